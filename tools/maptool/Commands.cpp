@@ -1,0 +1,20 @@
+#include "tools/maptool/Commands.h"
+
+#include <cstdio>
+
+namespace maptool {
+
+int Version(const std::vector<std::string>&) {
+  std::printf("maptool 8.3\n");
+  return 0;
+}
+
+int Run(const std::vector<std::string>& args) {
+  const std::string& cmd = args[0];
+  std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (cmd == "version") return Version(rest);
+  std::fprintf(stderr, "maptool: unknown command '%s'\n", cmd.c_str());
+  return 2;
+}
+
+}  // namespace maptool

@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace maptool {
+
+// Runs one subcommand; returns the process exit code.
+int Run(const std::vector<std::string>& args);
+
+}  // namespace maptool
