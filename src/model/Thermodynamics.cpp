@@ -41,12 +41,14 @@ double MachMagnitude(const MapModel& m, double W) {
   if (!std::isfinite(q) || !std::isfinite(chokeRatio)) return NaN;
   if (!(0.99999 * chokeRatio >= q)) return 1.0;
 
-  // F rises monotonically up to M = 1, so the root in [0, 1] is unique. The
-  // random source is local and freshly seeded: equal flows give equal Mach
-  // numbers, call after call.
+  // F rises up to M = 1 and falls beyond it, so there is one subsonic and one
+  // supersonic root. The first guess q can lie above 1 (a flow above the
+  // reference flow when RefMach < 1) and would lead the search to the
+  // supersonic root; it starts inside [0, 1] instead. The random source is
+  // local and freshly seeded: equal flows give equal Mach numbers.
   IterationHistory history;
   IterationRandom random;
-  double X = q;
+  double X = q < 1.0 ? q : 1.0;
   double Y = 0;
   std::uint8_t count = 1;
   bool converged = false;

@@ -126,10 +126,12 @@ TEST(Thermodynamics, MachNumberOfCorrectedFlow) {
   struct Case {
     double flow, mach, tolerance;
   };
-  for (auto [flow, mach, tolerance] : {Case{10, 0.5, 1e-6}, Case{5, 0.2224341, 1e-6}, Case{-5, -0.2224341, 1e-6},
-                                       Case{0, 0, 0}, Case{13.39, 0.97272, 1e-3},
-                                       // Beyond choking (1.33984 x RefMassFlow) the sign stays.
-                                       Case{13.4, 1, 0}, Case{40, 1, 0}, Case{-40, -1, 0}}) {
+  for (auto [flow, mach, tolerance] :
+       {Case{10, 0.5, 1e-6}, Case{5, 0.2224341, 1e-6}, Case{-5, -0.2224341, 1e-6}, Case{0, 0, 0},
+        // Above the reference flow the subsonic root, not the supersonic one.
+        Case{12.5, 0.7337677, 1e-6}, Case{12.75, 0.7720708, 1e-5}, Case{13.39, 0.97272, 1e-3},
+        // Beyond choking (1.33984 x RefMassFlow) the sign stays.
+        Case{13.4, 1, 0}, Case{40, 1, 0}, Case{-40, -1, 0}}) {
     EXPECT_NEAR(MachFromCorrectedFlow(*m, flow), mach, tolerance) << flow;
   }
 
