@@ -161,24 +161,27 @@ std::int32_t MapDataParser::ReadSpeedLine(int l, int count) {
   t_.FileLineInterpolated[l] = line_.find("interpolated") != std::string::npos;
 
   for (int p = 1; p <= points; ++p) {
-    const std::string unexpectedEnd = "Unexpected end of file while reading data for speed " + Speed(l);
-    if (OnLastLine()) return Fail(unexpectedEnd, static_cast<std::int32_t>(lines_.size()) + 1);
+    auto pointError = [&](const char* quantity) {
+      return Fail(quantity + Speed(l) + "Point number " + std::to_string(p), LineNumber());
+    };
+    if (OnLastLine())
+      return Fail("Unexpected end of file while reading data for speed " + Speed(l),
+                  static_cast<std::int32_t>(lines_.size()) + 1);
     Next();
-    if (OnLastLine() && p < points) return Fail(unexpectedEnd, LineNumber());
+    if (OnLastLine() && p < points) return Fail("Unexpected end of file while reading data for speed " + Speed(l), LineNumber());
     TrimTrailingBlanks(line_);
-    const std::string point = "Point number " + std::to_string(p);
     // The matrices hold 60 points a line.
-    if (p > MaxPoints) return Fail("Pressure ratio format error for speed " + Speed(l) + point, LineNumber());
+    if (p > MaxPoints) return pointError("Pressure ratio format error for speed ");
 
     pos = 1;
     double value = 0;
-    if (!NumberToken(pos, value)) return Fail("Pressure ratio format error for speed " + Speed(l) + point, LineNumber());
+    if (!NumberToken(pos, value)) return pointError("Pressure ratio format error for speed ");
     // Propeller measured data hold 200 (PR^GasExponent - 1).
     if (mapType_ == 21) value = PressureRatioFromWork(t_, 1.0, 0.005 * value);
     if (std::fabs(value) < 1e-4) value = 1e-4;
     x_.PressureRatio[l][p] = static_cast<float>(value);
 
-    if (!NumberToken(pos, value)) return Fail("Mass Flow format error for speed " + Speed(l) + point, LineNumber());
+    if (!NumberToken(pos, value)) return pointError("Mass Flow format error for speed ");
     x_.Flow[l][p] = static_cast<float>(value);
 
     std::string token;
@@ -187,25 +190,21 @@ std::int32_t MapDataParser::ReadSpeedLine(int l, int count) {
       value = MissingEfficiency;
       ok = true;
     }
-    if (!ok) return Fail("Efficiency format error for speed " + Speed(l) + point, LineNumber());
+    if (!ok) return pointError("Efficiency format error for speed ");
     x_.Efficiency[l][p] = static_cast<float>(value);
 
     if (t_.SecondaryDataPresent) {
-      if (!NumberToken(pos, value))
-        return Fail("Second Pressure Ratio format error for speed " + Speed(l) + point, LineNumber());
+      if (!NumberToken(pos, value)) return pointError("Second Pressure Ratio format error for speed ");
       if (std::fabs(value) < 1e-4) value = 1e-4;
       x_.PressureRatio2[l][p] = static_cast<float>(value);
-      if (!NumberToken(pos, value))
-        return Fail("Second Efficiency format error for speed " + Speed(l) + point, LineNumber());
+      if (!NumberToken(pos, value)) return pointError("Second Efficiency format error for speed ");
       x_.Efficiency2[l][p] = static_cast<float>(value);
       if (pos <= static_cast<int>(line_.size())) {
-        if (!NumberToken(pos, value))
-          return Fail("Bypass Ratio format error for speed " + Speed(l) + point, LineNumber());
+        if (!NumberToken(pos, value)) return pointError("Bypass Ratio format error for speed ");
         x_.BypassRatio[l][p] = static_cast<float>(value);
       }
     } else if (mapType_ == 33) {
-      if (!NumberToken(pos, value))
-        return Fail("Second Efficiency format error for speed " + Speed(l) + point, LineNumber());
+      if (!NumberToken(pos, value)) return pointError("Second Efficiency format error for speed ");
       x_.Efficiency2[l][p] = static_cast<float>(value);
     }
   }
