@@ -165,6 +165,7 @@ TEST(ReadTableFormatMap, ErrorsGiveTheirMessageAndCodeAndChangeNothing) {
        4},
       {"six-numbers.MAP", {"Error:\rThere are more than five numbers on the line!"}, 4},
       {"argument-bad.MAP", {"number format error: \"x\""}, 4},
+      {"arguments-end-early.MAP", {"number format error: \"\""}, 4},
       {"parameter-bad.MAP", {"table parameter format error: \"abc\""}, 6},
       {"value-bad.MAP", {"number format error: \"1.2.3\""}, 6},
       {"row-ends-early.MAP", {"number format error: \"\""}, 6},
