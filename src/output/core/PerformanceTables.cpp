@@ -102,7 +102,7 @@ std::string ReynoldsLine(const TReynoldsCorrection& r, char separator) {
 
 TableFile WritePerformanceTables(const MapModel& m, const TableOutputOptions& o) {
   TableFile f;
-  const bool cycleMap = o.Kind == TableKind::CycleMap;
+  const bool cycleMap = o.Kind == TableOutputKind::CycleMap;
   if (!cycleMap && o.Relativized) {
     const char s = o.SystemSeparator;
     f.Lines = {"Map is relativized with:",

@@ -13,14 +13,14 @@ namespace cambrel {
 // The check mark of the output window's decimal-separator menu.
 enum class DecimalChoice { Default, Point, Comma };
 
-enum class TableKind {
+enum class TableOutputKind {
   Synthesis,  // SYN; propeller maps: the propeller synthesis tables
   CycleMap,   // the cycle program's MAP file; propeller maps: the resampled file
   Tecplot,    // TCP
 };
 
 struct TableOutputOptions {
-  TableKind Kind = TableKind::Synthesis;
+  TableOutputKind Kind = TableOutputKind::Synthesis;
   // The secondary file of a fan map's pair of cycle-program files.
   bool SecondTable = false;
   // The map has been made relative to the reference point for this output.

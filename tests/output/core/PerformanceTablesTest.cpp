@@ -19,7 +19,7 @@ namespace {
 
 TableOutputOptions CycleMapOptions(const MapModel& m) {
   TableOutputOptions o;
-  o.Kind = TableKind::CycleMap;
+  o.Kind = TableOutputKind::CycleMap;
   o.Title = m.MapTitle;
   o.Reynolds = DefaultReynoldsCorrection();
   o.OutputLine = AllSpeedLines(m);
