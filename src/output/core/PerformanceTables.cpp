@@ -1,7 +1,5 @@
 #include "output/core/PerformanceTables.h"
 
-#include <memory>
-
 #include "model/NumberFormat.h"
 #include "output/core/DecimalPasses.h"
 #include "output/core/TableBlocks.h"
@@ -24,15 +22,17 @@ class TableWriter {
         selected_(selected),
         rows_(SpeedLineRows(m, selected)),
         columns_(BetaColumns(m, o.SystemSeparator)),
-        separator_(o.SystemSeparator),
-        scratch_(std::make_unique<TMapMatrix>()) {}
+        separator_(o.SystemSeparator) {}
 
   void Table(const char* name, const TMapMatrix& values) {
     WriteMapTable(lines_, relativized_, name, rows_, values, columns_);
   }
-  void WorkTable(const char* name, bool secondary, WorkTable kind) {
-    TableWorkMatrix(m_, relativized_, secondary, kind, *scratch_);
-    Table(name, *scratch_);
+  // The work, isentropic work and torque tables of one stream.
+  void WorkAndTorque(const char* work, const char* isentropic, const char* torque, bool secondary) {
+    TableWorkMatrices(m_, relativized_, secondary, scratch_);
+    Table(work, *scratch_.Work);
+    Table(isentropic, *scratch_.IsentropicWork);
+    Table(torque, *scratch_.Torque);
   }
   void Surge(const char* name, bool pressureRatio, bool secondary) {
     if (m_.SurgeLineGiven)
@@ -48,7 +48,7 @@ class TableWriter {
   TableRows rows_;
   TableColumns columns_;
   char separator_;
-  std::unique_ptr<TMapMatrix> scratch_;  // 15 kB: not on the stack
+  WorkTables scratch_;
 };
 
 void WriteCycleMap(const MapModel& m, const TableOutputOptions& o, TableFile& f) {
@@ -74,9 +74,7 @@ void WriteSynthesisTables(const MapModel& m, const TableOutputOptions& o, TableF
   w.Table("Efficiency", m.GridEfficiency);
   if (m.CoreEffTablePresent) w.Table("Core Efficiency", m.GridEfficiency2);
   w.Table("Pressure Ratio", m.GridPressureRatio);
-  w.WorkTable("Spec. Work dH/T", false, WorkTable::Work);
-  w.WorkTable("Isentr. Spec. Work dHis/T", false, WorkTable::IsentropicWork);
-  w.WorkTable("Torque/(W1*sqrt(T1))", false, WorkTable::Torque);
+  w.WorkAndTorque("Spec. Work dH/T", "Isentr. Spec. Work dHis/T", "Torque/(W1*sqrt(T1))", false);
   w.Surge("Surge Line", true, false);
   w.Blank();
   w.Surge("Surge Line Specific Work", false, false);
@@ -84,9 +82,7 @@ void WriteSynthesisTables(const MapModel& m, const TableOutputOptions& o, TableF
   if (!m.SecondaryDataPresent) return;
   w.Table("Sec Efficiency", m.GridEfficiency2);
   w.Table("Sec Press Ratio", m.GridPressureRatio2);
-  w.WorkTable("sec Spec. Work dH/T", true, WorkTable::Work);
-  w.WorkTable("sec Isentr. Spec. Work dHis/T", true, WorkTable::IsentropicWork);
-  w.WorkTable("sec Torque/(W1*sqrt(T1))", true, WorkTable::Torque);
+  w.WorkAndTorque("sec Spec. Work dH/T", "sec Isentr. Spec. Work dHis/T", "sec Torque/(W1*sqrt(T1))", true);
   if (m.BypassRatioGiven) w.Table("Bypass Ratio", m.GridBypassRatio);
   w.Surge("Sec Surge Line", true, true);
   w.Blank();
@@ -113,6 +109,10 @@ TableFile WritePerformanceTables(const MapModel& m, const TableOutputOptions& o)
                "Speed          = " + Fixed3(m.RefSpeed, s),
                " "};
   }
+  // Up to 17 tables of one key and one row per line, each of ceil((NB+1)/5)
+  // text lines: reserved at once, the lines are not moved while written.
+  const std::size_t textLines = static_cast<std::size_t>((std::min<int>(m.NumBetaLines, MaxPoints) + 5) / 5);
+  f.Lines.reserve(f.Lines.size() + 20 + 17 * (2 + (std::min<std::size_t>(m.NumSpeedLines, MaxLines) + 1) * textLines));
   f.TitleLine = f.Lines.size();
   f.Lines.push_back("99 " + o.Title);
   if (cycleMap)

@@ -39,6 +39,7 @@ True_or_false AllSpeedLines(const MapModel& m) {
 void AppendNumberLines(std::vector<std::string>& lines, const std::vector<double>& numbers, char separator) {
   for (std::size_t k = 0; k < numbers.size(); k += NumbersPerLine) {
     std::string line;
+    line.reserve(NumbersPerLine * FieldWidth);
     for (std::size_t n = k; n < std::min(numbers.size(), k + NumbersPerLine); ++n)
       line += FormatNumber12(FieldWidth, separator, numbers[n]);
     lines.push_back(std::move(line));
@@ -70,13 +71,14 @@ void WriteSurgeLineTable(const MapModel& m, std::vector<std::string>& lines, boo
                          char separator) {
   const Parameter_Values& pr = secondary ? m.SurgePressureRatio2 : m.SurgePressureRatio;
   const Parameter_Values& eff = secondary ? m.SurgeEfficiency2 : m.SurgeEfficiency;
+  const WorkDivisors divisors = TableWorkDivisors(m, relativized);
   std::vector<double> flows, values;
   for (int i = 1; i <= LineCount(m); ++i) {
     if (!selected[i]) continue;
     flows.push_back(m.SurgeFlow[i]);
     // The works pass through single precision like the work tables.
     values.push_back(pressureRatio ? static_cast<double>(pr[i])
-                                   : static_cast<float>(TableSpecificWork(m, pr[i], eff[i], relativized, false)));
+                                   : static_cast<float>(TableSpecificWork(m, pr[i], eff[i], relativized, false, divisors)));
   }
   lines.push_back(Relativized(name, relativized));
   flows.insert(flows.begin(), 2.0 + static_cast<double>(flows.size() + 1) / 1000.0);
@@ -85,29 +87,37 @@ void WriteSurgeLineTable(const MapModel& m, std::vector<std::string>& lines, boo
   AppendNumberLines(lines, values, separator);
 }
 
+WorkDivisors TableWorkDivisors(const MapModel& m, bool relativized) {
+  if (!relativized) return {};
+  return {WorkFromPressureRatio(m, m.RefPressureRatio, m.RefEfficiency),
+          WorkFromPressureRatio(m, m.RefPressureRatio, 1.0)};
+}
+
 double TableSpecificWork(const MapModel& m, double pressureRatio, double efficiency, bool relativized,
-                         bool isentropic) {
+                         bool isentropic, const WorkDivisors& divisors) {
   if (relativized) {
     pressureRatio = (m.RefPressureRatio - 1.0) * pressureRatio + 1.0;
     if (!IsMissingEfficiency(efficiency)) efficiency *= m.RefEfficiency;
   }
   if (pressureRatio < 0.01) pressureRatio = 0.01;
-  double work = WorkFromPressureRatio(m, pressureRatio, isentropic ? 1.0 : efficiency);
-  if (relativized) work /= WorkFromPressureRatio(m, m.RefPressureRatio, isentropic ? 1.0 : m.RefEfficiency);
-  return work;
+  const double work = WorkFromPressureRatio(m, pressureRatio, isentropic ? 1.0 : efficiency);
+  if (!relativized) return work;
+  return work / (isentropic ? divisors.IsentropicWork : divisors.Work);
 }
 
-void TableWorkMatrix(const MapModel& m, bool relativized, bool secondary, WorkTable kind, TMapMatrix& out) {
+void TableWorkMatrices(const MapModel& m, bool relativized, bool secondary, WorkTables& out) {
   const TMapMatrix& pr = secondary ? m.GridPressureRatio2 : m.GridPressureRatio;
   const TMapMatrix& eff = secondary ? m.GridEfficiency2 : m.GridEfficiency;
+  const WorkDivisors divisors = TableWorkDivisors(m, relativized);
   const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
   for (int i = 1; i <= LineCount(m); ++i) {
     const double speed = m.SpeedValues[i];
     for (int j = 1; j <= nb; ++j) {
-      const double work = TableSpecificWork(m, pr[i][j], eff[i][j], relativized, kind == WorkTable::IsentropicWork);
-      double value = work;
-      if (kind == WorkTable::Torque) value = speed != 0 ? work / speed : 0.0;
-      out[i][j] = static_cast<float>(value);
+      const double work = TableSpecificWork(m, pr[i][j], eff[i][j], relativized, false, divisors);
+      (*out.Work)[i][j] = static_cast<float>(work);
+      (*out.IsentropicWork)[i][j] =
+          static_cast<float>(TableSpecificWork(m, pr[i][j], eff[i][j], relativized, true, divisors));
+      (*out.Torque)[i][j] = static_cast<float>(speed != 0 ? work / speed : 0.0);
     }
   }
 }

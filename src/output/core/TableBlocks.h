@@ -7,6 +7,7 @@
 // decimal separator. A key or row value starts a text line that takes four
 // more numbers; every further text line takes five.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,17 +51,30 @@ void WriteSurgeLineTable(const MapModel& m, std::vector<std::string>& lines, boo
                          const std::string& name, bool pressureRatio, bool secondary, const True_or_false& selected,
                          char separator);
 
+// The reference works that relativized work values are divided by: of the
+// reference point's pressure ratio with its (isentropic) efficiency, and with
+// efficiency 1.
+struct WorkDivisors {
+  double Work = 1;
+  double IsentropicWork = 1;
+};
+WorkDivisors TableWorkDivisors(const MapModel& m, bool relativized);
+
 // Specific work at one point for the tables: from the absolute pressure ratio
 // (at least 0.01) and efficiency, the isentropic work with efficiency 1; for
 // relativized values the point is made absolute first and the work divided by
-// the reference point's work (of the same kind).
+// the reference point's work of the same kind.
 double TableSpecificWork(const MapModel& m, double pressureRatio, double efficiency, bool relativized,
-                         bool isentropic);
+                         bool isentropic, const WorkDivisors& divisors);
 
-enum class WorkTable { Work, IsentropicWork, Torque };
-
-// One work table over the grid (secondary: the secondary stream's pressure
-// ratio and efficiency). Torque is work per speed value; 0 on a line of speed 0.
-void TableWorkMatrix(const MapModel& m, bool relativized, bool secondary, WorkTable kind, TMapMatrix& out);
+// The three work tables over the grid (secondary: from the secondary stream's
+// pressure ratio and efficiency). Torque is work per speed value; 0 on a line
+// of speed 0.
+struct WorkTables {
+  std::unique_ptr<TMapMatrix> Work = std::make_unique<TMapMatrix>();
+  std::unique_ptr<TMapMatrix> IsentropicWork = std::make_unique<TMapMatrix>();
+  std::unique_ptr<TMapMatrix> Torque = std::make_unique<TMapMatrix>();
+};
+void TableWorkMatrices(const MapModel& m, bool relativized, bool secondary, WorkTables& out);
 
 }  // namespace cambrel
