@@ -10,6 +10,7 @@ namespace cambrel {
 // Copies of arrays of the model, put back by Restore.
 class MapSnapshot {
  public:
+  MapSnapshot() { matrices_.reserve(20); }
   void Keep(TMapMatrix& x) { matrices_.emplace_back(&x, x); }
   void Keep(Parameter_Values& x) { arrays_.emplace_back(&x, x); }
   void Keep(double& x) { scalars_.emplace_back(&x, x); }
