@@ -80,14 +80,18 @@ bool ReplayPlotCommands(const std::vector<std::string>& list, DrawingSurface& s,
     // Styles are named, not numbered.
     if (key('P', 'S')) {
       // The last style named in this order wins.
-      if (Contains(original, "psDot")) s.SetPenStyle(PenStyle::Dot);
-      if (Contains(original, "psDash")) s.SetPenStyle(PenStyle::Dash);
-      if (Contains(original, "psSolid")) s.SetPenStyle(PenStyle::Solid);
+      PenStyle style = s.CurrentPenStyle();
+      if (Contains(original, "psDot")) style = PenStyle::Dot;
+      if (Contains(original, "psDash")) style = PenStyle::Dash;
+      if (Contains(original, "psSolid")) style = PenStyle::Solid;
+      s.SetPenStyle(style);
       continue;
     }
     if (key('B', 'S')) {
-      if (Contains(original, "bsClear")) s.SetBrushStyle(BrushStyle::Clear);
-      if (Contains(original, "bsSolid")) s.SetBrushStyle(BrushStyle::Solid);
+      BrushStyle style = s.CurrentBrushStyle();
+      if (Contains(original, "bsClear")) style = BrushStyle::Clear;
+      if (Contains(original, "bsSolid")) style = BrushStyle::Solid;
+      s.SetBrushStyle(style);
       continue;
     }
     static constexpr const char* Known[] = {"MT", "LT", "PW", "PC", "BC", "FH", "TX", "RT", "RR", "EL", "PI", "PG"};
