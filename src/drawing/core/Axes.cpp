@@ -5,7 +5,6 @@
 #include <string>
 
 #include "drawing/core/AxisNumbers.h"
-#include "drawing/core/DisplayList.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
 #include "model/Rounding.h"
@@ -15,13 +14,6 @@ namespace cambrel {
 namespace {
 
 constexpr int MaxTicks = 20;
-
-void SetWidth(DrawingSurface& canvas, TPlotState& ps, int width) {
-  if (ps.RecordPlotCommands)
-    RecordCommand(ps, "PW", {width});
-  else
-    canvas.SetPenWidth(width);
-}
 
 std::int32_t TickLength(std::int32_t pageExtent) {
   return static_cast<std::int32_t>(std::max<std::int64_t>(2, Round(0.007 * pageExtent)));
@@ -51,9 +43,9 @@ void XAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool
                        ps.ExponentX, ps.XTickLabels, ps.TickLabelCount, ps.XBaseText, ps.XAxisExponentText);
   ps.ScaleX = DeviceScale(length, ps.LowestX, ps.HighestX);
 
-  SetWidth(canvas, ps, ps.AxisLineWidth * ps.PenScale);
+  PlotPenWidth(canvas, ps, ps.AxisLineWidth * ps.PenScale);
   DrawLine(canvas, ps, x0, axisY, static_cast<double>(x0) + length, axisY);
-  SetWidth(canvas, ps, ps.LineWidth * ps.PenScale);
+  PlotPenWidth(canvas, ps, ps.LineWidth * ps.PenScale);
 
   for (int i = 0; i < MaxTicks; ++i) {
     const double x = x0 + static_cast<double>(Round(i * ps.ScaleX * ps.TickStepX));
@@ -85,9 +77,9 @@ void YAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool
                        ps.ExponentY, ps.YTickLabels, ps.TickLabelCount, ps.YBaseText, ps.YAxisExponentText);
   ps.ScaleY = DeviceScale(length, ps.LowestY, ps.HighestY);
 
-  SetWidth(canvas, ps, ps.AxisLineWidth * ps.PenScale);
+  PlotPenWidth(canvas, ps, ps.AxisLineWidth * ps.PenScale);
   DrawLine(canvas, ps, x0, y0, x0, static_cast<double>(y0) - length);
-  SetWidth(canvas, ps, ps.LineWidth * ps.PenScale);
+  PlotPenWidth(canvas, ps, ps.LineWidth * ps.PenScale);
 
   const double numberX = x0 - static_cast<double>(Round(1.5 * tl));
   for (int i = 0; i < MaxTicks; ++i) {

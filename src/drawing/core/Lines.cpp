@@ -9,6 +9,20 @@
 
 namespace cambrel {
 
+void PlotPenColor(DrawingSurface& canvas, TPlotState& ps, TColor colour) {
+  if (ps.RecordPlotCommands)
+    RecordCommand(ps, "PC", {static_cast<long long>(colour)});
+  else
+    canvas.SetPenColor(colour);
+}
+
+void PlotPenWidth(DrawingSurface& canvas, TPlotState& ps, int width) {
+  if (ps.RecordPlotCommands)
+    RecordCommand(ps, "PW", {width});
+  else
+    canvas.SetPenWidth(width);
+}
+
 void DrawLine(DrawingSurface& canvas, TPlotState& ps, double x1, double y1, double x2, double y2) {
   const std::int32_t ix1 = RoundPosition(x1), iy1 = RoundPosition(y1);
   const std::int32_t ix2 = RoundPosition(x2), iy2 = RoundPosition(y2);

@@ -9,6 +9,11 @@
 
 namespace cambrel {
 
+// Pen colour and width for what follows: set on the canvas, or recorded as
+// "PC:" and "PW:" lines.
+void PlotPenColor(DrawingSurface& canvas, TPlotState& ps, TColor colour);
+void PlotPenWidth(DrawingSurface& canvas, TPlotState& ps, int width);
+
 // MoveTo and LineTo; the pen stays at the end point.
 void DrawLine(DrawingSurface& canvas, TPlotState& ps, double x1, double y1, double x2, double y2);
 
