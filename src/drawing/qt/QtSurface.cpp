@@ -12,9 +12,10 @@ namespace cambrel {
 
 namespace {
 
-// A box of the canvas covers x1..x2-1 and y1..y2-1.
+// A box of the canvas covers x1..x2-1 and y1..y2-1; Qt's outline reaches one
+// unit beyond the rectangle it is given.
 QRect BoxOf(int x1, int y1, int x2, int y2) {
-  return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+  return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 2, std::max(y1, y2) - 2));
 }
 
 // Angle in degrees, counter-clockwise on the page, of the ray from the centre
@@ -163,7 +164,8 @@ TextSize QtSurface::DoTextExtent(std::string_view text) {
 }
 
 void QtSurface::DoSetClipRect(int left, int top, int right, int bottom) {
-  p_.setClipRect(BoxOf(left, top, right, bottom));
+  p_.setClipRect(QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                       QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1)));
 }
 
 void QtSurface::DoResetClip() { p_.setClipping(false); }
