@@ -98,6 +98,7 @@ int main(int argc, char* argv[]) {
     QtSurface surface(painter);
     TPlotState ps = FreshState(o);
     picture->Draw(surface, ps, {0, 0, writer.width(), writer.height()});
+    surface.Flush();
     if (!painter.end()) ++failures;
   }
   if (!o.wmf.empty() || !o.list.empty()) {

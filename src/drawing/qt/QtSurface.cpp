@@ -30,9 +30,19 @@ double RayAngle(const QRect& box, int x, int y) {
 QtSurface::QtSurface(QPainter& painter, bool antialias) : p_(painter) {
   p_.setRenderHint(QPainter::Antialiasing, antialias);
   p_.setRenderHint(QPainter::TextAntialiasing, true);
+  lines_.reserve(1024);
+}
+
+QtSurface::~QtSurface() { Flush(); }
+
+void QtSurface::Flush() {
+  if (lines_.empty()) return;
+  p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+  lines_.clear();
 }
 
 void QtSurface::AttributeChanged(Attribute a) {
+  Flush();
   switch (a) {
     case Attribute::PenColor:
     case Attribute::PenWidth:
@@ -69,7 +79,12 @@ void QtSurface::ApplyPen() {
   Qt::PenStyle style = Qt::SolidLine;
   if (CurrentPenStyle() == PenStyle::Dash) style = Qt::DashLine;
   if (CurrentPenStyle() == PenStyle::Dot) style = Qt::DotLine;
-  p_.setPen(QPen(QBrush(QtColor(PenColor())), std::max(0, PenWidth()), style, Qt::RoundCap, Qt::RoundJoin));
+  // Wide canvas pens end round. Below 6 units a square end covers nearly the
+  // same pixels and strokes several times faster, which the interactive
+  // redraws of many dashed curves need.
+  const int width = std::max(0, PenWidth());
+  const Qt::PenCapStyle cap = width < 6 ? Qt::SquareCap : Qt::RoundCap;
+  p_.setPen(QPen(QBrush(QtColor(PenColor())), width, style, cap, Qt::RoundJoin));
   penDirty_ = false;
 }
 
@@ -91,28 +106,39 @@ const QFontMetricsF& QtSurface::Metrics() {
 void QtSurface::DoLineTo(int x, int y) {
   ApplyPen();
   const TPoint from = PenPos();
-  p_.drawLine(from.x, from.y, x, y);
+  // Strokes that meet must each invert once in the not-XOR mode.
+  if (CurrentPenMode() == PenMode::NotXor) {
+    Flush();
+    p_.drawLine(from.x, from.y, x, y);
+    return;
+  }
+  lines_.emplace_back(from.x, from.y, x, y);
+  if (lines_.size() >= 4096) Flush();
 }
 
 void QtSurface::DoRectangle(int x1, int y1, int x2, int y2) {
+  Flush();
   ApplyPen();
   ApplyBrush();
   p_.drawRect(BoxOf(x1, y1, x2, y2));
 }
 
 void QtSurface::DoRoundRect(int x1, int y1, int x2, int y2, int w, int h) {
+  Flush();
   ApplyPen();
   ApplyBrush();
   p_.drawRoundedRect(BoxOf(x1, y1, x2, y2), w / 2.0, h / 2.0);
 }
 
 void QtSurface::DoEllipse(int x1, int y1, int x2, int y2) {
+  Flush();
   ApplyPen();
   ApplyBrush();
   p_.drawEllipse(BoxOf(x1, y1, x2, y2));
 }
 
 void QtSurface::DoPie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Flush();
   ApplyPen();
   ApplyBrush();
   const QRect box = BoxOf(x1, y1, x2, y2);
@@ -123,6 +149,7 @@ void QtSurface::DoPie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, in
 }
 
 void QtSurface::DoPolygon(std::span<const TPoint> points) {
+  Flush();
   ApplyPen();
   ApplyBrush();
   QPolygon poly(static_cast<int>(points.size()));
@@ -131,6 +158,7 @@ void QtSurface::DoPolygon(std::span<const TPoint> points) {
 }
 
 void QtSurface::DoPolyline(std::span<const TPoint> points) {
+  Flush();
   ApplyPen();
   QPolygon poly(static_cast<int>(points.size()));
   for (std::size_t i = 0; i < points.size(); ++i) poly.setPoint(static_cast<int>(i), points[i].x, points[i].y);
@@ -138,6 +166,7 @@ void QtSurface::DoPolyline(std::span<const TPoint> points) {
 }
 
 void QtSurface::DoTextOut(int x, int y, std::string_view text) {
+  Flush();
   if (text.empty()) return;
   const QFontMetricsF& fm = Metrics();
   const QString s = DisplayText(Font(), text);
@@ -164,11 +193,15 @@ TextSize QtSurface::DoTextExtent(std::string_view text) {
 }
 
 void QtSurface::DoSetClipRect(int left, int top, int right, int bottom) {
+  Flush();
   p_.setClipRect(QRect(QPoint(std::min(left, right), std::min(top, bottom)),
                        QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1)));
 }
 
-void QtSurface::DoResetClip() { p_.setClipping(false); }
+void QtSurface::DoResetClip() {
+  Flush();
+  p_.setClipping(false);
+}
 
 QImage RenderImage(int width, int height, const std::function<void(DrawingSurface&)>& draw, bool antialias) {
   QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "drawing/core/DrawingSurface.h"
 
@@ -17,6 +18,11 @@ namespace cambrel {
 class QtSurface : public DrawingSurface {
  public:
   explicit QtSurface(QPainter& painter, bool antialias = false);
+  ~QtSurface() override;
+
+  // Lines are collected and drawn together; this draws what is pending (the
+  // destructor does too). Call it before using the painter directly.
+  void Flush();
 
  protected:
   void AttributeChanged(Attribute a) override;
@@ -39,6 +45,7 @@ class QtSurface : public DrawingSurface {
   const QFontMetricsF& Metrics();
 
   QPainter& p_;
+  std::vector<QLine> lines_;
   bool penDirty_ = true, brushDirty_ = true;
   std::optional<QFont> font_;
   std::optional<QFontMetricsF> metrics_;
