@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/BetaGrid.h"
@@ -93,13 +94,15 @@ void GridLineFromMeasuredPoints(MapModel& m, std::uint8_t line, const Parameter_
 
   const double minSeparation = 1.0 / (2.0 * nb);
   auto betaOf = [nb](int k) { return (k - 1) / static_cast<double>(nb - 1); };
-  auto pairFor = [&](int k) { return ChoosePoints(pointBetas, np, m.BetaValues[k], minSeparation); };
-
+  std::array<PointPair, MaxPoints + 1> pairs{};
   for (int k = 1; k <= nb; ++k) {
-    PointPair pair = pairFor(k);
-    if (pair.p1 == 0) return;  // no usable point beta (NaN)
-    m.GridMassFlow[i][k] = static_cast<float>(TwoPointValue(m.MeasuredMassFlow, i, pointBetas, pair, m.BetaValues[k]));
+    pairs[k] = ChoosePoints(pointBetas, np, m.BetaValues[k], minSeparation);
+    if (pairs[k].p1 == 0) return;  // no usable point beta (NaN)
   }
+
+  for (int k = 1; k <= nb; ++k)
+    m.GridMassFlow[i][k] =
+        static_cast<float>(TwoPointValue(m.MeasuredMassFlow, i, pointBetas, pairs[k], m.BetaValues[k]));
 
   // Below the first measured point the flow never falls towards the choke side.
   for (int k = nb; k >= 2; --k) {
@@ -108,7 +111,7 @@ void GridLineFromMeasuredPoints(MapModel& m, std::uint8_t line, const Parameter_
   }
 
   for (int k = 1; k <= nb; ++k) {
-    const PointPair pair = pairFor(k);
+    const PointPair pair = pairs[k];
     const double target = m.BetaValues[k];
     m.GridPointsPerLine[i] += 1;
 
