@@ -14,6 +14,8 @@ int Run(const std::vector<std::string>& args) {
   std::vector<std::string> rest(args.begin() + 1, args.end());
   if (cmd == "version") return Version(rest);
   if (cmd == "thermo") return Thermo(rest);
+  if (cmd == "dump") return Dump(rest);
+  if (cmd == "roundtrip") return Roundtrip(rest);
   std::fprintf(stderr, "maptool: unknown command '%s'\n", cmd.c_str());
   return 2;
 }
