@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/DisplayNumberFormat.h"
+#include "model/NumberFormat.h"
 
 namespace cambrel {
 
@@ -56,9 +56,8 @@ DeviationTable PlotDeviations(const MapModel& m, const std::string& title, const
     for (int j = 1; j <= np; ++j) {
       if (IsMissingEfficiency(measured[i][j])) continue;
       if (!(std::fabs(deviation[i][j]) > thresholdPercent)) continue;
-      table.Rows.push_back({FormatGeneralNumber(m.SpeedValues[i], 7, separator),
-                            FormatGeneralNumber(measured[i][j], 7, separator),
-                            FormatFixedNumber(deviation[i][j], 3, separator)});
+      table.Rows.push_back({FormatGeneral(m.SpeedValues[i], 7, separator), FormatGeneral(measured[i][j], 7, separator),
+                            FormatFixed(deviation[i][j], 7, 3, separator)});
     }
   }
   return table;
