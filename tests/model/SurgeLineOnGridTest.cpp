@@ -138,22 +138,30 @@ TEST(MeasuredSurgePoints, LineWithoutIndexIsInterpolatedInSpeed) {
 }
 
 TEST(MeasuredSurgePoints, BelowTheFirstIndexedLineTheGridGivesThePoint) {
-  auto m = SurgeGrid();
-  m->SurgePointIndex[1] = 0;
-  SetPoint(*m, 1, 1, 4.0, 1.0, 300);  // beta 0
-  SetPoint(*m, 2, 1, 6.0, 1.2, 300);
-  m->MeasuredBeta[2][1] = 0.75f;  // line 2's last point lies at beta 0.75
-  // Extrapolated from lines 2 and 3 to line 1, the surge point falls below
-  // beta 0.75: line 1 takes its grid node on beta line round(4 * 0.75 + 1) = 4.
-  m->SurgePointFlow[2] = 6.0f;
-  m->SurgePointPressureRatio[2] = 1.4f;
-  m->SurgePointFlow[3] = 8.0f;
-  m->SurgePointPressureRatio[3] = 1.6f;
-  std::int32_t error = 7;
-  MeasuredSurgePoints(*m, error);
-  EXPECT_EQ(error, 0);
-  EXPECT_EQ(m->SurgePointFlow[1], m->GridMassFlow[1][4]);
-  EXPECT_EQ(m->SurgePointPressureRatio[1], m->GridPressureRatio[1][4]);
+  // Extrapolated from lines 2 and 3 to line 1, the surge point (beta 0.25)
+  // falls below the beta of line 2's last point: line 1 takes its grid node on
+  // beta line round(4 beta + 1) of that beta, never beyond the last beta line.
+  struct Case {
+    float lastBetaOfLine2;
+    int node;
+  };
+  for (auto [lastBetaOfLine2, node] : {Case{0.75f, 4}, Case{0.625f, 4}, Case{1.5f, 5}}) {
+    SCOPED_TRACE(lastBetaOfLine2);
+    auto m = SurgeGrid();
+    m->SurgePointIndex[1] = 0;
+    SetPoint(*m, 1, 1, 4.0, 1.0, 300);  // beta 0
+    SetPoint(*m, 2, 1, 6.0, 1.2, 300);
+    m->MeasuredBeta[2][1] = lastBetaOfLine2;
+    m->SurgePointFlow[2] = 6.0f;
+    m->SurgePointPressureRatio[2] = 1.4f;
+    m->SurgePointFlow[3] = 8.0f;
+    m->SurgePointPressureRatio[3] = 1.6f;
+    std::int32_t error = 7;
+    MeasuredSurgePoints(*m, error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(m->SurgePointFlow[1], m->GridMassFlow[1][node]);
+    EXPECT_EQ(m->SurgePointPressureRatio[1], m->GridPressureRatio[1][node]);
+  }
 }
 
 TEST(MeasuredSurgePoints, EqualNeighbourSpeedsReportAnError) {
