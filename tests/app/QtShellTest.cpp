@@ -188,7 +188,10 @@ void QtShellTest::StartUpCreatesEveryWindowOnce() {
     QCOMPARE(form->objectName().toStdString(), std::string(FormName(id)));
     QVERIFY(form->property("HelpContext").toInt() > 0);
   }
-  QVERIFY(program.Forms().SplashScreen && !program.Forms().SplashScreen->isVisible());
+  TSplashScreen* second = program.Forms().SplashScreen.get();
+  QVERIFY(second && !second->isVisible());
+  QCOMPARE(second->size(), QSize(418, 293));
+  QVERIFY(second->windowFlags() & Qt::FramelessWindowHint);
   // The first splash goes when the message loop first runs.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (QWidget* w : QApplication::topLevelWidgets())
