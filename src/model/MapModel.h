@@ -217,6 +217,7 @@ struct TAppState {
   bool FormsInitializing = false;
   bool ProgramClosing = false;
   std::int32_t LastErrorCode = 0;  // the shared error cell
+  char DecimalSeparator = '.';  // of the system's number format, '.' or ','; the windows set it
 };
 
 struct TMapCharacteristics {

@@ -57,17 +57,17 @@ class IterationRandom {
 // One step of the root search of Y(X) = 0 in [XMin, XMax]. Before the first
 // call the caller sets Count := 1 and Converged := false; it then evaluates Y
 // at X, calls, and stops when Converged or Count > 30. After 30 trials X is
-// the best earlier trial. XMax = 0 or XMax <= XMin ends the search at once
-// (Converged, X clamped into the range).
+// the best trial (smallest |Y|). A call with Count > 30 changes nothing; an
+// empty range (XMax <= XMin) ends the search at once with X clamped into it.
 void IterateFor(double& X, std::uint8_t& Count, double XMin, double XMax, double Step, double Tol, double Y,
                 IterationHistory& History, bool& Converged, IterationRandom& Random);
 
 // Minimax polynomial of degree D through points X[1..N], Y[1..N] by single
 // point exchange. Coef[1..D+1] hold the polynomial (constant term first) and
 // Coef[D+2] the levelled error (negative when the exchange converged).
-// Status: 0 done, 1 two reference points share an abscissa, 2 the sign
-// differences vanish, 3 a floating-point failure or invalid arguments
-// (D > 58, N < D + 2).
+// Status: 0 done, 1 two reference points share an abscissa (also when there
+// are fewer than D + 2 points), 2 the sign differences vanish, 3 a
+// floating-point failure or arguments out of range (D > 58, N = 0, N > 60).
 void MinimaxPolyFit(const DoubleArray61& X, const DoubleArray61& Y, std::uint8_t N, std::uint8_t D,
                     DoubleArray61& Coef, std::int32_t& Status);
 

@@ -88,8 +88,10 @@ std::string Utf8ToCp1252(std::string_view utf8) {
       c = (c << 6) | (cont & 0x3F);
     }
     if (!ok) {
+      // One '?' for the broken sequence, its stray continuation bytes included.
       out.push_back('?');
       ++i;
+      while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) ++i;
       continue;
     }
     out.push_back(FromUnicode(c));

@@ -13,6 +13,9 @@ int Run(const std::vector<std::string>& args) {
   const std::string& cmd = args[0];
   std::vector<std::string> rest(args.begin() + 1, args.end());
   if (cmd == "version") return Version(rest);
+  if (cmd == "thermo") return Thermo(rest);
+  if (cmd == "dump") return Dump(rest);
+  if (cmd == "roundtrip") return Roundtrip(rest);
   std::fprintf(stderr, "maptool: unknown command '%s'\n", cmd.c_str());
   return 2;
 }

@@ -7,4 +7,13 @@ namespace maptool {
 // Runs one subcommand; returns the process exit code.
 int Run(const std::vector<std::string>& args);
 
+// Specific work or pressure ratio in a gas model given by flags.
+int Thermo(const std::vector<std::string>& args);
+
+// What the program's readers make of a MEA, SMO, CYC, MAP or SYN file.
+int Dump(const std::vector<std::string>& args);
+
+// Reads a MEA, SMO or CYC file and writes it back with the program's writer.
+int Roundtrip(const std::vector<std::string>& args);
+
 }  // namespace maptool

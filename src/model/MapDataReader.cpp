@@ -1,0 +1,400 @@
+#include "model/MapDataReader.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "model/NumberFormat.h"
+#include "model/NumberText.h"
+#include "model/ReaderText.h"
+#include "model/TextFile.h"
+#include "model/TextUtils.h"
+#include "model/Thermodynamics.h"
+
+namespace cambrel {
+
+namespace {
+
+// The arrays of the model that receive the speed lines.
+struct LineTargets {
+  std::uint8_t& LineCount;
+  NumberofPoints& Points;
+  NumberofPoints& SurgeIndex;
+  Parameter_Values& Speeds;
+  TMapMatrix& Flow;
+  TMapMatrix& Efficiency;
+  TMapMatrix& PressureRatio;
+  TMapMatrix& PressureRatio2;
+  TMapMatrix& Efficiency2;
+  TMapMatrix& BypassRatio;
+};
+
+LineTargets TargetsOf(MapModel& t, MapDataTarget target) {
+  if (target == MapDataTarget::Measured)
+    return {t.FileLineCount,         t.PointsPerSpeedLine,     t.SurgePointIndex,      t.FileSpeedValues,
+            t.MeasuredMassFlow,      t.MeasuredEfficiency,     t.MeasuredPressureRatio, t.MeasuredPressureRatio2,
+            t.MeasuredEfficiency2,   t.MeasuredBypassRatio};
+  return {t.NumSpeedLines,  t.GridPointsPerLine, t.GridSurgePointIndex, t.GridSpeedValues,    t.GridMassFlow,
+          t.GridEfficiency, t.GridPressureRatio, t.GridPressureRatio2,  t.GridEfficiency2, t.GridBypassRatio};
+}
+
+bool ParseByte(const std::string& token, int& value) {
+  long long v = 0;
+  if (!ParseInteger(token, v) || v < 0 || v > 255) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+// Reads one file into a temporary copy of the model; the caller commits it when
+// the read succeeds.
+class MapDataParser {
+ public:
+  MapDataParser(MapModel& temp, Prompter& prompts, const std::vector<std::string>& lines, MapDataTarget target)
+      : t_(temp), prompts_(prompts), lines_(lines), x_(TargetsOf(temp, target)), target_(target),
+        smooth_(temp.SmoothDataMode), last_(static_cast<int>(lines.size()) - 1) {}
+
+  // The error code; the result's other fields are filled as far as read.
+  std::int32_t Read(MapFileReadResult& result);
+
+ private:
+  void Next() {
+    if (!NextNonBlankLine(lines_, index_, line_)) throw ReadFailure{};
+  }
+  bool OnLastLine() const { return index_ >= last_; }
+  std::int32_t LineNumber() const { return index_ + 1; }
+  std::string Speed(int l) const { return FormatGeneral(x_.Speeds[l], 5, t_.DecimalSeparator); }
+  // The next token of line_ as a number; false when there is none or it is not one.
+  bool NumberToken(int& pos, double& value, std::string* token = nullptr) const;
+  std::int32_t Fail(const std::string& message, std::int32_t code) {
+    prompts_.Message(message);
+    return code;
+  }
+
+  bool CheckTypeCode(int code, bool& ignoreChosen);
+  std::int32_t ReadCountLine(int& count, bool& relativized);
+  std::int32_t ReadSpeedLine(int l, int count);
+  void CheckDuplicateSpeeds(int count, std::int32_t& error);
+  void RaiseSmallFlows(int count);
+  std::int32_t ReadSurgeSection(int count, std::vector<int>& surgeLineIndex);
+  std::int32_t AddSurgePoints(int count, const std::vector<int>& surgeLineIndex);
+
+  MapModel& t_;
+  Prompter& prompts_;
+  const std::vector<std::string>& lines_;
+  LineTargets x_;
+  MapDataTarget target_;
+  bool smooth_;
+  int last_;
+  int index_ = -1;
+  std::string line_;
+  int mapType_ = 0;
+};
+
+bool MapDataParser::NumberToken(int& pos, double& value, std::string* token) const {
+  std::string text;
+  bool ok = NextToken(line_, pos, text, t_.DecimalSeparator) && ParseNumber(text, value);
+  if (token) *token = text;
+  return ok;
+}
+
+// The type-code boxes; false when the code ends the read.
+bool MapDataParser::CheckTypeCode(int code, bool& ignoreChosen) {
+  const std::string actual = "\rActual Maptype indicator = " + std::to_string(code);
+  if (smooth_) {
+    if (t_.AutoStartFile) t_.SecondaryDataPresent = code == 12 || code == 13;
+    if (t_.SecondaryDataPresent && code != 12 && code != 13) {
+      prompts_.Message("Maptype indicator error:\rExpected Maptype indicator 12 or 13" + actual, MessageKind::Information);
+      return false;
+    }
+    if (!t_.SecondaryDataPresent && code != 2 && code != 3 && code != 21 && code != 23 && code != 33) {
+      prompts_.Message("Maptype indicator error:\rExpected Maptype indicator 2, 3, 21 or 23" + actual,
+                       MessageKind::Information);
+      return false;
+    }
+    return true;
+  }
+  t_.SecondaryDataPresent = code == 11;
+  if (code != 1 && code != 11 && code != 21) {
+    Answer a = prompts_.Ask("Maptype indicator error:\rExpected Maptype indicator 1, 11 or 21" + actual,
+                            Buttons::AbortIgnore, MessageKind::Information);
+    if (a != Answer::Ignore) return false;
+    ignoreChosen = true;
+  }
+  return true;
+}
+
+std::int32_t MapDataParser::ReadCountLine(int& count, bool& relativized) {
+  int pos = 1;
+  std::string token;
+  NextToken(line_, pos, token, t_.DecimalSeparator);
+  if (!ParseByte(token, count))
+    return Fail(token + " is not a valid input for the number of speed lines.\rCheck the second line of your file.",
+                LineNumber());
+  if (count > MaxLines)
+    return Fail("In the file the number of speed lines was read as " + token +
+                    "\rThis program allows for a maximum of 60\rCheck the second line of your file.",
+                LineNumber());
+  relativized = UpperAscii(line_).find("NON-RELATIVIZED") == std::string::npos;
+  return 0;
+}
+
+std::int32_t MapDataParser::ReadSpeedLine(int l, int count) {
+  if (OnLastLine())
+    return Fail("Unexpected end of file after reading " + std::to_string(l - 1) +
+                    " speed lines.\rThe file header says there are " + std::to_string(count) + " speed lines",
+                static_cast<std::int32_t>(lines_.size()) + 1);
+  Next();
+  int pos = 1;
+  double speed = 0;
+  if (!NumberToken(pos, speed)) return Fail("Speed value format error for speed line number " + std::to_string(l), LineNumber());
+  x_.Speeds[l] = static_cast<float>(speed);
+  std::string token;
+  int points = 0, surgeIndex = 0;
+  NextToken(line_, pos, token, t_.DecimalSeparator);
+  if (!ParseByte(token, points)) return Fail("Number of points format error for speed " + Speed(l), LineNumber());
+  x_.Points[l] = static_cast<std::uint8_t>(points);
+  NextToken(line_, pos, token, t_.DecimalSeparator);
+  // A surge point beyond the line's points would point at no point at all.
+  if (!ParseByte(token, surgeIndex) || surgeIndex > points)
+    return Fail("Surge point format error for speed " + Speed(l), LineNumber());
+  x_.SurgeIndex[l] = static_cast<std::uint8_t>(surgeIndex);
+  t_.FileLineInterpolated[l] = line_.find("interpolated") != std::string::npos;
+
+  for (int p = 1; p <= points; ++p) {
+    auto pointError = [&](const char* quantity) {
+      return Fail(quantity + Speed(l) + "Point number " + std::to_string(p), LineNumber());
+    };
+    if (OnLastLine())
+      return Fail("Unexpected end of file while reading data for speed " + Speed(l),
+                  static_cast<std::int32_t>(lines_.size()) + 1);
+    Next();
+    if (OnLastLine() && p < points) return Fail("Unexpected end of file while reading data for speed " + Speed(l), LineNumber());
+    TrimTrailingBlanks(line_);
+    // The matrices hold 60 points a line.
+    if (p > MaxPoints) return pointError("Pressure ratio format error for speed ");
+
+    pos = 1;
+    double value = 0;
+    if (!NumberToken(pos, value)) return pointError("Pressure ratio format error for speed ");
+    // Propeller measured data hold 200 (PR^GasExponent - 1).
+    if (mapType_ == 21) value = PressureRatioFromWork(t_, 1.0, 0.005 * value);
+    if (std::fabs(value) < 1e-4) value = 1e-4;
+    x_.PressureRatio[l][p] = static_cast<float>(value);
+
+    if (!NumberToken(pos, value)) return pointError("Mass Flow format error for speed ");
+    x_.Flow[l][p] = static_cast<float>(value);
+
+    std::string token;
+    bool ok = NumberToken(pos, value, &token);
+    if (token == "*") {
+      value = MissingEfficiency;
+      ok = true;
+    }
+    if (!ok) return pointError("Efficiency format error for speed ");
+    x_.Efficiency[l][p] = static_cast<float>(value);
+
+    if (t_.SecondaryDataPresent) {
+      if (!NumberToken(pos, value)) return pointError("Second Pressure Ratio format error for speed ");
+      if (std::fabs(value) < 1e-4) value = 1e-4;
+      x_.PressureRatio2[l][p] = static_cast<float>(value);
+      if (!NumberToken(pos, value)) return pointError("Second Efficiency format error for speed ");
+      x_.Efficiency2[l][p] = static_cast<float>(value);
+      if (pos <= static_cast<int>(line_.size())) {
+        if (!NumberToken(pos, value)) return pointError("Bypass Ratio format error for speed ");
+        x_.BypassRatio[l][p] = static_cast<float>(value);
+      }
+    } else if (mapType_ == 33) {
+      if (!NumberToken(pos, value)) return pointError("Second Efficiency format error for speed ");
+      x_.Efficiency2[l][p] = static_cast<float>(value);
+    }
+  }
+  return 0;
+}
+
+void MapDataParser::CheckDuplicateSpeeds(int count, std::int32_t& error) {
+  double top = -1e30;
+  for (int l = 1; l <= count; ++l) top = std::max<double>(top, x_.Speeds[l]);
+  bool duplicate = false;
+  for (int l = 1; l <= count; ++l)
+    for (int k = l + 1; k <= count; ++k) {
+      if (top == 0) throw ReadFailure{};
+      if (std::fabs(static_cast<double>(x_.Speeds[l]) - x_.Speeds[k]) / top < 1e-5) duplicate = true;
+    }
+  if (duplicate) {
+    error = ReadDuplicateSpeed;
+    prompts_.Message("Error:\rThe same speed value exists at least twice");
+  }
+}
+
+// A flow of (nearly) 0 would break the later divisions by flow.
+void MapDataParser::RaiseSmallFlows(int count) {
+  double top = -1e30;
+  for (int l = 1; l <= count; ++l)
+    for (int p = 1; p <= x_.Points[l]; ++p) top = std::max<double>(top, x_.Flow[l][p]);
+  const float floor = static_cast<float>(1e-4 * top);
+  for (int l = 1; l <= count; ++l)
+    for (int p = 1; p <= x_.Points[l]; ++p)
+      if (std::fabs(static_cast<double>(x_.Flow[l][p])) < 1e-4 * top) x_.Flow[l][p] = floor;
+}
+
+// 0 when a complete section was read, 1 when there is none, otherwise the
+// number of the faulty line. An error here never fails the read.
+std::int32_t MapDataParser::ReadSurgeSection(int count, std::vector<int>& surgeLineIndex) {
+  for (int l = 1; l <= MaxLines; ++l) t_.SurgePressureRatio[l] = -1;
+  for (auto& row : t_.MeasuredBeta) row.fill(0);
+  if (OnLastLine()) return 1;
+  Next();
+  if (OnLastLine() || UpperAscii(line_).find("SURGE") == std::string::npos) return 1;
+
+  for (int l = 1; l <= count; ++l) {
+    Next();
+    if (l < count && OnLastLine())
+      return Fail("Unexpected end of file while reading surge line data for speed " + Speed(l), LineNumber());
+    surgeLineIndex[l] = index_;
+    TrimTrailingBlanks(line_);
+    int pos = 1;
+    std::string skipped;
+    NextToken(line_, pos, skipped, t_.DecimalSeparator);
+    struct Column {
+      Parameter_Values& target;
+      const char* message;
+    };
+    std::vector<Column> columns = {{t_.SurgePressureRatio, "Surge point pressure ratio format error for speed "},
+                                   {t_.SurgeFlow, "Surge point mass flow format error for speed "},
+                                   {t_.SurgeEfficiency, "Surge point efficiency format error for speed "}};
+    if (t_.SecondaryDataPresent) {
+      columns.push_back({t_.SurgePressureRatio2, "Surge point second pressure ratio format error for speed "});
+      columns.push_back({t_.SurgeEfficiency2, "Surge point second efficiency format error for speed "});
+    }
+    for (auto& c : columns) {
+      double value = 0;
+      if (!NumberToken(pos, value)) return Fail(c.message + Speed(l), LineNumber());
+      c.target[l] = static_cast<float>(value);
+    }
+  }
+  return 0;
+}
+
+// A smooth-line file read as measured data: each line gets its surge-line
+// point as an extra last point, which becomes its surge point.
+std::int32_t MapDataParser::AddSurgePoints(int count, const std::vector<int>& surgeLineIndex) {
+  for (int l = 1; l <= count; ++l) {
+    const int p = x_.Points[l] + 1;
+    if (p > MaxPoints)
+      return Fail("Pressure ratio format error for speed " + Speed(l) + "Point number " + std::to_string(p),
+                  surgeLineIndex[l] + 1);
+    x_.Points[l] = static_cast<std::uint8_t>(p);
+    x_.SurgeIndex[l] = static_cast<std::uint8_t>(p);
+    x_.PressureRatio[l][p] = t_.SurgePressureRatio[l];
+    x_.Flow[l][p] = t_.SurgeFlow[l];
+    x_.Efficiency[l][p] = t_.SurgeEfficiency[l];
+    if (t_.SecondaryDataPresent) {
+      x_.PressureRatio2[l][p] = t_.SurgePressureRatio2[l];
+      x_.Efficiency2[l][p] = t_.SurgeEfficiency2[l];
+      x_.BypassRatio[l][p] = x_.BypassRatio[l][p - 1];
+    }
+  }
+  return 0;
+}
+
+std::int32_t MapDataParser::Read(MapFileReadResult& result) {
+  Next();  // no line at all: a general failure
+  if (OnLastLine()) return Fail("File is empty", ReadEmptyFile);
+
+  // Type line: a code of one or two characters, then the title.
+  const std::size_t first = line_.find_first_not_of(' ');
+  std::size_t codeLength = first + 1 < line_.size() && line_[first + 1] != ' ' ? 2 : 1;
+  int code = 0;
+  std::int32_t error = 0;
+  if (!ParseByte(line_.substr(first, codeLength), code)) {
+    // The checks still run on the code that stood there before.
+    code = target_ == MapDataTarget::Measured ? t_.MapTypeIndicator : 0;
+    error = LineNumber();
+  }
+  bool ignoreChosen = false;
+  if (!CheckTypeCode(code, ignoreChosen)) error = LineNumber();
+  if (error != 0) return error;
+
+  mapType_ = code;
+  result.MapType = static_cast<std::uint8_t>(code);
+  if (target_ == MapDataTarget::Measured) t_.MapTypeIndicator = result.MapType;
+  t_.PropellerMap = code == 21 || code == 23;
+  if (t_.MapTitle.empty()) t_.MapTitle = TitleAfterCode(std::string_view(line_).substr(first + codeLength));
+  t_.CoreEffFirstActivation = code != 33;
+
+  Next();
+  if (line_.find("RefSpeed=") != std::string::npos) {
+    t_.RefSpeed = ReadKeywordValue("RefSpeed", line_, t_.DecimalSeparator);
+    t_.RefBeta = ReadKeywordValue("RefBeta", line_, t_.DecimalSeparator);
+    Next();
+    t_.RefMach = ReadKeywordValue("RefMach", line_, t_.DecimalSeparator);
+    t_.RefFlowCoeff = ReadKeywordValue("RefPsi", line_, t_.DecimalSeparator);
+    t_.RefWorkCoeff = ReadKeywordValue("RefPhi", line_, t_.DecimalSeparator);
+    Next();
+  }
+
+  int count = 0;
+  if ((error = ReadCountLine(count, result.Relativized)) != 0) return error;
+  if (target_ == MapDataTarget::Measured) t_.RelativizedMap = result.Relativized;
+  x_.LineCount = static_cast<std::uint8_t>(count);
+
+  for (int l = 1; l <= count; ++l)
+    if ((error = ReadSpeedLine(l, count)) != 0) return error;
+
+  CheckDuplicateSpeeds(count, error);
+  if (!smooth_) RaiseSmallFlows(count);
+
+  if (smooth_ || ignoreChosen) {
+    std::vector<int> surgeLineIndex(MaxLines + 1, 0);
+    const std::int32_t surge = ReadSurgeSection(count, surgeLineIndex);
+    result.SurgeBlockRead = surge == 0;
+    if (smooth_ && t_.PropellerMap) {
+      const int nb = std::min<int>(t_.NumBetaLines, MaxPoints);
+      for (int l = 1; l <= count; ++l) {
+        x_.SurgeIndex[l] = static_cast<std::uint8_t>(nb);
+        t_.SurgePointPressureRatio[l] = x_.PressureRatio[l][nb];
+        t_.SurgePointFlow[l] = x_.Flow[l][nb];
+      }
+    }
+    if (!smooth_ && surge == 0) {
+      std::int32_t added = AddSurgePoints(count, surgeLineIndex);
+      if (added != 0) return added;
+    }
+  }
+  return error;
+}
+
+}  // namespace
+
+MapFileReadResult ReadMapDataFile(const std::string& FileName, MapModel& m, Prompter& prompts, MapDataTarget target) {
+  MapFileReadResult result;
+  std::vector<std::string> lines;
+  // The text editor shows ErrorFileLines after a failed read: never those of
+  // an earlier file.
+  m.LastFileName = FileName;
+  m.ErrorFileLines.clear();
+  if (!ReadTextLines(FileName, lines)) {
+    prompts.Message("Can not open\r" + FileName);
+    result.ErrorCode = ReadCannotOpen;
+  } else {
+    ReplaceTabsByBlanks(lines);
+    m.ErrorFileLines = lines;
+    auto temp = std::make_unique<MapModel>(m);
+    MapDataParser parser(*temp, prompts, lines, target);
+    try {
+      result.ErrorCode = parser.Read(result);
+    } catch (const ReadFailure&) {
+      prompts.Message("Error while reading " + FileName);
+      result.ErrorCode = ReadUnexpectedFailure;
+    }
+    if (result.ErrorCode == ReadOk) m = *temp;
+  }
+  m.LastErrorCode = result.ErrorCode;
+  return result;
+}
+
+MapFileReadResult ReadMapDataFile(const std::string& FileName, MapModel& m, Prompter& prompts) {
+  return ReadMapDataFile(FileName, m, prompts, m.SmoothDataMode ? MapDataTarget::Grid : MapDataTarget::Measured);
+}
+
+}  // namespace cambrel

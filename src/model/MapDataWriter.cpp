@@ -1,0 +1,89 @@
+#include "model/MapDataWriter.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "model/NumberFormat.h"
+#include "model/Thermodynamics.h"
+
+namespace cambrel {
+
+namespace {
+
+// Every number of a map file: 13 characters, decimal point.
+std::string Field(double value) { return FormatNumber12(13, '.', value); }
+
+std::string EfficiencyField(float value) {
+  if (IsMissingEfficiency(value)) return std::string(12, ' ') + "*";
+  return Field(value);
+}
+
+bool IsWritten(const MapModel& m, bool smoothMode, int line, const NumberofPoints& points) {
+  return points[line] > 0 && (smoothMode || !m.SpeedLineInterpolated[line]);
+}
+
+}  // namespace
+
+void WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType, std::uint8_t LineCount,
+                  const Parameter_Values& Speeds, const NumberofPoints& Points, const NumberofPoints& ThirdColumn,
+                  const TMapMatrix& PressureRatio, const TMapMatrix& Flow, const TMapMatrix& Efficiency,
+                  const TMapMatrix& PressureRatio2, const TMapMatrix& Efficiency2, const TMapMatrix& BypassRatio,
+                  bool Relativized, std::vector<std::string>& Lines) {
+  const int lineCount = std::min<int>(LineCount, MaxLines);
+  Lines.push_back(std::to_string(MapType) + " " + m.MapTitle.substr(0, 66));
+
+  if (SmoothMode) {
+    const char sep = m.DecimalSeparator;
+    Lines.push_back("RefSpeed=" + FormatFixed(m.RefSpeed, 7, 7, sep) + " RefBeta=" + FormatFixed(m.RefBeta, 7, 7, sep));
+    Lines.push_back("RefMach=" + FormatFixed(m.RefMach, 7, 7, sep) + " RefPsi=" + FormatFixed(m.RefFlowCoeff, 7, 7, sep) +
+                    " RefPhi=" + FormatFixed(m.RefWorkCoeff, 7, 7, sep));
+  }
+
+  // The count names the line blocks that follow, so that the reader finds
+  // exactly as many as announced.
+  int written = 0;
+  for (int l = 1; l <= lineCount; ++l) written += IsWritten(m, SmoothMode, l, Points);
+  Lines.push_back(std::to_string(written) + (Relativized ? " Relativized Map" : " Non-Relativized Map"));
+
+  for (int l = 1; l <= lineCount; ++l) {
+    if (!IsWritten(m, SmoothMode, l, Points)) continue;
+    std::string header = Field(Speeds[l]) + "   " + std::to_string(Points[l]) + "   " + std::to_string(ThirdColumn[l]);
+    if (m.SpeedLineInterpolated[l]) header += "   interpolated";
+    Lines.push_back(header);
+    const int points = std::min<int>(Points[l], MaxPoints);
+    for (int p = 1; p <= points; ++p) {
+      std::string line = Field(PressureRatio[l][p]) + " " + Field(Flow[l][p]) + " " + EfficiencyField(Efficiency[l][p]);
+      if (m.SecondaryDataPresent)
+        line += " " + Field(PressureRatio2[l][p]) + " " + Field(Efficiency2[l][p]) + " " + Field(BypassRatio[l][p]);
+      else if (MapType == 33)
+        line += " " + Field(Efficiency2[l][p]);
+      Lines.push_back(line);
+    }
+  }
+}
+
+void WriteMeasuredMapFile(const MapModel& m, bool Relativized, std::vector<std::string>& Lines) {
+  const TMapMatrix* pressureRatio = &m.MeasuredPressureRatio;
+  std::unique_ptr<TMapMatrix> workForm;
+  if (m.PropellerMap) {
+    workForm = std::make_unique<TMapMatrix>(m.MeasuredPressureRatio);
+    ConvertPressureRatioToWork(m, m.PointsPerSpeedLine, *workForm);
+    pressureRatio = workForm.get();
+  }
+  WriteMapFile(m, false, m.MapTypeIndicator, m.NumSpeedLines, m.SpeedValues, m.PointsPerSpeedLine, m.SurgePointIndex,
+               *pressureRatio, m.MeasuredMassFlow, m.MeasuredEfficiency, m.MeasuredPressureRatio2, m.MeasuredEfficiency2,
+               m.MeasuredBypassRatio, Relativized, Lines);
+}
+
+void WriteSurgeLineSection(const MapModel& m, std::vector<std::string>& Lines) {
+  Lines.push_back("Surge Line");
+  const int lineCount = std::min<int>(m.NumSpeedLines, MaxLines);
+  for (int i = 1; i <= lineCount; ++i) {
+    std::string line = Field(m.SpeedValues[i]) + " " + Field(m.SurgePressureRatio[i]) + " " + Field(m.SurgeFlow[i]) + " " +
+                       Field(m.SurgeEfficiency[i]);
+    if (m.SecondaryDataPresent) line += " " + Field(m.SurgePressureRatio2[i]) + " " + Field(m.SurgeEfficiency2[i]);
+    Lines.push_back(line);
+  }
+}
+
+}  // namespace cambrel

@@ -1,0 +1,29 @@
+#pragma once
+// Number texts of the map files and of the readers' messages. All of them are
+// made independent of the C locale; the caller names the decimal separator.
+
+#include <string>
+
+namespace cambrel {
+
+// The fixed-width field of every map file the program writes: fixed point with
+// 9 decimals up to a magnitude of 9 and one decimal fewer per further decade
+// (2 decimals above 9999999); exponent form with five significant digits
+// ("1.2346E+008", at least three exponent digits) above 99999999 and for
+// non-zero magnitudes below 1e-4. Padded on the left with blanks to at least
+// `Width` characters (a longer text is not cut); the decimal separator is
+// `Separator`.
+std::string FormatNumber12(int Width, char Separator, double Value);
+
+// The general number format of messages and cycle-data files: at most
+// `precision` significant digits, no trailing zeros, fixed point unless the
+// integer part has more than `precision` digits or the magnitude is below
+// 0.00001 (then "1.2345E-6", "1E20").
+std::string FormatGeneral(double value, int precision, char separator);
+
+// Fixed point with `decimals` decimals after rounding to `precision`
+// significant digits (digits beyond them are written as zeros), as in the
+// reference lines of smooth-line files: 0.65 -> "0.6500000".
+std::string FormatFixed(double value, int precision, int decimals, char separator);
+
+}  // namespace cambrel

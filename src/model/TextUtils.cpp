@@ -1,0 +1,180 @@
+#include "model/TextUtils.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+#include "model/NumberText.h"
+#include "model/Prompts.h"
+#include "model/Rounding.h"
+
+namespace cambrel {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsPointOrComma(char c) { return c == '.' || c == ','; }
+bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+
+// Key words are ASCII; letters beyond it are left as they are.
+std::string UpperAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+}  // namespace
+
+bool IsBlankLine(std::string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char c) { return c == ' '; });
+}
+
+bool NextToken(std::string_view line, int& pos, std::string& token, char decimalSeparator) {
+  token.clear();
+  // Positions are ints; a line they cannot address is a format error too.
+  if (line.size() >= static_cast<std::size_t>(INT_MAX)) return false;
+  const int length = static_cast<int>(line.size());
+  if (pos < 1 || pos > length) return false;
+
+  auto at = [&](int p) { return line[static_cast<std::size_t>(p - 1)]; };
+  if (pos < length) {
+    int p = pos;
+    while (p < length && at(p) == ' ') ++p;
+    do {
+      if (at(p) != ' ') token.push_back(at(p));
+      ++p;
+    } while (p <= length && at(p) != ' ');
+    pos = p;
+  } else {
+    token.assign(1, at(pos));
+  }
+
+  if (decimalSeparator == ',')
+    std::replace(token.begin(), token.end(), '.', ',');
+  else if (decimalSeparator == '.')
+    std::replace(token.begin(), token.end(), ',', '.');
+  return true;
+}
+
+double ReadKeywordValue(std::string_view key, std::string_view line, char decimalSeparator) {
+  std::string text(line);
+  NormalizeDecimalSeparator(text, decimalSeparator);
+  text = UpperAscii(text);
+  const std::size_t found = text.find(UpperAscii(key));
+  if (found == std::string::npos) return 0;
+  // One character after the key, the "=", is skipped unchecked.
+  const std::size_t start = found + key.size() + 1;
+  if (start >= text.size()) return 0;
+  const std::size_t end = text.find(' ', start);
+  double value = 0;
+  if (!ParseNumber(std::string_view(text).substr(start, end == std::string::npos ? end : end - start), value))
+    return 0;
+  return value;
+}
+
+void NormalizeDecimalSeparator(std::string& text, char decimalSeparator) {
+  const std::size_t n = text.size();
+  if (n < 2) return;
+  if (IsPointOrComma(text[0])) text[0] = decimalSeparator;
+  if (n == 2) {
+    if (IsDigit(text[0]) && IsPointOrComma(text[1])) text[1] = decimalSeparator;
+    return;
+  }
+  for (std::size_t i = 1; i + 1 < n; ++i)
+    if (IsPointOrComma(text[i]) && IsDigit(text[i - 1]) && IsDigit(text[i + 1])) text[i] = decimalSeparator;
+}
+
+bool NextNonBlankLine(const std::vector<std::string>& lines, int& index, std::string& line) {
+  const long long last = static_cast<long long>(lines.size()) - 1;
+  if (index < -1 || index >= last) return false;
+  int i = index;
+  do {
+    ++i;
+  } while (i < last && IsBlankLine(lines[static_cast<std::size_t>(i)]));
+  index = i;
+  line = lines[static_cast<std::size_t>(i)];
+  return true;
+}
+
+void PadLeft(int width, std::string& text) {
+  if (width > 0 && text.size() < static_cast<std::size_t>(width)) text.insert(0, width - text.size(), ' ');
+}
+
+std::string ShortenFileNameForCaption(std::string_view path, std::string_view suffix, int maxLength) {
+  if (path.size() < 3) return {};
+  std::string full = std::string(path) + " " + std::string(suffix);
+  auto fits = [&](const std::string& s) { return static_cast<long long>(s.size()) <= maxLength; };
+  if (fits(full)) return full;
+
+  const std::size_t lastSeparator = path.find_last_of("\\/");
+  if (lastSeparator == std::string_view::npos) return full;  // nothing to drop
+  const char separator = path[lastSeparator];
+  const std::string_view name = path.substr(lastSeparator + 1);
+  std::string_view dir = path.substr(0, lastSeparator);
+
+  // A drive ("C:") is kept and marked as shortened; a ':' further on is part of
+  // a directory name.
+  std::string drive;
+  const std::size_t colon = path.find(':');
+  if (colon != std::string_view::npos && colon < path.find_first_of("\\/")) {
+    drive = std::string(path.substr(0, colon + 1)) + separator + "...";
+    dir.remove_prefix(colon + 1);
+  }
+
+  std::vector<std::string_view> dirs;
+  for (std::size_t i = 0; i < dir.size();) {
+    std::size_t j = i;
+    while (j < dir.size() && !IsPathSeparator(dir[j])) ++j;
+    if (j > i) dirs.push_back(dir.substr(i, j - i));
+    i = j + 1;
+  }
+
+  auto compose = [&](std::size_t first) {
+    std::string r = drive;
+    for (std::size_t k = first; k < dirs.size(); ++k) (r += separator) += dirs[k];
+    ((r += separator) += name) += ' ';
+    return r += suffix;
+  };
+  // Each try drops one more leading directory; the last directory stays. The
+  // marker alone would only lengthen the caption, so it never stands alone.
+  std::string result = full;
+  for (std::size_t first = 1; first < dirs.size(); ++first) {
+    result = compose(first);
+    if (fits(result)) break;
+  }
+  return result;
+}
+
+void FilterNumericKey(char32_t& key, char decimalSeparator, Prompter& prompter) {
+  const char32_t separator = static_cast<unsigned char>(decimalSeparator);
+  const bool allowed = key <= 255 && (key == 8 || key == 9 || key == ',' || key == '-' || key == '.' ||
+                                      (key >= '0' && key <= '9') || key == separator);
+  if (!allowed) key = 0;
+  if (key == 0) prompter.Beep();
+}
+
+void RoundSpeedValues(Parameter_Values& speeds, int n) {
+  n = std::clamp(n, 0, MaxLines);
+  if (n == 0) return;
+  const double top = speeds[static_cast<std::size_t>(n)];
+  const bool relativeSpeeds = top > 0.1 && top < 9.9999;
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i) {
+    if (speeds[i] < 0.001 * top) speeds[i] = static_cast<float>(0.001 * top);
+    if (relativeSpeeds) speeds[i] = static_cast<float>(Round(speeds[i] * 10000.0) / 10000.0);
+  }
+}
+
+void GetProgramVersion(std::string& version, std::string& compileDate) {
+  version = CAMBREL_VERSION_TEXT;
+  // __DATE__ is "Mmm dd yyyy", the day padded with a blank.
+  constexpr std::string_view date = __DATE__;
+  constexpr std::string_view months = "JanFebMarAprMayJunJulAugSepOctNovDec";
+  const int month = static_cast<int>(months.find(date.substr(0, 3)) / 3) + 1;
+  const int day = (date[4] == ' ' ? 0 : date[4] - '0') * 10 + (date[5] - '0');
+  char text[16];
+  std::snprintf(text, sizeof text, "%.4s-%02d-%02d", date.data() + 7, month, day);
+  compileDate = text;
+}
+
+}  // namespace cambrel

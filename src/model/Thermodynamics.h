@@ -1,0 +1,54 @@
+#pragma once
+// Compressor thermodynamics: pressure ratio, isentropic efficiency and specific
+// work in the gas mode of the model, the polytropic-isentropic efficiency
+// conversion, and the Mach number and axial velocity of a corrected flow.
+//
+// The gas mode is decided per call: a propeller map uses the propeller form
+// (work is the power coefficient (PR^GasExponent - 1)/efficiency); otherwise
+// IdealGasMode selects a constant isentropic exponent; otherwise real air by
+// the air-property polynomials. Specific work is the enthalpy rise divided by
+// InletTemperature and by WorkUnitFactor.
+//
+// None of these routines writes the model or reports an error: a computation
+// that does not give a finite number returns a fixed fallback instead (work
+// and efficiency 0.001, pressure ratio 1.001, Mach number and velocity 0). An
+// efficiency equal to MissingEfficiency counts as 0.85.
+
+#include "model/MapModel.h"
+
+namespace cambrel {
+
+double WorkFromPressureRatio(const MapModel& m, double pressureRatio, double eff);
+// Isentropic work / work; the inverse of WorkFromPressureRatio in every mode.
+double EfficiencyFromWork(const MapModel& m, double pressureRatio, double work);
+// Note the order: efficiency first.
+double PressureRatioFromWork(const MapModel& m, double eff, double work);
+
+// Mach number of corrected flow W, through the reference point: W/RefMassFlow =
+// F(M)/F(RefMach) with F(M) = M/(1 + (g-1)/2 M^2)^((g+1)/(2(g-1))). At most 1
+// in magnitude (a flow at or beyond 0.99999 of the choking flow gives 1), with
+// the sign of W; 0 while RefMach or RefMassFlow is 0.
+double MachFromCorrectedFlow(const MapModel& m, double W);
+// That Mach number times the speed of sound at the static temperature, with
+// the sign of W: m/s in SI units, ft/s in US units.
+double AxialVelocityFromFlow(const MapModel& m, double W);
+
+// Moves a pressure ratio within 1e-6 of 1 to 1.000001 (above 1) or 0.999999.
+void AvoidUnityPressureRatio(double& pressureRatio);
+
+// Both efficiencies of a compression from T1 at pressure ratio PR with the air
+// polynomials, whatever the gas mode. With polyGiven, Eff is the polytropic
+// efficiency, else the isentropic one. Gives the exit temperature T2 (K), the
+// enthalpy rise DH (J/kg, not divided by T1) and both efficiencies. Returns
+// false when a result is not finite; the caller then keeps its old value.
+bool PolytropicIsentropic(bool polyGiven, double& T2, double& DH, double T1, double PR, double Eff, double& EffIs,
+                          double& EffPoly);
+
+// Point j = 1..counts[i] of line i = 1..NumSpeedLines: a pressure ratio becomes
+// WorkFromPressureRatio(PR, 1)/0.005; for a propeller map that is the power
+// coefficient 200 (PR^GasExponent - 1) that propeller data files hold.
+void ConvertPressureRatioToWork(const MapModel& m, const NumberofPoints& counts, TMapMatrix& matrix);
+// The inverse: PressureRatioFromWork(1, 0.005 v).
+void ConvertWorkToPressureRatio(const MapModel& m, const NumberofPoints& counts, TMapMatrix& matrix);
+
+}  // namespace cambrel

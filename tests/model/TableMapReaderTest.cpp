@@ -1,0 +1,190 @@
+#include "model/TableMapReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/GasModel.h"
+#include "model/TextFile.h"
+#include "model/Thermodynamics.h"
+
+using namespace cambrel;
+
+namespace {
+
+std::string Data(const std::string& name) { return std::string(CAMBREL_TEST_DATA) + "/map/" + name; }
+
+struct Loaded {
+  std::unique_ptr<MapModel> m = NewMapModel();
+  ScriptedPrompts prompts;
+  int code = -1;
+};
+
+Loaded Read(const std::string& file, bool relativized = false) {
+  Loaded r;
+  SetDefaultGasModel(*r.m);
+  ClearMeasuredData(*r.m);
+  ClearGridData(*r.m);
+  std::vector<std::string> lines;
+  EXPECT_TRUE(ReadTextLines(Data(file), lines)) << file;
+  r.m->LastFileName = Data(file);
+  r.m->RelativizedMap = relativized;
+  r.code = ReadTableFormatMap(lines, *r.m, r.prompts);
+  return r;
+}
+
+}  // namespace
+
+TEST(ClassifyTableTitle, WordsDecideTheKind) {
+  struct Case {
+    const char* title;
+    int kind;
+  };
+  for (auto [title, kind] : {
+           Case{"Mass Flow", MassFlowTable},
+           Case{"corrected massflow", MassFlowTable},
+           Case{"Efficiency", EfficiencyTable},
+           Case{"Pressure Ratio", PressureRatioTable},
+           Case{"Spec. Work dH/T", SpecificWorkTable},
+           Case{"Isentr. Spec. Work dHis/T", SpecificWorkTable},
+           Case{"Sec Efficiency", SecondEfficiencyTable},
+           Case{"Sec Press Ratio", SecondPressureRatioTable},
+           Case{"sec Spec. Work dH/T", SecondSpecificWorkTable},
+           Case{"Bypass Ratio", BypassRatioTable},
+           Case{"Surge Line", SurgeTable},
+           Case{"Sec Surge Line", SecondSurgeTable},
+           Case{"Core Efficiency", CoreEfficiencyTable},
+           Case{"Surge Line Specific Work", SurgeWorkTable},
+           Case{"Torque/(W1*sqrt(T1))", NoTable},
+           Case{"Reynolds: RNI=0.100", NoTable},
+       }) {
+    EXPECT_EQ(ClassifyTableTitle(title), kind) << title;
+  }
+}
+
+TEST(ReadTableFormatMap, MapFileOfThreeSpeedLines) {
+  Loaded r = Read("three-lines.MAP");
+  ASSERT_EQ(r.code, 0);
+  EXPECT_TRUE(r.prompts.Texts().empty());
+  MapModel& m = *r.m;
+  EXPECT_EQ(m.MapTitle, "Small cycle map");
+  EXPECT_EQ(m.MapTypeIndicator, 1);
+  EXPECT_TRUE(m.UnitsSI);
+  EXPECT_EQ(m.NumSpeedLines, 3);
+  EXPECT_EQ(m.SpeedValues[2], 0.75f);
+  EXPECT_EQ(m.FileSpeedValues[3], 1.0f);
+  EXPECT_EQ(m.PointsPerSpeedLine[1], 5);
+  EXPECT_EQ(m.MeasuredMassFlow[1][5], 5.0f);  // the fifth value on the row's second line
+  EXPECT_EQ(m.MeasuredMassFlow[3][2], 6.25f);
+  EXPECT_EQ(m.MeasuredEfficiency[2][5], 0.8125f);
+  EXPECT_EQ(m.MeasuredPressureRatio[3][1], 2.25f);
+  // The missing work table is completed from pressure ratio and efficiency.
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 5; ++c) {
+      const float work = static_cast<float>(WorkFromPressureRatio(m, m.MeasuredPressureRatio[r][c], m.MeasuredEfficiency[r][c]));
+      EXPECT_EQ(m.MeasuredSpecificWork[r][c], work);
+      EXPECT_EQ(m.MeasuredTorque[r][c], static_cast<float>(work / m.SpeedValues[r]));
+    }
+  EXPECT_GT(m.MeasuredSpecificWork[3][1], 0.5f);
+  // The surge table: arguments are flows, the row the pressure ratios.
+  EXPECT_TRUE(m.SurgeLineGiven);
+  EXPECT_TRUE(m.SurgeTableGiven);
+  EXPECT_EQ(m.SurgePointFlow[2], 3.0f);
+  EXPECT_EQ(m.SurgePointPressureRatio[3], 2.25f);
+}
+
+TEST(ReadTableFormatMap, MissingEfficiencyIsIsentropicOverSpecificWork) {
+  Loaded r = Read("no-efficiency.SYN");
+  ASSERT_EQ(r.code, 0);
+  EXPECT_EQ(r.prompts.Texts(),
+            std::vector<std::string>{"Sorry, surge line input with specific work is not possible.\rData will be ignored."});
+  MapModel& m = *r.m;
+  for (int c = 1; c <= 5; ++c) {
+    EXPECT_EQ(m.MeasuredEfficiency[2][c],
+              static_cast<float>(WorkFromPressureRatio(m, m.MeasuredPressureRatio[2][c], 1.0) / m.MeasuredSpecificWork[2][c]));
+    EXPECT_EQ(m.MeasuredEfficiency2[2][c], static_cast<float>(WorkFromPressureRatio(m, m.MeasuredPressureRatio2[2][c], 1.0) /
+                                                             m.MeasuredSpecificWork2[2][c]));
+  }
+  EXPECT_TRUE(m.SecondaryDataPresent);
+  EXPECT_EQ(m.MapTypeIndicator, 11);
+  EXPECT_EQ(m.SurgePointPressureRatio[1], 1.75f);  // the work surge table stored nothing
+}
+
+TEST(ReadTableFormatMap, RelativizedTablesAreCompletedInAbsoluteTerms) {
+  Loaded r;
+  SetDefaultGasModel(*r.m);
+  r.m->RelativizedMap = true;
+  r.m->RefPressureRatio = 3;
+  r.m->RefEfficiency = 0.875;
+  r.m->RefWork = 100;
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ReadTextLines(Data("three-lines.MAP"), lines));
+  // Without the units line the Reynolds line would clear RelativizedMap.
+  lines[1] = "SI units";
+  ASSERT_EQ(ReadTableFormatMap(lines, *r.m, r.prompts), 0);
+  MapModel& m = *r.m;
+  const double pr = (3 - 1) * m.MeasuredPressureRatio[1][1] + 1;
+  EXPECT_FLOAT_EQ(m.MeasuredSpecificWork[1][1],
+                  static_cast<float>(WorkFromPressureRatio(m, pr, m.MeasuredEfficiency[1][1] * 0.875) / 100));
+}
+
+TEST(ReadTableFormatMap, UnitsLinesBeforeTheIndicatorAndShortSurgeTable) {
+  Loaded r = Read("imperial-surge-length.MAP");
+  ASSERT_EQ(r.code, 0);
+  EXPECT_FALSE(r.m->UnitsSI);
+  EXPECT_EQ(r.prompts.Texts(), std::vector<std::string>{"Error:\rThe number of points in the surge line table is not\r"
+                                                        "equal to the number of speed lines.\rThe surge line will be ignored"});
+  EXPECT_FALSE(r.m->SurgeLineGiven);
+  EXPECT_FALSE(r.m->SurgeTableGiven);
+}
+
+TEST(ReadTableFormatMap, ErrorsGiveTheirMessageAndCodeAndChangeNothing) {
+  struct Case {
+    const char* file;
+    std::vector<std::string> messages;
+    int code;
+  };
+  const std::string key1 = "Table key error:\rSince any table must have at least 2 lines the table key must be greater than 2.\r"
+                           "However, the key read from file is ";
+  const std::vector<Case> cases = {
+      {"empty.MAP", {"File is empty"}, 1},
+      {"no-indicator.MAP", {"File does not contain the correct map type indicator"}, 1},
+      {"indicator-last-line.MAP", {"File does not contain the correct map type indicator"}, 1},
+      {"flow-and-pressure-ratio-only.MAP", {}, 8000},
+      {"no-flow-table.MAP", {}, 8000},
+      {"key-not-number.MAP", {"Table key number format error: \"abc\""}, 4},
+      {"key-one.MAP", {key1 + "1"}, 4},
+      {"key-below-one.MAP", {key1 + "0.5"}, 4},
+      {"key-too-many-rows.MAP",
+       {"Mass Flow\rTable key = 62.011 which means that\rthe table contains 61 parameter values.\rMax number allowed is 60"},
+       4},
+      {"key-too-many-both.MAP",
+       {"Mass Flow\rTable key = 62.062 which means that\rthe table contains 61 parameter values.\rMax number allowed is 60",
+        "Mass Flow\rTable key = 62.062 which means that\rtable contains 61 argument values.\rMax number allowed is 60"},
+       4},
+      {"six-numbers.MAP", {"Error:\rThere are more than five numbers on the line!"}, 4},
+      {"argument-bad.MAP", {"number format error: \"x\""}, 4},
+      {"arguments-end-early.MAP", {"number format error: \"\""}, 4},
+      {"parameter-bad.MAP", {"table parameter format error: \"abc\""}, 6},
+      {"value-bad.MAP", {"number format error: \"1.2.3\""}, 6},
+      {"row-ends-early.MAP", {"number format error: \"\""}, 6},
+      {"row-missing.MAP", {"table parameter format error: \"\""}, 8},
+      {"different-sizes.MAP",
+       {"Efficiency\rTable key = 4.005 which means that\rtable contains 4 argument values.\r"
+        "The first table contains 5 argument values."},
+       13},
+      {"title-last-line.MAP", {"Table key number format error: \"\""}, 12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Loaded r = Read(c.file);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(r.m->LastErrorCode, c.code);
+    EXPECT_EQ(r.prompts.Texts(), c.messages);
+    EXPECT_EQ(r.m->MapTitle, "");
+    EXPECT_EQ(r.m->NumSpeedLines, 0);
+    EXPECT_EQ(r.m->MapTypeIndicator, 0);
+    EXPECT_EQ(r.m->MeasuredMassFlow[1][1], 0.0f);
+  }
+}

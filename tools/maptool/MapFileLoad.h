@@ -1,0 +1,27 @@
+#pragma once
+// Reading any of the program's data files for maptool, chosen by extension.
+
+#include <string>
+
+#include "model/MapDataReader.h"
+#include "model/MapModel.h"
+#include "model/Prompts.h"
+
+namespace maptool {
+
+enum class FileKind { Unknown, Measured, Smooth, Cycle, TableMap, Synthesis };
+
+// By the extension, in any letter case: MEA, SMO, CYC, MAP, SYN.
+FileKind KindOfFile(const std::string& path);
+
+// Reads the file with the program's reader of its kind; the error code.
+// Smooth-line files are read into the grid with their own type code deciding
+// whether they hold a fan map.
+int LoadFile(const std::string& path, FileKind kind, cambrel::MapModel& m, cambrel::Prompter& prompts,
+             cambrel::MapFileReadResult& result);
+
+// The reader's messages on stderr (line breaks as newlines) and, after a
+// failed read, "error-line <n>" on stdout; returns the exit code (0 or 2).
+int ReportRead(const cambrel::ScriptedPrompts& prompts, int errorCode);
+
+}  // namespace maptool
