@@ -1,6 +1,7 @@
 #include "app/CambrelProgram.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include "model/MapModel.h"
@@ -37,7 +38,9 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   QApplication::processEvents();
 
   model_ = NewMapModel();
-  // PENDING(text utilities): model_->DecimalSeparator := QLocale().decimalPoint().
+  // Files and cycle data written "with the system's separator" use this one.
+  const QString point = QLocale().decimalPoint();
+  model_->DecimalSeparator = point == QStringLiteral(",") ? ',' : '.';
 
   QApplication::setApplicationName(QStringLiteral("Cambrel"));
   help_ = std::make_unique<HelpWindow>();

@@ -6,8 +6,10 @@
 
 #include "app/FileSystemPath.h"
 #include "app/CommandLine.h"
+#include "model/GasModel.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
+#include "model/TextUtils.h"
 
 namespace cambrel {
 
@@ -34,10 +36,7 @@ std::string GetTempDir() {
 }  // namespace
 
 std::string CaptionFileName(const std::string& path, const std::string& suffix) {
-  // PENDING(text utilities): ShortenFileNameForCaption(path, suffix, 100, result)
-  (void)path;
-  (void)suffix;
-  return {};
+  return ShortenFileNameForCaption(path, suffix, 100);
 }
 
 CambrelWinLogic::CambrelWinLogic(MapModel& m, Prompter& p, WindowRunner& w)
@@ -49,11 +48,11 @@ void CambrelWinLogic::FormCreate(const std::vector<std::string>& params, const s
   MapModel& m = model;
   m.FormsInitializing = true;
   m.ProgramVersion = Version;
-  // PENDING(text utilities): GetProgramVersion(version) fills m.CompileDate.
+  std::string versionText;
+  GetProgramVersion(versionText, m.CompileDate);
   smoothLoaded = false;
 
-  // PENDING(thermodynamics): SetDefaultGasModel(m) (288.15 K, 287 J/(kg K),
-  // gamma 1.4, true air properties).
+  SetDefaultGasModel(m);
   m.PropellerMap = false;
   m.ModifiedMarker.clear();
 

@@ -129,6 +129,10 @@ void CambrelWinLogicTest::StartEnablesOnlyTheFirstCommands() {
   QCOMPARE(s.m.SmoothFileName, std::string(" "));
   QVERIFY(s.m.FormsInitializing);
   QCOMPARE(s.m.ProgramVersion, 8.3);
+  QCOMPARE(s.m.CompileDate.size(), std::size_t{10});
+  QCOMPARE(s.m.InletTemperature, 288.15);
+  QCOMPARE(s.m.GasGamma, 1.4);
+  QVERIFY(!s.m.IdealGasMode);
   s.logic.FormActivate();
   QVERIFY(!s.m.FormsInitializing);
   QVERIFY(!s.m.TempPath.empty() && s.m.TempPath.back() == '/');
@@ -263,6 +267,7 @@ void CambrelWinLogicTest::FlowBeforeReferenceOpensTheReferenceDialogFirst() {
                 Cmd::InterpolateBtn, Cmd::SurgeLnBtn, Cmd::SurgeLine1, Cmd::SecondaryBtn, Cmd::Secondary1})
     QVERIFY2(s.IsEnabled(c), CmdName(c).data());
   QCOMPARE(s.pictures, std::vector<std::string>{s.Picture("CambrelSmoothText.jpg")});
+  QCOMPARE(s.logic.status.text[2], std::string());  // no smooth-line file stored yet
 
   // With the reference point fixed, the next Flow goes straight to the window.
   s.prompts.ClearLog();
@@ -398,9 +403,11 @@ void CambrelWinLogicTest::InterpolateMarksAChangedLineCount() {
   s.m.CurrentSpeedLine = 4;
   s.logic.Interpolate1Click();  // nothing changed
   QCOMPARE(s.m.ModifiedMarker, std::string());
+  s.m.SmoothFileName = "/maps/a.SMO";
   s.windows.Script(FormId::InterpolateForm, 0, [&] { s.m.NumSpeedLines = 3; });
   s.logic.Interpolate1Click();
   QCOMPARE(s.m.ModifiedMarker, std::string("(modified)"));
+  QCOMPARE(s.logic.status.text[2], std::string("/maps/a.SMO (modified)"));
   QCOMPARE(s.m.CurrentSpeedLine, std::uint8_t{3});
 }
 
