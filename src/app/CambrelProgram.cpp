@@ -77,10 +77,11 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
 }
 
 CambrelProgram::~CambrelProgram() {
-  // The windows go before the model they refer to.
+  // The help window first: it may have been given to a work window as its
+  // parent. Then the windows, before the model they refer to.
+  help_.reset();
   forms_ = CambrelForms{};
   main_.reset();
-  help_.reset();
   delete splash_.data();
 }
 

@@ -221,6 +221,9 @@ void TCambrelWin::BuildStatusBar() {
     panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bar->addWidget(panels_[i], i == 2 ? 1 : 0);
   }
+  // A long file name is cut off rather than widening the window.
+  panels_[2]->setMinimumWidth(1);
+  panels_[2]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
 void TCambrelWin::LoadBackground(const std::string& path) {

@@ -204,6 +204,10 @@ void QtShellTest::StartUpCreatesEveryWindowOnce() {
     QDialog* w = program.Windows().Form(FormId::ReferenceInput);
     QVERIFY(w->isVisible());
     QVERIFY(!program.MainWindow().isVisible());
+    // Help asked for inside a modal window belongs to it (and must not be
+    // deleted twice when the program ends).
+    program.Help().ShowTopic(HelpTopic::ReferenceInput);
+    QCOMPARE(program.Help().parentWidget(), w);
     w->findChild<QPushButton*>("CloseBtn")->click();
   });
   program.MainWindow().Logic().Reference1Click();
