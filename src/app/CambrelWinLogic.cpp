@@ -74,8 +74,7 @@ void CambrelWinLogic::FormCreate(const std::vector<std::string>& params, const s
     prompts.Message("Stop: Path to map files " + m.DataDir + " not found\r" +
                     "Enclose the maps path name with < and > when your path name\r" +
                     "contains blanks. Example : <C:\\Cambrel\\my maps>");
-    m.ProgramClosing = true;
-    terminateRequested_ = true;
+    TerminateApplication();
   } else {
     // The history file is found by this name after the directory changed, so
     // a relative data directory becomes absolute here.
@@ -120,6 +119,11 @@ void CambrelWinLogic::FormCreate(const std::vector<std::string>& params, const s
   ClearMeasuredData(m);
   ClearGridData(m);
   ClearStatusBar(status, ToolPanelWidth);
+}
+
+void CambrelWinLogic::TerminateApplication() {
+  model.ProgramClosing = true;
+  terminateRequested_ = true;
 }
 
 void CambrelWinLogic::FormActivate() {

@@ -99,7 +99,9 @@ class CambrelWinLogic {
   // The smooth-state picture, unless it is already shown.
   void ShowSmoothPicture();
 
-  // Set when the start-up failed: the message loop is not to run.
+  // The program ends: ProgramClosing is set, and the window ends the message
+  // loop (or the start does not enter it) with HaltExitCode.
+  void TerminateApplication();
   bool TerminateRequested() const { return terminateRequested_; }
   // The file named on the command line, made absolute against the directory
   // the program was started in (the start-up changes the current directory).

@@ -56,6 +56,7 @@ class QtShellTest : public QObject {
   void PicturesAreReadThroughTheImageReader();
   void StartUpCreatesEveryWindowOnce();
   void StartUpHaltsOnAMissingDataDirectory();
+  void HaltAtActivationEndsTheLoopWithItsCode();
 
  private:
   QString startDir_;
@@ -222,6 +223,20 @@ void QtShellTest::StartUpHaltsOnAMissingDataDirectory() {
   QVERIFY(prompts.Texts()[0].starts_with("Stop: Path to map files /nonexistent/maps not found\r"));
   QCOMPARE(program.Run(), 1);
   QVERIFY(!program.MainWindow().isVisible());
+}
+
+void QtShellTest::HaltAtActivationEndsTheLoopWithItsCode() {
+  ScriptedPrompts prompts;
+  CambrelProgram program(prompts, {}, Pictures);
+  TCambrelWin& main = program.MainWindow();
+  QTimer::singleShot(0, [&] {
+    // As a file named on the command line that cannot be loaded does.
+    main.Logic().TerminateApplication();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&main, &activate);
+  });
+  QCOMPARE(program.Run(), CambrelWinLogic::HaltExitCode);
+  QVERIFY(program.Model().ProgramClosing);
 }
 
 int main(int argc, char* argv[]) {
