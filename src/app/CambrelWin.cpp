@@ -243,12 +243,11 @@ void TCambrelWin::SyncWithLogic() {
   const CommandSwitches& cmds = logic_.commands;
   if (cmds.Revision() != shownCommands_) {
     shownCommands_ = cmds.Revision();
-    for (auto& [c, a] : actions_) {
-      a->setEnabled(cmds.IsEnabled(c));
-      if (a->isCheckable()) a->setChecked(cmds.IsChecked(c));
-    }
+    for (auto& [c, a] : actions_) a->setEnabled(cmds.IsEnabled(c));
     for (auto& [c, b] : buttons_) b->setEnabled(cmds.IsEnabled(c));
   }
+  // A click toggles a check mark by itself; the logic decides what it shows.
+  for (Cmd c : {Cmd::SI1, Cmd::US1}) actions_.at(c)->setChecked(cmds.IsChecked(c));
   const StatusPanels& s = logic_.status;
   if (s.revision != shownStatus_) {
     shownStatus_ = s.revision;

@@ -109,6 +109,9 @@ void CambrelWinTest::WidgetsFollowTheCommandSwitches() {
                                    "ReadMeaSmoothBtn", "ConvertToUSBtn", "CloseBtn"}));
   QVERIFY(w.win->Action(Cmd::SI1)->isChecked());
   QVERIFY(!w.win->Action(Cmd::US1)->isChecked());
+  // The unit system changes only when its command changes it.
+  w.win->Action(Cmd::SI1)->trigger();
+  QVERIFY(w.win->Action(Cmd::SI1)->isChecked());
 }
 
 void CambrelWinTest::HistoryBlockOfTheFileMenu() {
