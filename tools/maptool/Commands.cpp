@@ -16,6 +16,7 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "thermo") return Thermo(rest);
   if (cmd == "dump") return Dump(rest);
   if (cmd == "roundtrip") return Roundtrip(rest);
+  if (cmd == "prepare") return Prepare(rest);
   std::fprintf(stderr, "maptool: unknown command '%s'\n", cmd.c_str());
   return 2;
 }

@@ -16,4 +16,7 @@ int Dump(const std::vector<std::string>& args);
 // Reads a MEA, SMO or CYC file and writes it back with the program's writer.
 int Roundtrip(const std::vector<std::string>& args);
 
+// Reads a MEA file, prepares its lines into canonical order and writes it.
+int Prepare(const std::vector<std::string>& args);
+
 }  // namespace maptool

@@ -9,7 +9,7 @@
 int main(int argc, char* argv[]) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
-    std::fprintf(stderr, "usage: maptool <command> [options]\ncommands: version, thermo, dump, roundtrip\n");
+    std::fprintf(stderr, "usage: maptool <command> [options]\ncommands: version, thermo, dump, roundtrip, prepare\n");
     return 2;
   }
   return maptool::Run(args);

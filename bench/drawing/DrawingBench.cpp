@@ -1,0 +1,95 @@
+// The drawing of one frame on the interactive path: two axes and 60 dashed
+// curves of 60 segments, into a 1600 x 1000 image and onto the recording
+// surface. A display frame lasts 16.7 ms.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
+#include "drawing/core/Axes.h"
+#include "drawing/core/Lines.h"
+#include "drawing/core/PlotScale.h"
+#include "drawing/core/RecordingSurface.h"
+#include "drawing/core/Symbols.h"
+#include "drawing/qt/QtSurface.h"
+
+using namespace cambrel;
+
+namespace {
+
+constexpr int Width = 1600, Height = 1000;
+
+void DrawFrame(DrawingSurface& s, TPlotState& ps) {
+  SetPenScale(ps, Width, 0);
+  ps.Xorigin = 176, ps.Xpixels = 1354, ps.Yorigin = 900, ps.Ypixels = 800;
+  ps.PageWidth = Width, ps.PageHeight = Height;
+  ps.FontHeightBase = ps.FontHeightNormal = 27, ps.FontHeightLarge = 32, ps.FontHeightSmaller = 19;
+  ps.DashLength = 0.015 * ps.Xpixels, ps.DashGap = ps.DashLength / 2;
+  const TLogFont font;
+  YAxis(s, ps, font, false, 0, Width, ps.Xorigin, ps.Yorigin, ps.Ypixels, 0, 3.2, "Pressure Ratio");
+  XAxis(s, ps, font, false, 0, Height, ps.Xorigin, ps.Xpixels, ps.Yorigin, 0, 50000, "Flow #\xA7red#");
+  PlotPenWidth(s, ps, ps.CurveLineWidth * ps.PenScale);
+  for (int line = 1; line <= 60; ++line) {
+    PlotPenColor(s, ps, static_cast<TColor>(line * 0x030507));
+    double px = ps.Xorigin + ToPixelX(ps, 0), py = ps.Yorigin - ToPixelY(ps, 1 + line * 0.035);
+    for (int k = 1; k <= 60; ++k) {
+      const double x = k * 50000.0 / 60, y = 1 + line * 0.035 + 0.6 * std::sin(k * 0.1 + line * 0.05);
+      double nx = ps.Xorigin + ToPixelX(ps, x), ny = ps.Yorigin - ToPixelY(ps, y);
+      double ax = px, ay = py, bx = nx, by = ny;
+      if (ClipToPlotArea(ps, ax, ay, bx, by)) DashLine(s, ps, ps.DashLength, 0, ps.DashGap, ax, ay, bx, by);
+      px = nx, py = ny;
+    }
+  }
+}
+
+void BM_FrameIntoImage(benchmark::State& state) {
+  QImage image(Width, Height, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    {
+      QtSurface surface(painter);
+      TPlotState ps;
+      DrawFrame(surface, ps);
+    }
+    painter.end();
+    benchmark::DoNotOptimize(image.bits());
+  }
+}
+BENCHMARK(BM_FrameIntoImage)->Unit(benchmark::kMillisecond);
+
+void BM_FrameOntoRecordingSurface(benchmark::State& state) {
+  RecordingSurface surface;
+  surface.Reserve(40000, 1000);
+  for (auto _ : state) {
+    surface.Clear();
+    TPlotState ps;
+    DrawFrame(surface, ps);
+    benchmark::DoNotOptimize(surface.Size());
+  }
+}
+BENCHMARK(BM_FrameOntoRecordingSurface)->Unit(benchmark::kMillisecond);
+
+void BM_FrameIntoDisplayList(benchmark::State& state) {
+  RecordingSurface unused;
+  for (auto _ : state) {
+    TPlotState ps;
+    ps.RecordPlotCommands = true;
+    DrawFrame(unused, ps);
+    benchmark::DoNotOptimize(ps.PlotCommandList.size());
+  }
+}
+BENCHMARK(BM_FrameIntoDisplayList)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);  // fonts need it
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

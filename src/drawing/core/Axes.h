@@ -1,0 +1,27 @@
+#pragma once
+// The x and y axes of a diagram: axis line, ticks pointing out of the plot,
+// numbers, base value, power of ten and title. Both fill the axis's fields of
+// the scale (unless keepScale: a printed copy keeps the numbers of the diagram
+// last drawn on screen, and only the device scale is computed again).
+
+#include <cstdint>
+#include <string_view>
+
+#include "drawing/core/DrawingSurface.h"
+#include "drawing/core/PlotState.h"
+
+namespace cambrel {
+
+// x0, length: the plot area's left edge and width; axisY its bottom edge;
+// pageTop, pageBottom: the page. The axis shows min .. min + span.
+void XAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool keepScale, std::int32_t pageTop,
+           std::int32_t pageBottom, std::int32_t x0, std::int32_t length, std::int32_t axisY, double min, double span,
+           std::string_view title);
+
+// x0, y0: the plot area's left and bottom edge; length its height; pageLeft,
+// pageRight: the page. The title reads upwards.
+void YAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool keepScale, std::int32_t pageLeft,
+           std::int32_t pageRight, std::int32_t x0, std::int32_t y0, std::int32_t length, double min, double span,
+           std::string_view title);
+
+}  // namespace cambrel

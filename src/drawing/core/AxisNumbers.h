@@ -1,0 +1,36 @@
+#pragma once
+// The numbers of an axis: a "nice" tick step, first and last tick around the
+// data range, a base value for ranges tiny against their values, a power of
+// ten (a multiple of 3) shown once beside the axis, and number texts thinned
+// out so that they do not collide. Numbers are always written with a point.
+
+#include <cstdint>
+#include <string>
+
+#include "drawing/core/PlotState.h"
+
+namespace cambrel {
+
+// The step for an axis of `pixels` device units that must show
+// min .. min + span: first and last tick, step and the interval count (at
+// least 1, so last > first). A span that is not positive, or too small to be
+// told apart from min, is widened first.
+void ChooseAxisStep(std::int32_t pixels, std::uint8_t& count, double& first, double min, double span, double& last,
+                    double& step);
+
+
+// Everything an axis needs; pageWidth sizes the estimate of the number widths.
+void PrepareAxisNumbers(std::int32_t pixels, bool isYAxis, double min, double span, std::int32_t pageWidth,
+                        double& lowest, double& highest, double& tickStep, double& scaleDelta, std::int8_t& exponent,
+                        TickLabelArray& labels, std::uint8_t& labelCount, std::string& baseText,
+                        std::string& exponentText);
+
+// Removes blanks, a leading zero before the point, trailing zeros and a
+// trailing point: "0.50000" -> ".5", "-0.00000" -> "0". Decimals: the digits
+// left after the point.
+void TrimNumberText(std::string& s, std::uint8_t& decimals);
+
+// A value with five decimals, trimmed: the text of an axis number.
+std::string AxisNumberText(double value);
+
+}  // namespace cambrel

@@ -1,0 +1,161 @@
+#pragma once
+// The one surface every diagram routine draws on. Back ends: the Qt painter
+// (screen, image, printer, PDF), the Windows metafile writer and the recording
+// surface of the tests. Coordinates are device units, y growing downwards;
+// colours are Windows colour values $BBGGRR.
+//
+// The public calls keep the current pen, brush, font and pen position here, so
+// that every back end behaves alike and a routine can read the state back; the
+// back ends implement the protected Do* hooks.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "model/MapTypes.h"
+
+namespace cambrel {
+
+enum class PenStyle : std::uint8_t { Solid, Dash, Dot };
+enum class BrushStyle : std::uint8_t { Clear, Solid };
+// NotXor inverts what lies below where the pen is black, so a rubber band
+// drawn twice disappears again.
+enum class PenMode : std::uint8_t { Copy, NotXor };
+enum class BackgroundMode : std::uint8_t { Transparent, Opaque };
+
+// A font request. Height is the em height in device units (not the cell
+// height); Escapement turns the text counter-clockwise on the page, in tenths
+// of a degree. A face of "Symbol" means the text bytes are codes of the Symbol
+// font (Y is psi), which each back end shows as the letters they stand for.
+struct TLogFont {
+  std::string FaceName = "Arial";
+  int Height = 16;
+  int Escapement = 0;
+  int Weight = 400;
+  bool Italic = false;
+  bool Underline = false;
+  bool StrikeOut = false;
+
+  bool IsSymbolFont() const { return FaceName == "Symbol"; }
+  bool operator==(const TLogFont&) const = default;
+};
+
+struct TextSize {
+  int cx = 0;
+  int cy = 0;
+};
+
+// device = (x*M11 + y*M21 + Dx, x*M12 + y*M22 + Dy)
+struct SurfaceTransform {
+  double M11 = 1, M12 = 0, M21 = 0, M22 = 1, Dx = 0, Dy = 0;
+  static SurfaceTransform ScaleAndMove(double sx, double sy, double dx, double dy) { return {sx, 0, 0, sy, dx, dy}; }
+  bool IsIdentity() const { return M11 == 1 && M12 == 0 && M21 == 0 && M22 == 1 && Dx == 0 && Dy == 0; }
+  bool operator==(const SurfaceTransform&) const = default;
+};
+
+class DrawingSurface {
+ public:
+  virtual ~DrawingSurface() = default;
+
+  // Pen, brush, font and text state.
+  void SetPenColor(TColor c);
+  void SetPenWidth(int w);
+  void SetPenStyle(PenStyle s);
+  void SetPenMode(PenMode m);
+  void SetBrushStyle(BrushStyle s);
+  void SetBrushColor(TColor c);
+  void SetFont(const TLogFont& f);
+  void SetTextColor(TColor c);
+  void SetBackgroundMode(BackgroundMode m);
+  void SetBackgroundColor(TColor c);
+  void SetTransform(const SurfaceTransform& t);
+
+  TColor PenColor() const { return penColor_; }
+  int PenWidth() const { return penWidth_; }
+  PenStyle CurrentPenStyle() const { return penStyle_; }
+  PenMode CurrentPenMode() const { return penMode_; }
+  BrushStyle CurrentBrushStyle() const { return brushStyle_; }
+  TColor BrushColor() const { return brushColor_; }
+  const TLogFont& Font() const { return font_; }
+  TColor TextColor() const { return textColor_; }
+  BackgroundMode CurrentBackgroundMode() const { return backgroundMode_; }
+  TColor BackgroundColor() const { return backgroundColor_; }
+  const SurfaceTransform& Transform() const { return transform_; }
+  TPoint PenPos() const { return penPos_; }
+
+  // Figures. Boxes run from (x1, y1) to (x2, y2); filled with the brush and
+  // outlined with the pen.
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  void Rectangle(int x1, int y1, int x2, int y2) { DoRectangle(x1, y1, x2, y2); }
+  // w and h: width and height of the ellipse that rounds the corners.
+  void RoundRect(int x1, int y1, int x2, int y2, int w, int h) { DoRoundRect(x1, y1, x2, y2, w, h); }
+  void Ellipse(int x1, int y1, int x2, int y2) { DoEllipse(x1, y1, x2, y2); }
+  // The pie of the ellipse in the box, counter-clockwise on the page from the
+  // ray through (x3, y3) to the ray through (x4, y4).
+  void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) { DoPie(x1, y1, x2, y2, x3, y3, x4, y4); }
+  void Polygon(std::span<const TPoint> points) { DoPolygon(points); }
+  void Polyline(std::span<const TPoint> points) { DoPolyline(points); }
+
+  // Text in the current font with the top-left corner of its first character
+  // cell at (x, y) (before turning). Windows-1252 bytes, or Symbol codes.
+  void TextOut(int x, int y, std::string_view text) { DoTextOut(x, y, text); }
+  // Width and cell height of the text in the current font, unturned.
+  TextSize TextExtent(std::string_view text) { return DoTextExtent(text); }
+
+  // Nothing outside the rectangle is drawn until ResetClip.
+  void SetClipRect(int left, int top, int right, int bottom) { DoSetClipRect(left, top, right, bottom); }
+  void ResetClip() { DoResetClip(); }
+
+ protected:
+  enum class Attribute : std::uint8_t {
+    PenColor,
+    PenWidth,
+    PenStyle,
+    PenMode,
+    BrushStyle,
+    BrushColor,
+    Font,
+    TextColor,
+    BackgroundMode,
+    BackgroundColor,
+    Transform,
+  };
+  // Called after an attribute changed value.
+  virtual void AttributeChanged(Attribute) {}
+
+  virtual void DoMoveTo(int x, int y) = 0;
+  virtual void DoLineTo(int x, int y) = 0;
+  virtual void DoRectangle(int x1, int y1, int x2, int y2) = 0;
+  virtual void DoRoundRect(int x1, int y1, int x2, int y2, int w, int h) = 0;
+  virtual void DoEllipse(int x1, int y1, int x2, int y2) = 0;
+  virtual void DoPie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) = 0;
+  virtual void DoPolygon(std::span<const TPoint> points) = 0;
+  virtual void DoPolyline(std::span<const TPoint> points) = 0;
+  virtual void DoTextOut(int x, int y, std::string_view text) = 0;
+  virtual TextSize DoTextExtent(std::string_view text) = 0;
+  virtual void DoSetClipRect(int left, int top, int right, int bottom) = 0;
+  virtual void DoResetClip() = 0;
+
+ private:
+  TColor penColor_ = 0;
+  int penWidth_ = 1;
+  PenStyle penStyle_ = PenStyle::Solid;
+  PenMode penMode_ = PenMode::Copy;
+  BrushStyle brushStyle_ = BrushStyle::Solid;
+  TColor brushColor_ = 0xFFFFFF;
+  TLogFont font_;
+  TColor textColor_ = 0;
+  BackgroundMode backgroundMode_ = BackgroundMode::Transparent;
+  TColor backgroundColor_ = 0xFFFFFF;
+  SurfaceTransform transform_;
+  TPoint penPos_;
+};
+
+// Red, green and blue of a colour value $BBGGRR.
+inline std::uint8_t RedOf(TColor c) { return static_cast<std::uint8_t>(c & 0xFF); }
+inline std::uint8_t GreenOf(TColor c) { return static_cast<std::uint8_t>((c >> 8) & 0xFF); }
+inline std::uint8_t BlueOf(TColor c) { return static_cast<std::uint8_t>((c >> 16) & 0xFF); }
+
+}  // namespace cambrel

@@ -1,0 +1,214 @@
+#include "drawing/core/MarkedText.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "drawing/core/DisplayList.h"
+#include "drawing/core/PlotScale.h"
+#include "model/Rounding.h"
+
+namespace cambrel {
+
+namespace {
+
+constexpr char RunSeparator = '#';
+constexpr char SymbolMark = '$';
+constexpr char IndexMark = '\xA7';  // "§" in Windows-1252
+
+bool IsMarkup(char c) { return c == RunSeparator || c == SymbolMark || c == IndexMark; }
+
+std::size_t StrippedLength(std::string_view text) {
+  std::size_t n = 0;
+  for (char c : text)
+    if (!IsMarkup(c)) ++n;
+  return n;
+}
+
+}  // namespace
+
+const char* RunFaceName(RunFace face) {
+  switch (face) {
+    case RunFace::Symbol:
+      return "Symbol";
+    case RunFace::ArialIndex:
+      return "ArialIndex";
+    case RunFace::Arial:
+      break;
+  }
+  return "Arial";
+}
+
+void WriteRuns(std::string_view text, TextRuns& runs) {
+  for (TextRun& r : runs.Runs) {
+    r.Text.clear();
+    r.Face = RunFace::Arial;
+  }
+  if (text.find(RunSeparator) == std::string_view::npos) {
+    runs.NumRuns = 1;
+    runs.Runs[1].Text.assign(text);
+    return;
+  }
+
+  int count = 0;
+  bool inside = false;    // between an opening and a closing "#"
+  bool openNext = true;   // the next character outside a pair starts a run
+  auto open = [&]() {
+    // An empty run is reused instead of kept; past the limit the text joins
+    // the last run.
+    if (count > 0 && runs.Runs[count].Text.empty()) return;
+    if (count < MaxTextRuns) ++count;
+  };
+  for (char c : text) {
+    if (c == RunSeparator) {
+      if (!inside) {
+        open();
+        inside = true;
+      } else {
+        inside = false;
+        openNext = true;
+      }
+      continue;
+    }
+    if (!inside && openNext) {
+      open();
+      openNext = false;
+    }
+    runs.Runs[count].Text.push_back(c);
+  }
+
+  int kept = 0;
+  for (int i = 1; i <= count; ++i) {
+    TextRun& r = runs.Runs[i];
+    if (!r.Text.empty() && r.Text.front() == SymbolMark) {
+      r.Text.erase(0, 1);
+      r.Face = RunFace::Symbol;
+    } else if (!r.Text.empty() && r.Text.front() == IndexMark) {
+      r.Text.erase(0, 1);
+      r.Face = RunFace::ArialIndex;
+    }
+    if (r.Text.empty()) continue;
+    ++kept;
+    if (kept != i) {
+      runs.Runs[kept].Text.swap(r.Text);
+      runs.Runs[kept].Face = r.Face;
+      r.Text.clear();
+      r.Face = RunFace::Arial;
+    }
+  }
+  runs.NumRuns = static_cast<std::uint8_t>(kept);
+}
+
+std::string StripMarkup(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (!IsMarkup(c)) out.push_back(c);
+  return out;
+}
+
+TextSize TextOutRun(DrawingSurface& canvas, const TLogFont& baseFont, int x, int y, int escapement,
+                    std::string_view run, RunFace face, int height) {
+  TLogFont font = baseFont;
+  font.FaceName = face == RunFace::Symbol ? "Symbol" : "Arial";
+  font.Height = height;
+  font.Escapement = escapement;
+  font.Weight = 400;
+  font.Italic = font.Underline = font.StrikeOut = false;
+  canvas.SetFont(font);
+  canvas.TextOut(x, y, run);
+  const TextSize extent = canvas.TextExtent(run);
+  canvas.SetFont(baseFont);
+  return extent;
+}
+
+void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height, double x,
+                 double y, double dx, double dy, std::string_view text) {
+  if (text.empty()) return;
+
+  const double pi = std::numbers::pi;
+  double a = 0;
+  if (dx == 0 && dy == 0)
+    a = 0;
+  else if (dx == 0)
+    a = dy > 0 ? pi / 2 : 3 * pi / 2;
+  else
+    // Labels along a line are turned one per cent more than the line.
+    a = 1.01 * std::atan(dy / dx) + (dx < 0 ? pi : 0);
+
+  const bool recording = ps.RecordPlotCommands;
+  TLogFont baseFont = logFont;
+  baseFont.Escapement = 0;
+  double h = 0, w = 0;
+  if (recording) {
+    RecordCommand(ps, "FH", {Round(height)});
+    RecordWord(ps, "BS", "bsClear");
+    h = height;
+    // The list keeps the markup, and the page font is wider than the screen's.
+    w = 0.63 * h * static_cast<double>(text.size());
+  } else {
+    canvas.SetFont(baseFont);
+    h = static_cast<double>(Round(height));
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    w = 0.53 * h * static_cast<double>(StrippedLength(text));
+  }
+
+  if (code < 10) code += 10;
+  double fw = 0, fh = 0;
+  if (code >= 11 && code <= 19) {
+    const int column = (code - 11) / 3, row = (code - 11) % 3;
+    fw = column * 0.5;
+    fh = 1.0 - row * 0.5;
+  } else {
+    ps.DrawingErrors.push_back("Label Origin Error");
+    return;
+  }
+  const double sinA = std::sin(a), cosA = std::cos(a);
+  double x0 = x - fw * w * cosA - fh * h * sinA;
+  double y0 = y + fw * w * sinA - fh * h * cosA;
+  const auto degrees = Round(a / (2 * pi) * 360);
+
+  if (recording) {
+    RecordText(ps, Round(x0), Round(y0), degrees, text);
+    return;
+  }
+
+  const bool upright = degrees == 0 || degrees == 90;
+  TextRuns runs;
+  if (upright) {
+    WriteRuns(text, runs);
+  } else {
+    runs.NumRuns = 1;
+    runs.Runs[1].Text.assign(text);
+  }
+  const auto fullHeight = static_cast<int>(h);
+  const auto indexHeight = static_cast<int>(Round(0.75 * h));
+  const int lower = indexHeight / 2;
+  const int escapement = static_cast<int>(degrees * 10);
+  for (int j = 1; j <= runs.NumRuns; ++j) {
+    const TextRun& run = runs.Runs[j];
+    const bool index = run.Face == RunFace::ArialIndex && j > 1;
+    if (index) {
+      // An index sits lower: down the page for horizontal text, to the right
+      // for text that reads upwards.
+      if (degrees == 0)
+        y0 += lower;
+      else if (degrees == 90)
+        x0 += lower;
+    }
+    const TextSize extent = TextOutRun(canvas, baseFont, RoundPosition(x0), RoundPosition(y0), escapement, run.Text,
+                                       run.Face, index ? indexHeight : fullHeight);
+    if (j == runs.NumRuns) {
+      canvas.MoveTo(RoundPosition(x), RoundPosition(y));
+      break;
+    }
+    if (degrees == 0) {
+      x0 += extent.cx;
+      if (index) y0 -= lower;
+    } else if (degrees == 90) {
+      y0 -= extent.cx;
+      if (index) x0 -= lower;
+    }
+  }
+}
+
+}  // namespace cambrel

@@ -1,0 +1,204 @@
+#include "drawing/core/RecordingSurface.h"
+
+#include <algorithm>
+
+namespace cambrel {
+
+namespace {
+
+const char* KindName(RecordingSurface::Kind k) {
+  using K = RecordingSurface::Kind;
+  switch (k) {
+    case K::PenColor: return "PenColor";
+    case K::PenWidth: return "PenWidth";
+    case K::PenStyle: return "PenStyle";
+    case K::PenMode: return "PenMode";
+    case K::BrushStyle: return "BrushStyle";
+    case K::BrushColor: return "BrushColor";
+    case K::Font: return "Font";
+    case K::TextColor: return "TextColor";
+    case K::BackgroundMode: return "BackgroundMode";
+    case K::BackgroundColor: return "BackgroundColor";
+    case K::Transform: return "Transform";
+    case K::MoveTo: return "MoveTo";
+    case K::LineTo: return "LineTo";
+    case K::Rectangle: return "Rectangle";
+    case K::RoundRect: return "RoundRect";
+    case K::Ellipse: return "Ellipse";
+    case K::Pie: return "Pie";
+    case K::Polygon: return "Polygon";
+    case K::Polyline: return "Polyline";
+    case K::TextOut: return "TextOut";
+    case K::ClipRect: return "ClipRect";
+    case K::ResetClip: return "ResetClip";
+  }
+  return "?";
+}
+
+std::string Joined(const std::int32_t* v, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) s.push_back(',');
+    s += std::to_string(v[i]);
+  }
+  return s;
+}
+
+}  // namespace
+
+void RecordingSurface::Clear() {
+  calls_.clear();
+  points_.clear();
+  texts_.clear();
+  fonts_.clear();
+  transforms_.clear();
+}
+
+void RecordingSurface::Reserve(std::size_t calls, std::size_t points) {
+  calls_.reserve(calls);
+  points_.reserve(points);
+}
+
+RecordingSurface::Call& RecordingSurface::Add(Kind kind, std::initializer_list<std::int32_t> values) {
+  Call c{kind, {}, 0, 0};
+  std::copy_n(values.begin(), std::min<std::size_t>(values.size(), 8), c.v);
+  calls_.push_back(c);
+  return calls_.back();
+}
+
+void RecordingSurface::AddPoints(Kind kind, std::span<const TPoint> points) {
+  Call& c = Add(kind, {});
+  c.first = static_cast<std::uint32_t>(points_.size());
+  c.count = static_cast<std::uint32_t>(points.size());
+  points_.insert(points_.end(), points.begin(), points.end());
+}
+
+void RecordingSurface::DoTextOut(int x, int y, std::string_view text) {
+  Call& c = Add(Kind::TextOut, {x, y});
+  c.first = static_cast<std::uint32_t>(texts_.size());
+  c.count = static_cast<std::uint32_t>(text.size());
+  texts_.append(text);
+}
+
+void RecordingSurface::AttributeChanged(Attribute a) {
+  switch (a) {
+    case Attribute::PenColor:
+      Add(Kind::PenColor, {static_cast<std::int32_t>(PenColor())});
+      break;
+    case Attribute::PenWidth:
+      Add(Kind::PenWidth, {PenWidth()});
+      break;
+    case Attribute::PenStyle:
+      Add(Kind::PenStyle, {static_cast<std::int32_t>(CurrentPenStyle())});
+      break;
+    case Attribute::PenMode:
+      Add(Kind::PenMode, {static_cast<std::int32_t>(CurrentPenMode())});
+      break;
+    case Attribute::BrushStyle:
+      Add(Kind::BrushStyle, {static_cast<std::int32_t>(CurrentBrushStyle())});
+      break;
+    case Attribute::BrushColor:
+      Add(Kind::BrushColor, {static_cast<std::int32_t>(BrushColor())});
+      break;
+    case Attribute::Font:
+      Add(Kind::Font, {static_cast<std::int32_t>(fonts_.size())});
+      fonts_.push_back(Font());
+      break;
+    case Attribute::TextColor:
+      Add(Kind::TextColor, {static_cast<std::int32_t>(TextColor())});
+      break;
+    case Attribute::BackgroundMode:
+      Add(Kind::BackgroundMode, {static_cast<std::int32_t>(CurrentBackgroundMode())});
+      break;
+    case Attribute::BackgroundColor:
+      Add(Kind::BackgroundColor, {static_cast<std::int32_t>(BackgroundColor())});
+      break;
+    case Attribute::Transform:
+      Add(Kind::Transform, {static_cast<std::int32_t>(transforms_.size())});
+      transforms_.push_back(Transform());
+      break;
+  }
+}
+
+std::string RecordingSurface::Line(std::size_t i) const {
+  const Call& c = calls_.at(i);
+  std::string s = KindName(c.kind);
+  s.push_back(' ');
+  switch (c.kind) {
+    case Kind::PenStyle: {
+      static const char* names[] = {"Solid", "Dash", "Dot"};
+      s += names[c.v[0]];
+      break;
+    }
+    case Kind::PenMode:
+      s += c.v[0] == 0 ? "Copy" : "NotXor";
+      break;
+    case Kind::BrushStyle:
+      s += c.v[0] == 0 ? "Clear" : "Solid";
+      break;
+    case Kind::BackgroundMode:
+      s += c.v[0] == 0 ? "Transparent" : "Opaque";
+      break;
+    case Kind::Font: {
+      const TLogFont& f = fonts_[c.v[0]];
+      s += f.FaceName + " " + std::to_string(f.Height) + " " + std::to_string(f.Escapement) + " " +
+           std::to_string(f.Weight);
+      break;
+    }
+    case Kind::Transform: {
+      const SurfaceTransform& t = transforms_[c.v[0]];
+      s += std::to_string(t.M11) + "," + std::to_string(t.M12) + "," + std::to_string(t.M21) + "," +
+           std::to_string(t.M22) + "," + std::to_string(t.Dx) + "," + std::to_string(t.Dy);
+      break;
+    }
+    case Kind::MoveTo:
+    case Kind::LineTo:
+      s += Joined(c.v, 2);
+      break;
+    case Kind::Rectangle:
+    case Kind::Ellipse:
+    case Kind::ClipRect:
+      s += Joined(c.v, 4);
+      break;
+    case Kind::RoundRect:
+      s += Joined(c.v, 6);
+      break;
+    case Kind::Pie:
+      s += Joined(c.v, 8);
+      break;
+    case Kind::Polygon:
+    case Kind::Polyline:
+      for (std::uint32_t k = 0; k < c.count; ++k) {
+        if (k > 0) s.push_back(' ');
+        const TPoint& p = points_[c.first + k];
+        s += std::to_string(p.x) + "," + std::to_string(p.y);
+      }
+      break;
+    case Kind::TextOut:
+      s += Joined(c.v, 2) + " \"" + std::string(TextOf(c)) + "\"";
+      break;
+    case Kind::ResetClip:
+      s.pop_back();
+      break;
+    default:
+      s += std::to_string(c.v[0]);
+      break;
+  }
+  return s;
+}
+
+std::vector<std::string> RecordingSurface::Lines() const {
+  std::vector<std::string> out;
+  out.reserve(calls_.size());
+  for (std::size_t i = 0; i < calls_.size(); ++i) out.push_back(Line(i));
+  return out;
+}
+
+std::vector<std::string> RecordingSurface::Lines(std::initializer_list<Kind> kinds) const {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < calls_.size(); ++i)
+    if (std::find(kinds.begin(), kinds.end(), calls_[i].kind) != kinds.end()) out.push_back(Line(i));
+  return out;
+}
+
+}  // namespace cambrel

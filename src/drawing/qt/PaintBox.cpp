@@ -1,0 +1,47 @@
+#include "drawing/qt/PaintBox.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "drawing/qt/QtSurface.h"
+
+namespace cambrel {
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void PaintBox::SetPainter(Painter painter) {
+  painter_ = std::move(painter);
+  Redraw();
+}
+
+void PaintBox::Redraw() {
+  const QSize size = this->size().expandedTo(QSize(1, 1));
+  if (image_.size() != size) image_ = QImage(size, QImage::Format_RGB32);
+  image_.fill(Qt::white);
+  if (painter_) {
+    QPainter painter(&image_);
+    QtSurface surface(painter);
+    painter_(surface, size.width(), size.height());
+  }
+  update();
+  emit redrawn();
+}
+
+void PaintBox::DrawOver(const std::function<void(DrawingSurface&)>& draw) {
+  if (image_.isNull()) Redraw();
+  {
+    QPainter painter(&image_);
+    QtSurface surface(painter);
+    draw(surface);
+  }
+  update();
+}
+
+void PaintBox::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.drawImage(event->rect(), image_, event->rect());
+}
+
+void PaintBox::resizeEvent(QResizeEvent*) { Redraw(); }
+
+}  // namespace cambrel

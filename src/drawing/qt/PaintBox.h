@@ -1,0 +1,45 @@
+#pragma once
+// A screen paint box. The picture is drawn into a backing image, and the
+// widget shows that image; so a window can draw drag feedback (rubber bands in
+// the not-XOR pen mode) onto the image between two full redraws.
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "drawing/core/DrawingSurface.h"
+
+namespace cambrel {
+
+class PaintBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Draws the whole picture on a white surface of width x height.
+  using Painter = std::function<void(DrawingSurface& surface, int width, int height)>;
+
+  explicit PaintBox(QWidget* parent = nullptr);
+
+  void SetPainter(Painter painter);
+  // Draws the picture anew and shows it.
+  void Redraw();
+  // Draws onto the picture as it stands (feedback) and shows the result.
+  void DrawOver(const std::function<void(DrawingSurface&)>& draw);
+
+  const QImage& Image() const { return image_; }
+
+ signals:
+  // After every full redraw, so the window can report drawing errors outside
+  // the paint.
+  void redrawn();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  Painter painter_;
+  QImage image_;
+};
+
+}  // namespace cambrel

@@ -1,0 +1,215 @@
+#include "drawing/qt/QtSurface.h"
+
+#include <QPaintEngine>
+#include <QPolygon>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "drawing/qt/QtText.h"
+
+namespace cambrel {
+
+namespace {
+
+// A box of the canvas covers x1..x2-1 and y1..y2-1; Qt's outline reaches one
+// unit beyond the rectangle it is given.
+QRect BoxOf(int x1, int y1, int x2, int y2) {
+  return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 2, std::max(y1, y2) - 2));
+}
+
+// Angle in degrees, counter-clockwise on the page, of the ray from the centre
+// of the box through (x, y).
+double RayAngle(const QRect& box, int x, int y) {
+  const QPointF c = QRectF(box).center();
+  return std::atan2(c.y() - y, x - c.x()) * 180 / std::numbers::pi;
+}
+
+}  // namespace
+
+QtSurface::QtSurface(QPainter& painter, bool antialias) : p_(painter) {
+  p_.setRenderHint(QPainter::Antialiasing, antialias);
+  p_.setRenderHint(QPainter::TextAntialiasing, true);
+  lines_.reserve(1024);
+}
+
+QtSurface::~QtSurface() { Flush(); }
+
+void QtSurface::Flush() {
+  if (lines_.empty()) return;
+  p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+  lines_.clear();
+}
+
+void QtSurface::AttributeChanged(Attribute a) {
+  Flush();
+  switch (a) {
+    case Attribute::PenColor:
+    case Attribute::PenWidth:
+    case Attribute::PenStyle:
+      penDirty_ = true;
+      break;
+    case Attribute::PenMode:
+      if (p_.paintEngine() && p_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
+        p_.setCompositionMode(CurrentPenMode() == PenMode::NotXor ? QPainter::RasterOp_NotSourceXorDestination
+                                                                  : QPainter::CompositionMode_SourceOver);
+      break;
+    case Attribute::BrushStyle:
+    case Attribute::BrushColor:
+      brushDirty_ = true;
+      break;
+    case Attribute::Font:
+      font_.reset();
+      metrics_.reset();
+      break;
+    case Attribute::Transform: {
+      const SurfaceTransform& t = Transform();
+      p_.setWorldTransform(QTransform(t.M11, t.M12, t.M21, t.M22, t.Dx, t.Dy));
+      break;
+    }
+    case Attribute::TextColor:
+    case Attribute::BackgroundMode:
+    case Attribute::BackgroundColor:
+      break;
+  }
+}
+
+void QtSurface::ApplyPen() {
+  if (!penDirty_) return;
+  Qt::PenStyle style = Qt::SolidLine;
+  if (CurrentPenStyle() == PenStyle::Dash) style = Qt::DashLine;
+  if (CurrentPenStyle() == PenStyle::Dot) style = Qt::DotLine;
+  // Wide canvas pens end round. Below 6 units a square end covers nearly the
+  // same pixels and strokes several times faster, which the interactive
+  // redraws of many dashed curves need.
+  const int width = std::max(0, PenWidth());
+  const Qt::PenCapStyle cap = width < 6 ? Qt::SquareCap : Qt::RoundCap;
+  p_.setPen(QPen(QBrush(QtColor(PenColor())), width, style, cap, Qt::RoundJoin));
+  penDirty_ = false;
+}
+
+void QtSurface::ApplyBrush() {
+  if (!brushDirty_) return;
+  if (CurrentBrushStyle() == BrushStyle::Solid)
+    p_.setBrush(QBrush(QtColor(BrushColor())));
+  else
+    p_.setBrush(Qt::NoBrush);
+  brushDirty_ = false;
+}
+
+const QFontMetricsF& QtSurface::Metrics() {
+  if (!font_) font_ = QtFontFor(Font());
+  if (!metrics_) metrics_.emplace(*font_, p_.device());
+  return *metrics_;
+}
+
+void QtSurface::DoLineTo(int x, int y) {
+  ApplyPen();
+  const TPoint from = PenPos();
+  // Strokes that meet must each invert once in the not-XOR mode.
+  if (CurrentPenMode() == PenMode::NotXor) {
+    Flush();
+    p_.drawLine(from.x, from.y, x, y);
+    return;
+  }
+  lines_.emplace_back(from.x, from.y, x, y);
+  if (lines_.size() >= 4096) Flush();
+}
+
+void QtSurface::DoRectangle(int x1, int y1, int x2, int y2) {
+  Flush();
+  ApplyPen();
+  ApplyBrush();
+  p_.drawRect(BoxOf(x1, y1, x2, y2));
+}
+
+void QtSurface::DoRoundRect(int x1, int y1, int x2, int y2, int w, int h) {
+  Flush();
+  ApplyPen();
+  ApplyBrush();
+  p_.drawRoundedRect(BoxOf(x1, y1, x2, y2), w / 2.0, h / 2.0);
+}
+
+void QtSurface::DoEllipse(int x1, int y1, int x2, int y2) {
+  Flush();
+  ApplyPen();
+  ApplyBrush();
+  p_.drawEllipse(BoxOf(x1, y1, x2, y2));
+}
+
+void QtSurface::DoPie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Flush();
+  ApplyPen();
+  ApplyBrush();
+  const QRect box = BoxOf(x1, y1, x2, y2);
+  const double start = RayAngle(box, x3, y3);
+  double span = RayAngle(box, x4, y4) - start;
+  if (span <= 0) span += 360;
+  p_.drawPie(box, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
+}
+
+void QtSurface::DoPolygon(std::span<const TPoint> points) {
+  Flush();
+  ApplyPen();
+  ApplyBrush();
+  QPolygon poly(static_cast<int>(points.size()));
+  for (std::size_t i = 0; i < points.size(); ++i) poly.setPoint(static_cast<int>(i), points[i].x, points[i].y);
+  p_.drawPolygon(poly, Qt::OddEvenFill);
+}
+
+void QtSurface::DoPolyline(std::span<const TPoint> points) {
+  Flush();
+  ApplyPen();
+  QPolygon poly(static_cast<int>(points.size()));
+  for (std::size_t i = 0; i < points.size(); ++i) poly.setPoint(static_cast<int>(i), points[i].x, points[i].y);
+  p_.drawPolyline(poly);
+}
+
+void QtSurface::DoTextOut(int x, int y, std::string_view text) {
+  Flush();
+  if (text.empty()) return;
+  const QFontMetricsF& fm = Metrics();
+  const QString s = DisplayText(Font(), text);
+  p_.save();
+  p_.setFont(*font_);
+  p_.setPen(QtColor(TextColor()));
+  if (CurrentBackgroundMode() == BackgroundMode::Opaque) {
+    p_.setBackgroundMode(Qt::OpaqueMode);
+    p_.setBackground(QBrush(QtColor(BackgroundColor())));
+  } else {
+    p_.setBackgroundMode(Qt::TransparentMode);
+  }
+  p_.translate(x, y);
+  if (Font().Escapement != 0) p_.rotate(-Font().Escapement / 10.0);
+  p_.drawText(QPointF(0, fm.ascent()), s);
+  p_.restore();
+  penDirty_ = brushDirty_ = true;
+}
+
+TextSize QtSurface::DoTextExtent(std::string_view text) {
+  const QFontMetricsF& fm = Metrics();
+  const double w = fm.horizontalAdvance(DisplayText(Font(), text));
+  return {static_cast<int>(std::lround(w)), static_cast<int>(std::lround(fm.height()))};
+}
+
+void QtSurface::DoSetClipRect(int left, int top, int right, int bottom) {
+  Flush();
+  p_.setClipRect(QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                       QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1)));
+}
+
+void QtSurface::DoResetClip() {
+  Flush();
+  p_.setClipping(false);
+}
+
+QImage RenderImage(int width, int height, const std::function<void(DrawingSurface&)>& draw, bool antialias) {
+  QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  QtSurface surface(painter, antialias);
+  draw(surface);
+  return image;
+}
+
+}  // namespace cambrel

@@ -1,0 +1,29 @@
+#pragma once
+// The Qt boundary for texts and fonts: Windows-1252 bytes to and from QString,
+// and the Qt font that stands for a requested one ("Arial" is drawn with the
+// metric-compatible Liberation Sans; "Symbol" codes are shown as the Greek
+// letters they stand for, in a Unicode font).
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "drawing/core/DrawingSurface.h"
+
+namespace cambrel {
+
+QString QStringFromCp1252(std::string_view cp1252);
+// Characters that Windows-1252 cannot hold become '?'.
+std::string Cp1252FromQString(const QString& text);
+
+// The characters a text shows in the given font: Symbol codes become Greek.
+QString DisplayText(const TLogFont& font, std::string_view text);
+
+// The Qt font for a request: family, em height in pixels, weight, style.
+QFont QtFontFor(const TLogFont& font);
+
+QColor QtColor(TColor colour);
+
+}  // namespace cambrel

@@ -1,0 +1,126 @@
+#include "model/EfficiencyConversion.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/Numerics.h"
+#include "model/Thermodynamics.h"
+
+namespace cambrel {
+
+namespace {
+
+int LineCount(const MapModel& m) { return std::min<int>(m.NumSpeedLines, MaxLines); }
+
+// One efficiency converted; false (and the value left alone) wherever the
+// formula would divide by zero or give no finite single-precision number.
+bool ToIsentropic(const MapModel& m, double pr, double polytropic, double& isentropic) {
+  if (m.IdealGasMode) {
+    const double x = m.GasExponent;
+    if (polytropic == 0) return false;
+    const double denominator = SafePower(pr, x / polytropic) - 1;
+    if (denominator == 0) return false;
+    isentropic = (SafePower(pr, x) - 1) / denominator;
+  } else {
+    double t2 = 0, dh = 0, effPoly = 0;
+    if (!PolytropicIsentropic(true, t2, dh, m.InletTemperature, pr, polytropic, isentropic, effPoly)) return false;
+  }
+  return std::isfinite(static_cast<float>(isentropic));
+}
+
+bool ToPolytropic(const MapModel& m, double pr, double isentropic, double& polytropic) {
+  if (m.IdealGasMode) {
+    const double x = m.GasExponent;
+    if (isentropic == 0 || !(pr > 0)) return false;
+    const double argument = (SafePower(pr, x) - 1) / isentropic + 1;
+    if (!(argument > 0)) return false;
+    const double denominator = std::log(argument);
+    if (denominator == 0) return false;
+    polytropic = x * std::log(pr) / denominator;
+  } else {
+    double t2 = 0, dh = 0, effIs = 0;
+    if (!PolytropicIsentropic(false, t2, dh, m.InletTemperature, pr, isentropic, effIs, polytropic)) return false;
+  }
+  return std::isfinite(static_cast<float>(polytropic));
+}
+
+using Conversion = bool (*)(const MapModel&, double, double, double&);
+
+void ConvertEfficiencies(const MapModel& m, Conversion convert, const NumberofPoints& counts,
+                         const TMapMatrix& pressureRatio, const TMapMatrix& pressureRatio2, TMapMatrix& efficiency,
+                         TMapMatrix& efficiency2) {
+  auto one = [&](float& eff, double pr) {
+    double result = 0;
+    if (!IsMissingEfficiency(eff) && convert(m, pr, eff, result)) eff = static_cast<float>(result);
+  };
+  const int ns = LineCount(m);
+  for (int i = 1; i <= ns; ++i) {
+    const int count = std::min<int>(counts[i], MaxPoints);
+    for (int j = 1; j <= count; ++j) {
+      one(efficiency[i][j], pressureRatio[i][j]);
+      if (m.SecondaryDataPresent) one(efficiency2[i][j], pressureRatio2[i][j]);
+    }
+  }
+}
+
+// Work (and torque, where the speed allows) of one point; a missing
+// efficiency gives a missing work and leaves the torque alone.
+void DeriveWork(const MapModel& m, double pr, float eff, double speed, float& work, float& torque) {
+  if (IsMissingEfficiency(eff)) {
+    work = MissingEfficiency;
+    return;
+  }
+  work = static_cast<float>(WorkFromPressureRatio(m, pr, eff));
+  if (speed != 0) torque = static_cast<float>(work / speed);
+}
+
+}  // namespace
+
+bool IsValidPressureRatio(const MapModel& m, bool relativized, double x) {
+  return (relativized && x >= 0) || m.PropellerMap || (!relativized && x >= 1);
+}
+
+void ConvertPolytropicInput(const MapModel& m, Prompter& prompts, bool showNote, const NumberofPoints& counts,
+                            const TMapMatrix& pressureRatio, const TMapMatrix& pressureRatio2, TMapMatrix& efficiency,
+                            TMapMatrix& efficiency2) {
+  if (showNote) prompts.Message("Polytropic efficiency input will now be converted to isentropic efficiency.");
+  ConvertEfficiencies(m, ToIsentropic, counts, pressureRatio, pressureRatio2, efficiency, efficiency2);
+}
+
+void ConvertToPolytropic(const MapModel& m, const NumberofPoints& counts, const TMapMatrix& pressureRatio,
+                         const TMapMatrix& pressureRatio2, TMapMatrix& efficiency, TMapMatrix& efficiency2) {
+  ConvertEfficiencies(m, ToPolytropic, counts, pressureRatio, pressureRatio2, efficiency, efficiency2);
+}
+
+void RecomputeSpecificWork(MapModel& m) {
+  const int ns = LineCount(m);
+  const bool secondary = m.SecondaryDataPresent;
+  for (int i = 1; i <= ns; ++i) {
+    const double speed = m.SpeedValues[i];
+    const int count = std::min<int>(m.PointsPerSpeedLine[i], MaxPoints);
+    for (int j = 1; j <= count; ++j) {
+      DeriveWork(m, m.MeasuredPressureRatio[i][j], m.MeasuredEfficiency[i][j], speed, m.MeasuredSpecificWork[i][j],
+                 m.MeasuredTorque[i][j]);
+      if (secondary)
+        DeriveWork(m, m.MeasuredPressureRatio2[i][j], m.MeasuredEfficiency2[i][j], speed,
+                   m.MeasuredSpecificWork2[i][j], m.MeasuredTorque2[i][j]);
+    }
+  }
+  if (!m.SmoothDataPresent) return;
+  const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
+  for (int i = 1; i <= ns; ++i) {
+    const double speed = m.SpeedValues[i];
+    m.SurgeWork[i] = IsMissingEfficiency(m.SurgeEfficiency[i])
+                         ? MissingEfficiency
+                         : static_cast<float>(WorkFromPressureRatio(m, m.SurgePressureRatio[i], m.SurgeEfficiency[i]));
+    for (int j = 1; j <= nb; ++j) {
+      DeriveWork(m, m.GridPressureRatio[i][j], m.GridEfficiency[i][j], speed, m.GridSpecificWork[i][j],
+                 m.GridTorque[i][j]);
+      if (secondary)
+        DeriveWork(m, m.GridPressureRatio2[i][j], m.GridEfficiency2[i][j], speed, m.GridSpecificWork2[i][j],
+                   m.GridTorque2[i][j]);
+    }
+  }
+}
+
+}  // namespace cambrel

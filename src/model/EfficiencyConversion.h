@@ -1,0 +1,40 @@
+#pragma once
+// Map-wide services around efficiency and specific work: which pressure
+// ratios count as compressor points, the polytropic/isentropic conversion of
+// whole matrices, and the specific work recomputed from pressure ratio and
+// efficiency.
+//
+// The missing-value mark is never converted: an efficiency holding it keeps
+// it, and its specific work is the mark too.
+
+#include "model/MapModel.h"
+#include "model/Prompts.h"
+
+namespace cambrel {
+
+// A point counts as a compressor point: pressure ratio at least 1, a relative
+// one at least 0; any value on a propeller map.
+bool IsValidPressureRatio(const MapModel& m, bool relativized, double x);
+
+// Polytropic into isentropic efficiencies, in place, for points 1..counts[i]
+// of lines 1..NumSpeedLines; with secondary data the second efficiency with
+// the second pressure ratio too. Constant isentropic exponent in IdealGasMode,
+// else the air polynomials. A value whose conversion fails (pressure ratio 1,
+// efficiency 0, no finite result) stays as it was. With showNote the user is
+// told first.
+void ConvertPolytropicInput(const MapModel& m, Prompter& prompts, bool showNote, const NumberofPoints& counts,
+                            const TMapMatrix& pressureRatio, const TMapMatrix& pressureRatio2, TMapMatrix& efficiency,
+                            TMapMatrix& efficiency2);
+
+// Isentropic into polytropic efficiencies, the same way; shows nothing.
+void ConvertToPolytropic(const MapModel& m, const NumberofPoints& counts, const TMapMatrix& pressureRatio,
+                         const TMapMatrix& pressureRatio2, TMapMatrix& efficiency, TMapMatrix& efficiency2);
+
+// Specific work and work per unit speed again from pressure ratio and
+// efficiency (after the gas model changed or smooth lines were read): every
+// measured point, and with a grid every grid node and the surge line's work.
+// Torque only where the speed value is not 0. The secondary surge work is left
+// to the surge-line evaluation.
+void RecomputeSpecificWork(MapModel& m);
+
+}  // namespace cambrel

@@ -1,0 +1,39 @@
+#pragma once
+// The efficiency peak of every grid speed line: for the reference point, the
+// peak-efficiency line of the pictures, the map characteristics and the
+// secondary-map window.
+//
+// Whether the grid holds relative values is passed in by the caller (from the
+// relativized-view guard), not read from the user's output switch: the grid may
+// be absolute while that switch is on.
+
+#include "model/MapModel.h"
+
+namespace cambrel {
+
+// Per grid speed line: the largest GridEfficiency among the nodes whose
+// pressure ratio exceeds 1.001 (0.001 for a relative grid), its relative beta
+// (j - 1)/(NB - 1) into peakBeta, refined by the vertex of the parabola through
+// the peak and its two neighbours when the middle one of these is a maximum.
+// The line's peak efficiency goes to PeakEfficiencyOfLine, the largest
+// unrefined efficiency of the map to overallPeak, the parabola's flag to
+// LastErrorCode. A line without a qualifying node gets peak 0 and beta 0.
+void PeakEfficiencyPerLine(MapModel& m, Parameter_Values& peakBeta, double& overallPeak, bool gridRelative);
+
+// Flow and pressure ratio of each line's efficiency peak: the peak-efficiency
+// line of the map.
+struct LinePeakValues {
+  Parameter_Values Flow{};
+  Parameter_Values PressureRatio{};
+};
+
+// Per grid speed line: the three largest positive efficiencies among the nodes
+// whose pressure ratio exceeds 1 (relative value 0 for a relative grid), the
+// vertex in beta of the parabola through them (kept within their betas), and
+// flow and pressure ratio interpolated at that beta. A line with one or two
+// qualifying nodes takes the better node, a line with none gets 0 and 0, and a
+// parabola that cannot be formed falls back to the best node.
+LinePeakValues LinePeaks(const MapModel& m, const TMapMatrix& flow, const TMapMatrix& efficiency,
+                         const TMapMatrix& pressureRatio, bool gridRelative);
+
+}  // namespace cambrel

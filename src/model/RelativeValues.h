@@ -1,0 +1,66 @@
+#pragma once
+// Relative map values: every quantity divided by its value at a reference,
+// except the pressure ratio, which becomes (PR - 1)/(PR_ref - 1).
+//
+// Two references occur. Data that arrive relative to the design point are made
+// absolute once, on input, for good (DeRelativize...). The map reference point
+// serves relativized output: pictures and tables see the map relative to it
+// for the time they draw or write. Use RelativizedView (MapViewGuards.h) for
+// that: it restores the absolute map exactly, where a Relativize/Absolute pair
+// in place drifts by rounding with every use.
+//
+// The missing-value mark is never converted: an efficiency or specific work
+// holding it still holds it afterwards.
+
+#include <functional>
+
+#include "model/MapModel.h"
+
+namespace cambrel {
+
+// Called when the map becomes relative (true) or absolute again (false), so
+// that the pictures' axis titles follow; typically
+// [&](bool rel) { SetAxisTextsForMap(texts, model, rel); }. May be empty.
+using AxisTitleUpdate = std::function<void(bool relativized)>;
+
+// Why the reference point cannot serve as a divisor.
+enum class ReferenceStatus {
+  Done,
+  ZeroRefSpeed,
+  ZeroRefMassFlow,
+  ZeroRefMach,
+  ZeroRefEfficiency,     // RefPolytropicEfficiency with polytropic input, else RefEfficiency
+  ZeroRefWork,           // the work at the reference point, or that work per speed
+  UnitRefPressureRatio,  // RefPressureRatio is 1: no relative pressure ratio
+};
+
+// Measured data given relative to the design point made absolute: speeds
+// (FileSpeedValues, then SpeedValues), flows, pressure ratios (PR times the
+// design pressure ratio when quotientForm, else (PRd - 1) PR + 1) and
+// efficiencies (DesignPolytropicEfficiency for polytropic input, else
+// DesignEfficiency), with secondary data also the second pressure ratio and
+// efficiency.
+void DeRelativizeMeasuredData(MapModel& m, bool quotientForm);
+
+// A grid read relative to the design point made absolute: grid speeds, the
+// surge line and grid points 1..GridPointsPerLine (flows at least 1e-20 in
+// magnitude before scaling, Mach numbers from the new flows). Efficiencies use
+// DesignEfficiency whatever the input was; work and torque are not converted
+// (the grid work is recomputed from pressure ratio and efficiency afterwards).
+void DeRelativizeGrid(MapModel& m);
+
+// The whole map in place relative to the reference point: grid speeds (copied
+// into SpeedValues), surge line, grid, measured points and cycle points; the
+// axis titles switch to their relative forms. RefWork and RefWorkPerSpeed are
+// recomputed from RefPressureRatio and RefEfficiency. The reference values are
+// checked first: on any status but Done nothing has changed and the axis
+// titles are not touched.
+ReferenceStatus RelativizeMapData(MapModel& m, const AxisTitleUpdate& axisTitles);
+
+// The inverse of RelativizeMapData, up to single-precision rounding.
+ReferenceStatus AbsoluteMapData(MapModel& m, const AxisTitleUpdate& axisTitles);
+
+// The reference efficiency of relative efficiencies.
+double ReferenceEfficiency(const MapModel& m);
+
+}  // namespace cambrel

@@ -1,0 +1,124 @@
+// The Qt back end of the drawing layer: colours, pens, the not-XOR pen mode,
+// text of the Symbol font, the Windows-1252 boundary and the paint box.
+#include <QFontMetricsF>
+#include <QImage>
+#include <QtTest>
+
+#include "drawing/core/MarkedText.h"
+#include "drawing/core/PlotState.h"
+#include "drawing/qt/PaintBox.h"
+#include "drawing/qt/QtSurface.h"
+#include "drawing/qt/QtText.h"
+
+using namespace cambrel;
+
+namespace {
+
+int DarkPixels(const QImage& image, const QRect& area) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) ++n;
+  return n;
+}
+
+}  // namespace
+
+class QtSurfaceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void coloursAreBlueGreenRed() {
+    const QImage image = RenderImage(40, 20, [](DrawingSurface& s) {
+      s.SetPenColor(0x0000FF);  // red
+      s.SetBrushColor(0xFF0000);  // blue
+      s.Rectangle(0, 0, 20, 20);
+      s.MoveTo(25, 10);
+      s.LineTo(39, 10);
+    });
+    QCOMPARE(QColor(image.pixel(10, 10)), QColor(0, 0, 255));
+    QCOMPARE(QColor(image.pixel(0, 10)), QColor(255, 0, 0));
+    QCOMPARE(QColor(image.pixel(30, 10)), QColor(255, 0, 0));
+    // A box covers x1..x2-1, as on the canvas.
+    QCOMPARE(QColor(image.pixel(20, 10)), QColor(Qt::white));
+  }
+
+  void notXorRubberBandDisappearsWhenDrawnTwice() {
+    QImage image = RenderImage(50, 50, [](DrawingSurface& s) {
+      s.SetPenColor(0x00FF00);
+      s.MoveTo(0, 25);
+      s.LineTo(49, 25);
+    });
+    const QImage before = image.copy();
+    for (int i = 0; i < 2; ++i) {
+      QPainter painter(&image);
+      QtSurface s(painter);
+      s.SetPenMode(PenMode::NotXor);
+      s.SetBrushStyle(BrushStyle::Clear);
+      s.Rectangle(5, 5, 40, 40);
+      if (i == 0) QVERIFY(image != before);
+    }
+    QCOMPARE(image, before);
+  }
+
+  void symbolFontShowsGreekLetters() {
+    TLogFont symbol;
+    symbol.FaceName = "Symbol";
+    QCOMPARE(DisplayText(symbol, "YFyf"), QString::fromUtf16(u"\u03A8\u03A6\u03C8\u03C6"));
+    QCOMPARE(DisplayText(TLogFont(), "YF"), QStringLiteral("YF"));
+    QCOMPARE(QtFontFor(TLogFont()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QtFontFor(symbol).pixelSize(), 16);
+
+    // The run is measured as the psi it shows.
+    const QImage image(10, 10, QImage::Format_RGB32);
+    QPainter painter(const_cast<QImage*>(&image));
+    QtSurface s(painter);
+    symbol.Height = 40;
+    s.SetFont(symbol);
+    const QFontMetricsF fm(QtFontFor(symbol), &image);
+    QCOMPARE(s.TextExtent("Y").cx, qRound(fm.horizontalAdvance(QString::fromUtf16(u"\u03A8"))));
+  }
+
+  void cp1252Boundary() {
+    const std::string bytes = "Flow \xA7ref \xE4 \x80";
+    const QString text = QStringFromCp1252(bytes);
+    QCOMPARE(text, QString::fromUtf16(u"Flow \u00A7ref \u00E4 \u20AC"));
+    QCOMPARE(Cp1252FromQString(text), bytes);
+    QCOMPARE(Cp1252FromQString(QString::fromUtf16(u"\u03A8")), std::string("?"));
+  }
+
+  void markedUpTextIsDrawn() {
+    TPlotState ps;
+    const QImage image = RenderImage(400, 100, [&](DrawingSurface& s) {
+      WriteString(s, ps, TLogFont(), 13, 30, 10, 10, 0, 0, "Work Coefficient #$Y");
+    });
+    QVERIFY(ps.DrawingErrors.empty());
+    QVERIFY(DarkPixels(image, QRect(10, 10, 380, 40)) > 100);
+    QCOMPARE(DarkPixels(image, QRect(0, 60, 400, 40)), 0);
+  }
+
+  void paintBoxDrawsFeedbackOverItsPicture() {
+    PaintBox box;
+    box.resize(100, 80);
+    int redraws = 0;
+    connect(&box, &PaintBox::redrawn, [&] { ++redraws; });
+    box.SetPainter([](DrawingSurface& s, int w, int h) {
+      s.MoveTo(0, h / 2);
+      s.LineTo(w, h / 2);
+    });
+    QVERIFY(redraws >= 1);
+    QCOMPARE(box.Image().size(), QSize(100, 80));
+    QCOMPARE(QColor(box.Image().pixel(50, 40)), QColor(Qt::black));
+    box.DrawOver([](DrawingSurface& s) {
+      s.SetPenMode(PenMode::NotXor);
+      s.MoveTo(50, 0);
+      s.LineTo(50, 79);
+    });
+    QCOMPARE(QColor(box.Image().pixel(50, 10)), QColor(Qt::black));
+    box.Redraw();  // the feedback is gone with the next full drawing
+    QCOMPARE(QColor(box.Image().pixel(50, 10)), QColor(Qt::white));
+  }
+};
+
+QTEST_MAIN(QtSurfaceTest)
+#include "QtSurfaceTest.moc"

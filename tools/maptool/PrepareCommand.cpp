@@ -1,0 +1,87 @@
+// maptool prepare IN OUT [--polytropic]: reads a measured-data file, puts its
+// lines into canonical order (ascending speed, each line from choke to surge)
+// with the program's preparation, and writes it back as a measured-data file.
+// The file format does not say whether its efficiencies are polytropic:
+// --polytropic converts them to isentropic first, as reading "with polytropic
+// efficiency" does, and OUT then holds isentropic efficiencies. A relativized
+// file stays relativized.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "model/EfficiencyConversion.h"
+#include "model/MapDataWriter.h"
+#include "model/MeasuredDataPreparation.h"
+#include "model/TextFile.h"
+#include "tools/maptool/Commands.h"
+#include "tools/maptool/MapFileLoad.h"
+
+namespace maptool {
+
+using namespace cambrel;
+
+namespace {
+
+const char* RefusalText(PrepareStatus status) {
+  switch (status) {
+    case PrepareStatus::Done: return "done";
+    case PrepareStatus::CountOutOfRange: return "a line or point count above 60";
+    case PrepareStatus::NotFinite: return "a speed, flow or pressure ratio that is not a finite number";
+    case PrepareStatus::TooFewMeasuredLines: return "an interpolated line without two measured lines to take it from";
+    case PrepareStatus::ZeroSpeed: return "an interpolated line scaled by a speed of 0";
+    case PrepareStatus::EqualSpeeds: return "an interpolated line between measured lines of equal speed";
+    case PrepareStatus::UnitPressureRatio: return "the largest pressure ratio is 1";
+    case PrepareStatus::ZeroFlow: return "no positive flow to scale by";
+  }
+  return "unknown";
+}
+
+}  // namespace
+
+int Prepare(const std::vector<std::string>& args) {
+  std::vector<std::string> files;
+  bool polytropic = false;
+  for (const std::string& a : args) {
+    if (a == "--polytropic")
+      polytropic = true;
+    else
+      files.push_back(a);
+  }
+  if (files.size() != 2 || KindOfFile(files[0]) != FileKind::Measured) {
+    std::fprintf(stderr, "usage: maptool prepare IN.MEA OUT [--polytropic]\n");
+    return 2;
+  }
+  auto model = NewMapModel();
+  MapModel& m = *model;
+  ScriptedPrompts prompts;
+  MapFileReadResult result;
+  const int error = LoadFile(files[0], FileKind::Measured, m, prompts, result);
+  if (ReportRead(prompts, error) != 0) return 2;
+
+  m.NumSpeedLines = m.FileLineCount;
+  m.SpeedValues = m.FileSpeedValues;
+  m.MeasuredDataPresent = true;
+  m.BypassRatioGiven = m.MeasuredBypassRatio[1][1] > 0;
+  if (polytropic) {
+    ScriptedPrompts notes;
+    ConvertPolytropicInput(m, notes, true, m.PointsPerSpeedLine, m.MeasuredPressureRatio, m.MeasuredPressureRatio2,
+                           m.MeasuredEfficiency, m.MeasuredEfficiency2);
+    ReportRead(notes, 0);
+    m.PolytropicInput = false;
+  }
+  if (const PrepareStatus status = PrepareMeasuredData(m); status != PrepareStatus::Done) {
+    std::fprintf(stderr, "maptool prepare: refused: %s\n", RefusalText(status));
+    return 2;
+  }
+
+  std::vector<std::string> lines;
+  WriteMeasuredMapFile(m, m.RelativizedMap, lines);
+  if (!WriteTextLines(files[1], lines)) {
+    std::fprintf(stderr, "maptool prepare: cannot write %s\n", files[1].c_str());
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace maptool
