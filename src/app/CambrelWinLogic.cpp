@@ -6,9 +6,12 @@
 
 #include "app/FileSystemPath.h"
 #include "app/CommandLine.h"
+#include "model/EfficiencyConversion.h"
 #include "model/GasModel.h"
 #include "model/MapModel.h"
+#include "model/MeasuredDataPreparation.h"
 #include "model/Prompts.h"
+#include "model/RelativeValues.h"
 #include "model/TextUtils.h"
 
 namespace cambrel {
@@ -344,11 +347,12 @@ void CambrelWinLogic::Bitmap1Click() {
     return;
   }
   if (m.RelativizedMap) {
-    // PENDING(relativized values): DeRelativizeMeasuredData(m, m.PressureRatioQuotientInput).
+    DeRelativizeMeasuredData(m, m.PressureRatioQuotientInput);
     m.RelativizedMap = false;
   }
   if (m.PolytropicInput) {
-    // PENDING(efficiency conversions): ConvertPolytropicInput(m).
+    ConvertPolytropicInput(m, prompts, true, m.PointsPerSpeedLine, m.MeasuredPressureRatio, m.MeasuredPressureRatio2,
+                           m.MeasuredEfficiency, m.MeasuredEfficiency2);
     m.PolytropicInput = false;
   }
   const int lines = std::min<int>(m.NumSpeedLines, MaxLines);
@@ -366,7 +370,8 @@ void CambrelWinLogic::Bitmap1Click() {
   m.MeasuredDataPresent = !emptyLine;
   if (!m.MeasuredDataPresent) return;
   SaveMeasuredData(m.BitmapFileName);
-  // PENDING(measured-data preparation): PrepareMeasuredData(m).
+  // Lines it cannot put into order stay as they were digitized.
+  (void)PrepareMeasuredData(m);
   EnableDataCommands(*this);
   m.EditLine = 1;
 }

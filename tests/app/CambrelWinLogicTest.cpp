@@ -562,17 +562,38 @@ void CambrelWinLogicTest::BitmapRead() {
     QVERIFY(!s.m.MeasuredDataPresent);
     QCOMPARE(s.Enabled(), StartCommands);
   }
-  // Three full lines: the measured data are present and the first step opens.
+  // Three full lines, relative to the design point and polytropic: made
+  // absolute and isentropic, the measured data are present and the first step
+  // opens.
   {
     Shell s;
     s.windows.Script(FormId::BitMapForm, 0, [&] {
       s.m.NumSpeedLines = 3;
-      s.m.PointsPerSpeedLine[1] = s.m.PointsPerSpeedLine[2] = s.m.PointsPerSpeedLine[3] = 4;
+      for (int i = 1; i <= 3; ++i) {
+        s.m.SpeedValues[i] = s.m.FileSpeedValues[i] = 0.25f * (i + 1);
+        s.m.PointsPerSpeedLine[i] = 4;
+        for (int j = 1; j <= 4; ++j) {
+          s.m.MeasuredMassFlow[i][j] = 0.25f * i + 0.5f - 0.0625f * j;
+          s.m.MeasuredPressureRatio[i][j] = 0.25f * i + 0.0625f * j;
+          s.m.MeasuredEfficiency[i][j] = 0.875f;
+        }
+      }
+      s.m.RelativizedMap = true;
       s.m.PolytropicInput = true;
     });
     s.logic.Bitmap1Click();
+    QCOMPARE(s.prompts.Texts(),
+             Texts{"Polytropic efficiency input will now be converted to isentropic efficiency."});
     QVERIFY(s.m.MeasuredDataPresent);
     QVERIFY(!s.m.PolytropicInput);
+    QVERIFY(!s.m.RelativizedMap);
+    // Relative pressure ratios p became (2 - 1) p + 1 with the default design point.
+    double lowest = 10;
+    for (int j = 1; j <= 4; ++j) lowest = std::min<double>(lowest, s.m.MeasuredPressureRatio[1][j]);
+    QCOMPARE(lowest, 1.3125);
+    // Relative efficiency 0.875 of the design's polytropic 0.9, then isentropic:
+    // a little below that polytropic value.
+    QVERIFY(s.m.MeasuredEfficiency[2][2] < 0.7875f && s.m.MeasuredEfficiency[2][2] > 0.76f);
     QCOMPARE(s.m.EditLine, std::uint8_t{1});
     for (Cmd c : {Cmd::EditBtn, Cmd::EditMeasuredData, Cmd::Grid1, Cmd::DefineGridBtn, Cmd::MapTitle1})
       QVERIFY2(s.IsEnabled(c), CmdName(c).data());
