@@ -43,9 +43,9 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   model_->DecimalSeparator = point == QStringLiteral(",") ? ',' : '.';
 
   QApplication::setApplicationName(QStringLiteral("Cambrel"));
-  help_ = std::make_unique<HelpWindow>();
+  helpKeys_ = std::make_unique<HelpKeyFilter>([this](int topic) { Help().ShowTopic(topic); });
   main_ = std::make_unique<TCambrelWin>(*model_, prompts, runner_, params, programDir);
-  main_->Logic().ShowHelp = [this](int topic) { help_->ShowTopic(topic); };
+  main_->Logic().ShowHelp = [this](int topic) { Help().ShowTopic(topic); };
   runner_.SetMainWindow(main_.get());
   // Released as the main window's creation ends; it goes when the message
   // loop first runs, after every window has been created.
@@ -79,10 +79,16 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
 CambrelProgram::~CambrelProgram() {
   // The help window first: it may have been given to a work window as its
   // parent. Then the windows, before the model they refer to.
+  helpKeys_.reset();
   help_.reset();
   forms_ = CambrelForms{};
   main_.reset();
   delete splash_.data();
+}
+
+HelpWindow& CambrelProgram::Help() {
+  if (!help_) help_ = std::make_unique<HelpWindow>();
+  return *help_;
 }
 
 int CambrelProgram::Run() {

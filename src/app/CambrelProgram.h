@@ -62,7 +62,8 @@ class CambrelProgram {
 
   MapModel& Model() { return *model_; }
   TCambrelWin& MainWindow() { return *main_; }
-  HelpWindow& Help() { return *help_; }
+  // Made when it is first asked for.
+  HelpWindow& Help();
   QtWindowRunner& Windows() { return runner_; }
   CambrelForms& Forms() { return forms_; }
 
@@ -71,6 +72,7 @@ class CambrelProgram {
   std::unique_ptr<MapModel> model_;
   QtWindowRunner runner_;
   std::unique_ptr<HelpWindow> help_;
+  std::unique_ptr<HelpKeyFilter> helpKeys_;
   std::unique_ptr<TCambrelWin> main_;
   CambrelForms forms_;
 };

@@ -42,7 +42,6 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
   layout->addWidget(browser_);
   layout->addLayout(buttons);
   resize(560, 480);
-  qApp->installEventFilter(this);
 }
 
 void HelpWindow::ShowTopic(int topic) {
@@ -61,19 +60,21 @@ void HelpWindow::ShowTopic(int topic) {
   activateWindow();
 }
 
-bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+HelpKeyFilter::HelpKeyFilter(std::function<void(int)> showTopic) : showTopic_(std::move(showTopic)) {
+  qApp->installEventFilter(this);
+}
+
+bool HelpKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
     auto* widget = qobject_cast<QWidget*>(watched);
     QWidget* window = widget ? widget->window() : nullptr;
-    if (window && window != this) {
-      QVariant context = window->property("HelpContext");
-      if (context.isValid()) {
-        ShowTopic(context.toInt());
-        return true;
-      }
+    QVariant context = window ? window->property("HelpContext") : QVariant();
+    if (context.isValid()) {
+      showTopic_(context.toInt());
+      return true;
     }
   }
-  return QWidget::eventFilter(watched, event);
+  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace cambrel

@@ -4,6 +4,7 @@
 // contents (Help > Help).
 
 #include <QWidget>
+#include <functional>
 
 class QTextBrowser;
 
@@ -18,12 +19,22 @@ class HelpWindow : public QWidget {
   int CurrentTopic() const { return topic_; }
   QTextBrowser* Browser() const { return browser_; }
 
+ private:
+  QTextBrowser* browser_;
+  int topic_ = -1;
+};
+
+// F1 in any window of the program asks for help at that window's topic (its
+// "HelpContext" property).
+class HelpKeyFilter : public QObject {
+ public:
+  explicit HelpKeyFilter(std::function<void(int topic)> showTopic);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QTextBrowser* browser_;
-  int topic_ = -1;
+  std::function<void(int)> showTopic_;
 };
 
 }  // namespace cambrel

@@ -126,6 +126,7 @@ void QtShellTest::HelpPagesPerTopic() {
 
 void QtShellTest::F1ShowsTheWindowsTopic() {
   HelpWindow help;
+  HelpKeyFilter keys([&](int topic) { help.ShowTopic(topic); });
   TReferenceInput window;
   window.show();
   QTest::keyClick(&window, Qt::Key_F1);
