@@ -101,8 +101,17 @@ void WritePromptLog(const std::string& path, const ScriptedPrompts& prompts) {
   }
 }
 
+// Several windows have a button of the same name (every window's "CloseBtn"):
+// the modal window that runs comes first, then the visible windows, then the
+// others.
 QObject* FindObject(const QString& name) {
-  for (QWidget* top : QApplication::topLevelWidgets()) {
+  QList<QWidget*> windows;
+  if (QWidget* modal = QApplication::activeModalWidget()) windows << modal;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && !windows.contains(top)) windows << top;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (!windows.contains(top)) windows << top;
+  for (QWidget* top : windows) {
     if (top->objectName() == name) return top;
     if (auto* a = top->findChild<QAction*>(name)) return a;
     if (auto* b = top->findChild<QAbstractButton*>(name)) return b;
