@@ -17,6 +17,8 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "dump") return Dump(rest);
   if (cmd == "roundtrip") return Roundtrip(rest);
   if (cmd == "prepare") return Prepare(rest);
+  if (cmd == "grid") return Grid(rest);
+  if (cmd == "deviations") return Deviations(rest);
   std::fprintf(stderr, "maptool: unknown command '%s'\n", cmd.c_str());
   return 2;
 }

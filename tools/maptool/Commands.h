@@ -19,4 +19,11 @@ int Roundtrip(const std::vector<std::string>& args);
 // Reads a MEA file, prepares its lines into canonical order and writes it.
 int Prepare(const std::vector<std::string>& args);
 
+// Builds the smooth grid of a MEA file between given limit lines and writes it
+// as a SMO file.
+int Grid(const std::vector<std::string>& args);
+
+// The deviation lists of a MEA file against a SMO file.
+int Deviations(const std::vector<std::string>& args);
+
 }  // namespace maptool

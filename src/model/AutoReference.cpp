@@ -1,0 +1,87 @@
+#include "model/AutoReference.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/EfficiencyPeaks.h"
+#include "model/Rounding.h"
+#include "model/Thermodynamics.h"
+
+namespace cambrel {
+
+namespace {
+
+// A line in the upper half of the map: from the top down to the first line
+// whose peak efficiency comes within 10 % of the map's best, then further down
+// while the flow per speed at the middle beta line keeps growing and the flow
+// stays within 5 % of the top line's.
+int ChooseReferenceLine(const MapModel& m, int ns, int nb, double overallPeak) {
+  int s = ns;
+  while (s > ns / 2 && !(m.PeakEfficiencyOfLine[s] > 0.9 * overallPeak)) --s;
+
+  const int mid = nb / 2;
+  double flowPerSpeed = -1e30;
+  for (;;) {
+    flowPerSpeed = std::max(flowPerSpeed, m.GridMassFlow[s][mid] / static_cast<double>(m.SpeedValues[s]));
+    if (s <= 2) break;
+    if (m.GridMassFlow[s][mid] < 0.95 * m.GridMassFlow[ns][mid]) break;
+    if (m.GridMassFlow[s - 1][mid] / static_cast<double>(m.SpeedValues[s - 1]) < flowPerSpeed) break;
+    --s;
+  }
+
+  // A nominal speed line (1.0, or 100 for maps in per cent) is the reference.
+  for (int i = 1; i <= ns; ++i) {
+    if (std::fabs(m.SpeedValues[i] - 1.0) < 1e-5 || std::fabs(m.SpeedValues[i] - 100.0) < 0.001) s = i;
+  }
+  return s;
+}
+
+}  // namespace
+
+bool AutoReferencePoint(MapModel& m, bool autoSelect, std::uint8_t& refLine, double& flowPerSpeed, double& speed,
+                        double& massFlow, double& efficiency, double& pressureRatio, double& work,
+                        double& isentropicWork) {
+  const int ns = m.NumSpeedLines;
+  const int nb = m.NumBetaLines;
+  if (ns < 3 || ns > MaxLines || nb < 3 || nb > MaxPoints) return false;
+  for (int i = 1; i <= ns; ++i)
+    if (m.SpeedValues[i] == 0) return false;
+  const bool choose = autoSelect || refLine == 0;
+  if (!choose && refLine > ns) return false;
+
+  // The grid is absolute here: the reference point is chosen before anything
+  // can be shown relative to it.
+  Parameter_Values peakBeta{};
+  double overallPeak = 0;
+  PeakEfficiencyPerLine(m, peakBeta, overallPeak, false);
+
+  const int r = choose ? ChooseReferenceLine(m, ns, nb, overallPeak) : refLine;
+  refLine = static_cast<std::uint8_t>(r);
+
+  const double beta = peakBeta[r];
+  const int kPeak = static_cast<int>(std::clamp<std::int64_t>(Trunc((nb - 1) * beta) + 1, 1, nb));
+  flowPerSpeed = m.GridMassFlow[r][kPeak] / static_cast<double>(m.SpeedValues[r]);
+
+  const double edge = 1.0 / (nb - 1);
+  for (int i = 1; i <= ns; ++i) m.PeakEfficiencyBeta[i] = static_cast<float>(std::clamp<double>(peakBeta[i], edge, 1 - edge));
+  m.RefValuesComputed = true;
+
+  // A peak on the last beta line is the end of the last pair, not the start
+  // of a pair beyond the grid.
+  const int k = std::min(kPeak, nb - 1);
+  const double w = (beta - (k - 1) / static_cast<double>(nb - 1)) * (nb - 1);
+  auto at = [&](const TMapMatrix& g) {
+    const double lower = g[r][k];
+    return lower + (static_cast<double>(g[r][k + 1]) - lower) * w;
+  };
+  speed = m.SpeedValues[r];
+  massFlow = at(m.GridMassFlow);
+  efficiency = at(m.GridEfficiency);
+  pressureRatio = at(m.GridPressureRatio);
+  work = at(m.GridSpecificWork);
+  m.RefWorkPerSpeed = at(m.GridTorque);
+  isentropicWork = WorkFromPressureRatio(m, pressureRatio, 1.0);
+  return true;
+}
+
+}  // namespace cambrel

@@ -1,0 +1,25 @@
+#pragma once
+// The automatic choice of the map reference point on the smooth grid: a
+// reference speed line, and on it the beta of the line's efficiency peak.
+
+#include <cstdint>
+
+#include "model/MapModel.h"
+
+namespace cambrel {
+
+// Chooses the reference line (when autoSelect is set or refLine is 0; a line
+// of speed 1.0 or 100 always wins) and returns the grid values at its
+// efficiency peak, linear between the two bracketing beta lines. Also sets
+// RefWorkPerSpeed, RefValuesComputed, PeakEfficiencyOfLine and
+// PeakEfficiencyBeta (each line's peak beta kept off the outermost beta
+// lines). Callers pass the shared reference-point variables; flowPerSpeed is
+// the flow per speed at the reference line's peak-efficiency beta line.
+// False, with nothing changed, unless the grid has at least three speed lines
+// of nonzero speed and at least three beta lines (and a given refLine is one
+// of the lines).
+bool AutoReferencePoint(MapModel& m, bool autoSelect, std::uint8_t& refLine, double& flowPerSpeed, double& speed,
+                        double& massFlow, double& efficiency, double& pressureRatio, double& work,
+                        double& isentropicWork);
+
+}  // namespace cambrel

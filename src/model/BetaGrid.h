@@ -1,0 +1,59 @@
+#pragma once
+// The beta-line grid: the smooth map holds, for every speed line, one point on
+// each of NumBetaLines auxiliary "beta lines" laid between two limit parabolas
+// in the corrected-flow / pressure-ratio plane (beta 0 on the choke side, beta 1
+// on the surge side). Beta line k of NB interpolates the six coefficients of
+// BetaLineParabola linearly with t = (k-1)/(NB-1).
+//
+// A grid line is not an intersection of the measured line with the beta lines:
+// every grid point takes flow and specific work linearly in beta between the two
+// measured points of its line that lie nearest in beta, and the pressure ratio of
+// its beta line at that flow.
+
+#include <cstdint>
+
+#include "model/MapModel.h"
+
+namespace cambrel {
+
+// Coefficients of one beta line, PR = (a W + b) W + c.
+struct BetaLineCoefficients {
+  double a = 0, b = 0, c = 0;
+  double PressureRatio(double flow) const { return (a * flow + b) * flow + c; }
+};
+
+// The beta line with relative position t (0 = choke-side limit, 1 = surge-side).
+BetaLineCoefficients BetaLineAt(const TBetaParabolas& limits, double t);
+
+// (PR - P0(W)) / (P1(W) - P0(W)): 0 on the beta 0 line, 1 on the beta 1 line,
+// outside 0..1 beyond them. Coinciding limit lines give a non-finite result.
+double BetaBetweenLimitParabolas(const MapModel& m, double flow, double pressureRatio);
+
+// Builds grid line `line` from measured speed line `line`, whose points (in
+// canonical order, choke to surge) have the betas pointBetas[1..count]. failed
+// is set on entry and cleared when the line is complete. The line is refused
+// (failed stays set, nothing is changed but the line's grid point count) when
+// the line index or NumBetaLines is outside 2..60 or the line has no points.
+// Neither the grid speed value nor the grid Mach numbers are set here.
+void GridLineFromMeasuredPoints(MapModel& m, std::uint8_t line, const Parameter_Values& pointBetas, bool& failed);
+
+// Completes a grid read from a smooth-line file: absolute values for a
+// relativized map, BetaValues, specific work, torque and Mach number of every
+// node, the work next to pressure ratio 1, and the reference values at
+// (RefSpeed, RefBeta). False, with nothing changed, when the lines do not all
+// hold the same number of grid points between 2 and 60.
+bool FinishBetaLineData(MapModel& m);
+
+// Rebuilds BetaLineParabola from the first and last points of the grid lines
+// (straight lines when the parabolas are straight within 0.001). The flag of the
+// last fit goes to LastErrorCode. Needs two grid lines of at least two points;
+// otherwise nothing changes and LastErrorCode is 1.
+void ComputeBetaLimitParabolas(MapModel& m);
+
+// The value of grid matrix `matrix` at (speed, beta), bilinear between the two
+// bracketing speed lines (found in SpeedValues, weighted with GridSpeedValues)
+// and beta lines; linear extrapolation outside the grid. With a single line, or
+// bracketing lines of equal grid speed, the lower line's value.
+double InterpolateInGrid(const MapModel& m, const TMapMatrix& matrix, double speed, double beta);
+
+}  // namespace cambrel

@@ -1,0 +1,42 @@
+#pragma once
+// The smooth map as FORTRAN source: DIMENSION and EQUIVALENCE statements, DATA
+// statements for the speeds, the beta-line slopes, the corrected flows and the
+// temperature-rise ratios, and the compressor-map constants, for a cycle
+// program that reads its map from DATA statements. The form needs straight
+// beta lines that all pass through one point.
+
+#include <string>
+#include <vector>
+
+#include "model/MapModel.h"
+
+namespace cambrel {
+
+class Prompter;
+
+// The beta limit lines as the FORTRAN tables need them: both straight and not
+// parallel. Otherwise shows why and returns false. On success stores their
+// intersection in BetaIntersectionFlow and BetaIntersectionPressureRatio.
+bool CheckFortranLimitLines(MapModel& m, Prompter& prompts);
+
+// Appends the FORTRAN text of the grid to lines. b0, b1: slopes of the lower
+// and upper straight limit lines; flowStar, prStar: the point where they meet.
+// With relativizedOutput the grid holds values relative to the reference
+// point and the temperature-rise ratios are made absolute with RefWork.
+// Numbers always use "." as decimal separator. False, with lines unchanged,
+// when the grid has fewer than 2 speed or beta lines or needs more than 10
+// DATA blocks.
+bool WriteFortranMap(const MapModel& m, bool relativizedOutput, std::vector<std::string>& lines, double b0, double b1,
+                     double flowStar, double prStar);
+
+enum class FortranTablesResult {
+  Written,     // lines hold the tables
+  Error,       // the limit lines do not fit; lines hold the single line "Error"
+  NotWritten,  // the grid does not fit the tables; lines are empty, save nothing
+};
+
+// The text of the FORTRAN table file from a fresh list: the limit-line check,
+// then the tables with RelativizedOutput.
+FortranTablesResult FortranTablesText(MapModel& m, Prompter& prompts, std::vector<std::string>& lines);
+
+}  // namespace cambrel

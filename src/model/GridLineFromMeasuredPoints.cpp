@@ -1,0 +1,167 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "model/BetaGrid.h"
+#include "model/Thermodynamics.h"
+
+namespace cambrel {
+
+namespace {
+
+// The two measured points that give the value of one beta line: the nearest in
+// beta, and the nearest of those that lie more than half a beta step away from
+// it (0 when there is none, and the line is then held at the nearest point).
+struct PointPair {
+  int p1 = 0;
+  int p2 = 0;
+};
+
+PointPair ChoosePoints(const Parameter_Values& betas, int count, double target, double minSeparation) {
+  PointPair pair;
+  double best = 1e30;
+  for (int j = 1; j <= count; ++j) {
+    const double d = std::fabs(target - betas[j]);
+    if (d < best) {
+      best = d;
+      pair.p1 = j;
+    }
+  }
+  if (pair.p1 == 0) return pair;
+  best = 1e30;
+  for (int j = 1; j <= count; ++j) {
+    if (!(std::fabs(static_cast<double>(betas[pair.p1]) - betas[j]) > minSeparation)) continue;
+    const double d = std::fabs(target - betas[j]);
+    if (d < best) {
+      best = d;
+      pair.p2 = j;
+    }
+  }
+  return pair;
+}
+
+// The straight line in beta through the pair's values of `s` (row `line`),
+// evaluated at `target`; the nearest point's value when there is no partner.
+// `missing` is set when a value of the pair is the missing-value mark.
+double TwoPointValue(const TMapMatrix& s, int line, const Parameter_Values& betas, PointPair pair, double target,
+                     bool& missing) {
+  const double v1 = s[line][pair.p1];
+  missing = IsMissingEfficiency(v1);
+  if (pair.p2 == 0) return v1;
+  const double v2 = s[line][pair.p2];
+  if (missing || IsMissingEfficiency(v2)) {
+    missing = true;
+    return v1;
+  }
+  const double b1 = betas[pair.p1];
+  return v1 + (target - b1) * (v2 - v1) / (static_cast<double>(betas[pair.p2]) - b1);
+}
+
+double TwoPointValue(const TMapMatrix& s, int line, const Parameter_Values& betas, PointPair pair, double target) {
+  bool missing = false;
+  double v = TwoPointValue(s, line, betas, pair, target, missing);
+  // Flows, pressure ratios and bypass ratios never carry the mark in practice.
+  return missing ? 0.85 : v;
+}
+
+// The specific work of a grid point, limited so that the efficiency stays at or
+// below 1/1.05 where the pressure ratio exceeds 1, and away from 0.
+double LimitedWork(double work, double isentropicWork, double pressureRatio) {
+  work = std::max(work, (pressureRatio > 1 ? 1.05 : 0.95) * isentropicWork);
+  if (std::fabs(work) < 0.001) work = 0.001;
+  return work;
+}
+
+// Work interpolated from the measured specific work. An undefined work (an
+// efficiency that was not given) counts as efficiency 0.85 at the grid point.
+double InterpolatedWork(const TMapMatrix& s, int line, const Parameter_Values& betas, PointPair pair, double target,
+                        double isentropicWork) {
+  bool missing = false;
+  double w = TwoPointValue(s, line, betas, pair, target, missing);
+  return missing ? isentropicWork / 0.85 : w;
+}
+
+}  // namespace
+
+void GridLineFromMeasuredPoints(MapModel& m, std::uint8_t line, const Parameter_Values& pointBetas, bool& failed) {
+  failed = true;
+  if (line < 1 || line > MaxLines) return;
+  const int i = line;
+  m.GridPointsPerLine[i] = 0;
+  const int nb = m.NumBetaLines;
+  const int np = std::min<int>(m.PointsPerSpeedLine[i], MaxPoints);
+  if (nb < 2 || nb > MaxPoints || np < 1) return;
+
+  const double minSeparation = 1.0 / (2.0 * nb);
+  auto betaOf = [nb](int k) { return (k - 1) / static_cast<double>(nb - 1); };
+  std::array<PointPair, MaxPoints + 1> pairs{};
+  for (int k = 1; k <= nb; ++k) {
+    pairs[k] = ChoosePoints(pointBetas, np, m.BetaValues[k], minSeparation);
+    if (pairs[k].p1 == 0) return;  // no usable point beta (NaN)
+  }
+
+  for (int k = 1; k <= nb; ++k)
+    m.GridMassFlow[i][k] =
+        static_cast<float>(TwoPointValue(m.MeasuredMassFlow, i, pointBetas, pairs[k], m.BetaValues[k]));
+
+  // Below the first measured point the flow never falls towards the choke side.
+  for (int k = nb; k >= 2; --k) {
+    if (betaOf(k) < pointBetas[1] && m.GridMassFlow[i][k - 1] < m.GridMassFlow[i][k])
+      m.GridMassFlow[i][k - 1] = m.GridMassFlow[i][k];
+  }
+
+  for (int k = 1; k <= nb; ++k) {
+    const PointPair pair = pairs[k];
+    const double target = m.BetaValues[k];
+    m.GridPointsPerLine[i] += 1;
+
+    const BetaLineCoefficients beta = BetaLineAt(m.BetaLineParabola, betaOf(k));
+    m.GridPressureRatio[i][k] = static_cast<float>(beta.PressureRatio(m.GridMassFlow[i][k]));
+
+    // Beyond the last measured point the pressure ratio must not fall: hold it
+    // level and move the flow along the beta line to that pressure ratio, on
+    // the branch where the pressure ratio rises with flow. Where the beta line
+    // never reaches it, the point keeps its values.
+    if (betaOf(k) > pointBetas[np] && k > 1 && m.GridPressureRatio[i][k] < m.GridPressureRatio[i][k - 1]) {
+      const double pr = m.GridPressureRatio[i][k - 1];
+      double w = NAN;
+      if (std::fabs(beta.a) > 1e-30) {
+        const double h = beta.b / (2 * beta.a);
+        const double d = h * h - (beta.c - pr) / beta.a;
+        if (d >= 0) w = beta.a > 0 ? -h + std::sqrt(d) : -h - std::sqrt(d);
+      } else {
+        w = (pr - beta.c) / beta.b;
+      }
+      if (std::isfinite(w)) {
+        m.GridPressureRatio[i][k] = static_cast<float>(pr);
+        m.GridMassFlow[i][k] = static_cast<float>(w);
+      }
+    }
+
+    const double pr = m.GridPressureRatio[i][k];
+    const double hs = WorkFromPressureRatio(m, pr, 1.0);
+    double w = pair.p2 == 0 ? 0.2 * (target - 0.5) * (target - 0.5) * hs
+                            : InterpolatedWork(m.MeasuredSpecificWork, i, pointBetas, pair, target, hs);
+    w = LimitedWork(w, hs, pr);
+    m.GridSpecificWork[i][k] = static_cast<float>(w);
+    if (m.SpeedValues[i] != 0) m.GridTorque[i][k] = static_cast<float>(w / m.SpeedValues[i]);
+    m.GridEfficiency[i][k] = static_cast<float>(hs / w);
+
+    if (m.SecondaryDataPresent) {
+      const double pr2 = TwoPointValue(m.MeasuredPressureRatio2, i, pointBetas, pair, target);
+      m.GridPressureRatio2[i][k] = static_cast<float>(pr2);
+      m.GridBypassRatio[i][k] = static_cast<float>(TwoPointValue(m.MeasuredBypassRatio, i, pointBetas, pair, target));
+      const double hs2 = WorkFromPressureRatio(m, pr2, 1.0);
+      double w2 = InterpolatedWork(m.MeasuredSpecificWork2, i, pointBetas, pair, target, hs2);
+      w2 = LimitedWork(w2, hs2, pr2);
+      m.GridSpecificWork2[i][k] = static_cast<float>(w2);
+      if (m.GridSpeedValues[i] != 0) m.GridTorque2[i][k] = static_cast<float>(w2 / m.GridSpeedValues[i]);
+      m.GridEfficiency2[i][k] = static_cast<float>(hs2 / w2);
+    }
+  }
+
+  m.GridLineBuilt[i] = true;
+  failed = false;
+}
+
+}  // namespace cambrel

@@ -1,0 +1,159 @@
+#include "model/SurgeLineOnGrid.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "model/BetaGrid.h"
+#include "model/Thermodynamics.h"
+
+namespace cambrel {
+
+namespace {
+
+bool Between(double x, double a, double b) { return (a <= x && x <= b) || (b <= x && x <= a); }
+
+// The polyline through the measured surge points, points 0..ns+1.
+struct SurgePolyline {
+  std::array<double, MaxLines + 2> X{};
+  std::array<double, MaxLines + 2> Y{};
+};
+
+// Points 1..ns are the measured surge points, their pressure ratio made to rise
+// strictly with speed; points 0 and ns+1 continue the line to 0.9 times the
+// lowest speed and one line spacing beyond 1.1 times the highest. False when
+// the continuation cannot be formed (fewer than two lines, equal speeds).
+bool BuildSurgePolyline(const MapModel& m, int ns, SurgePolyline& p) {
+  for (int i = 1; i <= ns; ++i) {
+    p.X[i] = m.SurgePointFlow[i];
+    p.Y[i] = m.SurgePointPressureRatio[i];
+    if (i > 1 && p.Y[i] <= p.Y[i - 1]) p.Y[i] = p.Y[i - 1] + 0.001;
+  }
+  if (ns < 2) return false;
+  const double n1 = m.SpeedValues[1], n2 = m.SpeedValues[2];
+  const double nTop = m.SpeedValues[ns], nBelow = m.SpeedValues[ns - 1];
+  const double down = (0.9 * n1 - n1) / (n2 - n1);
+  const double up = (1.1 * nTop - nBelow) / (nTop - nBelow);
+  p.X[0] = m.SurgePointFlow[1] + (static_cast<double>(m.SurgePointFlow[2]) - m.SurgePointFlow[1]) * down;
+  p.Y[0] = m.SurgePointPressureRatio[1] +
+           (static_cast<double>(m.SurgePointPressureRatio[2]) - m.SurgePointPressureRatio[1]) * down;
+  p.X[ns + 1] = m.SurgePointFlow[ns] + (static_cast<double>(m.SurgePointFlow[ns]) - m.SurgePointFlow[ns - 1]) * up;
+  p.Y[ns + 1] = m.SurgePointPressureRatio[ns] +
+                (static_cast<double>(m.SurgePointPressureRatio[ns]) - m.SurgePointPressureRatio[ns - 1]) * up;
+  return std::isfinite(p.X[0]) && std::isfinite(p.Y[0]) && std::isfinite(p.X[ns + 1]) && std::isfinite(p.Y[ns + 1]);
+}
+
+// The first crossing of grid line i (segments in beta order) with the
+// polyline (segments in speed order).
+bool FindCrossing(const MapModel& m, int i, int ns, int nb, const SurgePolyline& p, double tolerance, double& xc,
+                  double& yc) {
+  for (int k = 1; k < nb; ++k) {
+    const double x1 = m.GridMassFlow[i][k], y1 = m.GridPressureRatio[i][k];
+    const double x2 = m.GridMassFlow[i][k + 1], y2 = m.GridPressureRatio[i][k + 1];
+    for (int s = 0; s <= ns; ++s) {
+      double x = 0, y = 0;
+      std::uint8_t status = 0;
+      SegmentIntersection(x, y, status, x1, y1, x2, y2, p.X[s], p.Y[s], p.X[s + 1], p.Y[s + 1], tolerance);
+      if (status != SegmentsMeet) continue;
+      if (!Between(x, x1, x2) || !Between(y, y1, y2)) continue;
+      // The polyline rises in flow and pressure ratio.
+      if (!(p.X[s] <= x && x <= p.X[s + 1] && p.Y[s] <= y && y <= p.Y[s + 1])) continue;
+      xc = x;
+      yc = y;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IntersectSurgeLine(MapModel& m) {
+  const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
+  const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
+  if (ns < 1 || nb < 1) return false;
+
+  double tolerance = 1e-6;
+  for (int i = 1; i <= ns; ++i) tolerance = std::max(tolerance, 1e-6 * m.GridMassFlow[i][1]);
+
+  SurgePolyline polyline;
+  bool ok = nb >= 2 && BuildSurgePolyline(m, ns, polyline);
+
+  for (int i = 1; i <= ns; ++i) {
+    double xc = 0, yc = 0;
+    bool crossed = false;
+    if (ok) {
+      crossed = FindCrossing(m, i, ns, nb, polyline, tolerance, xc, yc);
+      if (crossed) {
+        const double beta = BetaBetweenLimitParabolas(m, xc, yc);
+        if (std::isfinite(beta)) {
+          m.SurgeFlow[i] = static_cast<float>(xc);
+          m.SurgePressureRatio[i] = static_cast<float>(yc);
+          m.SurgeMach[i] = static_cast<float>(MachFromCorrectedFlow(m, xc));
+          m.SurgeBeta[i] = static_cast<float>(beta);
+        } else {
+          // This line and every one after it get the fallback below.
+          ok = false;
+          crossed = false;
+        }
+      }
+    }
+    if (!crossed) {
+      m.SurgeFlow[i] = m.GridMassFlow[i][nb];
+      m.SurgePressureRatio[i] = m.GridPressureRatio[i][nb];
+      m.SurgeMach[i] = static_cast<float>(MachFromCorrectedFlow(m, m.GridMassFlow[i][nb]));
+      m.SurgeBeta[i] = 1.0f;
+    }
+
+    // Second pressure ratio at the surge beta, between the bracketing beta lines.
+    if (nb >= 2) {
+      int k = 1;
+      while (k < nb && !((k - 1) / static_cast<double>(nb - 1) >= m.SurgeBeta[i])) ++k;
+      if (k > 1) --k;
+      const double w = (m.SurgeBeta[i] - (k - 1) / static_cast<double>(nb - 1)) * (nb - 1);
+      const double lower = m.GridPressureRatio2[i][k];
+      m.SurgePressureRatio2[i] = static_cast<float>(lower + (m.GridPressureRatio2[i][k + 1] - lower) * w);
+    } else {
+      m.SurgePressureRatio2[i] = m.GridPressureRatio2[i][1];
+    }
+
+    // A line without a measured surge point of its own takes this one.
+    if (m.SpeedLineInterpolated[i] || (m.SurgePointIndex[i] == 0 && !m.SurgeTableGiven)) {
+      m.SurgePointFlow[i] = m.SurgeFlow[i];
+      m.SurgePointPressureRatio[i] = m.SurgePressureRatio[i];
+      m.SurgePointMach[i] = static_cast<float>(MachFromCorrectedFlow(m, m.SurgeFlow[i]));
+      m.SurgePointPressureRatio2[i] = m.SurgePressureRatio2[i];
+    }
+  }
+  return ok;
+}
+
+void SurgeLineFromGrid(MapModel& m, std::uint8_t first, std::uint8_t last) {
+  const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
+  if (nb < 2) return;
+  const int lastLine = std::min<int>(last, MaxLines);
+  for (int i = std::max<int>(first, 1); i <= lastLine; ++i) {
+    const double beta = m.SurgeBeta[i];
+    int k = 2;
+    while (k < nb && !((k - 1) / static_cast<double>(nb - 1) > beta)) ++k;
+    --k;
+    const double t = (beta - m.BetaValues[k]) / (static_cast<double>(m.BetaValues[k + 1]) - m.BetaValues[k]);
+    auto along = [&](const TMapMatrix& g) {
+      const double lower = g[i][k];
+      return static_cast<float>(lower + (static_cast<double>(g[i][k + 1]) - lower) * t);
+    };
+    m.SurgeFlow[i] = along(m.GridMassFlow);
+    m.SurgePressureRatio[i] = along(m.GridPressureRatio);
+    m.SurgeEfficiency[i] = along(m.GridEfficiency);
+    m.SurgeMach[i] = static_cast<float>(MachFromCorrectedFlow(m, m.SurgeFlow[i]));
+    m.SurgeWork[i] = static_cast<float>(WorkFromPressureRatio(m, m.SurgePressureRatio[i], m.SurgeEfficiency[i]));
+    if (m.SecondaryDataPresent) {
+      m.SurgePressureRatio2[i] = along(m.GridPressureRatio2);
+      m.SurgeEfficiency2[i] = along(m.GridEfficiency2);
+      m.SurgeWork2[i] =
+          static_cast<float>(WorkFromPressureRatio(m, m.SurgePressureRatio2[i], m.SurgeEfficiency2[i]));
+    }
+  }
+}
+
+}  // namespace cambrel

@@ -1,0 +1,47 @@
+#pragma once
+// The surge line exists twice: the measured surge points (one per measured
+// speed line, from the data) and the surge line of the grid, one point on each
+// grid line located by its beta, SurgeBeta. SurgeBeta is the state that
+// survives; every other surge-line value follows from it (SurgeLineFromGrid).
+
+#include <cstdint>
+
+#include "model/MapModel.h"
+
+namespace cambrel {
+
+// Fills the measured surge points of the lines without a surge-point index,
+// from the indexed lines around them (or, with a single indexed line and no
+// surge table, makes every line's grid end its surge point). errorCode := 0, or
+// 1 when a value could not be computed (equal speeds of the neighbour lines,
+// coinciding limit lines); the lines from that one on are left unchanged.
+void MeasuredSurgePoints(MapModel& m, std::int32_t& errorCode);
+
+// Surge point of line `line` interpolated in speed between the surge points of
+// lines lo and hi, kept on the surge side of the line's last measured point.
+void InterpolateOnSpeedLine(const MapModel& m, std::uint8_t line, std::uint8_t lo, std::uint8_t hi, double flowLo,
+                            double pressureRatioLo, double flowHi, double pressureRatioHi, double& flow,
+                            double& pressureRatio);
+
+// The surge line of every grid line: where the grid line crosses the polyline
+// through the measured surge points (extended in speed below the lowest and
+// above the highest line), or the last grid point with SurgeBeta 1.0 where it
+// does not. False when a line could not be computed; that line and all after
+// it then get the last-grid-point fallback as well.
+bool IntersectSurgeLine(MapModel& m);
+
+// Status of SegmentIntersection.
+enum SegmentStatus : std::uint8_t { SegmentsMeet = 0, BothVertical = 1, Parallel = 2 };
+
+// Where the (unbounded) lines through segment A (x1,y1)-(x2,y2) and segment B
+// (x3,y3)-(x4,y4) meet; a segment whose end points lie within `tolerance` in
+// flow counts as vertical. X and Y are left unchanged unless Status is 0.
+void SegmentIntersection(double& X, double& Y, std::uint8_t& Status, double x1, double y1, double x2, double y2,
+                         double x3, double y3, double x4, double y4, double tolerance);
+
+// Recomputes the surge-line values of lines first..last (nothing when last <
+// first) from their SurgeBeta, linearly between the bracketing grid points; a
+// beta outside the grid is extrapolated from the first or last pair.
+void SurgeLineFromGrid(MapModel& m, std::uint8_t first, std::uint8_t last);
+
+}  // namespace cambrel

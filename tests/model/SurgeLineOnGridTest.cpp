@@ -1,0 +1,241 @@
+#include "model/SurgeLineOnGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "GridTestMaps.h"
+#include "model/Thermodynamics.h"
+
+using namespace cambrel;
+using namespace cambrel::testmaps;
+
+namespace {
+
+// Three grid lines of speed 0.5, 0.75 and 1, five beta lines; node (i, k) has
+// flow 2 + 2i - 0.5 (k - 1) and lies on its beta line. Every line has a
+// measured surge point (index 1) at the middle of its grid segment 3-4.
+std::unique_ptr<MapModel> SurgeGrid() {
+  auto m = StraightLimits(5);
+  m->NumSpeedLines = 3;
+  m->RefMassFlow = 6;
+  m->RefMach = 0.5;
+  for (int i = 1; i <= 3; ++i) {
+    m->SpeedValues[i] = m->GridSpeedValues[i] = 0.25f + 0.25f * i;
+    m->GridPointsPerLine[i] = 5;
+    for (int k = 1; k <= 5; ++k) {
+      const double w = 2 + 2 * i - 0.5 * (k - 1);
+      m->GridMassFlow[i][k] = static_cast<float>(w);
+      m->GridPressureRatio[i][k] = static_cast<float>(BetaLineAt(m->BetaLineParabola, (k - 1) / 4.0).PressureRatio(w));
+      m->GridPressureRatio2[i][k] = static_cast<float>(k);
+      m->GridEfficiency[i][k] = static_cast<float>(0.75 + 0.0625 * k);
+    }
+    m->SurgePointIndex[i] = 1;
+    m->SurgePointFlow[i] = (m->GridMassFlow[i][3] + m->GridMassFlow[i][4]) / 2;
+    m->SurgePointPressureRatio[i] = (m->GridPressureRatio[i][3] + m->GridPressureRatio[i][4]) / 2;
+  }
+  return m;
+}
+
+}  // namespace
+
+TEST(SegmentIntersection, CrossingVerticalAndParallelLines) {
+  struct Case {
+    const char* what;
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    std::uint8_t status;
+    double x, y;
+  };
+  const Case cases[] = {
+      {"crossing", 0, 0, 2, 2, 0, 2, 2, 0, SegmentsMeet, 1, 1},
+      {"unbounded", 0, 0, 1, 1, 3, 0, 4, -1, SegmentsMeet, 1.5, 1.5},
+      {"A vertical", 1, 0, 1, 5, 0, 0, 2, 4, SegmentsMeet, 1, 2},
+      {"B vertical", 0, 0, 2, 4, 1, 0, 1, 5, SegmentsMeet, 1, 2},
+      {"A vertical within tolerance", 1, 0, 1.0000001, 5, 0, 0, 2, 4, SegmentsMeet, 1, 2},
+      {"both vertical", 1, 0, 1, 5, 2, 0, 2, 5, BothVertical, -7, -7},
+      {"parallel", 0, 0, 1, 1, 0, 1, 1, 2, Parallel, -7, -7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    double x = -7, y = -7;
+    std::uint8_t status = 99;
+    SegmentIntersection(x, y, status, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, 1e-6);
+    EXPECT_EQ(status, c.status);
+    EXPECT_NEAR(x, c.x, 1e-12);
+    EXPECT_NEAR(y, c.y, 1e-12);
+  }
+}
+
+TEST(SurgeLineFromGrid, ValuesAtTheSurgeBeta) {
+  struct Case {
+    double beta;
+    int k;     // lower node of the pair used
+    double t;  // position between node k and k + 1
+  };
+  for (auto [beta, k, t] : {Case{0.5, 3, 0.0}, Case{1.0, 4, 1.0}, Case{0.625, 3, 0.5}, Case{0.0, 1, 0.0},
+                            Case{1.25, 4, 2.0}, Case{-0.25, 1, -1.0}}) {
+    SCOPED_TRACE(beta);
+    auto m = SurgeGrid();
+    m->SecondaryDataPresent = true;
+    for (int k2 = 1; k2 <= 5; ++k2) m->GridEfficiency2[2][k2] = 0.5f;
+    m->SurgeBeta[2] = static_cast<float>(beta);
+    SurgeLineFromGrid(*m, 2, 2);
+    auto at = [&](const TMapMatrix& g) { return g[2][k] + (g[2][k + 1] - g[2][k]) * t; };
+    EXPECT_NEAR(m->SurgeFlow[2], at(m->GridMassFlow), 1e-6);
+    EXPECT_NEAR(m->SurgePressureRatio[2], at(m->GridPressureRatio), 1e-6);
+    EXPECT_NEAR(m->SurgeEfficiency[2], at(m->GridEfficiency), 1e-6);
+    EXPECT_NEAR(m->SurgePressureRatio2[2], at(m->GridPressureRatio2), 1e-6);
+    EXPECT_NEAR(m->SurgeMach[2], MachFromCorrectedFlow(*m, m->SurgeFlow[2]), 1e-6);
+    EXPECT_NEAR(m->SurgeWork[2], WorkFromPressureRatio(*m, m->SurgePressureRatio[2], m->SurgeEfficiency[2]), 1e-3);
+    EXPECT_NEAR(m->SurgeWork2[2], WorkFromPressureRatio(*m, m->SurgePressureRatio2[2], 0.5), 1e-3);
+    EXPECT_EQ(m->SurgeFlow[1], 0.0f);  // outside the range
+  }
+}
+
+TEST(MeasuredSurgePoints, OneIndexedLineWithoutTableUsesTheGridEnds) {
+  auto m = SurgeGrid();
+  m->SurgePointIndex = {};
+  m->SurgePointIndex[2] = 1;
+  std::int32_t error = 7;
+  MeasuredSurgePoints(*m, error);
+  EXPECT_EQ(error, 0);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(m->SurgeBeta[i], 1.0f);
+    EXPECT_EQ(m->SurgePointFlow[i], m->GridMassFlow[i][5]);
+    EXPECT_EQ(m->SurgePointPressureRatio[i], m->GridPressureRatio[i][5]);
+    EXPECT_EQ(m->SurgePointPressureRatio2[i], m->GridPressureRatio2[i][5]);
+  }
+
+  // With a surge table nothing changes.
+  m = SurgeGrid();
+  m->SurgePointIndex = {};
+  m->SurgePointIndex[2] = 1;
+  m->SurgeTableGiven = true;
+  const float before = m->SurgePointFlow[1];
+  MeasuredSurgePoints(*m, error);
+  EXPECT_EQ(m->SurgePointFlow[1], before);
+  EXPECT_EQ(m->SurgeBeta[1], 0.0f);
+}
+
+TEST(MeasuredSurgePoints, LineWithoutIndexIsInterpolatedInSpeed) {
+  auto m = SurgeGrid();
+  m->SurgePointIndex[2] = 0;
+  // Line 2's measured points all lie on the choke side of the interpolated point.
+  SetPoint(*m, 2, 1, 7.0, 1.4, 300);
+  SetPoint(*m, 2, 2, 6.0, 1.5, 300);
+  std::int32_t error = 7;
+  MeasuredSurgePoints(*m, error);
+  EXPECT_EQ(error, 0);
+  EXPECT_NEAR(m->SurgePointFlow[2], (m->SurgePointFlow[1] + m->SurgePointFlow[3]) / 2, 1e-6);
+  EXPECT_NEAR(m->SurgePointPressureRatio[2], (m->SurgePointPressureRatio[1] + m->SurgePointPressureRatio[3]) / 2,
+              1e-6);
+
+  // A measured point further to the surge side becomes the surge point.
+  SetPoint(*m, 2, 3, 4.0, 1.8, 300);
+  MeasuredSurgePoints(*m, error);
+  EXPECT_EQ(m->SurgePointFlow[2], 4.0f);
+  EXPECT_EQ(m->SurgePointPressureRatio[2], 1.8f);
+}
+
+TEST(MeasuredSurgePoints, BelowTheFirstIndexedLineTheGridGivesThePoint) {
+  // Extrapolated from lines 2 and 3 to line 1, the surge point (beta 0.25)
+  // falls below the beta of line 2's last point: line 1 takes its grid node on
+  // beta line round(4 beta + 1) of that beta, never beyond the last beta line.
+  struct Case {
+    float lastBetaOfLine2;
+    int node;
+  };
+  for (auto [lastBetaOfLine2, node] : {Case{0.75f, 4}, Case{0.625f, 4}, Case{1.5f, 5}}) {
+    SCOPED_TRACE(lastBetaOfLine2);
+    auto m = SurgeGrid();
+    m->SurgePointIndex[1] = 0;
+    SetPoint(*m, 1, 1, 4.0, 1.0, 300);  // beta 0
+    SetPoint(*m, 2, 1, 6.0, 1.2, 300);
+    m->MeasuredBeta[2][1] = lastBetaOfLine2;
+    m->SurgePointFlow[2] = 6.0f;
+    m->SurgePointPressureRatio[2] = 1.4f;
+    m->SurgePointFlow[3] = 8.0f;
+    m->SurgePointPressureRatio[3] = 1.6f;
+    std::int32_t error = 7;
+    MeasuredSurgePoints(*m, error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(m->SurgePointFlow[1], m->GridMassFlow[1][node]);
+    EXPECT_EQ(m->SurgePointPressureRatio[1], m->GridPressureRatio[1][node]);
+  }
+}
+
+TEST(MeasuredSurgePoints, EqualNeighbourSpeedsReportAnError) {
+  auto m = SurgeGrid();
+  m->SurgePointIndex[2] = 0;
+  m->SpeedValues[3] = m->SpeedValues[1];
+  const float before = m->SurgePointFlow[2];
+  std::int32_t error = 0;
+  MeasuredSurgePoints(*m, error);
+  EXPECT_EQ(error, 1);
+  EXPECT_EQ(m->SurgePointFlow[2], before);
+}
+
+TEST(IntersectSurgeLine, CrossingOfTheSurgePolylineWithEachGridLine) {
+  auto m = SurgeGrid();
+  m->SpeedLineInterpolated[2] = true;
+  EXPECT_TRUE(IntersectSurgeLine(*m));
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    const double w = (m->GridMassFlow[i][3] + m->GridMassFlow[i][4]) / 2.0;
+    const double pr = (m->GridPressureRatio[i][3] + m->GridPressureRatio[i][4]) / 2.0;
+    EXPECT_NEAR(m->SurgeFlow[i], w, 1e-5);
+    EXPECT_NEAR(m->SurgePressureRatio[i], pr, 1e-5);
+    EXPECT_NEAR(m->SurgeBeta[i], BetaBetweenLimitParabolas(*m, w, pr), 1e-5);
+    EXPECT_NEAR(m->SurgeMach[i], MachFromCorrectedFlow(*m, m->SurgeFlow[i]), 1e-6);
+    // Second pressure ratio k at beta (k-1)/4, linear between beta lines.
+    EXPECT_NEAR(m->SurgePressureRatio2[i], 1 + 4 * m->SurgeBeta[i], 1e-5);
+  }
+  // The interpolated line takes the crossing as its measured surge point.
+  EXPECT_EQ(m->SurgePointFlow[2], m->SurgeFlow[2]);
+  EXPECT_EQ(m->SurgePointPressureRatio[2], m->SurgePressureRatio[2]);
+  EXPECT_NE(m->SurgePointPressureRatio[2], 0.0f);
+}
+
+TEST(IntersectSurgeLine, FallingSurgePressureRatioIsRaisedForTheSearchOnly) {
+  auto m = SurgeGrid();
+  m->SurgePointPressureRatio[2] = m->SurgePointPressureRatio[1] - 0.5f;
+  const float stored = m->SurgePointPressureRatio[2];
+  EXPECT_TRUE(IntersectSurgeLine(*m));
+  EXPECT_EQ(m->SurgePointPressureRatio[2], stored);
+  EXPECT_GT(m->SurgePressureRatio[2], m->SurgePressureRatio[1]);
+}
+
+TEST(IntersectSurgeLine, LinesThatMissThePolylineEndOnTheirLastPoint) {
+  auto m = SurgeGrid();
+  for (int i = 1; i <= 3; ++i) m->SurgePointFlow[i] = 100;  // far to the choke side
+  EXPECT_TRUE(IntersectSurgeLine(*m));
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(m->SurgeBeta[i], 1.0f);
+    EXPECT_EQ(m->SurgeFlow[i], m->GridMassFlow[i][5]);
+    EXPECT_EQ(m->SurgePressureRatio[i], m->GridPressureRatio[i][5]);
+    EXPECT_EQ(m->SurgePressureRatio2[i], m->GridPressureRatio2[i][5]);
+  }
+}
+
+TEST(IntersectSurgeLine, FailureGivesTheFallbackToEveryRemainingLine) {
+  struct Case {
+    const char* what;
+    void (*spoil)(MapModel&);
+  };
+  const Case cases[] = {
+      {"one line", [](MapModel& m) { m.NumSpeedLines = 1; }},
+      {"equal lowest speeds", [](MapModel& m) { m.SpeedValues[2] = m.SpeedValues[1]; }},
+      {"coinciding limit lines", [](MapModel& m) { m.BetaLineParabola = {0, 0.1, 0.6, 0, 0.1, 0.6}; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto m = SurgeGrid();
+    for (int i = 1; i <= 3; ++i) m->SurgeFlow[i] = m->SurgeBeta[i] = 999;  // an earlier map
+    c.spoil(*m);
+    EXPECT_FALSE(IntersectSurgeLine(*m));
+    for (int i = 1; i <= m->NumSpeedLines; ++i) {
+      EXPECT_EQ(m->SurgeBeta[i], 1.0f);
+      EXPECT_EQ(m->SurgeFlow[i], m->GridMassFlow[i][5]);
+    }
+  }
+}

@@ -1,0 +1,113 @@
+// maptool grid IN.MEA OUT.SMO --limits a0 b0 c0 a1 b1 c1 --betas N: builds the
+// smooth grid from a measured-data file as the beta-grid dialog does when it
+// closes (every grid line from its measured points, the surge line on the
+// grid), chooses the reference point automatically and writes the smooth-line
+// file with its reference lines and surge-line section. Prints the reference
+// line and each line's surge beta.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "model/AutoReference.h"
+#include "model/BetaGrid.h"
+#include "model/MapDataWriter.h"
+#include "model/NumberText.h"
+#include "model/SurgeLineOnGrid.h"
+#include "model/TextFile.h"
+#include "tools/maptool/Commands.h"
+#include "tools/maptool/GridSetup.h"
+
+namespace maptool {
+
+using namespace cambrel;
+
+namespace {
+
+int Usage(const std::string& why) {
+  if (!why.empty()) std::fprintf(stderr, "maptool grid: %s\n", why.c_str());
+  std::fprintf(stderr, "usage: maptool grid IN.MEA OUT.SMO --limits a0 b0 c0 a1 b1 c1 --betas N\n");
+  return 2;
+}
+
+// Builds every grid line; false when one cannot be built.
+bool BuildGrid(MapModel& m) {
+  for (int s = 1; s <= m.NumSpeedLines; ++s) {
+    m.CurrentSpeedLine = static_cast<std::uint8_t>(s);
+    // A first build takes the grid speeds from the measured lines.
+    if (m.GridPointsPerLine[s] == 0) m.GridSpeedValues[s] = m.SpeedValues[s];
+    bool failed = true;
+    GridLineFromMeasuredPoints(m, static_cast<std::uint8_t>(s), m.MeasuredBeta[s], failed);
+    if (failed) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int Grid(const std::vector<std::string>& args) {
+  std::vector<std::string> files;
+  std::vector<double> limits;
+  long long betas = 0;
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    if (args[k] == "--limits") {
+      for (int n = 0; n < 6; ++n) {
+        double v = 0;
+        if (++k >= args.size() || !ParseNumber(args[k], v)) return Usage("--limits needs six numbers");
+        limits.push_back(v);
+      }
+    } else if (args[k] == "--betas") {
+      if (++k >= args.size() || !ParseInteger(args[k], betas) || betas < 2 || betas > MaxPoints)
+        return Usage("--betas needs a number of beta lines from 2 to 60");
+    } else {
+      files.push_back(args[k]);
+    }
+  }
+  if (files.size() != 2 || limits.size() != 6 || betas == 0) return Usage("");
+
+  auto model = NewMapModel();
+  MapModel& m = *model;
+  if (!LoadPreparedMeasuredData(files[0], m)) return 2;
+
+  m.BetaLineParabola = {limits[0], limits[1], limits[2], limits[3], limits[4], limits[5]};
+  m.NumBetaLines = static_cast<std::uint8_t>(betas);
+  for (int k = 1; k <= betas; ++k) m.BetaValues[k] = static_cast<float>((k - 1) / static_cast<double>(betas - 1));
+  m.GridChanged = true;
+  if (!ComputeMeasuredBetas(m)) {
+    std::fprintf(stderr, "maptool grid: the limit lines meet at a measured flow\n");
+    return 2;
+  }
+  if (!BuildGrid(m)) {
+    std::fprintf(stderr, "There are not enough measured data available\n");
+    return 2;
+  }
+  MeasuredSurgePoints(m, m.LastErrorCode);
+  if (m.LastErrorCode != 0) std::fprintf(stderr, "maptool grid: measured surge points: error %d\n", m.LastErrorCode);
+  if (!IntersectSurgeLine(m))
+    std::fprintf(stderr, "maptool grid: the surge line could not be laid across every line; those end on beta 1\n");
+  m.SmoothDataPresent = true;
+
+  std::uint8_t refLine = 0;
+  if (AutoReferencePoint(m, true, refLine, m.ReferenceFlowPerSpeed, m.RefSpeed, m.RefMassFlow, m.RefEfficiency,
+                         m.RefPressureRatio, m.RefWork, m.RefIsentropicWork)) {
+    m.RefBeta = BetaBetweenLimitParabolas(m, m.RefMassFlow, m.RefPressureRatio);
+    std::printf("reference line %d speed %.9g beta %.9g\n", refLine, m.RefSpeed, m.RefBeta);
+  } else {
+    std::fprintf(stderr, "maptool grid: no automatic reference point (needs 3 lines and 3 beta lines)\n");
+  }
+  SurgeLineFromGrid(m, 1, m.NumSpeedLines);
+  for (int i = 1; i <= m.NumSpeedLines; ++i) std::printf("surge %d beta %.9g\n", i, m.SurgeBeta[i]);
+
+  m.MapTypeIndicator = m.SecondaryDataPresent ? 13 : m.PropellerMap ? 23 : m.CoreEffTablePresent ? 33 : 3;
+  std::vector<std::string> lines;
+  WriteMapFile(m, true, m.MapTypeIndicator, m.NumSpeedLines, m.GridSpeedValues, m.GridPointsPerLine,
+               m.GridPointsPerLine, m.GridPressureRatio, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio2,
+               m.GridEfficiency2, m.GridBypassRatio, false, lines);
+  if (m.SurgeLineGiven) WriteSurgeLineSection(m, lines);
+  if (!WriteTextLines(files[1], lines)) {
+    std::fprintf(stderr, "maptool grid: cannot write %s\n", files[1].c_str());
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace maptool

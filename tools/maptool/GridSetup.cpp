@@ -1,0 +1,45 @@
+#include "tools/maptool/GridSetup.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "model/BetaGrid.h"
+#include "model/MeasuredDataPreparation.h"
+#include "model/RelativeValues.h"
+#include "tools/maptool/MapFileLoad.h"
+
+namespace maptool {
+
+using namespace cambrel;
+
+bool LoadPreparedMeasuredData(const std::string& path, MapModel& m) {
+  ScriptedPrompts prompts;
+  MapFileReadResult result;
+  const int error = LoadFile(path, FileKind::Measured, m, prompts, result);
+  if (ReportRead(prompts, error) != 0) return false;
+  m.NumSpeedLines = m.FileLineCount;
+  m.SpeedValues = m.FileSpeedValues;
+  m.MeasuredDataPresent = true;
+  m.BypassRatioGiven = m.MeasuredBypassRatio[1][1] > 0;
+  // Relative to the design point of a new map (the design-point dialog's
+  // start values).
+  if (m.RelativizedMap) DeRelativizeMeasuredData(m, false);
+  if (PrepareMeasuredData(m) != PrepareStatus::Done) {
+    std::fprintf(stderr, "maptool: the measured data cannot be prepared (see maptool prepare)\n");
+    return false;
+  }
+  return true;
+}
+
+bool ComputeMeasuredBetas(MapModel& m) {
+  for (int i = 1; i <= m.NumSpeedLines && i <= MaxLines; ++i) {
+    for (int j = 1; j <= m.PointsPerSpeedLine[i] && j <= MaxPoints; ++j) {
+      const double beta = BetaBetweenLimitParabolas(m, m.MeasuredMassFlow[i][j], m.MeasuredPressureRatio[i][j]);
+      if (!std::isfinite(beta)) return false;
+      m.MeasuredBeta[i][j] = static_cast<float>(beta);
+    }
+  }
+  return true;
+}
+
+}  // namespace maptool

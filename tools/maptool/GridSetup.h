@@ -1,0 +1,20 @@
+#pragma once
+// Steps that the grid and deviations commands share: the measured data read
+// and prepared as the main window does, and the beta of every measured point.
+
+#include <string>
+
+#include "model/MapModel.h"
+
+namespace maptool {
+
+// Reads a measured-data file into a fresh model and prepares it (lines in
+// canonical order). Messages and refusals go to stderr; false on failure.
+bool LoadPreparedMeasuredData(const std::string& path, cambrel::MapModel& m);
+
+// MeasuredBeta of every measured point between the limit lines of
+// BetaLineParabola. False when a beta is not a finite number (limit lines that
+// meet at a measured flow).
+bool ComputeMeasuredBetas(cambrel::MapModel& m);
+
+}  // namespace maptool
