@@ -1,17 +1,21 @@
 #include "app/CambrelWinLogic.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "app/FileSystemPath.h"
 #include "app/CommandLine.h"
+#include "model/BetaGrid.h"
 #include "model/EfficiencyConversion.h"
 #include "model/GasModel.h"
 #include "model/MapModel.h"
 #include "model/MeasuredDataPreparation.h"
 #include "model/Prompts.h"
 #include "model/RelativeValues.h"
+#include "model/SurgeLineOnGrid.h"
 #include "model/TextUtils.h"
 
 namespace cambrel {
@@ -220,10 +224,14 @@ void CambrelWinLogic::Reference1Click() {
 
 void CambrelWinLogic::DefineGridBtnClick() {
   windows.ShowModal(FormId::BetaDefinition, Placement::HideMainWindow);
-  // PENDING(grid): every measured point gets its beta between the limit
-  // parabolas, MeasuredBeta[i][j] := BetaBetweenLimitParabolas(W, PR) for
-  // i = 1..NumSpeedLines, j = 1..PointsPerSpeedLine[i]; then SurgeLineFromGrid
-  // for lines 1..NumSpeedLines.
+  const int lines = std::min<int>(model.NumSpeedLines, MaxLines);
+  for (int i = 1; i <= lines; ++i)
+    for (int j = 1; j <= std::min<int>(model.PointsPerSpeedLine[i], MaxPoints); ++j) {
+      double beta = BetaBetweenLimitParabolas(model, model.MeasuredMassFlow[i][j], model.MeasuredPressureRatio[i][j]);
+      // Coinciding limit lines (no grid defined) give no beta at all.
+      if (std::isfinite(beta)) model.MeasuredBeta[i][j] = static_cast<float>(beta);
+    }
+  SurgeLineFromGrid(model, 1, static_cast<std::uint8_t>(lines));
   if (!model.SmoothDataPresent) DisableDataCommands(*this);
   for (Cmd c : {Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Grid1, Cmd::DefineGridBtn, Cmd::Reference1,
                 Cmd::ReferenceBtn})
@@ -263,7 +271,9 @@ void CambrelWinLogic::SecondaryBtnClick() {
   ReferencePointGate();
   for (int i = 1; i <= model.NumSpeedLines && i <= MaxLines; ++i) model.GridSpeedValues[i] = model.SpeedValues[i];
   if (!model.SurgeLineChecked) {
-    // PENDING(surge line): MeasuredSurgePoints, then IntersectSurgeLine.
+    std::int32_t error = 0;
+    MeasuredSurgePoints(model, error);
+    IntersectSurgeLine(model);
   }
   windows.ShowModal(model.SecondaryDataPresent ? FormId::SecMapDefinition : FormId::InnerEffMap,
                     Placement::HideMainWindow);

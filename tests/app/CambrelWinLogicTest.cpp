@@ -438,6 +438,22 @@ void CambrelWinLogicTest::GridOpensReferenceAndSmoothLines() {
     expected.insert(c);
   QCOMPARE(s.Enabled(), expected);
 
+  // Each measured point gets its beta between the limit lines the dialog left:
+  // straight lines at pressure ratios 1 and 3 put a point at 2 on beta 0.5.
+  s.m.PointsPerSpeedLine[2] = 3;
+  for (int j = 1; j <= 3; ++j) {
+    s.m.MeasuredMassFlow[2][j] = 1.0f;
+    s.m.MeasuredPressureRatio[2][j] = 1.5f + 0.5f * (j - 1);
+  }
+  s.windows.Script(FormId::BetaDefinition, 0, [&] {
+    s.m.BetaLineParabola = TBetaParabolas{0, 0, 1, 0, 0, 3};
+  });
+  s.logic.DefineGridBtnClick();
+  QCOMPARE(s.m.MeasuredBeta[2][1], 0.25f);
+  QCOMPARE(s.m.MeasuredBeta[2][2], 0.5f);
+  QCOMPARE(s.m.MeasuredBeta[2][3], 0.75f);
+  QCOMPARE(s.m.MeasuredBeta[2][4], 0.0f);
+
   // A grid built by the dialog keeps the other commands.
   s.logic.commands.Enable(Cmd::EditBtn);
   s.m.SmoothDataPresent = true;
