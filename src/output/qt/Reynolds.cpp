@@ -1,7 +1,9 @@
 #include "output/qt/Reynolds.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -14,6 +16,7 @@ namespace cambrel {
 
 TReynolds::TReynolds(MapModel& model, Prompter& prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_(model), prompter_(prompter) {
+  setObjectName("Reynolds");
   setWindowTitle("Reynolds Correction");
   setModal(true);
 
@@ -44,6 +47,10 @@ TReynolds::TReynolds(MapModel& model, Prompter& prompter, QWidget* parent)
   BitBtn1 = new QPushButton("Help", this);
   BitBtn1->setObjectName("BitBtn1");
   connect(OKBtn, &QPushButton::clicked, this, &TReynolds::accept);
+  // A help button asks for the window's help topic, as F1 does.
+  connect(BitBtn1, &QPushButton::clicked, this, [this] {
+    QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+  });
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

@@ -18,6 +18,7 @@ constexpr int RowHeight = 18;
 }
 
 TTabNumSynOut::TTabNumSynOut(MapModel& model, Prompter& prompter, QWidget* parent) : QDialog(parent), m_(model) {
+  setObjectName("TabNumSynOut");
   setWindowTitle("Numbered Table Output");
   setModal(true);
 

@@ -41,6 +41,22 @@ class ReynoldsTest : public QObject {
     QCOMPARE(f.m->ReynoldsLowRNI, 0.0);  // 0 until first confirmed
   }
 
+  void helpButtonAsksForTheWindowsTopicAsF1Does() {
+    Fixture f;
+    struct F1Catcher : QObject {
+      int presses = 0;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) ++presses;
+        return false;
+      }
+    } catcher;
+    f.dlg->installEventFilter(&catcher);
+    QTest::mouseClick(f.dlg->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(f.dlg.get(), QEvent::KeyPress);
+    QCOMPARE(catcher.presses, 1);
+    QVERIFY(f.dlg->isVisible());
+  }
+
   void confirmingTheDefaultsStoresThemWithoutAQuestion() {
     Fixture f;
     f.Ok();
