@@ -32,6 +32,8 @@ TTabNumSynOut::TTabNumSynOut(MapModel& model, Prompter& prompter, QWidget* paren
   StringGrid1->verticalHeader()->setDefaultSectionSize(RowHeight);
   StringGrid1->setColumnWidth(0, 200);
   StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGrid1->setMinimumWidth(200 + 80 + 2 * StringGrid1->frameWidth());
   auto* filter = new CellKeyFilter(TableNumberKeyAccepted, prompter, this);
   StringGrid1->setItemDelegate(filter);
   StringGrid1->installEventFilter(filter);
