@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/FileSystemPath.h"
+#include "model/FileSystemPath.h"
 #include "app/CommandLine.h"
 #include "model/BetaGrid.h"
 #include "model/EfficiencyConversion.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/FileSystemPath.h"
+#include "model/FileSystemPath.h"
 #include "model/TextFile.h"
 
 namespace cambrel {
@@ -55,14 +55,14 @@ bool IsMeasuredDataFile(const std::string& path) {
 
 bool RecentFiles::Load(const std::string& path) {
   std::vector<std::string> lines;
-  if (!ReadTextLines(NativePath(path), lines)) return false;
+  if (!ReadTextLines(path, lines)) return false;
   std::erase_if(lines, [](const std::string& l) { return Trim(l).empty(); });
   history_ = std::move(lines);
   ++revision_;
   return true;
 }
 
-bool RecentFiles::Save(const std::string& path) const { return WriteTextLines(NativePath(path), history_); }
+bool RecentFiles::Save(const std::string& path) const { return WriteTextLines(path, history_); }
 
 void RecentFiles::UpdateHistoryMenu() {
   if (history_.size() > MaxHistoryInMenu) history_.resize(MaxHistoryInMenu);
