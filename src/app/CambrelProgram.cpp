@@ -64,7 +64,8 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   splash_->deleteLater();
 
   CambrelForms& f = forms_;
-  f.ManualInput = Create<TManualInput>(runner_, FormId::ManualInput);
+  f.ManualInput = std::make_unique<TManualInput>(*model_, prompts, runner_);
+  runner_.Register(FormId::ManualInput, *f.ManualInput);
   f.EditFileForm = Create<TEditFileForm>(runner_, FormId::EditFileForm);
   f.ModifyScale = Create<TModifyScale>(runner_, FormId::ModifyScale);
   f.ReferenceInput = Create<TReferenceInput>(runner_, FormId::ReferenceInput);
@@ -80,12 +81,13 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   f.TabNumSynOut =
       CreateWithModel<TTabNumSynOut>(runner_, FormId::TabNumSynOut, *model_, prompts, HelpTopic::TabNumSynOut);
   f.BitMapForm = Create<TBitMapForm>(runner_, FormId::BitMapForm);
-  f.MapTitleForm = Create<TMapTitleForm>(runner_, FormId::MapTitleForm);
+  f.MapTitleForm = std::make_unique<TMapTitleForm>(*model_, prompts, runner_);
+  runner_.Register(FormId::MapTitleForm, *f.MapTitleForm);
   f.InterpolateForm = Create<TInterpolateForm>(runner_, FormId::InterpolateForm);
   f.EditTextOnAxes = Create<TEditTextOnAxes>(runner_, FormId::EditTextOnAxes);
   f.SpecialPlotForm = Create<TSpecialPlotForm>(runner_, FormId::SpecialPlotForm);
   f.OptionsForm = Create<TOptionsForm>(runner_, FormId::OptionsForm);
-  f.DsPtInput = Create<TDsPtInput>(runner_, FormId::DsPtInput);
+  f.DsPtInput = CreateWithModel<TDsPtInput>(runner_, FormId::DsPtInput, *model_, prompts, HelpTopic::DsPtInput);
   f.InnerEffMap = Create<TInnerEffMap>(runner_, FormId::InnerEffMap);
 }
 

@@ -4,11 +4,6 @@
 
 namespace cambrel {
 
-TManualInput::TManualInput()
-    : PlaceholderWindow("ManualInput", QStringLiteral("Edit Data"),
-                        QStringLiteral("The editor of measured speed lines and cycle points, with its plots."),
-                        HelpTopic::ManualInput) {}
-
 TEditFileForm::TEditFileForm()
     : PlaceholderWindow("EditFileForm", QStringLiteral("Edit File"),
                         QStringLiteral("The text-file editor: a data file with a faulty line marked, find and replace, save."),
@@ -18,16 +13,6 @@ TBitMapForm::TBitMapForm()
     : PlaceholderWindow("BitMapForm", QStringLiteral("Bitmap"),
                         QStringLiteral("The digitizer: a picture of a map, its scales, and speed lines read off with the mouse."),
                         HelpTopic::BitMapForm) {}
-
-TMapTitleForm::TMapTitleForm()
-    : PlaceholderWindow("MapTitleForm", QStringLiteral("Map Description"),
-                        QStringLiteral("The kind of a new map (compressor, fan, propeller), relativized or absolute values, and its title."),
-                        HelpTopic::MapTitleForm) {}
-
-TDsPtInput::TDsPtInput()
-    : PlaceholderWindow("DsPtInput", QStringLiteral("Design Point"),
-                        QStringLiteral("The design point that turns a relativized map into absolute values."),
-                        HelpTopic::DsPtInput) {}
 
 TOptionsForm::TOptionsForm()
     : PlaceholderWindow("OptionsForm", QStringLiteral("Options"),

@@ -2,16 +2,15 @@
 // The data-entry windows: the measured-data and cycle-data editor, the
 // text-file editor, the bitmap digitizer, the map-description, design-point
 // and options dialogs.
-// Each is an empty window for now.
+// The editor and the map-description and design-point dialogs have files of
+// their own; the others are empty windows for now.
 
+#include "app/DsPtInput.h"
+#include "app/ManualInput.h"
+#include "app/MapTitleForm.h"
 #include "app/PlaceholderWindow.h"
 
 namespace cambrel {
-
-class TManualInput : public PlaceholderWindow {
- public:
-  TManualInput();
-};
 
 class TEditFileForm : public PlaceholderWindow {
  public:
@@ -21,16 +20,6 @@ class TEditFileForm : public PlaceholderWindow {
 class TBitMapForm : public PlaceholderWindow {
  public:
   TBitMapForm();
-};
-
-class TMapTitleForm : public PlaceholderWindow {
- public:
-  TMapTitleForm();
-};
-
-class TDsPtInput : public PlaceholderWindow {
- public:
-  TDsPtInput();
 };
 
 class TOptionsForm : public PlaceholderWindow {

@@ -1,0 +1,450 @@
+#include "app/ManualInput.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/HelpTopics.h"
+#include "app/ManualInputPictures.h"
+#include "app/NumericKeyFilter.h"
+#include "app/WindowRunner.h"
+#include "drawing/core/Lines.h"
+#include "drawing/core/PlotScale.h"
+#include "drawing/qt/PaintBox.h"
+#include "model/Prompts.h"
+#include "model/TextCodec.h"
+#include "model/TextUtils.h"
+
+namespace cambrel {
+
+namespace {
+
+QString Ui(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+std::string Cp(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  // Enter in the grid must not press a button.
+  b->setAutoDefault(false);
+  return b;
+}
+
+QAction* Item(QMenu* menu, const char* name, const QString& caption) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(QString::fromLatin1(name));
+  return a;
+}
+
+// The smallest rectangle that zooms, in pixels each way.
+constexpr int ZoomMinimum = 21;
+
+}  // namespace
+
+TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& windows, QWidget* parent)
+    : QDialog(parent), model_(model), windows_(windows), logic_(model, prompts) {
+  setObjectName(QStringLiteral("ManualInput"));
+  setProperty("HelpContext", HelpTopic::ManualInput);
+  setWindowTitle(QStringLiteral("Input of Measured Data"));
+  // A taskbar button of its own.
+  setWindowFlag(Qt::Window, true);
+
+  MainMenu = new QMenuBar(this);
+  MainMenu->setObjectName(QStringLiteral("MainMenu"));
+  Close1 = MainMenu->addAction(QStringLiteral("Close"));
+  Close1->setObjectName(QStringLiteral("Close1"));
+  QMenu* view = MainMenu->addMenu(QStringLiteral("View"));
+  view->setObjectName(QStringLiteral("View1"));
+  OneLine1 = Item(view, "OneLine1", QStringLiteral("One Line"));
+  AllLines1 = Item(view, "AllLines1", QStringLiteral("All Lines"));
+  Speed1 = MainMenu->addMenu(QStringLiteral("Speed"));
+  Speed1->setObjectName(QStringLiteral("Speed1"));
+  Incr1 = Item(Speed1, "Incr1", QStringLiteral("Incr"));
+  Decr1 = Item(Speed1, "Decr1", QStringLiteral("Decr"));
+  ClearSurgeMark1 = Item(Speed1, "ClearSurgeMark1", QStringLiteral("Clear Surge Mark"));
+  EditSpeedValue1 = Item(Speed1, "EditSpeedValue1", QStringLiteral("Edit Speed Value"));
+  New1 = Item(Speed1, "New1", QStringLiteral("New"));
+  QMenu* help = MainMenu->addMenu(QStringLiteral("Help"));
+  help->setObjectName(QStringLiteral("HelpMenu"));
+  Help1 = Item(help, "Help1", QStringLiteral("Help"));
+
+  StringGrid1 = new QTableWidget(GridRowCount - 1, 1, this);
+  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+  StringGrid1->setToolTip(QStringLiteral("doubleclick in surge column to mark the surge point, if available"));
+  StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  StringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                               QAbstractItemView::AnyKeyPressed);
+  StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  StringGrid1->horizontalHeader()->setHighlightSections(false);
+  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  StringGrid1->verticalHeader()->setDefaultSectionSize(StringGrid1->fontMetrics().height() + 6);
+  StringGrid1->verticalHeader()->setFixedWidth(27);
+  StringGrid1->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Number cells take what a number can hold; the comment of a cycle point
+  // takes any text.
+  keyFilter_ = new NumericKeyFilter(
+      [this, &prompts](char32_t& key) { FilterNumericKey(key, model_.DecimalSeparator, prompts); }, this,
+      [this](const QModelIndex& index) {
+        const int col = index.column() + 1;
+        return !(model_.CycleDataMode && col == 5);
+      });
+  StringGrid1->setItemDelegate(keyFilter_);
+  StringGrid1->installEventFilter(keyFilter_);
+
+  NextBtn = Button(this, "NextBtn", QStringLiteral("Next Speed"));
+  PrevBtn = Button(this, "PrevBtn", QStringLiteral("Previous Speed"));
+  NewLineBtn = Button(this, "NewLineBtn", QStringLiteral("New Speed Line"));
+  EditSpdBtn = Button(this, "EditSpdBtn", QStringLiteral("Edit Speed Value"));
+  ClearSurgeBtn = Button(this, "ClearSurgeBtn", QStringLiteral("Clear Surge Mark"));
+  ClearLineBtn = Button(this, "ClearLineBtn", QStringLiteral("Clear Speed Line"));
+  AbortBtn = Button(this, "AbortBtn", QStringLiteral("Clear All Data"));
+  PlotThisLine = Button(this, "PlotThisLine", QStringLiteral("Show One/All Lines"));
+  ShowRefBtn = Button(this, "ShowRefBtn", QStringLiteral("Show Reference"));
+  NoGridBtn = Button(this, "NoGridBtn", QStringLiteral("No Grid"));
+  CoarseGridBtn = Button(this, "CoarseGridBtn", QStringLiteral("Coarse Grid"));
+  FineGridBtn = Button(this, "FineGridBtn", QStringLiteral("Fine Grid"));
+  CloseBtn = Button(this, "CloseBtn", QStringLiteral("Exit"));
+  for (QPushButton* b : {NoGridBtn, CoarseGridBtn, FineGridBtn}) b->setCheckable(true);
+
+  auto* buttons = new QGridLayout;
+  buttons->addWidget(PrevBtn, 0, 0);
+  buttons->addWidget(NextBtn, 0, 1);
+  buttons->addWidget(NewLineBtn, 1, 0);
+  buttons->addWidget(EditSpdBtn, 1, 1);
+  buttons->addWidget(ClearLineBtn, 2, 0);
+  buttons->addWidget(ClearSurgeBtn, 2, 1);
+  buttons->addWidget(PlotThisLine, 3, 0);
+  buttons->addWidget(ShowRefBtn, 3, 1);
+  buttons->addWidget(AbortBtn, 4, 0);
+  buttons->addWidget(CloseBtn, 4, 1);
+  auto* left = new QVBoxLayout;
+  left->addWidget(StringGrid1, 1);
+  left->addLayout(buttons);
+
+  // The plot panel: a selector and a reset button above each paint box.
+  auto plotPane = [this](const char* combo, const char* reset, const char* box, QComboBox*& c, QPushButton*& r,
+                         PaintBox*& p) {
+    auto* pane = new QWidget;
+    c = new QComboBox(pane);
+    c->setObjectName(QString::fromLatin1(combo));
+    r = Button(pane, reset, QStringLiteral("Reset"));
+    r->setToolTip(QStringLiteral("reset scale"));
+    p = new PaintBox(pane);
+    p->setObjectName(QString::fromLatin1(box));
+    p->setMinimumSize(200, 150);
+    p->setCursor(Qt::CrossCursor);
+    p->installEventFilter(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(c, 1);
+    top->addWidget(r);
+    auto* v = new QVBoxLayout(pane);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addLayout(top);
+    v->addWidget(p, 1);
+    return pane;
+  };
+  Splitter1 = new QSplitter(Qt::Vertical, this);
+  Splitter1->setObjectName(QStringLiteral("Splitter1"));
+  Splitter1->addWidget(plotPane("ComboBox1", "ResetBtn1", "PaintBox1", ComboBox1, ResetBtn1, PaintBox1));
+  Splitter1->addWidget(plotPane("ComboBox2", "ResetBtn2", "PaintBox2", ComboBox2, ResetBtn2, PaintBox2));
+  Splitter1->setChildrenCollapsible(false);
+  auto* gridStyles = new QHBoxLayout;
+  gridStyles->addStretch();
+  for (QPushButton* b : {NoGridBtn, CoarseGridBtn, FineGridBtn}) gridStyles->addWidget(b);
+  auto* right = new QVBoxLayout;
+  right->addWidget(Splitter1, 1);
+  right->addLayout(gridStyles);
+
+  auto* status = new QStatusBar(this);
+  status->setObjectName(QStringLiteral("StatusBar1"));
+  status->setSizeGripEnabled(false);
+  for (std::size_t i = 0; i < StatusPanels.size(); ++i) {
+    StatusPanels[i] = new QLabel(status);
+    StatusPanels[i]->setObjectName(QStringLiteral("Panel%1").arg(i));
+    StatusPanels[i]->setMinimumWidth(i < 2 ? 160 : 200);
+    status->addWidget(StatusPanels[i], i < 2 ? 0 : 1);
+  }
+
+  auto* body = new QHBoxLayout;
+  body->addLayout(left);
+  body->addLayout(right, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setMenuBar(MainMenu);
+  layout->addLayout(body, 1);
+  layout->addWidget(status);
+
+  // Commands.
+  auto command = [this](auto* sender, auto signal, std::function<void()> f) {
+    connect(sender, signal, this, [this, f] { Run(f); });
+  };
+  command(NextBtn, &QPushButton::clicked, [this] { logic_.NextBtnClick(); });
+  command(Incr1, &QAction::triggered, [this] { logic_.NextBtnClick(); });
+  command(PrevBtn, &QPushButton::clicked, [this] { logic_.PrevBtnClick(); });
+  command(Decr1, &QAction::triggered, [this] { logic_.PrevBtnClick(); });
+  command(NewLineBtn, &QPushButton::clicked, [this] { logic_.NewLineBtnClick(); });
+  command(New1, &QAction::triggered, [this] { logic_.NewLineBtnClick(); });
+  command(EditSpdBtn, &QPushButton::clicked, [this] { logic_.EditSpdBtnClick(); });
+  command(EditSpeedValue1, &QAction::triggered, [this] { logic_.EditSpdBtnClick(); });
+  command(ClearSurgeBtn, &QPushButton::clicked, [this] { logic_.ClearSurgeBtnClick(); });
+  command(ClearSurgeMark1, &QAction::triggered, [this] { logic_.ClearSurgeBtnClick(); });
+  command(ClearLineBtn, &QPushButton::clicked, [this] { logic_.ClearLineBtnClick(); });
+  command(PlotThisLine, &QPushButton::clicked, [this] { logic_.PlotThisLineClick(); });
+  command(OneLine1, &QAction::triggered, [this] { logic_.OneLineClick(); });
+  command(AllLines1, &QAction::triggered, [this] { logic_.AllLinesClick(); });
+  connect(AbortBtn, &QPushButton::clicked, this, [this] {
+    NumericKeyFilter::CommitOpenEditor(*StringGrid1);
+    if (logic_.AbortBtnClick()) done(QDialog::Rejected);
+  });
+  auto exit = [this] {
+    logic_.CloseBtn1Click();
+    done(QDialog::Accepted);
+  };
+  connect(CloseBtn, &QPushButton::clicked, this, exit);
+  connect(Close1, &QAction::triggered, this, exit);
+  connect(ShowRefBtn, &QPushButton::clicked, this,
+          [this] { windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow); });
+  connect(Help1, &QAction::triggered, this,
+          [this] { QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier)); });
+
+  connect(StringGrid1, &QTableWidget::cellChanged, this, &TManualInput::CellChanged);
+  connect(StringGrid1, &QTableWidget::cellClicked, this, [this] { logic_.StringGrid1Click(); });
+  connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+    Run([this, row, column] { logic_.StringGrid1DblClick(row + 1, column + 1); });
+  });
+  connect(StringGrid1, &QTableWidget::currentCellChanged, this,
+          [this](int row, int column) { SelectCell(row, column); });
+
+  connect(ComboBox1, &QComboBox::activated, this, [this] { ResetScale(0); });
+  connect(ComboBox2, &QComboBox::activated, this, [this] { ResetScale(1); });
+  connect(ResetBtn1, &QPushButton::clicked, this, [this] { ResetScale(0); });
+  connect(ResetBtn2, &QPushButton::clicked, this, [this] { ResetScale(1); });
+  connect(NoGridBtn, &QPushButton::clicked, this, [this] { SetGridStyle(0); });
+  connect(CoarseGridBtn, &QPushButton::clicked, this, [this] { SetGridStyle(1); });
+  connect(FineGridBtn, &QPushButton::clicked, this, [this] { SetGridStyle(2); });
+
+  PaintBox1->SetPainter([this](DrawingSurface& s, int w, int h) { DrawPlot(0, s, w, h); });
+  PaintBox2->SetPainter([this](DrawingSurface& s, int w, int h) { DrawPlot(1, s, w, h); });
+  logic_.RedrawPlots = [this] { RedrawPlots(); };
+  logic_.LayoutReady = [this] { LayOut(); };
+  logic_.Refresh = [this] { Sync(); };
+
+  // FormCreate.
+  logic_.FormCreate();
+  plot_.SymbolKind = 101;
+  plot_.GridLineStyle = 1;
+  CoarseGridBtn->setChecked(true);
+  resize(1024, 768);
+}
+
+TManualInput::~TManualInput() = default;
+
+std::string TManualInput::CellText(int row, int col) const {
+  if (row == 0) {
+    const QTableWidgetItem* h = col == 0 ? nullptr : StringGrid1->horizontalHeaderItem(col - 1);
+    return col == 0 ? "Point" : h ? Cp(h->text()) : std::string();
+  }
+  if (col == 0) {
+    const QTableWidgetItem* h = StringGrid1->verticalHeaderItem(row - 1);
+    return h ? Cp(h->text()) : std::string();
+  }
+  const QTableWidgetItem* item = StringGrid1->item(row - 1, col - 1);
+  return item ? Cp(item->text()) : std::string();
+}
+
+// --- Opening and closing ---------------------------------------------------
+
+void TManualInput::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormActivate();
+}
+
+void TManualInput::FormActivate() {
+  Tag = 0;
+  Drawing = false;
+  for (PlotSlot& s : slots_) s = PlotSlot{};
+  plot_.DecimalSeparator = model_.DecimalSeparator;
+  PaintBox1->Redraw();
+  PaintBox2->Redraw();
+  Run([this] { logic_.FormActivate(); });
+}
+
+void TManualInput::LayOut() {
+  // The selectors and the columns follow the mode, the map and the line word.
+  const bool cycle = model_.CycleDataMode;
+  for (QComboBox* c : {ComboBox1, ComboBox2}) {
+    c->clear();
+    for (const std::string& item : EditorPlotItems(model_, cycle)) c->addItem(Ui(item));
+  }
+  ComboBox1->setCurrentIndex(0);
+  ComboBox2->setCurrentIndex(ComboBox2->count() > 1 ? 1 : 0);
+  SetColumns();
+}
+
+void TManualInput::done(int result) {
+  NumericKeyFilter::CommitOpenEditor(*StringGrid1);
+  const bool canClose = logic_.FormCloseQuery();
+  Tag = logic_.Tag;
+  if (!canClose) {
+    Sync();
+    return;
+  }
+  QDialog::done(result);
+}
+
+void TManualInput::keyPressEvent(QKeyEvent* event) {
+  // The window is left by its commands only; Escape does not close it.
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
+}
+
+// --- The grid --------------------------------------------------------------
+
+void TManualInput::Run(const std::function<void()>& command) {
+  NumericKeyFilter::CommitOpenEditor(*StringGrid1);
+  command();
+  Sync();
+}
+
+void TManualInput::SetColumns() {
+  const std::vector<GridColumn>& columns = logic_.Columns;
+  syncing_ = true;
+  StringGrid1->setColumnCount(static_cast<int>(columns.size()) - 1);
+  int width = StringGrid1->verticalHeader()->width();
+  for (int c = 1; c < static_cast<int>(columns.size()); ++c) {
+    const GridColumn& column = columns[static_cast<std::size_t>(c)];
+    StringGrid1->setHorizontalHeaderItem(c - 1, new QTableWidgetItem(Ui(column.Title)));
+    StringGrid1->setColumnHidden(c - 1, column.Width == 0);
+    if (column.Width > 0) StringGrid1->setColumnWidth(c - 1, column.Width);
+    width += column.Width;
+  }
+  for (int r = 1; r < GridRowCount; ++r)
+    StringGrid1->setVerticalHeaderItem(r - 1, new QTableWidgetItem(QStringLiteral("  %1").arg(r)));
+  width += 2 * StringGrid1->frameWidth() + StringGrid1->verticalScrollBar()->sizeHint().width();
+  StringGrid1->setFixedWidth(width);
+  syncing_ = false;
+}
+
+void TManualInput::SyncGrid() {
+  syncing_ = true;
+  const int columns = StringGrid1->columnCount();
+  const bool cycle = model_.CycleDataMode;
+  for (int r = 1; r < GridRowCount; ++r)
+    for (int c = 1; c <= columns; ++c) {
+      const QString text = Ui(logic_.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+      QTableWidgetItem* item = StringGrid1->item(r - 1, c - 1);
+      if (!item) {
+        item = new QTableWidgetItem;
+        StringGrid1->setItem(r - 1, c - 1, item);
+      }
+      // The surge mark is set by a double click, not typed.
+      Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+      if (cycle || c != 1) flags |= Qt::ItemIsEditable;
+      if (item->flags() != flags) item->setFlags(flags);
+      if (item->text() != text) item->setText(text);
+    }
+  syncing_ = false;
+}
+
+void TManualInput::Sync() {
+  if (logic_.Columns.size() != static_cast<std::size_t>(StringGrid1->columnCount()) + 1) SetColumns();
+  SyncGrid();
+  const ManualInputTexts& t = logic_.Texts;
+  setWindowTitle(Ui(t.Caption));
+  Speed1->setTitle(Ui(t.SpeedMenu));
+  NextBtn->setText(Ui(t.NextBtn));
+  PrevBtn->setText(Ui(t.PrevBtn));
+  NewLineBtn->setText(Ui(t.NewLineBtn));
+  EditSpdBtn->setText(Ui(t.EditSpdBtn));
+  EditSpeedValue1->setText(Ui(t.EditSpdBtn));
+  ClearLineBtn->setText(Ui(t.ClearLineBtn));
+  for (std::size_t i = 0; i < StatusPanels.size(); ++i) StatusPanels[i]->setText(Ui(logic_.Panels[i]));
+
+  const ManualInputButtons& b = logic_.Buttons;
+  for (QPushButton* w : {ClearSurgeBtn, NextBtn, PrevBtn, EditSpdBtn, NewLineBtn, ClearLineBtn, PlotThisLine})
+    w->setVisible(b.LineCommandsVisible);
+  Speed1->menuAction()->setVisible(b.LineCommandsVisible);
+  for (QWidget* w : {static_cast<QWidget*>(NextBtn)}) w->setEnabled(b.NextEnabled);
+  Incr1->setEnabled(b.NextEnabled);
+  PrevBtn->setEnabled(b.PrevEnabled);
+  Decr1->setEnabled(b.PrevEnabled);
+  NewLineBtn->setEnabled(b.NewLineEnabled);
+  New1->setEnabled(b.NewLineEnabled);
+  ClearLineBtn->setEnabled(b.ClearLineEnabled);
+  ClearSurgeBtn->setEnabled(b.ClearSurgeEnabled);
+  ClearSurgeMark1->setEnabled(b.ClearSurgeEnabled);
+  PlotThisLine->setEnabled(b.ShowOneAllEnabled);
+  ShowRefBtn->setVisible(b.ShowRefVisible);
+}
+
+void TManualInput::CellChanged(int row, int column) {
+  if (syncing_) return;
+  const QTableWidgetItem* item = StringGrid1->item(row, column);
+  logic_.CellEdited(row + 1, column + 1, item ? Cp(item->text()) : std::string());
+}
+
+void TManualInput::SelectCell(int row, int column) {
+  if (syncing_ || row < 0) return;
+  Run([this, row, column] { logic_.StringGrid1SelectCell(column + 1, row + 1); });
+}
+
+// --- Plots -----------------------------------------------------------------
+
+void TManualInput::RedrawPlots() {
+  RedrawPlot(0);
+  RedrawPlot(1);
+}
+
+void TManualInput::RedrawPlot(int slot) {
+  if (logic_.PlotsBlocked()) return;
+  logic_.StoreGridLineQuietly();
+  PlotSlot& s = slots_[static_cast<std::size_t>(slot)];
+  s.XMin = s.XMax = s.YMin = s.YMax = 0;
+  s.Shown = true;
+  (slot == 0 ? PaintBox1 : PaintBox2)->Redraw();
+}
+
+void TManualInput::ResetScale(int slot) {
+  Run([this, slot] { RedrawPlot(slot); });
+}
+
+void TManualInput::SetGridStyle(int style) {
+  plot_.GridLineStyle = static_cast<std::uint16_t>(style);
+  NoGridBtn->setChecked(style == 0);
+  CoarseGridBtn->setChecked(style == 1);
+  FineGridBtn->setChecked(style == 2);
+  Run([this] { RedrawPlots(); });
+}
+
+void TManualInput::DrawPlot(int, DrawingSurface&, int, int) {}
+
+bool TManualInput::PlotMouse(int, QEvent*) { return false; }
+
+bool TManualInput::eventFilter(QObject* watched, QEvent* event) {
+  for (int s = 0; s < 2; ++s)
+    if (watched == (s == 0 ? PaintBox1 : PaintBox2)) {
+      // A paint box that changes size shows its plot with automatic scaling.
+      if (event->type() == QEvent::Resize) {
+        PlotSlot& slot = slots_[static_cast<std::size_t>(s)];
+        slot.XMin = slot.XMax = slot.YMin = slot.YMax = 0;
+      }
+      if (PlotMouse(s, event)) return true;
+    }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace cambrel

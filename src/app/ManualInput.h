@@ -1,0 +1,106 @@
+#pragma once
+// The data editor "Input of Measured Data" / "Edit Cycle Data": one speed line
+// (or the cycle points) in a grid, the line commands beside it and two plots
+// of the data on the right. The form is thin: ManualInputLogic decides what
+// every event does to the map, and the form copies the logic's grid, status
+// panels and command switches onto its widgets afterwards.
+
+#include <QDialog>
+#include <array>
+
+#include "app/ManualInputLogic.h"
+#include "drawing/core/PlotState.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QSplitter;
+class QTableWidget;
+
+namespace cambrel {
+
+class DrawingSurface;
+class NumericKeyFilter;
+class PaintBox;
+class WindowRunner;
+
+class TManualInput : public QDialog {
+  Q_OBJECT
+
+ public:
+  TManualInput(MapModel& model, Prompter& prompts, WindowRunner& windows, QWidget* parent = nullptr);
+  ~TManualInput() override;
+
+  // What the main window reads back: 1 when the data were changed.
+  int Tag = 0;
+
+  ManualInputLogic& Logic() { return logic_; }
+
+  QTableWidget* StringGrid1;
+  QPushButton *NextBtn, *PrevBtn, *NewLineBtn, *EditSpdBtn, *ClearSurgeBtn, *ClearLineBtn, *AbortBtn;
+  QPushButton *PlotThisLine, *ShowRefBtn, *NoGridBtn, *CoarseGridBtn, *FineGridBtn, *CloseBtn;
+  QMenuBar* MainMenu;
+  QAction *Close1, *OneLine1, *AllLines1, *Incr1, *Decr1, *ClearSurgeMark1, *EditSpeedValue1, *New1, *Help1;
+  QMenu* Speed1;
+  std::array<QLabel*, 3> StatusPanels;
+  QComboBox *ComboBox1, *ComboBox2;
+  QPushButton *ResetBtn1, *ResetBtn2;
+  PaintBox *PaintBox1, *PaintBox2;
+  QSplitter* Splitter1;
+
+  // The texts of the grid as shown, in Windows-1252 (row 0: titles).
+  std::string CellText(int row, int col) const;
+
+ public slots:
+  void done(int result) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FormActivate();
+  void LayOut();
+  // Copies the logic's state onto the widgets.
+  void Sync();
+  void SyncGrid();
+  void SetColumns();
+  // Runs a command of the logic on what the user sees, then shows the result.
+  void Run(const std::function<void()>& command);
+  void CellChanged(int row, int column);
+  void SelectCell(int row, int column);
+
+  // Plot slot s (0 upper, 1 lower).
+  void RedrawPlots();
+  void RedrawPlot(int slot);
+  void ResetScale(int slot);
+  void SetGridStyle(int style);
+  void DrawPlot(int slot, DrawingSurface& surface, int width, int height);
+  bool PlotMouse(int slot, QEvent* event);
+
+  MapModel& model_;
+  WindowRunner& windows_;
+  ManualInputLogic logic_;
+  NumericKeyFilter* keyFilter_ = nullptr;
+  bool syncing_ = false;
+
+  // Per plot: drawn at all since opening, the requested range and the scaling
+  // of the last drawing, for the mouse.
+  struct PlotSlot {
+    bool Shown = false;
+    double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
+    TScaleSlot Scale;
+  };
+  std::array<PlotSlot, 2> slots_;
+  TPlotState plot_;
+  // The zoom rectangle being dragged, in paint-box pixels.
+  bool Drawing = false;
+  int dragSlot_ = 0;
+  QPoint Origin, MovePt;
+};
+
+}  // namespace cambrel

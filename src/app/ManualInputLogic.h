@@ -1,0 +1,156 @@
+#pragma once
+// What the data editor's events do to the map: the grid of one speed line (or
+// of the cycle points) as texts, showing and storing a line, the line
+// commands, the surge mark, clearing, and the checks on closing. Plain C++:
+// the form (TManualInput) mirrors Cells, Panels, Columns, Buttons and Texts
+// onto its widgets after every event, and draws the plots when RedrawPlots is
+// called. Tests drive it through ScriptedPrompts.
+//
+// Texts are Windows-1252 bytes.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/LineEntry.h"
+#include "model/MapModel.h"
+
+namespace cambrel {
+
+class Prompter;
+
+struct GridColumn {
+  std::string Title;
+  int Width = 0;  // pixels; 0 hides the column
+};
+
+// Row 0 holds the column titles, rows 1..60 the points (row r = point r);
+// column 0 the point numbers. At most 8 columns.
+inline constexpr int GridRowCount = 61;
+inline constexpr int GridColumnLimit = 8;
+using GridCells = std::array<std::array<std::string, GridColumnLimit>, GridRowCount>;
+
+// The columns of the grid for the mode and the map type.
+std::vector<GridColumn> EditorColumns(const MapModel& m, bool cycleMode);
+
+// Which commands the window offers.
+struct ManualInputButtons {
+  bool LineCommandsVisible = true;  // measured mode: next, previous, new, clear line, surge, edit value, one/all
+  bool NextEnabled = false;
+  bool PrevEnabled = false;
+  bool NewLineEnabled = true;
+  bool ClearLineEnabled = true;
+  bool ClearSurgeEnabled = false;
+  bool ShowOneAllEnabled = true;
+  bool ShowRefVisible = false;
+};
+
+// Captions that follow the line word.
+struct ManualInputTexts {
+  std::string Caption;      // the window
+  std::string SpeedMenu;    // "Speed", "Advance Ratio", "Pitch"
+  std::string NextBtn, PrevBtn, NewLineBtn, EditSpdBtn, ClearLineBtn;
+};
+
+class ManualInputLogic {
+ public:
+  ManualInputLogic(MapModel& model, Prompter& prompts);
+
+  // The window is created (once, at program start).
+  void FormCreate();
+  // The window is shown: lays it out for the mode and the map and shows the
+  // first line; a new map insists on the value of its first line.
+  void FormActivate();
+  // The window is asked to close. False keeps it open; Tag tells the caller
+  // whether the data were changed (1) or not (0).
+  bool FormCloseQuery();
+
+  void ShowGridLine(int line);
+  // Stores the grid of the current line (or the cycle points) in the map.
+  // A cell that cannot be read is reported with "Input error for " and the
+  // field, and nothing is stored (false).
+  bool StoreGridLine();
+  // The same without reports, for drawing the plots: only the rows before the
+  // first empty row or row with a cell that cannot be read are stored.
+  void StoreGridLineQuietly();
+  bool GridRowEmpty(int row) const;
+  void ClearGrid();
+
+  // Commands.
+  void NextBtnClick();
+  void PrevBtnClick();
+  void NewLineBtnClick();
+  void EditSpdBtnClick();
+  void ClearLineBtnClick();
+  void ClearSurgeBtnClick();
+  // "Clear All Data": true when the window is to close.
+  bool AbortBtnClick();
+  // "Exit" and "Close": the close that follows validates and stores.
+  void CloseBtn1Click() { Canceled = false; }
+  void PlotThisLineClick();
+  void OneLineClick();
+  void AllLinesClick();
+
+  // Grid events. row and col are grid positions (row 0 and column 0 are the
+  // titles and point numbers).
+  void StringGrid1DblClick(int row, int col);
+  void StringGrid1Click() { Modified = true; }
+  void StringGrid1SelectCell(int col, int row);
+  // The user typed text into a cell.
+  void CellEdited(int row, int col, const std::string& text);
+
+  // The current line cannot be plotted: an interpolated line in measured mode.
+  bool PlotsBlocked() const;
+  LineWord Word() const { return word_; }
+
+  MapModel& model;
+  Prompter& prompts;
+
+  int Tag = 0;
+  bool ShowAll = false;
+  bool Modified = false;
+  bool Canceled = false;
+  bool onPrinter = false;
+
+  std::vector<GridColumn> Columns;
+  GridCells Cells;
+  std::array<std::string, 3> Panels;
+  ManualInputButtons Buttons;
+  ManualInputTexts Texts;
+
+  // Both plots are to be drawn again with automatic scaling.
+  std::function<void()> RedrawPlots;
+  // On opening, once the line word is known and before the first line is
+  // shown: the form lays out its grid and plot selectors.
+  std::function<void()> LayoutReady;
+  // The form shows the state as it stands (before a question over it).
+  std::function<void()> Refresh;
+
+ private:
+  bool CycleMode() const { return model.CycleDataMode; }
+  // Reads the grid's rows into points (measured) or the cycle arrays. report:
+  // a cell that cannot be read is shown and nothing is stored.
+  bool StoreRows(bool report);
+  bool StoreMeasuredRows(bool report);
+  bool StoreCycleRows(bool report);
+  // One cell: true with value (nullopt: keep the stored value) or false when
+  // the text is no number.
+  bool ReadCell(int row, int col, std::optional<double>& value) const;
+  void ReportCell(int row, int col);
+  void ShowLineNumber(int line);
+  void ShowLineStatus();
+  void Redraw();
+  // Lines line+1.. move down by one; NumSpeedLines decreases.
+  void RemoveLine(int line);
+  // Lines with neither points nor interpolation flag are removed; the rest
+  // are counted.
+  void CountLines();
+  std::string Value(double v) const;
+
+  LineWord word_ = LineWord::Speed;
+  // The texts the cells were given by the window, to tell an edited cell.
+  GridCells shown_;
+};
+
+}  // namespace cambrel
