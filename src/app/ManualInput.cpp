@@ -16,6 +16,8 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "app/HelpTopics.h"
 #include "app/ManualInputPictures.h"
@@ -91,7 +93,7 @@ TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& win
   StringGrid1->horizontalHeader()->setHighlightSections(false);
   StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   StringGrid1->verticalHeader()->setDefaultSectionSize(StringGrid1->fontMetrics().height() + 6);
-  StringGrid1->verticalHeader()->setFixedWidth(27);
+  StringGrid1->verticalHeader()->setFixedWidth(ColumnWidth(27));
   StringGrid1->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -320,17 +322,24 @@ void TManualInput::Run(const std::function<void()>& command) {
   Sync();
 }
 
+int TManualInput::ColumnWidth(int width) const {
+  // The widths are those of a font with digits 5 pixels wide; a wider font
+  // widens the columns in proportion, so that five digits still fit.
+  const double digit = StringGrid1->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 10.0;
+  return static_cast<int>(std::lround(width * std::max(1.0, digit / 5.0)));
+}
+
 void TManualInput::SetColumns() {
   const std::vector<GridColumn>& columns = logic_.Columns;
   syncing_ = true;
   StringGrid1->setColumnCount(static_cast<int>(columns.size()) - 1);
   int width = StringGrid1->verticalHeader()->width();
   for (int c = 1; c < static_cast<int>(columns.size()); ++c) {
-    const GridColumn& column = columns[static_cast<std::size_t>(c)];
-    StringGrid1->setHorizontalHeaderItem(c - 1, new QTableWidgetItem(Ui(column.Title)));
-    StringGrid1->setColumnHidden(c - 1, column.Width == 0);
-    if (column.Width > 0) StringGrid1->setColumnWidth(c - 1, column.Width);
-    width += column.Width;
+    const int w = ColumnWidth(columns[static_cast<std::size_t>(c)].Width);
+    StringGrid1->setHorizontalHeaderItem(c - 1, new QTableWidgetItem(Ui(columns[static_cast<std::size_t>(c)].Title)));
+    StringGrid1->setColumnHidden(c - 1, w == 0);
+    if (w > 0) StringGrid1->setColumnWidth(c - 1, w);
+    width += w;
   }
   for (int r = 1; r < GridRowCount; ++r)
     StringGrid1->setVerticalHeaderItem(r - 1, new QTableWidgetItem(QStringLiteral("  %1").arg(r)));

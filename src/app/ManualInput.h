@@ -69,6 +69,8 @@ class TManualInput : public QDialog {
   void Sync();
   void SyncGrid();
   void SetColumns();
+  // A column width of the layout in pixels of this window's font.
+  int ColumnWidth(int width) const;
   // Runs a command of the logic on what the user sees, then shows the result.
   void Run(const std::function<void()>& command);
   void CellChanged(int row, int column);

@@ -90,7 +90,8 @@ void ManualInputTest::GridHeadersAndStatusBar() {
   QCOMPARE(w.form.StatusPanels[0]->text(), QStringLiteral("Speed Line No. 1"));
   QCOMPARE(w.form.StatusPanels[1]->text(), QStringLiteral("Speed Value = 0.625"));
   QCOMPARE(w.form.StatusPanels[2]->text(), QStringLiteral("Test map"));
-  QCOMPARE(w.form.StringGrid1->columnWidth(0), 36);
+  QVERIFY(w.form.StringGrid1->columnWidth(0) >= 36);
+  QCOMPARE(w.form.StringGrid1->columnWidth(1), w.form.StringGrid1->columnWidth(6));
   QCOMPARE(w.form.ComboBox1->count(), 4);
   QCOMPARE(w.form.ComboBox1->currentText(), QStringLiteral("Efficiency = f (Flow)"));
   QCOMPARE(w.form.ComboBox2->currentText(), QStringLiteral("Efficiency = f (Press Ratio)"));
