@@ -11,9 +11,9 @@ namespace cambrel {
 
 namespace {
 
-template <class Form>
-std::unique_ptr<Form> Create(QtWindowRunner& runner, FormId id) {
-  auto form = std::make_unique<Form>();
+template <class Form, class... Args>
+std::unique_ptr<Form> Create(QtWindowRunner& runner, FormId id, Args&&... args) {
+  auto form = std::make_unique<Form>(std::forward<Args>(args)...);
   runner.Register(id, *form);
   return form;
 }
@@ -66,12 +66,12 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   f.SecMapDefinition = Create<TSecMapDefinition>(runner_, FormId::SecMapDefinition);
   f.Reynolds = Create<TReynolds>(runner_, FormId::Reynolds);
   f.TabNumSynOut = Create<TTabNumSynOut>(runner_, FormId::TabNumSynOut);
-  f.BitMapForm = Create<TBitMapForm>(runner_, FormId::BitMapForm);
+  f.BitMapForm = Create<TBitMapForm>(runner_, FormId::BitMapForm, *model_, prompts);
   f.MapTitleForm = Create<TMapTitleForm>(runner_, FormId::MapTitleForm);
   f.InterpolateForm = Create<TInterpolateForm>(runner_, FormId::InterpolateForm);
   f.EditTextOnAxes = Create<TEditTextOnAxes>(runner_, FormId::EditTextOnAxes);
   f.SpecialPlotForm = Create<TSpecialPlotForm>(runner_, FormId::SpecialPlotForm);
-  f.OptionsForm = Create<TOptionsForm>(runner_, FormId::OptionsForm);
+  f.OptionsForm = Create<TOptionsForm>(runner_, FormId::OptionsForm, *model_, prompts);
   f.DsPtInput = Create<TDsPtInput>(runner_, FormId::DsPtInput);
   f.InnerEffMap = Create<TInnerEffMap>(runner_, FormId::InnerEffMap);
 }

@@ -18,11 +18,6 @@ class TEditFileForm : public PlaceholderWindow {
   TEditFileForm();
 };
 
-class TBitMapForm : public PlaceholderWindow {
- public:
-  TBitMapForm();
-};
-
 class TMapTitleForm : public PlaceholderWindow {
  public:
   TMapTitleForm();
@@ -31,11 +26,6 @@ class TMapTitleForm : public PlaceholderWindow {
 class TDsPtInput : public PlaceholderWindow {
  public:
   TDsPtInput();
-};
-
-class TOptionsForm : public PlaceholderWindow {
- public:
-  TOptionsForm();
 };
 
 }  // namespace cambrel
