@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "app/HelpTopics.h"
 #include "model/MapModel.h"
 #include "model/TextCodec.h"
 
@@ -11,9 +12,20 @@ namespace cambrel {
 
 namespace {
 
-template <class Form, class... Args>
-std::unique_ptr<Form> Create(QtWindowRunner& runner, FormId id, Args&&... args) {
-  auto form = std::make_unique<Form>(std::forward<Args>(args)...);
+template <class Form>
+std::unique_ptr<Form> Create(QtWindowRunner& runner, FormId id) {
+  auto form = std::make_unique<Form>();
+  runner.Register(id, *form);
+  return form;
+}
+
+// The windows that work on the map: the model and the prompts go in, and the
+// help topic, which the app layer owns, is set here.
+template <class Form>
+std::unique_ptr<Form> CreateWithModel(QtWindowRunner& runner, FormId id, MapModel& model, Prompter& prompts,
+                                      int helpTopic) {
+  auto form = std::make_unique<Form>(model, prompts);
+  form->setProperty("HelpContext", helpTopic);
   runner.Register(id, *form);
   return form;
 }
@@ -64,14 +76,15 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   f.SplashScreen = std::make_unique<TSplashScreen>();
   f.SurgeLineForm = Create<TSurgeLineForm>(runner_, FormId::SurgeLineForm);
   f.SecMapDefinition = Create<TSecMapDefinition>(runner_, FormId::SecMapDefinition);
-  f.Reynolds = Create<TReynolds>(runner_, FormId::Reynolds);
-  f.TabNumSynOut = Create<TTabNumSynOut>(runner_, FormId::TabNumSynOut);
-  f.BitMapForm = Create<TBitMapForm>(runner_, FormId::BitMapForm, *model_, prompts);
+  f.Reynolds = CreateWithModel<TReynolds>(runner_, FormId::Reynolds, *model_, prompts, HelpTopic::Reynolds);
+  f.TabNumSynOut =
+      CreateWithModel<TTabNumSynOut>(runner_, FormId::TabNumSynOut, *model_, prompts, HelpTopic::TabNumSynOut);
+  f.BitMapForm = CreateWithModel<TBitMapForm>(runner_, FormId::BitMapForm, *model_, prompts, HelpTopic::BitMapForm);
   f.MapTitleForm = Create<TMapTitleForm>(runner_, FormId::MapTitleForm);
   f.InterpolateForm = Create<TInterpolateForm>(runner_, FormId::InterpolateForm);
   f.EditTextOnAxes = Create<TEditTextOnAxes>(runner_, FormId::EditTextOnAxes);
   f.SpecialPlotForm = Create<TSpecialPlotForm>(runner_, FormId::SpecialPlotForm);
-  f.OptionsForm = Create<TOptionsForm>(runner_, FormId::OptionsForm, *model_, prompts);
+  f.OptionsForm = CreateWithModel<TOptionsForm>(runner_, FormId::OptionsForm, *model_, prompts, HelpTopic::OptionsForm);
   f.DsPtInput = Create<TDsPtInput>(runner_, FormId::DsPtInput);
   f.InnerEffMap = Create<TInnerEffMap>(runner_, FormId::InnerEffMap);
 }
