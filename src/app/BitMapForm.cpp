@@ -177,7 +177,7 @@ void TBitMapForm::BuildMenus() {
 QWidget* TBitMapForm::BuildToolPanel() {
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("ToolPanel"));
-  panel->setFixedWidth(250);
+  panel->setFixedWidth(300);
   auto* v = new QVBoxLayout(panel);
   v->setContentsMargins(6, 6, 6, 6);
   v->setSpacing(3);
@@ -237,9 +237,9 @@ QWidget* TBitMapForm::BuildToolPanel() {
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
   grid_->horizontalHeader()->setStretchLastSection(true);
-  grid_->verticalHeader()->setDefaultSectionSize(20);
+  grid_->verticalHeader()->setDefaultSectionSize(19);
   grid_->verticalHeader()->setMinimumSectionSize(16);
-  for (int c = 0; c < 3; ++c) grid_->setColumnWidth(c, c == 0 ? 44 : 56);
+  for (int c = 0; c < 3; ++c) grid_->setColumnWidth(c, c == 0 ? 42 : 68);
   auto* keys = new NumericEditFilter(prompts_, [this] { return m_.DecimalSeparator; }, this);
   grid_->setItemDelegate(new NumberCellDelegate(keys, grid_));
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
