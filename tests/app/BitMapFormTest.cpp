@@ -159,6 +159,28 @@ void BitMapFormTest::DigitizesAKnownMapFromTurnedPictures() {
   const Chart pressure = DrawChart(5, 6, 1, 3, "Flow", "P/P", PressureRatio, 3);
   const Chart efficiency = DrawChart(5, 6, 0.6, 0.3, "Flow", "Eff", Efficiency, -2);
   d.Open(d.Save(pressure.image, "pressure.bmp"));
+  if (qEnvironmentVariableIsSet("CAMBREL_SHOT_DIR")) {
+    // The pictures to digitize by hand, with the pixels of their scale points
+    // and of the map's points.
+    const QString dir = qEnvironmentVariable("CAMBREL_SHOT_DIR") + "/";
+    pressure.image.save(dir + "pressure.bmp", "BMP");
+    efficiency.image.save(dir + "efficiency.bmp", "BMP");
+    QFile list(dir + "pixels.txt");
+    QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Text));
+    QTextStream out(&list);
+    auto line = [&](const char* what, QPoint p) { out << what << ' ' << p.x() << ' ' << p.y() << '\n'; };
+    line("pressure-scale", pressure.Click(5, 1));
+    line("pressure-scale", pressure.Click(11, 1));
+    line("pressure-scale", pressure.Click(5, 4));
+    line("efficiency-scale", efficiency.Click(5, 0.6));
+    line("efficiency-scale", efficiency.Click(11, 0.6));
+    line("efficiency-scale", efficiency.Click(5, 0.9));
+    for (int i = 0; i < Lines; ++i)
+      for (int j = 0; j < Points; ++j) {
+        line("pressure", pressure.Click(Flow[i][j], PressureRatio[i][j]));
+        line("efficiency", efficiency.Click(Flow[i][j], Efficiency[i][j]));
+      }
+  }
   QCOMPARE(d.prompts.lastRequest.Filter, std::string("Bitmaps|*.BMP|All Files|*.*"));
   QCOMPARE(d.prompts.lastRequest.DefaultExtension, std::string("BMP"));
   QCOMPARE(d.m->BitmapFileName, std::string("pressure.bmp"));
