@@ -232,7 +232,7 @@ QWidget* TBitMapForm::BuildToolPanel() {
           this, &TBitMapForm::SurgeBtnClick);
   v->addWidget(buttons_[Command::SurgeBtn]);
 
-  grid_ = new QTableWidget(TableRows, 4, panel);
+  grid_ = new QTableWidget(PointTableRows, 4, panel);
   grid_->setObjectName(QStringLiteral("StringGrid1"));
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -339,7 +339,7 @@ void TBitMapForm::SetTableTitles() {
 
 void TBitMapForm::ShowTable() {
   fillingGrid_ = true;
-  for (int r = 1; r <= TableRows; ++r)
+  for (int r = 1; r <= PointTableRows; ++r)
     for (int c = 0; c < 4; ++c) {
       const QString text = FromCp1252(reading_.Table[r][c]);
       QTableWidgetItem* item = grid_->item(r - 1, c);
@@ -350,7 +350,7 @@ void TBitMapForm::ShowTable() {
 }
 
 void TBitMapForm::CellEdited(int row, int column) {
-  if (fillingGrid_ || row < 0 || row >= TableRows || column < 0 || column > 3) return;
+  if (fillingGrid_ || row < 0 || row >= PointTableRows || column < 0 || column > 3) return;
   reading_.Table[row + 1][column] = ToCp1252(grid_->item(row, column)->text());
 }
 
@@ -383,7 +383,7 @@ void TBitMapForm::FormActivate() {
   Drawing_ = false;
   const bool propeller = m_.PropellerMap;
   if (propeller) m_.AdvanceRatioLines = prompts_.Confirm("Is this propellermap to be used with Cyclan ?");
-  const LineWord word = LineWordOf(m_);
+  const LineKind word = LineKindOf(m_);
   const char* next[] = {"Increase Speed", "Incr Advance Ratio", "Increase Pitch"};
   const char* prev[] = {"Decrease Speed", "Decr Advance Ratio", "Decrease Pitch"};
   const char* newLine[] = {"New Speed Line", "New Adv Ratio", "New Pitch"};

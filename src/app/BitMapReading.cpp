@@ -21,36 +21,36 @@ bool Parse(const std::string& s, double& v) {
 
 }  // namespace
 
-LineWord LineWordOf(const MapModel& m) {
-  if (!m.PropellerMap) return LineWord::Speed;
-  return m.AdvanceRatioLines ? LineWord::AdvanceRatio : LineWord::Pitch;
+LineKind LineKindOf(const MapModel& m) {
+  if (!m.PropellerMap) return LineKind::Speed;
+  return m.AdvanceRatioLines ? LineKind::AdvanceRatio : LineKind::Pitch;
 }
 
-std::string NewLineCaption(LineWord w) {
+std::string NewLineCaption(LineKind w) {
   switch (w) {
-    case LineWord::Speed: return "Speed Value";
-    case LineWord::AdvanceRatio: return "Advance Ratio Value";
-    case LineWord::Pitch: return "Pitch Value";
+    case LineKind::Speed: return "Speed Value";
+    case LineKind::AdvanceRatio: return "Advance Ratio Value";
+    case LineKind::Pitch: return "Pitch Value";
   }
   return {};
 }
 
-std::string EditLineCaption(LineWord w) { return "Edit " + NewLineCaption(w); }
+std::string EditLineCaption(LineKind w) { return "Edit " + NewLineCaption(w); }
 
-std::string LineValuePrefix(LineWord w) {
+std::string LineValuePrefix(LineKind w) {
   switch (w) {
-    case LineWord::Speed: return "Speed = ";
-    case LineWord::AdvanceRatio: return "Advance Ratio = ";
-    case LineWord::Pitch: return "Pitch = ";
+    case LineKind::Speed: return "Speed = ";
+    case LineKind::AdvanceRatio: return "Advance Ratio = ";
+    case LineKind::Pitch: return "Pitch = ";
   }
   return {};
 }
 
 bool AskLineValue(MapModel& m, Prompter& prompts, const std::string& caption, int line) {
   if (line < 1 || line > MaxLines) return false;
-  const LineWord w = LineWordOf(m);
-  const char* prompt = w == LineWord::Speed ? "Speed Value" : w == LineWord::AdvanceRatio ? "Advace Ratio" : "Pitch Value";
-  const char* word = w == LineWord::Speed ? "Speed" : w == LineWord::AdvanceRatio ? "Advance Ratio" : "Pitch";
+  const LineKind w = LineKindOf(m);
+  const char* prompt = w == LineKind::Speed ? "Speed Value" : w == LineKind::AdvanceRatio ? "Advace Ratio" : "Pitch Value";
+  const char* word = w == LineKind::Speed ? "Speed" : w == LineKind::AdvanceRatio ? "Advance Ratio" : "Pitch";
   std::string text = line <= m.NumSpeedLines ? FormatGeneral(m.SpeedValues[line], 5, m.DecimalSeparator) : "";
   for (;;) {
     if (!prompts.Input(caption, prompt, text)) return false;
@@ -94,14 +94,14 @@ void BitMapReading::Reset() {
 
 bool BitMapReading::ReadPoint(double x, double y) {
   if (Kind == ChartKind::PressureRatioFlow) {
-    if (rc >= TableRows) rc = TableRows - 1;
+    if (rc >= PointTableRows) rc = PointTableRows - 1;
     ++rc;
     Table[rc][1] = Number(y);
     Table[rc][2] = Number(x);
     LastCrossRow = rc;
     return true;
   }
-  if (SelectedRow < 1 || SelectedRow > TableRows) {
+  if (SelectedRow < 1 || SelectedRow > PointTableRows) {
     prompts_.Message("Click in a table row first!");
     return false;
   }
@@ -123,20 +123,20 @@ void BitMapReading::ErasePoint() {
 }
 
 void BitMapReading::MarkSurge() {
-  if (SelectedRow < 1 || SelectedRow > TableRows) return;
+  if (SelectedRow < 1 || SelectedRow > PointTableRows) return;
   for (auto& row : Table) row[0].clear();
   Table[SelectedRow][0] = "*";
 }
 
 bool BitMapReading::CellValue(int row, int column, double& value) const {
-  if (row < 1 || row > TableRows || column < 0 || column > 3) return false;
+  if (row < 1 || row > PointTableRows || column < 0 || column > 3) return false;
   return Parse(Table[row][column], value);
 }
 
 int BitMapReading::FirstFaultyPoint() const {
   int k = 0;
   double v = 0;
-  for (int r = 1; r <= TableRows; ++r) {
+  for (int r = 1; r <= PointTableRows; ++r) {
     if (!RowHasPoint(Table, r)) continue;
     ++k;
     if (!CellValue(r, 1, v) || !CellValue(r, 2, v) || (!IsBlank(Table[r][3]) && !CellValue(r, 3, v))) return k;
@@ -147,7 +147,7 @@ int BitMapReading::FirstFaultyPoint() const {
 void BitMapReading::StoreRows(int line, float emptyEfficiency) {
   int k = 0, surge = 0;
   double v = 0;
-  for (int r = 1; r <= TableRows; ++r) {
+  for (int r = 1; r <= PointTableRows; ++r) {
     if (!RowHasPoint(Table, r)) continue;
     ++k;
     if (CellValue(r, 1, v)) m_.MeasuredPressureRatio[line][k] = static_cast<float>(v);
@@ -173,7 +173,7 @@ void BitMapReading::ShowLine(int line) {
   if (line < 1 || line > m_.NumSpeedLines) return;
   ClearTable();
   m_.EditLine = static_cast<std::uint8_t>(line);
-  const int n = std::min<int>(m_.PointsPerSpeedLine[line], TableRows);
+  const int n = std::min<int>(m_.PointsPerSpeedLine[line], PointTableRows);
   for (int k = 1; k <= n; ++k) {
     if (k == m_.SurgePointIndex[line]) Table[k][0] = "*";
     Table[k][1] = Number(m_.MeasuredPressureRatio[line][k]);
@@ -193,7 +193,7 @@ bool BitMapReading::NewLine() {
     return false;
   }
   const int line = m_.NumSpeedLines + 1;
-  if (!InputLineValue(NewLineCaption(LineWordOf(m_)), line)) return false;
+  if (!InputLineValue(NewLineCaption(LineKindOf(m_)), line)) return false;
   m_.NumSpeedLines = static_cast<std::uint8_t>(line);
   m_.EditLine = static_cast<std::uint8_t>(line);
   m_.PointsPerSpeedLine[line] = 0;
@@ -220,7 +220,7 @@ bool BitMapReading::PrevLine() {
 bool BitMapReading::EditValue() {
   if (!HasLine()) return false;
   const float saved = m_.SpeedValues[m_.EditLine];
-  if (InputLineValue(EditLineCaption(LineWordOf(m_)), m_.EditLine)) return true;
+  if (InputLineValue(EditLineCaption(LineKindOf(m_)), m_.EditLine)) return true;
   m_.SpeedValues[m_.EditLine] = saved;
   return false;
 }
@@ -247,7 +247,7 @@ bool BitMapReading::CloseQuery(int& tag) {
 
 std::string BitMapReading::LineValueText() const {
   if (!HasLine()) return {};
-  return LineValuePrefix(LineWordOf(m_)) + Number(m_.SpeedValues[m_.EditLine]);
+  return LineValuePrefix(LineKindOf(m_)) + Number(m_.SpeedValues[m_.EditLine]);
 }
 
 }  // namespace cambrel

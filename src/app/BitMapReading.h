@@ -19,9 +19,9 @@ namespace cambrel {
 
 class Prompter;
 
-inline constexpr int TableRows = 24;
+inline constexpr int PointTableRows = 24;
 // [row][column]; row 0 is the window's title row and stays empty here.
-using PointTable = std::array<std::array<std::string, 4>, TableRows + 1>;
+using PointTable = std::array<std::array<std::string, 4>, PointTableRows + 1>;
 
 // Stored for an efficiency not yet read when a line is left, so that it shows
 // as an empty cell when the line comes back; shown empty from 998 on.
@@ -32,11 +32,11 @@ inline constexpr float EfficiencyNeverRead = 0.9f;
 
 // What the lines are called: "Speed", or for propeller maps "Advance Ratio"
 // (lines of constant advance ratio) or "Pitch".
-enum class LineWord { Speed, AdvanceRatio, Pitch };
-LineWord LineWordOf(const MapModel& m);
-std::string NewLineCaption(LineWord w);    // "Speed Value"
-std::string EditLineCaption(LineWord w);   // "Edit Speed Value"
-std::string LineValuePrefix(LineWord w);   // "Speed = "
+enum class LineKind { Speed, AdvanceRatio, Pitch };
+LineKind LineKindOf(const MapModel& m);
+std::string NewLineCaption(LineKind w);    // "Speed Value"
+std::string EditLineCaption(LineKind w);   // "Edit Speed Value"
+std::string LineValuePrefix(LineKind w);   // "Speed = "
 
 // The line-value dialog: asks for the value of line `line` under `caption`
 // until the user confirms a usable one, which it stores in SpeedValues[line];
