@@ -124,6 +124,8 @@ void OptionsFormTest::UnitsOnDisplayAndStored() {
   QCOMPARE(d.form->REdit()->text(), QStringLiteral("0.0685946"));  // 287 / 4184
   QCOMPARE(d.form->RLbl()->text(), QStringLiteral("BTU/(lbm*R)"));
   d.Type(d.form->T1Edit(), "540");
+  if (qEnvironmentVariableIsSet("CAMBREL_SHOT_DIR"))  // to look at the dialog
+    d.form->grab().save(qEnvironmentVariable("CAMBREL_SHOT_DIR") + "/options-us.png");
   QVERIFY(d.Ok());
   QCOMPARE(d.m->InletTemperature, 300.0);
   d.Open();
