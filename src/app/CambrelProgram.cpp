@@ -80,13 +80,13 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   f.Reynolds = CreateWithModel<TReynolds>(runner_, FormId::Reynolds, *model_, prompts, HelpTopic::Reynolds);
   f.TabNumSynOut =
       CreateWithModel<TTabNumSynOut>(runner_, FormId::TabNumSynOut, *model_, prompts, HelpTopic::TabNumSynOut);
-  f.BitMapForm = Create<TBitMapForm>(runner_, FormId::BitMapForm);
+  f.BitMapForm = CreateWithModel<TBitMapForm>(runner_, FormId::BitMapForm, *model_, prompts, HelpTopic::BitMapForm);
   f.MapTitleForm = std::make_unique<TMapTitleForm>(*model_, prompts, runner_);
   runner_.Register(FormId::MapTitleForm, *f.MapTitleForm);
   f.InterpolateForm = Create<TInterpolateForm>(runner_, FormId::InterpolateForm);
   f.EditTextOnAxes = Create<TEditTextOnAxes>(runner_, FormId::EditTextOnAxes);
   f.SpecialPlotForm = Create<TSpecialPlotForm>(runner_, FormId::SpecialPlotForm);
-  f.OptionsForm = Create<TOptionsForm>(runner_, FormId::OptionsForm);
+  f.OptionsForm = CreateWithModel<TOptionsForm>(runner_, FormId::OptionsForm, *model_, prompts, HelpTopic::OptionsForm);
   f.DsPtInput = CreateWithModel<TDsPtInput>(runner_, FormId::DsPtInput, *model_, prompts, HelpTopic::DsPtInput);
   f.InnerEffMap = Create<TInnerEffMap>(runner_, FormId::InnerEffMap);
 }

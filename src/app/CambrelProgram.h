@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "app/AxisDialogs.h"
+#include "app/BitMapForm.h"
 #include "app/CambrelWin.h"
 #include "app/DataEntryWindows.h"
 #include "app/HelpWindow.h"
+#include "app/OptionsForm.h"
 #include "app/OutputWindows.h"
 #include "app/QtWindowRunner.h"
 #include "app/ShapingWindows.h"

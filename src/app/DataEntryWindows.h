@@ -17,14 +17,4 @@ class TEditFileForm : public PlaceholderWindow {
   TEditFileForm();
 };
 
-class TBitMapForm : public PlaceholderWindow {
- public:
-  TBitMapForm();
-};
-
-class TOptionsForm : public PlaceholderWindow {
- public:
-  TOptionsForm();
-};
-
 }  // namespace cambrel
