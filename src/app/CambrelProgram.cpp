@@ -11,9 +11,9 @@ namespace cambrel {
 
 namespace {
 
-template <class Form>
-std::unique_ptr<Form> Create(QtWindowRunner& runner, FormId id) {
-  auto form = std::make_unique<Form>();
+template <class Form, class... Args>
+std::unique_ptr<Form> Create(QtWindowRunner& runner, FormId id, Args&... args) {
+  auto form = std::make_unique<Form>(args...);
   runner.Register(id, *form);
   return form;
 }
@@ -53,7 +53,7 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
 
   CambrelForms& f = forms_;
   f.ManualInput = Create<TManualInput>(runner_, FormId::ManualInput);
-  f.EditFileForm = Create<TEditFileForm>(runner_, FormId::EditFileForm);
+  f.EditFileForm = Create<TEditFileForm>(runner_, FormId::EditFileForm, *model_, prompts);
   f.ModifyScale = Create<TModifyScale>(runner_, FormId::ModifyScale);
   f.ReferenceInput = Create<TReferenceInput>(runner_, FormId::ReferenceInput);
   f.BetaDefinition = Create<TBetaDefinition>(runner_, FormId::BetaDefinition);

@@ -12,6 +12,7 @@
 #include "app/AxisDialogs.h"
 #include "app/CambrelWin.h"
 #include "app/DataEntryWindows.h"
+#include "app/EditFileForm.h"
 #include "app/HelpWindow.h"
 #include "app/OutputWindows.h"
 #include "app/QtWindowRunner.h"

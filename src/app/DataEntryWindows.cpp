@@ -9,11 +9,6 @@ TManualInput::TManualInput()
                         QStringLiteral("The editor of measured speed lines and cycle points, with its plots."),
                         HelpTopic::ManualInput) {}
 
-TEditFileForm::TEditFileForm()
-    : PlaceholderWindow("EditFileForm", QStringLiteral("Edit File"),
-                        QStringLiteral("The text-file editor: a data file with a faulty line marked, find and replace, save."),
-                        HelpTopic::EditFileForm) {}
-
 TBitMapForm::TBitMapForm()
     : PlaceholderWindow("BitMapForm", QStringLiteral("Bitmap"),
                         QStringLiteral("The digitizer: a picture of a map, its scales, and speed lines read off with the mouse."),

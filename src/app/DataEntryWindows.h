@@ -13,11 +13,6 @@ class TManualInput : public PlaceholderWindow {
   TManualInput();
 };
 
-class TEditFileForm : public PlaceholderWindow {
- public:
-  TEditFileForm();
-};
-
 class TBitMapForm : public PlaceholderWindow {
  public:
   TBitMapForm();
