@@ -230,7 +230,7 @@ void ReadCommandsTest::CycleDataSurviveTheMeasuredDataCommands() {
   QVERIFY(s.m.CycleDataPresent);
   const float flow = s.m.CycleMassFlow[2];
   for (Cmd c : {Cmd::isentropicEfficiency1, Cmd::MeasuredSmoothData1, Cmd::ReadCyclanMap, Cmd::ReadSynthesisTables,
-                Cmd::NewMeasuredData}) {
+                Cmd::NewMeasuredData, Cmd::Bitmap1}) {
     s.prompts.CancelNextFile();
     s.windows.Script(FormId::MapTitleForm, 1);
     s.logic.Dispatch(c);
