@@ -22,8 +22,16 @@ void CheckMeasuredLines(CambrelWinLogic& w);
 // flows are scaled with them.
 void ScaleUpSmallMassFlows(MapModel& m);
 
-// The common read of a measured-data file.
-void ReadMeasuredDataClick(CambrelWinLogic& w);
+// What the File > Read commands say about the file to read.
+struct MeasuredDataKind {
+  bool polytropicInput = false;
+  bool propellerMap = false;
+  bool advanceRatioLines = false;
+};
+
+// The common read of a measured-data file. The kind is taken over only once
+// the user has agreed to erase the data in memory.
+void ReadMeasuredDataClick(CambrelWinLogic& w, const MeasuredDataKind& kind);
 
 // The common read of a table-format map (the cycle program's map file, or
 // synthesis tables); true when the tables were read into the measured map.

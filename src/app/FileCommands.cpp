@@ -194,10 +194,14 @@ void CheckMeasuredLines(CambrelWinLogic& w) {
   (void)PrepareMeasuredData(m);
 }
 
-void ReadMeasuredDataClick(CambrelWinLogic& w) {
+void ReadMeasuredDataClick(CambrelWinLogic& w, const MeasuredDataKind& kind) {
   MapModel& m = w.model;
   if (m.MeasuredDataPresent && !w.prompts.Confirm("This will erase all your data. Continue?")) return;
+  m.PolytropicInput = kind.polytropicInput;
+  m.PropellerMap = kind.propellerMap;
+  if (kind.propellerMap) m.AdvanceRatioLines = kind.advanceRatioLines;
   DropMapData(w);
+  m.MapTitle.clear();
   m.CoreEffTablePresent = false;
   m.SmoothDataMode = false;
   std::string fileName;
@@ -219,26 +223,19 @@ void ReadMeasuredDataClick(CambrelWinLogic& w) {
   w.commands.Enable(Cmd::EditBtn);
 }
 
-void CambrelWinLogic::isentropicEfficiency1Click() {
-  model.PolytropicInput = false;
-  model.MapTitle.clear();
-  model.PropellerMap = false;
-  ReadMeasuredDataClick(*this);
-}
+void CambrelWinLogic::isentropicEfficiency1Click() { ReadMeasuredDataClick(*this, {}); }
 
 void CambrelWinLogic::polytropicEfficiency1Click() {
-  model.PolytropicInput = true;
-  model.MapTitle.clear();
-  model.PropellerMap = false;
-  ReadMeasuredDataClick(*this);
+  MeasuredDataKind kind;
+  kind.polytropicInput = true;
+  ReadMeasuredDataClick(*this, kind);
 }
 
 void CambrelWinLogic::MeasuredPropDataClick() {
-  model.MapTitle.clear();
-  model.PropellerMap = true;
-  model.PolytropicInput = false;
-  model.AdvanceRatioLines = prompts.Confirm("Is this propeller map to be used with Cyclan ?");
-  ReadMeasuredDataClick(*this);
+  MeasuredDataKind kind;
+  kind.propellerMap = true;
+  kind.advanceRatioLines = prompts.Confirm("Is this propeller map to be used with Cyclan ?");
+  ReadMeasuredDataClick(*this, kind);
 }
 
 void CambrelWinLogic::CycleData1Click() {

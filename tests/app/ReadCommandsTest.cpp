@@ -208,11 +208,18 @@ void ReadCommandsTest::SmallFlowsAreScaledWithTheCyclePoints() {
 void ReadCommandsTest::ARefusedOrCancelledRead() {
   Shell s;
   s.ReadMeasured(Data("mea/grid-three-lines.MEA"));
-  // No: nothing changes.
-  s.prompts.AnswerNext(Answer::No);
-  s.logic.Dispatch(Cmd::ReadMeaBtn);
-  QVERIFY(s.m.MeasuredDataPresent);
-  QVERIFY(s.IsEnabled(Cmd::Grid1));
+  // No: nothing changes, not even the kind of map the refused read named.
+  for (Cmd c : {Cmd::ReadMeaBtn, Cmd::polytropicEfficiency1, Cmd::MeasuredPropData}) {
+    if (c == Cmd::MeasuredPropData) s.prompts.AnswerNext(Answer::Yes);  // lines of advance ratio
+    s.prompts.AnswerNext(Answer::No);
+    s.logic.Dispatch(c);
+    QVERIFY(s.prompts.AllAnswersUsed());
+    QVERIFY(s.m.MeasuredDataPresent);
+    QVERIFY(!s.m.PropellerMap);
+    QVERIFY(!s.m.PolytropicInput);
+    QCOMPARE(s.m.MapTitle, std::string("Three lines for the beta grid"));
+    QVERIFY(s.IsEnabled(Cmd::Grid1));
+  }
   // Yes, then cancel in the file box: the map is gone.
   s.prompts.AnswerNext(Answer::Yes);
   s.prompts.CancelNextFile();
