@@ -28,6 +28,9 @@ const char* const CycleDataFilter = "Cycle Data|*.CYC|All Files|*.*";
 
 int GridLines(const MapModel& m) { return std::min<int>(m.NumSpeedLines, MaxLines); }
 
+// The type code of a measured-data file: fan, propeller or compressor map.
+std::uint8_t MeasuredMapType(const MapModel& m) { return m.SecondaryDataPresent ? 11 : m.PropellerMap ? 21 : 1; }
+
 // Writes the lines; a failure is reported and changes nothing on disk (the
 // lines go to a file beside the target that is renamed over it).
 bool SaveLines(Prompter& prompts, const std::string& fileName, const std::vector<std::string>& lines) {
@@ -144,8 +147,7 @@ int EditCyclePoints(CambrelWinLogic& w) {
 }  // namespace
 
 void CambrelWinLogic::Measured1Click() {
-  MapModel& m = model;
-  m.MapTypeIndicator = m.SecondaryDataPresent ? 11 : m.PropellerMap ? 21 : 1;
+  model.MapTypeIndicator = MeasuredMapType(model);
   SaveMeasuredData("");
 }
 
@@ -159,6 +161,9 @@ void CambrelWinLogic::SaveMeasuredData(const std::string& presetName) {
   status.SetText(1, m.MapTitle);
   status.SetText(2, CaptionFileName(fileName, ""));
   LayoutStatusBar(status);
+  // Every measured-data file says what it holds, also after a smooth-line
+  // save left its own code behind.
+  m.MapTypeIndicator = MeasuredMapType(m);
   std::vector<std::string> lines;
   // A propeller map's power coefficients are formed in a copy.
   WriteMeasuredMapFile(m, m.RelativizedOutput, lines);

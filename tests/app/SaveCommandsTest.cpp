@@ -241,6 +241,19 @@ void SaveCommandsTest::EditMeasuredDataOffersToSave() {
     QCOMPARE(s.logic.axisTexts.FlowAxisText, std::string("Corrected Mass Flow"));
     QCOMPARE(s.logic.axisTexts.PressureRatioAxisText, std::string("Pressure Ratio"));
   }
+  // After a smooth-line save, the measured-data file still says "measured".
+  {
+    Shell s;
+    LoadPair(s);
+    s.prompts.FileNext(s.Work("map2.SMO"));
+    s.logic.SmoothData1Click();
+    QCOMPARE(s.m.MapTypeIndicator, std::uint8_t{3});
+    s.windows.Script(FormId::ManualInput, 1);
+    s.prompts.AnswerNext(Answer::Yes);
+    s.prompts.FileNext(s.Work("map2.MEA"));
+    s.logic.EditMeasuredDataClick();
+    QCOMPARE(FileLines(s.Work("map2.MEA"))[0], std::string("1 Three lines for the beta grid"));
+  }
   // Nothing changed: no question.
   {
     Shell s;
