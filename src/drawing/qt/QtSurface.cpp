@@ -203,6 +203,8 @@ void QtSurface::DoResetClip() {
   p_.setClipping(false);
 }
 
+int QtSurface::DeviceWidth() const { return p_.device() ? p_.device()->width() : 0; }
+
 QImage RenderImage(int width, int height, const std::function<void(DrawingSurface&)>& draw, bool antialias) {
   QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
   image.fill(Qt::white);

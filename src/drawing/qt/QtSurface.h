@@ -38,6 +38,7 @@ class QtSurface : public DrawingSurface {
   TextSize DoTextExtent(std::string_view text) override;
   void DoSetClipRect(int left, int top, int right, int bottom) override;
   void DoResetClip() override;
+  int DeviceWidth() const override;
 
  private:
   void ApplyPen();
