@@ -74,20 +74,23 @@ void ClippedLine(DrawingSurface& canvas, TPlotState& ps, Device a, Device b) {
 }
 
 // The spline between points k - 1 and k (1-based) of the line, from the
-// drawn position of point k - 1; each piece is clipped on its own, so a curve
-// that leaves the plot and comes back leaves no chord along the edge.
-void SplineSegment(DrawingSurface& canvas, TPlotState& ps, const LineSpline& s, int k, Device from,
+// drawn position of point k - 1 to that of point k (where the spline ends);
+// each piece is clipped on its own, so a curve that leaves the plot and comes
+// back leaves no chord along the edge.
+void SplineSegment(DrawingSurface& canvas, TPlotState& ps, const LineSpline& s, int k, Device from, Device to,
                    const TMapMatrix& xs, const TMapMatrix& ys, int line) {
   const double t0 = s.t[k - 2], t1 = s.t[k - 1];
-  // The ends unrounded, for the number of sub-points.
+  // The ends unrounded, for the number of sub-points. Offsets are clamped,
+  // so the square cannot overflow.
   const double dx = ToPixelX(ps, xs[line][k]) - ToPixelX(ps, xs[line][k - 1]);
   const double dy = ToPixelY(ps, ys[line][k]) - ToPixelY(ps, ys[line][k - 1]);
-  const double subPoints = ps.Xpixels > 0 ? static_cast<double>(Round(50 * std::hypot(dx, dy) / ps.Xpixels)) : 2;
+  const double subPoints =
+      ps.Xpixels > 0 ? static_cast<double>(Round(50 * std::sqrt(dx * dx + dy * dy) / ps.Xpixels)) : 2;
   if (!std::isfinite(subPoints)) return;
   const int n = static_cast<int>(std::clamp(subPoints, 2.0, static_cast<double>(MaxSubPoints)));
   const auto m = static_cast<std::uint8_t>(s.count);
   Device prev = from;
-  for (int j = 1; j < n; ++j) {
+  for (int j = 1; j < n - 1; ++j) {
     const double t = t0 + (t1 - t0) * j / (n - 1);
     const double x = SplineValue(m, s.t, s.x, s.kx, t) * s.xSpan + s.xMin;
     const double y = SplineValue(m, s.t, s.y, s.ky, t) * s.ySpan + s.yMin;
@@ -96,6 +99,7 @@ void SplineSegment(DrawingSurface& canvas, TPlotState& ps, const LineSpline& s, 
     ClippedLine(canvas, ps, prev, next);
     prev = next;
   }
+  ClippedLine(canvas, ps, prev, to);
 }
 
 std::uint8_t Shape(std::uint16_t c) { return static_cast<std::uint8_t>(c > 10 ? (c - 1) % 10 + 1 : c); }
@@ -183,7 +187,7 @@ void DrawDiagramCurves(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
           if (noSpline)
             ClippedLine(canvas, ps, prev, p);
           else
-            SplineSegment(canvas, ps, spline, k, prev, xs, ys, i);
+            SplineSegment(canvas, ps, spline, k, prev, p, xs, ys, i);
           if (inside) Symbol(canvas, ps, model, symbol.Kind, p);
         }
         prev = p;
