@@ -33,7 +33,9 @@ struct TDiagramArgs {
   std::uint8_t FirstLine = 0, LastLine = 0;
 
   // The requested world ranges; min = max = 0 on either axis scales both axes
-  // from the points. Diagram writes back the ranges it used.
+  // from the points. Diagram writes back the ranges it used. Callers usually
+  // pass the plot scale's min_x .. max_y and store the result there again,
+  // so that the axis-scale dialog shows the range in use.
   double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
 
   std::string Title1, Title2, Title3;  // heading lines
