@@ -14,6 +14,7 @@ namespace cambrel {
 
 TEditTextOnAxes::TEditTextOnAxes(TAxisTexts& texts, MapModel& model, Prompter& prompter, QWidget* parent)
     : QDialog(parent), texts_(texts), model_(model), prompter_(prompter) {
+  setObjectName(QStringLiteral("EditTextOnAxes"));
   setWindowTitle(QStringLiteral("Edit x and y axis text"));
 
   MainMenu = new QMenuBar(this);
@@ -86,6 +87,7 @@ void TEditTextOnAxes::showEvent(QShowEvent* event) {
 }
 
 void TEditTextOnAxes::FormActivate() {
+  Tag = 0;
   ActivateAxisTextDialog(state_, texts_);
   ShowMemo();
 }

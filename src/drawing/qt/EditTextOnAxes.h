@@ -30,6 +30,9 @@ class TEditTextOnAxes : public QDialog {
   QPushButton* ReadBtn;
   QPushButton* WriteBtn;
   QMenuBar* MainMenu;
+  // What the window leaves for its caller, as every window of the program
+  // does; set to 0 whenever it opens.
+  int Tag = 0;
 
   // The memo's lines as Windows-1252 text.
   std::vector<std::string> MemoLines() const;

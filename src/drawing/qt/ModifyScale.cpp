@@ -16,6 +16,7 @@ namespace cambrel {
 
 TModifyScale::TModifyScale(TPlotState& ps, Prompter& prompter, QWidget* parent)
     : QDialog(parent), ps_(ps), prompter_(prompter) {
+  setObjectName(QStringLiteral("ModifyScale"));
   setWindowTitle(QStringLiteral("New Scales for X and Y-Axis"));
   auto* form = new QFormLayout;
   QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3, &Edit4};

@@ -27,6 +27,9 @@ class TModifyScale : public QDialog {
   QLineEdit* Edit4;  // max y
   QPushButton* OKButton;
   QPushButton* Standard;
+  // What the window leaves for its caller, as every window of the program
+  // does; this one answers with its modal result and leaves 0 here.
+  int Tag = 0;
 
  public slots:
   // The close box and Escape: the ranges stay as the dialog opened them.
