@@ -41,9 +41,7 @@ void DrawSpeedLinesPicture(DrawingSurface& canvas, TPlotState& ps, const PageRec
   a.Title1 = m.MapTitle;
   a.XTitle = texts.FlowAxisText;
   a.YTitle = texts.PressureRatioAxisText;
-  // The page stamp hangs below the diagram's rectangle: leave room for it.
-  a.Left = page.Left, a.Top = page.Top, a.Right = page.Right;
-  a.Bottom = page.Bottom - static_cast<std::int32_t>(Round(0.025 * (page.Bottom - page.Top)));
+  a.Left = page.Left, a.Top = page.Top, a.Right = page.Right, a.Bottom = page.Bottom;
   a.SymbolKind = 101;
   a.LabelMode = LabelsFirst;
   a.GridMode = input.GridMode;

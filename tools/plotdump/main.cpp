@@ -5,9 +5,8 @@
 //            [--wmf FILE] [--list FILE] [--date YYYY-MM-DD] [--size WxH]
 //            [--grid 0|1|2] [--spline]
 #include <QGuiApplication>
-#include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
+#include <QPrinter>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "drawing/core/PlotReplay.h"
 #include "drawing/core/RecordingSurface.h"
 #include "drawing/core/WmfWriter.h"
+#include "drawing/qt/PrintPicture.h"
 #include "drawing/qt/QtSurface.h"
 #include "model/GasModel.h"
 #include "model/MapDataReader.h"
@@ -138,7 +138,8 @@ int main(int argc, char* argv[]) {
   if (!o.png.empty()) {
     TPlotState ps = FreshState(o);
     const QImage image = RenderImage(o.width, o.height, [&](DrawingSurface& s) {
-      picture->Draw(s, ps, {0, 0, o.width, o.height}, input);
+      // The page stamp hangs below the picture's rectangle, as on a printed page.
+      picture->Draw(s, ps, {0, 0, o.width, o.height - PageStampStrip(o.height)}, input);
     });
     if (!image.save(QString::fromStdString(o.png), "PNG")) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", o.png.c_str());
@@ -146,17 +147,16 @@ int main(int argc, char* argv[]) {
     }
   }
   if (!o.pdf.empty()) {
-    QPdfWriter writer(QString::fromStdString(o.pdf));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(QPageLayout::Landscape);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(600);
-    QPainter painter(&writer);
-    QtSurface surface(painter);
+    // Printed as the program prints: a landscape page of a PDF printer.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(QString::fromStdString(o.pdf));
     TPlotState ps = FreshState(o);
-    picture->Draw(surface, ps, {0, 0, writer.width(), writer.height()}, input);
-    surface.Flush();
-    if (!painter.end()) ++failures;
+    if (!PrintPicture(printer, [&](DrawingSurface& s, std::int32_t left, std::int32_t top, std::int32_t right,
+                                   std::int32_t bottom) { picture->Draw(s, ps, {left, top, right, bottom}, input); })) {
+      std::fprintf(stderr, "plotdump: cannot write %s\n", o.pdf.c_str());
+      ++failures;
+    }
   }
   if (!o.wmf.empty() || !o.list.empty()) {
     // Recorded on the metafile page, in 0.01 mm.
