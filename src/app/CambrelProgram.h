@@ -19,6 +19,8 @@
 #include "app/QtWindowRunner.h"
 #include "app/ShapingWindows.h"
 #include "app/SplashScreen.h"
+#include "drawing/core/PlotState.h"
+#include "model/AxisTexts.h"
 
 namespace cambrel {
 
@@ -63,6 +65,9 @@ class CambrelProgram {
   int Run();
 
   MapModel& Model() { return *model_; }
+  // The drawing state and the axis titles that every window's diagrams share.
+  TPlotState& Plot() { return *plot_; }
+  TAxisTexts& AxisTexts() { return *axisTexts_; }
   TCambrelWin& MainWindow() { return *main_; }
   // Made when it is first asked for.
   HelpWindow& Help();
@@ -72,6 +77,8 @@ class CambrelProgram {
  private:
   QPointer<TSplashScreen> splash_;
   std::unique_ptr<MapModel> model_;
+  std::unique_ptr<TPlotState> plot_;
+  std::unique_ptr<TAxisTexts> axisTexts_;
   QtWindowRunner runner_;
   std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<HelpKeyFilter> helpKeys_;
