@@ -119,8 +119,9 @@ class CambrelWinLogic {
   StatusPanels status;
   RecentFiles history;
   bool smoothLoaded = false;
-  // The axis titles of the pictures.
-  TAxisTexts axisTexts;
+  // The axis titles of the pictures: the program's shared ones once it hands
+  // them over, the logic's own until then.
+  TAxisTexts* axisTexts = &ownAxisTexts_;
   // The file boxes start from the name they last held.
   std::string openDialogFileName;
   std::string saveDialogFileName;
@@ -132,6 +133,7 @@ class CambrelWinLogic {
   void ShowSmoothFileName();
   std::string PicturePath(const char* file) const;
 
+  TAxisTexts ownAxisTexts_;
   bool terminateRequested_ = false;
   bool firstActivation_ = true;
   std::string startFileName_;

@@ -9,11 +9,6 @@ TManualInput::TManualInput()
                         QStringLiteral("The editor of measured speed lines and cycle points, with its plots."),
                         HelpTopic::ManualInput) {}
 
-TBitMapForm::TBitMapForm()
-    : PlaceholderWindow("BitMapForm", QStringLiteral("Bitmap"),
-                        QStringLiteral("The digitizer: a picture of a map, its scales, and speed lines read off with the mouse."),
-                        HelpTopic::BitMapForm) {}
-
 TMapTitleForm::TMapTitleForm()
     : PlaceholderWindow("MapTitleForm", QStringLiteral("Map Description"),
                         QStringLiteral("The kind of a new map (compressor, fan, propeller), relativized or absolute values, and its title."),
@@ -23,10 +18,5 @@ TDsPtInput::TDsPtInput()
     : PlaceholderWindow("DsPtInput", QStringLiteral("Design Point"),
                         QStringLiteral("The design point that turns a relativized map into absolute values."),
                         HelpTopic::DsPtInput) {}
-
-TOptionsForm::TOptionsForm()
-    : PlaceholderWindow("OptionsForm", QStringLiteral("Options"),
-                        QStringLiteral("The gas model: constant isentropic exponent or true air properties, gas constant and inlet temperature."),
-                        HelpTopic::OptionsForm) {}
 
 }  // namespace cambrel

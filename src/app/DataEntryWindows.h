@@ -13,11 +13,6 @@ class TManualInput : public PlaceholderWindow {
   TManualInput();
 };
 
-class TBitMapForm : public PlaceholderWindow {
- public:
-  TBitMapForm();
-};
-
 class TMapTitleForm : public PlaceholderWindow {
  public:
   TMapTitleForm();
@@ -26,11 +21,6 @@ class TMapTitleForm : public PlaceholderWindow {
 class TDsPtInput : public PlaceholderWindow {
  public:
   TDsPtInput();
-};
-
-class TOptionsForm : public PlaceholderWindow {
- public:
-  TOptionsForm();
 };
 
 }  // namespace cambrel

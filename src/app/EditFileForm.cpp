@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "app/FindReplaceDialogs.h"
-#include "app/HelpTopics.h"
 #include "model/TextCodec.h"
 
 namespace cambrel {
@@ -44,7 +43,6 @@ class TEditFileForm::MemoBuffer : public EditBuffer {
 TEditFileForm::TEditFileForm(MapModel& model, Prompter& prompts) : logic_(model, prompts) {
   setObjectName(QStringLiteral("EditFileForm"));
   setWindowTitle(QStringLiteral("Edit"));
-  setProperty("HelpContext", HelpTopic::EditFileForm);
   // A window of its own on the task bar, with the usual frame buttons.
   setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 

@@ -189,7 +189,7 @@ void CheckMeasuredLines(CambrelWinLogic& w) {
     m.PolytropicInput = false;
   }
   ScaleUpSmallMassFlows(m);
-  SetAxisTextsForMap(w.axisTexts, m, false);
+  SetAxisTextsForMap(*w.axisTexts, m, false);
   // Lines it cannot put into order stay as they were read.
   (void)PrepareMeasuredData(m);
 }

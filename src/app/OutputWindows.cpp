@@ -14,16 +14,6 @@ TSynOut::TSynOut()
                         QStringLiteral("The cycle-program map file, synthesis tables, Tecplot and Pratt tables, and the scaling of the map."),
                         HelpTopic::SynOut) {}
 
-TReynolds::TReynolds()
-    : PlaceholderWindow("Reynolds", QStringLiteral("Reynolds Correction"),
-                        QStringLiteral("The Reynolds correction written with the map file."),
-                        HelpTopic::Reynolds) {}
-
-TTabNumSynOut::TTabNumSynOut()
-    : PlaceholderWindow("TabNumSynOut", QStringLiteral("Table Numbers"),
-                        QStringLiteral("The table numbers of the synthesis tables."),
-                        HelpTopic::TabNumSynOut) {}
-
 TSpecialPlotForm::TSpecialPlotForm()
     : PlaceholderWindow("SpecialPlotForm", QStringLiteral("Special Plots"),
                         QStringLiteral("Plots of formulas of the map quantities."),

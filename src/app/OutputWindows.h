@@ -1,9 +1,12 @@
 #pragma once
 // The output windows: performance tables and scaling, the Reynolds
 // correction, table numbers, the picture collection and the special plots.
-// Each is an empty window for now.
+// The Reynolds and table-number dialogs live with the output layer; the others
+// are empty windows for now.
 
 #include "app/PlaceholderWindow.h"
+#include "output/qt/Reynolds.h"
+#include "output/qt/TabNumSynOut.h"
 
 namespace cambrel {
 
@@ -15,16 +18,6 @@ class TPlotForm : public PlaceholderWindow {
 class TSynOut : public PlaceholderWindow {
  public:
   TSynOut();
-};
-
-class TReynolds : public PlaceholderWindow {
- public:
-  TReynolds();
-};
-
-class TTabNumSynOut : public PlaceholderWindow {
- public:
-  TTabNumSynOut();
 };
 
 class TSpecialPlotForm : public PlaceholderWindow {

@@ -242,7 +242,7 @@ void CambrelWinLogic::EditMeasuredDataClick() {
   MapModel& m = model;
   int tag = 0;
   {
-    PowerCoefficientsForEditor powerCoefficients(m, axisTexts);
+    PowerCoefficientsForEditor powerCoefficients(m, *axisTexts);
     m.CycleDataMode = false;
     tag = windows.ShowModal(FormId::ManualInput, Placement::HideMainWindow);
   }

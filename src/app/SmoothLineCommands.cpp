@@ -218,11 +218,11 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
     } else {
       if (m.PropellerMap) {
         m.SurgePointIndex = m.GridSurgePointIndex;
-        axisTexts.FlowAxisText = "Advance Ratio";
-        axisTexts.PressureRatioAxisText = "Power Coefficient";
+        axisTexts->FlowAxisText = "Advance Ratio";
+        axisTexts->PressureRatioAxisText = "Power Coefficient";
       } else {
-        axisTexts.FlowAxisText = "Corrected Mass Flow";
-        axisTexts.PressureRatioAxisText = "Pressure Ratio";
+        axisTexts->FlowAxisText = "Corrected Mass Flow";
+        axisTexts->PressureRatioAxisText = "Pressure Ratio";
       }
       MeasuredSurgePoints(m, m.LastErrorCode);
       if (m.LastErrorCode == 0) IntersectSurgeLine(m);

@@ -60,7 +60,7 @@ void ConvertWorkToSIUnits(MapModel& m) {
 
 void CambrelWinLogic::ConvertToUSBtnClick() {
   ConvertWorkToUSUnits(model);
-  SetAxisTextsForMap(axisTexts, model, false);
+  SetAxisTextsForMap(*axisTexts, model, false);
   commands.Disable(Cmd::ConvertToUSBtn);
   commands.Enable(Cmd::ConvertToSIBtn);
   commands.SetChecked(Cmd::SI1, false);
@@ -70,7 +70,7 @@ void CambrelWinLogic::ConvertToUSBtnClick() {
 
 void CambrelWinLogic::ConvertToSIBtnClick() {
   ConvertWorkToSIUnits(model);
-  SetAxisTextsForMap(axisTexts, model, false);
+  SetAxisTextsForMap(*axisTexts, model, false);
   commands.Disable(Cmd::ConvertToSIBtn);
   commands.Enable(Cmd::ConvertToUSBtn);
   commands.SetChecked(Cmd::SI1, true);

@@ -135,6 +135,9 @@ void DataFileWindowTest::ProgramStartedOnAFile() {
   QVERIFY(program.Model().SmoothDataPresent);
   QCOMPARE(panels, (QStringList{"Compressor Map - SI Units", "Three lines for the beta grid",
                                 maps.filePath("three-lines.SMO") + " "}));
+  // The commands set the axis titles that every window's diagrams share.
+  program.MainWindow().Logic().Dispatch(Cmd::US1);
+  QCOMPARE(program.AxisTexts().WorkAxisText, std::string("Spec. Work [BTU/(lbm*R)]"));
 }
 
 void DataFileWindowTest::ProgramStartedOnAFileWithoutSmoothLinesHalts() {

@@ -48,7 +48,7 @@ void ReadCommandsTest::ReadsAMeasuredMapAndOpensTheGrid() {
                   Cmd::ReadSmoBtn},
                  true);
   s.CheckEnabled({Cmd::Reference1, Cmd::DrawSpdBtn, Cmd::WriteBtn, Cmd::OutPutBtn}, false);
-  QCOMPARE(s.logic.axisTexts.WorkAxisText, std::string("Spec. Work [J/(kg*K)]"));
+  QCOMPARE(s.logic.axisTexts->WorkAxisText, std::string("Spec. Work [J/(kg*K)]"));
   // The file box asked for a measured-data file.
   QCOMPARE(s.prompts.requests.size(), std::size_t{1});
   QCOMPARE(s.prompts.requests[0].Filter, std::string("Measured Data|*.MEA|All Files|*.*"));

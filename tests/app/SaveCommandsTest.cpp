@@ -238,8 +238,8 @@ void SaveCommandsTest::EditMeasuredDataOffersToSave() {
     const std::vector<std::string> lines = FileLines(file);
     QVERIFY(std::find(lines.begin(), lines.end(), "  1.500000000   7.750000000   0.750000000") != lines.end());
     QCOMPARE(s.m.MeasuredFileName, file);
-    QCOMPARE(s.logic.axisTexts.FlowAxisText, std::string("Corrected Mass Flow"));
-    QCOMPARE(s.logic.axisTexts.PressureRatioAxisText, std::string("Pressure Ratio"));
+    QCOMPARE(s.logic.axisTexts->FlowAxisText, std::string("Corrected Mass Flow"));
+    QCOMPARE(s.logic.axisTexts->PressureRatioAxisText, std::string("Pressure Ratio"));
   }
   // After a smooth-line save, the measured-data file still says "measured".
   {
@@ -283,8 +283,8 @@ void SaveCommandsTest::PropellerMapIsEditedInPowerCoefficients() {
   s.windows.Script(FormId::ManualInput, 1, [&] {
     // The editor sees power coefficients and their axis titles.
     QCOMPARE(s.m.MeasuredPressureRatio[2][1], powerCoefficients[2][1]);
-    QCOMPARE(s.logic.axisTexts.FlowAxisText, std::string("Advance Ratio"));
-    QCOMPARE(s.logic.axisTexts.PressureRatioAxisText, std::string("Power Coefficient"));
+    QCOMPARE(s.logic.axisTexts->FlowAxisText, std::string("Advance Ratio"));
+    QCOMPARE(s.logic.axisTexts->PressureRatioAxisText, std::string("Power Coefficient"));
     s.m.MeasuredPressureRatio[2][1] = 80.0f;
   });
   s.prompts.AnswerNext(Answer::Yes);
@@ -294,7 +294,7 @@ void SaveCommandsTest::PropellerMapIsEditedInPowerCoefficients() {
   QCOMPARE(s.prompts.Texts(), Texts{"Save the file with measured data?"});
   // Pressure ratios again in memory, converted back once.
   QCOMPARE(s.m.MeasuredPressureRatio[1][1], pressureRatio[1][1]);
-  QCOMPARE(s.logic.axisTexts.FlowAxisText, std::string("Corrected Mass Flow"));
+  QCOMPARE(s.logic.axisTexts->FlowAxisText, std::string("Corrected Mass Flow"));
   // The file holds what File > Save > Measured Data writes for the same data,
   // and reads back as the edited value.
   const std::string saved = s.Work("saved.MEA");

@@ -120,7 +120,7 @@ void UnitConversionTest::SwitchesFollowTheUnitSystem() {
   QVERIFY(s.IsEnabled(Cmd::ConvertToSIBtn));
   QVERIFY(s.logic.commands.IsChecked(Cmd::US1));
   QVERIFY(!s.logic.commands.IsChecked(Cmd::SI1));
-  QCOMPARE(s.logic.axisTexts.WorkAxisText, std::string("Spec. Work [BTU/(lbm*R)]"));
+  QCOMPARE(s.logic.axisTexts->WorkAxisText, std::string("Spec. Work [BTU/(lbm*R)]"));
   QCOMPARE(s.m.MeasuredSpecificWork[2][2], static_cast<float>(work / 4184.0));
 
   // Units > US again changes nothing.
@@ -133,7 +133,7 @@ void UnitConversionTest::SwitchesFollowTheUnitSystem() {
   QVERIFY(s.IsEnabled(Cmd::ConvertToUSBtn));
   QVERIFY(!s.IsEnabled(Cmd::ConvertToSIBtn));
   QVERIFY(s.logic.commands.IsChecked(Cmd::SI1));
-  QCOMPARE(s.logic.axisTexts.WorkAxisText, std::string("Spec. Work [J/(kg*K)]"));
+  QCOMPARE(s.logic.axisTexts->WorkAxisText, std::string("Spec. Work [J/(kg*K)]"));
 
   // Without data only the factor, the texts and the switches change.
   Shell empty;
