@@ -10,6 +10,7 @@
 
 #include "app/ManualInputLogic.h"
 #include "drawing/core/PlotState.h"
+#include "model/AxisTexts.h"
 
 class QAction;
 class QComboBox;
@@ -31,7 +32,10 @@ class TManualInput : public QDialog {
   Q_OBJECT
 
  public:
-  TManualInput(MapModel& model, Prompter& prompts, WindowRunner& windows, QWidget* parent = nullptr);
+  // plot and axisTexts: the drawing state and the axis titles that the
+  // diagrams of every window share.
+  TManualInput(MapModel& model, Prompter& prompts, WindowRunner& windows, TPlotState& plot, TAxisTexts& axisTexts,
+               QWidget* parent = nullptr);
   ~TManualInput() override;
 
   // What the main window reads back: 1 when the data were changed.
@@ -98,7 +102,8 @@ class TManualInput : public QDialog {
     TScaleSlot Scale;
   };
   std::array<PlotSlot, 2> slots_;
-  TPlotState plot_;
+  TPlotState& plot_;
+  TAxisTexts& axisTexts_;
   // The zoom rectangle being dragged, in paint-box pixels.
   bool Drawing = false;
   int dragSlot_ = 0;

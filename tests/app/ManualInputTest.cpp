@@ -28,7 +28,9 @@ struct Window {
   MapModel& m;
   TestPrompts prompts;
   ScriptedWindowRunner windows;
-  TManualInput form{m, prompts, windows};
+  TPlotState plot;
+  TAxisTexts axisTexts;
+  TManualInput form{m, prompts, windows, plot, axisTexts};
 
   explicit Window(std::unique_ptr<MapModel> map, bool cycle = false) : model(std::move(map)), m(*model) {
     m.CycleDataMode = cycle;

@@ -105,8 +105,19 @@ class DrawingSurface {
   TextSize TextExtent(std::string_view text) { return DoTextExtent(text); }
 
   // Nothing outside the rectangle is drawn until ResetClip.
-  void SetClipRect(int left, int top, int right, int bottom) { DoSetClipRect(left, top, right, bottom); }
-  void ResetClip() { DoResetClip(); }
+  void SetClipRect(int left, int top, int right, int bottom) {
+    clipRight_ = right > left ? right : left;
+    clipSet_ = true;
+    DoSetClipRect(left, top, right, bottom);
+  }
+  void ResetClip() {
+    clipSet_ = false;
+    DoResetClip();
+  }
+  // The right edge of what can be drawn: the clip rectangle's while one is
+  // set, otherwise the width of the device; 0 when the surface has no device
+  // of its own (the recording surface).
+  int ClipRight() const { return clipSet_ ? clipRight_ : DeviceWidth(); }
 
  protected:
   enum class Attribute : std::uint8_t {
@@ -137,6 +148,7 @@ class DrawingSurface {
   virtual TextSize DoTextExtent(std::string_view text) = 0;
   virtual void DoSetClipRect(int left, int top, int right, int bottom) = 0;
   virtual void DoResetClip() = 0;
+  virtual int DeviceWidth() const { return 0; }
 
  private:
   TColor penColor_ = 0;
@@ -151,6 +163,8 @@ class DrawingSurface {
   TColor backgroundColor_ = 0xFFFFFF;
   SurfaceTransform transform_;
   TPoint penPos_;
+  int clipRight_ = 0;
+  bool clipSet_ = false;
 };
 
 // Red, green and blue of a colour value $BBGGRR.
