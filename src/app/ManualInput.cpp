@@ -23,7 +23,6 @@
 #include "app/ManualInputPictures.h"
 #include "app/NumericKeyFilter.h"
 #include "app/WindowRunner.h"
-#include "drawing/core/Lines.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/qt/PaintBox.h"
 #include "model/Prompts.h"
@@ -248,8 +247,7 @@ TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& win
 
   // FormCreate.
   logic_.FormCreate();
-  plot_.SymbolKind = 101;
-  plot_.GridLineStyle = 1;
+  InitEditorPlotSettings(settings_, plot_);
   CoarseGridBtn->setChecked(true);
   resize(1024, 768);
 }
@@ -280,7 +278,6 @@ void TManualInput::FormActivate() {
   Tag = 0;
   Drawing = false;
   for (PlotSlot& s : slots_) s = PlotSlot{};
-  plot_.DecimalSeparator = model_.DecimalSeparator;
   PaintBox1->Redraw();
   PaintBox2->Redraw();
   Run([this] { logic_.FormActivate(); });
@@ -423,9 +420,9 @@ void TManualInput::RedrawPlot(int slot) {
   if (logic_.PlotsBlocked()) return;
   logic_.StoreGridLineQuietly();
   PlotSlot& s = slots_[static_cast<std::size_t>(slot)];
-  s.XMin = s.XMax = s.YMin = s.YMax = 0;
+  s.Range = PlotRange{};
   s.Shown = true;
-  (slot == 0 ? PaintBox1 : PaintBox2)->Redraw();
+  Box(slot)->Redraw();
 }
 
 void TManualInput::ResetScale(int slot) {
@@ -440,18 +437,69 @@ void TManualInput::SetGridStyle(int style) {
   Run([this] { RedrawPlots(); });
 }
 
-void TManualInput::DrawPlot(int, DrawingSurface&, int, int) {}
+void TManualInput::DrawPlot(int slot, DrawingSurface& surface, int width, int height) {
+  PlotSlot& s = slots_[static_cast<std::size_t>(slot)];
+  const int kind = Selector(slot)->currentIndex();
+  if (!s.Shown || kind < 0) return;
+  const EditorPlotView view{model_.CycleDataMode, logic_.ShowAll, model_.EditLine, logic_.Word()};
+  PlotLineData(surface, plot_, axisTexts_, settings_, model_, view, kind, 0, 0, width, height, s.Range);
+  StoreScaleSlot(plot_, s.Scale);
+}
 
-bool TManualInput::PlotMouse(int, QEvent*) { return false; }
+bool TManualInput::PlotMouse(int slot, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+    return false;
+  PlotSlot& s = slots_[static_cast<std::size_t>(slot)];
+  if (logic_.PlotsBlocked() || !s.Shown) return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint at = mouse->position().toPoint();
+  // The rubber band: drawn twice in the not-XOR mode it is gone again.
+  auto band = [](DrawingSurface& c, QPoint a, QPoint b) {
+    c.SetPenMode(PenMode::NotXor);
+    c.SetPenColor(0);
+    c.SetPenWidth(1);
+    c.SetBrushStyle(BrushStyle::Clear);
+    c.Rectangle(a.x(), a.y(), b.x(), b.y());
+    c.SetPenMode(PenMode::Copy);
+  };
+  if (type == QEvent::MouseButtonPress) {
+    Drawing = true;
+    dragSlot_ = slot;
+    Origin = MovePt = at;
+    return true;
+  }
+  if (!Drawing || dragSlot_ != slot) return false;
+  if (type == QEvent::MouseMove) {
+    Box(slot)->DrawOver([&](DrawingSurface& c) {
+      band(c, Origin, MovePt);
+      band(c, Origin, at);
+    });
+    MovePt = at;
+    return true;
+  }
+  Drawing = false;
+  LoadScaleSlot(s.Scale, plot_);
+  if (mouse->button() != Qt::LeftButton) {
+    s.Range = PlotRange{};
+  } else if (std::abs(at.x() - Origin.x()) >= ZoomMinimum && std::abs(at.y() - Origin.y()) >= ZoomMinimum) {
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    FromPixelX(plot_, Origin.x(), x1);
+    FromPixelX(plot_, at.x(), x2);
+    FromPixelY(plot_, Origin.y(), y1);
+    FromPixelY(plot_, at.y(), y2);
+    s.Range = {std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
+  }
+  // Drawn with the range as it now stands, without storing the grid.
+  Box(slot)->Redraw();
+  return true;
+}
 
 bool TManualInput::eventFilter(QObject* watched, QEvent* event) {
   for (int s = 0; s < 2; ++s)
     if (watched == (s == 0 ? PaintBox1 : PaintBox2)) {
       // A paint box that changes size shows its plot with automatic scaling.
-      if (event->type() == QEvent::Resize) {
-        PlotSlot& slot = slots_[static_cast<std::size_t>(s)];
-        slot.XMin = slot.XMax = slot.YMin = slot.YMax = 0;
-      }
+      if (event->type() == QEvent::Resize) slots_[static_cast<std::size_t>(s)].Range = PlotRange{};
       if (PlotMouse(s, event)) return true;
     }
   return QDialog::eventFilter(watched, event);

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "app/ManualInputLogic.h"
+#include "app/ManualInputPictures.h"
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
 
@@ -23,7 +24,6 @@ class QTableWidget;
 
 namespace cambrel {
 
-class DrawingSurface;
 class NumericKeyFilter;
 class PaintBox;
 class WindowRunner;
@@ -57,6 +57,11 @@ class TManualInput : public QDialog {
 
   // The texts of the grid as shown, in Windows-1252 (row 0: titles).
   std::string CellText(int row, int col) const;
+  // The requested range of plot slot 0 (upper) or 1 (lower); all 0 is
+  // automatic.
+  const PlotRange& RequestedRange(int slot) const { return slots_[static_cast<std::size_t>(slot)].Range; }
+  const EditorPlotSettings& PlotSettings() const { return settings_; }
+  const TPlotState& Plot() const { return plot_; }
 
  public slots:
   void done(int result) override;
@@ -87,6 +92,8 @@ class TManualInput : public QDialog {
   void SetGridStyle(int style);
   void DrawPlot(int slot, DrawingSurface& surface, int width, int height);
   bool PlotMouse(int slot, QEvent* event);
+  PaintBox* Box(int slot) const { return slot == 0 ? PaintBox1 : PaintBox2; }
+  QComboBox* Selector(int slot) const { return slot == 0 ? ComboBox1 : ComboBox2; }
 
   MapModel& model_;
   WindowRunner& windows_;
@@ -98,12 +105,13 @@ class TManualInput : public QDialog {
   // of the last drawing, for the mouse.
   struct PlotSlot {
     bool Shown = false;
-    double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
+    PlotRange Range;
     TScaleSlot Scale;
   };
   std::array<PlotSlot, 2> slots_;
   TPlotState& plot_;
   TAxisTexts& axisTexts_;
+  EditorPlotSettings settings_;
   // The zoom rectangle being dragged, in paint-box pixels.
   bool Drawing = false;
   int dragSlot_ = 0;

@@ -13,6 +13,7 @@
 
 #include "app/ManualInput.h"
 #include "app/WindowRunner.h"
+#include "drawing/core/PlotScale.h"
 #include "drawing/qt/PaintBox.h"
 #include "EditorTestMaps.h"
 
@@ -73,6 +74,8 @@ class ManualInputTest : public QObject {
   void SurgeMarkByDoubleClick();
   void LineCommandsFollowTheLogic();
   void ClosingKeepsTheWindowOpenWhenAsked();
+  void ZoomByDragOfAtLeast21Pixels();
+  void PlotsFollowTheSelectorsAndTheGridStyle();
 };
 
 void ManualInputTest::GridHeadersAndStatusBar() {
@@ -233,6 +236,83 @@ void ManualInputTest::ClosingKeepsTheWindowOpenWhenAsked() {
   QVERIFY(!a.form.isVisible());
   QCOMPARE(a.form.Tag, 0);
   QCOMPARE(a.m.NumSpeedLines, std::uint8_t(0));
+}
+
+namespace {
+
+void Drag(QWidget* box, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
+  QTest::mousePress(box, button, {}, from);
+  QTest::mouseMove(box, (from + to) / 2);
+  QTest::mouseMove(box, to);
+  QTest::mouseRelease(box, button, {}, to);
+}
+
+// Every drawing with a given range moves the y range inwards by 1e-5 of its
+// span, so a redraw without a zoom keeps the range only nearly.
+bool Same(const PlotRange& a, const PlotRange& b) {
+  const double dx = 1e-4 * (b.XMax - b.XMin), dy = 1e-4 * (b.YMax - b.YMin);
+  return std::fabs(a.XMin - b.XMin) <= dx && std::fabs(a.XMax - b.XMax) <= dx && std::fabs(a.YMin - b.YMin) <= dy &&
+         std::fabs(a.YMax - b.YMax) <= dy;
+}
+
+}  // namespace
+
+void ManualInputTest::ZoomByDragOfAtLeast21Pixels() {
+  Window w(CompressorMap(3));
+  w.Open();
+  QWidget* box = w.form.PaintBox1;
+  const PlotRange automatic = w.form.RequestedRange(0);
+  const PlotRange lower = w.form.RequestedRange(1);
+  QVERIFY(!automatic.Automatic());  // the range drawn is kept
+  const QPoint from(120, 80);
+  for (QPoint size : {QPoint(20, 100), QPoint(100, 20), QPoint(-20, -100)}) {
+    Drag(box, from, from + size);
+    QVERIFY(Same(w.form.RequestedRange(0), automatic));
+  }
+  // The scaling of the plot as drawn turns the corners into map values.
+  TPlotState scale = w.form.Plot();
+  Drag(box, from, from + QPoint(21, 21));
+  const PlotRange zoomed = w.form.RequestedRange(0);
+  QVERIFY(!Same(zoomed, automatic));
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  FromPixelX(scale, from.x(), x1);
+  FromPixelX(scale, from.x() + 21, x2);
+  FromPixelY(scale, from.y(), y1);
+  FromPixelY(scale, from.y() + 21, y2);
+  QCOMPARE(zoomed.XMin, x1);
+  QCOMPARE(zoomed.XMax, x2);
+  // The plot drawn with the zoom range keeps it (in order, y moved inwards).
+  QVERIFY(std::fabs(zoomed.YMin - y2) <= 2e-5 * (y1 - y2));
+  QVERIFY(std::fabs(zoomed.YMax - y1) <= 2e-5 * (y1 - y2));
+  QVERIFY(Same(w.form.RequestedRange(1), lower));
+  // A right click scales automatically again.
+  QTest::mouseClick(box, Qt::RightButton, {}, from);
+  QVERIFY(Same(w.form.RequestedRange(0), automatic));
+}
+
+void ManualInputTest::PlotsFollowTheSelectorsAndTheGridStyle() {
+  Window w(CompressorMap(3));
+  w.Open();
+  const QImage before = w.form.PaintBox1->Image();
+  w.form.ComboBox1->setCurrentIndex(2);
+  emit w.form.ComboBox1->activated(2);
+  QVERIFY(w.form.PaintBox1->Image() != before);
+  QVERIFY(!w.form.RequestedRange(0).Automatic());
+  w.form.NoGridBtn->click();
+  QCOMPARE(w.plot.GridLineStyle, std::uint16_t(0));
+  QVERIFY(w.form.NoGridBtn->isChecked());
+  QVERIFY(!w.form.CoarseGridBtn->isChecked());
+  // An interpolated line shows no plot and ignores the mouse.
+  w.m.SpeedLineInterpolated[3] = true;
+  w.form.NextBtn->click();
+  w.form.NextBtn->click();
+  QCOMPARE(w.m.EditLine, std::uint8_t(3));
+  const PlotRange range = w.form.RequestedRange(0);
+  const QImage shown = w.form.PaintBox1->Image();
+  Drag(w.form.PaintBox1, QPoint(50, 50), QPoint(150, 150));
+  QCOMPARE(w.form.RequestedRange(0).XMin, range.XMin);
+  QCOMPARE(w.form.RequestedRange(0).YMax, range.YMax);
+  QVERIFY(w.form.PaintBox1->Image() == shown);
 }
 
 QTEST_MAIN(ManualInputTest)
