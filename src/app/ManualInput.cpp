@@ -269,9 +269,12 @@ std::string TManualInput::CellText(int row, int col) const {
 
 // --- Opening and closing ---------------------------------------------------
 
-void TManualInput::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) FormActivate();
+void TManualInput::setVisible(bool visible) {
+  const bool wasVisible = isVisible();
+  QDialog::setVisible(visible);
+  // Once the window is on the screen: opening may ask for the first line's
+  // value over it.
+  if (visible && !wasVisible) FormActivate();
 }
 
 void TManualInput::FormActivate() {

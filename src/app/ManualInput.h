@@ -65,9 +65,9 @@ class TManualInput : public QDialog {
 
  public slots:
   void done(int result) override;
+  void setVisible(bool visible) override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
