@@ -205,9 +205,14 @@ TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& win
   command(ClearSurgeBtn, &QPushButton::clicked, [this] { logic_.ClearSurgeBtnClick(); });
   command(ClearSurgeMark1, &QAction::triggered, [this] { logic_.ClearSurgeBtnClick(); });
   command(ClearLineBtn, &QPushButton::clicked, [this] { logic_.ClearLineBtnClick(); });
-  command(PlotThisLine, &QPushButton::clicked, [this] { logic_.PlotThisLineClick(); });
-  command(OneLine1, &QAction::triggered, [this] { logic_.OneLineClick(); });
-  command(AllLines1, &QAction::triggered, [this] { logic_.AllLinesClick(); });
+  // Showing one or all lines also forgets the range other diagrams asked for.
+  auto showLines = [this](void (ManualInputLogic::*click)()) {
+    plot_.min_x = plot_.max_x = plot_.min_y = plot_.max_y = 0;
+    (logic_.*click)();
+  };
+  command(PlotThisLine, &QPushButton::clicked, [showLines] { showLines(&ManualInputLogic::PlotThisLineClick); });
+  command(OneLine1, &QAction::triggered, [showLines] { showLines(&ManualInputLogic::OneLineClick); });
+  command(AllLines1, &QAction::triggered, [showLines] { showLines(&ManualInputLogic::AllLinesClick); });
   connect(AbortBtn, &QPushButton::clicked, this, [this] {
     NumericKeyFilter::CommitOpenEditor(*StringGrid1);
     if (logic_.AbortBtnClick()) done(QDialog::Rejected);
