@@ -86,7 +86,9 @@ void GDIWriteString(GDIGraphics& g, int anchor, std::string_view text, double he
   AnchorOffset(anchor, textHeight, textWidth, ox, oy);
   const double angle = GDITextAngle(dx, dy);
   const double c = std::cos(angle), sn = std::sin(angle);
-  const double degrees = angle * 180 / std::numbers::pi;
+  // The surface turns counter-clockwise: the same turn in 0 .. 360 degrees.
+  double degrees = std::fmod(-angle * 180 / std::numbers::pi, 360.0);
+  if (degrees < 0) degrees += 360;
 
   double backAfterSmall = 0;  // how far the run after a small run starts back
   bool first = true;
@@ -103,7 +105,7 @@ void GDIWriteString(GDIGraphics& g, int anchor, std::string_view text, double he
       backAfterSmall = 0.45 * average;
     }
     // The frame is turned clockwise on the page (y grows downwards).
-    s->TextOutF(x + rx * c - ry * sn, y + rx * sn + ry * c, -degrees, em, run.Text);
+    s->TextOutF(x + rx * c - ry * sn, y + rx * sn + ry * c, degrees, em, run.Text);
     ox = rx + width;
     first = false;
   }
