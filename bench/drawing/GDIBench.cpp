@@ -24,7 +24,6 @@ struct Map {
   TMapMatrix x{}, y{};
   NumberofPoints n{};
   Parameter_Values values{};
-  TextArray labels;
   Map() {
     for (int i = 1; i <= 60; ++i) {
       n[i] = 60;
@@ -45,10 +44,15 @@ void Draw(DrawingSurface& s, const Map& m, std::uint16_t symbolKind, std::uint16
   pictures.SymbolFillColor = 0x00FFFF;
   GDIGraphics g{&s, ps, gs, pictures};
   GDIClearPicture(g);
-  double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-  GDIDiagram(g, &m.x, &m.y, m.n, m.values, m.labels, 1, 60, false, 1, 0.02, 0.02, xMin, xMax, yMin, yMax,
-             "Compressor map", "60 speed lines", "", "Corrected Flow", "Pressure Ratio", 0.0, 0.0, double(Width),
-             Height - 40.0, 0xFF0000, symbolKind, 2, gridMode, 0, false, false, true);
+  TGDIDiagramArgs a;
+  a.XValues = &m.x, a.YValues = &m.y, a.PointCount = m.n, a.LineValues = m.values;
+  a.FirstLine = 1, a.LastLine = 60;
+  a.XMargin = a.YMargin = 0.02;
+  a.Title1 = "Compressor map", a.Title2 = "60 speed lines";
+  a.XTitle = "Corrected Flow", a.YTitle = "Pressure Ratio";
+  a.Right = Width, a.Bottom = Height - 40;
+  a.LineColor = 0xFF0000, a.SymbolKind = symbolKind, a.LabelMode = 2, a.GridMode = gridMode;
+  GDIDiagram(g, a);
 }
 
 void BM_GDIDiagramIntoImage(benchmark::State& state) {

@@ -17,32 +17,28 @@ namespace {
 struct Diagram {
   test::GDITestContext t;
   TMapMatrix x{}, y{};
-  NumberofPoints n{};
-  Parameter_Values values{};
-  TextArray labels;
-  std::uint8_t first = 1, last = 3;
-  double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-  std::string title1 = "Map", xTitle = "Flow", yTitle = "Pressure Ratio";
-  double left = 0, top = 0, right = 800, bottom = 500;
-  std::int32_t lineColor = 0xFF0000;
-  std::uint16_t symbolKind = 0, labelMode = 2, gridMode = 1, drawMode = 0;
-  bool straight = false, numberPoints = false, curves = true;
+  TGDIDiagramArgs a;
 
   Diagram() {
     for (int i = 1; i <= 3; ++i) {
-      n[i] = 5;
-      values[i] = static_cast<float>(0.5 + 0.25 * i);
+      a.PointCount[i] = 5;
+      a.LineValues[i] = static_cast<float>(0.5 + 0.25 * i);
       for (int k = 1; k <= 5; ++k) {
         x[i][k] = static_cast<float>(i + k);
         y[i][k] = static_cast<float>(1 + i * 0.5 + 0.25 * k * i);
       }
     }
+    a.XValues = &x, a.YValues = &y;
+    a.FirstLine = 1, a.LastLine = 3;
+    a.XMargin = a.YMargin = 0.02;
+    a.Title1 = "Map", a.XTitle = "Flow", a.YTitle = "Pressure Ratio";
+    a.Right = 800, a.Bottom = 500;
+    a.LineColor = 0xFF0000;
+    a.LabelMode = 2, a.GridMode = 1;
   }
   void Draw(DrawingSurface* surface) {
     GDIGraphics g{surface, t.ps, t.gs, t.pictures};
-    GDIDiagram(g, &x, &y, n, values, labels, first, last, false, 1, 0.02, 0.02, xMin, xMax, yMin, yMax, title1, "",
-               "", xTitle, yTitle, left, top, right, bottom, lineColor, symbolKind, labelMode, gridMode, drawMode,
-               straight, numberPoints, curves);
+    GDIDiagram(g, a);
   }
   void Draw() { Draw(&t.surface); }
   std::size_t Count(K kind) const {
@@ -59,22 +55,22 @@ struct Diagram {
 
 TEST(GDIDiagram, EmptyPageDrawsNothingAndKeepsTheRanges) {
   Diagram d;
-  d.right = d.left;
-  d.xMin = 1, d.xMax = 2;
+  d.a.Right = d.a.Left;
+  d.a.XMin = 1, d.a.XMax = 2;
   d.Draw();
   EXPECT_EQ(d.t.surface.Size(), 0u);
-  EXPECT_EQ(d.xMin, 1);
-  EXPECT_EQ(d.yMax, 0);
+  EXPECT_EQ(d.a.XMin, 1);
+  EXPECT_EQ(d.a.YMax, 0);
 }
 
 TEST(GDIDiagram, CompleteDiagramWritesBackItsRangesAndLeavesTheClip) {
   Diagram d;
   d.Draw();
   // x 2 .. 8 and y 1.75 .. 6.25 with 2 % margins.
-  EXPECT_DOUBLE_EQ(d.xMin, 2 - 0.12);
-  EXPECT_DOUBLE_EQ(d.xMax, 8 + 0.12);
-  EXPECT_DOUBLE_EQ(d.yMin, 1.75 - 0.09);
-  EXPECT_DOUBLE_EQ(d.yMax, 6.25 + 0.09);
+  EXPECT_DOUBLE_EQ(d.a.XMin, 2 - 0.12);
+  EXPECT_DOUBLE_EQ(d.a.XMax, 8 + 0.12);
+  EXPECT_DOUBLE_EQ(d.a.YMin, 1.75 - 0.09);
+  EXPECT_DOUBLE_EQ(d.a.YMax, 6.25 + 0.09);
   EXPECT_EQ(d.Count(K::PolyBezierF), 3u);
   EXPECT_TRUE(d.HasText("Map"));
   // The clip of the plot area, its left and bottom edges half an axis pen in,
@@ -89,7 +85,7 @@ TEST(GDIDiagram, CompleteDiagramWritesBackItsRangesAndLeavesTheClip) {
 
 TEST(GDIDiagram, FrameOnlyAndOverlay) {
   Diagram d;
-  d.drawMode = 2;
+  d.a.DrawMode = 2;
   d.Draw();
   EXPECT_EQ(d.Count(K::PolyBezierF), 0u);
   EXPECT_FALSE(d.t.surface.HasClip());
@@ -98,25 +94,25 @@ TEST(GDIDiagram, FrameOnlyAndOverlay) {
 
   // An overlay draws lines and labels into that frame, nothing else, and
   // leaves the ranges alone.
-  const double yMax = d.yMax;
+  const double yMax = d.a.YMax;
   const std::int32_t xOrigin = d.t.ps.Xorigin;
   d.t.surface.Clear();
-  d.drawMode = 1;
-  d.xMin = 123;
+  d.a.DrawMode = 1;
+  d.a.XMin = 123;
   d.Draw();
   EXPECT_EQ(d.Count(K::PolyBezierF), 3u);
   EXPECT_FALSE(d.HasText("Map"));
   EXPECT_FALSE(d.HasText("Flow"));
   EXPECT_TRUE(d.HasText("1.25"));  // a line label
-  EXPECT_EQ(d.xMin, 123);
-  EXPECT_EQ(d.yMax, yMax);
+  EXPECT_EQ(d.a.XMin, 123);
+  EXPECT_EQ(d.a.YMax, yMax);
   EXPECT_EQ(d.t.ps.Xorigin, xOrigin);
 }
 
 TEST(GDIDiagram, NoNumbersInTheXTitle) {
   Diagram d;
-  d.xTitle = "#NoNumbers#Flow";
-  d.labelMode = 0;
+  d.a.XTitle = "#NoNumbers#Flow";
+  d.a.LabelMode = 0;
   d.Draw();
   EXPECT_TRUE(d.HasText("Flow"));
   EXPECT_FALSE(d.HasText("#NoNumbers#Flow"));
@@ -128,8 +124,8 @@ TEST(GDIDiagram, NoNumbersInTheXTitle) {
 TEST(GDIDiagram, FailureEndsTheDrawingQuietlyWithTheRangesWrittenBack) {
   Diagram d;
   d.Draw(nullptr);
-  EXPECT_DOUBLE_EQ(d.xMin, 2 - 0.12);
-  EXPECT_DOUBLE_EQ(d.yMax, 6.25 + 0.09);
+  EXPECT_DOUBLE_EQ(d.a.XMin, 2 - 0.12);
+  EXPECT_DOUBLE_EQ(d.a.YMax, 6.25 + 0.09);
 }
 
 TEST(GDIDiagram, ShiftedLabelGetsAGreyLeaderUntilAutomaticRangingClearsIt) {
@@ -152,7 +148,7 @@ TEST(GDIDiagram, ShiftedLabelGetsAGreyLeaderUntilAutomaticRangingClearsIt) {
   ASSERT_NE(grey, greyLines.end());
 
   // An automatic ranging puts the labels back: no leader.
-  d.xMin = d.xMax = 0;
+  d.a.XMin = d.a.XMax = 0;
   d.t.surface.Clear();
   d.Draw();
   EXPECT_EQ(d.t.gs.TextPositions[1].xPxlShift, 0);
@@ -162,14 +158,14 @@ TEST(GDIDiagram, ShiftedLabelGetsAGreyLeaderUntilAutomaticRangingClearsIt) {
 TEST(GDIDiagram, LabelEntriesBeyond120AreLeftOut) {
   Diagram d;
   for (int i = 1; i <= 60; ++i) {
-    d.n[i] = 2;
+    d.a.PointCount[i] = 2;
     d.x[i][1] = 1, d.x[i][2] = 2;
     d.y[i][1] = static_cast<float>(i), d.y[i][2] = static_cast<float>(i + 1);
-    d.labels[i] = "L" + std::to_string(i);
+    d.a.LineLabels[i] = "L" + std::to_string(i);
   }
-  d.first = 1, d.last = 60;
+  d.a.FirstLine = 1, d.a.LastLine = 60;
   d.Draw();
-  d.drawMode = 1;
+  d.a.DrawMode = 1;
   d.Draw();
   d.Draw();
   EXPECT_EQ(d.t.gs.MovableTextCount, 120);
@@ -181,9 +177,9 @@ TEST(GDIDiagram, MarkerColoursAndKinds) {
   {
     // Markers only, line colour -3: red markers.
     Diagram d;
-    d.curves = false;
-    d.symbolKind = 1;
-    d.lineColor = -3;
+    d.a.DrawCurves = false;
+    d.a.SymbolKind = 1;
+    d.a.LineColor = -3;
     d.Draw();
     EXPECT_EQ(d.Count(K::PolygonF), 15u);
     const Texts brushes = d.t.Lines({K::BrushColor});
@@ -192,14 +188,14 @@ TEST(GDIDiagram, MarkerColoursAndKinds) {
   {
     // A line of one point gets a circle; kind 0 gets none.
     Diagram d;
-    d.n[2] = 1;
-    d.first = d.last = 2;
-    d.symbolKind = 3;
+    d.a.PointCount[2] = 1;
+    d.a.FirstLine = d.a.LastLine = 2;
+    d.a.SymbolKind = 3;
     d.Draw();
     EXPECT_EQ(d.Count(K::EllipseF), 1u);
     Diagram e;
-    e.n[2] = 1;
-    e.first = e.last = 2;
+    e.a.PointCount[2] = 1;
+    e.a.FirstLine = e.a.LastLine = 2;
     e.Draw();
     EXPECT_EQ(e.Count(K::EllipseF), 0u);
   }
@@ -207,18 +203,17 @@ TEST(GDIDiagram, MarkerColoursAndKinds) {
     // Kinds from 105, one further per line; the line where they wrap to 1 is
     // filled green, the lines after it in the symbol fill colour again.
     Diagram d;
-    for (int i = 4; i <= 8; ++i) {
-      d.n[i] = 1;
-      d.x[i][1] = static_cast<float>(i), d.y[i][1] = 2;
+    for (int i = 1; i <= 8; ++i) {
+      d.a.PointCount[i] = 2;
+      d.x[i][1] = static_cast<float>(i), d.x[i][2] = static_cast<float>(i + 1);
+      d.y[i][1] = 2, d.y[i][2] = 3;
     }
-    d.n[1] = d.n[2] = d.n[3] = 2;
-    for (int i = 4; i <= 8; ++i) d.n[i] = 2, d.x[i][2] = static_cast<float>(i + 1), d.y[i][2] = 3;
-    d.first = 1, d.last = 8;
-    d.symbolKind = 105;
-    d.labelMode = 0;
+    d.a.FirstLine = 1, d.a.LastLine = 8;
+    d.a.SymbolKind = 105;
+    d.a.LabelMode = 0;
     d.t.pictures.SymbolFillColor = 0x00FFFF;
     d.Draw();
-    // Polygons per line: 5 circle (ellipses), 6, 7, 8, 9, 10, 1, 2.
+    // Kinds per line: 5 (circles), 6, 7, 8, 9, 10, 1, 2 (polygons).
     EXPECT_EQ(d.Count(K::EllipseF), 2u);
     EXPECT_EQ(d.Count(K::PolygonF), 14u);
     Texts fills;
@@ -230,7 +225,7 @@ TEST(GDIDiagram, MarkerColoursAndKinds) {
 TEST(GDIDiagram, AutomaticLabelPlaceByTheSpacingOfTheLines) {
   // The lines fan out towards their last points: labels at the first points.
   Diagram d;
-  d.labelMode = 3;
+  d.a.LabelMode = 3;
   d.Draw();
   const TTextPosition& e = d.t.gs.TextPositions[1];
   EXPECT_LT(e.x_, 2.5);  // near the first point of line 1 (x = 2), not its last (x = 6)

@@ -36,10 +36,13 @@ TEST(GDIMetafile, DiagramExportsWithPageSizedLines) {
   for (int k = 1; k <= 3; ++k) x[1][k] = static_cast<float>(k), y[1][k] = static_cast<float>(k * k);
   double unitWhileDrawing = 0;
   const auto bytes = GDIPictureToMetafile(ps, gs, pictures, 29700, 21000, [&](GDIGraphics& g, const TRectF& page) {
-    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-    GDIDiagram(g, &x, &y, n, Parameter_Values{}, TextArray{}, 1, 1, false, 1, 0.02, 0.02, xMin, xMax, yMin, yMax,
-               "T", "", "", "x", "y", page.Left, page.Top, page.Right, page.Bottom, 0xFF, 1, 2, 1, 0, false, false,
-               true);
+    TGDIDiagramArgs a;
+    a.XValues = &x, a.YValues = &y, a.PointCount = n;
+    a.FirstLine = a.LastLine = 1;
+    a.Title1 = "T", a.XTitle = "x", a.YTitle = "y";
+    a.Left = page.Left, a.Top = page.Top, a.Right = page.Right, a.Bottom = page.Bottom;
+    a.LineColor = 0xFF, a.SymbolKind = 1, a.LabelMode = 2, a.GridMode = 1;
+    GDIDiagram(g, a);
     unitWhileDrawing = g.State.LineWidthUnit;
   });
   EXPECT_DOUBLE_EQ(unitWhileDrawing, 29.7);

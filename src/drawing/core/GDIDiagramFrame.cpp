@@ -25,9 +25,9 @@ constexpr int SmallPlusOrSquare = 51;
 // The decade offset of advancing kinds stays within a byte.
 constexpr int MaxKindOffset = 240;
 
-int Points(const GDIDiagramCall& d, int line) { return std::min<int>(d.PointCount[line], MaxPoints); }
+int Points(const GDIDiagramCall& d, int line) { return std::min<int>(d.a.PointCount[line], MaxPoints); }
 
-TColor CurveColour(const GDIDiagramCall& d) { return static_cast<TColor>(std::abs(d.LineColor)) & 0xFFFFFF; }
+TColor CurveColour(const GDIDiagramCall& d) { return static_cast<TColor>(std::abs(d.a.LineColor)) & 0xFFFFFF; }
 
 void CurvePen(const GDIDiagramCall& d) {
   DrawingSurface& s = *d.g.Graphics;
@@ -44,13 +44,13 @@ void Title(GDIGraphics& g, const std::string& text, double size, double y) {
 void GDIPointNumber(const GDIDiagramCall& d, const TRealPoint& p, int k) {
   std::string text = FormatGeneral(k, 6, d.g.Plot.DecimalSeparator);
   int anchor = 15;
-  if (d.DrawCurves || d.SymbolKind != 0) {
+  if (d.a.DrawCurves || d.a.SymbolKind != 0) {
     text = " " + text;
     anchor = 12;
   }
   double h = 0, w = 0;
   GDIWriteString(d.g, anchor, text, d.g.State.GDISmallTextSize, static_cast<double>(Round(p.x)),
-                 static_cast<double>(Round(p.y)), 0, 0, static_cast<TColor>(d.LineColor) & 0xFFFFFF, h, w);
+                 static_cast<double>(Round(p.y)), 0, 0, static_cast<TColor>(d.a.LineColor) & 0xFFFFFF, h, w);
 }
 
 void SmallPlusSign(const GDIDiagramCall& d, const TRealPoint& p, bool horizontal = true) {
@@ -115,25 +115,25 @@ void DrawLine(GDIDiagramCall& d, int line, bool symbolsByGroup, MarkerState& m) 
 
   DrawingSurface& s = *g.Graphics;
   const double size = g.Plot.SymbolSize;
-  if (d.DrawCurves && !d.StraightLines && n > 1) {
+  if (d.a.DrawCurves && !d.a.StraightLines && n > 1) {
     CurvePen(d);
     s.PolyBezierF(CardinalSplineBeziers(pts));
   }
   for (int k = 1; k <= n; ++k) {
     const TRealPoint& p = pts[k - 1];
-    if (d.DrawCurves) {
+    if (d.a.DrawCurves) {
       if (k == 1) {
         const int kind = n == 1 ? (m.K == 0 ? 0 : 5) : m.K;
         if (kind > 0) GDIDrawSymbol(g, markerColour, static_cast<std::uint8_t>(std::min(kind, 255)), size, p.x, p.y);
       } else {
-        if (d.StraightLines) {
+        if (d.a.StraightLines) {
           CurvePen(d);
           s.LineF(pts[k - 2].x, pts[k - 2].y, p.x, p.y);
         }
         if (m.K > 0) GDIDrawSymbol(g, markerColour, static_cast<std::uint8_t>(std::min(m.K, 255)), size, p.x, p.y);
       }
     } else {
-      const TColor colour = MarkersOnlyColour(d.LineColor, markerColour);
+      const TColor colour = MarkersOnlyColour(d.a.LineColor, markerColour);
       if (m.K <= 10) {
         int kind = 0;
         if (m.firstPoint) {
@@ -158,7 +158,7 @@ void DrawLine(GDIDiagramCall& d, int line, bool symbolsByGroup, MarkerState& m) 
         }
       }
     }
-    if (d.NumberPoints) GDIPointNumber(d, p, k);
+    if (d.a.NumberPoints) GDIPointNumber(d, p, k);
   }
 }
 
@@ -195,25 +195,25 @@ void GDIDrawFrame(GDIDiagramCall& d, bool symbolsByGroup, bool overlay) {
   if (!overlay) {
     gs.MovableTextCount = 0;
     ps.Ypixels = gs.SavedYpixels;
-    GDIXAxis(g, ps.Xorigin, ps.Xpixels, ps.Yorigin, d.XMin, d.XSpan, d.XTitle);
+    GDIXAxis(g, ps.Xorigin, ps.Xpixels, ps.Yorigin, d.a.XMin, d.XSpan, d.a.XTitle);
     std::uint8_t intervals = 0;
-    GDIYAxis(g, 1, 1, ps.Xorigin, ps.Yorigin, ps.Ypixels, d.YMin, gs.GDIYSpan, d.YTitle, intervals);
-    GDIDrawGrid(g, d.GridMode);
+    GDIYAxis(g, 1, 1, ps.Xorigin, ps.Yorigin, ps.Ypixels, d.a.YMin, gs.GDIYSpan, d.a.YTitle, intervals);
+    GDIDrawGrid(g, d.a.GridMode);
     if (symbolsByGroup && d.GroupCount > 1)
       GDIDrawSymbol(g, g.Pictures.SymbolFillColor, 1, ps.SymbolSize, ps.Xorigin,
                     ps.Yorigin - static_cast<double>(Round(0.95 * ps.Ypixels)));
-    Title(g, d.Title1, gs.GDISmallTextSize, ps.Yorigin - 1.07 * ps.Ypixels);
-    Title(g, d.Title2, gs.GDISmallTextSize, ps.Yorigin - 1.035 * ps.Ypixels);
-    Title(g, d.Title3, gs.GDICharHeight, ps.Yorigin - 1.005 * ps.Ypixels);
+    Title(g, d.a.Title1, gs.GDISmallTextSize, ps.Yorigin - 1.07 * ps.Ypixels);
+    Title(g, d.a.Title2, gs.GDISmallTextSize, ps.Yorigin - 1.035 * ps.Ypixels);
+    Title(g, d.a.Title3, gs.GDICharHeight, ps.Yorigin - 1.005 * ps.Ypixels);
   }
-  if ((d.FirstLine == 0 && d.LastLine == 0) || d.DrawMode == 2) return;
+  if ((d.FirstLine == 0 && d.LastLine == 0) || d.a.DrawMode == 2) return;
   if (!g.Graphics) return;
 
   const TRectF clip = GDIPlotAreaRegion(ps, gs);
   g.Graphics->SetClipRectF(clip.Left, clip.Top, clip.Right, clip.Bottom);
 
   MarkerState m;
-  m.SK = d.SymbolKind;
+  m.SK = d.a.SymbolKind;
   for (int i = d.FirstLine; i <= d.LastLine; ++i) DrawLine(d, i, symbolsByGroup, m);
 
   if (d.LabelMode > 0) {

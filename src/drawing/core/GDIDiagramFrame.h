@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "drawing/core/GDIDiagram.h"
 #include "drawing/core/GDIState.h"
 #include "model/MapTypes.h"
 
@@ -12,18 +13,14 @@ namespace cambrel {
 
 struct GDIDiagramCall {
   GDIGraphics& g;
+  const TGDIDiagramArgs& a;
   const TMapMatrix& X;
   const TMapMatrix& Y;
-  const NumberofPoints& PointCount;
-  const Parameter_Values& LineValues;
   TextArray LineLabels;  // the diagram's own copy: labels may get blanks around them
-  std::uint8_t FirstLine, LastLine;
-  std::uint8_t GroupCount;
-  double XMin, XSpan, YMin;
-  const std::string &Title1, &Title2, &Title3, &XTitle, &YTitle;
-  std::int32_t LineColor;
-  std::uint16_t SymbolKind, LabelMode, GridMode, DrawMode;
-  bool StraightLines, NumberPoints, DrawCurves;
+  std::uint8_t FirstLine = 0, LastLine = 0;  // within 0..60
+  std::uint8_t GroupCount = 1;               // without the 100 of the first-line-only mode
+  std::uint16_t LabelMode = 0;
+  double XSpan = 0;
 };
 
 // Axes, grid and headings (unless overlay), then the lines with their

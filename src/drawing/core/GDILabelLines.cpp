@@ -103,12 +103,12 @@ void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
   }
 
   for (int i = d.FirstLine; i <= d.LastLine; i += step) {
-    const int n = std::min<int>(d.PointCount[i], MaxPoints);
+    const int n = std::min<int>(d.a.PointCount[i], MaxPoints);
     if (n == 0) continue;
     const LabelPlace place = PlaceOnLine(d, i, n, mode);
     const TRealPoint pa = GDIDevicePoint(d, i, place.A), pb = GDIDevicePoint(d, i, place.B);
     const std::string text =
-        !d.LineLabels[i].empty() ? d.LineLabels[i] : FormatGeneral(d.LineValues[i], 6, g.Plot.DecimalSeparator);
+        !d.LineLabels[i].empty() ? d.LineLabels[i] : FormatGeneral(d.a.LineValues[i], 6, g.Plot.DecimalSeparator);
     int anchor = 0;
     double dx = 0, dy = 0;
     LabelDirection(place.AtEnd, pa, pb, anchor, dx, dy);
@@ -124,7 +124,7 @@ void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
       GDIMovableNumber(g, entry, 13, (pa.x + pb.x) / 2, (pa.y + pb.y) / 2, dx, dy, gs.GDISmallTextSize, false, true,
                        text);
     GDIWriteMovableText(g, entry, !d.LineLabels[i].empty() ? d.LineLabels[i] : entry.text,
-                        static_cast<TColor>(d.LineColor) & 0xFFFFFF);
+                        static_cast<TColor>(d.a.LineColor) & 0xFFFFFF);
   }
 }
 

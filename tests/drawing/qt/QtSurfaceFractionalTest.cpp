@@ -31,6 +31,13 @@ struct Map {
       for (int k = 1; k <= 6; ++k) x[i][k] = static_cast<float>(i + k), y[i][k] = static_cast<float>(i * k);
     }
   }
+  TGDIDiagramArgs Args() const {
+    TGDIDiagramArgs a;
+    a.XValues = &x, a.YValues = &y, a.PointCount = n;
+    a.FirstLine = 1, a.LastLine = 3;
+    a.XTitle = "x", a.YTitle = "y";
+    return a;
+  }
 };
 
 }  // namespace
@@ -81,9 +88,10 @@ class QtSurfaceFractionalTest : public QObject {
     QImage image = RenderImage(400, 300, [&](DrawingSurface& s) {
       GDIGraphics g{&s, ps, gs, pictures};
       GDIClearPicture(g);
-      double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-      GDIDiagram(g, &m.x, &m.y, m.n, Parameter_Values{}, TextArray{}, 1, 3, false, 1, 0, 0, xMin, xMax, yMin, yMax,
-                 "", "", "", "x", "y", 0.0, 0.0, 400.0, 280.0, 0xFF0000, 0, 0, 0, 0, false, false, true);
+      TGDIDiagramArgs a = m.Args();
+      a.Right = 400, a.Bottom = 280;
+      a.LineColor = 0xFF0000;
+      GDIDiagram(g, a);
       // A red line across the whole surface shows only inside the plot area.
       s.SetPenColor(0x0000FF);
       s.SetPenWidthF(3);
@@ -104,10 +112,10 @@ class QtSurfaceFractionalTest : public QObject {
     box.SetPainter([&](DrawingSurface& s, int width, int height) {
       GDIGraphics g{&s, ps, gs, pictures};
       GDIClearPicture(g);
-      double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-      GDIDiagram(g, &m.x, &m.y, m.n, Parameter_Values{}, TextArray{}, 1, 3, false, 1, 0, 0, xMin, xMax, yMin, yMax,
-                 "", "", "", "x", "y", 0.0, 0.0, double(width), height - 20.0, 0x000000, 0, 0, 1, 0, false, false,
-                 true);
+      TGDIDiagramArgs a = m.Args();
+      a.Right = width, a.Bottom = height - 20;
+      a.GridMode = 1;
+      GDIDiagram(g, a);
     });
     const QImage& image = box.Image();
     QCOMPARE(QColor(image.pixel(2, 2)), QColor(0xF0, 0xF8, 0xFF));
