@@ -123,7 +123,14 @@ TEST(GDIDiagram, NoNumbersInTheXTitle) {
 
 TEST(GDIDiagram, FailureEndsTheDrawingQuietlyWithTheRangesWrittenBack) {
   Diagram d;
+#ifndef NDEBUG
+  testing::internal::CaptureStderr();
+#endif
   d.Draw(nullptr);
+#ifndef NDEBUG
+  // Debug builds tell the developer.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "GDIDiagram: Assertion failure\n");
+#endif
   EXPECT_DOUBLE_EQ(d.a.XMin, 2 - 0.12);
   EXPECT_DOUBLE_EQ(d.a.YMax, 6.25 + 0.09);
 }
