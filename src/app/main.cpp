@@ -1,11 +1,11 @@
-#include <QApplication>
-
-#include "app/CambrelMainWindow.h"
+#include "app/CambrelApplication.h"
+#include "app/CambrelProgram.h"
+#include "app/QtPrompter.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Cambrel");
-  cambrel::CambrelMainWindow window;
-  window.show();
-  return QApplication::exec();
+  cambrel::CambrelApplication app(argc, argv);
+  cambrel::QtPrompter prompts;
+  app.SetPrompter(&prompts);
+  cambrel::CambrelProgram program(prompts, cambrel::ProgramParameters(), cambrel::ProgramDirectory());
+  return program.Run();
 }

@@ -243,6 +243,22 @@ struct TOutputWork {
   double BetaIntersectionPressureRatio = 0;
 };
 
+// The Reynolds correction written into the cycle program's map file; 0 until
+// the Reynolds dialog is first confirmed.
+struct TReynoldsCorrection {
+  double ReynoldsLowRNI = 0;
+  double ReynoldsLowFactor = 0;
+  double ReynoldsHighRNI = 0;
+  double ReynoldsHighFactor = 0;
+};
+
+// Numbers of the output tables in the numbered table format, set by the
+// table-number dialog; TableNumbers[1..16] follow the dialog's rows.
+struct TTableNumbers {
+  std::int32_t TableVersionNumber = 0;
+  std::array<std::int32_t, 17> TableNumbers{};
+};
+
 struct TScratchMatrices {
   // Device position of each grid node in the last drawn map.
   TIntMatrix GridScreenX{};
@@ -269,6 +285,8 @@ struct MapModel : TMeasuredMap,
                   TMapCharacteristics,
                   TPictureSettings,
                   TOutputWork,
+                  TReynoldsCorrection,
+                  TTableNumbers,
                   TScratchMatrices,
                   TSpecialPlot {
   // The start values of the program (before any window exists).

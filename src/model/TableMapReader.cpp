@@ -19,6 +19,10 @@ int ClassifyTableTitle(std::string_view title) {
   const bool mass = has("MASS"), flow = has("FLOW"), efficiency = has("EFFICIENCY"), press = has("PRESS"),
              ratio = has("RATIO"), spec = has("SPEC"), work = has("WORK"), sec = has("SEC"), surge = has("SURGE"),
              bypass = has("BYPASS"), core = has("CORE");
+  // The synthesis tables name their secondary surge work "Sec Surge Line H/T":
+  // taken for a surge table, its works would overwrite the secondary surge
+  // pressure ratios read just before.
+  const bool surgeWork = work || has("H/T");
   int kind = NoTable;
   if (mass && flow) kind = MassFlowTable;
   if (efficiency && !sec) kind = EfficiencyTable;
@@ -28,10 +32,10 @@ int ClassifyTableTitle(std::string_view title) {
   if (press && ratio && sec) kind = SecondPressureRatioTable;
   if (spec && work && sec) kind = SecondSpecificWorkTable;
   if (bypass) kind = BypassRatioTable;
-  if (surge && !sec && !work) kind = SurgeTable;
-  if (surge && sec && !work) kind = SecondSurgeTable;
+  if (surge && !sec && !surgeWork) kind = SurgeTable;
+  if (surge && sec && !surgeWork) kind = SecondSurgeTable;
   if (efficiency && core) kind = CoreEfficiencyTable;
-  if (surge && work) kind = SurgeWorkTable;
+  if (surge && surgeWork) kind = SurgeWorkTable;
   return kind;
 }
 

@@ -1,5 +1,7 @@
 #include "model/TextFile.h"
 
+#include "model/FileSystemPath.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -31,7 +33,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(NativePath(path), std::ios::binary);
   if (!in) return false;
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return false;
@@ -58,7 +60,7 @@ std::string JoinCrlf(const std::vector<std::string>& lines) {
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  fs::path target(path);
+  fs::path target(NativePath(path));
   std::random_device rd;
   fs::path temp = target;
   temp += ".tmp" + std::to_string(rd() % 1000000);
@@ -83,7 +85,7 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
 }
 
 bool AppendTextLines(const std::string& path, const std::vector<std::string>& lines) {
-  std::ofstream out(path, std::ios::binary | std::ios::app);
+  std::ofstream out(NativePath(path), std::ios::binary | std::ios::app);
   if (!out) return false;
   std::string text = JoinCrlf(lines);
   out.write(text.data(), static_cast<std::streamsize>(text.size()));

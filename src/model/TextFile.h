@@ -1,5 +1,7 @@
 #pragma once
 // Text files are read whole and written as a list of lines saved once.
+// Paths are file names of the model: Windows-1252 bytes, turned into the file
+// system's encoding here.
 
 #include <string>
 #include <vector>

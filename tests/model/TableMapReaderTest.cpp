@@ -56,6 +56,8 @@ TEST(ClassifyTableTitle, WordsDecideTheKind) {
            Case{"Sec Surge Line", SecondSurgeTable},
            Case{"Core Efficiency", CoreEfficiencyTable},
            Case{"Surge Line Specific Work", SurgeWorkTable},
+           Case{"Sec Surge Line H/T", SurgeWorkTable},
+           Case{"Surge Line dh/t", SurgeWorkTable},
            Case{"Torque/(W1*sqrt(T1))", NoTable},
            Case{"Reynolds: RNI=0.100", NoTable},
        }) {

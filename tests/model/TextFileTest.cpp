@@ -74,3 +74,14 @@ TEST(TextFile, AppendCreatesAndExtends) {
   ASSERT_TRUE(AppendTextLines(file, {"one", "two"}));
   EXPECT_EQ(ReadBytes(file), "head\r\none\r\ntwo\r\n");
 }
+
+TEST(TextFile, FileNamesAreWindows1252) {
+  TempDir dir;
+  // "caf\xE9.MEA" in Windows-1252 is the file "café.MEA" on the disk.
+  auto file = dir.path.string() + "/caf\xE9.MEA";
+  ASSERT_TRUE(WriteTextLines(file, {"1 Map"}));
+  EXPECT_TRUE(std::filesystem::exists(dir.path / u8"café.MEA"));
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ReadTextLines(file, lines));
+  EXPECT_EQ(lines, std::vector<std::string>{"1 Map"});
+}

@@ -19,6 +19,9 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "prepare") return Prepare(rest);
   if (cmd == "grid") return Grid(rest);
   if (cmd == "deviations") return Deviations(rest);
+  if (cmd == "write-map") return WriteMap(rest);
+  if (cmd == "write-syn") return WriteSyn(rest);
+  if (cmd == "write-tcp") return WriteTcp(rest);
   std::fprintf(stderr, "maptool: unknown command '%s'\n", cmd.c_str());
   return 2;
 }

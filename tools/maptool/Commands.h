@@ -2,6 +2,10 @@
 #include <string>
 #include <vector>
 
+namespace cambrel {
+enum class TableOutputKind;
+}
+
 namespace maptool {
 
 // Runs one subcommand; returns the process exit code.
@@ -25,5 +29,15 @@ int Grid(const std::vector<std::string>& args);
 
 // The deviation lists of a MEA file against a SMO file.
 int Deviations(const std::vector<std::string>& args);
+
+// The table files of the output window from a smooth-line file: the cycle
+// program's map file, the synthesis tables, the Tecplot file.
+int WriteMap(const std::vector<std::string>& args);
+int WriteSyn(const std::vector<std::string>& args);
+int WriteTcp(const std::vector<std::string>& args);
+// Shared by write-syn and write-tcp: loads, seats the reference when
+// relativized, writes; usage names the command's flags.
+int WriteTableFile(const std::vector<std::string>& args, cambrel::TableOutputKind kind, const char* name,
+                   const std::vector<std::string>& allowed, const char* usage);
 
 }  // namespace maptool

@@ -1,0 +1,72 @@
+#include "app/BitMapCanvas.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "drawing/qt/QtSurface.h"
+
+namespace cambrel {
+
+namespace {
+
+// The size of the canvas before any picture is loaded.
+const QSize BlankSize(800, 600);
+
+}  // namespace
+
+BitMapCanvas::BitMapCanvas(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  picture_ = QImage(BlankSize, QImage::Format_RGB32);
+  picture_.fill(Qt::white);
+  setFixedSize(picture_.size());
+}
+
+void BitMapCanvas::SetPicture(const QImage& picture) {
+  // Not-XOR drawing needs plain RGB pixels.
+  picture_ = picture.convertToFormat(QImage::Format_RGB32);
+  setFixedSize(picture_.size());
+  Redraw();
+}
+
+void BitMapCanvas::Redraw() {
+  image_ = picture_.copy();
+  if (marks_) {
+    QPainter painter(&image_);
+    QtSurface surface(painter);
+    marks_(surface);
+  }
+  update();
+}
+
+void BitMapCanvas::DrawOver(const std::function<void(DrawingSurface&)>& draw) {
+  if (image_.isNull()) Redraw();
+  {
+    QPainter painter(&image_);
+    QtSurface surface(painter);
+    draw(surface);
+  }
+  update();
+}
+
+void BitMapCanvas::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  if (image_.isNull()) Redraw();
+  painter.fillRect(event->rect(), Qt::white);
+  painter.drawImage(event->rect(), image_, event->rect());
+}
+
+void BitMapCanvas::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && OnMouseDown) OnMouseDown(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void BitMapCanvas::mouseMoveEvent(QMouseEvent* event) {
+  if (OnMouseMove) OnMouseMove(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void BitMapCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && OnMouseUp) OnMouseUp(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+}  // namespace cambrel

@@ -1,0 +1,113 @@
+#include "app/CambrelProgram.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QStringList>
+
+#include "app/HelpTopics.h"
+#include "model/MapModel.h"
+#include "model/TextCodec.h"
+
+namespace cambrel {
+
+namespace {
+
+template <class Form>
+std::unique_ptr<Form> Create(QtWindowRunner& runner, FormId id) {
+  auto form = std::make_unique<Form>();
+  runner.Register(id, *form);
+  return form;
+}
+
+// The windows that work on the map: the model and the prompts go in, and the
+// help topic, which the app layer owns, is set here.
+template <class Form>
+std::unique_ptr<Form> CreateWithModel(QtWindowRunner& runner, FormId id, MapModel& model, Prompter& prompts,
+                                      int helpTopic) {
+  auto form = std::make_unique<Form>(model, prompts);
+  form->setProperty("HelpContext", helpTopic);
+  runner.Register(id, *form);
+  return form;
+}
+
+}  // namespace
+
+std::vector<std::string> ProgramParameters() {
+  QStringList args = QCoreApplication::arguments();
+  std::vector<std::string> params;
+  for (int i = 1; i < args.size(); ++i) params.push_back(Utf8ToCp1252(args[i].toStdString()));
+  return params;
+}
+
+std::string ProgramDirectory() { return Utf8ToCp1252(QCoreApplication::applicationDirPath().toStdString()); }
+
+CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>& params,
+                               const std::string& programDir) {
+  // The splash comes first and is painted at once: no message loop runs yet.
+  splash_ = new TSplashScreen;
+  splash_->show();
+  splash_->repaint();
+  QApplication::processEvents();
+
+  model_ = NewMapModel();
+  // Files and cycle data written "with the system's separator" use this one.
+  const QString point = QLocale().decimalPoint();
+  model_->DecimalSeparator = point == QStringLiteral(",") ? ',' : '.';
+
+  QApplication::setApplicationName(QStringLiteral("Cambrel"));
+  helpKeys_ = std::make_unique<HelpKeyFilter>([this](int topic) { Help().ShowTopic(topic); });
+  main_ = std::make_unique<TCambrelWin>(*model_, prompts, runner_, params, programDir);
+  main_->Logic().ShowHelp = [this](int topic) { Help().ShowTopic(topic); };
+  runner_.SetMainWindow(main_.get());
+  // Released as the main window's creation ends; it goes when the message
+  // loop first runs, after every window has been created.
+  splash_->deleteLater();
+
+  CambrelForms& f = forms_;
+  f.ManualInput = Create<TManualInput>(runner_, FormId::ManualInput);
+  f.EditFileForm = Create<TEditFileForm>(runner_, FormId::EditFileForm);
+  f.ModifyScale = Create<TModifyScale>(runner_, FormId::ModifyScale);
+  f.ReferenceInput = Create<TReferenceInput>(runner_, FormId::ReferenceInput);
+  f.BetaDefinition = Create<TBetaDefinition>(runner_, FormId::BetaDefinition);
+  f.MassFlowDef = Create<TMassFlowDef>(runner_, FormId::MassFlowDef);
+  f.EfficiencyDefinition = Create<TEfficiencyDefinition>(runner_, FormId::EfficiencyDefinition);
+  f.PlotForm = Create<TPlotForm>(runner_, FormId::PlotForm);
+  f.SynOut = Create<TSynOut>(runner_, FormId::SynOut);
+  f.SplashScreen = std::make_unique<TSplashScreen>();
+  f.SurgeLineForm = Create<TSurgeLineForm>(runner_, FormId::SurgeLineForm);
+  f.SecMapDefinition = Create<TSecMapDefinition>(runner_, FormId::SecMapDefinition);
+  f.Reynolds = CreateWithModel<TReynolds>(runner_, FormId::Reynolds, *model_, prompts, HelpTopic::Reynolds);
+  f.TabNumSynOut =
+      CreateWithModel<TTabNumSynOut>(runner_, FormId::TabNumSynOut, *model_, prompts, HelpTopic::TabNumSynOut);
+  f.BitMapForm = CreateWithModel<TBitMapForm>(runner_, FormId::BitMapForm, *model_, prompts, HelpTopic::BitMapForm);
+  f.MapTitleForm = Create<TMapTitleForm>(runner_, FormId::MapTitleForm);
+  f.InterpolateForm = Create<TInterpolateForm>(runner_, FormId::InterpolateForm);
+  f.EditTextOnAxes = Create<TEditTextOnAxes>(runner_, FormId::EditTextOnAxes);
+  f.SpecialPlotForm = Create<TSpecialPlotForm>(runner_, FormId::SpecialPlotForm);
+  f.OptionsForm = CreateWithModel<TOptionsForm>(runner_, FormId::OptionsForm, *model_, prompts, HelpTopic::OptionsForm);
+  f.DsPtInput = Create<TDsPtInput>(runner_, FormId::DsPtInput);
+  f.InnerEffMap = Create<TInnerEffMap>(runner_, FormId::InnerEffMap);
+}
+
+CambrelProgram::~CambrelProgram() {
+  // The help window first: it may have been given to a work window as its
+  // parent. Then the windows, before the model they refer to.
+  helpKeys_.reset();
+  help_.reset();
+  forms_ = CambrelForms{};
+  main_.reset();
+  delete splash_.data();
+}
+
+HelpWindow& CambrelProgram::Help() {
+  if (!help_) help_ = std::make_unique<HelpWindow>();
+  return *help_;
+}
+
+int CambrelProgram::Run() {
+  if (Halted()) return CambrelWinLogic::HaltExitCode;
+  main_->show();
+  return QApplication::exec();
+}
+
+}  // namespace cambrel

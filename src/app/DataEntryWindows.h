@@ -1,0 +1,31 @@
+#pragma once
+// The data-entry windows: the measured-data and cycle-data editor, the
+// text-file editor, the bitmap digitizer, the map-description, design-point
+// and options dialogs.
+// Each is an empty window for now.
+
+#include "app/PlaceholderWindow.h"
+
+namespace cambrel {
+
+class TManualInput : public PlaceholderWindow {
+ public:
+  TManualInput();
+};
+
+class TEditFileForm : public PlaceholderWindow {
+ public:
+  TEditFileForm();
+};
+
+class TMapTitleForm : public PlaceholderWindow {
+ public:
+  TMapTitleForm();
+};
+
+class TDsPtInput : public PlaceholderWindow {
+ public:
+  TDsPtInput();
+};
+
+}  // namespace cambrel

@@ -1,0 +1,138 @@
+#include "app/OptionsForm.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/HelpTopics.h"
+#include "app/NumericEditFilter.h"
+#include "model/MapModel.h"
+#include "model/TextCodec.h"
+
+namespace cambrel {
+
+namespace {
+
+QString FromCp1252(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
+std::string ToCp1252(const QString& s) { return Utf8ToCp1252(s.toStdString()); }
+
+template <class W>
+W* Named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+}  // namespace
+
+TOptionsForm::TOptionsForm(MapModel& model, Prompter& prompts) : m_(model), prompts_(prompts) {
+  setObjectName(QStringLiteral("OptionsForm"));
+  setWindowTitle(QStringLiteral("Options"));
+  setProperty("HelpContext", HelpTopic::OptionsForm);
+  // The system menu only: no minimize, maximize or context help.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+  auto* group = Named(new QGroupBox(QStringLiteral(" While smoothing the map use "), this), "RadioGroup1");
+  constantItem_ = new QRadioButton(QStringLiteral("constant isentropic exponent"), group);
+  airItem_ = new QRadioButton(QStringLiteral("true gas properties of air"), group);
+  airItem_->setChecked(true);  // as the program starts: true air properties
+  auto* groupLayout = new QVBoxLayout(group);
+  groupLayout->addWidget(constantItem_);
+  groupLayout->addWidget(airItem_);
+  connect(constantItem_, &QRadioButton::clicked, this, &TOptionsForm::RadioGroup1Click);
+  connect(airItem_, &QRadioButton::clicked, this, &TOptionsForm::RadioGroup1Click);
+
+  gammaLbl_ = Named(new QLabel(QStringLiteral("Isentropic Exponent"), this), "GammaLbl");
+  gammaEdit_ = Named(new QLineEdit(QStringLiteral("1.4"), this), "GammaEdit");
+  gasConstantLbl_ = Named(new QLabel(QStringLiteral("Gasconstant"), this), "GasConstantLbl");
+  rEdit_ = Named(new QLineEdit(QStringLiteral("287"), this), "REdit");
+  rLbl_ = Named(new QLabel(QStringLiteral("J/kg*K"), this), "RLbl");
+  inlTempLbl_ = Named(new QLabel(QStringLiteral("Inlet Temperature"), this), "InlTempLbl");
+  t1Edit_ = Named(new QLineEdit(QStringLiteral("288.15"), this), "T1Edit");
+  t1Lbl_ = Named(new QLabel(QStringLiteral("K"), this), "T1Lbl");
+  auto* keys = new NumericEditFilter(prompts_, [this] { return m_.DecimalSeparator; }, this);
+  for (QLineEdit* edit : {gammaEdit_, rEdit_, t1Edit_}) {
+    edit->installEventFilter(keys);
+    edit->setFixedWidth(110);
+  }
+
+  auto* fields = new QGridLayout;
+  fields->addWidget(gammaLbl_, 0, 0);
+  fields->addWidget(gammaEdit_, 0, 1);
+  fields->addWidget(gasConstantLbl_, 1, 0);
+  fields->addWidget(rEdit_, 1, 1);
+  fields->addWidget(rLbl_, 1, 2);
+  fields->addWidget(inlTempLbl_, 2, 0);
+  fields->addWidget(t1Edit_, 2, 1);
+  fields->addWidget(t1Lbl_, 2, 2);
+  fields->setColumnMinimumWidth(2, 80);
+
+  okBtn_ = Named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
+  okBtn_->setDefault(true);
+  auto* helpBtn = Named(new QPushButton(QStringLiteral("Help"), this), "BitBtn2");
+  connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(helpBtn, &QPushButton::clicked, this, [this] {
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &f1);
+  });
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(okBtn_);
+  buttons->addWidget(helpBtn);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(group);
+  layout->addLayout(fields);
+  layout->addLayout(buttons);
+  RadioGroup1Click();
+}
+
+QRadioButton* TOptionsForm::Item(GasModelChoice choice) const {
+  return choice == GasModelChoice::ConstantExponent ? constantItem_ : airItem_;
+}
+
+GasModelChoice TOptionsForm::Choice() const {
+  return constantItem_->isChecked() ? GasModelChoice::ConstantExponent : GasModelChoice::AirProperties;
+}
+
+void TOptionsForm::RadioGroup1Click() {
+  const bool constant = Choice() == GasModelChoice::ConstantExponent;
+  for (QWidget* w : std::initializer_list<QWidget*>{gammaLbl_, gammaEdit_, gasConstantLbl_, rEdit_, rLbl_})
+    w->setEnabled(constant);
+  for (QWidget* w : std::initializer_list<QWidget*>{inlTempLbl_, t1Edit_, t1Lbl_}) w->setEnabled(!constant);
+}
+
+void TOptionsForm::FormActivate() {
+  const GasOptionTexts t = GasOptionsForDisplay(m_, m_.DecimalSeparator);
+  gammaEdit_->setText(FromCp1252(t.Gamma));
+  rEdit_->setText(FromCp1252(t.R));
+  rLbl_->setText(FromCp1252(t.RUnit));
+  t1Edit_->setText(FromCp1252(t.T1));
+  t1Lbl_->setText(FromCp1252(t.T1Unit));
+}
+
+bool TOptionsForm::FormCloseQuery() {
+  GasOptionTexts typed;
+  typed.Gamma = ToCp1252(gammaEdit_->text());
+  typed.R = ToCp1252(rEdit_->text());
+  typed.T1 = ToCp1252(t1Edit_->text());
+  return StoreGasOptions(m_, Choice(), typed, prompts_);
+}
+
+void TOptionsForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormActivate();
+}
+
+void TOptionsForm::done(int result) {
+  if (!FormCloseQuery()) return;
+  QDialog::done(result);
+}
+
+}  // namespace cambrel

@@ -1,0 +1,18 @@
+#pragma once
+// The JPEG pictures of the program: the splash picture and the main window's
+// first picture are built in; the rough and smooth backgrounds are read from
+// the program directory when the state changes.
+
+#include <QImage>
+#include <QString>
+
+namespace cambrel {
+
+inline constexpr const char* SplashPictureResource = ":/pictures/CambrelSplash.jpg";
+inline constexpr const char* DesignTimePictureResource = ":/pictures/CambrelRoughText.jpg";
+
+// Reads a picture through Qt's image reader; throws std::runtime_error with
+// the file name and the reader's reason when it cannot.
+QImage ReadPicture(const QString& path);
+
+}  // namespace cambrel

@@ -1,0 +1,45 @@
+#include "app/QtWindowRunner.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace cambrel {
+
+namespace {
+
+class MainWindowHidden {
+ public:
+  explicit MainWindowHidden(QWidget* window) : window_(window) {
+    if (window_) window_->hide();
+  }
+  ~MainWindowHidden() {
+    if (window_) window_->show();
+  }
+  MainWindowHidden(const MainWindowHidden&) = delete;
+  MainWindowHidden& operator=(const MainWindowHidden&) = delete;
+
+ private:
+  QPointer<QWidget> window_;
+};
+
+}  // namespace
+
+QDialog* QtWindowRunner::Form(FormId id) const {
+  auto it = forms_.find(id);
+  return it == forms_.end() ? nullptr : it->second.dialog;
+}
+
+int QtWindowRunner::ShowModal(FormId form, Placement placement) {
+  auto it = forms_.find(form);
+  if (it == forms_.end()) throw std::logic_error("Window not created: " + std::string(FormName(form)));
+  Entry& e = it->second;
+  if (placement == Placement::HideMainWindow) {
+    MainWindowHidden hidden(mainWindow_);
+    e.dialog->exec();
+  } else {
+    e.dialog->exec();
+  }
+  return e.tag();
+}
+
+}  // namespace cambrel

@@ -1,0 +1,47 @@
+#include "app/ShapingWindows.h"
+
+#include "app/HelpTopics.h"
+
+namespace cambrel {
+
+TReferenceInput::TReferenceInput()
+    : PlaceholderWindow("ReferenceInput", QStringLiteral("Map Reference Point"),
+                        QStringLiteral("The map reference point: picked in the map, typed, or chosen automatically."),
+                        HelpTopic::ReferenceInput) {}
+
+TBetaDefinition::TBetaDefinition()
+    : PlaceholderWindow("BetaDefinition", QStringLiteral("Beta Line Grid"),
+                        QStringLiteral("The beta-line grid: the lower and upper limit lines and the number of beta lines."),
+                        HelpTopic::BetaDefinition) {}
+
+TMassFlowDef::TMassFlowDef()
+    : PlaceholderWindow("MassFlowDef", QStringLiteral("Mass Flow"),
+                        QStringLiteral("Smoothing of mass flow along each speed line over the beta lines."),
+                        HelpTopic::MassFlowDef) {}
+
+TEfficiencyDefinition::TEfficiencyDefinition()
+    : PlaceholderWindow("EfficiencyDefinition", QStringLiteral("Efficiency"),
+                        QStringLiteral("Smoothing of efficiency, specific work or torque along each speed line."),
+                        HelpTopic::EfficiencyDefinition) {}
+
+TSurgeLineForm::TSurgeLineForm()
+    : PlaceholderWindow("SurgeLineForm", QStringLiteral("Surge Line"),
+                        QStringLiteral("The surge point of each speed line, moved along the line."),
+                        HelpTopic::SurgeLineForm) {}
+
+TSecMapDefinition::TSecMapDefinition()
+    : PlaceholderWindow("SecMapDefinition", QStringLiteral("Secondary Map"),
+                        QStringLiteral("The secondary map of a fan: second pressure ratio, second efficiency and bypass ratio."),
+                        HelpTopic::SecMapDefinition) {}
+
+TInterpolateForm::TInterpolateForm()
+    : PlaceholderWindow("InterpolateForm", QStringLiteral("Interpolate Speed Lines"),
+                        QStringLiteral("New speed lines interpolated between the existing ones, and their deletion."),
+                        HelpTopic::InterpolateForm) {}
+
+TInnerEffMap::TInnerEffMap()
+    : PlaceholderWindow("InnerEffMap", QStringLiteral("Core Stream Efficiency"),
+                        QStringLiteral("The core-stream efficiency derived from the map efficiency."),
+                        HelpTopic::InnerEffMap) {}
+
+}  // namespace cambrel

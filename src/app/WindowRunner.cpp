@@ -1,0 +1,38 @@
+#include "app/WindowRunner.h"
+
+#include <array>
+
+namespace cambrel {
+
+std::string_view FormName(FormId id) {
+  static constexpr std::array<std::string_view, 21> names = {
+      "ManualInput",   "EditFileForm",    "ModifyScale",     "ReferenceInput", "BetaDefinition",
+      "MassFlowDef",   "EfficiencyDefinition", "PlotForm",   "SynOut",         "SurgeLineForm",
+      "SecMapDefinition", "Reynolds",     "TabNumSynOut",    "BitMapForm",     "MapTitleForm",
+      "InterpolateForm", "EditTextOnAxes", "SpecialPlotForm", "OptionsForm",   "DsPtInput",
+      "InnerEffMap",
+  };
+  return names[static_cast<std::size_t>(id)];
+}
+
+void ScriptedWindowRunner::Script(FormId form, int tag, std::function<void()> effect) {
+  scripts_[form].push_back({tag, std::move(effect)});
+}
+
+int ScriptedWindowRunner::ShowModal(FormId form, Placement placement) {
+  log_.push_back({form, placement});
+  auto it = scripts_.find(form);
+  if (it == scripts_.end() || it->second.empty()) return 0;
+  Result r = std::move(it->second.front());
+  it->second.pop_front();
+  if (r.effect) r.effect();
+  return r.tag;
+}
+
+std::vector<FormId> ScriptedWindowRunner::Order() const {
+  std::vector<FormId> out;
+  for (const auto& s : log_) out.push_back(s.form);
+  return out;
+}
+
+}  // namespace cambrel

@@ -1,0 +1,93 @@
+#include "output/core/TableOutput.h"
+
+#include <utility>
+
+#include "model/MapViewGuards.h"
+#include "output/core/DecimalPasses.h"
+#include "output/core/PerformanceTables.h"
+#include "output/core/PropellerTables.h"
+#include "output/core/TecplotWriter.h"
+
+namespace cambrel {
+
+namespace {
+
+std::string ReferenceProblem(ReferenceStatus status) {
+  switch (status) {
+    case ReferenceStatus::ZeroRefSpeed: return "the reference speed is 0";
+    case ReferenceStatus::ZeroRefMassFlow: return "the reference mass flow is 0";
+    case ReferenceStatus::ZeroRefMach: return "the Mach number at the reference point is 0";
+    case ReferenceStatus::ZeroRefEfficiency: return "the reference efficiency is 0";
+    case ReferenceStatus::ZeroRefWork: return "the specific work at the reference point is 0";
+    case ReferenceStatus::UnitRefPressureRatio: return "the reference pressure ratio is 1";
+    case ReferenceStatus::Done: break;
+  }
+  return "the reference point is not defined";
+}
+
+// The relativized view divides efficiencies by the polytropic reference
+// efficiency for a map given with polytropic efficiencies; the tables state
+// and use the isentropic one. The flag is read only while the view converts.
+class IsentropicReference {
+ public:
+  explicit IsentropicReference(MapModel& m) : m_(m), polytropic_(std::exchange(m.PolytropicInput, false)) {}
+  ~IsentropicReference() { m_.PolytropicInput = polytropic_; }
+  IsentropicReference(const IsentropicReference&) = delete;
+  IsentropicReference& operator=(const IsentropicReference&) = delete;
+
+ private:
+  MapModel& m_;
+  bool polytropic_;
+};
+
+TableFile WriteTables(const MapModel& m, const TableOutputOptions& o) {
+  switch (o.Kind) {
+    case TableOutputKind::Tecplot: {
+      TableFile f;
+      if (m.SecondaryDataPresent) {
+        WriteTecplotMap(m, o.Title, " - Primary Map", f.Lines);
+        WriteTecplotSecondaryMap(m, o.Title, f.Lines);
+      } else {
+        WriteTecplotMap(m, o.Title, "", f.Lines);
+      }
+      return f;
+    }
+    case TableOutputKind::CycleMap:
+      return m.PropellerMap ? WritePropellerCyclanMap(m, o) : WritePerformanceTables(m, o);
+    case TableOutputKind::Synthesis: {
+      TableFile f = m.PropellerMap ? WritePropellerTables(m, o) : WritePerformanceTables(m, o);
+      ApplyDecimalSeparator(f.Lines, o.Choice, o.SystemSeparator, f.TitleLine);
+      return f;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+TableOutputResult BuildTableOutput(MapModel& m, const TableOutputOptions& options) {
+  TableOutputResult result;
+  if (m.NumSpeedLines < 1 || m.NumSpeedLines > MaxLines || m.NumBetaLines < 1 || m.NumBetaLines > MaxPoints) {
+    result.Error = "Error:\rThere is no smoothed map to write.";
+    return result;
+  }
+  TableOutputOptions o = options;
+  const bool absoluteOnly = o.Kind == TableOutputKind::CycleMap || (m.PropellerMap && o.Kind != TableOutputKind::Tecplot);
+  o.Relativized = o.Relativized && !absoluteOnly;
+
+  std::unique_ptr<RelativizedView> view;
+  if (o.Relativized) {
+    IsentropicReference isentropic(m);
+    view = std::make_unique<RelativizedView>(m, true);
+    if (!view->GridRelative()) {
+      result.Error = "Error:\rRelativized tables cannot be written: " + ReferenceProblem(view->Status()) +
+                     ".\rNothing has been saved.";
+      return result;
+    }
+  }
+  result.File = WriteTables(m, o);
+  result.Ok = true;
+  return result;
+}
+
+}  // namespace cambrel

@@ -1,0 +1,249 @@
+// The Qt layers of the shell: the window runner, the exception handler of the
+// application, help, cursors, the prompt texts, the pictures and the whole
+// start-up.
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/BusyCursor.h"
+#include "app/CambrelApplication.h"
+#include "app/CambrelProgram.h"
+#include "app/HelpTopics.h"
+#include "app/HelpWindow.h"
+#include "app/Pictures.h"
+#include "app/QtPrompter.h"
+#include "app/QtWindowRunner.h"
+#include "model/MapModel.h"
+#include "model/Prompts.h"
+
+using namespace cambrel;
+
+namespace {
+
+const std::string Pictures = CAMBREL_TEST_DATA "/../../src/app/pictures";
+
+class TestWindow : public QDialog {
+ public:
+  int Tag = 0;
+  bool throwOnExec = false;
+  int exec() override {
+    if (throwOnExec) throw std::runtime_error("window failed");
+    return QDialog::exec();
+  }
+};
+
+}  // namespace
+
+class QtShellTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { startDir_ = QDir::currentPath(); }
+  void cleanup() { QDir::setCurrent(startDir_); }
+
+  void WorkWindowHidesTheMainWindowWhileItRuns();
+  void MainWindowComesBackAfterAnException();
+  void ExceptionsFromHandlersAreShown();
+  void HelpPagesPerTopic();
+  void F1ShowsTheWindowsTopic();
+  void HairCrossCursor();
+  void BusyCursorIsRestored();
+  void PromptTexts();
+  void PicturesAreReadThroughTheImageReader();
+  void StartUpCreatesEveryWindowOnce();
+  void StartUpHaltsOnAMissingDataDirectory();
+  void HaltAtActivationEndsTheLoopWithItsCode();
+
+ private:
+  QString startDir_;
+};
+
+void QtShellTest::WorkWindowHidesTheMainWindowWhileItRuns() {
+  QWidget main;
+  main.show();
+  TestWindow dialog;
+  QtWindowRunner runner;
+  runner.SetMainWindow(&main);
+  runner.Register(FormId::SynOut, dialog);
+
+  for (auto [placement, visibleWhileRunning] :
+       {std::pair{Placement::HideMainWindow, false}, std::pair{Placement::OverMainWindow, true}}) {
+    bool seen = !visibleWhileRunning;
+    QTimer::singleShot(0, &dialog, [&] {
+      seen = main.isVisible();
+      dialog.Tag = 1;
+      dialog.reject();
+    });
+    QCOMPARE(runner.ShowModal(FormId::SynOut, placement), 1);
+    QCOMPARE(seen, visibleWhileRunning);
+    QVERIFY(main.isVisible());
+  }
+  QVERIFY_THROWS_EXCEPTION(std::logic_error, runner.ShowModal(FormId::PlotForm, Placement::HideMainWindow));
+}
+
+void QtShellTest::MainWindowComesBackAfterAnException() {
+  QWidget main;
+  main.show();
+  TestWindow dialog;
+  dialog.throwOnExec = true;
+  QtWindowRunner runner;
+  runner.SetMainWindow(&main);
+  runner.Register(FormId::MassFlowDef, dialog);
+  QVERIFY_THROWS_EXCEPTION(std::runtime_error, runner.ShowModal(FormId::MassFlowDef, Placement::HideMainWindow));
+  QVERIFY(main.isVisible());
+}
+
+void QtShellTest::ExceptionsFromHandlersAreShown() {
+  auto* app = static_cast<CambrelApplication*>(QCoreApplication::instance());
+  ScriptedPrompts prompts;
+  app->SetPrompter(&prompts);
+  bool after = false;
+  QTimer::singleShot(0, [] { throw std::runtime_error("Disk full\rTry again"); });
+  QTimer::singleShot(0, [] { throw 42; });
+  QTimer::singleShot(0, [&] { after = true; });
+  QTRY_VERIFY(after);  // the program goes on
+  app->SetPrompter(nullptr);
+  QCOMPARE(prompts.Texts(), (std::vector<std::string>{"Disk full\rTry again", "Unknown error"}));
+}
+
+void QtShellTest::HelpPagesPerTopic() {
+  HelpWindow help;
+  for (const HelpPage& page : HelpPages()) {
+    help.ShowTopic(page.topic);
+    QCOMPARE(help.CurrentTopic(), page.topic);
+    QCOMPARE(help.Browser()->source().toString(), QStringLiteral("qrc:/help/topic%1.html").arg(page.topic));
+    QCOMPARE(help.Browser()->documentTitle(), QString::fromUtf8(page.title));
+  }
+  help.ShowTopic(HelpTopic::Contents);
+  QVERIFY(help.Browser()->toHtml().contains("Cambrel Help"));
+  QCOMPARE(help.Browser()->toHtml().count("qrc:/help/topic"), static_cast<qsizetype>(HelpPages().size()));
+  QVERIFY(help.isVisible());
+}
+
+void QtShellTest::F1ShowsTheWindowsTopic() {
+  HelpWindow help;
+  HelpKeyFilter keys([&](int topic) { help.ShowTopic(topic); });
+  TReferenceInput window;
+  window.show();
+  QTest::keyClick(&window, Qt::Key_F1);
+  QCOMPARE(help.CurrentTopic(), HelpTopic::ReferenceInput);
+  QVERIFY(help.isVisible());
+}
+
+void QtShellTest::HairCrossCursor() {
+  auto* app = static_cast<CambrelApplication*>(QCoreApplication::instance());
+  const QCursor& c = app->HairCross();
+  QCOMPARE(c.shape(), Qt::BitmapCursor);
+  QCOMPARE(c.hotSpot(), QPoint(16, 16));
+  QImage img = c.pixmap().toImage();
+  QCOMPARE(img.size(), QSize(32, 32));
+  QCOMPARE(qAlpha(img.pixel(16, 16)), 0);  // the picked point stays visible
+  QCOMPARE(img.pixelColor(4, 16), QColor(Qt::black));
+  QCOMPARE(img.pixelColor(16, 27), QColor(Qt::black));
+}
+
+void QtShellTest::BusyCursorIsRestored() {
+  QVERIFY(!QApplication::overrideCursor());
+  try {
+    BusyCursor busy;
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    throw std::runtime_error("step failed");
+  } catch (const std::runtime_error&) {
+  }
+  QVERIFY(!QApplication::overrideCursor());
+}
+
+void QtShellTest::PromptTexts() {
+  QCOMPARE(MessageText("Error\rYou need at least 3 lines."), QStringLiteral("Error\nYou need at least 3 lines."));
+  QCOMPARE(MessageText("Temp 300 \xB0R\r\n"), QStringLiteral("Temp 300 \u00B0R\n"));
+  QCOMPARE(QtFileFilter("Measured Data|*.MEA|All Files|*.*"),
+           QStringLiteral("Measured Data (*.MEA *.mea);;All Files (*.*)"));
+  QCOMPARE(QtFileFilter("Windows Metafiles|*.WMF|All Files (*.*)|*.*"),
+           QStringLiteral("Windows Metafiles (*.WMF *.wmf);;All Files (*.*)"));
+}
+
+void QtShellTest::PicturesAreReadThroughTheImageReader() {
+  QCOMPARE(ReadPicture(SplashPictureResource).size(), QSize(418, 293));
+  QVERIFY(!ReadPicture(QString::fromStdString(Pictures + "/CambrelSmoothText.jpg")).isNull());
+  try {
+    ReadPicture("/nonexistent/CambrelSmoothText.jpg");
+    QFAIL("no exception");
+  } catch (const std::runtime_error& e) {
+    QVERIFY(std::string(e.what()).starts_with("Cannot read the picture /nonexistent/CambrelSmoothText.jpg\r"));
+  }
+}
+
+void QtShellTest::StartUpCreatesEveryWindowOnce() {
+  ScriptedPrompts prompts;
+  CambrelProgram program(prompts, {}, Pictures);
+  QVERIFY(!program.Halted());
+  QVERIFY(prompts.Log().empty());
+  QCOMPARE(program.MainWindow().objectName(), QStringLiteral("CambrelWin"));
+  for (int i = 0; i <= static_cast<int>(FormId::InnerEffMap); ++i) {
+    FormId id = static_cast<FormId>(i);
+    QDialog* form = program.Windows().Form(id);
+    QVERIFY2(form, FormName(id).data());
+    QCOMPARE(form->objectName().toStdString(), std::string(FormName(id)));
+    QVERIFY(form->property("HelpContext").toInt() > 0);
+  }
+  TSplashScreen* second = program.Forms().SplashScreen.get();
+  QVERIFY(second && !second->isVisible());
+  QCOMPARE(second->size(), QSize(418, 293));
+  QVERIFY(second->windowFlags() & Qt::FramelessWindowHint);
+  // The first splash goes when the message loop first runs.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "SplashScreen") QVERIFY(w == program.Forms().SplashScreen.get());
+  QCOMPARE(program.Model().ProgramDir, Pictures);
+
+  // A placeholder window opens and closes with its Close button.
+  program.MainWindow().show();
+  QTimer::singleShot(0, [&] {
+    QDialog* w = program.Windows().Form(FormId::ReferenceInput);
+    QVERIFY(w->isVisible());
+    QVERIFY(!program.MainWindow().isVisible());
+    // Help asked for inside a modal window belongs to it (and must not be
+    // deleted twice when the program ends).
+    program.Help().ShowTopic(HelpTopic::ReferenceInput);
+    QCOMPARE(program.Help().parentWidget(), w);
+    w->findChild<QPushButton*>("CloseBtn")->click();
+  });
+  program.MainWindow().Logic().Reference1Click();
+  QVERIFY(program.MainWindow().isVisible());
+}
+
+void QtShellTest::StartUpHaltsOnAMissingDataDirectory() {
+  ScriptedPrompts prompts;
+  CambrelProgram program(prompts, {"/nonexistent/maps"}, Pictures);
+  QVERIFY(program.Halted());
+  QCOMPARE(prompts.Texts().size(), std::size_t{1});
+  QVERIFY(prompts.Texts()[0].starts_with("Stop: Path to map files /nonexistent/maps not found\r"));
+  QCOMPARE(program.Run(), 1);
+  QVERIFY(!program.MainWindow().isVisible());
+}
+
+void QtShellTest::HaltAtActivationEndsTheLoopWithItsCode() {
+  ScriptedPrompts prompts;
+  CambrelProgram program(prompts, {}, Pictures);
+  TCambrelWin& main = program.MainWindow();
+  QTimer::singleShot(0, [&] {
+    // As a file named on the command line that cannot be loaded does.
+    main.Logic().TerminateApplication();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&main, &activate);
+  });
+  QCOMPARE(program.Run(), CambrelWinLogic::HaltExitCode);
+  QVERIFY(program.Model().ProgramClosing);
+}
+
+int main(int argc, char* argv[]) {
+  CambrelApplication app(argc, argv);
+  QtShellTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "QtShellTest.moc"

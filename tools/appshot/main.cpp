@@ -1,0 +1,213 @@
+// appshot: starts Cambrel exactly as the program starts (offscreen), answers
+// its prompts from a script, triggers actions and grabs a window as a PNG.
+//
+//   appshot [--answers FILE] [--prompt-log FILE] [--do OBJECTNAME]...
+//           [--window OBJECTNAME] [--out PNG] [-- program arguments]
+//
+// The answers file holds one answer a line: yes, no, ok, cancel, abort, retry,
+// ignore (questions), "input: TEXT" or input-cancel (input boxes), "file: PATH"
+// or file-cancel (file boxes); blank lines and lines starting with # are
+// skipped. The prompt log gets one line per prompt: its kind, a tab and its
+// text, with a line break inside the text written as \r.
+//
+// Exit code: 0 when the script ran; 2 for a bad command line or an object
+// that is not there; the program's own code when it ended by itself (a halt
+// at start).
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/CambrelApplication.h"
+#include "app/CambrelProgram.h"
+#include "model/Prompts.h"
+#include "model/TextCodec.h"
+
+namespace {
+
+using cambrel::Answer;
+using cambrel::ScriptedPrompts;
+
+struct Options {
+  std::string answers, promptLog, window = "CambrelWin", out;
+  std::vector<std::string> actions;
+  std::vector<std::string> programArgs;
+};
+
+int Usage(const char* why) {
+  std::fprintf(stderr, "appshot: %s\n", why);
+  std::fprintf(stderr,
+               "usage: appshot [--answers FILE] [--prompt-log FILE] [--do OBJECTNAME]... [--window OBJECTNAME] "
+               "[--out PNG] [-- program arguments]\n");
+  return 2;
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+std::string AfterColon(const std::string& line) {
+  std::size_t p = line.find(':');
+  std::string v = p == std::string::npos ? std::string() : line.substr(p + 1);
+  if (!v.empty() && v[0] == ' ') v.erase(0, 1);
+  return cambrel::Utf8ToCp1252(v);
+}
+
+bool LoadAnswers(const std::string& path, ScriptedPrompts& prompts) {
+  std::ifstream in(path);
+  if (!in) return false;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string key = Lower(line.substr(0, line.find(':')));
+    while (!key.empty() && key.back() == ' ') key.pop_back();
+    if (key.empty() || key[0] == '#') continue;
+    if (key == "yes") prompts.AnswerNext(Answer::Yes);
+    else if (key == "no") prompts.AnswerNext(Answer::No);
+    else if (key == "ok") prompts.AnswerNext(Answer::Ok);
+    else if (key == "cancel") prompts.AnswerNext(Answer::Cancel);
+    else if (key == "abort") prompts.AnswerNext(Answer::Abort);
+    else if (key == "retry") prompts.AnswerNext(Answer::Retry);
+    else if (key == "ignore") prompts.AnswerNext(Answer::Ignore);
+    else if (key == "input") prompts.InputNext(AfterColon(line));
+    else if (key == "input-cancel") prompts.CancelNextInput();
+    else if (key == "file") prompts.FileNext(AfterColon(line));
+    else if (key == "file-cancel") prompts.CancelNextFile();
+    else {
+      std::fprintf(stderr, "appshot: unknown answer \"%s\"\n", line.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+void WritePromptLog(const std::string& path, const ScriptedPrompts& prompts) {
+  if (path.empty()) return;
+  std::ofstream out(path, std::ios::binary);
+  static const char* kinds[] = {"message", "question", "input", "open-file", "save-file", "beep"};
+  for (const auto& s : prompts.Log()) {
+    std::string text;
+    for (char c : cambrel::Cp1252ToUtf8(s.text)) text += c == '\r' ? std::string("\\r") : std::string(1, c);
+    out << kinds[s.kind] << '\t' << text << '\n';
+  }
+}
+
+// Several windows have a button of the same name (every window's "CloseBtn"):
+// the modal window that runs comes first, then the visible windows, then the
+// others.
+QObject* FindObject(const QString& name) {
+  QList<QWidget*> windows;
+  if (QWidget* modal = QApplication::activeModalWidget()) windows << modal;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && !windows.contains(top)) windows << top;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (!windows.contains(top)) windows << top;
+  for (QWidget* top : windows) {
+    if (top->objectName() == name) return top;
+    if (auto* a = top->findChild<QAction*>(name)) return a;
+    if (auto* b = top->findChild<QAbstractButton*>(name)) return b;
+  }
+  return nullptr;
+}
+
+QWidget* FindWindow(const QString& name) {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == name) return top;
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  Options opt;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) return false;
+      into = argv[++i];
+      return true;
+    };
+    if (a == "--") {
+      for (++i; i < argc; ++i) opt.programArgs.push_back(cambrel::Utf8ToCp1252(argv[i]));
+    } else if (a == "--answers") {
+      if (!value(opt.answers)) return Usage("--answers needs a file");
+    } else if (a == "--prompt-log") {
+      if (!value(opt.promptLog)) return Usage("--prompt-log needs a file");
+    } else if (a == "--window") {
+      if (!value(opt.window)) return Usage("--window needs an object name");
+    } else if (a == "--out") {
+      if (!value(opt.out)) return Usage("--out needs a file");
+    } else if (a == "--do") {
+      std::string name;
+      if (!value(name)) return Usage("--do needs an object name");
+      opt.actions.push_back(name);
+    } else {
+      return Usage(("unknown option " + a).c_str());
+    }
+  }
+
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The program sees only its own arguments.
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  cambrel::CambrelApplication app(qtArgc, qtArgv);
+  ScriptedPrompts prompts;
+  if (!opt.answers.empty() && !LoadAnswers(opt.answers, prompts)) return Usage("cannot read the answers");
+  app.SetPrompter(&prompts);
+
+  cambrel::CambrelProgram program(prompts, opt.programArgs, CAMBREL_PROGRAM_DIR);
+  if (program.Halted()) {
+    WritePromptLog(opt.promptLog, prompts);
+    return cambrel::CambrelWinLogic::HaltExitCode;
+  }
+
+  int result = 0;
+  std::deque<std::string> steps(opt.actions.begin(), opt.actions.end());
+  std::function<void()> next = [&] {
+    if (steps.empty()) {
+      if (!opt.out.empty()) {
+        QWidget* w = FindWindow(QString::fromStdString(opt.window));
+        if (!w) {
+          std::fprintf(stderr, "appshot: no window %s\n", opt.window.c_str());
+          result = 2;
+        } else if (!w->grab().save(QString::fromStdString(opt.out))) {
+          std::fprintf(stderr, "appshot: cannot write %s\n", opt.out.c_str());
+          result = 2;
+        }
+      }
+      QCoreApplication::exit(0);
+      return;
+    }
+    std::string name = steps.front();
+    steps.pop_front();
+    QObject* target = FindObject(QString::fromStdString(name));
+    if (!target) {
+      std::fprintf(stderr, "appshot: no action or button %s\n", name.c_str());
+      result = 2;
+      QCoreApplication::exit(0);
+      return;
+    }
+    // Scheduled first: a step that opens a modal window returns only when
+    // that window closes, and the script goes on inside its loop.
+    QTimer::singleShot(0, next);
+    if (auto* a = qobject_cast<QAction*>(target))
+      a->trigger();
+    else if (auto* b = qobject_cast<QAbstractButton*>(target))
+      b->click();
+    else
+      std::fprintf(stderr, "appshot: %s is a window, not an action\n", name.c_str());
+  };
+  QTimer::singleShot(0, next);
+  int code = program.Run();
+  WritePromptLog(opt.promptLog, prompts);
+  return result != 0 ? result : code;
+}

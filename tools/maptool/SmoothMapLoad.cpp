@@ -1,0 +1,157 @@
+#include "tools/maptool/SmoothMapLoad.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "model/BetaGrid.h"
+#include "model/EfficiencyConversion.h"
+#include "model/MapDataReader.h"
+#include "model/MeasuredDataPreparation.h"
+#include "model/NumberText.h"
+#include "model/SurgeLineOnGrid.h"
+#include "model/TextFile.h"
+#include "model/Thermodynamics.h"
+#include "tools/maptool/MapFileLoad.h"
+
+namespace maptool {
+
+using namespace cambrel;
+
+namespace {
+
+int Failed(const ScriptedPrompts& prompts, const std::string& what) {
+  PrintMessages(prompts);
+  std::fprintf(stderr, "maptool: %s\n", what.c_str());
+  return 2;
+}
+
+}  // namespace
+
+void PrintMessages(const ScriptedPrompts& prompts) {
+  for (std::string text : prompts.Texts()) {
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    std::fprintf(stderr, "%s\n", text.c_str());
+  }
+}
+
+int LoadSmoothMap(const std::string& smoPath, MapModel& m, ScriptedPrompts& prompts) {
+  if (KindOfFile(smoPath) != FileKind::Smooth) return Failed(prompts, smoPath + " is not a .SMO file");
+  const std::string meaPath = smoPath.substr(0, smoPath.size() - 3) + "MEA";
+
+  MapFileReadResult read;
+  if (LoadFile(meaPath, FileKind::Measured, m, prompts, read) != 0)
+    return Failed(prompts, "cannot read the measured data " + meaPath);
+  m.NumSpeedLines = m.FileLineCount;
+  if (m.NumSpeedLines < 3) return Failed(prompts, "At least 3 speed lines are required");
+  m.SpeedValues = m.FileSpeedValues;
+  m.MeasuredDataPresent = true;
+  m.BypassRatioGiven = m.MeasuredBypassRatio[1][1] > 0;
+  if (PrepareMeasuredData(m) != PrepareStatus::Done) return Failed(prompts, "the measured data cannot be prepared");
+  m.MeasuredFileName = meaPath;
+
+  m.SmoothDataMode = true;
+  read = ReadMapDataFile(smoPath, m, prompts, MapDataTarget::Grid);
+  if (read.ErrorCode != 0) return Failed(prompts, "cannot read the smooth lines " + smoPath);
+  if (!FinishBetaLineData(m)) return Failed(prompts, "the smooth lines do not form a grid");
+  RecomputeSpecificWork(m);
+  ComputeBetaLimitParabolas(m);
+  for (int i = 1; i <= std::min<int>(m.NumSpeedLines, MaxLines); ++i) m.SpeedValues[i] = m.GridSpeedValues[i];
+  m.SmoothFileName = smoPath;
+
+  if (read.SurgeBlockRead) {
+    for (int i = 1; i <= m.NumSpeedLines; ++i)
+      m.SurgeBeta[i] = static_cast<float>(BetaBetweenLimitParabolas(m, m.SurgeFlow[i], m.SurgePressureRatio[i]));
+    m.SurgeLineGiven = true;
+  } else {
+    UpdateSurgeLineGiven(m);
+    std::int32_t error = 0;
+    MeasuredSurgePoints(m, error);
+    if (error == 0) IntersectSurgeLine(m);
+  }
+  SurgeLineFromGrid(m, 1, m.NumSpeedLines);
+  m.SmoothDataPresent = true;
+  return 0;
+}
+
+bool SeatReference(MapModel& m, const std::optional<std::pair<double, double>>& speedBeta, std::string& error) {
+  if (speedBeta) {
+    m.RefSpeed = speedBeta->first;
+    m.RefBeta = speedBeta->second;
+  }
+  if (m.RefSpeed <= 0) {
+    error = "the smooth lines carry no reference point: give --ref SPEED BETA";
+    return false;
+  }
+  m.RefMassFlow = InterpolateInGrid(m, m.GridMassFlow, m.RefSpeed, m.RefBeta);
+  m.RefPressureRatio = InterpolateInGrid(m, m.GridPressureRatio, m.RefSpeed, m.RefBeta);
+  m.RefEfficiency = InterpolateInGrid(m, m.GridEfficiency, m.RefSpeed, m.RefBeta);
+  if (m.RefMach == 0) m.RefMach = 0.5;  // the reference window's default
+  m.RefWork = WorkFromPressureRatio(m, m.RefPressureRatio, m.RefEfficiency);
+  m.RefIsentropicWork = WorkFromPressureRatio(m, m.RefPressureRatio, 1.0);
+  m.RefWorkPerSpeed = m.RefWork / m.RefSpeed;
+  return true;
+}
+
+bool ParseTableCommandArgs(const std::vector<std::string>& args, const std::vector<std::string>& allowed,
+                           TableCommandArgs& parsed, std::string& error) {
+  auto fail = [&](const std::string& text) {
+    error = text;
+    return false;
+  };
+  auto number = [&](std::size_t& k, double& value) {
+    if (k + 1 >= args.size() || !ParseNumber(args[k + 1], value)) {
+      error = args[k] + " needs a number";
+      return false;
+    }
+    ++k;
+    return true;
+  };
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    const std::string& a = args[k];
+    if (a.size() < 2 || a.compare(0, 2, "--") != 0) {
+      parsed.Files.push_back(a);
+      continue;
+    }
+    if (std::find(allowed.begin(), allowed.end(), a) == allowed.end()) return fail("unknown flag '" + a + "'");
+    if (a == "--relativized") {
+      parsed.Relativized = true;
+    } else if (a == "--secondary") {
+      if (k + 1 >= args.size()) return fail("--secondary needs a file");
+      parsed.Secondary = args[++k];
+    } else if (a == "--reynolds") {
+      TReynoldsCorrection r;
+      if (!number(k, r.ReynoldsLowRNI) || !number(k, r.ReynoldsLowFactor) || !number(k, r.ReynoldsHighRNI) ||
+          !number(k, r.ReynoldsHighFactor))
+        return false;
+      parsed.Reynolds = r;
+    } else if (a == "--ref") {
+      double speed = 0, beta = 0;
+      if (!number(k, speed) || !number(k, beta)) return false;
+      parsed.Reference = std::make_pair(speed, beta);
+    } else if (a == "--separator") {
+      const std::string v = k + 1 < args.size() ? args[++k] : "";
+      if (v == "default")
+        parsed.Choice = DecimalChoice::Default;
+      else if (v == "point")
+        parsed.Choice = DecimalChoice::Point;
+      else if (v == "comma")
+        parsed.Choice = DecimalChoice::Comma;
+      else
+        return fail("--separator takes default, point or comma");
+    } else if (a == "--system-separator") {
+      const std::string v = k + 1 < args.size() ? args[++k] : "";
+      if (v != "." && v != ",") return fail("--system-separator takes . or ,");
+      parsed.SystemSeparator = v[0];
+    }
+  }
+  if (parsed.Reference && !parsed.Relativized) return fail("--ref goes with --relativized");
+  return true;
+}
+
+bool SaveLines(const std::string& path, const std::vector<std::string>& lines) {
+  if (WriteTextLines(path, lines)) return true;
+  std::fprintf(stderr, "maptool: cannot write %s\n", path.c_str());
+  return false;
+}
+
+}  // namespace maptool

@@ -1,0 +1,50 @@
+#pragma once
+// What the table-output commands of maptool share: loading a smooth-line file
+// with its measured data, seating the reference point, and their flags.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/MapModel.h"
+#include "model/Prompts.h"
+#include "output/core/TableOutputOptions.h"
+
+namespace maptool {
+
+// Loads IN.SMO and the measured-data file of the same name beside it, as the
+// program's automatic load does, and recomputes the surge line on the grid as
+// the output window does when it opens. 0, or the exit code 2 after the
+// messages have gone to stderr.
+int LoadSmoothMap(const std::string& smoPath, cambrel::MapModel& m, cambrel::ScriptedPrompts& prompts);
+
+// The reference point at (speed, beta): given, or the one the smooth-line
+// file carried; the flow, pressure ratio and efficiency there from the grid,
+// as the reference window seats one. False with a message when there is none.
+bool SeatReference(cambrel::MapModel& m, const std::optional<std::pair<double, double>>& speedBeta,
+                   std::string& error);
+
+// The flags of write-map, write-syn and write-tcp.
+struct TableCommandArgs {
+  std::vector<std::string> Files;
+  std::optional<std::string> Secondary;
+  std::optional<cambrel::TReynoldsCorrection> Reynolds;
+  bool Relativized = false;
+  std::optional<std::pair<double, double>> Reference;
+  cambrel::DecimalChoice Choice = cambrel::DecimalChoice::Default;
+  char SystemSeparator = '.';
+};
+
+// Parses args; flags not in `allowed` (e.g. "--secondary") are errors. False
+// with the error text.
+bool ParseTableCommandArgs(const std::vector<std::string>& args, const std::vector<std::string>& allowed,
+                           TableCommandArgs& parsed, std::string& error);
+
+// Prints the prompts' messages to stderr, line breaks as newlines.
+void PrintMessages(const cambrel::ScriptedPrompts& prompts);
+
+// Writes the lines; false with a message on stderr.
+bool SaveLines(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace maptool
