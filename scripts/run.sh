@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Cambrel. Without a display it
-# starts under a virtual X server.
+# Installs what is missing, builds, and starts Cambrel. Without an argument it
+# starts on the example map (examples/axi5.MEA with its smooth lines); an
+# argument (a data directory or a ".MEA"/".SMO" file) is passed on. Without a
+# display it starts under a virtual X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
+if [ $# -eq 0 ]; then
+  set -- "$PWD/examples/axi5.MEA"
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   exec xvfb-run -a build/src/app/cambrel "$@"
 fi

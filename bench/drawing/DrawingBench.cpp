@@ -1,14 +1,17 @@
-// The drawing of one frame on the interactive path: two axes and 60 dashed
-// curves of 60 segments, into a 1600 x 1000 image and onto the recording
-// surface. A display frame lasts 16.7 ms.
+// The drawing of one frame on the interactive path, into a 1600 x 1000 image
+// and onto the recording surface: two axes and 60 dashed curves of 60
+// segments; and a whole diagram of 60 speed lines of 60 points with splines,
+// symbols, labels and the fine grid. A display frame lasts 16.7 ms.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <memory>
 
 #include "drawing/core/Axes.h"
+#include "drawing/core/Diagram.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
@@ -82,6 +85,71 @@ void BM_FrameIntoDisplayList(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameIntoDisplayList)->Unit(benchmark::kMillisecond);
+
+// 60 speed lines of 60 points, curved like the lines of a compressor map.
+std::unique_ptr<MapModel> SixtyBySixty() {
+  auto m = NewMapModel();
+  m->NumSpeedLines = 60;
+  m->SymbolFillColor = 0x00FFFF;
+  for (int i = 1; i <= 60; ++i) {
+    const double n = 0.3 + 0.8 * i / 60;
+    m->SpeedValues[i] = static_cast<float>(n);
+    m->PointsPerSpeedLine[i] = 60;
+    for (int k = 1; k <= 60; ++k) {
+      const double f = (k - 1) / 59.0;
+      m->MeasuredMassFlow[i][k] = static_cast<float>((20 * std::pow(n, 1.3) + 2) * (1 - 0.25 * f));
+      m->MeasuredPressureRatio[i][k] =
+          static_cast<float>(1 + 2.8 * std::pow(n, 2.2) * (1 - 0.55 * std::pow(1 - f, 2.5)));
+    }
+  }
+  return m;
+}
+
+void DrawDiagram(DrawingSurface& s, TPlotState& ps, const MapModel& m) {
+  TDiagramArgs a;
+  a.XValues = &m.MeasuredMassFlow;
+  a.YValues = &m.MeasuredPressureRatio;
+  a.PointCount = m.PointsPerSpeedLine;
+  a.LineValues = m.SpeedValues;
+  a.FirstLine = 1, a.LastLine = 60;
+  a.Title1 = "Sixty speed lines";
+  a.XTitle = "Corrected Flow";
+  a.YTitle = "Press Ratio";
+  a.Right = Width, a.Bottom = Height;
+  a.SymbolKind = 101;
+  a.LabelMode = LabelsAuto;
+  a.GridMode = 2;
+  Diagram(s, ps, m, a);
+}
+
+void BM_DiagramIntoImage(benchmark::State& state) {
+  const auto m = SixtyBySixty();
+  QImage image(Width, Height, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    {
+      QtSurface surface(painter);
+      TPlotState ps;
+      DrawDiagram(surface, ps, *m);
+    }
+    painter.end();
+    benchmark::DoNotOptimize(image.bits());
+  }
+}
+BENCHMARK(BM_DiagramIntoImage)->Unit(benchmark::kMillisecond);
+
+void BM_DiagramOntoRecordingSurface(benchmark::State& state) {
+  const auto m = SixtyBySixty();
+  RecordingSurface surface;
+  for (auto _ : state) {
+    surface.Clear();
+    TPlotState ps;
+    DrawDiagram(surface, ps, *m);
+    benchmark::DoNotOptimize(surface.Size());
+  }
+}
+BENCHMARK(BM_DiagramOntoRecordingSurface)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

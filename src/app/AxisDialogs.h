@@ -1,19 +1,5 @@
 #pragma once
-// The dialogs of the diagrams: axis scales and axis texts.
-// Each is an empty window for now.
+// The dialogs of the diagrams: axis scales and axis texts (drawing layer).
 
-#include "app/PlaceholderWindow.h"
-
-namespace cambrel {
-
-class TModifyScale : public PlaceholderWindow {
- public:
-  TModifyScale();
-};
-
-class TEditTextOnAxes : public PlaceholderWindow {
- public:
-  TEditTextOnAxes();
-};
-
-}  // namespace cambrel
+#include "drawing/qt/EditTextOnAxes.h"
+#include "drawing/qt/ModifyScale.h"

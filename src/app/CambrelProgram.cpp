@@ -50,23 +50,32 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   QApplication::processEvents();
 
   model_ = NewMapModel();
+  plot_ = std::make_unique<TPlotState>();
+  axisTexts_ = std::make_unique<TAxisTexts>();
   // Files and cycle data written "with the system's separator" use this one.
   const QString point = QLocale().decimalPoint();
   model_->DecimalSeparator = point == QStringLiteral(",") ? ',' : '.';
+  plot_->DecimalSeparator = model_->DecimalSeparator;
 
   QApplication::setApplicationName(QStringLiteral("Cambrel"));
   helpKeys_ = std::make_unique<HelpKeyFilter>([this](int topic) { Help().ShowTopic(topic); });
   main_ = std::make_unique<TCambrelWin>(*model_, prompts, runner_, params, programDir);
   main_->Logic().ShowHelp = [this](int topic) { Help().ShowTopic(topic); };
   runner_.SetMainWindow(main_.get());
+  // The main window's creation has set the gas model and units the titles name.
+  SetDefaultAxisTexts(*axisTexts_, *model_);
+  main_->Logic().axisTexts = axisTexts_.get();
   // Released as the main window's creation ends; it goes when the message
   // loop first runs, after every window has been created.
   splash_->deleteLater();
 
   CambrelForms& f = forms_;
   f.ManualInput = Create<TManualInput>(runner_, FormId::ManualInput);
-  f.EditFileForm = Create<TEditFileForm>(runner_, FormId::EditFileForm);
-  f.ModifyScale = Create<TModifyScale>(runner_, FormId::ModifyScale);
+  f.EditFileForm =
+      CreateWithModel<TEditFileForm>(runner_, FormId::EditFileForm, *model_, prompts, HelpTopic::EditFileForm);
+  f.ModifyScale = std::make_unique<TModifyScale>(*plot_, prompts);
+  f.ModifyScale->setProperty("HelpContext", HelpTopic::ModifyScale);
+  runner_.Register(FormId::ModifyScale, *f.ModifyScale);
   f.ReferenceInput = Create<TReferenceInput>(runner_, FormId::ReferenceInput);
   f.BetaDefinition = Create<TBetaDefinition>(runner_, FormId::BetaDefinition);
   f.MassFlowDef = Create<TMassFlowDef>(runner_, FormId::MassFlowDef);
@@ -82,7 +91,9 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   f.BitMapForm = CreateWithModel<TBitMapForm>(runner_, FormId::BitMapForm, *model_, prompts, HelpTopic::BitMapForm);
   f.MapTitleForm = Create<TMapTitleForm>(runner_, FormId::MapTitleForm);
   f.InterpolateForm = Create<TInterpolateForm>(runner_, FormId::InterpolateForm);
-  f.EditTextOnAxes = Create<TEditTextOnAxes>(runner_, FormId::EditTextOnAxes);
+  f.EditTextOnAxes = std::make_unique<TEditTextOnAxes>(*axisTexts_, *model_, prompts);
+  f.EditTextOnAxes->setProperty("HelpContext", HelpTopic::EditTextOnAxes);
+  runner_.Register(FormId::EditTextOnAxes, *f.EditTextOnAxes);
   f.SpecialPlotForm = Create<TSpecialPlotForm>(runner_, FormId::SpecialPlotForm);
   f.OptionsForm = CreateWithModel<TOptionsForm>(runner_, FormId::OptionsForm, *model_, prompts, HelpTopic::OptionsForm);
   f.DsPtInput = Create<TDsPtInput>(runner_, FormId::DsPtInput);

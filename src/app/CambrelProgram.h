@@ -13,12 +13,15 @@
 #include "app/BitMapForm.h"
 #include "app/CambrelWin.h"
 #include "app/DataEntryWindows.h"
+#include "app/EditFileForm.h"
 #include "app/HelpWindow.h"
 #include "app/OptionsForm.h"
 #include "app/OutputWindows.h"
 #include "app/QtWindowRunner.h"
 #include "app/ShapingWindows.h"
 #include "app/SplashScreen.h"
+#include "drawing/core/PlotState.h"
+#include "model/AxisTexts.h"
 
 namespace cambrel {
 
@@ -63,6 +66,9 @@ class CambrelProgram {
   int Run();
 
   MapModel& Model() { return *model_; }
+  // The drawing state and the axis titles that every window's diagrams share.
+  TPlotState& Plot() { return *plot_; }
+  TAxisTexts& AxisTexts() { return *axisTexts_; }
   TCambrelWin& MainWindow() { return *main_; }
   // Made when it is first asked for.
   HelpWindow& Help();
@@ -72,6 +78,8 @@ class CambrelProgram {
  private:
   QPointer<TSplashScreen> splash_;
   std::unique_ptr<MapModel> model_;
+  std::unique_ptr<TPlotState> plot_;
+  std::unique_ptr<TAxisTexts> axisTexts_;
   QtWindowRunner runner_;
   std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<HelpKeyFilter> helpKeys_;

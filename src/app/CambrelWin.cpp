@@ -15,6 +15,7 @@
 
 #include "app/HelpTopics.h"
 #include "app/Pictures.h"
+#include "app/SpeedLineReview.h"
 #include "model/MapModel.h"
 #include "model/TextCodec.h"
 
@@ -92,6 +93,7 @@ TCambrelWin::TCambrelWin(MapModel& model, Prompter& prompts, WindowRunner& windo
 
   logic_.LoadPicture = [this](const std::string& path) { LoadBackground(path); };
   logic_.CloseMainWindow = [this] { close(); };
+  logic_.ShowReviewTable = [this](const SpeedReviewTable* table) { ShowReviewTable(table); };
   logic_.FormCreate(params, programDir);
   SyncWithLogic();
 }
@@ -228,6 +230,21 @@ void TCambrelWin::BuildStatusBar() {
 
 void TCambrelWin::LoadBackground(const std::string& path) {
   image1_->setPixmap(QPixmap::fromImage(ReadPicture(FromCp1252(path))));
+}
+
+void TCambrelWin::ShowReviewTable(const SpeedReviewTable* table) {
+  if (!table) {
+    stringGrid1_->hide();
+    return;
+  }
+  stringGrid1_->clear();
+  stringGrid1_->setRowCount(static_cast<int>(table->rows.size()));
+  stringGrid1_->setHorizontalHeaderLabels({FromCp1252(table->header[0]), FromCp1252(table->header[1])});
+  for (int r = 0; r < static_cast<int>(table->rows.size()); ++r)
+    for (int c = 0; c < 2; ++c) stringGrid1_->setItem(r, c, new QTableWidgetItem(FromCp1252(table->rows[r][c])));
+  stringGrid1_->show();
+  // Seen while the question about the values is open.
+  stringGrid1_->repaint();
 }
 
 void TCambrelWin::Run(Cmd c) {

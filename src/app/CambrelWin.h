@@ -34,6 +34,7 @@ class TCambrelWin : public QMainWindow {
   const std::vector<QAction*>& HistoryItems() const { return historyItems_; }
   QLabel* StatusPanel(int i) const { return panels_[i]; }
   QLabel* Image1() const { return image1_; }
+  QTableWidget* StringGrid1() const { return stringGrid1_; }
 
   // Shows the logic's switches, status bar and history.
   void SyncWithLogic();
@@ -54,6 +55,7 @@ class TCambrelWin : public QMainWindow {
   void Run(Cmd c);
   void Activate();
   void LoadBackground(const std::string& path);
+  void ShowReviewTable(const SpeedReviewTable* table);
 
   CambrelWinLogic logic_;
   std::map<Cmd, QAction*> actions_;

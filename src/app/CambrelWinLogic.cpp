@@ -8,6 +8,7 @@
 
 #include "model/FileSystemPath.h"
 #include "app/CommandLine.h"
+#include "app/DataFileCommands.h"
 #include "model/BetaGrid.h"
 #include "model/EfficiencyConversion.h"
 #include "model/GasModel.h"
@@ -343,7 +344,7 @@ void CambrelWinLogic::MapTitle1Click() {
 void CambrelWinLogic::Bitmap1Click() {
   MapModel& m = model;
   if (m.MeasuredDataPresent && !prompts.Confirm("This will erase all your data. Continue?")) return;
-  ClearMeasuredData(m);
+  ClearMeasuredDataKeepingCycles(m);
   ClearGridData(m);
   ClearStatusBar(status, ToolPanelWidth);
   DisableDataCommands(*this);
@@ -353,7 +354,7 @@ void CambrelWinLogic::Bitmap1Click() {
     return;
   }
   if (windows.ShowModal(FormId::BitMapForm, Placement::HideMainWindow) == 1) {
-    ClearMeasuredData(m);
+    ClearMeasuredDataKeepingCycles(m);
     return;
   }
   if (m.RelativizedMap) {

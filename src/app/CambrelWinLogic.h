@@ -15,11 +15,13 @@
 #include "app/RecentFiles.h"
 #include "app/StatusPanels.h"
 #include "app/WindowRunner.h"
+#include "model/AxisTexts.h"
 
 namespace cambrel {
 
 struct MapModel;
 class Prompter;
+struct SpeedReviewTable;
 
 class CambrelWinLogic {
  public:
@@ -38,6 +40,9 @@ class CambrelWinLogic {
   std::function<void(const std::string& path)> LoadPicture;
   std::function<void(int topic)> ShowHelp;  // 0: the contents
   std::function<void()> CloseMainWindow;
+  // Shows the speed values of a smooth-line read beside the question about
+  // them; nullptr hides the table again.
+  std::function<void(const SpeedReviewTable* table)> ShowReviewTable;
 
   // Form events. params: the command-line parameters (Windows-1252).
   void FormCreate(const std::vector<std::string>& params, const std::string& programDir);
@@ -114,6 +119,12 @@ class CambrelWinLogic {
   StatusPanels status;
   RecentFiles history;
   bool smoothLoaded = false;
+  // The axis titles of the pictures: the program's shared ones once it hands
+  // them over, the logic's own until then.
+  TAxisTexts* axisTexts = &ownAxisTexts_;
+  // The file boxes start from the name they last held.
+  std::string openDialogFileName;
+  std::string saveDialogFileName;
 
  private:
   void ReferencePointGate();
@@ -122,6 +133,7 @@ class CambrelWinLogic {
   void ShowSmoothFileName();
   std::string PicturePath(const char* file) const;
 
+  TAxisTexts ownAxisTexts_;
   bool terminateRequested_ = false;
   bool firstActivation_ = true;
   std::string startFileName_;

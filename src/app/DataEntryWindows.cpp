@@ -9,11 +9,6 @@ TManualInput::TManualInput()
                         QStringLiteral("The editor of measured speed lines and cycle points, with its plots."),
                         HelpTopic::ManualInput) {}
 
-TEditFileForm::TEditFileForm()
-    : PlaceholderWindow("EditFileForm", QStringLiteral("Edit File"),
-                        QStringLiteral("The text-file editor: a data file with a faulty line marked, find and replace, save."),
-                        HelpTopic::EditFileForm) {}
-
 TMapTitleForm::TMapTitleForm()
     : PlaceholderWindow("MapTitleForm", QStringLiteral("Map Description"),
                         QStringLiteral("The kind of a new map (compressor, fan, propeller), relativized or absolute values, and its title."),

@@ -13,11 +13,6 @@ class TManualInput : public PlaceholderWindow {
   TManualInput();
 };
 
-class TEditFileForm : public PlaceholderWindow {
- public:
-  TEditFileForm();
-};
-
 class TMapTitleForm : public PlaceholderWindow {
  public:
   TMapTitleForm();

@@ -1,32 +1,346 @@
-// The data-file commands of the main window: reading and saving measured data,
-// smooth lines and cycle data, the data-entry commands, the unit switch, the
-// recent files and the automatic load at start. Not built yet: each handler is
-// wired to its menu item and tool button and does nothing.
+// The read commands of the main window that bring measured data into the
+// program: measured-data files with isentropic or polytropic efficiency,
+// propeller maps, cycle data, and the cycle program's table-format maps and
+// synthesis tables read back as measured data.
+
+#include <algorithm>
 
 #include "app/CambrelWinLogic.h"
+#include "app/DataFileCommands.h"
+#include "model/CycleDataFile.h"
+#include "model/EfficiencyConversion.h"
+#include "model/MapDataReader.h"
+#include "model/MapModel.h"
+#include "model/MeasuredDataPreparation.h"
+#include "model/Prompts.h"
+#include "model/ReaderText.h"
+#include "model/RelativeValues.h"
+#include "model/TableMapReader.h"
+#include "model/TabsToBlanks.h"
+#include "model/TextFile.h"
+#include "model/Thermodynamics.h"
 
 namespace cambrel {
 
-void CambrelWinLogic::isentropicEfficiency1Click() {}
-void CambrelWinLogic::polytropicEfficiency1Click() {}
-void CambrelWinLogic::MeasuredSmoothData1Click() {}
-void CambrelWinLogic::CyclanAsmeasureddataClick() {}
-void CambrelWinLogic::SynAsMeasuredDataClick() {}
-void CambrelWinLogic::ReadSmoothLinesClick() {}
-void CambrelWinLogic::MeasuredPropDataClick() {}
-void CambrelWinLogic::CycleData1Click() {}
-void CambrelWinLogic::Measured1Click() {}
-void CambrelWinLogic::SmoothData1Click() {}
-void CambrelWinLogic::NewMeasuredDataClick() {}
-void CambrelWinLogic::NewCycleDataClick() {}
-void CambrelWinLogic::EditMeasuredDataClick() {}
-void CambrelWinLogic::EditCycleDataClick() {}
-void CambrelWinLogic::SI1Click() {}
-void CambrelWinLogic::US1Click() {}
-void CambrelWinLogic::ConvertToUSBtnClick() {}
-void CambrelWinLogic::ConvertToSIBtnClick() {}
-void CambrelWinLogic::OpenHistoryFile(std::size_t) {}
-void CambrelWinLogic::AutomaticLoad() {}
-void CambrelWinLogic::SaveMeasuredData(const std::string&) {}
+namespace {
+
+const char* const MeasuredDataFilter = "Measured Data|*.MEA|All Files|*.*";
+const char* const CycleDataFilter = "Cycle Data|*.CYC|All Files|*.*";
+const char* const CyclanMapFilter = "Cyclan Maps|*.MAP|All Files|*.*";
+const char* const SynthesisFilter = "Synthesis Tables|*.SYN|All Files|*.*";
+
+int LineCount(const MapModel& m) { return std::min<int>(m.NumSpeedLines, MaxLines); }
+int PointCount(const MapModel& m, int line) { return std::min<int>(m.PointsPerSpeedLine[line], MaxPoints); }
+
+// Everything the program knows about the map goes, before a new one is read.
+void DropMapData(CambrelWinLogic& w) {
+  ClearMeasuredDataKeepingCycles(w.model);
+  ClearGridData(w.model);
+  ClearStatusBar(w.status, CambrelWinLogic::ToolPanelWidth);
+  DisableDataCommands(w);
+}
+
+// Tables given relative to the reference point made absolute with it.
+void AbsoluteFromReferencePoint(MapModel& m) {
+  auto pressureRatio = [&m](float& p) { p = static_cast<float>((m.RefPressureRatio - 1) * p + 1); };
+  auto scale = [](float& v, double factor) { v = static_cast<float>(v * factor); };
+  auto efficiency = [&m](float& e) {
+    if (!IsMissingEfficiency(e)) e = static_cast<float>(e * m.RefEfficiency);
+  };
+  for (int i = 1; i <= LineCount(m); ++i) {
+    scale(m.SpeedValues[i], m.RefSpeed);
+    scale(m.FileSpeedValues[i], m.RefSpeed);
+    scale(m.SurgePointFlow[i], m.RefMassFlow);
+    pressureRatio(m.SurgePointPressureRatio[i]);
+    pressureRatio(m.SurgePointPressureRatio2[i]);
+    for (int j = 1; j <= PointCount(m, i); ++j) {
+      scale(m.MeasuredMassFlow[i][j], m.RefMassFlow);
+      m.MeasuredMach[i][j] = static_cast<float>(MachFromCorrectedFlow(m, m.MeasuredMassFlow[i][j]));
+      pressureRatio(m.MeasuredPressureRatio[i][j]);
+      pressureRatio(m.MeasuredPressureRatio2[i][j]);
+      efficiency(m.MeasuredEfficiency[i][j]);
+      efficiency(m.MeasuredEfficiency2[i][j]);
+      scale(m.MeasuredSpecificWork[i][j], m.RefWork);
+      scale(m.MeasuredSpecificWork2[i][j], m.RefWork);
+      scale(m.MeasuredTorque[i][j], m.RefWorkPerSpeed);
+      scale(m.MeasuredTorque2[i][j], m.RefWorkPerSpeed);
+    }
+  }
+}
+
+// The cycle program's map already lies on beta lines: it becomes the grid.
+void GridFromTableMap(CambrelWinLogic& w) {
+  MapModel& m = w.model;
+  const int nb = std::min<int>(m.PointsPerSpeedLine[1], MaxPoints);
+  m.NumBetaLines = static_cast<std::uint8_t>(nb);
+  for (int j = 1; j <= nb; ++j) m.BetaValues[j] = nb > 1 ? static_cast<float>((j - 1) / double(nb - 1)) : 0.0f;
+  m.GridChanged = true;
+  for (int i = 1; i <= LineCount(m); ++i) {
+    m.GridPointsPerLine[i] = m.PointsPerSpeedLine[i];
+    m.GridSpeedValues[i] = m.SpeedValues[i];
+    m.GridMassFlow[i] = m.MeasuredMassFlow[i];
+    m.GridEfficiency[i] = m.MeasuredEfficiency[i];
+    m.GridPressureRatio[i] = m.MeasuredPressureRatio[i];
+    m.GridSpecificWork[i] = m.MeasuredSpecificWork[i];
+    m.GridTorque[i] = m.MeasuredTorque[i];
+    m.GridPressureRatio2[i] = m.MeasuredPressureRatio2[i];
+    m.GridEfficiency2[i] = m.MeasuredEfficiency2[i];
+    m.GridSpecificWork2[i] = m.MeasuredSpecificWork2[i];
+    m.GridTorque2[i] = m.MeasuredTorque2[i];
+    m.GridBypassRatio[i] = m.MeasuredBypassRatio[i];
+    for (int j = 1; j <= PointCount(m, i); ++j)
+      m.GridMach[i][j] = static_cast<float>(MachFromCorrectedFlow(m, m.GridMassFlow[i][j]));
+  }
+}
+
+}  // namespace
+
+void ClearMeasuredDataKeepingCycles(MapModel& m) {
+  const TCycleData cycles = m;
+  ClearMeasuredData(m);
+  static_cast<TCycleData&>(m) = cycles;
+}
+
+std::string ExtractFileName(const std::string& path) {
+  const std::size_t sep = path.find_last_of("\\/");
+  return sep == std::string::npos ? path : path.substr(sep + 1);
+}
+
+std::string ExtractFileExt(const std::string& path) {
+  const std::size_t sep = path.find_last_of("\\/");
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (sep != std::string::npos && dot < sep)) return {};
+  return path.substr(dot);
+}
+
+std::string ChangeFileExt(const std::string& path, const std::string& extension) {
+  return path.substr(0, path.size() - ExtractFileExt(path).size()) + extension;
+}
+
+bool ChooseFileToOpen(CambrelWinLogic& w, const std::string& filter, const std::string& extension,
+                      std::string& fileName) {
+  if (!w.openDialogFileName.empty()) w.openDialogFileName = ChangeFileExt(w.openDialogFileName, "." + extension);
+  FileBoxRequest request;
+  request.Title = "Open";
+  request.Filter = filter;
+  request.DefaultExtension = extension;
+  request.FileName = w.openDialogFileName;
+  if (!w.prompts.OpenFileName(request, fileName)) return false;
+  w.openDialogFileName = fileName;
+  return true;
+}
+
+bool ChooseFileToSave(CambrelWinLogic& w, const std::string& filter, const std::string& extension,
+                      const std::string& presetName, std::string& fileName) {
+  std::string name = ExtractFileName(presetName);
+  // " " is the program's "no file".
+  if (name.find_first_not_of(' ') == std::string::npos) name.clear();
+  w.saveDialogFileName = name.empty() ? name : ChangeFileExt(name, "." + extension);
+  FileBoxRequest request;
+  request.Title = "Save As";
+  request.Filter = filter;
+  request.DefaultExtension = extension;
+  request.FileName = w.saveDialogFileName;
+  if (!w.prompts.SaveFileName(request, fileName)) return false;
+  w.saveDialogFileName = fileName;
+  return true;
+}
+
+void ScaleUpSmallMassFlows(MapModel& m) {
+  if (m.NumSpeedLines < 1 || m.PointsPerSpeedLine[1] == 0) return;
+  double largest = -1e30;
+  for (int i = 1; i <= LineCount(m); ++i)
+    for (int j = 1; j <= PointCount(m, i); ++j) largest = std::max<double>(largest, m.MeasuredMassFlow[i][j]);
+  double factor = 1.0;
+  if (largest > 0 && largest < 0.1)
+    while (factor * largest <= 0.1) factor *= 1000;
+  for (int i = 1; i <= LineCount(m); ++i)
+    for (int j = 1; j <= PointCount(m, i); ++j) {
+      m.MeasuredMassFlow[i][j] = static_cast<float>(m.MeasuredMassFlow[i][j] * factor);
+      m.MeasuredMach[i][j] = static_cast<float>(MachFromCorrectedFlow(m, m.MeasuredMassFlow[i][j]));
+    }
+  const int cyclePoints = std::min<int>(m.CyclePointCount, MaxPoints);
+  for (int k = 1; k <= cyclePoints; ++k) m.CycleMassFlow[k] = static_cast<float>(m.CycleMassFlow[k] * factor);
+}
+
+void CheckMeasuredLines(CambrelWinLogic& w) {
+  MapModel& m = w.model;
+  m.NumSpeedLines = m.FileLineCount;
+  if (m.NumSpeedLines < 3) {
+    const char* text = !m.PropellerMap        ? "At least 3 speed lines are required"
+                       : m.AdvanceRatioLines ? "At least 3 advance ratio lines are required"
+                                             : "At least 3 pitch lines are required";
+    w.prompts.Message(text, MessageKind::Error);
+    return;
+  }
+  for (int i = 1; i <= LineCount(m); ++i) m.SpeedValues[i] = m.FileSpeedValues[i];
+  m.MeasuredDataPresent = true;
+  if (m.MeasuredBypassRatio[1][1] > 0) m.BypassRatioGiven = true;
+  for (Cmd c : {Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Grid1, Cmd::DefineGridBtn}) w.commands.Enable(c);
+  w.status.SetText(0, GetMapKindText(m));
+
+  if (m.RelativizedMap) {
+    w.windows.ShowModal(FormId::DsPtInput, Placement::OverMainWindow);
+    DeRelativizeMeasuredData(m, false);
+  }
+  if (m.PolytropicInput) {
+    ConvertPolytropicInput(m, w.prompts, true, m.PointsPerSpeedLine, m.MeasuredPressureRatio, m.MeasuredPressureRatio2,
+                           m.MeasuredEfficiency, m.MeasuredEfficiency2);
+    m.PolytropicInput = false;
+  }
+  ScaleUpSmallMassFlows(m);
+  SetAxisTextsForMap(*w.axisTexts, m, false);
+  // Lines it cannot put into order stay as they were read.
+  (void)PrepareMeasuredData(m);
+}
+
+void ReadMeasuredDataClick(CambrelWinLogic& w, const MeasuredDataKind& kind) {
+  MapModel& m = w.model;
+  if (m.MeasuredDataPresent && !w.prompts.Confirm("This will erase all your data. Continue?")) return;
+  m.PolytropicInput = kind.polytropicInput;
+  m.PropellerMap = kind.propellerMap;
+  if (kind.propellerMap) m.AdvanceRatioLines = kind.advanceRatioLines;
+  DropMapData(w);
+  m.MapTitle.clear();
+  m.CoreEffTablePresent = false;
+  m.SmoothDataMode = false;
+  std::string fileName;
+  if (!ChooseFileToOpen(w, MeasuredDataFilter, "MEA", fileName)) return;
+
+  ReadMapDataFile(fileName, m, w.prompts, MapDataTarget::Measured);
+  TrimTrailingBlanks(m.MapTitle);
+  w.status.SetText(1, m.MapTitle);
+  w.status.SetText(2, CaptionFileName(fileName, ""));
+  LayoutStatusBar(w.status);
+  if (m.LastErrorCode != 0) {
+    w.windows.ShowModal(FormId::EditFileForm, Placement::HideMainWindow);
+    return;
+  }
+  m.MeasuredFileName = fileName;
+  CheckMeasuredLines(w);
+  // Also with too few lines: lines can be added in the data editor.
+  w.commands.Enable(Cmd::EditMeasuredData);
+  w.commands.Enable(Cmd::EditBtn);
+}
+
+void CambrelWinLogic::isentropicEfficiency1Click() { ReadMeasuredDataClick(*this, {}); }
+
+void CambrelWinLogic::polytropicEfficiency1Click() {
+  MeasuredDataKind kind;
+  kind.polytropicInput = true;
+  ReadMeasuredDataClick(*this, kind);
+}
+
+void CambrelWinLogic::MeasuredPropDataClick() {
+  MeasuredDataKind kind;
+  kind.propellerMap = true;
+  kind.advanceRatioLines = prompts.Confirm("Is this propeller map to be used with Cyclan ?");
+  ReadMeasuredDataClick(*this, kind);
+}
+
+void CambrelWinLogic::CycleData1Click() {
+  MapModel& m = model;
+  if (m.CycleDataPresent && !prompts.Confirm("This will erase your cycle data. Continue?")) return;
+  std::string fileName;
+  if (!ChooseFileToOpen(*this, CycleDataFilter, "CYC", fileName)) return;
+  if (ReadCycleData(fileName, m, prompts) != 0) {
+    windows.ShowModal(FormId::EditFileForm, Placement::HideMainWindow);
+    return;
+  }
+  commands.Enable(Cmd::EditCycleData);
+  commands.Enable(Cmd::DeleteCycleData);
+  m.CycleDataPresent = true;
+}
+
+bool AsMeasuredData1Click(CambrelWinLogic& w, bool readingCyclanMap) {
+  MapModel& m = w.model;
+  if (m.MeasuredDataPresent && !w.prompts.Confirm("This will erase all data. Continue?")) return false;
+  DropMapData(w);
+  m.SmoothDataMode = false;
+  std::string fileName;
+  if (readingCyclanMap ? !ChooseFileToOpen(w, CyclanMapFilter, "MAP", fileName)
+                       : !ChooseFileToOpen(w, SynthesisFilter, "SYN", fileName))
+    return false;
+
+  std::vector<std::string> lines;
+  m.LastFileName = fileName;
+  if (!ReadTextLines(fileName, lines)) {
+    w.prompts.Message("Can not open\r" + fileName);
+    return false;
+  }
+  TabsToBlanks(lines);
+  m.ErrorFileLines = lines;
+  if (readingCyclanMap) {
+    m.RelativizedMap = false;
+  } else {
+    m.RelativizedMap = w.prompts.Confirm("Is this a relativized map?");
+    // The tables are relative to a reference point the user fixes first.
+    if (m.RelativizedMap) w.Reference1Click();
+  }
+
+  ReadTableFormatMap(lines, m, w.prompts);
+  m.FileLineCount = m.NumSpeedLines;
+  if (m.LastErrorCode == ReadTableMissing) {
+    w.prompts.Message(
+        "Error: At least one table is missing or there are\rno keywords (i.e. Mass Flow, Efficiency,\r"
+        "Pressure Ratio etc.) in this file");
+    m.LastErrorCode = -1;
+  }
+  if (m.LastErrorCode != 0) {
+    w.windows.ShowModal(FormId::EditFileForm, Placement::HideMainWindow);
+    DisableDataCommands(w);
+    return false;
+  }
+
+  m.MeasuredDataPresent = true;
+  m.MeasuredFileName = fileName;
+  if (readingCyclanMap) m.RelativizedMap = false;
+  w.status.SetText(0, GetMapKindText(m));
+  w.status.SetText(1, m.MapTitle);
+  w.status.SetText(2, CaptionFileName(fileName, ""));
+  LayoutStatusBar(w.status);
+  if (m.RelativizedMap) AbsoluteFromReferencePoint(m);
+  ScaleUpSmallMassFlows(m);
+  (void)PrepareMeasuredData(m);
+  return true;
+}
+
+void CambrelWinLogic::SynAsMeasuredDataClick() {
+  MapModel& m = model;
+  if (!AsMeasuredData1Click(*this, false)) return;
+  if (m.MapTitle.empty()) {
+    std::string title;
+    if (prompts.Input("Map Title", "Title", title)) m.MapTitle = title;
+  }
+  if (!m.SurgeLineGiven) {
+    // Each line's last point is its surge point.
+    for (int i = 1; i <= LineCount(m); ++i) {
+      const int last = PointCount(m, i);
+      m.SurgePointIndex[i] = static_cast<std::uint8_t>(last);
+      m.SurgePointFlow[i] = m.MeasuredMassFlow[i][last];
+      m.SurgePointMach[i] = static_cast<float>(MachFromCorrectedFlow(m, m.SurgePointFlow[i]));
+      m.SurgePointPressureRatio[i] = m.MeasuredPressureRatio[i][last];
+      if (m.SecondaryDataPresent) m.SurgePointPressureRatio2[i] = m.MeasuredPressureRatio2[i][last];
+    }
+    m.SurgeLineGiven = true;
+  }
+  commands.Enable(Cmd::Grid1);
+  commands.Enable(Cmd::DefineGridBtn);
+}
+
+void CambrelWinLogic::CyclanAsmeasureddataClick() {
+  MapModel& m = model;
+  if (!AsMeasuredData1Click(*this, true)) return;
+  GridFromTableMap(*this);
+  if (!LoadSmoothData(*this, false)) return;
+  m.SmoothDataPresent = true;
+  prompts.Message("Smooth data have been created automatically.\rSet the Reference Point next or Read Smooth Data.",
+                  MessageKind::Information);
+  for (Cmd c : {Cmd::Reference1, Cmd::ReferenceBtn, Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Grid1,
+                Cmd::DefineGridBtn})
+    commands.Enable(c);
+  // The core-stream efficiency window keeps the table's values.
+  if (m.CoreEffTablePresent) m.CoreEffFirstActivation = false;
+}
 
 }  // namespace cambrel

@@ -242,8 +242,8 @@ void CambrelWinLogicTest::EveryCommandOpensItsWindow() {
     QCOMPARE(s.windows.Log()[0].placement, c.placement);
     QVERIFY(s.prompts.Log().empty());
   }
-  // The file commands open nothing yet; the propeller smooth-data entry reads
-  // smooth data like the general one, so it is switched with it.
+  // The propeller smooth-data entry reads smooth data like the general one,
+  // so it is switched with it.
   Shell s;
   s.logic.commands.Enable(Cmd::ReadSmoothLines);
   QVERIFY(s.IsEnabled(Cmd::SmoothPropData));

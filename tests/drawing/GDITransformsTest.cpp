@@ -4,14 +4,6 @@
 
 using namespace cambrel;
 
-TEST(GDITransforms, SafePower) {
-  struct Case {
-    double base, exponent, result;
-  };
-  for (auto [b, e, r] : {Case{0, 0, 1}, Case{0, 2.5, 0}, Case{2, 10, 1024}, Case{10, -3, 0.001}, Case{4, 0.5, 2}})
-    EXPECT_DOUBLE_EQ(SafePower(b, e), r) << b << "^" << e;
-}
-
 TEST(GDITransforms, FractionalOffsetsClampedBeyond128000) {
   TPlotScale s;
   s.LowestX = 2, s.ScaleX = 100, s.ExponentX = 3, s.ScaleDeltaX = 0;

@@ -176,6 +176,8 @@ int main(int argc, char* argv[]) {
     if (steps.empty()) {
       if (!opt.out.empty()) {
         QWidget* w = FindWindow(QString::fromStdString(opt.window));
+        // Layouts changed by the last step are settled first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (!w) {
           std::fprintf(stderr, "appshot: no window %s\n", opt.window.c_str());
           result = 2;
@@ -206,7 +208,10 @@ int main(int argc, char* argv[]) {
     else
       std::fprintf(stderr, "appshot: %s is a window, not an action\n", name.c_str());
   };
-  QTimer::singleShot(0, next);
+  // The script starts once the message loop runs, after the work that the
+  // main window's first showing queues (the automatic load of a file named on
+  // the command line).
+  QTimer::singleShot(0, [&] { QTimer::singleShot(0, next); });
   int code = program.Run();
   WritePromptLog(opt.promptLog, prompts);
   return result != 0 ? result : code;

@@ -65,7 +65,7 @@ void Curve(DrawingSurface& canvas, TPlotState& ps, double x0, double x1, int n, 
 
 }  // namespace
 
-void DrawDemoPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page) {
+void DrawDemoPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, const PictureInput&) {
   const TLogFont font;
   LayOut(canvas, ps, page);
 
@@ -132,6 +132,7 @@ void DrawDemoPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& pag
 const std::vector<Picture>& Pictures() {
   static const std::vector<Picture> pictures = {
       {"demo", "axes, symbols, arrow, dashed and clipped lines, marked-up texts", &DrawDemoPicture},
+      {"speedlines", "the measured speed lines of --map FILE.MEA", &DrawSpeedLinesPicture, true},
   };
   return pictures;
 }

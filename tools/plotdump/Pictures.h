@@ -8,6 +8,7 @@
 
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/PlotState.h"
+#include "model/MapModel.h"
 
 namespace plotdump {
 
@@ -15,18 +16,34 @@ struct PageRect {
   std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
-using PictureFunction = void (*)(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page);
+// What a picture may draw besides its own demonstration data.
+struct PictureInput {
+  cambrel::MapModel* Map = nullptr;  // a map read with --map
+  bool Splines = false;                    // --spline: curves instead of straight segments
+  std::uint16_t GridMode = 1;              // --grid
+};
+
+using PictureFunction = void (*)(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                 const PictureInput& input);
 
 struct Picture {
   const char* Name;
   const char* Description;
   PictureFunction Draw;
+  bool NeedsMap = false;
 };
 
 const std::vector<Picture>& Pictures();
 
 // A demonstration of the layer: axes with numbers and a power of ten, the ten
 // symbols, an arrow, dashed and clipped lines, marked-up texts.
-void DrawDemoPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page);
+void DrawDemoPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                     const PictureInput& input);
+
+// The measured speed lines of the map as the data editor shows them: pressure
+// ratio over flow, one symbol shape per line, labels at the first points,
+// surge points marked red.
+void DrawSpeedLinesPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                           const PictureInput& input);
 
 }  // namespace plotdump

@@ -1,21 +1,26 @@
 // plotdump: draws a picture of the drawing layer without a display and writes
 // it as PNG, PDF, Windows metafile or display list.
 //
-//   plotdump [--picture NAME] [--png FILE] [--pdf FILE] [--wmf FILE]
-//            [--list FILE] [--date YYYY-MM-DD] [--size WxH]
+//   plotdump [--picture NAME] [--map FILE.MEA] [--png FILE] [--pdf FILE]
+//            [--wmf FILE] [--list FILE] [--date YYYY-MM-DD] [--size WxH]
+//            [--grid 0|1|2] [--spline]
 #include <QGuiApplication>
-#include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
+#include <QPrinter>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "drawing/core/PlotReplay.h"
 #include "drawing/core/RecordingSurface.h"
 #include "drawing/core/WmfWriter.h"
+#include "drawing/qt/PrintPicture.h"
 #include "drawing/qt/QtSurface.h"
+#include "model/GasModel.h"
+#include "model/MapDataReader.h"
+#include "model/MeasuredDataPreparation.h"
 #include "model/TextFile.h"
 #include "tools/plotdump/Pictures.h"
 
@@ -25,15 +30,18 @@ namespace {
 
 struct Options {
   std::string picture = "demo";
-  std::string png, pdf, wmf, list;
+  std::string png, pdf, wmf, list, map;
+  int grid = 1;
+  bool spline = false;
   std::string date = "2001-02-03";
   int width = 1600, height = 1000;
 };
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: plotdump [--picture NAME] [--png FILE] [--pdf FILE] [--wmf FILE] [--list FILE]\n"
-               "                [--date YYYY-MM-DD] [--size WxH]\npictures:\n");
+               "usage: plotdump [--picture NAME] [--map FILE.MEA] [--png FILE] [--pdf FILE] [--wmf FILE]\n"
+               "                [--list FILE] [--date YYYY-MM-DD] [--size WxH] [--grid 0|1|2] [--spline]\n"
+               "pictures:\n");
   for (const auto& p : plotdump::Pictures()) std::fprintf(stderr, "  %-10s %s\n", p.Name, p.Description);
   return 2;
 }
@@ -41,6 +49,10 @@ int Usage() {
 bool Parse(int argc, char* argv[], Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--spline") {
+      o.spline = true;
+      continue;
+    }
     if (i + 1 >= argc) return false;
     const std::string v = argv[++i];
     if (a == "--picture") o.picture = v;
@@ -49,6 +61,11 @@ bool Parse(int argc, char* argv[], Options& o) {
     else if (a == "--wmf") o.wmf = v;
     else if (a == "--list") o.list = v;
     else if (a == "--date") o.date = v;
+    else if (a == "--map") o.map = v;
+    else if (a == "--grid") {
+      if (v != "0" && v != "1" && v != "2") return false;
+      o.grid = v[0] - '0';
+    }
     else if (a == "--size") {
       if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 50 || o.height < 50) return false;
     } else {
@@ -56,6 +73,33 @@ bool Parse(int argc, char* argv[], Options& o) {
     }
   }
   return !(o.png.empty() && o.pdf.empty() && o.wmf.empty() && o.list.empty());
+}
+
+// Reads a measured-data file and puts it into canonical order, as loading it
+// in the program does. Messages go to stderr.
+bool LoadMeasuredMap(const std::string& path, MapModel& m) {
+  ScriptedPrompts prompts;
+  SetDefaultGasModel(m);
+  m.SmoothDataMode = false;
+  const MapFileReadResult result = ReadMapDataFile(path, m, prompts, MapDataTarget::Measured);
+  for (std::string text : prompts.Texts()) {
+    for (char& c : text)
+      if (c == '\r') c = '\n';
+    std::fprintf(stderr, "%s\n", text.c_str());
+  }
+  if (result.ErrorCode != 0) {
+    std::fprintf(stderr, "plotdump: cannot read %s (error %d)\n", path.c_str(), result.ErrorCode);
+    return false;
+  }
+  m.NumSpeedLines = m.FileLineCount;
+  m.SpeedValues = m.FileSpeedValues;
+  m.SpeedLineInterpolated = m.FileLineInterpolated;
+  m.MeasuredDataPresent = true;
+  if (PrepareMeasuredData(m) != PrepareStatus::Done) {
+    std::fprintf(stderr, "plotdump: the lines of %s cannot be put in order\n", path.c_str());
+    return false;
+  }
+  return true;
 }
 
 TPlotState FreshState(const Options& o) {
@@ -77,11 +121,25 @@ int main(int argc, char* argv[]) {
     if (o.picture == p.Name) picture = &p;
   if (!picture) return Usage();
 
+  plotdump::PictureInput input;
+  input.Splines = o.spline;
+  input.GridMode = static_cast<std::uint16_t>(o.grid);
+  std::unique_ptr<MapModel> model;
+  if (!o.map.empty()) {
+    model = NewMapModel();
+    if (!LoadMeasuredMap(o.map, *model)) return 1;
+    input.Map = model.get();
+  } else if (picture->NeedsMap) {
+    std::fprintf(stderr, "plotdump: the picture %s needs --map FILE.MEA\n", picture->Name);
+    return 2;
+  }
+
   int failures = 0;
   if (!o.png.empty()) {
     TPlotState ps = FreshState(o);
     const QImage image = RenderImage(o.width, o.height, [&](DrawingSurface& s) {
-      picture->Draw(s, ps, {0, 0, o.width, o.height});
+      // The page stamp hangs below the picture's rectangle, as on a printed page.
+      picture->Draw(s, ps, {0, 0, o.width, o.height - PageStampStrip(o.height)}, input);
     });
     if (!image.save(QString::fromStdString(o.png), "PNG")) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", o.png.c_str());
@@ -89,17 +147,16 @@ int main(int argc, char* argv[]) {
     }
   }
   if (!o.pdf.empty()) {
-    QPdfWriter writer(QString::fromStdString(o.pdf));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(QPageLayout::Landscape);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(600);
-    QPainter painter(&writer);
-    QtSurface surface(painter);
+    // Printed as the program prints: a landscape page of a PDF printer.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(QString::fromStdString(o.pdf));
     TPlotState ps = FreshState(o);
-    picture->Draw(surface, ps, {0, 0, writer.width(), writer.height()});
-    surface.Flush();
-    if (!painter.end()) ++failures;
+    if (!PrintPicture(printer, [&](DrawingSurface& s, std::int32_t left, std::int32_t top, std::int32_t right,
+                                   std::int32_t bottom) { picture->Draw(s, ps, {left, top, right, bottom}, input); })) {
+      std::fprintf(stderr, "plotdump: cannot write %s\n", o.pdf.c_str());
+      ++failures;
+    }
   }
   if (!o.wmf.empty() || !o.list.empty()) {
     // Recorded on the metafile page, in 0.01 mm.
@@ -108,7 +165,7 @@ int main(int argc, char* argv[]) {
     ps.MetafilePageHeight = DefaultMetafilePageHeight;
     ps.RecordPlotCommands = true;
     RecordingSurface unused;
-    picture->Draw(unused, ps, {0, 0, ps.MetafilePageWidth, ps.MetafilePageHeight});
+    picture->Draw(unused, ps, {0, 0, ps.MetafilePageWidth, ps.MetafilePageHeight}, input);
     if (!o.list.empty() && !WriteTextLines(o.list, ps.PlotCommandList)) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", o.list.c_str());
       ++failures;

@@ -143,6 +143,10 @@ class DrawingSurface {
   // against it: true when no clip is set or the point lies in the rectangle.
   bool HasClip() const { return hasClip_; }
   bool IsVisible(double x, double y) const;
+  // The right edge of what can be drawn: the clip rectangle's while one is
+  // set, otherwise the width of the device; 0 when the surface has no device
+  // of its own (the recording surface).
+  int ClipRight() const { return hasClip_ ? static_cast<int>(clipRight_) : DeviceWidth(); }
 
  protected:
   enum class Attribute : std::uint8_t {
@@ -173,6 +177,7 @@ class DrawingSurface {
   virtual TextSize DoTextExtent(std::string_view text) = 0;
   virtual void DoSetClipRect(int left, int top, int right, int bottom) = 0;
   virtual void DoResetClip() = 0;
+  virtual int DeviceWidth() const { return 0; }
 
   // Defaults for back ends that draw on whole units.
   virtual void DoLineF(double x1, double y1, double x2, double y2);

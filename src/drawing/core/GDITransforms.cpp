@@ -6,11 +6,6 @@
 
 namespace cambrel {
 
-double SafePower(double base, double exponent) {
-  if (base == 0) return exponent == 0 ? 1.0 : 0.0;
-  return std::pow(base, exponent);
-}
-
 namespace {
 
 double Clamped(double r) {

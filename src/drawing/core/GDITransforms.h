@@ -6,11 +6,9 @@
 
 #include "drawing/core/GDIState.h"
 #include "drawing/core/PlotState.h"
+#include "model/Numerics.h"  // SafePower
 
 namespace cambrel {
-
-// base^exponent; 1 when both are 0, 0 when only the base is 0.
-double SafePower(double base, double exponent);
 
 // Device offset of a world value from the plot origin, as ToPixelX/ToPixelY,
 // not rounded; beyond +-128000 it is clamped.

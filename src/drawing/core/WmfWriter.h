@@ -42,6 +42,7 @@ class WmfWriter : public DrawingSurface {
   void DoSetClipRect(int left, int top, int right, int bottom) override;
   void DoResetClip() override;
   void DoClear(TColor colour) override;
+  int DeviceWidth() const override { return pageWidth_; }
 
  private:
   enum ObjectKind { PenObject, BrushObject, FontObject, ObjectKinds };

@@ -42,7 +42,10 @@ void QtSurface::Flush() {
 }
 
 void QtSurface::AttributeChanged(Attribute a) {
-  Flush();
+  // Queued lines keep the pen, mode and transform they were drawn with.
+  if (a == Attribute::PenColor || a == Attribute::PenWidth || a == Attribute::PenStyle || a == Attribute::PenMode ||
+      a == Attribute::Transform)
+    Flush();
   switch (a) {
     case Attribute::PenColor:
     case Attribute::PenWidth:
@@ -74,26 +77,33 @@ void QtSurface::AttributeChanged(Attribute a) {
   }
 }
 
-void QtSurface::ApplyPen() {
-  if (!penDirty_) return;
+QPen QtSurface::CurrentPen() const {
   Qt::PenStyle style = Qt::SolidLine;
   if (CurrentPenStyle() == PenStyle::Dash) style = Qt::DashLine;
   if (CurrentPenStyle() == PenStyle::Dot) style = Qt::DotLine;
-  // Wide canvas pens end round. Below 6 units a square end covers nearly the
-  // same pixels and strokes several times faster, which the interactive
-  // redraws of many dashed curves need.
+  // Wide canvas pens end and join round. Below 6 units square ends and
+  // mitred corners cover nearly the same pixels and stroke several times
+  // faster, which the interactive redraws of many dashed curves need.
   const int width = std::max(0, PenWidth());
-  const Qt::PenCapStyle cap = width < 6 ? Qt::SquareCap : Qt::RoundCap;
-  p_.setPen(QPen(QBrush(QtColor(PenColor())), width, style, cap, Qt::RoundJoin));
+  const bool narrow = width < 6;
+  return QPen(QBrush(QtColor(PenColor())), width, style, narrow ? Qt::SquareCap : Qt::RoundCap,
+              narrow ? Qt::MiterJoin : Qt::RoundJoin);
+}
+
+void QtSurface::ApplyPen() {
+  if (!penDirty_) return;
+  const QPen pen = CurrentPen();
+  if (p_.pen() != pen) p_.setPen(pen);
   penDirty_ = false;
+}
+
+QBrush QtSurface::CurrentBrush() const {
+  return CurrentBrushStyle() == BrushStyle::Solid ? QBrush(QtColor(BrushColor())) : QBrush(Qt::NoBrush);
 }
 
 void QtSurface::ApplyBrush() {
   if (!brushDirty_) return;
-  if (CurrentBrushStyle() == BrushStyle::Solid)
-    p_.setBrush(QBrush(QtColor(BrushColor())));
-  else
-    p_.setBrush(Qt::NoBrush);
+  p_.setBrush(CurrentBrush());
   brushDirty_ = false;
 }
 
@@ -118,6 +128,8 @@ void QtSurface::DoLineTo(int x, int y) {
 
 void QtSurface::DoRectangle(int x1, int y1, int x2, int y2) {
   Flush();
+  const TPoint corners[2] = {{x1, y1}, {x2, y2}};
+  if (DrawSprite(Figure::Rectangle, corners)) return;
   ApplyPen();
   ApplyBrush();
   p_.drawRect(BoxOf(x1, y1, x2, y2));
@@ -132,6 +144,8 @@ void QtSurface::DoRoundRect(int x1, int y1, int x2, int y2, int w, int h) {
 
 void QtSurface::DoEllipse(int x1, int y1, int x2, int y2) {
   Flush();
+  const TPoint corners[2] = {{x1, y1}, {x2, y2}};
+  if (DrawSprite(Figure::Ellipse, corners)) return;
   ApplyPen();
   ApplyBrush();
   p_.drawEllipse(BoxOf(x1, y1, x2, y2));
@@ -150,6 +164,7 @@ void QtSurface::DoPie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, in
 
 void QtSurface::DoPolygon(std::span<const TPoint> points) {
   Flush();
+  if (DrawSprite(Figure::Polygon, points)) return;
   ApplyPen();
   ApplyBrush();
   QPolygon poly(static_cast<int>(points.size()));
@@ -201,6 +216,82 @@ void QtSurface::DoSetClipRect(int left, int top, int right, int bottom) {
 void QtSurface::DoResetClip() {
   Flush();
   p_.setClipping(false);
+}
+
+int QtSurface::DeviceWidth() const { return p_.device() ? p_.device()->width() : 0; }
+
+namespace {
+
+// Figures as drawn onto any painter, positions relative to an origin.
+void DrawFigure(QPainter& p, QtSurface::Figure figure, std::span<const TPoint> points, int dx, int dy) {
+  switch (figure) {
+    case QtSurface::Figure::Rectangle:
+      p.drawRect(BoxOf(points[0].x - dx, points[0].y - dy, points[1].x - dx, points[1].y - dy));
+      break;
+    case QtSurface::Figure::Ellipse:
+      p.drawEllipse(BoxOf(points[0].x - dx, points[0].y - dy, points[1].x - dx, points[1].y - dy));
+      break;
+    case QtSurface::Figure::Polygon: {
+      QPolygon poly(static_cast<int>(points.size()));
+      for (std::size_t i = 0; i < points.size(); ++i)
+        poly.setPoint(static_cast<int>(i), points[i].x - dx, points[i].y - dy);
+      p.drawPolygon(poly, Qt::OddEvenFill);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+std::size_t QtSurface::SpriteKeyHash::operator()(const SpriteKey& k) const {
+  std::size_t h = static_cast<std::size_t>(k.figure) * 0x9E3779B97F4A7C15ull;
+  for (std::int16_t c : k.coords) h = (h ^ static_cast<std::uint16_t>(c)) * 0x100000001B3ull;
+  h ^= (static_cast<std::size_t>(k.penColour) << 32) ^ k.brushColour;
+  h = (h ^ static_cast<std::size_t>(k.penWidth)) * 0x100000001B3ull;
+  return h ^ (static_cast<std::size_t>(k.count) << 8) ^ (static_cast<std::size_t>(k.brushSolid) << 1) ^
+         static_cast<std::size_t>(k.antialias);
+}
+
+bool QtSurface::DrawSprite(Figure figure, std::span<const TPoint> points) {
+  if (points.empty() || points.size() > MaxSpritePoints || CurrentPenMode() != PenMode::Copy ||
+      CurrentPenStyle() != PenStyle::Solid || !Transform().IsIdentity())
+    return false;
+  int minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+  for (const TPoint& q : points) {
+    minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
+    minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+  }
+  const int pad = std::max(0, PenWidth()) + 2;
+  if (maxX - minX > MaxSpriteExtent || maxY - minY > MaxSpriteExtent) return false;
+
+  SpriteKey key;
+  key.figure = figure;
+  key.count = static_cast<std::uint8_t>(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    key.coords[2 * i] = static_cast<std::int16_t>(points[i].x - minX);
+    key.coords[2 * i + 1] = static_cast<std::int16_t>(points[i].y - minY);
+  }
+  key.penColour = PenColor();
+  key.penWidth = static_cast<std::int16_t>(std::min(PenWidth(), 255));
+  key.brushSolid = CurrentBrushStyle() == BrushStyle::Solid;
+  key.brushColour = key.brushSolid ? BrushColor() : 0;
+  key.antialias = p_.testRenderHint(QPainter::Antialiasing);
+
+  auto found = sprites_.find(key);
+  if (found == sprites_.end()) {
+    if (sprites_.size() >= MaxSprites) sprites_.clear();
+    QImage sprite(maxX - minX + 2 * pad + 1, maxY - minY + 2 * pad + 1, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    QPainter q(&sprite);
+    q.setRenderHint(QPainter::Antialiasing, key.antialias);
+    q.setPen(CurrentPen());
+    q.setBrush(CurrentBrush());
+    DrawFigure(q, figure, points, minX - pad, minY - pad);
+    q.end();
+    found = sprites_.emplace(key, std::move(sprite)).first;
+  }
+  p_.drawImage(QPoint(minX - pad, minY - pad), found->second);
+  return true;
 }
 
 QImage RenderImage(int width, int height, const std::function<void(DrawingSurface&)>& draw, bool antialias) {

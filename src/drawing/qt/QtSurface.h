@@ -11,7 +11,9 @@
 #include <QImage>
 #include <QPainter>
 #include <functional>
+#include <array>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "drawing/core/DrawingSurface.h"
@@ -27,6 +29,8 @@ class QtSurface : public DrawingSurface {
   // destructor does too). Call it before using the painter directly.
   void Flush();
 
+  enum class Figure : std::uint8_t { Rectangle, Ellipse, Polygon };
+
  protected:
   void AttributeChanged(Attribute a) override;
   void DoMoveTo(int, int) override {}
@@ -41,6 +45,7 @@ class QtSurface : public DrawingSurface {
   TextSize DoTextExtent(std::string_view text) override;
   void DoSetClipRect(int left, int top, int right, int bottom) override;
   void DoResetClip() override;
+  int DeviceWidth() const override;
 
   void DoLineF(double x1, double y1, double x2, double y2) override;
   void DoPolylineF(std::span<const TRealPoint> points) override;
@@ -65,9 +70,33 @@ class QtSurface : public DrawingSurface {
   const FractionalFont& FontAt(double em);
   double PixelOffset() const;
 
+  QPen CurrentPen() const;
+  QBrush CurrentBrush() const;
   void ApplyPen();
   void ApplyBrush();
   const QFontMetricsF& Metrics();
+
+  // Small filled and outlined figures (the marker symbols, thousands to a
+  // diagram) are drawn once into an image and then copied: stroking a wide
+  // outline costs far more than copying its pixels. The copy covers the
+  // same pixels as drawing the figure in place.
+  static constexpr std::size_t MaxSpritePoints = 6;
+  static constexpr int MaxSpriteExtent = 64;
+  static constexpr std::size_t MaxSprites = 256;
+  struct SpriteKey {
+    Figure figure = Figure::Polygon;
+    std::uint8_t count = 0;
+    std::array<std::int16_t, 2 * MaxSpritePoints> coords{};  // relative to the top-left corner
+    TColor penColour = 0, brushColour = 0;
+    std::int16_t penWidth = 0;
+    bool brushSolid = false, antialias = false;
+    bool operator==(const SpriteKey&) const = default;
+  };
+  struct SpriteKeyHash {
+    std::size_t operator()(const SpriteKey& k) const;
+  };
+  // False when the figure is drawn directly instead.
+  bool DrawSprite(Figure figure, std::span<const TPoint> points);
 
   QPainter& p_;
   std::vector<QLine> lines_;
@@ -76,6 +105,7 @@ class QtSurface : public DrawingSurface {
   std::optional<QFontMetricsF> metrics_;
   bool antialias_ = false;
   std::vector<FractionalFont> fractionalFonts_;
+  std::unordered_map<SpriteKey, QImage, SpriteKeyHash> sprites_;
 };
 
 // A picture drawn on a white image of the given size.

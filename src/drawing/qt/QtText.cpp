@@ -1,5 +1,7 @@
 #include "drawing/qt/QtText.h"
 
+#include <QDate>
+#include <QLocale>
 #include <algorithm>
 
 #include "drawing/core/SymbolFont.h"
@@ -46,5 +48,9 @@ QFont QtFontFor(const TLogFont& font) {
 }
 
 QColor QtColor(TColor colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+
+std::string TodayShortDate() {
+  return Cp1252FromQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
 
 }  // namespace cambrel

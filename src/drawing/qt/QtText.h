@@ -26,4 +26,8 @@ QFont QtFontFor(const TLogFont& font);
 
 QColor QtColor(TColor colour);
 
+// Today's date in the system's short date format: the date of the page stamp
+// (TPlotState::PageStampDate).
+std::string TodayShortDate();
+
 }  // namespace cambrel

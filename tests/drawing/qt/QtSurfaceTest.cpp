@@ -28,6 +28,62 @@ class QtSurfaceTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Small figures are copied from images drawn once; the pixels must be
+  // those of drawing the figure in place.
+  void smallFiguresCoverTheSamePixelsAsDrawnInPlace() {
+    const std::vector<TPoint> triangle = {{20, 14}, {31, 14}, {25, 23}, {20, 14}};
+    const std::vector<TPoint> bowTie = {{40, 10}, {50, 10}, {40, 20}, {50, 20}};
+    for (const bool antialias : {false, true})
+      for (const int width : {1, 2, 3}) {
+        auto surfaceDraw = [&](DrawingSurface& s) {
+          s.SetPenWidth(width);
+          s.SetBrushColor(0x00FFFF);
+          for (int copy = 0; copy < 2; ++copy) {
+            const int dy = 30 * copy;  // the second copy comes from the cache
+            std::vector<TPoint> t = triangle, b = bowTie;
+            for (auto& p : t) p.y += dy;
+            for (auto& p : b) p.y += dy;
+            s.Polygon(t);
+            s.Polygon(b);
+            s.Ellipse(60, 10 + dy, 72, 22 + dy);
+            s.Rectangle(5, 10 + dy, 15, 20 + dy);
+          }
+        };
+        const QImage copied = RenderImage(80, 60, surfaceDraw, antialias);
+
+        QImage direct(80, 60, QImage::Format_RGB32);
+        direct.fill(Qt::white);
+        QPainter p(&direct);
+        p.setRenderHint(QPainter::Antialiasing, antialias);
+        p.setPen(QPen(QBrush(Qt::black), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(QColor(255, 255, 0));
+        for (int copy = 0; copy < 2; ++copy) {
+          const int dy = 30 * copy;
+          QPolygon t, b;
+          for (auto q : triangle) t << QPoint(q.x, q.y + dy);
+          for (auto q : bowTie) b << QPoint(q.x, q.y + dy);
+          p.drawPolygon(t, Qt::OddEvenFill);
+          p.drawPolygon(b, Qt::OddEvenFill);
+          p.drawEllipse(QRect(QPoint(60, 10 + dy), QPoint(70, 20 + dy)));
+          p.drawRect(QRect(QPoint(5, 10 + dy), QPoint(13, 18 + dy)));
+        }
+        p.end();
+        if (!antialias) {
+          QCOMPARE(copied, direct);
+          continue;
+        }
+        // Smoothed edges are blended once more: a unit of difference at most.
+        int largest = 0;
+        for (int y = 0; y < 60; ++y)
+          for (int x = 0; x < 80; ++x) {
+            const QRgb a = copied.pixel(x, y), b = direct.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b))});
+          }
+        QVERIFY2(largest <= 1, qPrintable(QString::number(largest)));
+      }
+  }
+
   void coloursAreBlueGreenRed() {
     const QImage image = RenderImage(40, 20, [](DrawingSurface& s) {
       s.SetPenColor(0x0000FF);  // red

@@ -1,0 +1,70 @@
+#pragma once
+// The steps that the main window's data-file commands share: the check of
+// freshly read measured lines, the installing of a smooth grid that was just
+// read, the saves, and the small file-name rules of the file boxes. Plain C++
+// over the main window's logic, so that the commands are tested through the
+// scripted prompts and window runner.
+
+#include <string>
+
+namespace cambrel {
+
+class CambrelWinLogic;
+struct MapModel;
+
+// Prepares freshly read measured lines: the line count check, the design
+// point of a relativized map, the polytropic conversion, the scaling of small
+// flows and the canonical order. Opens Grid and Read Smooth Lines.
+void CheckMeasuredLines(CambrelWinLogic& w);
+
+// Flows far below 1 (a map in tonnes per second, say) are multiplied by 1000
+// until the largest exceeds 0.1; the Mach numbers follow, and the cycle points'
+// flows are scaled with them.
+void ScaleUpSmallMassFlows(MapModel& m);
+
+// What the File > Read commands say about the file to read.
+struct MeasuredDataKind {
+  bool polytropicInput = false;
+  bool propellerMap = false;
+  bool advanceRatioLines = false;
+};
+
+// The common read of a measured-data file. The kind is taken over only once
+// the user has agreed to erase the data in memory.
+void ReadMeasuredDataClick(CambrelWinLogic& w, const MeasuredDataKind& kind);
+
+// The common read of a table-format map (the cycle program's map file, or
+// synthesis tables); true when the tables were read into the measured map.
+bool AsMeasuredData1Click(CambrelWinLogic& w, bool readingCyclanMap);
+
+// Installs a grid just read: limit parabolas through three grid lines, the
+// beta of every measured point, the speed-value review, the surge line and
+// the line peaks. surgeSectionRead: the smooth-line file's surge-line section
+// was read. True when the smooth data are in place; otherwise the grid is
+// cleared and "Error while reading smooth data" was shown.
+bool LoadSmoothData(CambrelWinLogic& w, bool surgeSectionRead);
+
+// File > Save > Smooth Data and File > Save of cycle data.
+void SaveSmoothData(CambrelWinLogic& w);
+void SaveCycleData(CambrelWinLogic& w);
+
+// Clears the measured map. The cycle points are independent of the map and
+// survive it.
+void ClearMeasuredDataKeepingCycles(MapModel& m);
+
+// File names as the file boxes treat them. Both "\" and "/" separate
+// directories; the extension starts at the last "." of the name.
+std::string ExtractFileName(const std::string& path);
+std::string ExtractFileExt(const std::string& path);
+std::string ChangeFileExt(const std::string& path, const std::string& extension);
+
+// Asks for a file to read; the box starts from its previous name with the
+// extension replaced. False when cancelled.
+bool ChooseFileToOpen(CambrelWinLogic& w, const std::string& filter, const std::string& extension,
+                      std::string& fileName);
+// Asks for a file to write, starting from presetName reduced to its name and
+// given the extension. False when cancelled.
+bool ChooseFileToSave(CambrelWinLogic& w, const std::string& filter, const std::string& extension,
+                      const std::string& presetName, std::string& fileName);
+
+}  // namespace cambrel

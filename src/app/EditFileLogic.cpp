@@ -1,0 +1,181 @@
+#include "app/EditFileLogic.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "model/FileSystemPath.h"
+#include "model/MapModel.h"
+#include "model/Prompts.h"
+#include "model/TextCodec.h"
+#include "model/TextFile.h"
+
+namespace cambrel {
+
+namespace {
+
+std::string SystemErrorText(int error) {
+  return std::generic_category().message(error != 0 ? error : EIO);
+}
+
+bool LoadTextFile(const std::string& path, std::vector<std::string>& lines, std::string& error) {
+  errno = 0;
+  std::ifstream in(NativePath(path), std::ios::binary);
+  if (!in) {
+    error = SystemErrorText(errno);
+    return false;
+  }
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    error = SystemErrorText(errno);
+    return false;
+  }
+  lines = SplitLines(text);
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> TextToLines(const std::u16string& text) { return SplitLines(Utf16ToCp1252(text)); }
+
+std::u16string LinesToText(const std::vector<std::string>& lines) {
+  std::u16string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += u'\n';
+    text += Cp1252ToUtf16(lines[i]);
+  }
+  return text;
+}
+
+bool RemoveErrorMarkers(std::vector<std::string>& lines) {
+  bool changed = false;
+  for (std::string& line : lines)
+    if (line.find(ErrorMarker) != std::string::npos && line.size() >= ErrorMarkerLength) {
+      line.erase(line.size() - ErrorMarkerLength);
+      changed = true;
+    }
+  return changed;
+}
+
+std::string NotFoundMessage(const std::u16string& findText) {
+  return "\"" + Utf16ToCp1252(findText) + "\" not found";
+}
+
+std::u16string TextSearch::Folded(std::u16string text) const {
+  if (!matchCase_)
+    for (char16_t& c : text)
+      if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+  return text;
+}
+
+void TextSearch::Start(const std::u16string& text, const std::u16string& target, bool matchCase) {
+  matchCase_ = matchCase;
+  fStr_ = Folded(text);
+  fTarget_ = Folded(target);
+  fPtr_ = 0;
+}
+
+bool TextSearch::FindNextMatch(EditBuffer& buffer) {
+  if (!fPtr_ || fTarget_.empty()) return false;
+  for (std::size_t p = *fPtr_; p < fStr_.size(); ++p) {
+    p = fStr_.find(fTarget_[0], p);
+    if (p == std::u16string::npos) break;
+    if (fStr_.compare(p, fTarget_.size(), fTarget_) == 0) {
+      buffer.Select(p, fTarget_.size());
+      rPtr_ = p;
+      fPtr_ = p + 1;
+      return true;
+    }
+  }
+  fPtr_ = fStr_.size();
+  return false;
+}
+
+int TextSearch::Replace(EditBuffer& buffer, const SearchRequest& request, bool all) {
+  Start(buffer.Text(), request.findText, request.matchCase);
+  rStr_ = request.replaceText;
+  int replaced = 0;
+  while (FindNextMatch(buffer)) {
+    buffer.ReplaceSelection(rStr_);
+    ++replaced;
+    // A replacement that holds the search text is not searched again.
+    fStr_ = Folded(buffer.Text());
+    fPtr_ = rPtr_ + rStr_.size();
+    if (!all) break;
+  }
+  return replaced;
+}
+
+EditFileLogic::EditFileLogic(MapModel& model, Prompter& prompts) : model_(model), prompts_(prompts) {}
+
+void EditFileLogic::Opening(EditBuffer& buffer) {
+  buffer.SetText({});
+  if (model_.ErrorFileLines.empty()) {
+    buffer.SetModified(false);
+    return;
+  }
+  currentFile_ = model_.LastFileName;
+  std::vector<std::string> lines = model_.ErrorFileLines;
+  const std::int32_t faulty = model_.LastErrorCode;
+  if (faulty >= 1 && static_cast<std::size_t>(faulty) <= lines.size()) lines[faulty - 1] += ErrorMarker;
+  buffer.SetText(LinesToText(lines));
+  buffer.SetModified(false);
+}
+
+void EditFileLogic::New(EditBuffer& buffer) { buffer.SetText({}); }
+
+void EditFileLogic::Open(EditBuffer& buffer) {
+  FileBoxRequest request;
+  request.Title = "Open";
+  request.Filter = EditFileFilter;
+  request.FileName = currentFile_ == UntitledFile ? std::string() : currentFile_;
+  std::string fileName;
+  if (!prompts_.OpenFileName(request, fileName)) return;
+  std::vector<std::string> lines;
+  std::string error;
+  if (!LoadTextFile(fileName, lines, error)) {
+    prompts_.Message("Error loading " + fileName + ": " + error, MessageKind::Error);
+    return;
+  }
+  buffer.SetText(LinesToText(lines));
+  buffer.SetModified(false);
+  currentFile_ = fileName;
+}
+
+void EditFileLogic::Save(EditBuffer& buffer, bool saveAs) {
+  if (saveAs || currentFile_ == UntitledFile) {
+    FileBoxRequest request;
+    request.Title = "Save As";
+    request.Filter = EditFileFilter;
+    request.FileName = currentFile_ == UntitledFile ? std::string() : currentFile_;
+    std::string fileName;
+    if (!prompts_.SaveFileName(request, fileName)) return;
+    currentFile_ = fileName;
+    model_.LastFileName = fileName;
+  }
+  std::vector<std::string> lines = TextToLines(buffer.Text());
+  if (RemoveErrorMarkers(lines)) buffer.SetText(LinesToText(lines));
+  errno = 0;
+  if (!WriteTextLines(currentFile_, lines)) {
+    prompts_.Message("Error saving " + currentFile_ + ": " + SystemErrorText(errno), MessageKind::Error);
+    return;
+  }
+  buffer.SetModified(false);
+}
+
+void EditFileLogic::Find(EditBuffer& buffer, const SearchRequest& request) {
+  search_.Start(buffer.Text(), request.findText, request.matchCase);
+  if (!search_.FindNextMatch(buffer)) prompts_.Message(NotFoundMessage(request.findText), MessageKind::Information);
+}
+
+void EditFileLogic::FindNext(EditBuffer& buffer, const std::u16string& findDialogText) {
+  if (!search_.FindNextMatch(buffer)) prompts_.Message(NotFoundMessage(findDialogText), MessageKind::Information);
+}
+
+void EditFileLogic::Replace(EditBuffer& buffer, const SearchRequest& request, bool all) {
+  const int replaced = search_.Replace(buffer, request, all);
+  if (!all && replaced == 0) prompts_.Message(NotFoundMessage(request.findText), MessageKind::Information);
+}
+
+}  // namespace cambrel

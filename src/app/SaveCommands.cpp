@@ -1,0 +1,274 @@
+// The commands that write the program's own files (measured data, smooth
+// lines with their surge-line section, cycle data) and the data-entry
+// commands that open the data editor and offer to save afterwards.
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <system_error>
+
+#include "app/CambrelWinLogic.h"
+#include "app/DataFileCommands.h"
+#include "model/CycleDataFile.h"
+#include "model/MapDataWriter.h"
+#include "model/MapModel.h"
+#include "model/MeasuredDataPreparation.h"
+#include "model/Prompts.h"
+#include "model/SurgeLineOnGrid.h"
+#include "model/TextFile.h"
+#include "model/Thermodynamics.h"
+
+namespace cambrel {
+
+namespace {
+
+const char* const MeasuredDataFilter = "Measured Data|*.MEA|All Files|*.*";
+const char* const SmoothDataFilter = "Smooth Data|*.SMO|All Files|*.*";
+const char* const CycleDataFilter = "Cycle Data|*.CYC|All Files|*.*";
+
+int GridLines(const MapModel& m) { return std::min<int>(m.NumSpeedLines, MaxLines); }
+
+// The type code of a measured-data file: fan, propeller or compressor map.
+std::uint8_t MeasuredMapType(const MapModel& m) { return m.SecondaryDataPresent ? 11 : m.PropellerMap ? 21 : 1; }
+
+// Writes the lines; a failure is reported and changes nothing on disk (the
+// lines go to a file beside the target that is renamed over it).
+bool SaveLines(Prompter& prompts, const std::string& fileName, const std::vector<std::string>& lines) {
+  errno = 0;
+  if (WriteTextLines(fileName, lines)) return true;
+  const int error = errno;
+  std::string text = "Cannot create file " + fileName;
+  if (error != 0) text += "\r" + std::generic_category().message(error);
+  prompts.Message(text, MessageKind::Error);
+  return false;
+}
+
+// A map entered relative to its design point is written relative to it: the
+// grid and the surge line are made relative for the life of the guard and put
+// back exactly as they were on every way out, a failed write included.
+class RelativeToDesignPoint {
+ public:
+  RelativeToDesignPoint(MapModel& m, bool active) : m_(m) {
+    if (!active) return;
+    saved_ = std::make_unique<Saved>(Saved{m.GridSpeedValues, m, m.GridMassFlow, m.GridPressureRatio,
+                                           m.GridPressureRatio2, m.GridEfficiency, m.GridEfficiency2});
+    Convert();
+    m.RelativizedOutput = true;
+  }
+  ~RelativeToDesignPoint() {
+    if (!saved_) return;
+    m_.GridSpeedValues = saved_->speeds;
+    static_cast<TSurgeLine&>(m_) = saved_->surge;
+    m_.GridMassFlow = saved_->flow;
+    m_.GridPressureRatio = saved_->pressureRatio;
+    m_.GridPressureRatio2 = saved_->pressureRatio2;
+    m_.GridEfficiency = saved_->efficiency;
+    m_.GridEfficiency2 = saved_->efficiency2;
+    m_.RelativizedOutput = false;
+  }
+  RelativeToDesignPoint(const RelativeToDesignPoint&) = delete;
+  RelativeToDesignPoint& operator=(const RelativeToDesignPoint&) = delete;
+
+  bool Active() const { return saved_ != nullptr; }
+
+ private:
+  struct Saved {
+    Parameter_Values speeds;
+    TSurgeLine surge;
+    TMapMatrix flow, pressureRatio, pressureRatio2, efficiency, efficiency2;
+  };
+
+  void Convert() {
+    MapModel& m = m_;
+    auto pressureRatio = [&m](float& p) { p = static_cast<float>((p - 1) / (m.DesignPressureRatio - 1)); };
+    auto efficiency = [&m](float& e) {
+      if (!IsMissingEfficiency(e)) e = static_cast<float>(e / m.DesignEfficiency);
+    };
+    const bool fan = m.SecondaryDataPresent;
+    for (int i = 1; i <= GridLines(m); ++i) {
+      m.GridSpeedValues[i] = static_cast<float>(m.GridSpeedValues[i] / m.DesignSpeed);
+      m.SurgeFlow[i] = static_cast<float>(m.SurgeFlow[i] / m.DesignMassFlow);
+      m.SurgeMach[i] = static_cast<float>(MachFromCorrectedFlow(m, m.SurgeFlow[i]));
+      pressureRatio(m.SurgePressureRatio[i]);
+      efficiency(m.SurgeEfficiency[i]);
+      if (fan) {
+        pressureRatio(m.SurgePressureRatio2[i]);
+        efficiency(m.SurgeEfficiency2[i]);
+      }
+      const int points = std::min<int>(m.GridPointsPerLine[i], MaxPoints);
+      for (int j = 1; j <= points; ++j) {
+        m.GridMassFlow[i][j] = static_cast<float>(m.GridMassFlow[i][j] / m.DesignMassFlow);
+        pressureRatio(m.GridPressureRatio[i][j]);
+        if (fan) pressureRatio(m.GridPressureRatio2[i][j]);
+        efficiency(m.GridEfficiency[i][j]);
+        efficiency(m.GridEfficiency2[i][j]);
+      }
+    }
+  }
+
+  MapModel& m_;
+  std::unique_ptr<Saved> saved_;
+};
+
+// The data editor shows a propeller map's power coefficients; the map holds
+// pressure ratios again as soon as the editor is closed, however it is left.
+class PowerCoefficientsForEditor {
+ public:
+  PowerCoefficientsForEditor(MapModel& m, TAxisTexts& texts) : m_(m), texts_(texts), active_(m.PropellerMap) {
+    if (!active_) return;
+    ConvertPressureRatioToWork(m_, m_.PointsPerSpeedLine, m_.MeasuredPressureRatio);
+    texts_.FlowAxisText = "Advance Ratio";
+    texts_.PressureRatioAxisText = "Power Coefficient";
+  }
+  ~PowerCoefficientsForEditor() {
+    if (active_) ConvertWorkToPressureRatio(m_, m_.PointsPerSpeedLine, m_.MeasuredPressureRatio);
+    texts_.FlowAxisText = "Corrected Mass Flow";
+    texts_.PressureRatioAxisText = "Pressure Ratio";
+  }
+  PowerCoefficientsForEditor(const PowerCoefficientsForEditor&) = delete;
+  PowerCoefficientsForEditor& operator=(const PowerCoefficientsForEditor&) = delete;
+
+ private:
+  MapModel& m_;
+  TAxisTexts& texts_;
+  bool active_;
+};
+
+// The data editor in cycle mode; measured mode again afterwards.
+int EditCyclePoints(CambrelWinLogic& w) {
+  struct CycleMode {
+    MapModel& m;
+    explicit CycleMode(MapModel& model) : m(model) { m.CycleDataMode = true; }
+    ~CycleMode() { m.CycleDataMode = false; }
+  } mode(w.model);
+  return w.windows.ShowModal(FormId::ManualInput, Placement::HideMainWindow);
+}
+
+}  // namespace
+
+void CambrelWinLogic::Measured1Click() {
+  model.MapTypeIndicator = MeasuredMapType(model);
+  SaveMeasuredData("");
+}
+
+void CambrelWinLogic::SaveMeasuredData(const std::string& presetName) {
+  MapModel& m = model;
+  m.SmoothDataMode = false;
+  std::string fileName;
+  if (!ChooseFileToSave(*this, MeasuredDataFilter, "MEA", presetName.empty() ? saveDialogFileName : presetName,
+                        fileName))
+    return;
+  status.SetText(1, m.MapTitle);
+  status.SetText(2, CaptionFileName(fileName, ""));
+  LayoutStatusBar(status);
+  // Every measured-data file says what it holds, also after a smooth-line
+  // save left its own code behind.
+  m.MapTypeIndicator = MeasuredMapType(m);
+  std::vector<std::string> lines;
+  // A propeller map's power coefficients are formed in a copy.
+  WriteMeasuredMapFile(m, m.RelativizedOutput, lines);
+  if (!SaveLines(prompts, fileName, lines)) return;
+  m.LastFileName = fileName;
+  m.MeasuredFileName = fileName;
+}
+
+void CambrelWinLogic::SmoothData1Click() { SaveSmoothData(*this); }
+
+void SaveSmoothData(CambrelWinLogic& w) {
+  MapModel& m = w.model;
+  m.SmoothDataMode = true;
+  std::string fileName;
+  if (!ChooseFileToSave(w, SmoothDataFilter, "SMO", m.MeasuredFileName, fileName)) return;
+  if (m.MapTitle.empty()) {
+    std::string title;
+    if (w.prompts.Input("Map Title", "Title", title)) m.MapTitle = title;
+  }
+  w.status.SetText(1, m.MapTitle);
+  LayoutStatusBar(w.status);
+  m.MapTypeIndicator = m.SecondaryDataPresent ? 13 : m.PropellerMap ? 23 : m.CoreEffTablePresent ? 33 : 3;
+
+  {
+    RelativeToDesignPoint relative(m, m.RelativizedMap);
+    std::vector<std::string> lines;
+    WriteMapFile(m, true, m.MapTypeIndicator, m.NumSpeedLines, m.GridSpeedValues, m.GridPointsPerLine,
+                 m.GridPointsPerLine, m.GridPressureRatio, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio2,
+                 m.GridEfficiency2, m.GridBypassRatio, relative.Active(), lines);
+    if (m.SurgeLineGiven) {
+      // The surge line as the grid now gives it.
+      SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(GridLines(m)));
+      WriteSurgeLineSection(m, lines);
+    }
+    if (!SaveLines(w.prompts, fileName, lines)) return;
+  }
+  m.LastFileName = fileName;
+  m.SmoothFileName = fileName;
+  m.ModifiedMarker.clear();
+  w.status.SetText(2, CaptionFileName(fileName, ""));
+  LayoutStatusBar(w.status);
+}
+
+void SaveCycleData(CambrelWinLogic& w) {
+  MapModel& m = w.model;
+  m.SmoothDataMode = false;
+  std::string fileName;
+  if (!ChooseFileToSave(w, CycleDataFilter, "CYC", w.saveDialogFileName, fileName)) return;
+  if (m.CycleTitle.empty()) {
+    std::string title;
+    if (w.prompts.Input("Cycle Data", "Title", title)) m.CycleTitle = title;
+  }
+  std::vector<std::string> lines;
+  WriteCycleData(m, lines);
+  if (!SaveLines(w.prompts, fileName, lines)) return;
+  m.LastFileName = fileName;
+}
+
+void CambrelWinLogic::NewMeasuredDataClick() {
+  MapModel& m = model;
+  if (m.MeasuredDataPresent && !prompts.Confirm("This will erase all of your measured data. Continue?")) return;
+  ClearMeasuredDataKeepingCycles(m);
+  ClearGridData(m);
+  ClearStatusBar(status, ToolPanelWidth);
+  if (windows.ShowModal(FormId::MapTitleForm, Placement::OverMainWindow) > 0) return;
+  EditMeasuredDataClick();
+  DisableDataCommands(*this);
+  if (m.NumSpeedLines > 2) {
+    m.FileLineCount = m.NumSpeedLines;
+    CheckMeasuredLines(*this);
+    for (Cmd c : {Cmd::EditMeasuredData, Cmd::EditBtn, Cmd::Grid1, Cmd::DefineGridBtn}) commands.Enable(c);
+  }
+}
+
+void CambrelWinLogic::EditMeasuredDataClick() {
+  MapModel& m = model;
+  int tag = 0;
+  {
+    PowerCoefficientsForEditor powerCoefficients(m, *axisTexts);
+    m.CycleDataMode = false;
+    tag = windows.ShowModal(FormId::ManualInput, Placement::HideMainWindow);
+  }
+  if (m.NumSpeedLines < 3) {
+    DisableDataCommands(*this);
+    return;
+  }
+  status.SetText(0, GetMapKindText(m));
+  // The file then holds what File > Save > Measured Data writes.
+  if (tag == 1 && prompts.Confirm("Save the file with measured data?")) SaveMeasuredData("");
+  (void)PrepareMeasuredData(m);
+}
+
+void CambrelWinLogic::NewCycleDataClick() {
+  MapModel& m = model;
+  if (m.CycleDataPresent && !prompts.Confirm("This will erase all of your cycle data. Continue?")) return;
+  ClearCycleData(m);
+  const int tag = EditCyclePoints(*this);
+  if (!m.CycleDataPresent) return;
+  if (tag == 1 && prompts.Confirm("Save the file with cycle data?")) SaveCycleData(*this);
+  commands.Enable(Cmd::EditCycleData);
+  commands.Enable(Cmd::DeleteCycleData);
+}
+
+void CambrelWinLogic::EditCycleDataClick() {
+  if (EditCyclePoints(*this) == 1 && prompts.Confirm("Save the file with cycle data?")) SaveCycleData(*this);
+}
+
+}  // namespace cambrel

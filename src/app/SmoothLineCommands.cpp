@@ -1,0 +1,377 @@
+// The commands that bring a smooth-line file into the program, alone or with
+// the measured-data file of the same name (from the File menu, the recent
+// files, or the command line at start), and LoadSmoothData, which installs a
+// grid that was just read.
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <memory>
+
+#include "app/CambrelWinLogic.h"
+#include "app/DataFileCommands.h"
+#include "app/SpeedLineReview.h"
+#include "model/BetaGrid.h"
+#include "model/EfficiencyConversion.h"
+#include "model/EfficiencyPeaks.h"
+#include "model/MapDataReader.h"
+#include "model/MapModel.h"
+#include "model/MeasuredDataPreparation.h"
+#include "model/Numerics.h"
+#include "model/Prompts.h"
+#include "model/ReaderText.h"
+#include "model/SurgeLineOnGrid.h"
+
+namespace cambrel {
+
+namespace {
+
+const char* const MeasuredDataFilter = "Measured Data|*.MEA|All Files|*.*";
+const char* const SmoothDataFilter = "Smooth Data|*.SMO|All Files|*.*";
+
+int GridLines(const MapModel& m) { return std::min<int>(m.NumSpeedLines, MaxLines); }
+
+// AutoStartFile is a reading mode while the combined read runs: the smooth
+// file's type code decides the fan flag and the speed review asks nothing.
+class AutoStartMode {
+ public:
+  explicit AutoStartMode(MapModel& m) : m_(m) { m_.AutoStartFile = true; }
+  ~AutoStartMode() { m_.AutoStartFile = false; }
+  AutoStartMode(const AutoStartMode&) = delete;
+  AutoStartMode& operator=(const AutoStartMode&) = delete;
+
+ private:
+  MapModel& m_;
+};
+
+// The measured file's smooth lines: its last three characters become "SMO".
+std::string SmoothFileOf(const std::string& measuredFile) {
+  return measuredFile.substr(0, measuredFile.size() - std::min<std::size_t>(3, measuredFile.size())) + "SMO";
+}
+
+MapFileReadResult ReadFile(const std::string& fileName, MapModel& m, Prompter& prompts, MapDataTarget target) {
+  try {
+    return ReadMapDataFile(fileName, m, prompts, target);
+  } catch (const std::exception&) {
+    m.LastErrorCode = 1;
+    MapFileReadResult failed;
+    failed.ErrorCode = 1;
+    return failed;
+  }
+}
+
+void SetBetaIfFinite(float& cell, const MapModel& m, double flow, double pressureRatio) {
+  const double beta = BetaBetweenLimitParabolas(m, flow, pressureRatio);
+  // Coinciding limit lines give no beta at all.
+  if (std::isfinite(beta)) cell = static_cast<float>(beta);
+}
+
+// Every point of measured lines 1..lines gets its beta; the surge point's is
+// its line's surge beta.
+void MeasuredBetas(MapModel& m, int lines) {
+  lines = std::min(lines, MaxLines);
+  for (int i = 1; i <= lines; ++i) {
+    const int points = std::min<int>(m.PointsPerSpeedLine[i], MaxPoints);
+    for (int j = 1; j <= points; ++j)
+      SetBetaIfFinite(m.MeasuredBeta[i][j], m, m.MeasuredMassFlow[i][j], m.MeasuredPressureRatio[i][j]);
+    const int surge = m.SurgePointIndex[i];
+    if (surge > 0 && surge <= points) m.SurgeBeta[i] = m.MeasuredBeta[i][surge];
+  }
+}
+
+// On a grid of equidistant beta lines the nodes of one beta line share their
+// beta between the limit parabolas.
+bool GridIsEquidistant(const MapModel& m) {
+  const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
+  if (nb < 1) return true;
+  for (int j = 1; j <= nb; ++j) {
+    const double first = BetaBetweenLimitParabolas(m, m.GridMassFlow[1][j], m.GridPressureRatio[1][j]);
+    for (int i = 2; i <= GridLines(m); ++i) {
+      const double beta = BetaBetweenLimitParabolas(m, m.GridMassFlow[i][j], m.GridPressureRatio[i][j]);
+      if (std::fabs(beta - first) > 1.0 / nb) return false;
+    }
+  }
+  return true;
+}
+
+// The limit parabolas through the first, a middle and the last grid line.
+void LimitParabolasThroughThreeLines(MapModel& m) {
+  const int ns = GridLines(m);
+  const int mid = ns == 3 ? 2 : std::max(ns / 2, 1);
+  const int k = std::min<int>(m.GridPointsPerLine[1], MaxPoints);
+  auto W = [&](int i, int j) { return static_cast<double>(m.GridMassFlow[i][j]); };
+  auto P = [&](int i, int j) { return static_cast<double>(m.GridPressureRatio[i][j]); };
+  TBetaParabolas& p = m.BetaLineParabola;
+  std::uint8_t flag = 0;
+  ParabolaThrough3Points(p.a0, p.b0, p.c0, W(1, 1), P(1, 1), W(mid, 1), P(mid, 1), W(ns, 1), P(ns, 1), flag);
+  ParabolaThrough3Points(p.a1, p.b1, p.c1, W(1, k), P(1, k), W(mid, k), P(mid, k), W(ns, k), P(ns, k), flag);
+}
+
+void ShowTitleAndFile(CambrelWinLogic& w, const std::string& fileName) {
+  TrimTrailingBlanks(w.model.MapTitle);
+  w.status.SetText(1, w.model.MapTitle);
+  w.status.SetText(2, CaptionFileName(fileName, ""));
+  LayoutStatusBar(w.status);
+}
+
+void ReadError(CambrelWinLogic& w, const std::string& fileName) {
+  w.prompts.Message("Error while reading\r" + fileName + "\r");
+}
+
+}  // namespace
+
+bool LoadSmoothData(CambrelWinLogic& w, bool surgeSectionRead) {
+  MapModel& m = w.model;
+  // A grid whose lines differ in their number of points cannot be installed.
+  if (!FinishBetaLineData(m)) {
+    m.LastErrorCode = 1;
+  } else {
+    LimitParabolasThroughThreeLines(m);
+    MeasuredBetas(m, m.FileLineCount);
+    if (m.LastErrorCode == 0) ReviewLineValues(m, m.NumSpeedLines, w.prompts, w.ShowReviewTable);
+    if (m.LastErrorCode == 0) {
+      if (surgeSectionRead) {
+        for (int i = 1; i <= GridLines(m); ++i) SetBetaIfFinite(m.SurgeBeta[i], m, m.SurgeFlow[i], m.SurgePressureRatio[i]);
+      } else {
+        MeasuredSurgePoints(m, m.LastErrorCode);
+        if (m.LastErrorCode == 0) IntersectSurgeLine(m);
+      }
+      SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(GridLines(m)));
+      const LinePeakValues peaks = LinePeaks(m, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio, false);
+      m.MapLineArrayA = peaks.Flow;
+      m.MapLineArrayB = peaks.PressureRatio;
+      CountConstantFlowPoints(m, m.GridMassFlow, m.GridPressureRatio, m.ConstFlowPoints);
+    }
+  }
+  if (m.LastErrorCode > 0) {
+    w.prompts.Message("Error while reading smooth data");
+    ClearGridData(m);
+    DisableDataCommands(w);
+    w.commands.Enable(Cmd::ReadSmoothLines);
+    w.commands.Enable(Cmd::ReadSmoBtn);
+    return false;
+  }
+  m.ModifiedMarker.clear();
+  // A grid built from a table map has no smooth-line file yet: the file read
+  // stays in the status bar.
+  if (m.SmoothFileName != " ") w.status.SetText(2, CaptionFileName(m.SmoothFileName, ""));
+  LayoutStatusBar(w.status);
+  m.SmoothDataPresent = true;
+  m.GridChanged = true;
+  m.SurgeLineChecked = true;
+  return true;
+}
+
+void CambrelWinLogic::ReadSmoothLinesClick() {
+  MapModel& m = model;
+  if (m.SmoothDataPresent && !prompts.Confirm("This will erase all of your smooth data. Continue?")) return;
+  bool interpolated = false;
+  for (int i = 1; i <= GridLines(m); ++i) interpolated |= m.SpeedLineInterpolated[i];
+  if (interpolated) {
+    prompts.Message("This will overwrite your interpolation input.");
+    RemoveInterpolatedLines(m);
+  }
+  ClearGridData(m);
+  for (Cmd c : {Cmd::Efficiency1, Cmd::DrawEffBtn, Cmd::Pictures1, Cmd::PlotBtn, Cmd::Output1, Cmd::OutPutBtn,
+                Cmd::Secondary1, Cmd::SecondaryBtn})
+    commands.Disable(c);
+
+  m.SmoothDataMode = true;
+  std::string fileName;
+  if (!ChooseFileToOpen(*this, SmoothDataFilter, "SMO", fileName)) return;
+  const MapFileReadResult read = ReadFile(fileName, m, prompts, MapDataTarget::Grid);
+  if (m.LastErrorCode == 0) {
+    m.SmoothFileName = fileName;
+    m.ModifiedMarker.clear();
+    ShowTitleAndFile(*this, fileName);
+    if (read.Relativized != m.RelativizedMap) {
+      m.LastErrorCode = 1;
+      prompts.Message(m.RelativizedMap
+                          ? "Your measured data are relativized.\rThis requires that the smooth data are also "
+                            "relativized.\rHowever, this file contains non-relativized data."
+                          : "Your measured data are non-relativized.\rThis requires that the smooth data are also "
+                            "non-relativized.\rHowever, this file contains relativized data.");
+    }
+  }
+  if (m.LastErrorCode > 0) {
+    ClearGridData(m);
+    return;
+  }
+
+  if (!FinishBetaLineData(m)) m.LastErrorCode = 1;
+  if (m.LastErrorCode == 0) {
+    RecomputeSpecificWork(m);
+    ComputeBetaLimitParabolas(m);
+    if (!GridIsEquidistant(m)) {
+      m.LastErrorCode = 111;
+      prompts.Message(
+          "The data points are not consistent with an equidistant beta line grid.\rCreate a new beta line grid.");
+    }
+    MeasuredBetas(m, m.FileLineCount);
+  }
+  if (m.LastErrorCode == 0) ReviewLineValues(m, m.NumSpeedLines, prompts, ShowReviewTable);
+  if (m.LastErrorCode == 0) {
+    // Lines may have been inserted.
+    MeasuredBetas(m, m.NumSpeedLines);
+    if (read.SurgeBlockRead) {
+      for (int i = 1; i <= GridLines(m); ++i) SetBetaIfFinite(m.SurgeBeta[i], m, m.SurgeFlow[i], m.SurgePressureRatio[i]);
+    } else {
+      if (m.PropellerMap) {
+        m.SurgePointIndex = m.GridSurgePointIndex;
+        axisTexts->FlowAxisText = "Advance Ratio";
+        axisTexts->PressureRatioAxisText = "Power Coefficient";
+      } else {
+        axisTexts->FlowAxisText = "Corrected Mass Flow";
+        axisTexts->PressureRatioAxisText = "Pressure Ratio";
+      }
+      MeasuredSurgePoints(m, m.LastErrorCode);
+      if (m.LastErrorCode == 0) IntersectSurgeLine(m);
+    }
+    CountConstantFlowPoints(m, m.GridMassFlow, m.GridPressureRatio, m.ConstFlowPoints);
+  }
+  if (m.LastErrorCode > 0) {
+    prompts.Message("Error while reading smooth data");
+    ClearGridData(m);
+    DisableDataCommands(*this);
+    for (Cmd c : {Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Grid1, Cmd::DefineGridBtn}) commands.Enable(c);
+    return;
+  }
+  status.SetText(2, CaptionFileName(fileName, ""));
+  LayoutStatusBar(status);
+  m.SmoothDataPresent = true;
+  m.GridChanged = true;
+  for (Cmd c : {Cmd::Reference1, Cmd::ReferenceBtn, Cmd::Smooth1, Cmd::Speed1, Cmd::DrawSpdBtn, Cmd::WriteBtn,
+                Cmd::SmoothData1, Cmd::DrawEffBtn, Cmd::Efficiency1, Cmd::Interpolate1, Cmd::InterpolateBtn,
+                Cmd::PlotBtn, Cmd::Pictures1, Cmd::OutPutBtn, Cmd::Output1, Cmd::SurgeLnBtn, Cmd::SurgeLine1,
+                Cmd::SecondaryBtn, Cmd::Secondary1})
+    commands.Enable(c);
+}
+
+void CambrelWinLogic::MeasuredSmoothData1Click() {
+  MapModel& m = model;
+  AutoStartMode autoStart(m);
+  if (m.MeasuredDataPresent && !prompts.Confirm("This will erase all your data. Continue?")) return;
+  ClearMeasuredDataKeepingCycles(m);
+  ClearGridData(m);
+  ClearStatusBar(status, ToolPanelWidth);
+  DisableDataCommands(*this);
+  std::string fileName;
+  if (!ChooseFileToOpen(*this, MeasuredDataFilter, "MEA", fileName)) return;
+
+  m.PropellerMap = false;
+  m.SmoothDataMode = false;
+  ReadFile(fileName, m, prompts, MapDataTarget::Measured);
+  ShowTitleAndFile(*this, fileName);
+  // A file that failed to read is neither remembered nor checked.
+  if (m.LastErrorCode != 0) return ReadError(*this, fileName);
+  m.MeasuredFileName = fileName;
+  AddToHistory(m.MeasuredFileName);
+  CheckMeasuredLines(*this);
+
+  const std::string smoothFile = SmoothFileOf(fileName);
+  openDialogFileName = smoothFile;
+  m.SmoothDataMode = true;
+  const MapFileReadResult read = ReadFile(smoothFile, m, prompts, MapDataTarget::Grid);
+  if (m.LastErrorCode != 0) return ReadError(*this, smoothFile);
+  m.SmoothFileName = smoothFile;
+
+  ShowSmoothPicture();
+  if (LoadSmoothData(*this, read.SurgeBlockRead))
+    for (Cmd c : {Cmd::Reference1, Cmd::ReferenceBtn, Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Smooth1,
+                  Cmd::Speed1, Cmd::DrawSpdBtn, Cmd::DrawEffBtn, Cmd::Efficiency1, Cmd::PlotBtn, Cmd::Pictures1,
+                  Cmd::OutPutBtn, Cmd::Output1, Cmd::Interpolate1, Cmd::InterpolateBtn, Cmd::WriteBtn,
+                  Cmd::SmoothData1, Cmd::SecondaryBtn, Cmd::SurgeLnBtn, Cmd::SurgeLine1})
+      commands.Enable(c);
+  if (m.RefSpeed > 0) {
+    m.ShowReferencePoint = true;
+    m.ReferenceFrozen = false;
+  }
+}
+
+void CambrelWinLogic::OpenHistoryFile(std::size_t historyIndex) {
+  MapModel& m = model;
+  if (historyIndex >= history.History().size()) return;
+  if (m.MeasuredDataPresent && !prompts.Confirm("This will erase all your data. Continue?")) return;
+  const std::string fileName = history.History()[historyIndex];
+
+  // As the combined read: the map that was loaded goes entirely.
+  m.SmoothDataMode = false;
+  ClearMeasuredDataKeepingCycles(m);
+  ClearGridData(m);
+  ClearStatusBar(status, ToolPanelWidth);
+  DisableDataCommands(*this);
+  ReadFile(fileName, m, prompts, MapDataTarget::Measured);
+  if (m.LastErrorCode != 0) return ReadError(*this, fileName);
+  m.MeasuredFileName = fileName;
+  ShowTitleAndFile(*this, fileName);
+  CheckMeasuredLines(*this);
+
+  const std::string smoothFile = ChangeFileExt(fileName, ".SMO");
+  m.SmoothDataMode = true;
+  const MapFileReadResult read = ReadFile(smoothFile, m, prompts, MapDataTarget::Grid);
+  if (m.LastErrorCode != 0) {
+    ClearGridData(m);
+    DisableDataCommands(*this);
+    return ReadError(*this, smoothFile);
+  }
+  m.SmoothFileName = smoothFile;
+  LoadSmoothData(*this, read.SurgeBlockRead);
+  for (Cmd c : {Cmd::EditMeasuredData, Cmd::EditBtn, Cmd::Grid1, Cmd::DefineGridBtn, Cmd::Reference1,
+                Cmd::ReferenceBtn})
+    commands.Enable(c);
+}
+
+void CambrelWinLogic::AutomaticLoad() {
+  MapModel& m = model;
+  struct EndOfLoad {
+    MapModel& m;
+    ~EndOfLoad() { m.AutoStartFile = false; }
+  } end{m};
+  const std::string file = StartFileName();
+  std::string extension = ExtractFileExt(file);
+  for (char& c : extension)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (extension != ".MEA" && extension != ".SMO") {
+    prompts.Message(
+        "Error:\rYou can start Cambrel automatically only with a file\rwhich has the extension .MEA or .SMO");
+    return;
+  }
+  auto halt = [this](const std::string& name) {
+    prompts.Message("Error while reading\r" + name + "\rProgram halted");
+    TerminateApplication();
+  };
+
+  m.SmoothDataMode = extension == ".SMO";
+  ReadFile(file, m, prompts, MapDataTarget::Measured);
+  ShowTitleAndFile(*this, file);
+  if (m.LastErrorCode != 0) return halt(file);
+
+  m.MeasuredFileName = file;
+  CheckMeasuredLines(*this);
+  const std::string smoothFile = SmoothFileOf(file);
+  m.SmoothDataMode = true;
+  const MapFileReadResult read = ReadFile(smoothFile, m, prompts, MapDataTarget::Grid);
+  if (m.LastErrorCode == 0) {
+    // The grid is checked on a copy: installing it completes it again, and a
+    // relativized grid must be made absolute only once.
+    auto check = std::make_unique<MapModel>(m);
+    if (!FinishBetaLineData(*check)) {
+      m.LastErrorCode = 1;
+    } else {
+      RecomputeSpecificWork(*check);
+      ComputeBetaLimitParabolas(*check);
+      m.LastErrorCode = check->LastErrorCode;
+      if (!GridIsEquidistant(*check)) {
+        m.LastErrorCode = 111;
+        prompts.Message("The data points in the *.SMO file are not consistent with an equidistant beta line grid.");
+      }
+    }
+  }
+  if (m.LastErrorCode != 0) return halt(smoothFile);
+
+  // Named before it is installed, so that the status bar shows it.
+  m.SmoothFileName = smoothFile;
+  LoadSmoothData(*this, read.SurgeBlockRead);
+}
+
+}  // namespace cambrel

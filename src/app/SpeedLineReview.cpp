@@ -1,0 +1,176 @@
+#include "app/SpeedLineReview.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/MapModel.h"
+#include "model/NumberFormat.h"
+#include "model/Prompts.h"
+#include "model/TextUtils.h"
+#include "model/Thermodynamics.h"
+
+namespace cambrel {
+
+namespace {
+
+// The name of a map's lines in the questions.
+std::string LineKind(const MapModel& m) {
+  if (!m.PropellerMap) return "speed";
+  return m.AdvanceRatioLines ? "advance ratio" : "pitch";
+}
+
+// Line i becomes a one-point line at the grid line's last beta line.
+void InsertGridLine(MapModel& m, int i) {
+  const int nb = std::clamp<int>(m.NumBetaLines, 0, MaxPoints);
+  m.SpeedValues[i] = m.GridSpeedValues[i];
+  m.FileSpeedValues[i] = m.GridSpeedValues[i];
+  m.PointsPerSpeedLine[i] = 1;
+  m.SurgePointIndex[i] = 0;
+  m.MeasuredMassFlow[i][1] = m.GridMassFlow[i][nb];
+  m.MeasuredMach[i][1] = m.GridMach[i][nb];
+  m.MeasuredPressureRatio[i][1] = m.GridPressureRatio[i][nb];
+  m.MeasuredEfficiency[i][1] = m.GridEfficiency[i][nb];
+  m.MeasuredSpecificWork[i][1] = m.GridSpecificWork[i][nb];
+  m.MeasuredTorque[i][1] = m.GridTorque[i][nb];
+  m.MeasuredPressureRatio2[i][1] = m.GridPressureRatio2[i][nb];
+  m.MeasuredEfficiency2[i][1] = m.GridEfficiency2[i][nb];
+  m.MeasuredSpecificWork2[i][1] = m.GridSpecificWork2[i][nb];
+  m.MeasuredTorque2[i][1] = m.GridTorque2[i][nb];
+  m.MeasuredBypassRatio[i][1] = m.GridBypassRatio[i][nb];
+  m.MeasuredBeta[i][1] = 0;
+  m.SpeedLineInterpolated[i] = true;
+}
+
+}  // namespace
+
+void CopyMeasuredLine(MapModel& m, int from, int to) {
+  m.SpeedValues[to] = m.SpeedValues[from];
+  m.FileSpeedValues[to] = m.FileSpeedValues[from];
+  m.PointsPerSpeedLine[to] = m.PointsPerSpeedLine[from];
+  m.SurgePointIndex[to] = m.SurgePointIndex[from];
+  m.SurgePointFlow[to] = m.SurgePointFlow[from];
+  m.SurgePointMach[to] = m.SurgePointMach[from];
+  m.SurgePointPressureRatio[to] = m.SurgePointPressureRatio[from];
+  m.SurgePointPressureRatio2[to] = m.SurgePointPressureRatio2[from];
+  m.SurgeBeta[to] = m.SurgeBeta[from];
+  m.LineLabels[to] = m.LineLabels[from];
+  for (TMapMatrix* matrix :
+       {&m.MeasuredMassFlow, &m.MeasuredEfficiency, &m.MeasuredPressureRatio, &m.MeasuredSpecificWork,
+        &m.MeasuredTorque, &m.MeasuredMach, &m.MeasuredPressureRatio2, &m.MeasuredEfficiency2,
+        &m.MeasuredSpecificWork2, &m.MeasuredTorque2, &m.MeasuredBypassRatio, &m.MeasuredBeta})
+    (*matrix)[to] = (*matrix)[from];
+}
+
+void RemoveInterpolatedLines(MapModel& m) {
+  const int total = std::min<int>(std::max(m.NumSpeedLines, m.FileLineCount), MaxLines);
+  int kept = 0;
+  for (int i = 1; i <= total; ++i) {
+    if (m.SpeedLineInterpolated[i]) continue;
+    ++kept;
+    if (kept != i) CopyMeasuredLine(m, i, kept);
+    const int points = std::min<int>(m.PointsPerSpeedLine[kept], MaxPoints);
+    for (int j = 1; j <= points; ++j)
+      m.MeasuredMach[kept][j] = static_cast<float>(MachFromCorrectedFlow(m, m.MeasuredMassFlow[kept][j]));
+  }
+  // The places the packed lines left hold no line.
+  for (int i = kept + 1; i <= total; ++i) {
+    m.PointsPerSpeedLine[i] = 0;
+    m.SurgePointIndex[i] = 0;
+  }
+  for (int i = 1; i <= total; ++i) m.SpeedLineInterpolated[i] = false;
+  m.FileLineCount = static_cast<std::uint8_t>(kept);
+  m.NumSpeedLines = static_cast<std::uint8_t>(kept);
+}
+
+std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts, const ReviewTableView& view) {
+  const int n = std::clamp(gridLineCount, 0, MaxLines);
+  int count = std::min<int>(m.FileLineCount, MaxLines);
+  m.LastErrorCode = 0;
+
+  double largest = -1e30, smallest = 1e30;
+  for (int i = 1; i <= n; ++i) {
+    largest = std::max<double>(largest, m.GridSpeedValues[i]);
+    smallest = std::min<double>(smallest, m.GridSpeedValues[i]);
+  }
+  RoundSpeedValues(m.GridSpeedValues, n);
+  for (int k = 1; k <= count; ++k) {
+    largest = std::max<double>(largest, m.FileSpeedValues[k]);
+    smallest = std::min<double>(smallest, m.FileSpeedValues[k]);
+  }
+  const double tolerance = 0.001 * (largest - smallest);
+  auto near = [&](double a, double b) { return std::fabs(a - b) < tolerance; };
+  auto measuredLineAt = [&](double speed) {
+    for (int k = 1; k <= count; ++k)
+      if (near(m.SpeedValues[k], speed)) return true;
+    return false;
+  };
+  auto gridLineAt = [&](double speed) {
+    for (int i = 1; i <= n; ++i)
+      if (near(speed, m.GridSpeedValues[i])) return true;
+    return false;
+  };
+
+  std::array<bool, MaxLines + 1> insert{};
+  const bool fileInterpolated =
+      std::any_of(m.FileLineInterpolated.begin() + 1, m.FileLineInterpolated.begin() + n + 1, [](bool b) { return b; });
+  for (int i = 1; i <= n; ++i) {
+    if (fileInterpolated) {
+      const double d = std::fabs(m.FileSpeedValues[i] - m.GridSpeedValues[i]);
+      insert[i] = m.FileLineInterpolated[i] && !(d < tolerance && d > 1e-6 * largest);
+    } else {
+      insert[i] = n > count && !measuredLineAt(m.GridSpeedValues[i]);
+    }
+  }
+
+  bool changed = n != count;
+  for (int k = 1; k <= count && !changed; ++k) changed = !gridLineAt(m.SpeedValues[k]);
+
+  for (int i = 1; i <= n; ++i) {
+    // No room for a further line: it stays out of the measured data.
+    if (!insert[i] || count >= MaxLines) continue;
+    const int before = count++;
+    if (count > i) {
+      const int top = std::min(std::max(n - 1, before), MaxLines - 1);
+      for (int k = top; k >= i; --k) CopyMeasuredLine(m, k, k + 1);
+    }
+    InsertGridLine(m, i);
+  }
+  m.FileLineCount = static_cast<std::uint8_t>(count);
+
+  if (!changed || m.AutoStartFile) return m.LastErrorCode;
+
+  SpeedReviewTable table;
+  table.header = count >= n ? std::array<std::string, 2>{"old", "new"}
+                            : std::array<std::string, 2>{"measured", "interpolated"};
+  auto text = [&m](double v) { return FormatGeneral(v, 5, m.DecimalSeparator); };
+  int differing = 0;
+  for (int r = 1; r <= n; ++r) {
+    std::array<std::string, 2> row;
+    if (n != count) {
+      row[insert[r] ? 1 : 0] = text(m.GridSpeedValues[r]);
+    } else {
+      row[0] = text(m.FileSpeedValues[r]);
+      if (std::fabs(m.SpeedValues[r] - m.GridSpeedValues[r]) > tolerance) {
+        row[1] = text(m.GridSpeedValues[r]);
+        ++differing;
+      }
+    }
+    table.rows.push_back(row);
+  }
+  if (view) view(&table);
+
+  const std::string kind = LineKind(m);
+  if (n != count) {
+    if (!prompts.Confirm("Are the " + kind + " values correct?")) m.LastErrorCode = 1;
+  } else if (differing > 0) {
+    // Yes keeps both: the measured lines their values, the grid its own.
+    if (!prompts.Confirm("Employ the new " + kind + " values?")) m.LastErrorCode = 1;
+  } else {
+    for (int r = 1; r <= n; ++r) m.SpeedValues[r] = m.GridSpeedValues[r];
+  }
+  m.SurgeLineChecked = m.LastErrorCode == 0;
+  if (view) view(nullptr);
+  return m.LastErrorCode;
+}
+
+}  // namespace cambrel

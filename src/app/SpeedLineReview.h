@@ -1,0 +1,46 @@
+#pragma once
+// Matching the speed lines of a smooth-line file just read with the measured
+// lines: the smooth file's interpolated lines are inserted into the measured
+// data as one-point lines, and the user confirms speed values that differ.
+// Plain C++.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/MapTypes.h"
+
+namespace cambrel {
+
+struct MapModel;
+class Prompter;
+
+// What the main window shows beside the question: two columns of speed
+// values under a header.
+struct SpeedReviewTable {
+  std::array<std::string, 2> header;
+  std::vector<std::array<std::string, 2>> rows;
+};
+
+// Shows the table (nullptr hides it).
+using ReviewTableView = std::function<void(const SpeedReviewTable*)>;
+
+// Reviews the grid's gridLineCount speed lines against the FileLineCount
+// measured lines. Inserts the lines to be inserted (FileLineCount grows with
+// each), and asks no question while AutoStartFile is set. Returns, and leaves
+// in LastErrorCode, 0 when the speed values are accepted and 1 when the user
+// refused them.
+std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts, const ReviewTableView& view);
+
+// Copies every value of measured line `from` (speed, points, surge point and
+// every measured matrix) onto line `to`.
+void CopyMeasuredLine(MapModel& m, int from, int to);
+
+// Removes the lines flagged SpeedLineInterpolated from the measured data: the
+// others move to the front in their order, with their Mach numbers taken anew
+// from the flows. FileLineCount and NumSpeedLines become their number.
+void RemoveInterpolatedLines(MapModel& m);
+
+}  // namespace cambrel

@@ -1,0 +1,22 @@
+#pragma once
+// The switch between SI and US units. Pressure ratios, flows, efficiencies and
+// speeds are unit-free or corrected and stay as they are; only the specific
+// work (J/(kg K) in SI, BTU/(lbm R) in US units, one BTU/(lbm R) taken as
+// exactly 4184 J/(kg K)) and the torque derived from it change. Plain C++.
+
+#include "model/MapModel.h"
+
+namespace cambrel {
+
+inline constexpr double UsWorkUnitFactor = 4184.0;
+
+// The reference work, every measured and grid specific work (both streams)
+// and the surge line's work divided by the factor, the torques taken anew as
+// work per speed value of the line; WorkUnitFactor becomes 4184 and UnitsSI
+// false. A line of speed 0 keeps its torque.
+void ConvertWorkToUSUnits(MapModel& m);
+// The inverse with the factor in use; WorkUnitFactor becomes 1 and UnitsSI
+// true.
+void ConvertWorkToSIUnits(MapModel& m);
+
+}  // namespace cambrel

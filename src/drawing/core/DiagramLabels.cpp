@@ -1,0 +1,99 @@
+#include "drawing/core/DiagramLabels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "drawing/core/Lines.h"
+#include "drawing/core/MarkedText.h"
+#include "drawing/core/PlotScale.h"
+#include "model/NumberFormat.h"
+#include "model/Rounding.h"
+
+namespace cambrel {
+
+namespace {
+
+struct Device {
+  double x = 0, y = 0;
+};
+
+Device PointOf(const TPlotState& ps, const TDiagramArgs& a, int line, int k) {
+  return {ps.Xorigin + static_cast<double>(Round(ToPixelX(ps, (*a.XValues)[line][k]))),
+          ps.Yorigin - static_cast<double>(Round(ToPixelY(ps, (*a.YValues)[line][k])))};
+}
+
+double Distance(Device a, Device b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+int CountOf(const TDiagramArgs& a, int line) { return std::min<int>(a.PointCount[line], MaxPoints); }
+
+// A label text with a blank at each end (where it has none).
+std::string Padded(const std::string& text) {
+  const bool front = text.starts_with(' '), back = text.ends_with(' ');
+  return (front ? "" : " ") + text + (back ? "" : " ");
+}
+
+}  // namespace
+
+std::uint16_t AutomaticLabelMode(const TPlotState& ps, const TDiagramArgs& a) {
+  double s1 = 0, s2 = 0;
+  int prev = -1;
+  for (int i = a.FirstLine; i <= std::min<int>(a.LastLine, MaxLines); ++i) {
+    const int n = CountOf(a, i);
+    if (n < 1) continue;
+    if (prev >= 0) {
+      s1 += Distance(PointOf(ps, a, i, 1), PointOf(ps, a, prev, 1));
+      // A shorter neighbour is compared at its own last point, not at a
+      // point it does not have.
+      s2 += Distance(PointOf(ps, a, i, n), PointOf(ps, a, prev, std::min(n, CountOf(a, prev))));
+    }
+    prev = i;
+  }
+  return s1 < s2 ? LabelsFirst : LabelsLast;
+}
+
+void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const TDiagramArgs& a) {
+  if (a.LabelMode == LabelsNone || !a.XValues || !a.YValues || (a.FirstLine == 0 && a.LastLine == 0)) return;
+  const int first = a.FirstLine, last = std::min<int>(a.LastLine, MaxLines);
+  const std::uint16_t mode = a.LabelMode == LabelsAuto ? AutomaticLabelMode(ps, a) : a.LabelMode;
+
+  bool anyText = false;
+  for (int i = first; i <= last; ++i) anyText = anyText || !a.LineLabels[i].empty();
+  const bool many = last - first >= 11;
+  const int step = many && !anyText ? 2 : 1;
+
+  for (int i = first; i <= last; i += step) {
+    const int n = CountOf(a, i);
+    if (n < 1) continue;
+    int from = 1, to = 2;
+    bool middle = false;
+    if (n == 1) {
+      to = 1;
+    } else if (mode == LabelsLast) {
+      from = n, to = n - 1;
+    } else if (mode == LabelsMiddle && n >= 3) {
+      to = n / 2, from = n / 2 + 2;
+      middle = true;
+    }
+    Device pa = PointOf(ps, a, i, from), pb = PointOf(ps, a, i, to);
+    if (!ClipToPlotArea(ps, pa.x, pa.y, pb.x, pb.y)) continue;
+
+    std::string text = a.LineLabels[i];
+    if (text.empty())
+      text = " " + FormatGeneral(a.LineValues[i], 4, ps.DecimalSeparator) + " ";
+    else if (many)
+      text = Padded(text);
+
+    double dx = pb.x - pa.x, dy = pa.y - pb.y;  // y upwards
+    if (middle) {
+      if (dx < 0) dx = -dx, dy = -dy;
+      WriteString(canvas, ps, a.LogFont, 16, ps.FontHeightSmall, (pa.x + pb.x) / 2, (pa.y + pb.y) / 2, dx, dy, text);
+    } else if (dx >= 0) {
+      WriteString(canvas, ps, a.LogFont, 18, ps.FontHeightSmall, pa.x, pa.y, dx, dy, text);
+    } else {
+      WriteString(canvas, ps, a.LogFont, 12, ps.FontHeightSmall, pa.x, pa.y, -dx, -dy, text);
+    }
+  }
+}
+
+}  // namespace cambrel

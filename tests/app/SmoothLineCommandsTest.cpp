@@ -1,0 +1,450 @@
+// Smooth lines alone or with their measured data, from the File menu, the
+// recent files and the command line; the review of the speed lines of a
+// smooth-line file against the measured lines.
+
+#include "FileCommandsFixture.h"
+#include "app/DataFileCommands.h"
+
+using namespace cambrel;
+
+namespace {
+
+// Measured lines at the given speeds, two points each (flows tell the lines
+// apart), and a grid of the given speeds on four beta lines.
+void SetLines(MapModel& m, const std::vector<float>& measured, const std::vector<float>& grid) {
+  m.FileLineCount = static_cast<std::uint8_t>(measured.size());
+  for (std::size_t k = 0; k < measured.size(); ++k) {
+    const int i = static_cast<int>(k) + 1;
+    m.SpeedValues[i] = m.FileSpeedValues[i] = measured[k];
+    m.PointsPerSpeedLine[i] = 2;
+    m.SurgePointIndex[i] = 2;
+    m.MeasuredMassFlow[i][1] = 10.0f * i;
+    m.MeasuredMassFlow[i][2] = 10.0f * i - 1;
+  }
+  m.NumSpeedLines = static_cast<std::uint8_t>(grid.size());
+  m.NumBetaLines = 4;
+  for (std::size_t k = 0; k < grid.size(); ++k) {
+    const int i = static_cast<int>(k) + 1;
+    m.GridSpeedValues[i] = grid[k];
+    m.GridPointsPerLine[i] = 4;
+    m.GridMassFlow[i][4] = 100.0f + i;
+    m.GridPressureRatio[i][4] = 2.5f;
+    m.GridEfficiency[i][4] = 0.75f;
+  }
+}
+
+struct Review {
+  std::unique_ptr<MapModel> model = NewMapModel();
+  MapModel& m = *model;
+  ScriptedPrompts prompts;
+  std::vector<SpeedReviewTable> tables;
+  bool shown = false;
+  std::int32_t Run() {
+    return ReviewLineValues(m, m.NumSpeedLines, prompts, [this](const SpeedReviewTable* t) {
+      shown = t != nullptr;
+      if (t) tables.push_back(*t);
+    });
+  }
+};
+
+using Row = std::array<std::string, 2>;
+
+}  // namespace
+
+class SmoothLineCommandsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { startDir_ = QDir::currentPath(); }
+  void cleanup() { QDir::setCurrent(startDir_); }
+
+  void InterpolatedLineOfTheSmoothFileIsInserted();
+  void MovedSpeedValueAsksToEmployTheNewValues();
+  void DifferentLineCountsAskWhetherTheValuesAreCorrect();
+  void ValuesWithinTheToleranceNeedNoReview();
+  void MeasuredAndSmoothDataInOneStep();
+  void CombinedReadStopsAtAFileThatFailed();
+  void ReadSmoothLines();
+  void SmoothLinesThatDoNotFit();
+  void ReadSmoothLinesDropsTheInterpolatedLines();
+  void HistoryItemOpensTheFileWithItsSmoothLines();
+  void AutomaticLoadOfTheFileOnTheCommandLine();
+  void AutomaticLoadThatFailsHaltsTheProgram();
+
+ private:
+  QString startDir_;
+};
+
+void SmoothLineCommandsTest::InterpolatedLineOfTheSmoothFileIsInserted() {
+  Review r;
+  SetLines(r.m, {0.5f, 0.625f, 0.875f, 1.0f, 1.125f}, {0.5f, 0.625f, 0.75f, 0.875f, 1.0f, 1.125f});
+  r.m.FileLineInterpolated[3] = true;
+  QCOMPARE(r.Run(), 0);
+  QVERIFY(r.prompts.Log().empty());
+  QCOMPARE(r.m.FileLineCount, std::uint8_t{6});
+  // The inserted line: one point at the grid line's last beta line.
+  QVERIFY(r.m.SpeedLineInterpolated[3]);
+  QCOMPARE(r.m.PointsPerSpeedLine[3], std::uint8_t{1});
+  QCOMPARE(r.m.SurgePointIndex[3], std::uint8_t{0});
+  QCOMPARE(r.m.MeasuredMassFlow[3][1], 103.0f);
+  QCOMPARE(r.m.MeasuredPressureRatio[3][1], 2.5f);
+  QCOMPARE(r.m.MeasuredEfficiency[3][1], 0.75f);
+  QCOMPARE(r.m.MeasuredBeta[3][1], 0.0f);
+  // The measured lines above it moved up, with their points.
+  const float speeds[] = {0.5f, 0.625f, 0.75f, 0.875f, 1.0f, 1.125f};
+  const float flows[] = {10, 20, 103, 30, 40, 50};
+  for (int i = 1; i <= 6; ++i) {
+    QCOMPARE(r.m.SpeedValues[i], speeds[i - 1]);
+    QCOMPARE(r.m.MeasuredMassFlow[i][1], flows[i - 1]);
+    QCOMPARE(r.m.SpeedLineInterpolated[i], i == 3);
+  }
+  QCOMPARE(r.m.SurgePointIndex[6], std::uint8_t{2});
+  // Every line then matches: the table was shown and no question asked.
+  QCOMPARE(r.tables.size(), std::size_t{1});
+  QCOMPARE(r.tables[0].header, (Row{"old", "new"}));
+  QCOMPARE(r.tables[0].rows[3], (Row{"0.875", ""}));
+  QVERIFY(!r.shown);
+  QVERIFY(r.m.SurgeLineChecked);
+}
+
+void SmoothLineCommandsTest::MovedSpeedValueAsksToEmployTheNewValues() {
+  struct Case {
+    bool propeller, advanceRatio;
+    Answer answer;
+    const char* question;
+    std::int32_t result;
+  };
+  for (const Case& c : {Case{false, false, Answer::No, "Employ the new speed values?", 1},
+                        Case{false, false, Answer::Yes, "Employ the new speed values?", 0},
+                        Case{true, true, Answer::No, "Employ the new advance ratio values?", 1},
+                        Case{true, false, Answer::No, "Employ the new pitch values?", 1}}) {
+    Review r;
+    r.m.PropellerMap = c.propeller;
+    r.m.AdvanceRatioLines = c.advanceRatio;
+    // More than 0.1 % of the range 0.5 .. 1.0.
+    SetLines(r.m, {0.5f, 0.75f, 1.0f}, {0.5f, 0.765625f, 1.0f});
+    r.prompts.AnswerNext(c.answer);
+    QCOMPARE(r.Run(), c.result);
+    QCOMPARE(r.m.LastErrorCode, c.result);
+    QCOMPARE(r.prompts.Texts(), Texts{c.question});
+    QCOMPARE(r.tables.size(), std::size_t{1});
+    QCOMPARE(r.tables[0].rows, (std::vector<Row>{{"0.5", ""}, {"0.75", "0.7656"}, {"1", ""}}));
+    QVERIFY(!r.shown);
+    QCOMPARE(r.m.SurgeLineChecked, c.result == 0);
+    // Either way the measured lines keep their values, the grid its own.
+    QCOMPARE(r.m.SpeedValues[2], 0.75f);
+    QCOMPARE(r.m.FileLineCount, std::uint8_t{3});
+  }
+  // While a file named on the command line loads, nothing is asked.
+  Review r;
+  r.m.AutoStartFile = true;
+  SetLines(r.m, {0.5f, 0.75f, 1.0f}, {0.5f, 0.765625f, 1.0f});
+  QCOMPARE(r.Run(), 0);
+  QVERIFY(r.prompts.Log().empty());
+  QVERIFY(r.tables.empty());
+}
+
+void SmoothLineCommandsTest::DifferentLineCountsAskWhetherTheValuesAreCorrect() {
+  Review r;
+  SetLines(r.m, {0.5f, 0.75f, 1.0f}, {0.5f, 1.0f});
+  r.prompts.AnswerNext(Answer::No);
+  QCOMPARE(r.Run(), 1);
+  QCOMPARE(r.prompts.Texts(), Texts{"Are the speed values correct?"});
+  QCOMPARE(r.tables[0].header, (Row{"old", "new"}));
+  QCOMPARE(r.tables[0].rows, (std::vector<Row>{{"0.5", ""}, {"1", ""}}));
+  QCOMPARE(r.m.FileLineCount, std::uint8_t{3});
+
+  // A grid line between the measured ones, without the word "interpolated"
+  // in the file, is inserted as well.
+  Review more;
+  SetLines(more.m, {0.5f, 0.75f, 1.0f}, {0.5f, 0.625f, 0.75f, 1.0f});
+  QCOMPARE(more.Run(), 0);
+  QVERIFY(more.prompts.Log().empty());
+  QCOMPARE(more.m.FileLineCount, std::uint8_t{4});
+  QVERIFY(more.m.SpeedLineInterpolated[2]);
+  QCOMPARE(more.m.SpeedValues[2], 0.625f);
+  QCOMPARE(more.m.SpeedValues[3], 0.75f);
+}
+
+void SmoothLineCommandsTest::ValuesWithinTheToleranceNeedNoReview() {
+  Review r;
+  // 0.00012 is below 0.1 % of the range; the grid's values are rounded to
+  // four decimals, the measured ones stay.
+  SetLines(r.m, {0.5f, 0.75f, 1.0f}, {0.5f, 0.75012f, 1.0f});
+  QCOMPARE(r.Run(), 0);
+  QVERIFY(r.prompts.Log().empty());
+  QVERIFY(r.tables.empty());
+  QCOMPARE(r.m.SpeedValues[2], 0.75f);
+  QCOMPARE(r.m.GridSpeedValues[2], 0.7501f);
+}
+
+void SmoothLineCommandsTest::MeasuredAndSmoothDataInOneStep() {
+  Shell s;
+  const std::string mea = s.Copy("app/pair/three-lines.MEA", "three-lines.MEA");
+  const std::string smo = s.Copy("app/pair/three-lines.SMO", "three-lines.SMO");
+  s.m.SecondaryDataPresent = true;  // the smooth file's type code decides
+  s.ReadMeasuredAndSmooth(mea);
+  QVERIFY(s.prompts.Texts().empty());
+  QVERIFY(s.m.MeasuredDataPresent);
+  QVERIFY(s.m.SmoothDataPresent);
+  QVERIFY(s.m.SurgeLineChecked);
+  QVERIFY(!s.m.SecondaryDataPresent);
+  QVERIFY(!s.m.AutoStartFile);
+  QCOMPARE(s.m.MeasuredFileName, mea);
+  QCOMPARE(s.m.SmoothFileName, smo);
+  QCOMPARE(s.logic.history.History().front(), mea);
+  QCOMPARE(s.logic.status.text[0], std::string("Compressor Map - SI Units"));
+  QCOMPARE(s.logic.status.text[1], std::string("Three lines for the beta grid"));
+  QCOMPARE(s.logic.status.text[2], smo + " ");
+  QCOMPARE(s.pictures, std::vector<std::string>{s.m.ProgramDir + "/CambrelSmoothText.jpg"});
+  s.CheckEnabled({Cmd::Reference1, Cmd::ReferenceBtn, Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Smooth1, Cmd::Speed1,
+                  Cmd::DrawSpdBtn, Cmd::DrawEffBtn, Cmd::Efficiency1, Cmd::PlotBtn, Cmd::Pictures1, Cmd::OutPutBtn,
+                  Cmd::Output1, Cmd::Interpolate1, Cmd::InterpolateBtn, Cmd::WriteBtn, Cmd::SmoothData1,
+                  Cmd::SecondaryBtn, Cmd::SurgeLnBtn, Cmd::SurgeLine1, Cmd::Grid1},
+                 true);
+  // The file carried a reference point.
+  QCOMPARE(s.m.RefSpeed, 1.0);
+  QVERIFY(s.m.ShowReferencePoint);
+  // Every measured point has its beta between the limit lines of the grid.
+  QVERIFY(s.m.MeasuredBeta[2][1] > 0.0f && s.m.MeasuredBeta[2][1] < 1.0f);
+  // The limit lines laid through the grid are those it was built on.
+  QVERIFY(std::fabs(s.m.BetaLineParabola.b0 - 0.1) < 1e-5);
+  QVERIFY(std::fabs(s.m.BetaLineParabola.b1 - 0.3) < 1e-5);
+}
+
+void SmoothLineCommandsTest::CombinedReadStopsAtAFileThatFailed() {
+  // Without its smooth lines: the measured data stay loaded.
+  {
+    Shell s;
+    const std::string mea = s.Copy("app/pair/three-lines.MEA", "alone.MEA");
+    const std::string smo = s.Work("alone.SMO");
+    s.ReadMeasuredAndSmooth(mea);
+    QCOMPARE(s.prompts.Texts(), (Texts{"Can not open\r" + smo, "Error while reading\r" + smo + "\r"}));
+    QVERIFY(s.m.MeasuredDataPresent);
+    QVERIFY(!s.m.SmoothDataPresent);
+    QCOMPARE(s.m.SmoothFileName, std::string(" "));
+    QVERIFY(!s.m.AutoStartFile);
+    s.CheckEnabled({Cmd::Grid1, Cmd::ReadSmoothLines}, true);
+    s.CheckEnabled({Cmd::DrawSpdBtn, Cmd::Reference1}, false);
+  }
+  // A measured file that fails: neither remembered nor checked.
+  {
+    Shell s;
+    const std::string mea = s.Copy("mea/point-flow-bad.MEA", "bad.MEA");
+    s.Copy("app/pair/three-lines.SMO", "bad.SMO");
+    s.ReadMeasuredAndSmooth(mea);
+    QCOMPARE(s.prompts.Texts(),
+             (Texts{"Mass Flow format error for speed 0.5Point number 2", "Error while reading\r" + mea + "\r"}));
+    QVERIFY(s.logic.history.History().empty());
+    QCOMPARE(s.m.MeasuredFileName, std::string(" "));
+    QVERIFY(!s.m.MeasuredDataPresent);
+    QVERIFY(!s.m.SmoothDataPresent);
+    QVERIFY(s.windows.Log().empty());
+  }
+}
+
+void SmoothLineCommandsTest::ReadSmoothLines() {
+  Shell s;
+  s.ReadMeasured(Data("app/pair/three-lines.MEA"));
+  const std::string smo = Data("app/pair/three-lines.SMO");
+  s.prompts.FileNext(smo);
+  s.logic.Dispatch(Cmd::ReadSmoBtn);
+  QVERIFY(s.prompts.Texts().empty());
+  QCOMPARE(s.prompts.requests.back().Filter, std::string("Smooth Data|*.SMO|All Files|*.*"));
+  QCOMPARE(s.prompts.requests.back().FileName, ChangeFileExt(Data("app/pair/three-lines.MEA"), ".SMO"));
+  QVERIFY(s.m.SmoothDataPresent);
+  QCOMPARE(s.m.SmoothFileName, smo);
+  QCOMPARE(s.logic.status.text[2], smo + " ");
+  s.CheckEnabled({Cmd::Reference1, Cmd::ReferenceBtn, Cmd::Smooth1, Cmd::Speed1, Cmd::DrawSpdBtn, Cmd::WriteBtn,
+                  Cmd::SmoothData1, Cmd::DrawEffBtn, Cmd::Efficiency1, Cmd::Interpolate1, Cmd::InterpolateBtn,
+                  Cmd::PlotBtn, Cmd::Pictures1, Cmd::OutPutBtn, Cmd::Output1, Cmd::SurgeLnBtn, Cmd::SurgeLine1,
+                  Cmd::SecondaryBtn, Cmd::Secondary1},
+                 true);
+  // With the file's surge-line section, the surge betas come from it.
+  QVERIFY(s.m.SurgeBeta[2] > 0.4f && s.m.SurgeBeta[2] < 0.6f);
+
+  // Again: asked first; No keeps everything.
+  s.prompts.AnswerNext(Answer::No);
+  s.logic.Dispatch(Cmd::ReadSmoothLines);
+  QCOMPARE(s.prompts.Texts(), Texts{"This will erase all of your smooth data. Continue?"});
+  QVERIFY(s.m.SmoothDataPresent);
+}
+
+void SmoothLineCommandsTest::SmoothLinesThatDoNotFit() {
+  struct Case {
+    const char* smoothFile;
+    Answer answer;
+    Texts messages;
+  };
+  const Case cases[] = {
+      {"smo/compressor.SMO", Answer::Yes,
+       {"Your measured data are non-relativized.\rThis requires that the smooth data are also non-relativized.\r"
+        "However, this file contains relativized data."}},
+      {"app/inconsistent-grid.SMO", Answer::Yes,
+       {"The data points are not consistent with an equidistant beta line grid.\rCreate a new beta line grid.",
+        "Error while reading smooth data"}},
+      {"app/speed-moved/three-lines.SMO", Answer::No,
+       {"Employ the new speed values?", "Error while reading smooth data"}},
+  };
+  for (const Case& c : cases) {
+    Shell s;
+    s.ReadMeasured(Data("app/pair/three-lines.MEA"));
+    s.prompts.FileNext(Data(c.smoothFile));
+    s.prompts.AnswerNext(c.answer);
+    s.logic.Dispatch(Cmd::ReadSmoothLines);
+    QCOMPARE(s.prompts.Texts(), c.messages);
+    QVERIFY(!s.m.SmoothDataPresent);
+    QCOMPARE(s.m.GridPointsPerLine[1], std::uint8_t{0});
+    QVERIFY(!s.reviewShown);
+    // The measured data stay, and the way back to the grid is open.
+    QVERIFY(s.m.MeasuredDataPresent);
+    s.CheckEnabled({Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Grid1, Cmd::DefineGridBtn}, true);
+    s.CheckEnabled({Cmd::DrawSpdBtn, Cmd::WriteBtn, Cmd::OutPutBtn, Cmd::PlotBtn}, false);
+  }
+}
+
+void SmoothLineCommandsTest::ReadSmoothLinesDropsTheInterpolatedLines() {
+  Shell s;
+  s.ReadMeasured(Data("app/pair/three-lines.MEA"));
+  // An interpolated line added between lines 1 and 2.
+  for (int i = 3; i >= 2; --i) CopyMeasuredLine(s.m, i, i + 1);
+  s.m.SpeedValues[2] = 0.625f;
+  s.m.PointsPerSpeedLine[2] = 1;
+  s.m.SpeedLineInterpolated[2] = true;
+  s.m.NumSpeedLines = s.m.FileLineCount = 4;
+  s.prompts.FileNext(Data("app/pair/three-lines.SMO"));
+  s.logic.Dispatch(Cmd::ReadSmoothLines);
+  QCOMPARE(s.prompts.Texts(), Texts{"This will overwrite your interpolation input."});
+  QVERIFY(s.m.SmoothDataPresent);
+  QCOMPARE(s.m.FileLineCount, std::uint8_t{3});
+  QCOMPARE(s.m.NumSpeedLines, std::uint8_t{3});
+  QCOMPARE(s.m.SpeedValues[2], 0.75f);
+  QCOMPARE(s.m.PointsPerSpeedLine[2], std::uint8_t{5});
+  QCOMPARE(s.m.PointsPerSpeedLine[4], std::uint8_t{0});
+  QVERIFY(!s.m.SpeedLineInterpolated[2]);
+}
+
+void SmoothLineCommandsTest::HistoryItemOpensTheFileWithItsSmoothLines() {
+  Shell s;
+  const std::string mea = s.Copy("app/pair/three-lines.MEA", "three-lines.MEA");
+  const std::string smo = s.Copy("app/pair/three-lines.SMO", "three-lines.SMO");
+  const std::string alone = s.Copy("app/pair/three-lines.MEA", "alone.MEA");
+  s.logic.AddToHistory(alone);
+  s.logic.AddToHistory(mea);
+  QCOMPARE(s.logic.history.History().front(), mea);
+  s.logic.OpenHistoryFile(0);
+  QVERIFY(s.prompts.Texts().empty());
+  QVERIFY(s.m.SmoothDataPresent);
+  QCOMPARE(s.m.MeasuredFileName, mea);
+  QCOMPARE(s.m.SmoothFileName, smo);
+  s.CheckEnabled({Cmd::EditMeasuredData, Cmd::EditBtn, Cmd::Grid1, Cmd::DefineGridBtn, Cmd::Reference1,
+                  Cmd::ReferenceBtn, Cmd::ReadSmoothLines},
+                 true);
+  // The smoothing commands follow the reference dialog, as after Grid.
+  s.CheckEnabled({Cmd::DrawSpdBtn, Cmd::OutPutBtn}, false);
+
+  // A file without smooth lines: asked first, then stopped with the error.
+  s.prompts.AnswerNext(Answer::Yes);
+  s.logic.OpenHistoryFile(1);
+  const std::string alonesmo = s.Work("alone.SMO");
+  QCOMPARE(s.prompts.Texts(), (Texts{"This will erase all your data. Continue?", "Can not open\r" + alonesmo,
+                                     "Error while reading\r" + alonesmo + "\r"}));
+  QVERIFY(s.m.MeasuredDataPresent);
+  QVERIFY(!s.m.SmoothDataPresent);
+  QCOMPARE(s.m.GridPointsPerLine[1], std::uint8_t{0});
+  s.CheckEnabled({Cmd::Grid1, Cmd::Reference1, Cmd::DrawSpdBtn}, false);
+
+  // A file that no longer reads: stopped before anything is checked.
+  s.prompts.ClearLog();
+  QFile::remove(QString::fromStdString(alone));
+  s.prompts.AnswerNext(Answer::Yes);
+  s.logic.OpenHistoryFile(1);
+  QCOMPARE(s.prompts.Texts(), (Texts{"This will erase all your data. Continue?", "Can not open\r" + alone,
+                                     "Error while reading\r" + alone + "\r"}));
+  QVERIFY(!s.m.MeasuredDataPresent);
+}
+
+void SmoothLineCommandsTest::AutomaticLoadOfTheFileOnTheCommandLine() {
+  QTemporaryDir root;
+  QVERIFY(QDir(root.path()).mkdir("my maps"));
+  const QString dir = root.filePath("my maps");
+  QVERIFY(QFile::copy(QString::fromStdString(Data("app/pair/three-lines.MEA")), dir + "/three-lines.MEA"));
+  QVERIFY(QFile::copy(QString::fromStdString(Data("app/pair/three-lines.SMO")), dir + "/three-lines.SMO"));
+  const std::string mea = (dir + "/three-lines.MEA").toStdString();
+  const std::string smo = (dir + "/three-lines.SMO").toStdString();
+
+  struct Case {
+    std::vector<std::string> params;
+    std::string measured;
+  };
+  // Named plainly; in brackets and split at its blank by the shell; and the
+  // smooth-line file itself, which is read as measured data too.
+  const Case cases[] = {{{mea}, mea},
+                        {{"<" + root.path().toStdString() + "/my", "maps/three-lines.MEA>"}, mea},
+                        {{smo}, smo}};
+  for (const Case& c : cases) {
+    Shell s(c.params);
+    QVERIFY(s.m.AutoStartFile);
+    s.logic.FormActivate();
+    QVERIFY(s.prompts.Texts().empty());
+    QVERIFY(!s.logic.TerminateRequested());
+    QVERIFY(!s.m.AutoStartFile);
+    QVERIFY(s.m.MeasuredDataPresent);
+    QVERIFY(s.m.SmoothDataPresent);
+    QCOMPARE(s.m.MeasuredFileName, c.measured);
+    QCOMPARE(s.m.SmoothFileName, smo);
+    QCOMPARE(s.logic.status.text[0], std::string("Compressor Map - SI Units"));
+    QCOMPARE(s.logic.status.text[1], std::string("Three lines for the beta grid"));
+    QCOMPARE(s.logic.status.text[2], smo + " ");
+    // Only what the measured-line check opens; the rough picture stays.
+    s.CheckEnabled({Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Grid1, Cmd::DefineGridBtn}, true);
+    s.CheckEnabled({Cmd::DrawSpdBtn, Cmd::Speed1, Cmd::Output1, Cmd::OutPutBtn, Cmd::Reference1, Cmd::WriteBtn},
+                   false);
+    QVERIFY(s.pictures.empty());
+    // A second activation loads nothing.
+    s.logic.FormActivate();
+    QVERIFY(s.prompts.Texts().empty());
+  }
+}
+
+void SmoothLineCommandsTest::AutomaticLoadThatFailsHaltsTheProgram() {
+  QTemporaryDir dir;
+  const std::string alone = dir.filePath("alone.MEA").toStdString();
+  const std::string bad = dir.filePath("bad.MEA").toStdString();
+  const std::string inconsistent = dir.filePath("inconsistent.MEA").toStdString();
+  QVERIFY(QFile::copy(QString::fromStdString(Data("app/pair/three-lines.MEA")), QString::fromStdString(alone)));
+  QVERIFY(QFile::copy(QString::fromStdString(Data("mea/point-flow-bad.MEA")), QString::fromStdString(bad)));
+  QVERIFY(QFile::copy(QString::fromStdString(Data("app/pair/three-lines.MEA")),
+                      QString::fromStdString(inconsistent)));
+  QVERIFY(QFile::copy(QString::fromStdString(Data("app/inconsistent-grid.SMO")),
+                      dir.filePath("inconsistent.SMO")));
+  const std::string aloneSmo = dir.filePath("alone.SMO").toStdString();
+  const std::string inconsistentSmo = dir.filePath("inconsistent.SMO").toStdString();
+
+  struct Case {
+    std::string file;
+    Texts messages;
+    bool measured;
+  };
+  const Case cases[] = {
+      {alone, {"Can not open\r" + aloneSmo, "Error while reading\r" + aloneSmo + "\rProgram halted"}, true},
+      {bad, {"Mass Flow format error for speed 0.5Point number 2", "Error while reading\r" + bad + "\rProgram halted"},
+       false},
+      {inconsistent,
+       {"The data points in the *.SMO file are not consistent with an equidistant beta line grid.",
+        "Error while reading\r" + inconsistentSmo + "\rProgram halted"},
+       true},
+  };
+  for (const Case& c : cases) {
+    Shell s({c.file});
+    s.logic.FormActivate();
+    QCOMPARE(s.prompts.Texts(), c.messages);
+    QVERIFY(s.logic.TerminateRequested());
+    QVERIFY(s.m.ProgramClosing);
+    QVERIFY(!s.m.AutoStartFile);
+    QCOMPARE(s.m.MeasuredDataPresent, c.measured);
+    QVERIFY(!s.m.SmoothDataPresent);
+  }
+}
+
+QTEST_GUILESS_MAIN(SmoothLineCommandsTest)
+#include "SmoothLineCommandsTest.moc"

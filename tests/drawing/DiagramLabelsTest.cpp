@@ -1,0 +1,149 @@
+#include "drawing/core/DiagramLabels.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "drawing/core/RecordingSurface.h"
+
+using namespace cambrel;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// World 0..1 on both axes onto the plot area x 100..500, y 100..500; labels
+// recorded, 10 units high.
+TPlotState UnitScale() {
+  TPlotState ps;
+  ps.Xorigin = 100, ps.Xpixels = 400, ps.Yorigin = 500, ps.Ypixels = 400;
+  ps.ScaleX = 400, ps.ScaleY = 400;
+  ps.FontHeightSmall = 10;
+  ps.RecordPlotCommands = true;
+  return ps;
+}
+
+struct Fixture {
+  std::unique_ptr<TMapMatrix> x = std::make_unique<TMapMatrix>(), y = std::make_unique<TMapMatrix>();
+  TDiagramArgs args;
+  Fixture() {
+    args.XValues = x.get();
+    args.YValues = y.get();
+  }
+  void Line(int line, float value, std::initializer_list<std::pair<float, float>> points) {
+    int k = 0;
+    for (auto [px, py] : points) {
+      ++k;
+      (*x)[line][k] = px;
+      (*y)[line][k] = py;
+    }
+    args.PointCount[line] = static_cast<std::uint8_t>(k);
+    args.LineValues[line] = value;
+  }
+  Texts Labels(TPlotState& ps) {
+    RecordingSurface canvas;
+    ps.PlotCommandList.clear();
+    DrawLineLabels(canvas, ps, args);
+    Texts out;
+    for (const std::string& line : ps.PlotCommandList)
+      if (line.rfind("TX:", 0) == 0) out.push_back(line.substr(3));
+    return out;
+  }
+};
+
+// The text of a recorded "x;y;angle;text".
+std::string TextOf(const std::string& tx) {
+  std::size_t p = 0;
+  for (int i = 0; i < 3; ++i) p = tx.find(';', p) + 1;
+  return tx.substr(p);
+}
+
+}  // namespace
+
+TEST(DiagramLabels, TwelveLinesGetEverySecondLabelUnlessOneHasText) {
+  Fixture f;
+  for (int i = 1; i <= 12; ++i) f.Line(i, 0.25f * i, {{0.1f, 0.05f * i}, {0.5f, 0.05f * i}});
+  f.args.FirstLine = 1, f.args.LastLine = 12;
+  f.args.LabelMode = LabelsFirst;
+  TPlotState ps = UnitScale();
+  Texts texts;
+  for (const std::string& tx : f.Labels(ps)) texts.push_back(TextOf(tx));
+  EXPECT_EQ(texts, (Texts{" 0.25 ", " 0.75 ", " 1.25 ", " 1.75 ", " 2.25 ", " 2.75 "}));
+
+  f.args.LineLabels[4] = "A";
+  f.args.LineLabels[5] = " B ";
+  texts.clear();
+  for (const std::string& tx : f.Labels(ps)) texts.push_back(TextOf(tx));
+  ASSERT_EQ(texts.size(), 12u);
+  EXPECT_EQ(texts[3], " A ");
+  EXPECT_EQ(texts[4], " B ");
+
+  // Eleven lines or fewer: every line, texts as given.
+  f.args.LastLine = 11;
+  texts.clear();
+  for (const std::string& tx : f.Labels(ps)) texts.push_back(TextOf(tx));
+  ASSERT_EQ(texts.size(), 11u);
+  EXPECT_EQ(texts[3], "A");
+}
+
+TEST(DiagramLabels, ValuesWithFourDigitsAndTheSystemSeparator) {
+  Fixture f;
+  f.Line(1, 0.123456f, {{0.5f, 0.5f}});
+  f.args.FirstLine = f.args.LastLine = 1;
+  f.args.LabelMode = LabelsLast;
+  TPlotState ps = UnitScale();
+  ps.DecimalSeparator = ',';
+  // A single point: written at the point, right-aligned, horizontal.
+  EXPECT_EQ(f.Labels(ps), (Texts{"250;295;0; 0,1235 "}));
+}
+
+TEST(DiagramLabels, PlacesAlongTheLine) {
+  Fixture f;
+  // Rising to the right: points 1..5 at x 0.1 .. 0.5, y 0.1 .. 0.3.
+  f.Line(1, 1, {{0.1f, 0.1f}, {0.2f, 0.15f}, {0.3f, 0.2f}, {0.4f, 0.25f}, {0.5f, 0.3f}});
+  f.args.FirstLine = f.args.LastLine = 1;
+  TPlotState ps = UnitScale();
+  struct Case {
+    std::uint16_t mode;
+    const char* label;
+  };
+  // Mode 1: right-aligned at the first point (140, 460), turned along the
+  // line, so the text ends there. Mode 2: from the last point (300, 380) on,
+  // turned the same way. Mode 4: centred below the middle of points 2 and 4.
+  // Any other mode: as 1. (The recorded origin is the text's top-left corner.)
+  for (const Case& c : {Case{LabelsFirst, "121;464;27; 1 "}, Case{LabelsLast, "298;376;27; 1 "},
+                        Case{LabelsMiddle, "212;424;27; 1 "}, Case{7, "121;464;27; 1 "}}) {
+    f.args.LabelMode = c.mode;
+    EXPECT_EQ(f.Labels(ps), (Texts{c.label})) << c.mode;
+  }
+}
+
+TEST(DiagramLabels, AutomaticModeLabelsWhereTheLinesLieCloser) {
+  Fixture f;
+  // Fanning out towards their last points.
+  f.Line(1, 1, {{0.1f, 0.1f}, {0.9f, 0.1f}});
+  f.Line(2, 2, {{0.1f, 0.2f}, {0.9f, 0.5f}});
+  f.Line(3, 3, {});
+  f.Line(4, 4, {{0.1f, 0.3f}, {0.9f, 0.9f}});
+  f.args.FirstLine = 1, f.args.LastLine = 4;
+  TPlotState ps = UnitScale();
+  EXPECT_EQ(AutomaticLabelMode(ps, f.args), LabelsFirst);
+  // Closing in: the last points.
+  f.Line(4, 4, {{0.1f, 0.9f}, {0.9f, 0.6f}});
+  EXPECT_EQ(AutomaticLabelMode(ps, f.args), LabelsLast);
+  // A shorter neighbour is compared at its own last point.
+  f.Line(4, 4, {{0.1f, 0.3f}, {0.5f, 0.5f}, {0.9f, 0.9f}});
+  EXPECT_EQ(AutomaticLabelMode(ps, f.args), LabelsFirst);
+}
+
+TEST(DiagramLabels, NothingForInvisibleSegmentsOrModeZero) {
+  Fixture f;
+  f.Line(1, 1, {{1.5f, 0.1f}, {1.6f, 0.2f}});
+  f.Line(2, 2, {{0.5f, 0.1f}, {0.6f, 0.2f}});
+  f.args.FirstLine = 1, f.args.LastLine = 2;
+  f.args.LabelMode = LabelsFirst;
+  TPlotState ps = UnitScale();
+  EXPECT_EQ(f.Labels(ps).size(), 1u);
+  f.args.LabelMode = LabelsNone;
+  EXPECT_TRUE(f.Labels(ps).empty());
+}
