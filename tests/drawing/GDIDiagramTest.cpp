@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "GDITestContext.h"
+#include "drawing/core/Diagram.h"
 #include "drawing/core/GDIPageLayout.h"
 
 using namespace cambrel;
@@ -14,12 +15,12 @@ using Texts = std::vector<std::string>;
 namespace {
 
 // Three speed lines of five points, fanning out towards their last points.
-struct Diagram {
+struct TestDiagram {
   test::GDITestContext t;
   TMapMatrix x{}, y{};
   TGDIDiagramArgs a;
 
-  Diagram() {
+  TestDiagram() {
     for (int i = 1; i <= 3; ++i) {
       a.PointCount[i] = 5;
       a.LineValues[i] = static_cast<float>(0.5 + 0.25 * i);
@@ -54,7 +55,7 @@ struct Diagram {
 }  // namespace
 
 TEST(GDIDiagram, EmptyPageDrawsNothingAndKeepsTheRanges) {
-  Diagram d;
+  TestDiagram d;
   d.a.Right = d.a.Left;
   d.a.XMin = 1, d.a.XMax = 2;
   d.Draw();
@@ -64,7 +65,7 @@ TEST(GDIDiagram, EmptyPageDrawsNothingAndKeepsTheRanges) {
 }
 
 TEST(GDIDiagram, CompleteDiagramWritesBackItsRangesAndLeavesTheClip) {
-  Diagram d;
+  TestDiagram d;
   d.Draw();
   // x 2 .. 8 and y 1.75 .. 6.25 with 2 % margins.
   EXPECT_DOUBLE_EQ(d.a.XMin, 2 - 0.12);
@@ -84,7 +85,7 @@ TEST(GDIDiagram, CompleteDiagramWritesBackItsRangesAndLeavesTheClip) {
 }
 
 TEST(GDIDiagram, FrameOnlyAndOverlay) {
-  Diagram d;
+  TestDiagram d;
   d.a.DrawMode = 2;
   d.Draw();
   EXPECT_EQ(d.Count(K::PolyBezierF), 0u);
@@ -110,7 +111,7 @@ TEST(GDIDiagram, FrameOnlyAndOverlay) {
 }
 
 TEST(GDIDiagram, NoNumbersInTheXTitle) {
-  Diagram d;
+  TestDiagram d;
   d.a.XTitle = "#NoNumbers#Flow";
   d.a.LabelMode = 0;
   d.Draw();
@@ -122,7 +123,7 @@ TEST(GDIDiagram, NoNumbersInTheXTitle) {
 }
 
 TEST(GDIDiagram, FailureEndsTheDrawingQuietlyWithTheRangesWrittenBack) {
-  Diagram d;
+  TestDiagram d;
 #ifndef NDEBUG
   testing::internal::CaptureStderr();
 #endif
@@ -136,7 +137,7 @@ TEST(GDIDiagram, FailureEndsTheDrawingQuietlyWithTheRangesWrittenBack) {
 }
 
 TEST(GDIDiagram, ShiftedLabelGetsAGreyLeaderUntilAutomaticRangingClearsIt) {
-  Diagram d;
+  TestDiagram d;
   d.Draw();
   EXPECT_EQ(d.t.gs.MovableTextCount, 3);
   EXPECT_EQ(d.Count(K::EllipseF), 0u);  // no markers, no leaders
@@ -163,7 +164,7 @@ TEST(GDIDiagram, ShiftedLabelGetsAGreyLeaderUntilAutomaticRangingClearsIt) {
 }
 
 TEST(GDIDiagram, LabelEntriesBeyond120AreLeftOut) {
-  Diagram d;
+  TestDiagram d;
   for (int i = 1; i <= 60; ++i) {
     d.a.PointCount[i] = 2;
     d.x[i][1] = 1, d.x[i][2] = 2;
@@ -183,7 +184,7 @@ TEST(GDIDiagram, LabelEntriesBeyond120AreLeftOut) {
 TEST(GDIDiagram, MarkerColoursAndKinds) {
   {
     // Markers only, line colour -3: red markers.
-    Diagram d;
+    TestDiagram d;
     d.a.DrawCurves = false;
     d.a.SymbolKind = 1;
     d.a.LineColor = -3;
@@ -194,13 +195,13 @@ TEST(GDIDiagram, MarkerColoursAndKinds) {
   }
   {
     // A line of one point gets a circle; kind 0 gets none.
-    Diagram d;
+    TestDiagram d;
     d.a.PointCount[2] = 1;
     d.a.FirstLine = d.a.LastLine = 2;
     d.a.SymbolKind = 3;
     d.Draw();
     EXPECT_EQ(d.Count(K::EllipseF), 1u);
-    Diagram e;
+    TestDiagram e;
     e.a.PointCount[2] = 1;
     e.a.FirstLine = e.a.LastLine = 2;
     e.Draw();
@@ -209,7 +210,7 @@ TEST(GDIDiagram, MarkerColoursAndKinds) {
   {
     // Kinds from 105, one further per line; the line where they wrap to 1 is
     // filled green, the lines after it in the symbol fill colour again.
-    Diagram d;
+    TestDiagram d;
     for (int i = 1; i <= 8; ++i) {
       d.a.PointCount[i] = 2;
       d.x[i][1] = static_cast<float>(i), d.x[i][2] = static_cast<float>(i + 1);
@@ -231,9 +232,39 @@ TEST(GDIDiagram, MarkerColoursAndKinds) {
 
 TEST(GDIDiagram, AutomaticLabelPlaceByTheSpacingOfTheLines) {
   // The lines fan out towards their last points: labels at the first points.
-  Diagram d;
+  TestDiagram d;
   d.a.LabelMode = 3;
   d.Draw();
   const TTextPosition& e = d.t.gs.TextPositions[1];
   EXPECT_LT(e.x_, 2.5);  // near the first point of line 1 (x = 2), not its last (x = 6)
+}
+
+TEST(GDIDiagram, DecimalCommaOnlyInTheAntiAliasedLayer) {
+  // y from 0.5 to 2: numbers with decimals on both layers.
+  TestDiagram d;
+  d.t.ps.DecimalSeparator = ',';
+  d.a.XMin = 0, d.a.XMax = 10, d.a.YMin = 0.5, d.a.YMax = 2;
+  d.Draw();
+  const Texts texts = d.t.Texts();
+  EXPECT_NE(std::find_if(texts.begin(), texts.end(), [](const std::string& s) { return s.rfind("0,", 0) == 0; }),
+            texts.end());
+  for (const std::string& s : texts) EXPECT_EQ(s.find('.'), std::string::npos) << s;
+
+  TPlotState ps;
+  ps.DecimalSeparator = ',';
+  RecordingSurface canvas;
+  const auto model = NewMapModel();
+  TDiagramArgs a;
+  a.XValues = &d.x, a.YValues = &d.y, a.PointCount = d.a.PointCount;
+  a.FirstLine = 1, a.LastLine = 3;
+  a.XMin = 0, a.XMax = 10, a.YMin = 0.5, a.YMax = 2;
+  a.Right = 800, a.Bottom = 500;
+  Diagram(canvas, ps, *model, a);
+  Texts canvasTexts;
+  for (const auto& c : canvas.Calls())
+    if (c.kind == K::TextOut) canvasTexts.emplace_back(canvas.TextOf(c));
+  EXPECT_NE(std::find_if(canvasTexts.begin(), canvasTexts.end(),
+                         [](const std::string& s) { return s.find('.') != std::string::npos; }),
+            canvasTexts.end());
+  for (const std::string& s : canvasTexts) EXPECT_EQ(s.find(','), std::string::npos) << s;
 }
