@@ -3,8 +3,12 @@
 //
 //   plotdump [--picture NAME] [--map FILE.MEA] [--png FILE] [--pdf FILE]
 //            [--wmf FILE] [--list FILE] [--date YYYY-MM-DD] [--size WxH]
-//            [--grid 0|1|2] [--spline]
+//            [--grid 0|1|2] [--spline] [--gdi] [--locale NAME]
+//
+// --gdi draws with the anti-aliased layer (no display list); --locale takes
+// the decimal separator of that locale as the system's (de_DE: a comma).
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPageSize>
 #include <QPrinter>
 #include <cstdio>
@@ -22,6 +26,7 @@
 #include "model/MapDataReader.h"
 #include "model/MeasuredDataPreparation.h"
 #include "model/TextFile.h"
+#include "tools/plotdump/GDIPictures.h"
 #include "tools/plotdump/Pictures.h"
 
 using namespace cambrel;
@@ -33,6 +38,8 @@ struct Options {
   std::string png, pdf, wmf, list, map;
   int grid = 1;
   bool spline = false;
+  bool gdi = false;
+  std::string locale;
   std::string date = "2001-02-03";
   int width = 1600, height = 1000;
 };
@@ -41,8 +48,11 @@ int Usage() {
   std::fprintf(stderr,
                "usage: plotdump [--picture NAME] [--map FILE.MEA] [--png FILE] [--pdf FILE] [--wmf FILE]\n"
                "                [--list FILE] [--date YYYY-MM-DD] [--size WxH] [--grid 0|1|2] [--spline]\n"
+               "                [--gdi] [--locale NAME]\n"
                "pictures:\n");
   for (const auto& p : plotdump::Pictures()) std::fprintf(stderr, "  %-10s %s\n", p.Name, p.Description);
+  std::fprintf(stderr, "pictures with --gdi (no --list):\n");
+  for (const auto& p : plotdump::GDIPictures()) std::fprintf(stderr, "  %-10s %s\n", p.Name, p.Description);
   return 2;
 }
 
@@ -51,6 +61,10 @@ bool Parse(int argc, char* argv[], Options& o) {
     const std::string a = argv[i];
     if (a == "--spline") {
       o.spline = true;
+      continue;
+    }
+    if (a == "--gdi") {
+      o.gdi = true;
       continue;
     }
     if (i + 1 >= argc) return false;
@@ -62,6 +76,7 @@ bool Parse(int argc, char* argv[], Options& o) {
     else if (a == "--list") o.list = v;
     else if (a == "--date") o.date = v;
     else if (a == "--map") o.map = v;
+    else if (a == "--locale") o.locale = v;
     else if (a == "--grid") {
       if (v != "0" && v != "1" && v != "2") return false;
       o.grid = v[0] - '0';
@@ -72,6 +87,7 @@ bool Parse(int argc, char* argv[], Options& o) {
       return false;
     }
   }
+  if (o.gdi && !o.list.empty()) return false;  // the anti-aliased layer keeps no display list
   return !(o.png.empty() && o.pdf.empty() && o.wmf.empty() && o.list.empty());
 }
 
@@ -105,6 +121,10 @@ bool LoadMeasuredMap(const std::string& path, MapModel& m) {
 TPlotState FreshState(const Options& o) {
   TPlotState ps;
   ps.PageStampDate = o.date;
+  if (!o.locale.empty()) {
+    const QString point = QLocale(QString::fromStdString(o.locale)).decimalPoint();
+    ps.DecimalSeparator = point == QStringLiteral(",") ? ',' : '.';
+  }
   return ps;
 }
 
@@ -117,9 +137,17 @@ int main(int argc, char* argv[]) {
   Options o;
   if (!Parse(argc, argv, o)) return Usage();
   const plotdump::Picture* picture = nullptr;
-  for (const auto& p : plotdump::Pictures())
-    if (o.picture == p.Name) picture = &p;
-  if (!picture) return Usage();
+  const plotdump::GDIPicture* gdiPicture = nullptr;
+  if (o.gdi) {
+    for (const auto& p : plotdump::GDIPictures())
+      if (o.picture == p.Name) gdiPicture = &p;
+    if (!gdiPicture) return Usage();
+  } else {
+    for (const auto& p : plotdump::Pictures())
+      if (o.picture == p.Name) picture = &p;
+    if (!picture) return Usage();
+  }
+  const bool needsMap = gdiPicture ? gdiPicture->NeedsMap : picture->NeedsMap;
 
   plotdump::PictureInput input;
   input.Splines = o.spline;
@@ -129,9 +157,13 @@ int main(int argc, char* argv[]) {
     model = NewMapModel();
     if (!LoadMeasuredMap(o.map, *model)) return 1;
     input.Map = model.get();
-  } else if (picture->NeedsMap) {
-    std::fprintf(stderr, "plotdump: the picture %s needs --map FILE.MEA\n", picture->Name);
+  } else if (needsMap) {
+    std::fprintf(stderr, "plotdump: the picture %s needs --map FILE.MEA\n", o.picture.c_str());
     return 2;
+  }
+  if (gdiPicture) {
+    const plotdump::OutputFiles files{o.png, o.pdf, o.wmf, o.width, o.height};
+    return plotdump::WriteGDIPicture(*gdiPicture, input, files, FreshState(o)) == 0 ? 0 : 1;
   }
 
   int failures = 0;

@@ -125,13 +125,7 @@ std::string AxisNumberText(double value) {
   return s;
 }
 
-void PrepareAxisNumbers(std::int32_t pixels, bool isYAxis, double min, double span, std::int32_t pageWidth,
-                        double& lowest, double& highest, double& tickStep, double& scaleDelta, std::int8_t& exponent,
-                        TickLabelArray& labels, std::uint8_t& labelCount, std::string& baseText,
-                        std::string& exponentText) {
-  std::uint8_t count = 0;
-  ChooseAxisStep(pixels, count, lowest, min, span, highest, tickStep);
-
+void AxisBaseAndExponent(double& lowest, double& highest, double& scaleDelta, std::int8_t& exponent) {
   // A base value for a span below a thousandth of the values: M cut at the
   // span's decade.
   scaleDelta = 0;
@@ -167,6 +161,16 @@ void PrepareAxisNumbers(std::int32_t pixels, bool isYAxis, double min, double sp
       highest = lowest + sp;
     }
   }
+}
+
+void PrepareAxisNumbers(std::int32_t pixels, bool isYAxis, double min, double span, std::int32_t pageWidth,
+                        double& lowest, double& highest, double& tickStep, double& scaleDelta, std::int8_t& exponent,
+                        TickLabelArray& labels, std::uint8_t& labelCount, std::string& baseText,
+                        std::string& exponentText) {
+  std::uint8_t count = 0;
+  ChooseAxisStep(pixels, count, lowest, min, span, highest, tickStep);
+
+  AxisBaseAndExponent(lowest, highest, scaleDelta, exponent);
 
   baseText.clear();
   if (scaleDelta != 0) {

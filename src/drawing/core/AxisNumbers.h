@@ -19,6 +19,12 @@ void ChooseAxisStep(std::int32_t pixels, std::uint8_t& count, double& first, dou
                     double& step);
 
 
+// The base value (for a span below a thousandth of the values: the largest
+// magnitude cut at the span's decade) and the power of ten (a multiple of 3,
+// for values from 10000 up or below 0.001) of the ticks lowest .. highest,
+// which are reduced by them.
+void AxisBaseAndExponent(double& lowest, double& highest, double& scaleDelta, std::int8_t& exponent);
+
 // Everything an axis needs; pageWidth sizes the estimate of the number widths.
 void PrepareAxisNumbers(std::int32_t pixels, bool isYAxis, double min, double span, std::int32_t pageWidth,
                         double& lowest, double& highest, double& tickStep, double& scaleDelta, std::int8_t& exponent,

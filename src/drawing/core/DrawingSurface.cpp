@@ -1,5 +1,12 @@
 #include "drawing/core/DrawingSurface.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "drawing/core/CardinalSpline.h"
+#include "model/Rounding.h"
+
 namespace cambrel {
 
 namespace {
@@ -15,7 +22,19 @@ void DrawingSurface::SetPenColor(TColor c) {
   if (Assign(penColor_, c)) AttributeChanged(Attribute::PenColor);
 }
 void DrawingSurface::SetPenWidth(int w) {
-  if (Assign(penWidth_, w)) AttributeChanged(Attribute::PenWidth);
+  const bool changed = penWidth_ != w || penWidthF_ != w;
+  penWidth_ = w;
+  penWidthF_ = w;
+  if (changed) AttributeChanged(Attribute::PenWidth);
+}
+
+void DrawingSurface::SetPenWidthF(double w) {
+  if (!(w >= 0)) w = 0;
+  const int whole = static_cast<int>(std::min<std::int64_t>(Round(w), 1 << 20));
+  const bool changed = penWidth_ != whole || penWidthF_ != w;
+  penWidth_ = whole;
+  penWidthF_ = w;
+  if (changed) AttributeChanged(Attribute::PenWidth);
 }
 void DrawingSurface::SetPenStyle(PenStyle s) {
   if (Assign(penStyle_, s)) AttributeChanged(Attribute::PenStyle);
@@ -53,6 +72,89 @@ void DrawingSurface::MoveTo(int x, int y) {
 void DrawingSurface::LineTo(int x, int y) {
   DoLineTo(x, y);
   penPos_ = {x, y};
+}
+
+void DrawingSurface::SetClipRect(int left, int top, int right, int bottom) {
+  hasClip_ = true;
+  clipLeft_ = std::min(left, right), clipRight_ = std::max(left, right);
+  clipTop_ = std::min(top, bottom), clipBottom_ = std::max(top, bottom);
+  DoSetClipRect(left, top, right, bottom);
+}
+
+void DrawingSurface::SetClipRectF(double left, double top, double right, double bottom) {
+  hasClip_ = true;
+  clipLeft_ = std::min(left, right), clipRight_ = std::max(left, right);
+  clipTop_ = std::min(top, bottom), clipBottom_ = std::max(top, bottom);
+  DoSetClipRectF(left, top, right, bottom);
+}
+
+void DrawingSurface::ResetClip() {
+  hasClip_ = false;
+  DoResetClip();
+}
+
+bool DrawingSurface::IsVisible(double x, double y) const {
+  if (!hasClip_) return true;
+  return x >= clipLeft_ && x < clipRight_ && y >= clipTop_ && y < clipBottom_;
+}
+
+namespace {
+
+int Whole(double v) {
+  if (!(v > -1e9)) return -1000000000;  // NaN too
+  if (v > 1e9) return 1000000000;
+  return static_cast<int>(Round(v));
+}
+
+std::vector<TPoint> WholePoints(std::span<const TRealPoint> points) {
+  std::vector<TPoint> out;
+  out.reserve(points.size());
+  for (const TRealPoint& p : points) out.push_back({Whole(p.x), Whole(p.y)});
+  return out;
+}
+
+}  // namespace
+
+void DrawingSurface::DoLineF(double x1, double y1, double x2, double y2) {
+  MoveTo(Whole(x1), Whole(y1));
+  LineTo(Whole(x2), Whole(y2));
+}
+
+void DrawingSurface::DoPolylineF(std::span<const TRealPoint> points) { DoPolyline(WholePoints(points)); }
+
+void DrawingSurface::DoPolygonF(std::span<const TRealPoint> points) { DoPolygon(WholePoints(points)); }
+
+void DrawingSurface::DoEllipseF(double left, double top, double right, double bottom) {
+  DoEllipse(Whole(left), Whole(top), Whole(right), Whole(bottom));
+}
+
+void DrawingSurface::DoPolyBezierF(std::span<const TRealPoint> points) {
+  DoPolylineF(FlattenBeziers(points, 0.5));
+}
+
+void DrawingSurface::DoTextOutF(double x, double y, double angle, double em, std::string_view text) {
+  const TLogFont saved = Font();
+  TLogFont f = saved;
+  f.Height = std::max(1, Whole(em));
+  f.Escapement = Whole(angle * 10);
+  SetFont(f);
+  DoTextOut(Whole(x), Whole(y), text);
+  SetFont(saved);
+}
+
+TextSizeF DrawingSurface::DoTextExtentF(double em, std::string_view text) {
+  const TLogFont saved = Font();
+  TLogFont f = saved;
+  f.Height = std::max(1, Whole(em));
+  f.Escapement = 0;
+  SetFont(f);
+  const TextSize size = DoTextExtent(text);
+  SetFont(saved);
+  return {static_cast<double>(size.cx), static_cast<double>(size.cy)};
+}
+
+void DrawingSurface::DoSetClipRectF(double left, double top, double right, double bottom) {
+  DoSetClipRect(Whole(left), Whole(top), Whole(right), Whole(bottom));
 }
 
 }  // namespace cambrel

@@ -46,6 +46,11 @@ struct TextSize {
   int cy = 0;
 };
 
+struct TextSizeF {
+  double cx = 0;
+  double cy = 0;
+};
+
 // device = (x*M11 + y*M21 + Dx, x*M12 + y*M22 + Dy)
 struct SurfaceTransform {
   double M11 = 1, M12 = 0, M21 = 0, M22 = 1, Dx = 0, Dy = 0;
@@ -105,19 +110,43 @@ class DrawingSurface {
   TextSize TextExtent(std::string_view text) { return DoTextExtent(text); }
 
   // Nothing outside the rectangle is drawn until ResetClip.
-  void SetClipRect(int left, int top, int right, int bottom) {
-    clipRight_ = right > left ? right : left;
-    clipSet_ = true;
-    DoSetClipRect(left, top, right, bottom);
+  void SetClipRect(int left, int top, int right, int bottom);
+  void ResetClip();
+
+  // Fractional drawing, for the anti-aliased layer: positions, pen widths and
+  // em heights keep their fractions, and back ends that can draw lines
+  // anti-aliased do so here. A back end that works in whole units gets these
+  // rounded onto the calls above. The pen position is not used or kept.
+  void SetPenWidthF(double w);  // SetPenWidth sets it too
+  double PenWidthF() const { return penWidthF_; }
+  void LineF(double x1, double y1, double x2, double y2) { DoLineF(x1, y1, x2, y2); }
+  void PolylineF(std::span<const TRealPoint> points) { DoPolylineF(points); }
+  // Filled with the brush, then outlined with the pen.
+  void PolygonF(std::span<const TRealPoint> points) { DoPolygonF(points); }
+  void EllipseF(double left, double top, double right, double bottom) { DoEllipseF(left, top, right, bottom); }
+  // Cubic Bezier pieces: the start point, then control, control and end point
+  // of each piece.
+  void PolyBezierF(std::span<const TRealPoint> points) { DoPolyBezierF(points); }
+  // Text in the face of the current font at em height `em`, with the top-left
+  // corner of its first cell at (x, y), turned about that corner by `angle`
+  // degrees counter-clockwise on the page.
+  void TextOutF(double x, double y, double angle, double em, std::string_view text) {
+    DoTextOutF(x, y, angle, em, text);
   }
-  void ResetClip() {
-    clipSet_ = false;
-    DoResetClip();
-  }
+  // Width (advances, trailing blanks included) and cell height, unturned.
+  TextSizeF TextExtentF(double em, std::string_view text) { return DoTextExtentF(em, text); }
+  void SetClipRectF(double left, double top, double right, double bottom);
+  // Fills the whole surface, whatever the clip.
+  void Clear(TColor colour) { DoClear(colour); }
+
+  // The clip set last (either call), so that a routine can test a point
+  // against it: true when no clip is set or the point lies in the rectangle.
+  bool HasClip() const { return hasClip_; }
+  bool IsVisible(double x, double y) const;
   // The right edge of what can be drawn: the clip rectangle's while one is
   // set, otherwise the width of the device; 0 when the surface has no device
   // of its own (the recording surface).
-  int ClipRight() const { return clipSet_ ? clipRight_ : DeviceWidth(); }
+  int ClipRight() const { return hasClip_ ? static_cast<int>(clipRight_) : DeviceWidth(); }
 
  protected:
   enum class Attribute : std::uint8_t {
@@ -150,9 +179,21 @@ class DrawingSurface {
   virtual void DoResetClip() = 0;
   virtual int DeviceWidth() const { return 0; }
 
+  // Defaults for back ends that draw on whole units.
+  virtual void DoLineF(double x1, double y1, double x2, double y2);
+  virtual void DoPolylineF(std::span<const TRealPoint> points);
+  virtual void DoPolygonF(std::span<const TRealPoint> points);
+  virtual void DoEllipseF(double left, double top, double right, double bottom);
+  virtual void DoPolyBezierF(std::span<const TRealPoint> points);
+  virtual void DoTextOutF(double x, double y, double angle, double em, std::string_view text);
+  virtual TextSizeF DoTextExtentF(double em, std::string_view text);
+  virtual void DoSetClipRectF(double left, double top, double right, double bottom);
+  virtual void DoClear(TColor) {}
+
  private:
   TColor penColor_ = 0;
   int penWidth_ = 1;
+  double penWidthF_ = 1;
   PenStyle penStyle_ = PenStyle::Solid;
   PenMode penMode_ = PenMode::Copy;
   BrushStyle brushStyle_ = BrushStyle::Solid;
@@ -163,8 +204,8 @@ class DrawingSurface {
   TColor backgroundColor_ = 0xFFFFFF;
   SurfaceTransform transform_;
   TPoint penPos_;
-  int clipRight_ = 0;
-  bool clipSet_ = false;
+  bool hasClip_ = false;
+  double clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0;
 };
 
 // Red, green and blue of a colour value $BBGGRR.

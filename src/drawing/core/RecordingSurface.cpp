@@ -1,6 +1,7 @@
 #include "drawing/core/RecordingSurface.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace cambrel {
 
@@ -31,6 +32,14 @@ const char* KindName(RecordingSurface::Kind k) {
     case K::TextOut: return "TextOut";
     case K::ClipRect: return "ClipRect";
     case K::ResetClip: return "ResetClip";
+    case K::LineF: return "LineF";
+    case K::PolylineF: return "PolylineF";
+    case K::PolygonF: return "PolygonF";
+    case K::EllipseF: return "EllipseF";
+    case K::PolyBezierF: return "PolyBezierF";
+    case K::TextOutF: return "TextOutF";
+    case K::ClipRectF: return "ClipRectF";
+    case K::Clear: return "Clear";
   }
   return "?";
 }
@@ -44,11 +53,33 @@ std::string Joined(const std::int32_t* v, int n) {
   return s;
 }
 
+// At most three decimals, without trailing zeros: "10.5", "3", "-0.125".
+std::string Real(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.3f", v);
+  std::string s = buf;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  if (s == "-0") s = "0";
+  return s;
+}
+
+std::string JoinedReals(std::span<const double> v) {
+  std::string s;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (i > 0) s.push_back(',');
+    s += Real(v[i]);
+  }
+  return s;
+}
+
 }  // namespace
 
 void RecordingSurface::Clear() {
   calls_.clear();
   points_.clear();
+  reals_.clear();
+  realPoints_.clear();
   texts_.clear();
   fonts_.clear();
   transforms_.clear();
@@ -73,6 +104,51 @@ void RecordingSurface::AddPoints(Kind kind, std::span<const TPoint> points) {
   points_.insert(points_.end(), points.begin(), points.end());
 }
 
+RecordingSurface::Call& RecordingSurface::AddReals(Kind kind, std::initializer_list<double> values) {
+  Call& c = Add(kind, {static_cast<std::int32_t>(reals_.size())});
+  c.v[1] = static_cast<std::int32_t>(values.size());
+  reals_.insert(reals_.end(), values.begin(), values.end());
+  return c;
+}
+
+void RecordingSurface::AddRealPoints(Kind kind, std::span<const TRealPoint> points) {
+  Call& c = Add(kind, {});
+  c.first = static_cast<std::uint32_t>(realPoints_.size());
+  c.count = static_cast<std::uint32_t>(points.size());
+  realPoints_.insert(realPoints_.end(), points.begin(), points.end());
+}
+
+std::span<const double> RecordingSurface::ValuesOf(const Call& c) const {
+  switch (c.kind) {
+    case Kind::LineF:
+    case Kind::EllipseF:
+    case Kind::ClipRectF:
+    case Kind::TextOutF:
+      return std::span<const double>(reals_).subspan(static_cast<std::size_t>(c.v[0]),
+                                                     static_cast<std::size_t>(c.v[1]));
+    default:
+      return {};
+  }
+}
+
+std::span<const TRealPoint> RecordingSurface::PointsOf(const Call& c) const {
+  switch (c.kind) {
+    case Kind::PolylineF:
+    case Kind::PolygonF:
+    case Kind::PolyBezierF:
+      return std::span<const TRealPoint>(realPoints_).subspan(c.first, c.count);
+    default:
+      return {};
+  }
+}
+
+void RecordingSurface::DoTextOutF(double x, double y, double angle, double em, std::string_view text) {
+  Call& c = AddReals(Kind::TextOutF, {x, y, angle, em});
+  c.first = static_cast<std::uint32_t>(texts_.size());
+  c.count = static_cast<std::uint32_t>(text.size());
+  texts_.append(text);
+}
+
 void RecordingSurface::DoTextOut(int x, int y, std::string_view text) {
   Call& c = Add(Kind::TextOut, {x, y});
   c.first = static_cast<std::uint32_t>(texts_.size());
@@ -86,7 +162,13 @@ void RecordingSurface::AttributeChanged(Attribute a) {
       Add(Kind::PenColor, {static_cast<std::int32_t>(PenColor())});
       break;
     case Attribute::PenWidth:
-      Add(Kind::PenWidth, {PenWidth()});
+      // A fractional width is kept in the real pool (v[1] = 1).
+      if (PenWidthF() == PenWidth()) {
+        Add(Kind::PenWidth, {PenWidth()});
+      } else {
+        Add(Kind::PenWidth, {static_cast<std::int32_t>(reals_.size()), 1});
+        reals_.push_back(PenWidthF());
+      }
       break;
     case Attribute::PenStyle:
       Add(Kind::PenStyle, {static_cast<std::int32_t>(CurrentPenStyle())});
@@ -180,6 +262,29 @@ std::string RecordingSurface::Line(std::size_t i) const {
     case Kind::ResetClip:
       s.pop_back();
       break;
+    case Kind::PenWidth:
+      s += c.v[1] == 1 ? Real(reals_[static_cast<std::size_t>(c.v[0])]) : std::to_string(c.v[0]);
+      break;
+    case Kind::LineF:
+    case Kind::EllipseF:
+    case Kind::ClipRectF:
+      s += JoinedReals(ValuesOf(c));
+      break;
+    case Kind::PolylineF:
+    case Kind::PolygonF:
+    case Kind::PolyBezierF: {
+      const auto pts = PointsOf(c);
+      for (std::size_t k = 0; k < pts.size(); ++k) {
+        if (k > 0) s.push_back(' ');
+        s += Real(pts[k].x) + "," + Real(pts[k].y);
+      }
+      break;
+    }
+    case Kind::TextOutF: {
+      const auto v = ValuesOf(c);
+      s += Real(v[0]) + "," + Real(v[1]) + " " + Real(v[2]) + " " + Real(v[3]) + " \"" + std::string(TextOf(c)) + "\"";
+      break;
+    }
     default:
       s += std::to_string(c.v[0]);
       break;

@@ -47,19 +47,41 @@ int AdvanceOf(unsigned char c, bool symbol) {
   return ArialAdvance[c - 32];
 }
 
+// Advances of the text in 1/2048 em.
+long long AdvanceUnits(std::string_view text, bool symbol) {
+  long long units = 0;
+  for (char ch : text) units += AdvanceOf(static_cast<unsigned char>(ch), symbol);
+  return units;
+}
+
 }  // namespace
+
+TextSizeF TextMeasurer::MeasureF(const TLogFont& font, double em, std::string_view text) const {
+  constexpr int Large = 2048;
+  TLogFont f = font;
+  f.Height = Large;
+  const TextSize s = Measure(f, text);
+  return {s.cx * em / Large, s.cy * em / Large};
+}
+
+TextSizeF FixedAdvanceMeasurer::MeasureF(const TLogFont&, double em, std::string_view text) const {
+  return {advance_ * em * static_cast<double>(text.size()), em};
+}
 
 TextSize FixedAdvanceMeasurer::Measure(const TLogFont& font, std::string_view text) const {
   return {static_cast<int>(Round(advance_ * font.Height * static_cast<double>(text.size()))), font.Height};
 }
 
 TextSize ArialMeasurer::Measure(const TLogFont& font, std::string_view text) const {
-  const bool symbol = font.IsSymbolFont();
-  long long units = 0;
-  for (char ch : text) units += AdvanceOf(static_cast<unsigned char>(ch), symbol);
+  const long long units = AdvanceUnits(text, font.IsSymbolFont());
   const double em = font.Height;
   return {static_cast<int>(Round(static_cast<double>(units) * em / 2048.0)),
           static_cast<int>(Round(ArialCellHeight * em / 2048.0))};
+}
+
+TextSizeF ArialMeasurer::MeasureF(const TLogFont& font, double em, std::string_view text) const {
+  const long long units = AdvanceUnits(text, font.IsSymbolFont());
+  return {static_cast<double>(units) * em / 2048.0, ArialCellHeight * em / 2048.0};
 }
 
 const TextMeasurer& DefaultTextMeasurer() {

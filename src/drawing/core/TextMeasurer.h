@@ -14,6 +14,9 @@ class TextMeasurer {
   virtual ~TextMeasurer() = default;
   // Width and cell height of the text in the font, unturned, in device units.
   virtual TextSize Measure(const TLogFont& font, std::string_view text) const = 0;
+  // The same at the em height `em`, with fractions (the font's height is not
+  // used). By default measured at a large height and scaled.
+  virtual TextSizeF MeasureF(const TLogFont& font, double em, std::string_view text) const;
 };
 
 // Every character is Advance x the em height wide; the cell is one em high.
@@ -22,6 +25,7 @@ class FixedAdvanceMeasurer : public TextMeasurer {
  public:
   explicit FixedAdvanceMeasurer(double advance = 0.5) : advance_(advance) {}
   TextSize Measure(const TLogFont& font, std::string_view text) const override;
+  TextSizeF MeasureF(const TLogFont& font, double em, std::string_view text) const override;
 
  private:
   double advance_;
@@ -33,6 +37,7 @@ class FixedAdvanceMeasurer : public TextMeasurer {
 class ArialMeasurer : public TextMeasurer {
  public:
   TextSize Measure(const TLogFont& font, std::string_view text) const override;
+  TextSizeF MeasureF(const TLogFont& font, double em, std::string_view text) const override;
 };
 
 // A shared instance for callers that need no other.

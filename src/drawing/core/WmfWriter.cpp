@@ -354,6 +354,19 @@ void WmfWriter::DoResetClip() {
   if (clipActive_) RestoreDcState();
 }
 
+void WmfWriter::DoClear(TColor colour) {
+  // The page filled without an outline; the next figure selects its own pen
+  // and brush again.
+  const int pen = NewObjectSlot();
+  Record(wmf::CreatePenIndirect, {wmf::PenNull, 0, 0, 0, 0});
+  SelectNew(PenObject, pen);
+  const int brush = NewObjectSlot();
+  Record(wmf::CreateBrushIndirect, {wmf::BrushSolid, Low(colour), High(colour & 0xFFFFFF), 0});
+  SelectNew(BrushObject, brush);
+  Record(wmf::Rectangle, {pageHeight_ + 1, pageWidth_ + 1, 0, 0});
+  dirty_[PenObject] = dirty_[BrushObject] = true;
+}
+
 std::vector<std::uint8_t> WmfWriter::Finish() {
   if (clipActive_) RestoreDcState();
   Record(wmf::Eof, {});

@@ -41,6 +41,7 @@ class WmfWriter : public DrawingSurface {
   TextSize DoTextExtent(std::string_view text) override;
   void DoSetClipRect(int left, int top, int right, int bottom) override;
   void DoResetClip() override;
+  void DoClear(TColor colour) override;
   int DeviceWidth() const override { return pageWidth_; }
 
  private:

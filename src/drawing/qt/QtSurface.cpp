@@ -27,7 +27,7 @@ double RayAngle(const QRect& box, int x, int y) {
 
 }  // namespace
 
-QtSurface::QtSurface(QPainter& painter, bool antialias) : p_(painter) {
+QtSurface::QtSurface(QPainter& painter, bool antialias) : p_(painter), antialias_(antialias) {
   p_.setRenderHint(QPainter::Antialiasing, antialias);
   p_.setRenderHint(QPainter::TextAntialiasing, true);
   lines_.reserve(1024);

@@ -1,7 +1,10 @@
 #pragma once
 // The drawing surface on a QPainter: screen paint boxes (through their backing
 // image), images for PNG files, PDF and printer pages. Lines are drawn without
-// antialiasing unless asked for, like the canvas they stand for.
+// antialiasing unless asked for, like the canvas they stand for; the
+// fractional calls always draw anti-aliased, with flat line ends, and on an
+// image they take pixel centres at whole coordinates, so that a one-unit line
+// at a whole position covers one row of pixels.
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -44,7 +47,29 @@ class QtSurface : public DrawingSurface {
   void DoResetClip() override;
   int DeviceWidth() const override;
 
+  void DoLineF(double x1, double y1, double x2, double y2) override;
+  void DoPolylineF(std::span<const TRealPoint> points) override;
+  void DoPolygonF(std::span<const TRealPoint> points) override;
+  void DoEllipseF(double left, double top, double right, double bottom) override;
+  void DoPolyBezierF(std::span<const TRealPoint> points) override;
+  void DoTextOutF(double x, double y, double angle, double em, std::string_view text) override;
+  TextSizeF DoTextExtentF(double em, std::string_view text) override;
+  void DoSetClipRectF(double left, double top, double right, double bottom) override;
+  void DoClear(TColor colour) override;
+
  private:
+  struct FractionalFont {
+    TLogFont request;
+    double em = 0;
+    QFont font;
+    QFontMetricsF metrics;
+  };
+  // Sets up the painter for a fractional call (anti-aliasing, the pen of
+  // flat ends, the brush) and puts it back afterwards.
+  class FractionalScope;
+  const FractionalFont& FontAt(double em);
+  double PixelOffset() const;
+
   QPen CurrentPen() const;
   QBrush CurrentBrush() const;
   void ApplyPen();
@@ -78,6 +103,8 @@ class QtSurface : public DrawingSurface {
   bool penDirty_ = true, brushDirty_ = true;
   std::optional<QFont> font_;
   std::optional<QFontMetricsF> metrics_;
+  bool antialias_ = false;
+  std::vector<FractionalFont> fractionalFonts_;
   std::unordered_map<SpriteKey, QImage, SpriteKeyHash> sprites_;
 };
 

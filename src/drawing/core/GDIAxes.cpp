@@ -1,0 +1,216 @@
+#include "drawing/core/GDIAxes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "drawing/core/GDIAxisNumbers.h"
+#include "drawing/core/GDIText.h"
+#include "drawing/core/PlotScale.h"
+#include "model/Rounding.h"
+
+namespace cambrel {
+
+namespace {
+
+constexpr int MaxTicks = 20;
+constexpr TColor FineGridColor = 0xFFFF00;
+// Grid loops end here whatever a printed copy's kept scale holds.
+constexpr int MaxGridLines = 1000;
+
+void Pen(DrawingSurface& s, TColor colour, double width) {
+  s.SetPenStyle(PenStyle::Solid);
+  s.SetPenColor(colour);
+  s.SetPenWidthF(width);
+}
+
+void Write(GDIGraphics& g, int anchor, std::string_view text, double size, double x, double y, double dx = 0,
+           double dy = 0) {
+  double h = 0, w = 0;
+  GDIWriteString(g, anchor, text, size, x, y, dx, dy, GDIBlack, h, w);
+}
+
+// "E+3" gives "3", "E+-3" gives "-3", a canvas text "E-3" gives "-3".
+std::string ExponentDigits(const std::string& text) {
+  if (text.size() > 1 && text[1] == '-') return text.substr(1);
+  return text.size() > 2 ? text.substr(2) : std::string();
+}
+
+// Subdivisions of a tick interval for the fine grid: 8 for steps of 2 x 10^k,
+// 10 otherwise.
+int FineSubdivisions(double step) {
+  if (!(step > 0) || !std::isfinite(step)) return 10;
+  double m = step / std::pow(10.0, std::floor(std::log10(step)));  // 1 <= m < 10
+  if (m >= 10) m /= 10;
+  return std::fabs(m / 2 - 1) < 1e-4 ? 8 : 10;
+}
+
+}  // namespace
+
+void GDIXAxis(GDIGraphics& g, std::int32_t x0, std::int32_t length, std::int32_t axisY, double min, double span,
+              std::string_view title) {
+  TPlotState& ps = g.Plot;
+  TGDIState& gs = g.State;
+  const bool numbers = title.find(NoNumbersMark) == std::string_view::npos;
+  if (!numbers) title = title.size() > NoNumbersMark.size() ? title.substr(NoNumbersMark.size()) : std::string_view();
+
+  if (!gs.Printing) {
+    std::uint8_t intervals = 0;
+    GDIPrepareAxisNumbers(length, false, min, span, ps.PageWidth, ps.DecimalSeparator, ps.LowestX, ps.HighestX,
+                          ps.TickStepX, ps.ScaleDeltaX, ps.ExponentX, ps.XTickLabels, gs.GDITickLabelCount,
+                          ps.XBaseText, ps.XAxisExponentText, intervals);
+  }
+  ps.ScaleX = length / (ps.HighestX - ps.LowestX);
+
+  DrawingSurface* s = g.Graphics;
+  if (!s) return;
+  const double tl = gs.GDITickLength;
+  Pen(*s, GDIBlack, ps.AxisLineWidth * gs.LineWidthUnit);
+  s->LineF(x0, axisY, x0 + length, axisY);
+
+  if (numbers) {
+    Pen(*s, GDIBlack, ps.LineWidth * gs.LineWidthUnit);
+    for (int i = 0; i < MaxTicks; ++i) {
+      const double x = x0 + i * ps.ScaleX * ps.TickStepX;
+      s->LineF(x, axisY + tl, x, axisY);
+      if (ps.XTickLabels[i + 1] != "*")
+        Write(g, 16, ps.XTickLabels[i + 1], gs.GDINumberTextSize, x, axisY + tl + 1);
+      if (!(x < x0 + length - 1)) break;
+    }
+    const double below = axisY + 0.03 * ps.PageHeight + tl;
+    if (ps.XBaseText != "0+") Write(g, 16, ps.XBaseText, gs.GDITitleTextSize, x0, below);
+    if (!ps.XAxisExponentText.empty()) {
+      const double x = x0 + 1.02 * length;
+      double h = 0, w = 0;
+      GDIWriteString(g, 16, "*10", gs.GDISmallTextSize, x, below, 0, 0, GDIBlack, h, w);
+      Write(g, 16, " " + ExponentDigits(ps.XAxisExponentText), gs.GDICharWidth, x + w / 2, below);
+    }
+  }
+  Write(g, 16, title, gs.GDITitleTextSize, x0 + length / 2, axisY + tl + gs.GDITitleTextSize);
+}
+
+void GDIYAxis(GDIGraphics& g, std::uint8_t mode, std::uint8_t labelsHorizontal, std::int32_t x0, std::int32_t y0,
+              std::int32_t length, double min, double span, std::string_view title, std::uint8_t& intervalCount) {
+  TPlotState& ps = g.Plot;
+  TGDIState& gs = g.State;
+  std::uint8_t intervals = 0;
+  if (!gs.Printing) {
+    GDIPrepareAxisNumbers(length, true, min, span, ps.PageWidth, ps.DecimalSeparator, ps.LowestY, ps.HighestY,
+                          ps.TickStepY, ps.ScaleDeltaY, ps.ExponentY, ps.YTickLabels, gs.GDITickLabelCount,
+                          ps.YBaseText, ps.YAxisExponentText, intervals);
+  } else {
+    // The intervals of the preparation made for the screen.
+    const double n = ps.TickStepY > 0 ? (ps.HighestY - ps.LowestY) / ps.TickStepY : 0;
+    intervals = static_cast<std::uint8_t>(std::clamp<std::int64_t>(Round(n), 0, 255));
+  }
+  if (mode == 1) intervalCount = intervals;
+  if (intervalCount > 0)
+    ps.ScaleY = length / (intervalCount * ps.TickStepY);
+  else
+    ps.ScaleY = length / (ps.HighestY - ps.LowestY);
+
+  DrawingSurface* s = g.Graphics;
+  if (!s) return;
+  const double tl = gs.GDITickLength;
+  Pen(*s, GDIBlack, ps.AxisLineWidth * gs.LineWidthUnit);
+  s->LineF(x0, y0, x0, y0 - length);
+
+  const bool horizontal = labelsHorizontal == 1;
+  double widest = 0;
+  Pen(*s, GDIBlack, ps.LineWidth * gs.LineWidthUnit);
+  for (int i = 0; i < MaxTicks; ++i) {
+    const double y = y0 - i * ps.ScaleY * ps.TickStepY;
+    s->LineF(x0 - tl, y, x0, y);
+    if (ps.YTickLabels[i + 1] != "*") {
+      double h = 0, w = 0;
+      if (horizontal) {
+        GDIWriteString(g, 18, ps.YTickLabels[i + 1], gs.GDINumberTextSize, x0 - 0.8 * tl, y, 0, 0, GDIBlack, h, w);
+        widest = std::max(widest, w);
+      } else {
+        GDIWriteString(g, 14, ps.YTickLabels[i + 1], 0.8 * gs.GDINumberTextSize, x0 - 1.2 * tl, y, 0, -1, GDIBlack,
+                       h, w);
+      }
+    }
+    if (!(y > y0 - length + 1)) break;
+  }
+
+  const double baseY = y0 - 0.04 * length;
+  if (ps.YBaseText != "0+") {
+    if (horizontal)
+      Write(g, 12, ps.YBaseText, gs.GDITitleTextSize, tl, baseY);
+    else
+      Write(g, 17, ps.YBaseText, gs.GDITitleTextSize, x0 - 1.1 * tl - gs.GDITitleTextSize, baseY);
+  }
+  if (!ps.YAxisExponentText.empty()) {
+    const double x = x0 - 2 * tl, y = y0 - 0.975 * length;
+    Write(g, 19, "*10", gs.GDISmallTextSize, x, y);
+    Write(g, 16, " " + ExponentDigits(ps.YAxisExponentText), gs.GDICharWidth, x, y);
+  }
+
+  std::string_view t = title;
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  const double ty = y0 - length / 2;
+  if (horizontal)
+    Write(g, 14, t, gs.GDITitleTextSize, std::max(x0 - widest - tl, gs.GDITitleTextSize), ty, 0, -1);
+  else
+    Write(g, 14, t, 0.8 * gs.GDITitleTextSize, x0 - 1.2 * tl - 0.8 * gs.GDITitleTextSize, ty, 0, -1);
+}
+
+void GDIDrawGrid(GDIGraphics& g, std::uint16_t gridMode) {
+  DrawingSurface* s = g.Graphics;
+  if (!s) return;
+  const TPlotState& ps = g.Plot;
+  const TGDIState& gs = g.State;
+  const double unit = ps.LineWidth * gs.LineWidthUnit;
+  const double left = ps.Xorigin, right = ps.Xorigin + ps.Xpixels;
+  const double bottom = ps.Yorigin, top = ps.Yorigin - ps.Ypixels;
+
+  if (gridMode == 0) {
+    Pen(*s, GDIGrey, unit);
+    s->LineF(left, top, right, top);
+    s->LineF(right, top, right, bottom);
+    return;
+  }
+
+  const double xInterval = ps.ScaleX * ps.TickStepX, yInterval = ps.ScaleY * ps.TickStepY;
+  // Interval lengths that are not positive would never end the loops.
+  const bool xOk = xInterval > 0 && std::isfinite(xInterval), yOk = yInterval > 0 && std::isfinite(yInterval);
+
+  if (gridMode == 2) {
+    const TColor fine = gs.Printing ? GDIBlack : FineGridColor;
+    if (xOk) {
+      Pen(*s, fine, 0.01 * unit);
+      const int sub = FineSubdivisions(ps.TickStepX);
+      for (int j = 0; (j + 1) * xInterval <= ps.Xpixels + 1 && j < MaxGridLines; ++j)
+        for (int k = 0; k < sub; ++k) {
+          const double off = xInterval * (static_cast<double>(k) / sub + j);
+          if (off != 0) s->LineF(left + off, bottom, left + off, top);
+        }
+    }
+    if (yOk) {
+      Pen(*s, fine, 0.1 * unit);
+      const int sub = FineSubdivisions(ps.TickStepY);
+      for (int j = 0; (j + 1) * yInterval <= ps.Ypixels + 1 && j < MaxGridLines; ++j)
+        for (int k = 0; k < sub; ++k) {
+          const double off = yInterval * (static_cast<double>(k) / sub + j);
+          if (off != 0) s->LineF(left, bottom - off, right, bottom - off);
+        }
+    }
+  }
+
+  const TColor coarse = gs.Printing ? GDIBlack : GDIGrey;
+  Pen(*s, coarse, unit);
+  if (xOk)
+    for (int i = 1; i * xInterval <= ps.Xpixels + 1 && i < MaxGridLines; ++i) s->LineF(left + i * xInterval, bottom, left + i * xInterval, top);
+  s->LineF(right, top, right, bottom);
+  if (yOk)
+    for (int i = 1; i * yInterval <= ps.Ypixels + 1 && i < MaxGridLines; ++i)
+      s->LineF(left, bottom - i * yInterval, right, bottom - i * yInterval);
+  s->LineF(left, top, right, top);
+
+  Pen(*s, GDIBlack, ps.AxisLineWidth * gs.LineWidthUnit);
+  s->LineF(left, bottom, right, bottom);
+  s->LineF(left, bottom, left, top);
+}
+
+}  // namespace cambrel

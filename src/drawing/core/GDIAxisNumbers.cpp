@@ -1,0 +1,120 @@
+#include "drawing/core/GDIAxisNumbers.h"
+
+#include <algorithm>
+#include <array>
+
+#include "model/NumberFormat.h"
+#include "model/Rounding.h"
+
+namespace cambrel {
+
+namespace {
+
+constexpr int MaxLabels = 20;
+constexpr double SmallestSpan = 1e-4;
+
+int DecimalsOf(const std::string& text, char separator) {
+  const auto p = text.find(separator);
+  return p == std::string::npos ? 0 : static_cast<int>(text.size() - p - 1);
+}
+
+}  // namespace
+
+std::string GDIAxisNumberText(double value, char separator) {
+  std::string t = FormatGeneral(value, 6, separator);
+  if (t.find("E-") != std::string::npos) t = "0";
+  return t;
+}
+
+void GDIPrepareAxisNumbers(std::int32_t pixels, bool isYAxis, double min, double span, std::int32_t pageWidth,
+                           char separator, double& lowest, double& highest, double& step, double& scaleDelta,
+                           std::int8_t& exponent, TickLabelArray& labels, std::uint8_t& labelCount,
+                           std::string& baseText, std::string& exponentText, std::uint8_t& intervalCount) {
+  if (!(span >= SmallestSpan)) span = SmallestSpan;
+  std::uint8_t count = 0;
+  GDIChooseAxisStep(pixels, count, lowest, min, span, highest, step);
+  AxisBaseAndExponent(lowest, highest, scaleDelta, exponent);
+
+  baseText.clear();
+  if (scaleDelta != 0) {
+    baseText = GDIAxisNumberText(scaleDelta, separator);
+    if (scaleDelta > 0) baseText += "+";
+  }
+  exponentText.clear();
+  if (exponent != 0) exponentText = "E+" + FormatGeneral(exponent, 6, separator);
+
+  if (scaleDelta != 0 || exponent != 0) {
+    double newMin = lowest, newSpan = highest - lowest;
+    if (newSpan < SmallestSpan) {
+      lowest = (lowest + highest - SmallestSpan) / 2;
+      highest = lowest + SmallestSpan;
+      newMin = lowest;
+      newSpan = SmallestSpan;
+    }
+    GDIChooseAxisStep(pixels, count, lowest, newMin, newSpan, highest, step);
+  }
+  intervalCount = count;
+
+  const int ticks = std::min<int>(count + 1, MaxLabels);
+  std::array<std::string, MaxLabels> texts;
+  std::size_t maxLength = 0;
+  int maxDecimals = 0;
+  for (int i = 0; i < ticks; ++i) {
+    texts[i] = GDIAxisNumberText(lowest + i * step, separator);
+    maxDecimals = std::max(maxDecimals, DecimalsOf(texts[i], separator));
+    maxLength = std::max(maxLength, texts[i].size());
+  }
+
+  // Trailing zeros common to all integer labels.
+  std::size_t k = 0;
+  if (maxDecimals == 0) {
+    for (bool more = true; more && k < 400;) {
+      for (int i = 0; i < ticks && more; ++i) {
+        const std::string& t = texts[i];
+        if (t.size() <= k) {
+          more = false;
+        } else {
+          const char c = t[t.size() - 1 - k];
+          if (c >= '1' && c <= '9') more = false;
+        }
+      }
+      if (more) ++k;
+    }
+  }
+
+  for (int i = 1; i <= MaxLabels; ++i) labels[i] = "*";
+  for (int i = 0; i < ticks; ++i) {
+    const std::string& t = texts[i];
+    bool keep = true;
+    if (maxDecimals == 0 && !isYAxis && t.size() > k) {
+      // Integer x numbers whose last significant digit is odd are left out.
+      const char c = t[t.size() - 1 - k];
+      if (c >= '0' && c <= '9' && (c - '0') % 2 == 1) keep = false;
+    }
+    if (keep) labels[i + 1] = t;
+  }
+  labelCount = static_cast<std::uint8_t>(ticks);
+
+  // An axis of fewer than four ticks shows every number (counted as on the
+  // canvas axes, by ticks).
+  if (ticks < 4)
+    for (int i = 0; i < ticks; ++i) labels[i + 1] = texts[i];
+
+  if (!isYAxis) {
+    int n = 0;
+    for (int i = 1; i <= ticks; ++i)
+      if (labels[i] != "*") ++n;
+    const auto unit = Round(0.01 * pageWidth);
+    if (static_cast<double>(unit) * n * static_cast<double>(maxLength + 2) > 0.7 * pixels) {
+      int b = 0;
+      for (int i = 1; i <= ticks; ++i)
+        if (labels[i] != "*" && (b == 0 || labels[i].size() < labels[b].size())) b = i;
+      if (b > 0) {
+        for (int i = b - 1; i >= 1; i -= 2) labels[i] = "*";
+        for (int i = b + 1; i < n + 2 && i <= 19; i += 2) labels[i] = "*";
+      }
+    }
+  }
+}
+
+}  // namespace cambrel

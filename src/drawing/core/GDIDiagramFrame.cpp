@@ -1,0 +1,226 @@
+#include "drawing/core/GDIDiagramFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "drawing/core/CardinalSpline.h"
+#include "drawing/core/GDIAxes.h"
+#include "drawing/core/GDIPageLayout.h"
+#include "drawing/core/GDISymbols.h"
+#include "drawing/core/GDIText.h"
+#include "drawing/core/GDITransforms.h"
+#include "model/MapModel.h"
+#include "model/NumberFormat.h"
+#include "model/Rounding.h"
+
+namespace cambrel {
+
+namespace {
+
+// Kinds of the markers-only mode that are no symbol.
+constexpr int SmallPlus = 50;
+constexpr int SmallPlusOrSquare = 51;
+// The decade offset of advancing kinds stays within a byte.
+constexpr int MaxKindOffset = 240;
+
+int Points(const GDIDiagramCall& d, int line) { return std::min<int>(d.a.PointCount[line], MaxPoints); }
+
+TColor CurveColour(const GDIDiagramCall& d) { return static_cast<TColor>(std::abs(d.a.LineColor)) & 0xFFFFFF; }
+
+void CurvePen(const GDIDiagramCall& d) {
+  DrawingSurface& s = *d.g.Graphics;
+  s.SetPenStyle(PenStyle::Solid);
+  s.SetPenColor(CurveColour(d));
+  s.SetPenWidthF(d.g.Plot.CurveLineWidth * d.g.State.LineWidthUnit);
+}
+
+void Title(GDIGraphics& g, const std::string& text, double size, double y) {
+  double h = 0, w = 0;
+  GDIWriteString(g, 11, text, size, g.Plot.Xorigin, y, 0, 0, GDIBlack, h, w);
+}
+
+void GDIPointNumber(const GDIDiagramCall& d, const TRealPoint& p, int k) {
+  std::string text = FormatGeneral(k, 6, d.g.Plot.DecimalSeparator);
+  int anchor = 15;
+  if (d.a.DrawCurves || d.a.SymbolKind != 0) {
+    text = " " + text;
+    anchor = 12;
+  }
+  double h = 0, w = 0;
+  GDIWriteString(d.g, anchor, text, d.g.State.GDISmallTextSize, static_cast<double>(Round(p.x)),
+                 static_cast<double>(Round(p.y)), 0, 0, static_cast<TColor>(d.a.LineColor) & 0xFFFFFF, h, w);
+}
+
+void SmallPlusSign(const GDIDiagramCall& d, const TRealPoint& p, bool horizontal = true) {
+  CurvePen(d);
+  DrawingSurface& s = *d.g.Graphics;
+  if (horizontal) s.LineF(p.x - 1, p.y, p.x + 1, p.y);
+  s.LineF(p.x, p.y - 1, p.x, p.y + 1);
+}
+
+// The running marker state over the lines of one diagram.
+struct MarkerState {
+  int K = 1;        // marker kind
+  int G = 1;        // colour group
+  int offset = 0;   // decade offset of kinds advancing per point
+  bool firstPoint = false;
+  int SK = 0;       // the symbol kind, reduced for 201..299
+};
+
+TColor GroupColour(int group, TColor fill) {
+  switch (group) {
+    case 2: return 0x00FF00;
+    case 3: return 0x008000;
+    case 4: return 0x000080;
+    case 5: return 0x000000;
+    default: return fill;
+  }
+}
+
+TColor MarkersOnlyColour(std::int32_t lineColor, TColor colour) {
+  switch (lineColor) {
+    case -2: return 0xFF0000;
+    case -3: return 0x0000FF;
+    case -4: return 0x808080;
+    default: return colour;
+  }
+}
+
+void DrawLine(GDIDiagramCall& d, int line, bool symbolsByGroup, MarkerState& m) {
+  GDIGraphics& g = d.g;
+  const TColor fill = g.Pictures.SymbolFillColor;
+  if (!symbolsByGroup) m.K = -1;
+  TColor markerColour = fill;
+  if (m.SK <= 100) {
+    m.K = m.SK;
+  } else if (m.SK > 200 && m.SK < 300) {
+    m.SK -= 200;
+    m.firstPoint = true;
+  } else if (line == d.FirstLine) {
+    m.K = m.SK > 300 ? m.SK - 301 : m.SK - 100;
+  } else {
+    if (++m.K > 10) {
+      m.K = 1;
+      ++m.G;
+      markerColour = GroupColour(m.G, fill);
+    }
+  }
+
+  const int n = Points(d, line);
+  if (n == 0) return;
+  std::vector<TRealPoint> pts(static_cast<std::size_t>(n));
+  for (int k = 1; k <= n; ++k) pts[k - 1] = GDIDevicePoint(d, line, k);
+
+  DrawingSurface& s = *g.Graphics;
+  const double size = g.Plot.SymbolSize;
+  if (d.a.DrawCurves && !d.a.StraightLines && n > 1) {
+    CurvePen(d);
+    s.PolyBezierF(CardinalSplineBeziers(pts));
+  }
+  for (int k = 1; k <= n; ++k) {
+    const TRealPoint& p = pts[k - 1];
+    if (d.a.DrawCurves) {
+      if (k == 1) {
+        const int kind = n == 1 ? (m.K == 0 ? 0 : 5) : m.K;
+        if (kind > 0) GDIDrawSymbol(g, markerColour, static_cast<std::uint8_t>(std::min(kind, 255)), size, p.x, p.y);
+      } else {
+        if (d.a.StraightLines) {
+          CurvePen(d);
+          s.LineF(pts[k - 2].x, pts[k - 2].y, p.x, p.y);
+        }
+        if (m.K > 0) GDIDrawSymbol(g, markerColour, static_cast<std::uint8_t>(std::min(m.K, 255)), size, p.x, p.y);
+      }
+    } else {
+      const TColor colour = MarkersOnlyColour(d.a.LineColor, markerColour);
+      if (m.K <= 10) {
+        int kind = 0;
+        if (m.firstPoint) {
+          kind = m.SK;
+          m.firstPoint = false;
+        } else {
+          if (m.SK > 300 && ++m.K > 10) {
+            m.K = 1;
+            m.offset = std::min(m.offset + 10, MaxKindOffset);
+          }
+          kind = m.offset + m.K;
+        }
+        if (kind > 0) GDIDrawSymbol(g, colour, static_cast<std::uint8_t>(std::min(kind, 255)), size, p.x, p.y);
+      } else if (m.K == SmallPlus) {
+        SmallPlusSign(d, p);
+      } else if (m.K == SmallPlusOrSquare) {
+        if (line == d.LastLine) {
+          GDIDrawSymbol(g, colour, 1, 4, p.x, p.y);
+          SmallPlusSign(d, p, false);
+        } else {
+          SmallPlusSign(d, p);
+        }
+      }
+    }
+    if (d.a.NumberPoints) GDIPointNumber(d, p, k);
+  }
+}
+
+// Label mode 3: at the first points when the lines lie closer together there
+// than at their last points.
+std::uint16_t ChooseLabelEnd(const GDIDiagramCall& d) {
+  double first = 0, last = 0;
+  int previous = 0;
+  for (int i = d.FirstLine; i <= d.LastLine; ++i) {
+    const int n = Points(d, i);
+    if (n == 0) continue;
+    if (previous > 0) {
+      const TRealPoint a = GDIDevicePoint(d, i, 1), b = GDIDevicePoint(d, previous, 1);
+      first += std::hypot(a.x - b.x, a.y - b.y);
+      const TRealPoint c = GDIDevicePoint(d, i, n), e = GDIDevicePoint(d, previous, n);
+      last += std::hypot(c.x - e.x, c.y - e.y);
+    }
+    previous = i;
+  }
+  return first < last ? 1 : 2;
+}
+
+}  // namespace
+
+TRealPoint GDIDevicePoint(const GDIDiagramCall& d, int line, int point) {
+  const TPlotState& ps = d.g.Plot;
+  return {ps.Xorigin + GDIToPixelX(ps, d.X[line][point]), ps.Yorigin - GDIToPixelY(ps, d.Y[line][point])};
+}
+
+void GDIDrawFrame(GDIDiagramCall& d, bool symbolsByGroup, bool overlay) {
+  GDIGraphics& g = d.g;
+  TPlotState& ps = g.Plot;
+  TGDIState& gs = g.State;
+  if (!overlay) {
+    gs.MovableTextCount = 0;
+    ps.Ypixels = gs.SavedYpixels;
+    GDIXAxis(g, ps.Xorigin, ps.Xpixels, ps.Yorigin, d.a.XMin, d.XSpan, d.a.XTitle);
+    std::uint8_t intervals = 0;
+    GDIYAxis(g, 1, 1, ps.Xorigin, ps.Yorigin, ps.Ypixels, d.a.YMin, gs.GDIYSpan, d.a.YTitle, intervals);
+    GDIDrawGrid(g, d.a.GridMode);
+    if (symbolsByGroup && d.GroupCount > 1)
+      GDIDrawSymbol(g, g.Pictures.SymbolFillColor, 1, ps.SymbolSize, ps.Xorigin,
+                    ps.Yorigin - static_cast<double>(Round(0.95 * ps.Ypixels)));
+    Title(g, d.a.Title1, gs.GDISmallTextSize, ps.Yorigin - 1.07 * ps.Ypixels);
+    Title(g, d.a.Title2, gs.GDISmallTextSize, ps.Yorigin - 1.035 * ps.Ypixels);
+    Title(g, d.a.Title3, gs.GDICharHeight, ps.Yorigin - 1.005 * ps.Ypixels);
+  }
+  if ((d.FirstLine == 0 && d.LastLine == 0) || d.a.DrawMode == 2) return;
+  if (!g.Graphics) return;
+
+  const TRectF clip = GDIPlotAreaRegion(ps, gs);
+  g.Graphics->SetClipRectF(clip.Left, clip.Top, clip.Right, clip.Bottom);
+
+  MarkerState m;
+  m.SK = d.a.SymbolKind;
+  for (int i = d.FirstLine; i <= d.LastLine; ++i) DrawLine(d, i, symbolsByGroup, m);
+
+  if (d.LabelMode > 0) {
+    std::uint16_t mode = d.LabelMode;
+    if (mode == 3) mode = d.FirstLine < d.LastLine ? ChooseLabelEnd(d) : 1;
+    GDILabelLines(d, mode);
+  }
+}
+
+}  // namespace cambrel

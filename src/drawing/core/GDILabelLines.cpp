@@ -1,0 +1,131 @@
+// The movable line labels of GDIDiagram.
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/core/GDIDiagramFrame.h"
+#include "drawing/core/GDIMovableText.h"
+#include "model/NumberFormat.h"
+#include "model/Rounding.h"
+
+namespace cambrel {
+
+namespace {
+
+struct LabelPlace {
+  int A = 1, B = 2;  // the label sits at A; B gives the direction
+  bool AtEnd = false;
+};
+
+bool Visible(const GDIDiagramCall& d, int line, int k) {
+  const TRealPoint p = GDIDevicePoint(d, line, k);
+  return d.g.Graphics->IsVisible(static_cast<double>(Round(p.x)), static_cast<double>(Round(p.y)));
+}
+
+LabelPlace PlaceOnLine(const GDIDiagramCall& d, int line, int n, std::uint16_t mode) {
+  LabelPlace p;
+  if (n == 1) {
+    p.A = p.B = 1;
+    p.AtEnd = true;
+    return p;
+  }
+  switch (mode) {
+    case 1: {
+      int a = 1;
+      while (a < n && !Visible(d, line, a)) ++a;
+      if (a == n) a = n - 1;
+      p.A = a, p.B = a + 1, p.AtEnd = a == 1;
+      break;
+    }
+    case 2: {
+      int a = n;
+      while (a > 1 && !Visible(d, line, a)) --a;
+      if (a == 1) a = 2;
+      p.A = a, p.B = a - 1, p.AtEnd = a == n;
+      break;
+    }
+    case 4: {
+      int a1 = 1;
+      while (a1 < n && !Visible(d, line, a1)) ++a1;
+      if (!Visible(d, line, a1)) {
+        p.A = n, p.B = n - 1, p.AtEnd = true;
+        break;
+      }
+      int a2 = n;
+      while (a2 > 1 && !Visible(d, line, a2)) --a2;
+      if (!Visible(d, line, a2)) {
+        p.A = 2, p.B = 1, p.AtEnd = true;
+        break;
+      }
+      p.A = (a1 + a2) / 2;
+      p.B = p.A < n ? p.A + 1 : p.A - 1;
+      p.AtEnd = false;
+      break;
+    }
+    default:
+      p.A = 1, p.B = 2;
+      break;
+  }
+  return p;
+}
+
+// Anchor and direction (y upwards, in thousandths of a device unit) of a
+// label at A along A -> B, so that the text reads left to right.
+void LabelDirection(bool atEnd, const TRealPoint& a, const TRealPoint& b, int& anchor, double& dx, double& dy) {
+  dx = static_cast<double>(Round((b.x - a.x) * 1000));
+  dy = static_cast<double>(Round((a.y - b.y) * 1000));
+  anchor = atEnd ? 18 : 12;
+  if (dx <= 0) {
+    dx = -dx, dy = -dy;
+    if (atEnd) anchor = 12;
+  }
+}
+
+}  // namespace
+
+void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
+  GDIGraphics& g = d.g;
+  if (!g.Graphics) return;
+  TGDIState& gs = g.State;
+
+  int step = 1;
+  if (d.LastLine - d.FirstLine > 10) {
+    step = 2;
+    for (int i = d.FirstLine; i <= d.LastLine; ++i)
+      if (!d.LineLabels[i].empty()) step = 1;
+    if (step == 1) {
+      for (int i = d.FirstLine; i <= d.LastLine; ++i) {
+        std::string& l = d.LineLabels[i];
+        if (l.empty()) continue;
+        if (l.front() != ' ') l.insert(l.begin(), ' ');
+        if (l.back() != ' ') l.push_back(' ');
+      }
+    }
+  }
+
+  for (int i = d.FirstLine; i <= d.LastLine; i += step) {
+    const int n = std::min<int>(d.a.PointCount[i], MaxPoints);
+    if (n == 0) continue;
+    const LabelPlace place = PlaceOnLine(d, i, n, mode);
+    const TRealPoint pa = GDIDevicePoint(d, i, place.A), pb = GDIDevicePoint(d, i, place.B);
+    const std::string text =
+        !d.LineLabels[i].empty() ? d.LineLabels[i] : FormatGeneral(d.a.LineValues[i], 6, g.Plot.DecimalSeparator);
+    int anchor = 0;
+    double dx = 0, dy = 0;
+    LabelDirection(place.AtEnd, pa, pb, anchor, dx, dy);
+
+    // Labels beyond the last entry are left out.
+    if (gs.MovableTextCount >= MaxMovableTexts) continue;
+    const int m = ++gs.MovableTextCount;
+    if (static_cast<int>(gs.TextPositions.size()) <= m) gs.TextPositions.resize(static_cast<std::size_t>(m) + 1);
+    TTextPosition& entry = gs.TextPositions[static_cast<std::size_t>(m)];
+    if (place.AtEnd)
+      GDIMovableNumber(g, entry, anchor, pa.x, pa.y, dx, dy, gs.GDISmallTextSize, true, true, text);
+    else
+      GDIMovableNumber(g, entry, 13, (pa.x + pb.x) / 2, (pa.y + pb.y) / 2, dx, dy, gs.GDISmallTextSize, false, true,
+                       text);
+    GDIWriteMovableText(g, entry, !d.LineLabels[i].empty() ? d.LineLabels[i] : entry.text,
+                        static_cast<TColor>(d.a.LineColor) & 0xFFFFFF);
+  }
+}
+
+}  // namespace cambrel

@@ -1,0 +1,24 @@
+#pragma once
+// Export of the anti-aliased layer's pictures: the same drawing goes through
+// the metafile writer onto a page in 0.01 mm.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "drawing/core/GDIPageLayout.h"
+#include "drawing/core/GDIState.h"
+#include "drawing/core/TextMeasurer.h"
+
+namespace cambrel {
+
+// Draws the picture into a placeable Windows metafile of a page width x
+// height (0.01 mm) and returns its bytes. GDIMetafileOutput is set while it
+// draws, so that line widths follow the page, and cleared again afterwards,
+// also when the drawing throws.
+std::vector<std::uint8_t> GDIPictureToMetafile(TPlotState& ps, TGDIState& gs, const TPictureSettings& pictures,
+                                               std::int32_t width, std::int32_t height,
+                                               const std::function<void(GDIGraphics& g, const TRectF& page)>& draw,
+                                               const TextMeasurer& measurer = DefaultTextMeasurer());
+
+}  // namespace cambrel

@@ -1,0 +1,151 @@
+// The fractional calls of the Qt surface: the anti-aliased layer.
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <cmath>
+
+#include "drawing/qt/QtSurface.h"
+#include "drawing/qt/QtText.h"
+
+namespace cambrel {
+
+namespace {
+
+// Fonts kept for fractional text; a diagram uses about six sizes.
+constexpr std::size_t FractionalFontCache = 12;
+
+QPolygonF PolygonOf(std::span<const TRealPoint> points, double offset) {
+  QPolygonF poly;
+  poly.reserve(static_cast<qsizetype>(points.size()));
+  for (const TRealPoint& p : points) poly.append(QPointF(p.x + offset, p.y + offset));
+  return poly;
+}
+
+}  // namespace
+
+class QtSurface::FractionalScope {
+ public:
+  FractionalScope(QtSurface& s, bool withBrush) : s_(s) {
+    s_.Flush();
+    if (!s_.antialias_) s_.p_.setRenderHint(QPainter::Antialiasing, true);
+    Qt::PenStyle style = Qt::SolidLine;
+    if (s_.CurrentPenStyle() == PenStyle::Dash) style = Qt::DashLine;
+    if (s_.CurrentPenStyle() == PenStyle::Dot) style = Qt::DotLine;
+    // A pen narrower than a device pixel is drawn one pixel wide.
+    const QTransform t = s_.p_.combinedTransform();
+    const double scale = std::sqrt(std::fabs(t.determinant()));
+    double width = s_.PenWidthF();
+    if (width * scale < 1) width = 0;
+    s_.p_.setPen(QPen(QBrush(QtColor(s_.PenColor())), width, style, Qt::FlatCap, Qt::MiterJoin));
+    if (withBrush && s_.CurrentBrushStyle() == BrushStyle::Solid)
+      s_.p_.setBrush(QBrush(QtColor(s_.BrushColor())));
+    else
+      s_.p_.setBrush(Qt::NoBrush);
+    offset_ = s_.PixelOffset();
+  }
+  ~FractionalScope() {
+    if (!s_.antialias_) s_.p_.setRenderHint(QPainter::Antialiasing, false);
+    s_.penDirty_ = s_.brushDirty_ = true;
+  }
+  double Offset() const { return offset_; }
+
+ private:
+  QtSurface& s_;
+  double offset_ = 0;
+};
+
+double QtSurface::PixelOffset() const {
+  // Pixel centres lie at whole coordinates on an image seen unscaled; on a
+  // scaled page (millimetres on a printer) nothing is shifted.
+  if (!p_.paintEngine() || p_.paintEngine()->type() != QPaintEngine::Raster) return 0;
+  return p_.combinedTransform().type() <= QTransform::TxTranslate ? 0.5 : 0;
+}
+
+void QtSurface::DoLineF(double x1, double y1, double x2, double y2) {
+  FractionalScope scope(*this, false);
+  const double o = scope.Offset();
+  p_.drawLine(QPointF(x1 + o, y1 + o), QPointF(x2 + o, y2 + o));
+}
+
+void QtSurface::DoPolylineF(std::span<const TRealPoint> points) {
+  if (points.empty()) return;
+  FractionalScope scope(*this, false);
+  p_.drawPolyline(PolygonOf(points, scope.Offset()));
+}
+
+void QtSurface::DoPolygonF(std::span<const TRealPoint> points) {
+  if (points.empty()) return;
+  FractionalScope scope(*this, true);
+  p_.drawPolygon(PolygonOf(points, scope.Offset()), Qt::OddEvenFill);
+}
+
+void QtSurface::DoEllipseF(double left, double top, double right, double bottom) {
+  FractionalScope scope(*this, true);
+  const double o = scope.Offset();
+  p_.drawEllipse(QRectF(QPointF(left + o, top + o), QPointF(right + o, bottom + o)).normalized());
+}
+
+void QtSurface::DoPolyBezierF(std::span<const TRealPoint> points) {
+  if (points.size() < 4) return;
+  FractionalScope scope(*this, false);
+  const double o = scope.Offset();
+  QPainterPath path(QPointF(points[0].x + o, points[0].y + o));
+  for (std::size_t i = 1; i + 2 < points.size(); i += 3)
+    path.cubicTo(QPointF(points[i].x + o, points[i].y + o), QPointF(points[i + 1].x + o, points[i + 1].y + o),
+                 QPointF(points[i + 2].x + o, points[i + 2].y + o));
+  p_.drawPath(path);
+}
+
+const QtSurface::FractionalFont& QtSurface::FontAt(double em) {
+  for (const FractionalFont& f : fractionalFonts_)
+    if (f.em == em && f.request == Font()) return f;
+  if (fractionalFonts_.size() >= FractionalFontCache) fractionalFonts_.erase(fractionalFonts_.begin());
+  QFont font = QtFontFor(Font());
+  // A point size with fractions gives the em height in device pixels exactly;
+  // hinting would round the advances to whole pixels.
+  const int dpi = p_.device() ? p_.device()->logicalDpiY() : 96;
+  font.setPointSizeF(std::max(0.01, em) * 72.0 / (dpi > 0 ? dpi : 96));
+  font.setHintingPreference(QFont::PreferNoHinting);
+  fractionalFonts_.push_back({Font(), em, font, QFontMetricsF(font, p_.device())});
+  return fractionalFonts_.back();
+}
+
+void QtSurface::DoTextOutF(double x, double y, double angle, double em, std::string_view text) {
+  Flush();
+  if (text.empty() || !(em > 0)) return;
+  const FractionalFont& f = FontAt(em);
+  const double o = PixelOffset();
+  p_.save();
+  p_.setRenderHint(QPainter::Antialiasing, true);
+  p_.setFont(f.font);
+  p_.setPen(QtColor(TextColor()));
+  p_.setBackgroundMode(Qt::TransparentMode);
+  p_.translate(x + o, y + o);
+  if (angle != 0) p_.rotate(-angle);
+  p_.drawText(QPointF(0, f.metrics.ascent()), DisplayText(Font(), text));
+  p_.restore();
+  penDirty_ = brushDirty_ = true;
+}
+
+TextSizeF QtSurface::DoTextExtentF(double em, std::string_view text) {
+  if (!(em > 0)) return {};
+  const FractionalFont& f = FontAt(em);
+  return {f.metrics.horizontalAdvance(DisplayText(Font(), text)), f.metrics.ascent() + f.metrics.descent()};
+}
+
+void QtSurface::DoSetClipRectF(double left, double top, double right, double bottom) {
+  Flush();
+  const double o = PixelOffset();
+  p_.setClipRect(QRectF(QPointF(left + o, top + o), QPointF(right + o, bottom + o)).normalized());
+}
+
+void QtSurface::DoClear(TColor colour) {
+  Flush();
+  p_.save();
+  p_.resetTransform();
+  p_.setClipping(false);
+  if (p_.device()) p_.fillRect(QRect(0, 0, p_.device()->width(), p_.device()->height()), QtColor(colour));
+  p_.restore();
+}
+
+}  // namespace cambrel

@@ -1,0 +1,128 @@
+// The anti-aliased layer on the Qt surface: fractional positions drawn
+// anti-aliased, pixel centres at whole coordinates, fractional text sizes,
+// the plot-area clip left for the caller, and the paint box's backing image.
+#include <QImage>
+#include <QtTest>
+#include <set>
+
+#include "drawing/core/GDIDiagram.h"
+#include "drawing/core/GDIPageLayout.h"
+#include "drawing/qt/PaintBox.h"
+#include "drawing/qt/QtSurface.h"
+#include "model/MapModel.h"
+
+using namespace cambrel;
+
+namespace {
+
+std::set<int> GreyLevels(const QImage& image, const QRect& area) {
+  std::set<int> levels;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) levels.insert(qGray(image.pixel(x, y)));
+  return levels;
+}
+
+struct Map {
+  TMapMatrix x{}, y{};
+  NumberofPoints n{};
+  Map() {
+    for (int i = 1; i <= 3; ++i) {
+      n[i] = 6;
+      for (int k = 1; k <= 6; ++k) x[i][k] = static_cast<float>(i + k), y[i][k] = static_cast<float>(i * k);
+    }
+  }
+  TGDIDiagramArgs Args() const {
+    TGDIDiagramArgs a;
+    a.XValues = &x, a.YValues = &y, a.PointCount = n;
+    a.FirstLine = 1, a.LastLine = 3;
+    a.XTitle = "x", a.YTitle = "y";
+    return a;
+  }
+};
+
+}  // namespace
+
+class QtSurfaceFractionalTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void fractionalLinesAreAntiAliasedCanvasLinesAreNot() {
+    const QImage image = RenderImage(100, 50, [](DrawingSurface& s) {
+      s.SetPenColor(0);
+      s.MoveTo(0, 0);
+      s.LineTo(49, 40);
+      s.LineF(50, 0, 99, 40);
+    });
+    QCOMPARE(GreyLevels(image, QRect(0, 0, 49, 50)).size(), std::size_t{2});
+    QVERIFY(GreyLevels(image, QRect(51, 0, 49, 50)).size() > 5);
+  }
+
+  void oneUnitLineAtAWholePositionCoversOneRow() {
+    const QImage image = RenderImage(40, 20, [](DrawingSurface& s) {
+      s.SetPenColor(0);
+      s.SetPenWidthF(1);
+      s.LineF(5, 10, 35, 10);
+    });
+    QCOMPARE(qGray(image.pixel(20, 10)), 0);
+    QCOMPARE(qGray(image.pixel(20, 9)), 255);
+    QCOMPARE(qGray(image.pixel(20, 11)), 255);
+  }
+
+  void textSizesKeepTheirFractions() {
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QtSurface s(painter);
+    const TextSizeF a = s.TextExtentF(20, "Pressure Ratio"), b = s.TextExtentF(21, "Pressure Ratio");
+    QVERIFY(a.cx > 100);
+    QVERIFY(qAbs(b.cx / a.cx - 1.05) < 0.005);
+    QVERIFY(qAbs(b.cy / a.cy - 1.05) < 0.005);
+    // Trailing blanks count: words are drawn one after the other.
+    QVERIFY(s.TextExtentF(20, "a ").cx > s.TextExtentF(20, "a").cx + 3);
+  }
+
+  void diagramLeavesTheClipForTheCallersDrawing() {
+    Map m;
+    TPlotState ps;
+    TGDIState gs;
+    TPictureSettings pictures;
+    QImage image = RenderImage(400, 300, [&](DrawingSurface& s) {
+      GDIGraphics g{&s, ps, gs, pictures};
+      GDIClearPicture(g);
+      TGDIDiagramArgs a = m.Args();
+      a.Right = 400, a.Bottom = 280;
+      a.LineColor = 0xFF0000;
+      GDIDiagram(g, a);
+      // A red line across the whole surface shows only inside the plot area.
+      s.SetPenColor(0x0000FF);
+      s.SetPenWidthF(3);
+      s.LineF(0, ps.Yorigin - ps.Ypixels / 2.0, 400, ps.Yorigin - ps.Ypixels / 2.0);
+    });
+    const int y = ps.Yorigin - ps.Ypixels / 2;
+    QCOMPARE(QColor(image.pixel(ps.Xorigin + ps.Xpixels / 2, y)), QColor(255, 0, 0));
+    QCOMPARE(QColor(image.pixel(ps.Xorigin / 2, y)), QColor(0xF0, 0xF8, 0xFF));
+  }
+
+  void paintBoxShowsTheAntiAliasedPicture() {
+    Map m;
+    TPlotState ps;
+    TGDIState gs;
+    TPictureSettings pictures;
+    PaintBox box;
+    box.resize(300, 200);
+    box.SetPainter([&](DrawingSurface& s, int width, int height) {
+      GDIGraphics g{&s, ps, gs, pictures};
+      GDIClearPicture(g);
+      TGDIDiagramArgs a = m.Args();
+      a.Right = width, a.Bottom = height - 20;
+      a.GridMode = 1;
+      GDIDiagram(g, a);
+    });
+    const QImage& image = box.Image();
+    QCOMPARE(QColor(image.pixel(2, 2)), QColor(0xF0, 0xF8, 0xFF));
+    QVERIFY(GreyLevels(image, QRect(ps.Xorigin + 2, ps.Yorigin - ps.Ypixels + 2, ps.Xpixels - 4, ps.Ypixels - 4))
+                .size() > 10);
+  }
+};
+
+QTEST_MAIN(QtSurfaceFractionalTest)
+#include "QtSurfaceFractionalTest.moc"

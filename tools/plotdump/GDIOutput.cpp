@@ -1,0 +1,85 @@
+#include <QImage>
+#include <QPageSize>
+#include <QPrinter>
+#include <cstdio>
+
+#include "drawing/core/GDIMetafile.h"
+#include "drawing/core/PlotReplay.h"
+#include "drawing/core/WmfWriter.h"
+#include "drawing/qt/GDIPrint.h"
+#include "drawing/qt/PrintPicture.h"
+#include "drawing/qt/QtSurface.h"
+#include "model/MapModel.h"
+#include "tools/plotdump/GDIPictures.h"
+
+namespace plotdump {
+
+using namespace cambrel;
+
+namespace {
+
+const TPictureSettings& PicturesOf(const PictureInput& input) {
+  static const TPictureSettings none;
+  return input.Map ? static_cast<const TPictureSettings&>(*input.Map) : none;
+}
+
+// As on screen: into an image of width x height, the page stamp inside it.
+QImage OnScreen(const GDIPicture& picture, const PictureInput& input, const OutputFiles& files, TPlotState& ps,
+                TGDIState& gs) {
+  return RenderImage(files.width, files.height, [&](DrawingSurface& s) {
+    GDIGraphics g{&s, ps, gs, PicturesOf(input)};
+    const double bottom = files.height - PageStampStrip(files.height);
+    picture.Draw(g, TRectF{0, 0, static_cast<double>(files.width), bottom}, input);
+  });
+}
+
+}  // namespace
+
+int WriteGDIPicture(const GDIPicture& picture, const PictureInput& input, const OutputFiles& files,
+                    const TPlotState& fresh) {
+  int failures = 0;
+  if (!files.png.empty()) {
+    TPlotState ps = fresh;
+    TGDIState gs;
+    if (!OnScreen(picture, input, files, ps, gs).save(QString::fromStdString(files.png), "PNG")) {
+      std::fprintf(stderr, "plotdump: cannot write %s\n", files.png.c_str());
+      ++failures;
+    }
+  }
+  if (!files.pdf.empty()) {
+    // Printed as the program prints: the picture on screen first, then a
+    // landscape page of a PDF printer that keeps its numbers.
+    TPlotState ps = fresh;
+    TGDIState gs;
+    OnScreen(picture, input, files, ps, gs);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(QString::fromStdString(files.pdf));
+    if (!PrintGDIPicture(printer, gs, [&](DrawingSurface& s, double left, double top, double right, double bottom) {
+          GDIGraphics g{&s, ps, gs, PicturesOf(input)};
+          picture.Draw(g, TRectF{left, top, right, bottom}, input);
+        })) {
+      std::fprintf(stderr, "plotdump: cannot write %s\n", files.pdf.c_str());
+      ++failures;
+    }
+  }
+  if (!files.wmf.empty()) {
+    // The metafile page in 0.01 mm, the page stamp inside it.
+    TPlotState ps = fresh;
+    TGDIState gs;
+    const auto bytes = GDIPictureToMetafile(
+        ps, gs, PicturesOf(input), DefaultMetafilePageWidth, DefaultMetafilePageHeight,
+        [&](GDIGraphics& g, const TRectF& page) {
+          TRectF inside = page;
+          inside.Bottom -= PageStampStrip(DefaultMetafilePageHeight);
+          picture.Draw(g, inside, input);
+        });
+    if (!SaveMetafile(bytes, files.wmf)) {
+      std::fprintf(stderr, "plotdump: cannot write %s\n", files.wmf.c_str());
+      ++failures;
+    }
+  }
+  return failures;
+}
+
+}  // namespace plotdump

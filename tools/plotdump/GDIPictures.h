@@ -1,0 +1,40 @@
+#pragma once
+// The pictures plotdump draws with the anti-aliased layer (--gdi), and their
+// output: PNG as on screen, PDF as printed (a page in millimetres, after a
+// drawing on screen that sets the axis numbers), WMF through the metafile
+// writer.
+
+#include <string>
+#include <vector>
+
+#include "drawing/core/GDIPageLayout.h"
+#include "drawing/core/GDIState.h"
+#include "tools/plotdump/Pictures.h"
+
+namespace plotdump {
+
+using GDIPictureFunction = void (*)(cambrel::GDIGraphics& g, const cambrel::TRectF& page, const PictureInput& input);
+
+struct GDIPicture {
+  const char* Name;
+  const char* Description;
+  GDIPictureFunction Draw;
+  bool NeedsMap = false;
+};
+
+const std::vector<GDIPicture>& GDIPictures();
+
+// The measured speed lines of the map, as the canvas picture "speedlines"
+// shows them.
+void DrawGDISpeedLinesPicture(cambrel::GDIGraphics& g, const cambrel::TRectF& page, const PictureInput& input);
+
+struct OutputFiles {
+  std::string png, pdf, wmf;
+  int width = 1600, height = 1000;  // of the PNG and of the screen drawing before printing
+};
+
+// Writes the picture into the files asked for; the number that failed.
+int WriteGDIPicture(const GDIPicture& picture, const PictureInput& input, const OutputFiles& files,
+                    const cambrel::TPlotState& fresh);
+
+}  // namespace plotdump

@@ -1,0 +1,69 @@
+#include "drawing/core/GDIDiagram.h"
+#include "drawing/core/GDISymbols.h"
+#include "drawing/core/GDITransforms.h"
+#include "model/AxisTexts.h"
+#include "tools/plotdump/GDIPictures.h"
+
+namespace plotdump {
+
+using namespace cambrel;
+
+void DrawGDISpeedLinesPicture(GDIGraphics& g, const TRectF& page, const PictureInput& input) {
+  GDIClearPicture(g);
+  if (!input.Map) return;
+  MapModel& m = *input.Map;
+  TAxisTexts texts;
+  SetAxisTextsForMap(texts, m, false);
+  if (m.PropellerMap) {
+    texts.FlowAxisText = "Advance Ratio";
+    texts.PressureRatioAxisText = "Power Coefficient";
+  }
+
+  // The measured lines, without the interpolated ones at either end.
+  int first = 1, last = m.NumSpeedLines;
+  while (first <= last && m.SpeedLineInterpolated[first]) ++first;
+  while (last >= first && m.SpeedLineInterpolated[last]) --last;
+  if (first > last) first = last = 0;
+
+  // Symbols filled yellow, as in the data editor.
+  m.SymbolFillColor = 0x00FFFF;
+
+  TGDIDiagramArgs a;
+  a.XValues = &m.MeasuredMassFlow;
+  a.YValues = &m.MeasuredPressureRatio;
+  a.PointCount = m.PointsPerSpeedLine;
+  a.LineValues = m.SpeedValues;
+  a.LineLabels = m.LineLabels;
+  a.FirstLine = static_cast<std::uint8_t>(first);
+  a.LastLine = static_cast<std::uint8_t>(last);
+  a.XMargin = a.YMargin = 0.01;
+  a.Title1 = m.MapTitle;
+  a.XTitle = texts.FlowAxisText;
+  a.YTitle = texts.PressureRatioAxisText;
+  a.Left = page.Left, a.Top = page.Top, a.Right = page.Right, a.Bottom = page.Bottom;
+  a.SymbolKind = 101;
+  a.LabelMode = 1;
+  a.GridMode = input.GridMode;
+  a.StraightLines = !input.Splines;
+  a.DrawCurves = true;
+  GDIDiagram(g, a);
+
+  // Surge points: red, one shape per line number.
+  const TPlotState& ps = g.Plot;
+  for (int i = std::max(first, 1); i <= last; ++i) {
+    const int s = m.SurgePointIndex[i];
+    if (s < 1 || s > m.PointsPerSpeedLine[i] || m.SpeedLineInterpolated[i]) continue;
+    GDIDrawSymbol(g, 0x0000FF, static_cast<std::uint8_t>((i - 1) % 10 + 1), ps.SymbolSize,
+                  ps.Xorigin + GDIToPixelX(ps, m.MeasuredMassFlow[i][s]),
+                  ps.Yorigin - GDIToPixelY(ps, m.MeasuredPressureRatio[i][s]));
+  }
+}
+
+const std::vector<GDIPicture>& GDIPictures() {
+  static const std::vector<GDIPicture> pictures = {
+      {"speedlines", "the measured speed lines of --map FILE.MEA", &DrawGDISpeedLinesPicture, true},
+  };
+  return pictures;
+}
+
+}  // namespace plotdump
