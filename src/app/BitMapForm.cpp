@@ -383,7 +383,7 @@ void TBitMapForm::FormActivate() {
   Drawing_ = false;
   const bool propeller = m_.PropellerMap;
   if (propeller) m_.AdvanceRatioLines = prompts_.Confirm("Is this propellermap to be used with Cyclan ?");
-  const LineKind word = LineKindOf(m_);
+  const LineWord word = LineWordOf(m_);
   const char* next[] = {"Increase Speed", "Incr Advance Ratio", "Increase Pitch"};
   const char* prev[] = {"Decrease Speed", "Decr Advance Ratio", "Decrease Pitch"};
   const char* newLine[] = {"New Speed Line", "New Adv Ratio", "New Pitch"};

@@ -21,59 +21,32 @@ bool Parse(const std::string& s, double& v) {
 
 }  // namespace
 
-LineKind LineKindOf(const MapModel& m) {
-  if (!m.PropellerMap) return LineKind::Speed;
-  return m.AdvanceRatioLines ? LineKind::AdvanceRatio : LineKind::Pitch;
-}
-
-std::string NewLineCaption(LineKind w) {
+std::string NewLineCaption(LineWord w) {
   switch (w) {
-    case LineKind::Speed: return "Speed Value";
-    case LineKind::AdvanceRatio: return "Advance Ratio Value";
-    case LineKind::Pitch: return "Pitch Value";
+    case LineWord::Speed: return "Speed Value";
+    case LineWord::AdvanceRatio: return "Advance Ratio Value";
+    case LineWord::Pitch: return "Pitch Value";
   }
   return {};
 }
 
-std::string EditLineCaption(LineKind w) { return "Edit " + NewLineCaption(w); }
+std::string EditLineCaption(LineWord w) { return "Edit " + NewLineCaption(w); }
 
-std::string LineValuePrefix(LineKind w) {
+std::string LineValuePrefix(LineWord w) {
   switch (w) {
-    case LineKind::Speed: return "Speed = ";
-    case LineKind::AdvanceRatio: return "Advance Ratio = ";
-    case LineKind::Pitch: return "Pitch = ";
+    case LineWord::Speed: return "Speed = ";
+    case LineWord::AdvanceRatio: return "Advance Ratio = ";
+    case LineWord::Pitch: return "Pitch = ";
   }
   return {};
-}
-
-bool AskLineValue(MapModel& m, Prompter& prompts, const std::string& caption, int line) {
-  if (line < 1 || line > MaxLines) return false;
-  const LineKind w = LineKindOf(m);
-  const char* prompt = w == LineKind::Speed ? "Speed Value" : w == LineKind::AdvanceRatio ? "Advace Ratio" : "Pitch Value";
-  const char* word = w == LineKind::Speed ? "Speed" : w == LineKind::AdvanceRatio ? "Advance Ratio" : "Pitch";
-  std::string text = line <= m.NumSpeedLines ? FormatGeneral(m.SpeedValues[line], 5, m.DecimalSeparator) : "";
-  for (;;) {
-    if (!prompts.Input(caption, prompt, text)) return false;
-    double v = 0;
-    if (!Parse(text, v)) {
-      prompts.Message(text + " is not a valid number.\rDid you use the right decimal separator?");
-      continue;
-    }
-    if (m.PropellerMap && v < 0) {
-      prompts.Message(" Negative pitch is not allowed");
-      v = -v;
-    }
-    m.SpeedValues[line] = static_cast<float>(v);
-    if (v == 0) {
-      prompts.Message(std::string(" ") + word + " = 0 is not allowed");
-      continue;
-    }
-    return true;
-  }
 }
 
 BitMapReading::BitMapReading(MapModel& m, Prompter& prompts) : m_(m), prompts_(prompts) {
-  InputLineValue = [this](const std::string& caption, int line) { return AskLineValue(m_, prompts_, caption, line); };
+  InputLineValue = [this](const std::string& caption, int line) {
+    bool cancelled = false;
+    cambrel::InputLineValue(m_, prompts_, caption, line, cancelled);
+    return !cancelled;
+  };
 }
 
 std::string BitMapReading::Number(double v) const { return FormatGeneral(v, 6, m_.DecimalSeparator); }
@@ -193,7 +166,7 @@ bool BitMapReading::NewLine() {
     return false;
   }
   const int line = m_.NumSpeedLines + 1;
-  if (!InputLineValue(NewLineCaption(LineKindOf(m_)), line)) return false;
+  if (!InputLineValue(NewLineCaption(LineWordOf(m_)), line)) return false;
   m_.NumSpeedLines = static_cast<std::uint8_t>(line);
   m_.EditLine = static_cast<std::uint8_t>(line);
   m_.PointsPerSpeedLine[line] = 0;
@@ -220,7 +193,7 @@ bool BitMapReading::PrevLine() {
 bool BitMapReading::EditValue() {
   if (!HasLine()) return false;
   const float saved = m_.SpeedValues[m_.EditLine];
-  if (InputLineValue(EditLineCaption(LineKindOf(m_)), m_.EditLine)) return true;
+  if (InputLineValue(EditLineCaption(LineWordOf(m_)), m_.EditLine)) return true;
   m_.SpeedValues[m_.EditLine] = saved;
   return false;
 }
@@ -247,7 +220,7 @@ bool BitMapReading::CloseQuery(int& tag) {
 
 std::string BitMapReading::LineValueText() const {
   if (!HasLine()) return {};
-  return LineValuePrefix(LineKindOf(m_)) + Number(m_.SpeedValues[m_.EditLine]);
+  return LineValuePrefix(LineWordOf(m_)) + Number(m_.SpeedValues[m_.EditLine]);
 }
 
 }  // namespace cambrel

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/BitMapScale.h"
+#include "app/LineEntry.h"
 #include "model/MapModel.h"
 
 namespace cambrel {
@@ -30,19 +31,14 @@ inline constexpr double EfficiencyNotReadFrom = 998.0;
 // What an efficiency never read becomes when the window closes.
 inline constexpr float EfficiencyNeverRead = 0.9f;
 
-// What the lines are called: "Speed", or for propeller maps "Advance Ratio"
-// (lines of constant advance ratio) or "Pitch".
-enum class LineKind { Speed, AdvanceRatio, Pitch };
-LineKind LineKindOf(const MapModel& m);
-std::string NewLineCaption(LineKind w);    // "Speed Value"
-std::string EditLineCaption(LineKind w);   // "Edit Speed Value"
-std::string LineValuePrefix(LineKind w);   // "Speed = "
+std::string NewLineCaption(LineWord w);    // "Speed Value"
+std::string EditLineCaption(LineWord w);   // "Edit Speed Value"
+std::string LineValuePrefix(LineWord w);   // "Speed = "
 
 // The line-value dialog: asks for the value of line `line` under `caption`
 // until the user confirms a usable one, which it stores in SpeedValues[line];
 // false when the user cancelled.
 using LineValueDialog = std::function<bool(const std::string& caption, int line)>;
-bool AskLineValue(MapModel& m, Prompter& prompts, const std::string& caption, int line);
 
 class BitMapReading {
  public:
