@@ -721,26 +721,14 @@ void TBitMapForm::NewLineBtnClick() {
   UpdateLineCommands();
 }
 
-void TBitMapForm::NextBtnClick() {
-  lineVisible_ = false;
-  PrevNextBtnClicked_ = true;
-  const bool moved = reading_.NextLine();
-  ShowTable();
-  if (moved) {
-    Enable(Command::DeleteBtn, false);
-    Enable(Command::NewLineBtn, true);
-    StringGrid1SelectCell(1);
-  } else {
-    PrevNextBtnClicked_ = false;
-    canvas_->Redraw();
-  }
-  UpdateLineCommands();
-}
+void TBitMapForm::NextBtnClick() { StepLine(+1); }
 
-void TBitMapForm::PrevBtnClick() {
+void TBitMapForm::PrevBtnClick() { StepLine(-1); }
+
+void TBitMapForm::StepLine(int direction) {
   lineVisible_ = false;
   PrevNextBtnClicked_ = true;
-  const bool moved = reading_.PrevLine();
+  const bool moved = direction > 0 ? reading_.NextLine() : reading_.PrevLine();
   ShowTable();
   if (moved) {
     Enable(Command::DeleteBtn, false);

@@ -113,6 +113,8 @@ class TBitMapForm : public QDialog {
   void NewLineBtnClick();
   void NextBtnClick();
   void PrevBtnClick();
+  // The next (+1) or previous (-1) line of the table.
+  void StepLine(int direction);
   void EditSpdBtnClick();
   void CellEdited(int row, int column);
 

@@ -5,13 +5,10 @@
 
 namespace cambrel {
 
-QCursor DrawHairCrossCursor() {
-  constexpr int size = 32;
+void DrawCrossHairLines(QPainter& p) {
+  constexpr int size = CursorSize;
   constexpr int centre = size / 2;
-  constexpr int gap = 3;  // the picked point itself stays visible
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
+  constexpr int gap = 3;
   auto strokes = [&](const QColor& colour, int width) {
     p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(1, centre + 0.5), QPointF(centre - gap, centre + 0.5));
@@ -22,8 +19,15 @@ QCursor DrawHairCrossCursor() {
   // A white rim keeps the black lines visible on dark pictures.
   strokes(Qt::white, 3);
   strokes(Qt::black, 1);
+}
+
+QCursor DrawHairCrossCursor() {
+  QPixmap pixmap(CursorSize, CursorSize);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  DrawCrossHairLines(p);
   p.end();
-  return QCursor(pixmap, centre, centre);
+  return QCursor(pixmap, CursorSize / 2, CursorSize / 2);
 }
 
 }  // namespace cambrel
