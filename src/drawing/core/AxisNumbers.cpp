@@ -206,22 +206,7 @@ void PrepareAxisNumbers(std::int32_t pixels, bool isYAxis, double min, double sp
     maxLength = std::max(maxLength, texts[i].size());
   }
 
-  // Trailing zeros common to all integer labels: the last significant digit
-  // lies k places before the end.
-  std::size_t k = 0;
-  if (maxDecimals == 0) {
-    for (bool more = true; more && k < 400;) {
-      for (int i = 0; i < ticks && more; ++i) {
-        const std::string& t = texts[i];
-        if (t.size() <= k) more = false;
-        else {
-          const char c = t[t.size() - 1 - k];
-          if (c >= '1' && c <= '9') more = false;
-        }
-      }
-      if (more) ++k;
-    }
-  }
+  const std::size_t k = maxDecimals == 0 ? CommonTrailingZeros(texts.data(), ticks) : 0;
 
   for (int i = 1; i <= MaxLabels; ++i) labels[i] = "*";
   const auto unit = Round(0.01 * pageWidth);
@@ -241,28 +226,43 @@ void PrepareAxisNumbers(std::int32_t pixels, bool isYAxis, double min, double sp
   }
   labelCount = static_cast<std::uint8_t>(ticks);
 
-  auto keptCount = [&]() {
-    int n = 0;
-    for (int i = 1; i <= ticks; ++i)
-      if (labels[i] != "*") ++n;
-    return n;
-  };
   // An axis of fewer than four ticks shows every number. (Counting the ticks,
   // not the numbers kept: 0, 10, 20, 30, 40 keeps showing 0, 20, 40.)
   if (ticks < 4)
     for (int i = 0; i < ticks; ++i) labels[i + 1] = texts[i];
 
-  if (!isYAxis) {
-    const int n = keptCount();
-    if (static_cast<double>(unit) * n * static_cast<double>(maxLength + 2) > 0.7 * pixels) {
-      int b = 0;
-      for (int i = 1; i <= ticks; ++i)
-        if (labels[i] != "*" && (b == 0 || labels[i].size() < labels[b].size())) b = i;
-      if (b > 0) {
-        for (int i = b - 1; i >= 1; i -= 2) labels[i] = "*";
-        for (int i = b + 1; i < n + 2 && i <= 19; i += 2) labels[i] = "*";
+  if (!isYAxis) ThinCrowdedXNumbers(labels, ticks, unit, maxLength, pixels);
+}
+
+std::size_t CommonTrailingZeros(const std::string* texts, int ticks) {
+  std::size_t k = 0;
+  for (bool more = true; more && k < 400;) {
+    for (int i = 0; i < ticks && more; ++i) {
+      const std::string& t = texts[i];
+      if (t.size() <= k) {
+        more = false;
+      } else {
+        const char c = t[t.size() - 1 - k];
+        if (c >= '1' && c <= '9') more = false;
       }
     }
+    if (more) ++k;
+  }
+  return k;
+}
+
+void ThinCrowdedXNumbers(TickLabelArray& labels, int ticks, std::int64_t unit, std::size_t maxLength,
+                         std::int32_t pixels) {
+  int n = 0;
+  for (int i = 1; i <= ticks; ++i)
+    if (labels[i] != "*") ++n;
+  if (static_cast<double>(unit) * n * static_cast<double>(maxLength + 2) <= 0.7 * pixels) return;
+  int b = 0;
+  for (int i = 1; i <= ticks; ++i)
+    if (labels[i] != "*" && (b == 0 || labels[i].size() < labels[b].size())) b = i;
+  if (b > 0) {
+    for (int i = b - 1; i >= 1; i -= 2) labels[i] = "*";
+    for (int i = b + 1; i < n + 2 && i <= 19; i += 2) labels[i] = "*";
   }
 }
 

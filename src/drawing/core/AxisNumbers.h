@@ -31,6 +31,17 @@ void PrepareAxisNumbers(std::int32_t pixels, bool isYAxis, double min, double sp
                         TickLabelArray& labels, std::uint8_t& labelCount, std::string& baseText,
                         std::string& exponentText);
 
+// Both drawing layers thin their axis numbers the same way; these are the
+// shared steps. texts[0 .. ticks-1] are the numbers of the ticks.
+// How many trailing zeros all integer numbers share (the last significant
+// digit lies that many places before the end).
+std::size_t CommonTrailingZeros(const std::string* texts, int ticks);
+// A crowded x axis (the kept numbers, each maxLength + 2 units of `unit`
+// wide, fill more than 70 % of `pixels`) keeps every second number around the
+// shortest kept one; labels[1 .. ticks] hold "*" for a number left out.
+void ThinCrowdedXNumbers(TickLabelArray& labels, int ticks, std::int64_t unit, std::size_t maxLength,
+                         std::int32_t pixels);
+
 // Removes blanks, a leading zero before the point, trailing zeros and a
 // trailing point: "0.50000" -> ".5", "-0.00000" -> "0". Decimals: the digits
 // left after the point.

@@ -65,22 +65,7 @@ void GDIPrepareAxisNumbers(std::int32_t pixels, bool isYAxis, double min, double
     maxLength = std::max(maxLength, texts[i].size());
   }
 
-  // Trailing zeros common to all integer labels.
-  std::size_t k = 0;
-  if (maxDecimals == 0) {
-    for (bool more = true; more && k < 400;) {
-      for (int i = 0; i < ticks && more; ++i) {
-        const std::string& t = texts[i];
-        if (t.size() <= k) {
-          more = false;
-        } else {
-          const char c = t[t.size() - 1 - k];
-          if (c >= '1' && c <= '9') more = false;
-        }
-      }
-      if (more) ++k;
-    }
-  }
+  const std::size_t k = maxDecimals == 0 ? CommonTrailingZeros(texts.data(), ticks) : 0;
 
   for (int i = 1; i <= MaxLabels; ++i) labels[i] = "*";
   for (int i = 0; i < ticks; ++i) {
@@ -100,21 +85,7 @@ void GDIPrepareAxisNumbers(std::int32_t pixels, bool isYAxis, double min, double
   if (ticks < 4)
     for (int i = 0; i < ticks; ++i) labels[i + 1] = texts[i];
 
-  if (!isYAxis) {
-    int n = 0;
-    for (int i = 1; i <= ticks; ++i)
-      if (labels[i] != "*") ++n;
-    const auto unit = Round(0.01 * pageWidth);
-    if (static_cast<double>(unit) * n * static_cast<double>(maxLength + 2) > 0.7 * pixels) {
-      int b = 0;
-      for (int i = 1; i <= ticks; ++i)
-        if (labels[i] != "*" && (b == 0 || labels[i].size() < labels[b].size())) b = i;
-      if (b > 0) {
-        for (int i = b - 1; i >= 1; i -= 2) labels[i] = "*";
-        for (int i = b + 1; i < n + 2 && i <= 19; i += 2) labels[i] = "*";
-      }
-    }
-  }
+  if (!isYAxis) ThinCrowdedXNumbers(labels, ticks, Round(0.01 * pageWidth), maxLength, pixels);
 }
 
 }  // namespace cambrel
