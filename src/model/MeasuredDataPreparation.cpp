@@ -130,10 +130,26 @@ void MoveLines(Working& d, int n, const Permutation& perm) {
   }
 }
 
-// Orders the points of line i from choke to surge. The key of a point is
-// constant along lines perpendicular to the chord from the smallest-flow to
-// the largest-flow point (never steeper than 60 degrees), in coordinates
-// normalised by the largest flow and pressure ratio of the map.
+// True when points 1..c, read forwards (or backwards), already run from choke
+// to surge: the flow falls from point to point, and where it stays the same
+// the pressure ratio rises.
+bool RunsFromChokeToSurge(const std::array<float, 61>& w, const std::array<float, 61>& pr, int c, bool backwards) {
+  for (int k = 1; k < c; ++k) {
+    const int a = backwards ? c + 1 - k : k;
+    const int b = backwards ? a - 1 : a + 1;
+    if (!(w[b] < w[a] || (w[b] == w[a] && pr[b] > pr[a]))) return false;
+  }
+  return true;
+}
+
+// Orders the points of line i from choke to surge. A line whose points already
+// run along it from one end to the other keeps that order (turned round when
+// it runs from surge to choke): near surge a line often bends back to lower
+// pressure ratios, and the key below would then interleave its last points.
+// Otherwise the key of a point is constant along lines perpendicular to the
+// chord from the smallest-flow to the largest-flow point (never steeper than
+// 60 degrees), in coordinates normalised by the largest flow and pressure
+// ratio of the map.
 PrepareStatus OrderPoints(Working& d, int i, double maxFlow, double maxPR) {
   const int c = d.counts[i];
   if (c == 0) return PrepareStatus::Done;
@@ -144,9 +160,15 @@ PrepareStatus OrderPoints(Working& d, int i, double maxFlow, double maxPR) {
     if (w[j] < w[smallest]) smallest = j;
     if (w[j] > w[largest]) largest = j;
   }
+  const bool flowVaries = std::abs(w[smallest]) != std::abs(w[largest]);
+  if (flowVaries && maxFlow == 0) return PrepareStatus::ZeroFlow;
+  if (RunsFromChokeToSurge(w, pr, c, false)) return PrepareStatus::Done;
+  if (RunsFromChokeToSurge(w, pr, c, true)) {
+    for (auto& matrix : d.mx) std::reverse(matrix[i].begin() + 1, matrix[i].begin() + 1 + c);
+    return PrepareStatus::Done;
+  }
   double tanTheta = 0;
-  if (std::abs(w[smallest]) != std::abs(w[largest])) {
-    if (maxFlow == 0) return PrepareStatus::ZeroFlow;
+  if (flowVaries) {
     auto x = [&](int j) { return w[j] / maxFlow; };
     auto y = [&](int j) { return (pr[j] - 1.0) / (maxPR - 1.0); };
     double theta = std::atan((y(largest) - y(smallest)) / (x(largest) - x(smallest))) + std::numbers::pi / 2;

@@ -182,6 +182,30 @@ TEST(PrepareMeasuredData, ConstantFlowLineIsOrderedByPressureRatio) {
   EXPECT_EQ(m->MeasuredEfficiency[1][1], 0.8125f);  // efficiencies moved with their points
 }
 
+TEST(PrepareMeasuredData, LineBendingBackNearSurgeKeepsItsOrderAlongTheLine) {
+  // A steep line whose pressure ratio falls again near surge (as real maps
+  // do): ordered by the chord key its last points would interleave. Given
+  // from surge to choke it is only turned round; given shuffled, the key
+  // orders it.
+  auto m = NewTestModel();
+  m->NumSpeedLines = 2;
+  SetMeasuredLine(*m, 1, 0.5f, {{1.0f, 1.25f, 0.75f}, {1.5f, 1.125f, 0.75f}});
+  SetMeasuredLine(*m, 2, 1.0f,
+                  {{23.25f, 4.875f, 0.71875f}, {24.5f, 5.0f, 0.75f}, {25.375f, 5.0625f, 0.8125f},
+                   {26.125f, 5.0f, 0.84375f}, {27.125f, 4.375f, 0.875f}, {27.375f, 2.75f, 0.6875f}});
+  m->SurgePointIndex[2] = 1;
+  ASSERT_EQ(PrepareMeasuredData(*m), PrepareStatus::Done);
+  const float flows[] = {27.375f, 27.125f, 26.125f, 25.375f, 24.5f, 23.25f};
+  for (int j = 1; j <= 6; ++j) EXPECT_EQ(m->MeasuredMassFlow[2][j], flows[j - 1]) << j;
+  EXPECT_EQ(m->MeasuredEfficiency[2][6], 0.71875f);
+  EXPECT_EQ(m->SurgePointIndex[2], 6);
+  // Prepared data stay as they are.
+  auto again = NewTestModel();
+  *again = *m;
+  ASSERT_EQ(PrepareMeasuredData(*again), PrepareStatus::Done);
+  EXPECT_TRUE(SameBits(again->MeasuredMassFlow, m->MeasuredMassFlow));
+}
+
 TEST(PrepareMeasuredData, EfficienciesNearZeroAreClampedAndStored) {
   struct Case {
     float given, stored;

@@ -12,21 +12,7 @@ void DrawGDISpeedLinesPicture(GDIGraphics& g, const TRectF& page, const PictureI
   GDIClearPicture(g);
   if (!input.Map) return;
   MapModel& m = *input.Map;
-  TAxisTexts texts;
-  SetAxisTextsForMap(texts, m, false);
-  if (m.PropellerMap) {
-    texts.FlowAxisText = "Advance Ratio";
-    texts.PressureRatioAxisText = "Power Coefficient";
-  }
-
-  // The measured lines, without the interpolated ones at either end.
-  int first = 1, last = m.NumSpeedLines;
-  while (first <= last && m.SpeedLineInterpolated[first]) ++first;
-  while (last >= first && m.SpeedLineInterpolated[last]) --last;
-  if (first > last) first = last = 0;
-
-  // Symbols filled yellow, as in the data editor.
-  m.SymbolFillColor = 0x00FFFF;
+  const SpeedLinesView view = PrepareSpeedLines(m);
 
   TGDIDiagramArgs a;
   a.XValues = &m.MeasuredMassFlow;
@@ -34,12 +20,12 @@ void DrawGDISpeedLinesPicture(GDIGraphics& g, const TRectF& page, const PictureI
   a.PointCount = m.PointsPerSpeedLine;
   a.LineValues = m.SpeedValues;
   a.LineLabels = m.LineLabels;
-  a.FirstLine = static_cast<std::uint8_t>(first);
-  a.LastLine = static_cast<std::uint8_t>(last);
+  a.FirstLine = view.FirstLine;
+  a.LastLine = view.LastLine;
   a.XMargin = a.YMargin = 0.01;
   a.Title1 = m.MapTitle;
-  a.XTitle = texts.FlowAxisText;
-  a.YTitle = texts.PressureRatioAxisText;
+  a.XTitle = view.XTitle;
+  a.YTitle = view.YTitle;
   a.Left = page.Left, a.Top = page.Top, a.Right = page.Right, a.Bottom = page.Bottom;
   a.SymbolKind = 101;
   a.LabelMode = 1;
@@ -50,7 +36,7 @@ void DrawGDISpeedLinesPicture(GDIGraphics& g, const TRectF& page, const PictureI
 
   // Surge points: red, one shape per line number.
   const TPlotState& ps = g.Plot;
-  for (int i = std::max(first, 1); i <= last; ++i) {
+  for (int i = std::max<int>(view.FirstLine, 1); i <= view.LastLine; ++i) {
     const int s = m.SurgePointIndex[i];
     if (s < 1 || s > m.PointsPerSpeedLine[i] || m.SpeedLineInterpolated[i]) continue;
     GDIDrawSymbol(g, 0x0000FF, static_cast<std::uint8_t>((i - 1) % 10 + 1), ps.SymbolSize,

@@ -46,4 +46,13 @@ void DrawDemoPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, c
 void DrawSpeedLinesPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                            const PictureInput& input);
 
+// What both layers' speed-line pictures take from the map: the axis titles,
+// the measured lines without the interpolated ones at either end (0, 0 when
+// none is left), and the editor's yellow symbol fill set in the map.
+struct SpeedLinesView {
+  std::string XTitle, YTitle;
+  std::uint8_t FirstLine = 0, LastLine = 0;
+};
+SpeedLinesView PrepareSpeedLines(cambrel::MapModel& m);
+
 }  // namespace plotdump

@@ -11,24 +11,27 @@ namespace plotdump {
 
 using namespace cambrel;
 
-void DrawSpeedLinesPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, const PictureInput& input) {
-  if (!input.Map) return;
-  MapModel& m = *input.Map;
+SpeedLinesView PrepareSpeedLines(MapModel& m) {
   TAxisTexts texts;
   SetAxisTextsForMap(texts, m, false);
-  if (m.PropellerMap) {
-    texts.FlowAxisText = "Advance Ratio";
-    texts.PressureRatioAxisText = "Power Coefficient";
-  }
-
-  // The measured lines, without the interpolated ones at either end.
+  SpeedLinesView view;
+  view.XTitle = m.PropellerMap ? "Advance Ratio" : texts.FlowAxisText;
+  view.YTitle = m.PropellerMap ? "Power Coefficient" : texts.PressureRatioAxisText;
   int first = 1, last = m.NumSpeedLines;
   while (first <= last && m.SpeedLineInterpolated[first]) ++first;
   while (last >= first && m.SpeedLineInterpolated[last]) --last;
-  if (first > last) first = last = 0;
-
-  // Symbols filled yellow, as in the data editor.
+  if (first <= last) {
+    view.FirstLine = static_cast<std::uint8_t>(first);
+    view.LastLine = static_cast<std::uint8_t>(last);
+  }
   m.SymbolFillColor = 0x00FFFF;
+  return view;
+}
+
+void DrawSpeedLinesPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, const PictureInput& input) {
+  if (!input.Map) return;
+  MapModel& m = *input.Map;
+  const SpeedLinesView view = PrepareSpeedLines(m);
 
   TDiagramArgs a;
   a.XValues = &m.MeasuredMassFlow;
@@ -36,11 +39,11 @@ void DrawSpeedLinesPicture(DrawingSurface& canvas, TPlotState& ps, const PageRec
   a.PointCount = m.PointsPerSpeedLine;
   a.LineValues = m.SpeedValues;
   a.LineLabels = m.LineLabels;
-  a.FirstLine = static_cast<std::uint8_t>(first);
-  a.LastLine = static_cast<std::uint8_t>(last);
+  a.FirstLine = view.FirstLine;
+  a.LastLine = view.LastLine;
   a.Title1 = m.MapTitle;
-  a.XTitle = texts.FlowAxisText;
-  a.YTitle = texts.PressureRatioAxisText;
+  a.XTitle = view.XTitle;
+  a.YTitle = view.YTitle;
   a.Left = page.Left, a.Top = page.Top, a.Right = page.Right, a.Bottom = page.Bottom;
   a.SymbolKind = 101;
   a.LabelMode = LabelsFirst;
@@ -50,7 +53,7 @@ void DrawSpeedLinesPicture(DrawingSurface& canvas, TPlotState& ps, const PageRec
   Diagram(canvas, ps, m, a);
 
   // Surge points: red, one shape per line number.
-  for (int i = std::max(first, 1); i <= last; ++i) {
+  for (int i = std::max<int>(view.FirstLine, 1); i <= view.LastLine; ++i) {
     const int s = m.SurgePointIndex[i];
     if (s < 1 || s > m.PointsPerSpeedLine[i] || m.SpeedLineInterpolated[i]) continue;
     const auto x = static_cast<std::int32_t>(ps.Xorigin + Round(ToPixelX(ps, m.MeasuredMassFlow[i][s])));
