@@ -49,11 +49,11 @@ std::unique_ptr<MapSnapshot> SnapshotForRelativizing(MapModel& m) {
 
 }  // namespace
 
-RelativizedView::RelativizedView(MapModel& m, bool active, AxisTitleUpdate axisTitles)
+RelativizedView::RelativizedView(MapModel& m, bool active, AxisTitleUpdate axisTitles, bool isentropicReference)
     : axisTitles_(std::move(axisTitles)) {
   if (!active) return;
   auto snapshot = SnapshotForRelativizing(m);
-  status_ = RelativizeMapData(m, axisTitles_);
+  status_ = RelativizeMapData(m, axisTitles_, isentropicReference);
   if (status_ == ReferenceStatus::Done) snapshot_ = std::move(snapshot);
 }
 

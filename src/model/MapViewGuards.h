@@ -28,7 +28,9 @@ class MapSnapshot;
 // axis titles follow: relative on conversion, absolute on restore.
 class RelativizedView {
  public:
-  RelativizedView(MapModel& m, bool active, AxisTitleUpdate axisTitles = {});
+  // isentropicReference: efficiencies relative to the isentropic reference
+  // efficiency also for a map given with polytropic efficiencies.
+  RelativizedView(MapModel& m, bool active, AxisTitleUpdate axisTitles = {}, bool isentropicReference = false);
   ~RelativizedView();
   RelativizedView(const RelativizedView&) = delete;
   RelativizedView& operator=(const RelativizedView&) = delete;

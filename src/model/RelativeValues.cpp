@@ -22,11 +22,11 @@ struct ReferenceDivisors {
   double work = 0, workPerSpeed = 0;
 };
 
-ReferenceStatus CheckReference(const MapModel& m, ReferenceDivisors& ref) {
+ReferenceStatus CheckReference(const MapModel& m, double etaRef, ReferenceDivisors& ref) {
   if (!Usable(m.RefSpeed)) return ReferenceStatus::ZeroRefSpeed;
   if (!Usable(m.RefMassFlow)) return ReferenceStatus::ZeroRefMassFlow;
   if (!Usable(m.RefMach)) return ReferenceStatus::ZeroRefMach;
-  if (!Usable(ReferenceEfficiency(m))) return ReferenceStatus::ZeroRefEfficiency;
+  if (!Usable(etaRef)) return ReferenceStatus::ZeroRefEfficiency;
   if (!Usable(m.RefPressureRatio - 1)) return ReferenceStatus::UnitRefPressureRatio;
   // Always the isentropic reference efficiency: the work of the reference point.
   ref.work = WorkFromPressureRatio(m, m.RefPressureRatio, m.RefEfficiency);
@@ -36,15 +36,15 @@ ReferenceStatus CheckReference(const MapModel& m, ReferenceDivisors& ref) {
 }
 
 // One direction of the reference-point conversion.
-ReferenceStatus ConvertAgainstReference(MapModel& m, bool toRelative, const AxisTitleUpdate& axisTitles) {
+ReferenceStatus ConvertAgainstReference(MapModel& m, bool toRelative, const AxisTitleUpdate& axisTitles,
+                                        double etaRef) {
   ReferenceDivisors ref;
-  if (ReferenceStatus s = CheckReference(m, ref); s != ReferenceStatus::Done) return s;
+  if (ReferenceStatus s = CheckReference(m, etaRef, ref); s != ReferenceStatus::Done) return s;
   if (axisTitles) axisTitles(toRelative);
   m.RefWork = ref.work;
   m.RefWorkPerSpeed = ref.workPerSpeed;
 
   const double prRise = m.RefPressureRatio - 1;
-  const double etaRef = ReferenceEfficiency(m);
   auto value = [toRelative](float& v, double reference) {
     v = static_cast<float>(toRelative ? v / reference : v * reference);
   };
@@ -165,12 +165,12 @@ void DeRelativizeGrid(MapModel& m) {
   }
 }
 
-ReferenceStatus RelativizeMapData(MapModel& m, const AxisTitleUpdate& axisTitles) {
-  return ConvertAgainstReference(m, true, axisTitles);
+ReferenceStatus RelativizeMapData(MapModel& m, const AxisTitleUpdate& axisTitles, bool isentropicReference) {
+  return ConvertAgainstReference(m, true, axisTitles, isentropicReference ? m.RefEfficiency : ReferenceEfficiency(m));
 }
 
-ReferenceStatus AbsoluteMapData(MapModel& m, const AxisTitleUpdate& axisTitles) {
-  return ConvertAgainstReference(m, false, axisTitles);
+ReferenceStatus AbsoluteMapData(MapModel& m, const AxisTitleUpdate& axisTitles, bool isentropicReference) {
+  return ConvertAgainstReference(m, false, axisTitles, isentropicReference ? m.RefEfficiency : ReferenceEfficiency(m));
 }
 
 }  // namespace cambrel

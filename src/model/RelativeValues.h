@@ -54,11 +54,13 @@ void DeRelativizeGrid(MapModel& m);
 // axis titles switch to their relative forms. RefWork and RefWorkPerSpeed are
 // recomputed from RefPressureRatio and RefEfficiency. The reference values are
 // checked first: on any status but Done nothing has changed and the axis
-// titles are not touched.
-ReferenceStatus RelativizeMapData(MapModel& m, const AxisTitleUpdate& axisTitles);
+// titles are not touched. Efficiencies are relative to ReferenceEfficiency,
+// or to the isentropic RefEfficiency when isentropicReference is set (the
+// tables state and use that one).
+ReferenceStatus RelativizeMapData(MapModel& m, const AxisTitleUpdate& axisTitles, bool isentropicReference = false);
 
 // The inverse of RelativizeMapData, up to single-precision rounding.
-ReferenceStatus AbsoluteMapData(MapModel& m, const AxisTitleUpdate& axisTitles);
+ReferenceStatus AbsoluteMapData(MapModel& m, const AxisTitleUpdate& axisTitles, bool isentropicReference = false);
 
 // The reference efficiency of relative efficiencies.
 double ReferenceEfficiency(const MapModel& m);

@@ -1,6 +1,6 @@
 #include "output/core/TableOutput.h"
 
-#include <utility>
+#include <memory>
 
 #include "model/MapViewGuards.h"
 #include "output/core/DecimalPasses.h"
@@ -24,21 +24,6 @@ std::string ReferenceProblem(ReferenceStatus status) {
   }
   return "the reference point is not defined";
 }
-
-// The relativized view divides efficiencies by the polytropic reference
-// efficiency for a map given with polytropic efficiencies; the tables state
-// and use the isentropic one. The flag is read only while the view converts.
-class IsentropicReference {
- public:
-  explicit IsentropicReference(MapModel& m) : m_(m), polytropic_(std::exchange(m.PolytropicInput, false)) {}
-  ~IsentropicReference() { m_.PolytropicInput = polytropic_; }
-  IsentropicReference(const IsentropicReference&) = delete;
-  IsentropicReference& operator=(const IsentropicReference&) = delete;
-
- private:
-  MapModel& m_;
-  bool polytropic_;
-};
 
 TableFile WriteTables(const MapModel& m, const TableOutputOptions& o) {
   switch (o.Kind) {
@@ -77,8 +62,8 @@ TableOutputResult BuildTableOutput(MapModel& m, const TableOutputOptions& option
 
   std::unique_ptr<RelativizedView> view;
   if (o.Relativized) {
-    IsentropicReference isentropic(m);
-    view = std::make_unique<RelativizedView>(m, true);
+    // The tables state and use the isentropic reference efficiency.
+    view = std::make_unique<RelativizedView>(m, true, AxisTitleUpdate{}, true);
     if (!view->GridRelative()) {
       result.Error = "Error:\rRelativized tables cannot be written: " + ReferenceProblem(view->Status()) +
                      ".\rNothing has been saved.";
