@@ -163,7 +163,19 @@ void ScaleUpSmallMassFlows(MapModel& m) {
   for (int k = 1; k <= cyclePoints; ++k) m.CycleMassFlow[k] = static_cast<float>(m.CycleMassFlow[k] * factor);
 }
 
-void CheckMeasuredLines(CambrelWinLogic& w) {
+void PreparationRefused(CambrelWinLogic& w, PrepareStatus status) {
+  MapModel& m = w.model;
+  w.prompts.Message(PrepareRefusalMessage(status), MessageKind::Error);
+  m.MeasuredDataPresent = false;
+  m.MeasuredFileName = " ";
+  // No line of the file is marked when the editor shows it.
+  m.LastErrorCode = -1;
+  w.status.SetText(0, "");
+  LayoutStatusBar(w.status);
+  DisableDataCommands(w);
+}
+
+bool CheckMeasuredLines(CambrelWinLogic& w) {
   MapModel& m = w.model;
   m.NumSpeedLines = m.FileLineCount;
   if (m.NumSpeedLines < 3) {
@@ -171,7 +183,7 @@ void CheckMeasuredLines(CambrelWinLogic& w) {
                        : m.AdvanceRatioLines ? "At least 3 advance ratio lines are required"
                                              : "At least 3 pitch lines are required";
     w.prompts.Message(text, MessageKind::Error);
-    return;
+    return true;
   }
   for (int i = 1; i <= LineCount(m); ++i) m.SpeedValues[i] = m.FileSpeedValues[i];
   m.MeasuredDataPresent = true;
@@ -190,8 +202,11 @@ void CheckMeasuredLines(CambrelWinLogic& w) {
   }
   ScaleUpSmallMassFlows(m);
   SetAxisTextsForMap(*w.axisTexts, m, false);
-  // Lines it cannot put into order stay as they were read.
-  (void)PrepareMeasuredData(m);
+  if (const PrepareStatus status = PrepareMeasuredData(m); status != PrepareStatus::Done) {
+    PreparationRefused(w, status);
+    return false;
+  }
+  return true;
 }
 
 void ReadMeasuredDataClick(CambrelWinLogic& w, const MeasuredDataKind& kind) {
@@ -217,7 +232,10 @@ void ReadMeasuredDataClick(CambrelWinLogic& w, const MeasuredDataKind& kind) {
     return;
   }
   m.MeasuredFileName = fileName;
-  CheckMeasuredLines(w);
+  if (!CheckMeasuredLines(w)) {
+    w.windows.ShowModal(FormId::EditFileForm, Placement::HideMainWindow);
+    return;
+  }
   // Also with too few lines: lines can be added in the data editor.
   w.commands.Enable(Cmd::EditMeasuredData);
   w.commands.Enable(Cmd::EditBtn);
@@ -301,7 +319,11 @@ bool AsMeasuredData1Click(CambrelWinLogic& w, bool readingCyclanMap) {
   LayoutStatusBar(w.status);
   if (m.RelativizedMap) AbsoluteFromReferencePoint(m);
   ScaleUpSmallMassFlows(m);
-  (void)PrepareMeasuredData(m);
+  if (const PrepareStatus status = PrepareMeasuredData(m); status != PrepareStatus::Done) {
+    PreparationRefused(w, status);
+    w.windows.ShowModal(FormId::EditFileForm, Placement::HideMainWindow);
+    return false;
+  }
   return true;
 }
 

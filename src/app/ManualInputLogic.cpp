@@ -584,7 +584,12 @@ bool ManualInputLogic::FormCloseQuery() {
     m.MeasuredDataPresent = true;
   }
   Tag = Modified ? 1 : 0;
-  PrepareMeasuredData(m);
+  if (const PrepareStatus status = PrepareMeasuredData(m); status != PrepareStatus::Done && m.MeasuredDataPresent) {
+    // Nothing has moved: the user mends the lines here.
+    prompts.Message(PrepareRefusalMessage(status), MessageKind::Error);
+    m.MeasuredDataPresent = false;
+    return false;
+  }
   // Taken after the preparation has sorted the lines by speed, so that each
   // line keeps its own value (a relativized map is made absolute with them).
   if (m.MeasuredDataPresent)

@@ -144,6 +144,33 @@ int EditCyclePoints(CambrelWinLogic& w) {
   return w.windows.ShowModal(FormId::ManualInput, Placement::HideMainWindow);
 }
 
+// The data editor on the measured lines, then the offer to save them. False
+// when the lines left by the editor cannot be put in order: reported, and
+// nothing is saved.
+bool EditMeasuredLines(CambrelWinLogic& w) {
+  MapModel& m = w.model;
+  int tag = 0;
+  {
+    PowerCoefficientsForEditor powerCoefficients(m, *w.axisTexts);
+    m.CycleDataMode = false;
+    tag = w.windows.ShowModal(FormId::ManualInput, Placement::HideMainWindow);
+  }
+  if (m.NumSpeedLines < 3) {
+    DisableDataCommands(w);
+    return true;
+  }
+  if (const PrepareStatus status = PrepareMeasuredData(m); status != PrepareStatus::Done) {
+    PreparationRefused(w, status);
+    w.commands.Enable(Cmd::EditMeasuredData);
+    w.commands.Enable(Cmd::EditBtn);
+    return false;
+  }
+  w.status.SetText(0, GetMapKindText(m));
+  // The file then holds what File > Save > Measured Data writes.
+  if (tag == 1 && w.prompts.Confirm("Save the file with measured data?")) w.SaveMeasuredData("");
+  return true;
+}
+
 }  // namespace
 
 void CambrelWinLogic::Measured1Click() {
@@ -229,32 +256,19 @@ void CambrelWinLogic::NewMeasuredDataClick() {
   ClearGridData(m);
   ClearStatusBar(status, ToolPanelWidth);
   if (windows.ShowModal(FormId::MapTitleForm, Placement::OverMainWindow) > 0) return;
-  EditMeasuredDataClick();
+  const bool prepared = EditMeasuredLines(*this);
   DisableDataCommands(*this);
-  if (m.NumSpeedLines > 2) {
+  if (prepared && m.NumSpeedLines > 2) {
     m.FileLineCount = m.NumSpeedLines;
-    CheckMeasuredLines(*this);
-    for (Cmd c : {Cmd::EditMeasuredData, Cmd::EditBtn, Cmd::Grid1, Cmd::DefineGridBtn}) commands.Enable(c);
+    if (CheckMeasuredLines(*this))
+      for (Cmd c : {Cmd::Grid1, Cmd::DefineGridBtn}) commands.Enable(c);
   }
+  // The lines entered stay open to the editor, also when they were refused.
+  if (m.NumSpeedLines > 2)
+    for (Cmd c : {Cmd::EditMeasuredData, Cmd::EditBtn}) commands.Enable(c);
 }
 
-void CambrelWinLogic::EditMeasuredDataClick() {
-  MapModel& m = model;
-  int tag = 0;
-  {
-    PowerCoefficientsForEditor powerCoefficients(m, *axisTexts);
-    m.CycleDataMode = false;
-    tag = windows.ShowModal(FormId::ManualInput, Placement::HideMainWindow);
-  }
-  if (m.NumSpeedLines < 3) {
-    DisableDataCommands(*this);
-    return;
-  }
-  status.SetText(0, GetMapKindText(m));
-  // The file then holds what File > Save > Measured Data writes.
-  if (tag == 1 && prompts.Confirm("Save the file with measured data?")) SaveMeasuredData("");
-  (void)PrepareMeasuredData(m);
-}
+void CambrelWinLogic::EditMeasuredDataClick() { EditMeasuredLines(*this); }
 
 void CambrelWinLogic::NewCycleDataClick() {
   MapModel& m = model;

@@ -338,6 +338,24 @@ PrepareStatus PrepareMeasuredData(MapModel& m) {
                              m.MeasuredBypassRatio);
 }
 
+const char* PrepareRefusalText(PrepareStatus status) {
+  switch (status) {
+    case PrepareStatus::Done: return "done";
+    case PrepareStatus::CountOutOfRange: return "a line or point count above 60";
+    case PrepareStatus::NotFinite: return "a speed, flow or pressure ratio that is not a finite number";
+    case PrepareStatus::TooFewMeasuredLines: return "an interpolated line without two measured lines to take it from";
+    case PrepareStatus::ZeroSpeed: return "an interpolated line scaled by a speed of 0";
+    case PrepareStatus::EqualSpeeds: return "an interpolated line between measured lines of equal speed";
+    case PrepareStatus::UnitPressureRatio: return "the largest pressure ratio is 1";
+    case PrepareStatus::ZeroFlow: return "no positive flow to scale by";
+  }
+  return "unknown";
+}
+
+std::string PrepareRefusalMessage(PrepareStatus status) {
+  return std::string("The measured data cannot be put in order:\r") + PrepareRefusalText(status);
+}
+
 void MatrixRangePair(bool reset, const TMapMatrix& a, const TMapMatrix& b, const NumberofPoints& counts,
                      std::uint8_t first, std::uint8_t last, double& minA, double& maxA, double& minB, double& maxB) {
   if (reset) {
