@@ -1,11 +1,8 @@
 #include "app/EditFileLogic.h"
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
-#include "model/FileSystemPath.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "model/TextCodec.h"
@@ -20,19 +17,9 @@ std::string SystemErrorText(int error) {
 }
 
 bool LoadTextFile(const std::string& path, std::vector<std::string>& lines, std::string& error) {
-  errno = 0;
-  std::ifstream in(NativePath(path), std::ios::binary);
-  if (!in) {
-    error = SystemErrorText(errno);
-    return false;
-  }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = SystemErrorText(errno);
-    return false;
-  }
-  lines = SplitLines(text);
-  return true;
+  if (ReadTextLines(path, lines)) return true;
+  error = SystemErrorText(errno);
+  return false;
 }
 
 }  // namespace

@@ -43,6 +43,17 @@ bool SaveLines(Prompter& prompts, const std::string& fileName, const std::vector
   return false;
 }
 
+// The same for lines whose writer met a value it cannot write: then that is
+// reported and nothing is written.
+bool SaveWritten(Prompter& prompts, const std::string& fileName, const std::vector<std::string>& lines,
+                 const WriteFault& fault, const std::string& pointWord) {
+  if (fault) {
+    prompts.Message(WriteFaultMessage(fault, pointWord), MessageKind::Error);
+    return false;
+  }
+  return SaveLines(prompts, fileName, lines);
+}
+
 // A map entered relative to its design point is written relative to it: the
 // grid and the surge line are made relative for the life of the guard and put
 // back exactly as they were on every way out, a failed write included.
@@ -185,16 +196,19 @@ void CambrelWinLogic::SaveMeasuredData(const std::string& presetName) {
   if (!ChooseFileToSave(*this, MeasuredDataFilter, "MEA", presetName.empty() ? saveDialogFileName : presetName,
                         fileName))
     return;
-  status.SetText(1, m.MapTitle);
-  status.SetText(2, CaptionFileName(fileName, ""));
-  LayoutStatusBar(status);
   // Every measured-data file says what it holds, also after a smooth-line
   // save left its own code behind.
+  const std::uint8_t typeBefore = m.MapTypeIndicator;
   m.MapTypeIndicator = MeasuredMapType(m);
   std::vector<std::string> lines;
   // A propeller map's power coefficients are formed in a copy.
-  WriteMeasuredMapFile(m, m.RelativizedOutput, lines);
-  if (!SaveLines(prompts, fileName, lines)) return;
+  if (!SaveWritten(prompts, fileName, lines, WriteMeasuredMapFile(m, m.RelativizedOutput, lines), "point")) {
+    m.MapTypeIndicator = typeBefore;
+    return;
+  }
+  status.SetText(1, m.MapTitle);
+  status.SetText(2, CaptionFileName(fileName, ""));
+  LayoutStatusBar(status);
   m.LastFileName = fileName;
   m.MeasuredFileName = fileName;
 }
@@ -210,26 +224,30 @@ void SaveSmoothData(CambrelWinLogic& w) {
     std::string title;
     if (w.prompts.Input("Map Title", "Title", title)) m.MapTitle = title;
   }
-  w.status.SetText(1, m.MapTitle);
-  LayoutStatusBar(w.status);
+  const std::uint8_t typeBefore = m.MapTypeIndicator;
   m.MapTypeIndicator = m.SecondaryDataPresent ? 13 : m.PropellerMap ? 23 : m.CoreEffTablePresent ? 33 : 3;
 
   {
     RelativeToDesignPoint relative(m, m.RelativizedMap);
     std::vector<std::string> lines;
-    WriteMapFile(m, true, m.MapTypeIndicator, m.NumSpeedLines, m.GridSpeedValues, m.GridPointsPerLine,
-                 m.GridPointsPerLine, m.GridPressureRatio, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio2,
-                 m.GridEfficiency2, m.GridBypassRatio, relative.Active(), lines);
+    WriteFault fault =
+        WriteMapFile(m, true, m.MapTypeIndicator, m.NumSpeedLines, m.GridSpeedValues, m.GridPointsPerLine,
+                     m.GridPointsPerLine, m.GridPressureRatio, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio2,
+                     m.GridEfficiency2, m.GridBypassRatio, relative.Active(), lines);
     if (m.SurgeLineGiven) {
       // The surge line as the grid now gives it.
       SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(GridLines(m)));
-      WriteSurgeLineSection(m, lines);
+      NoteFault(fault, WriteSurgeLineSection(m, lines));
     }
-    if (!SaveLines(w.prompts, fileName, lines)) return;
+    if (!SaveWritten(w.prompts, fileName, lines, fault, "beta line")) {
+      m.MapTypeIndicator = typeBefore;
+      return;
+    }
   }
   m.LastFileName = fileName;
   m.SmoothFileName = fileName;
   m.ModifiedMarker.clear();
+  w.status.SetText(1, m.MapTitle);
   w.status.SetText(2, CaptionFileName(fileName, ""));
   LayoutStatusBar(w.status);
 }
@@ -244,8 +262,7 @@ void SaveCycleData(CambrelWinLogic& w) {
     if (w.prompts.Input("Cycle Data", "Title", title)) m.CycleTitle = title;
   }
   std::vector<std::string> lines;
-  WriteCycleData(m, lines);
-  if (!SaveLines(w.prompts, fileName, lines)) return;
+  if (!SaveWritten(w.prompts, fileName, lines, WriteCycleData(m, lines), "point")) return;
   m.LastFileName = fileName;
 }
 

@@ -97,6 +97,11 @@ bool WriteFortranMap(const MapModel& m, bool relativizedOutput, std::vector<std:
   if (ns < 2 || ns > MaxLines || nb < 2 || nb > MaxPoints) return false;
   const std::vector<FortranBlock> blocks = FortranBlocks(ns, (nb + 4) / 5);
   if (blocks.size() > 10) return false;
+  for (int i = 1; i <= ns; ++i) {
+    if (!std::isfinite(m.SpeedValues[i])) return false;
+    for (int k = 1; k <= nb; ++k)
+      if (!std::isfinite(m.GridMassFlow[i][k]) || !std::isfinite(m.GridSpecificWork[i][k])) return false;
+  }
 
   std::vector<int> count, start;
   for (const FortranBlock& block : blocks) {

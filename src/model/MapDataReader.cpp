@@ -92,7 +92,7 @@ class MapDataParser {
 
 bool MapDataParser::NumberToken(int& pos, double& value, std::string* token) const {
   std::string text;
-  bool ok = NextToken(line_, pos, text, t_.DecimalSeparator) && ParseNumber(text, value);
+  bool ok = NextToken(line_, pos, text, t_.DecimalSeparator) && ParseSingle(text, value);
   if (token) *token = text;
   return ok;
 }
@@ -177,7 +177,10 @@ std::int32_t MapDataParser::ReadSpeedLine(int l, int count) {
     double value = 0;
     if (!NumberToken(pos, value)) return pointError("Pressure ratio format error for speed ");
     // Propeller measured data hold 200 (PR^GasExponent - 1).
-    if (mapType_ == 21) value = PressureRatioFromWork(t_, 1.0, 0.005 * value);
+    if (mapType_ == 21) {
+      value = PressureRatioFromWork(t_, 1.0, 0.005 * value);
+      if (!std::isfinite(static_cast<float>(value))) return pointError("Pressure ratio format error for speed ");
+    }
     if (std::fabs(value) < 1e-4) value = 1e-4;
     x_.PressureRatio[l][p] = static_cast<float>(value);
 

@@ -193,7 +193,7 @@ std::int32_t TableMapParser::ReadArguments(int& index, Table& table) {
       onLine = 0;
     }
     double value = 0;
-    if (!NextToken(line, pos, token, t_.DecimalSeparator) || !ParseNumber(token, value))
+    if (!NextToken(line, pos, token, t_.DecimalSeparator) || !ParseSingle(token, value))
       return FormatError("number format error: ", token, index);
     table.Args[c] = static_cast<float>(value);
     ++onLine;
@@ -211,7 +211,7 @@ std::int32_t TableMapParser::ReadRows(int& index, Table& table) {
     const std::string* line = &lines_[index];
     int pos = 1;
     double value = 0;
-    if (!NextToken(*line, pos, token, t_.DecimalSeparator) || !ParseNumber(token, value))
+    if (!NextToken(*line, pos, token, t_.DecimalSeparator) || !ParseSingle(token, value))
       return FormatError("table parameter format error: ", token, index);
     table.Params[r] = static_cast<float>(value);
     int onLine = 1;
@@ -224,7 +224,7 @@ std::int32_t TableMapParser::ReadRows(int& index, Table& table) {
       }
       if (!NextToken(*line, pos, token, t_.DecimalSeparator) || IsBlankLine(token))
         return FormatError("number format error: ", "", index);
-      if (!ParseNumber(token, value)) return FormatError("number format error: ", token, index);
+      if (!ParseSingle(token, value)) return FormatError("number format error: ", token, index);
       table.W[r][c] = static_cast<float>(value);
       ++onLine;
     }

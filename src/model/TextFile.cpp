@@ -2,6 +2,7 @@
 
 #include "model/FileSystemPath.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,9 +34,16 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
+  errno = 0;
   std::ifstream in(NativePath(path), std::ios::binary);
   if (!in) return false;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  try {
+    // A folder opens, and its first read fails with an exception.
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return false;
+  }
   if (in.bad()) return false;
   lines = SplitLines(text);
   return true;

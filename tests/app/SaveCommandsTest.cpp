@@ -77,7 +77,7 @@ void SaveCommandsTest::MeasuredDataAreSavedAsTheWriterWritesThem() {
     s.logic.Dispatch(Cmd::Measured1);
     QVERIFY(s.prompts.Texts().empty());
     std::vector<std::string> expected;
-    WriteMeasuredMapFile(s.m, false, expected);
+    QVERIFY(!WriteMeasuredMapFile(s.m, false, expected));
     QCOMPARE(FileLines(file), expected);
     QCOMPARE(expected[0], std::string(c.typeLine));
     QCOMPARE(s.m.MeasuredFileName, file);
@@ -212,7 +212,7 @@ void SaveCommandsTest::CycleDataSave() {
   QCOMPARE(s.prompts.requests.back().FileName, std::string());
   QCOMPARE(s.prompts.requests.back().Filter, std::string("Cycle Data|*.CYC|All Files|*.*"));
   std::vector<std::string> expected;
-  WriteCycleData(s.m, expected);
+  QVERIFY(!WriteCycleData(s.m, expected));
   QCOMPARE(FileLines(file), expected);
   QCOMPARE(expected[0], std::string("20 Cruise points"));
   QCOMPARE(expected[2], std::string("         1.5        10.25       0.8125       0.9375  Take off"));

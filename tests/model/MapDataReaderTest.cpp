@@ -37,6 +37,7 @@ TEST(ReadMapDataFile, ErrorsGiveTheirMessageAndCodeAndChangeNothing) {
   };
   const std::vector<Case> cases = {
       {"mea/missing-file.MEA", {"Can not open\r{path}"}, 9999},
+      {"mea/folder-as-file.MEA", {"Can not open\r{path}"}, 9999},
       {"mea/empty-type-line-only.MEA", {"File is empty"}, 1},
       {"mea/empty-blank-lines.MEA", {"File is empty"}, 1},
       {"mea/empty-no-bytes.MEA", {"Error while reading {path}"}, 99},
@@ -63,6 +64,9 @@ TEST(ReadMapDataFile, ErrorsGiveTheirMessageAndCodeAndChangeNothing) {
       {"mea/end-after-header.MEA", {"Unexpected end of file while reading data for speed 0.5"}, 4},
       {"mea/point-pressure-ratio-bad.MEA", {"Pressure ratio format error for speed 0.5Point number 2"}, 5},
       {"mea/point-flow-bad.MEA", {"Mass Flow format error for speed 0.5Point number 2"}, 5},
+      {"mea/point-flow-beyond-single.MEA", {"Mass Flow format error for speed 0.5Point number 2"}, 5},
+      {"mea/point-efficiency-beyond-single.MEA", {"Efficiency format error for speed 0.5Point number 2"}, 5},
+      {"mea/header-speed-beyond-single.MEA", {"Speed value format error for speed line number 1"}, 3},
       {"mea/point-efficiency-bad.MEA", {"Efficiency format error for speed 0.5Point number 2"}, 5},
       {"mea/point-second-pressure-ratio-bad.MEA", {"Second Pressure Ratio format error for speed 0.5Point number 2"}, 5},
       {"mea/point-second-efficiency-bad.MEA", {"Second Efficiency format error for speed 0.5Point number 2"}, 5},

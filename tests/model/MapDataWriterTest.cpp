@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -55,15 +56,15 @@ std::unique_ptr<MapModel> SmallMap(int lines) {
 
 std::vector<std::string> WriteMeasured(const MapModel& m, bool relativized = false) {
   std::vector<std::string> lines;
-  WriteMeasuredMapFile(m, relativized, lines);
+  EXPECT_FALSE(WriteMeasuredMapFile(m, relativized, lines));
   return lines;
 }
 
 std::vector<std::string> WriteSmooth(const MapModel& m, std::uint8_t type = 3) {
   std::vector<std::string> lines;
-  WriteMapFile(m, true, type, m.NumSpeedLines, m.GridSpeedValues, m.GridPointsPerLine, m.GridPointsPerLine,
-               m.GridPressureRatio, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio2, m.GridEfficiency2,
-               m.GridBypassRatio, false, lines);
+  EXPECT_FALSE(WriteMapFile(m, true, type, m.NumSpeedLines, m.GridSpeedValues, m.GridPointsPerLine,
+                            m.GridPointsPerLine, m.GridPressureRatio, m.GridMassFlow, m.GridEfficiency,
+                            m.GridPressureRatio2, m.GridEfficiency2, m.GridBypassRatio, false, lines));
   return lines;
 }
 
@@ -89,15 +90,15 @@ TEST(WriteMapFile, ReadAndWrittenBackFilesAreIdentical) {
     std::vector<std::string> lines;
     if (smooth) {
       m->SpeedLineInterpolated = m->FileLineInterpolated;
-      WriteMapFile(*m, true, r.MapType, m->NumSpeedLines, m->GridSpeedValues, m->GridPointsPerLine,
-                   m->GridPointsPerLine, m->GridPressureRatio, m->GridMassFlow, m->GridEfficiency,
-                   m->GridPressureRatio2, m->GridEfficiency2, m->GridBypassRatio, r.Relativized, lines);
+      EXPECT_FALSE(WriteMapFile(*m, true, r.MapType, m->NumSpeedLines, m->GridSpeedValues, m->GridPointsPerLine,
+                                m->GridPointsPerLine, m->GridPressureRatio, m->GridMassFlow, m->GridEfficiency,
+                                m->GridPressureRatio2, m->GridEfficiency2, m->GridBypassRatio, r.Relativized, lines));
       m->SpeedValues = m->GridSpeedValues;
-      WriteSurgeLineSection(*m, lines);
+      EXPECT_FALSE(WriteSurgeLineSection(*m, lines));
     } else {
       m->NumSpeedLines = m->FileLineCount;
       m->SpeedValues = m->FileSpeedValues;
-      WriteMeasuredMapFile(*m, m->RelativizedMap, lines);
+      EXPECT_FALSE(WriteMeasuredMapFile(*m, m->RelativizedMap, lines));
     }
     EXPECT_EQ(Crlf(lines), ReadBytes(Data(file)));
   }
@@ -188,7 +189,7 @@ TEST(WriteSurgeLineSection, OneLinePerSpeedLine) {
   m->SurgeFlow[1] = 2.25f;
   m->SurgeEfficiency[1] = 0.8125f;
   std::vector<std::string> lines;
-  WriteSurgeLineSection(*m, lines);
+  EXPECT_FALSE(WriteSurgeLineSection(*m, lines));
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "Surge Line");
   EXPECT_EQ(lines[1], "  0.250000000   1.750000000   2.250000000   0.812500000");
@@ -197,6 +198,46 @@ TEST(WriteSurgeLineSection, OneLinePerSpeedLine) {
   m->SurgePressureRatio2[2] = 1.25f;
   m->SurgeEfficiency2[2] = 0.875f;
   lines.clear();
-  WriteSurgeLineSection(*m, lines);
+  EXPECT_FALSE(WriteSurgeLineSection(*m, lines));
   EXPECT_EQ(lines[2], "  0.500000000   0.000000000   0.000000000   0.000000000   1.250000000   0.875000000");
+}
+
+// The first value that cannot be read back is reported with its line and point.
+TEST(WriteMapFile, ValuesThatCannotBeReadBackAreReported) {
+  struct Case {
+    const char* name;
+    void (*spoil)(MapModel&);
+    bool smooth;
+    std::string table;
+    int line, point;
+  };
+  const Case cases[] = {
+      {"infinite flow", [](MapModel& m) { m.MeasuredMassFlow[2][1] = INFINITY; }, false, "Mass Flow", 2, 1},
+      {"not a number", [](MapModel& m) { m.GridPressureRatio[1][2] = NAN; }, true, "Pressure Ratio", 1, 2},
+      {"infinite speed", [](MapModel& m) { m.GridSpeedValues[2] = -INFINITY; }, true, "Speed", 2, 0},
+      {"missing efficiency is written as *", [](MapModel& m) { m.MeasuredEfficiency[1][1] = MissingEfficiency; },
+       false, "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = SmallMap(2);
+    c.spoil(*m);
+    std::vector<std::string> lines;
+    const WriteFault f =
+        c.smooth ? WriteMapFile(*m, true, 3, m->NumSpeedLines, m->GridSpeedValues, m->GridPointsPerLine,
+                                m->GridPointsPerLine, m->GridPressureRatio, m->GridMassFlow, m->GridEfficiency,
+                                m->GridPressureRatio2, m->GridEfficiency2, m->GridBypassRatio, false, lines)
+                 : WriteMeasuredMapFile(*m, false, lines);
+    EXPECT_EQ(f.Table, c.table);
+    EXPECT_EQ(f.Line, c.line);
+    EXPECT_EQ(f.Point, c.point);
+  }
+  // The surge line has no word for a missing efficiency.
+  auto m = SmallMap(2);
+  m->SurgeEfficiency[2] = MissingEfficiency;
+  std::vector<std::string> lines;
+  const WriteFault f = WriteSurgeLineSection(*m, lines);
+  EXPECT_EQ(WriteFaultMessage(f, "beta line"),
+            "Error:\rThe Surge Efficiency value of speed line 2 cannot be written: it is not a number.\r"
+            "Nothing has been saved.");
 }

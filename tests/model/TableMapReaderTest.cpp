@@ -170,6 +170,7 @@ TEST(ReadTableFormatMap, ErrorsGiveTheirMessageAndCodeAndChangeNothing) {
       {"arguments-end-early.MAP", {"number format error: \"\""}, 4},
       {"parameter-bad.MAP", {"table parameter format error: \"abc\""}, 6},
       {"value-bad.MAP", {"number format error: \"1.2.3\""}, 6},
+      {"value-beyond-single.MAP", {"number format error: \"1e39\""}, 6},
       {"row-ends-early.MAP", {"number format error: \"\""}, 6},
       {"row-missing.MAP", {"table parameter format error: \"\""}, 8},
       {"different-sizes.MAP",

@@ -58,12 +58,8 @@ int Prepare(const std::vector<std::string>& args) {
   }
 
   std::vector<std::string> lines;
-  WriteMeasuredMapFile(m, m.RelativizedMap, lines);
-  if (!WriteTextLines(files[1], lines)) {
-    std::fprintf(stderr, "maptool prepare: cannot write %s\n", files[1].c_str());
-    return 2;
-  }
-  return 0;
+  const WriteFault fault = WriteMeasuredMapFile(m, m.RelativizedMap, lines);
+  return SaveWrittenLines("prepare", files[1], lines, fault, "point") ? 0 : 2;
 }
 
 }  // namespace maptool
