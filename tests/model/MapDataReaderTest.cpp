@@ -310,3 +310,26 @@ TEST(ReadMapDataFile, PropellerDataHoldTheWorkForm) {
   EXPECT_NEAR(m->MeasuredPressureRatio[1][1], std::pow(1.25, 1 / m->GasExponent), 1e-5);
   EXPECT_NEAR(WorkFromPressureRatio(*m, m->MeasuredPressureRatio[1][2], 1.0) / 0.005, 100.0, 1e-3);
 }
+
+// One floor for small flows, whatever brings the points into the measured map:
+// a measured-data file, a smooth-line file read as measured data, the surge
+// points a surge section adds.
+TEST(ReadMapDataFile, SmallFlowsAreRaisedOnEveryWayIntoTheMeasuredMap) {
+  struct Case {
+    const char* file;
+    bool smoothMode, ignoreTypeCode;
+    float largest;
+  };
+  for (auto c : {Case{"mea/small-values.MEA", false, false, 10.0f},
+                 Case{"smo/small-flow-as-measured.SMO", true, false, 10.0f},
+                 Case{"smo/small-surge-flow.SMO", false, true, 10.0f}}) {
+    SCOPED_TRACE(c.file);
+    auto m = FreshModel(c.smoothMode);
+    ScriptedPrompts prompts;
+    if (c.ignoreTypeCode) prompts.AnswerNext(Answer::Ignore);
+    ASSERT_EQ(ReadMapDataFile(Data(c.file), *m, prompts, MapDataTarget::Measured).ErrorCode, 0);
+    float smallest = 1e30f;
+    for (int p = 1; p <= m->PointsPerSpeedLine[1]; ++p) smallest = std::min(smallest, m->MeasuredMassFlow[1][p]);
+    EXPECT_FLOAT_EQ(smallest, 1e-4f * c.largest);
+  }
+}
