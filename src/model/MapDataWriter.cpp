@@ -51,6 +51,15 @@ WriteFault WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType
   const int lineCount = std::min<int>(LineCount, MaxLines);
   Lines.push_back(std::to_string(MapType) + " " + m.MapTitle.substr(0, 66));
 
+  // Type 21 files hold a propeller's pressure ratios in their work form
+  // 200 (PR^GasExponent - 1), as the reader takes them; converted in a copy.
+  std::unique_ptr<TMapMatrix> workForm;
+  if (MapType == 21) {
+    workForm = std::make_unique<TMapMatrix>(PressureRatio);
+    ConvertPressureRatioToWork(m, Points, *workForm);
+  }
+  const TMapMatrix& pressureRatioColumn = workForm ? *workForm : PressureRatio;
+
   if (SmoothMode) {
     const char sep = m.DecimalSeparator;
     Lines.push_back("RefSpeed=" + FormatFixed(m.RefSpeed, 7, 7, sep) + " RefBeta=" + FormatFixed(m.RefBeta, 7, 7, sep));
@@ -73,7 +82,7 @@ WriteFault WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType
     Lines.push_back(header);
     const int points = std::min<int>(Points[l], MaxPoints);
     for (int p = 1; p <= points; ++p) {
-      check.Check(PressureRatio[l][p], "Pressure Ratio", l, p);
+      check.Check(pressureRatioColumn[l][p], "Pressure Ratio", l, p);
       check.Check(Flow[l][p], "Mass Flow", l, p);
       check.CheckEfficiency(Efficiency[l][p], "Efficiency", l, p);
       if (m.SecondaryDataPresent) {
@@ -83,7 +92,7 @@ WriteFault WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType
       } else if (MapType == 33) {
         check.Check(Efficiency2[l][p], "Core Efficiency", l, p);
       }
-      std::string line = Field(PressureRatio[l][p]) + " " + Field(Flow[l][p]) + " " + EfficiencyField(Efficiency[l][p]);
+      std::string line = Field(pressureRatioColumn[l][p]) + " " + Field(Flow[l][p]) + " " + EfficiencyField(Efficiency[l][p]);
       if (m.SecondaryDataPresent)
         line += " " + Field(PressureRatio2[l][p]) + " " + Field(Efficiency2[l][p]) + " " + Field(BypassRatio[l][p]);
       else if (MapType == 33)
@@ -95,15 +104,8 @@ WriteFault WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType
 }
 
 WriteFault WriteMeasuredMapFile(const MapModel& m, bool Relativized, std::vector<std::string>& Lines) {
-  const TMapMatrix* pressureRatio = &m.MeasuredPressureRatio;
-  std::unique_ptr<TMapMatrix> workForm;
-  if (m.PropellerMap) {
-    workForm = std::make_unique<TMapMatrix>(m.MeasuredPressureRatio);
-    ConvertPressureRatioToWork(m, m.PointsPerSpeedLine, *workForm);
-    pressureRatio = workForm.get();
-  }
   return WriteMapFile(m, false, m.MapTypeIndicator, m.NumSpeedLines, m.SpeedValues, m.PointsPerSpeedLine, m.SurgePointIndex,
-               *pressureRatio, m.MeasuredMassFlow, m.MeasuredEfficiency, m.MeasuredPressureRatio2, m.MeasuredEfficiency2,
+               m.MeasuredPressureRatio, m.MeasuredMassFlow, m.MeasuredEfficiency, m.MeasuredPressureRatio2, m.MeasuredEfficiency2,
                m.MeasuredBypassRatio, Relativized, Lines);
 }
 

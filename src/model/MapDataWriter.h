@@ -22,7 +22,8 @@ namespace cambrel {
 // and the point count again in smooth lines. A missing efficiency is written
 // as "*". Fan maps (SecondaryDataPresent) add second pressure ratio, second
 // efficiency and bypass ratio; map type 33 adds the core-stream efficiency
-// from Efficiency2. The first value that is not a finite number is returned
+// from Efficiency2. MapType 21 writes the pressure ratios in their work form
+// 200 (PR^GasExponent - 1), as the reader of that type takes them. The first value that is not a finite number is returned
 // (the lines are then not to be saved).
 WriteFault WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType, std::uint8_t LineCount,
                   const Parameter_Values& Speeds, const NumberofPoints& Points, const NumberofPoints& ThirdColumn,
@@ -32,9 +33,7 @@ WriteFault WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType
 
 // The measured map (MapTypeIndicator, lines 1..NumSpeedLines with SpeedValues,
 // PointsPerSpeedLine, SurgePointIndex and the measured matrices) as the body
-// of a measured-data file. A propeller map's pressure ratios are written in
-// their work form 200 (PR^GasExponent - 1), converted in a copy so that the
-// map in memory is never touched.
+// of a measured-data file; a propeller map (type 21) in the work form above.
 WriteFault WriteMeasuredMapFile(const MapModel& m, bool Relativized, std::vector<std::string>& Lines);
 
 // Appends the surge-line section of a smooth-line file: "Surge Line", then for

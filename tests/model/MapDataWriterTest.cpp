@@ -241,3 +241,32 @@ TEST(WriteMapFile, ValuesThatCannotBeReadBackAreReported) {
             "Error:\rThe Surge Efficiency value of speed line 2 cannot be written: it is not a number.\r"
             "Nothing has been saved.");
 }
+
+// Type 21 holds pressure ratios in their work form: read, written and read
+// again, the map keeps its values.
+TEST(WriteMapFile, Type21SmoothLinesRoundTrip) {
+  auto readGrid = [](const std::string& path, MapFileReadResult& r) {
+    auto m = FreshModel();
+    m->SmoothDataMode = true;
+    ScriptedPrompts prompts;
+    r = ReadMapDataFile(path, *m, prompts);
+    EXPECT_EQ(r.ErrorCode, 0);
+    return m;
+  };
+  MapFileReadResult r;
+  auto first = readGrid(Data("smo/propeller-type-21.SMO"), r);
+  ASSERT_EQ(r.MapType, 21);
+  EXPECT_GT(first->GridPressureRatio[1][1], 1.0f);
+  std::vector<std::string> lines;
+  ASSERT_FALSE(WriteMapFile(*first, true, 21, first->NumSpeedLines, first->GridSpeedValues, first->GridPointsPerLine,
+                            first->GridPointsPerLine, first->GridPressureRatio, first->GridMassFlow,
+                            first->GridEfficiency, first->GridPressureRatio2, first->GridEfficiency2,
+                            first->GridBypassRatio, false, lines));
+  // Written back in the work form (10 in the file), not as the pressure ratio.
+  EXPECT_NEAR(std::stod(lines[5].substr(0, 13)), 10.0, 1e-5);
+  const std::string path = ::testing::TempDir() + "/type-21.SMO";
+  std::ofstream(path, std::ios::binary) << Crlf(lines);
+  auto second = readGrid(path, r);
+  for (int l = 1; l <= 2; ++l)
+    for (int p = 1; p <= 3; ++p) EXPECT_EQ(second->GridPressureRatio[l][p], first->GridPressureRatio[l][p]);
+}
