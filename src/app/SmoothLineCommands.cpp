@@ -66,6 +66,16 @@ void SetBetaIfFinite(float& cell, const MapModel& m, double flow, double pressur
   if (std::isfinite(beta)) cell = static_cast<float>(beta);
 }
 
+// The surge line read from a file's surge section, placed on the grid lines
+// where recomputing it from its betas puts it again.
+void SurgeBetasFromSection(MapModel& m) {
+  for (int i = 1; i <= GridLines(m); ++i) {
+    const double beta =
+        SurgeBetaOnGridLine(m, static_cast<std::uint8_t>(i), m.SurgeFlow[i], m.SurgePressureRatio[i]);
+    if (std::isfinite(beta)) m.SurgeBeta[i] = static_cast<float>(beta);
+  }
+}
+
 // Every point of measured lines 1..lines gets its beta; the surge point's is
 // its line's surge beta.
 void MeasuredBetas(MapModel& m, int lines) {
@@ -131,7 +141,7 @@ bool LoadSmoothData(CambrelWinLogic& w, bool surgeSectionRead) {
     if (m.LastErrorCode == 0) ReviewLineValues(m, m.NumSpeedLines, w.prompts, w.ShowReviewTable);
     if (m.LastErrorCode == 0) {
       if (surgeSectionRead) {
-        for (int i = 1; i <= GridLines(m); ++i) SetBetaIfFinite(m.SurgeBeta[i], m, m.SurgeFlow[i], m.SurgePressureRatio[i]);
+        SurgeBetasFromSection(m);
       } else {
         MeasuredSurgePoints(m, m.LastErrorCode);
         if (m.LastErrorCode == 0) IntersectSurgeLine(m);
@@ -214,7 +224,7 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
     // Lines may have been inserted.
     MeasuredBetas(m, m.NumSpeedLines);
     if (read.SurgeBlockRead) {
-      for (int i = 1; i <= GridLines(m); ++i) SetBetaIfFinite(m.SurgeBeta[i], m, m.SurgeFlow[i], m.SurgePressureRatio[i]);
+      SurgeBetasFromSection(m);
     } else {
       if (m.PropellerMap) {
         m.SurgePointIndex = m.GridSurgePointIndex;

@@ -49,6 +49,7 @@ class SaveCommandsTest : public QObject {
   void SmoothDataWithTheSurgeLineSection();
   void RelativizedMapIsSavedRelative();
   void FailedSaveChangesNothing();
+  void OpeningAndSavingAgainChangesNothing();
   void CycleDataSave();
   void EditMeasuredDataOffersToSave();
   void PropellerMapIsEditedInPowerCoefficients();
@@ -194,6 +195,31 @@ void SaveCommandsTest::FailedSaveChangesNothing() {
   s.logic.Measured1Click();
   QCOMPARE(s.m.MeasuredFileName, measured);
   QCOMPARE(s.prompts.Texts().size(), std::size_t{2});
+}
+
+// The smooth lines of an unchanged map, saved once, are saved again as they
+// are: neither the surge line nor any value moves from one round to the next.
+void SaveCommandsTest::OpeningAndSavingAgainChangesNothing() {
+  for (const std::string pair : {"app/pair/three-lines", "../../examples/axi5"}) {
+    Shell s;
+    s.Copy(pair + ".SMO", "map.SMO");
+    const std::string measured = s.Copy(pair + ".MEA", "map.MEA");
+    std::vector<std::string> saved;
+    for (int round = 0; round < 3; ++round) {
+      if (round > 0) s.prompts.AnswerNext(Answer::Yes);  // erase the map in memory
+      s.ReadMeasuredAndSmooth(measured);
+      QVERIFY2(s.m.SmoothDataPresent, pair.c_str());
+      s.prompts.FileNext(s.Work("map.SMO"));
+      s.logic.SmoothData1Click();
+      QVERIFY(s.prompts.AllAnswersUsed());
+      std::vector<std::string> lines = FileLines(s.Work("map.SMO"));
+      std::string text;
+      for (const std::string& l : lines) text += l + "\n";
+      saved.push_back(text);
+    }
+    QCOMPARE(saved[1], saved[0]);
+    QCOMPARE(saved[2], saved[1]);
+  }
 }
 
 void SaveCommandsTest::CycleDataSave() {
