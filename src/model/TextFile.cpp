@@ -9,6 +9,10 @@
 #include <iterator>
 #include <random>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace cambrel {
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -51,6 +55,13 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
 
 namespace {
 
+// The process's umask, which the mode of a new file is narrowed by.
+std::filesystem::perms CurrentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return static_cast<std::filesystem::perms>(mask);
+}
+
 std::string JoinCrlf(const std::vector<std::string>& lines) {
   std::size_t size = 0;
   for (const auto& l : lines) size += l.size() + 2;
@@ -65,28 +76,73 @@ std::string JoinCrlf(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+int WritePermission::MayReplace(const std::string& nativePath) const {
+  return ::access(nativePath.c_str(), W_OK) == 0 ? 0 : errno;
+}
+
+const WritePermission& SystemWritePermission() {
+  static const WritePermission system;
+  return system;
+}
+
+namespace {
+
+// Writes all of text to a new file and flushes it to disk; errno on failure.
+int WriteNewFile(const std::filesystem::path& path, const std::string& text, std::filesystem::perms perms) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(perms));
+  if (fd < 0) return errno;
+  int error = 0;
+  for (std::size_t done = 0; done < text.size() && error == 0;) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno != EINTR) error = errno;
+    if (n > 0) done += static_cast<std::size_t>(n);
+  }
+  // A mode given to open is narrowed by the umask; the old file's is kept whole.
+  if (error == 0 && ::fchmod(fd, static_cast<mode_t>(perms)) != 0) error = errno;
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
+}  // namespace
+
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
+                    const WritePermission& permission) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path target(NativePath(path));
+  // Through a link, the file it names is replaced.
+  if (fs::is_symlink(fs::symlink_status(target, ec))) {
+    const fs::path real = fs::canonical(target, ec);
+    if (!ec) target = real;
+  }
+  fs::perms perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                    fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+  bool replacing = false;
+  const fs::file_status status = fs::status(target, ec);
+  if (!ec && fs::exists(status)) {
+    if (fs::is_directory(status)) {
+      errno = EISDIR;
+      return false;
+    }
+    if (const int denied = permission.MayReplace(target.string())) {
+      errno = denied;
+      return false;
+    }
+    perms = status.permissions() & fs::perms::mask;
+    replacing = true;
+  }
   std::random_device rd;
   fs::path temp = target;
   temp += ".tmp" + std::to_string(rd() % 1000000);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    std::string text = JoinCrlf(lines);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temp, ec);
-      return false;
-    }
+  int error = WriteNewFile(temp, JoinCrlf(lines), replacing ? perms : perms & ~CurrentUmask());
+  if (error == 0) {
+    fs::rename(temp, target, ec);
+    if (ec) error = ec.value();
   }
-  fs::rename(temp, target, ec);
-  if (ec) {
+  if (error != 0) {
     fs::remove(temp, ec);
+    errno = error;
     return false;
   }
   return true;
