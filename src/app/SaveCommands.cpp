@@ -31,27 +31,22 @@ int GridLines(const MapModel& m) { return std::min<int>(m.NumSpeedLines, MaxLine
 // The type code of a measured-data file: fan, propeller or compressor map.
 std::uint8_t MeasuredMapType(const MapModel& m) { return m.SecondaryDataPresent ? 11 : m.PropellerMap ? 21 : 1; }
 
-// Writes the lines; a failure is reported and changes nothing on disk (the
-// lines go to a file beside the target that is renamed over it).
-bool SaveLines(Prompter& prompts, const std::string& fileName, const std::vector<std::string>& lines) {
+// Writes the lines unless their writer met a value it cannot write. Either
+// failure is reported and changes nothing on disk (the lines go to a file
+// beside the target that is renamed over it).
+bool SaveWritten(CambrelWinLogic& w, const std::string& fileName, const std::vector<std::string>& lines,
+                 const WriteFault& fault, const std::string& pointWord) {
+  if (fault) {
+    w.prompts.Message(WriteFaultMessage(fault, pointWord), MessageKind::Error);
+    return false;
+  }
   errno = 0;
-  if (WriteTextLines(fileName, lines)) return true;
+  if (WriteTextLines(fileName, lines, *w.writePermission)) return true;
   const int error = errno;
   std::string text = "Cannot create file " + fileName;
   if (error != 0) text += "\r" + std::generic_category().message(error);
-  prompts.Message(text, MessageKind::Error);
+  w.prompts.Message(text, MessageKind::Error);
   return false;
-}
-
-// The same for lines whose writer met a value it cannot write: then that is
-// reported and nothing is written.
-bool SaveWritten(Prompter& prompts, const std::string& fileName, const std::vector<std::string>& lines,
-                 const WriteFault& fault, const std::string& pointWord) {
-  if (fault) {
-    prompts.Message(WriteFaultMessage(fault, pointWord), MessageKind::Error);
-    return false;
-  }
-  return SaveLines(prompts, fileName, lines);
 }
 
 // A map entered relative to its design point is written relative to it: the
@@ -202,7 +197,7 @@ void CambrelWinLogic::SaveMeasuredData(const std::string& presetName) {
   m.MapTypeIndicator = MeasuredMapType(m);
   std::vector<std::string> lines;
   // A propeller map's power coefficients are formed in a copy.
-  if (!SaveWritten(prompts, fileName, lines, WriteMeasuredMapFile(m, m.RelativizedOutput, lines), "point")) {
+  if (!SaveWritten(*this, fileName, lines, WriteMeasuredMapFile(m, m.RelativizedOutput, lines), "point")) {
     m.MapTypeIndicator = typeBefore;
     return;
   }
@@ -239,7 +234,7 @@ void SaveSmoothData(CambrelWinLogic& w) {
       SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(GridLines(m)));
       NoteFault(fault, WriteSurgeLineSection(m, lines));
     }
-    if (!SaveWritten(w.prompts, fileName, lines, fault, "beta line")) {
+    if (!SaveWritten(w, fileName, lines, fault, "beta line")) {
       m.MapTypeIndicator = typeBefore;
       return;
     }
@@ -262,7 +257,7 @@ void SaveCycleData(CambrelWinLogic& w) {
     if (w.prompts.Input("Cycle Data", "Title", title)) m.CycleTitle = title;
   }
   std::vector<std::string> lines;
-  if (!SaveWritten(w.prompts, fileName, lines, WriteCycleData(m, lines), "point")) return;
+  if (!SaveWritten(w, fileName, lines, WriteCycleData(m, lines), "point")) return;
   m.LastFileName = fileName;
 }
 

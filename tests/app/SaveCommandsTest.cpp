@@ -49,6 +49,7 @@ class SaveCommandsTest : public QObject {
   void SmoothDataWithTheSurgeLineSection();
   void RelativizedMapIsSavedRelative();
   void FailedSaveChangesNothing();
+  void AFileTheUserMayNotWriteSurvivesASave();
   void OpeningAndSavingAgainChangesNothing();
   void CycleDataSave();
   void EditMeasuredDataOffersToSave();
@@ -195,6 +196,39 @@ void SaveCommandsTest::FailedSaveChangesNothing() {
   s.logic.Measured1Click();
   QCOMPARE(s.m.MeasuredFileName, measured);
   QCOMPARE(s.prompts.Texts().size(), std::size_t{2});
+}
+
+void SaveCommandsTest::AFileTheUserMayNotWriteSurvivesASave() {
+  struct ReadOnlyFiles : WritePermission {
+    int MayReplace(const std::string&) const override { return EACCES; }
+  } readOnly;
+  struct Case {
+    const char* name;
+    const char* file;
+    void (CambrelWinLogic::*save)();
+  };
+  for (const Case& c : {Case{"measured data", "map.MEA", &CambrelWinLogic::Measured1Click},
+                        Case{"smooth lines", "map.SMO", &CambrelWinLogic::SmoothData1Click}}) {
+    Shell s;
+    LoadPair(s);
+    s.m.ModifiedMarker = "*";
+    s.logic.writePermission = &readOnly;
+    const std::string file = s.Work(c.file);
+    const std::vector<std::string> before = FileLines(file);
+    const std::vector<std::string> panels(s.logic.status.text.begin(), s.logic.status.text.end());
+    const std::string measured = s.m.MeasuredFileName, smooth = s.m.SmoothFileName, last = s.m.LastFileName;
+    const std::uint8_t type = s.m.MapTypeIndicator;
+    s.prompts.FileNext(file);
+    (s.logic.*c.save)();
+    QCOMPARE(s.prompts.Texts(), Texts{"Cannot create file " + file + "\rPermission denied"});
+    QVERIFY2(FileLines(file) == before, c.name);
+    QVERIFY2(std::vector<std::string>(s.logic.status.text.begin(), s.logic.status.text.end()) == panels, c.name);
+    QCOMPARE(s.m.MeasuredFileName, measured);
+    QCOMPARE(s.m.SmoothFileName, smooth);
+    QCOMPARE(s.m.LastFileName, last);
+    QCOMPARE(s.m.ModifiedMarker, std::string("*"));
+    QCOMPARE(s.m.MapTypeIndicator, type);
+  }
 }
 
 // The smooth lines of an unchanged map, saved once, are saved again as they
