@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QStringList>
 
-#include "app/HelpTopics.h"
+#include "ui/HelpTopics.h"
 #include "model/MapModel.h"
 #include "model/TextCodec.h"
 

@@ -19,10 +19,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/HelpTopics.h"
+#include "ui/HelpTopics.h"
 #include "app/ManualInputPictures.h"
-#include "app/NumericKeyFilter.h"
-#include "app/WindowRunner.h"
+#include "ui/NumericKeyFilter.h"
+#include "ui/WindowRunner.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/qt/PaintBox.h"
 #include "model/Prompts.h"

@@ -12,7 +12,7 @@
 #include <QtTest>
 
 #include "app/ManualInput.h"
-#include "app/WindowRunner.h"
+#include "ui/WindowRunner.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/qt/PaintBox.h"
 #include "EditorTestMaps.h"
