@@ -56,8 +56,14 @@ constexpr int ZoomMinimum = 21;
 }  // namespace
 
 TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& windows, TPlotState& plot,
-                           TAxisTexts& axisTexts, QWidget* parent)
-    : QDialog(parent), model_(model), windows_(windows), logic_(model, prompts), plot_(plot), axisTexts_(axisTexts) {
+                           TAxisTexts& axisTexts, EditorPlotSettings& plotSettings, QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      windows_(windows),
+      logic_(model, prompts),
+      plot_(plot),
+      axisTexts_(axisTexts),
+      settings_(plotSettings) {
   setObjectName(QStringLiteral("ManualInput"));
   setProperty("HelpContext", HelpTopic::ManualInput);
   setWindowTitle(QStringLiteral("Input of Measured Data"));

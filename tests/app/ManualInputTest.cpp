@@ -31,7 +31,8 @@ struct Window {
   ScriptedWindowRunner windows;
   TPlotState plot;
   TAxisTexts axisTexts;
-  TManualInput form{m, prompts, windows, plot, axisTexts};
+  EditorPlotSettings plotSettings;
+  TManualInput form{m, prompts, windows, plot, axisTexts, plotSettings};
 
   explicit Window(std::unique_ptr<MapModel> map, bool cycle = false) : model(std::move(map)), m(*model) {
     m.CycleDataMode = cycle;
