@@ -45,11 +45,6 @@ class AutoStartMode {
   MapModel& m_;
 };
 
-// The measured file's smooth lines: its last three characters become "SMO".
-std::string SmoothFileOf(const std::string& measuredFile) {
-  return measuredFile.substr(0, measuredFile.size() - std::min<std::size_t>(3, measuredFile.size())) + "SMO";
-}
-
 MapFileReadResult ReadFile(const std::string& fileName, MapModel& m, Prompter& prompts, MapDataTarget target) {
   try {
     return ReadMapDataFile(fileName, m, prompts, target);

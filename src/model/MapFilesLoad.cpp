@@ -54,6 +54,13 @@ MapFileReadResult ReadGuarded(const std::string& file, MapModel& m, Prompter& pr
   }
 }
 
+MapFilesLoad Failed(const MapModel& m, const std::string& file) {
+  MapFilesLoad result;
+  result.ErrorCode = m.LastErrorCode != 0 ? m.LastErrorCode : 1;
+  result.FailedFile = file;
+  return result;
+}
+
 // Clears AutoStartFile however the load ends: it is a reading mode only while
 // the load runs.
 struct AutoStartMode {
@@ -196,34 +203,32 @@ std::int32_t InstallSmoothGrid(MapModel& m, bool surgeSectionRead, Prompter& pro
   return m.LastErrorCode;
 }
 
-MapFilesLoad LoadMapFiles(MapModel& m, const std::string& file, Prompter& prompts) {
+MapFilesLoad LoadMeasuredFile(MapModel& m, const std::string& file, Prompter& prompts) {
   MapFilesLoad result;
-  auto fail = [&](const std::string& name) {
-    result.ErrorCode = m.LastErrorCode != 0 ? m.LastErrorCode : 1;
-    result.FailedFile = name;
-    return result;
-  };
   SetMainWindowStartValues(m);
   AutoStartMode autoStart(m);
   const std::string extension = UpperExtension(file);
   if (extension != ".MEA" && extension != ".SMO") {
     prompts.Message(
         "Error:\rYou can start Cambrel automatically only with a file\rwhich has the extension .MEA or .SMO");
-    return fail(file);
+    return Failed(m, file);
   }
-
   m.SmoothDataMode = extension == ".SMO";
   ReadGuarded(file, m, prompts, MapDataTarget::Measured);
   TrimTrailingBlanks(m.MapTitle);
-  if (m.LastErrorCode != 0) return fail(file);
+  if (m.LastErrorCode != 0) return Failed(m, file);
   m.MeasuredFileName = file;
-  if (!AcceptMeasuredLines(m, prompts)) return fail(file);
+  if (!AcceptMeasuredLines(m, prompts)) return Failed(m, file);
   // Without the design-point dialog the model's design point makes a
   // relativized map absolute.
   if (m.RelativizedMap) DeRelativizeMeasuredData(m, false);
   FinishMeasuredLines(m, prompts);
+  return result;
+}
 
-  const std::string smoothFile = file.substr(0, file.size() - 3) + "SMO";
+MapFilesLoad LoadSmoothFile(MapModel& m, const std::string& smoothFile, Prompter& prompts) {
+  MapFilesLoad result;
+  AutoStartMode autoStart(m);
   m.SmoothDataMode = true;
   const MapFileReadResult read = ReadGuarded(smoothFile, m, prompts, MapDataTarget::Grid);
   if (m.LastErrorCode == 0) {
@@ -244,18 +249,28 @@ MapFilesLoad LoadMapFiles(MapModel& m, const std::string& file, Prompter& prompt
   }
   if (m.LastErrorCode != 0) {
     ClearGridData(m);
-    return fail(smoothFile);
+    return Failed(m, smoothFile);
   }
   m.SmoothFileName = smoothFile;
   if (InstallSmoothGrid(m, read.SurgeBlockRead, prompts, nullptr) != 0) {
     ClearGridData(m);
-    return fail(smoothFile);
+    return Failed(m, smoothFile);
   }
   m.ModifiedMarker.clear();
   m.SmoothDataPresent = true;
   m.GridChanged = true;
   m.SurgeLineChecked = true;
   return result;
+}
+
+std::string SmoothFileOf(const std::string& file) {
+  return file.substr(0, file.size() - std::min<std::size_t>(3, file.size())) + "SMO";
+}
+
+MapFilesLoad LoadMapFiles(MapModel& m, const std::string& file, Prompter& prompts) {
+  const MapFilesLoad measured = LoadMeasuredFile(m, file, prompts);
+  if (measured.ErrorCode != 0) return measured;
+  return LoadSmoothFile(m, SmoothFileOf(file), prompts);
 }
 
 bool SeatReference(MapModel& m, double speed, double beta) {

@@ -67,6 +67,15 @@ struct MapFilesLoad {
 // in place.
 MapFilesLoad LoadMapFiles(MapModel& m, const std::string& file, Prompter& prompts);
 
+// The two halves of that load. The measured file alone, with the model's
+// start values (any smooth data go); then a smooth-line file installed over
+// measured data in place.
+MapFilesLoad LoadMeasuredFile(MapModel& m, const std::string& file, Prompter& prompts);
+MapFilesLoad LoadSmoothFile(MapModel& m, const std::string& smoothFile, Prompter& prompts);
+
+// The smooth-line file of a data file: its last three characters become "SMO".
+std::string SmoothFileOf(const std::string& file);
+
 // Seats the reference point at (speed, beta) on the grid, as the reference
 // window does: flow, pressure ratio and efficiency interpolated there, work
 // from them, the reference Mach number 0.5 unless one is set. False (nothing
