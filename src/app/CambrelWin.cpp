@@ -13,9 +13,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/HelpTopics.h"
+#include "ui/HelpTopics.h"
 #include "app/Pictures.h"
-#include "app/SpeedLineReview.h"
+#include "model/SpeedLineReview.h"
 #include "model/MapModel.h"
 #include "model/TextCodec.h"
 
