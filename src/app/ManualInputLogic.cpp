@@ -5,6 +5,7 @@
 
 #include "model/CycleDataCheck.h"
 #include "model/MeasuredDataPreparation.h"
+#include "model/NumberFormat.h"
 #include "model/NumberText.h"
 #include "model/Prompts.h"
 #include "model/Thermodynamics.h"
@@ -71,7 +72,7 @@ void ManualInputLogic::FormCreate() {
   onPrinter = false;
 }
 
-std::string ManualInputLogic::Value(double v) const { return EditorNumberText(v, model.DecimalSeparator); }
+std::string ManualInputLogic::Value(float v) const { return EditorNumberText(ShortestDecimal(v), model.DecimalSeparator); }
 
 bool ManualInputLogic::PlotsBlocked() const {
   return !CycleMode() && model.EditLine >= 1 && model.EditLine <= MaxLines &&

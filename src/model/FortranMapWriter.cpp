@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/NumberFormat.h"
 #include "model/Prompts.h"
 
 namespace cambrel {
@@ -134,7 +135,7 @@ bool WriteFortranMap(const MapModel& m, bool relativizedOutput, std::vector<std:
   out.push_back("C");
   out.push_back("      DATA XZN /");
   std::vector<std::string> values = {G5(ns), G5(0.0)};
-  for (int i = 1; i <= ns; ++i) values.push_back(G5(m.SpeedValues[i]));
+  for (int i = 1; i <= ns; ++i) values.push_back(G5(ShortestDecimal(m.SpeedValues[i])));
   WriteFortranValueLines(out, values, "/");
 
   out.push_back("C");
@@ -155,7 +156,7 @@ bool WriteFortranMap(const MapModel& m, bool relativizedOutput, std::vector<std:
       }
     }
   };
-  writeBlocks("ZWA", [&](int i, int k) { return static_cast<double>(m.GridMassFlow[i][k]); }, flowDigits);
+  writeBlocks("ZWA", [&](int i, int k) { return ShortestDecimal(m.GridMassFlow[i][k]); }, flowDigits);
   // Temperature-rise ratio: specific work over cp of air (J/(kg K)); the work
   // of a relativized grid is relative to RefWork.
   const double workScale = relativizedOutput ? m.RefWork : 1.0;

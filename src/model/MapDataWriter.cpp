@@ -12,7 +12,7 @@ namespace cambrel {
 namespace {
 
 // Every number of a map file: 13 characters, decimal point.
-std::string Field(double value) { return FormatNumber12(13, '.', value); }
+std::string Field(float value) { return FormatNumber12(13, '.', value); }
 
 std::string EfficiencyField(float value) {
   if (IsMissingEfficiency(value)) return std::string(12, ' ') + "*";

@@ -10,6 +10,7 @@
 
 #include "model/GasModel.h"
 #include "model/MapDataReader.h"
+#include "model/NumberFormat.h"
 
 using namespace cambrel;
 
@@ -179,8 +180,8 @@ TEST(WriteMapFile, PropellerMapIsWrittenInWorkFormFromACopy) {
   const TMapMatrix before = m->MeasuredPressureRatio;
   auto lines = WriteMeasured(*m);
   EXPECT_EQ(m->MeasuredPressureRatio, before);
-  // 200 (1.5^(0.4/1.4) - 1), as a float
-  EXPECT_EQ(lines[3].substr(0, 13), "  24.56485176");
+  // 200 (1.5^(0.4/1.4) - 1), as the float's shortest decimal
+  EXPECT_EQ(lines[3].substr(0, 13), "  24.56485200");
 }
 
 TEST(WriteSurgeLineSection, OneLinePerSpeedLine) {
@@ -269,4 +270,28 @@ TEST(WriteMapFile, Type21SmoothLinesRoundTrip) {
   auto second = readGrid(path, r);
   for (int l = 1; l <= 2; ++l)
     for (int p = 1; p <= 3; ++p) EXPECT_EQ(second->GridPressureRatio[l][p], first->GridPressureRatio[l][p]);
+}
+
+// Values come back as they were written: a file of at most 7 significant
+// digits is saved again byte for byte; finer values settle after one save.
+TEST(WriteMapFile, ValuesComeBackAsWritten) {
+  auto resave = [](const std::string& path) {
+    auto m = FreshModel();
+    ScriptedPrompts prompts;
+    EXPECT_EQ(ReadMapDataFile(path, *m, prompts).ErrorCode, 0);
+    m->NumSpeedLines = m->FileLineCount;
+    m->SpeedValues = m->FileSpeedValues;
+    std::vector<std::string> lines;
+    EXPECT_FALSE(WriteMeasuredMapFile(*m, m->RelativizedMap, lines));
+    return Crlf(lines);
+  };
+  const std::string seven = Data("mea/seven-digits.MEA");
+  EXPECT_EQ(resave(seven), ReadBytes(seven));
+
+  const std::string finer = Data("mea/finer-than-single.MEA");
+  const std::string once = resave(finer);
+  EXPECT_NE(once, ReadBytes(finer));
+  const std::string path = ::testing::TempDir() + "/finer-once.MEA";
+  std::ofstream(path, std::ios::binary) << once;
+  EXPECT_EQ(resave(path), once);
 }

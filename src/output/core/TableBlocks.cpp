@@ -25,7 +25,7 @@ TableRows SpeedLineRows(const MapModel& m, const True_or_false& selected) {
   for (int i = 1; i <= LineCount(m); ++i)
     if (selected[i]) {
       rows.Index.push_back(i);
-      rows.Values.push_back(m.SpeedValues[i]);
+      rows.Values.push_back(ShortestDecimal(m.SpeedValues[i]));
     }
   return rows;
 }
@@ -56,14 +56,14 @@ WriteFault WriteMapTable(std::vector<std::string>& lines, bool relativized, cons
   lines.push_back(Relativized(name, relativized));
   const double key = static_cast<double>(rows.Index.size() + 1) + (columns.Count + 1) / 1000.0;
   std::vector<double> numbers = {key};
-  for (int j = 1; j <= columns.Count; ++j) numbers.push_back((*columns.Values)[j]);
+  for (int j = 1; j <= columns.Count; ++j) numbers.push_back(ShortestDecimal((*columns.Values)[j]));
   AppendNumberLines(lines, numbers, columns.Separator);
   for (std::size_t r = 0; r < rows.Index.size(); ++r) {
     numbers = {rows.Values[r]};
     const auto& row = values[static_cast<std::size_t>(rows.Index[r])];
     for (int j = 1; j <= columns.Count; ++j) {
       if (!IsWritableValue(row[j])) NoteFault(fault, WriteFault{name, rows.Index[r], j});
-      numbers.push_back(row[j]);
+      numbers.push_back(ShortestDecimal(row[j]));
     }
     AppendNumberLines(lines, numbers, columns.Separator);
   }
@@ -81,10 +81,11 @@ WriteFault WriteSurgeLineTable(const MapModel& m, std::vector<std::string>& line
   std::vector<double> flows, values;
   for (int i = 1; i <= LineCount(m); ++i) {
     if (!selected[i]) continue;
-    flows.push_back(m.SurgeFlow[i]);
+    flows.push_back(ShortestDecimal(m.SurgeFlow[i]));
     // The works pass through single precision like the work tables.
-    values.push_back(pressureRatio ? static_cast<double>(pr[i])
-                                   : static_cast<float>(TableSpecificWork(m, pr[i], eff[i], relativized, false, divisors)));
+    values.push_back(ShortestDecimal(pressureRatio ? pr[i]
+                                                   : static_cast<float>(TableSpecificWork(m, pr[i], eff[i], relativized,
+                                                                                          false, divisors))));
     if (!IsWritableValue(flows.back()) || !IsWritableValue(values.back())) NoteFault(fault, WriteFault{name, i, 0});
   }
   lines.push_back(Relativized(name, relativized));

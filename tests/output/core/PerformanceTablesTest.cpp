@@ -181,7 +181,7 @@ TEST(TableBlocks, NumberFieldsKeysAndWrapping) {
   ASSERT_EQ(lines.size(), 1u + 31 * 5 + 1);
   EXPECT_EQ(lines[1].substr(0, 13), "  31.02200000");
   for (std::size_t k = 1; k <= 5; ++k) EXPECT_EQ(lines[k].size(), k == 5 ? 26u : 65u) << k;
-  EXPECT_EQ(lines[6], "  0.031250000  1.2346E+009  0.899999976  0.899999976  0.899999976");
+  EXPECT_EQ(lines[6], "  0.031250000  1.2346E+009  0.900000000  0.900000000  0.900000000");
 
   lines.clear();
   EXPECT_FALSE(WriteSurgeLineTable(*m, lines, true, "Surge Line", true, false, AllSpeedLines(*m), '.'));
