@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <memory>
 
 #include "app/CambrelWinLogic.h"
 #include "app/DataFileCommands.h"
@@ -280,22 +279,7 @@ void CambrelWinLogic::AutomaticLoad() {
   const std::string smoothFile = SmoothFileOf(file);
   m.SmoothDataMode = true;
   const MapFileReadResult read = ReadFile(smoothFile, m, prompts, MapDataTarget::Grid);
-  if (m.LastErrorCode == 0) {
-    // The grid is checked on a copy: installing it completes it again, and a
-    // relativized grid must be made absolute only once.
-    auto check = std::make_unique<MapModel>(m);
-    if (!FinishBetaLineData(*check)) {
-      m.LastErrorCode = 1;
-    } else {
-      RecomputeSpecificWork(*check);
-      ComputeBetaLimitParabolas(*check);
-      m.LastErrorCode = check->LastErrorCode;
-      if (!GridIsEquidistant(*check)) {
-        m.LastErrorCode = 111;
-        prompts.Message("The data points in the *.SMO file are not consistent with an equidistant beta line grid.");
-      }
-    }
-  }
+  if (m.LastErrorCode == 0) CheckSmoothGrid(m, prompts);
   if (m.LastErrorCode != 0) return halt(smoothFile);
 
   // Named before it is installed, so that the status bar shows it.

@@ -203,6 +203,21 @@ std::int32_t InstallSmoothGrid(MapModel& m, bool surgeSectionRead, Prompter& pro
   return m.LastErrorCode;
 }
 
+std::int32_t CheckSmoothGrid(MapModel& m, Prompter& prompts) {
+  // The grid is checked on a copy: installing it completes it again, and a
+  // relativized grid must be made absolute only once.
+  auto check = std::make_unique<MapModel>(m);
+  if (!FinishBetaLineData(*check)) return m.LastErrorCode = 1;
+  RecomputeSpecificWork(*check);
+  ComputeBetaLimitParabolas(*check);
+  m.LastErrorCode = check->LastErrorCode;
+  if (!GridIsEquidistant(*check)) {
+    m.LastErrorCode = 111;
+    prompts.Message("The data points in the *.SMO file are not consistent with an equidistant beta line grid.");
+  }
+  return m.LastErrorCode;
+}
+
 MapFilesLoad LoadMeasuredFile(MapModel& m, const std::string& file, Prompter& prompts) {
   MapFilesLoad result;
   SetMainWindowStartValues(m);
@@ -231,22 +246,7 @@ MapFilesLoad LoadSmoothFile(MapModel& m, const std::string& smoothFile, Prompter
   AutoStartMode autoStart(m);
   m.SmoothDataMode = true;
   const MapFileReadResult read = ReadGuarded(smoothFile, m, prompts, MapDataTarget::Grid);
-  if (m.LastErrorCode == 0) {
-    // The grid is checked on a copy: installing it completes it again, and a
-    // relativized grid must be made absolute only once.
-    auto check = std::make_unique<MapModel>(m);
-    if (!FinishBetaLineData(*check)) {
-      m.LastErrorCode = 1;
-    } else {
-      RecomputeSpecificWork(*check);
-      ComputeBetaLimitParabolas(*check);
-      m.LastErrorCode = check->LastErrorCode;
-      if (!GridIsEquidistant(*check)) {
-        m.LastErrorCode = 111;
-        prompts.Message("The data points in the *.SMO file are not consistent with an equidistant beta line grid.");
-      }
-    }
-  }
+  if (m.LastErrorCode == 0) CheckSmoothGrid(m, prompts);
   if (m.LastErrorCode != 0) {
     ClearGridData(m);
     return Failed(m, smoothFile);

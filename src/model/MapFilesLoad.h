@@ -47,6 +47,11 @@ void SurgeBetasFromSurgeLine(MapModel& m);
 // beta between the limit parabolas (within one beta step).
 bool GridIsEquidistant(const MapModel& m);
 
+// The check of a grid just read at start, on a copy of the model: it must
+// complete (lines of one point count) and lie on equidistant beta lines
+// (111, with its message). The error code, also left in LastErrorCode.
+std::int32_t CheckSmoothGrid(MapModel& m, Prompter& prompts);
+
 // Installs a grid just read: limit parabolas through three grid lines (nearly
 // straight ones snapped to straight lines), the beta of every measured point,
 // the speed-value review, the surge line, the line peaks and the choke
