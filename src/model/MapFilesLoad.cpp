@@ -43,7 +43,20 @@ std::string UpperExtension(const std::string& file) {
   return extension;
 }
 
-MapFileReadResult ReadGuarded(const std::string& file, MapModel& m, Prompter& prompts, MapDataTarget target) {
+MapFilesLoad Failed(const MapModel& m, const std::string& file) {
+  MapFilesLoad result;
+  result.ErrorCode = m.LastErrorCode != 0 ? m.LastErrorCode : 1;
+  result.FailedFile = file;
+  return result;
+}
+
+}  // namespace
+
+AutoStartMode::AutoStartMode(MapModel& m) : m_(m) { m_.AutoStartFile = true; }
+AutoStartMode::~AutoStartMode() { m_.AutoStartFile = false; }
+
+MapFileReadResult ReadMapDataFileGuarded(const std::string& file, MapModel& m, Prompter& prompts,
+                                         MapDataTarget target) {
   try {
     return ReadMapDataFile(file, m, prompts, target);
   } catch (const std::exception&) {
@@ -53,25 +66,6 @@ MapFileReadResult ReadGuarded(const std::string& file, MapModel& m, Prompter& pr
     return failed;
   }
 }
-
-MapFilesLoad Failed(const MapModel& m, const std::string& file) {
-  MapFilesLoad result;
-  result.ErrorCode = m.LastErrorCode != 0 ? m.LastErrorCode : 1;
-  result.FailedFile = file;
-  return result;
-}
-
-// Clears AutoStartFile however the load ends: it is a reading mode only while
-// the load runs.
-struct AutoStartMode {
-  explicit AutoStartMode(MapModel& model) : m(model) { m.AutoStartFile = true; }
-  ~AutoStartMode() { m.AutoStartFile = false; }
-  AutoStartMode(const AutoStartMode&) = delete;
-  AutoStartMode& operator=(const AutoStartMode&) = delete;
-  MapModel& m;
-};
-
-}  // namespace
 
 void SetMainWindowStartValues(MapModel& m) {
   SetDefaultGasModel(m);
@@ -229,7 +223,7 @@ MapFilesLoad LoadMeasuredFile(MapModel& m, const std::string& file, Prompter& pr
     return Failed(m, file);
   }
   m.SmoothDataMode = extension == ".SMO";
-  ReadGuarded(file, m, prompts, MapDataTarget::Measured);
+  ReadMapDataFileGuarded(file, m, prompts, MapDataTarget::Measured);
   TrimTrailingBlanks(m.MapTitle);
   if (m.LastErrorCode != 0) return Failed(m, file);
   m.MeasuredFileName = file;
@@ -245,7 +239,7 @@ MapFilesLoad LoadSmoothFile(MapModel& m, const std::string& smoothFile, Prompter
   MapFilesLoad result;
   AutoStartMode autoStart(m);
   m.SmoothDataMode = true;
-  const MapFileReadResult read = ReadGuarded(smoothFile, m, prompts, MapDataTarget::Grid);
+  const MapFileReadResult read = ReadMapDataFileGuarded(smoothFile, m, prompts, MapDataTarget::Grid);
   if (m.LastErrorCode == 0) CheckSmoothGrid(m, prompts);
   if (m.LastErrorCode != 0) {
     ClearGridData(m);

@@ -7,12 +7,32 @@
 #include <cstdint>
 #include <string>
 
+#include "model/MapDataReader.h"
 #include "model/MapModel.h"
 #include "model/SpeedLineReview.h"
 
 namespace cambrel {
 
 class Prompter;
+
+// AutoStartFile is a reading mode while a combined read of measured data and
+// smooth lines runs: the smooth file's type code decides the fan flag and the
+// speed review asks nothing. Set for the life of the guard.
+class AutoStartMode {
+ public:
+  explicit AutoStartMode(MapModel& m);
+  ~AutoStartMode();
+  AutoStartMode(const AutoStartMode&) = delete;
+  AutoStartMode& operator=(const AutoStartMode&) = delete;
+
+ private:
+  MapModel& m_;
+};
+
+// ReadMapDataFile, with an unexpected failure of the reader turned into the
+// error code 1.
+MapFileReadResult ReadMapDataFileGuarded(const std::string& file, MapModel& m, Prompter& prompts,
+                                         MapDataTarget target);
 
 // The values the main window gives the model when it is created, before any
 // file is read: the gas model, the unit system, the cleared flags and data,
