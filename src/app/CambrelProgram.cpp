@@ -83,12 +83,7 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   f.MassFlowDef = Create<TMassFlowDef>(runner_, FormId::MassFlowDef);
   f.EfficiencyDefinition = Create<TEfficiencyDefinition>(runner_, FormId::EfficiencyDefinition);
   f.PlotForm = Create<TPlotForm>(runner_, FormId::PlotForm);
-  // The windows it opens come up over it.
-  SynOutWindows synOutWindows;
-  synOutWindows.ShowReference = [this] { return runner_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow); };
-  synOutWindows.ShowReynolds = [this] { runner_.ShowModal(FormId::Reynolds, Placement::OverMainWindow); };
-  f.SynOut = std::make_unique<TSynOut>(*model_, prompts, std::move(synOutWindows));
-  f.SynOut->setProperty("HelpContext", HelpTopic::SynOut);
+  f.SynOut = std::make_unique<TSynOut>(*model_, prompts, runner_);
   runner_.Register(FormId::SynOut, *f.SynOut);
   f.SplashScreen = std::make_unique<TSplashScreen>();
   f.SurgeLineForm = Create<TSurgeLineForm>(runner_, FormId::SurgeLineForm);

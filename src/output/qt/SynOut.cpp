@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include "model/TextCodec.h"
+#include "ui/HelpTopics.h"
+#include "ui/WindowRunner.h"
 
 namespace cambrel {
 
@@ -22,11 +24,19 @@ namespace {
 
 QString FromModel(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
 
+SynOutWindows OverThisWindow(WindowRunner& runner) {
+  SynOutWindows windows;
+  windows.ShowReference = [&runner] { return runner.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow); };
+  windows.ShowReynolds = [&runner] { runner.ShowModal(FormId::Reynolds, Placement::OverMainWindow); };
+  return windows;
+}
+
 }  // namespace
 
-TSynOut::TSynOut(MapModel& model, Prompter& prompts, SynOutWindows windows, QWidget* parent)
-    : QDialog(parent), m_(model), logic_(std::make_unique<SynOutLogic>(model, prompts, std::move(windows))) {
+TSynOut::TSynOut(MapModel& model, Prompter& prompts, WindowRunner& windows, QWidget* parent)
+    : QDialog(parent), m_(model), logic_(std::make_unique<SynOutLogic>(model, prompts, OverThisWindow(windows))) {
   setObjectName(QStringLiteral("SynOut"));
+  setProperty("HelpContext", HelpTopic::SynOut);
   setWindowTitle(QStringLiteral("Output of performance tables"));
   // A taskbar button of its own.
   setWindowFlag(Qt::Window, true);

@@ -16,10 +16,14 @@ class QPushButton;
 
 namespace cambrel {
 
+class WindowRunner;
+
 class TSynOut : public QDialog {
   Q_OBJECT
  public:
-  TSynOut(MapModel& model, Prompter& prompts, SynOutWindows windows, QWidget* parent = nullptr);
+  // The reference window and the Reynolds dialog open through the runner,
+  // over this window.
+  TSynOut(MapModel& model, Prompter& prompts, WindowRunner& windows, QWidget* parent = nullptr);
   ~TSynOut() override;
 
   int Tag = 0;

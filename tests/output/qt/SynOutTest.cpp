@@ -11,6 +11,7 @@
 #include "../core/DemoMap.h"
 #include "model/Prompts.h"
 #include "model/TextFile.h"
+#include "ui/WindowRunner.h"
 
 using namespace cambrel;
 
@@ -21,20 +22,17 @@ class SynOutTest : public QObject {
     std::unique_ptr<MapModel> m;
     ScriptedPrompts prompts;
     QTemporaryDir dir;
-    int referenceShown = 0;
+    ScriptedWindowRunner windows;
     std::unique_ptr<TSynOut> form;
     explicit Fixture(std::unique_ptr<MapModel> map = test::DemoMap()) : m(std::move(map)) {
       m->SmoothFileName = File("demo.SMO");
-      SynOutWindows windows;
-      windows.ShowReference = [this] {
-        ++referenceShown;
+      windows.Script(FormId::ReferenceInput, 0, [this] {
         m->RefSpeed = 0.5;
         m->RefMassFlow = 5.75;
         m->RefPressureRatio = 1.375;
         m->RefEfficiency = 0.84375;
         m->RefMach = 0.5;
-        return 0;
-      };
+      });
       form = std::make_unique<TSynOut>(*m, prompts, windows);
       form->show();
     }
@@ -70,12 +68,15 @@ class SynOutTest : public QObject {
     QCOMPARE(f.Button("RelativizedBtn")->toolTip(), QString("Switch to Relativized Table Output"));
     QVERIFY(!f.form->findChild<QLabel*>("RelativizedLbl")->isVisible());
     QCOMPARE(f.form->Tag, 0);
+    QCOMPARE(f.form->property("HelpContext").toInt(), 300);
   }
 
   void relativizeShowsTheIndicatorAndTheTablesFollow() {
     Fixture f;
     QTest::mouseClick(f.Button("RelativizedBtn"), Qt::LeftButton);
-    QCOMPARE(f.referenceShown, 1);
+    QCOMPARE(f.windows.Log().size(), std::size_t{1});
+    QVERIFY(f.windows.Log()[0].form == FormId::ReferenceInput);
+    QVERIFY(f.windows.Log()[0].placement == Placement::OverMainWindow);
     auto* label = f.form->findChild<QLabel*>("RelativizedLbl");
     QVERIFY(label->isVisible());
     QCOMPARE(label->text(), QString("Data are Stored Relativized"));
