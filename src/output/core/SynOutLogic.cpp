@@ -21,6 +21,15 @@ int GridLines(const MapModel& m) { return std::clamp<int>(m.NumSpeedLines, 0, Ma
 // A file name the model has not set yet is empty or a single blank.
 bool HasName(const std::string& name) { return !name.empty() && name != " "; }
 
+FileBoxRequest SaveBox(const char* extension, const char* filter, const std::string& name) {
+  FileBoxRequest request;
+  request.Title = SaveTitle;
+  request.DefaultExtension = extension;
+  request.Filter = filter;
+  request.FileName = name;
+  return request;
+}
+
 }  // namespace
 
 SynOutLogic::SynOutLogic(MapModel& m, Prompter& prompts, SynOutWindows windows)
@@ -146,10 +155,7 @@ std::string SynOutLogic::ProposedTableName(const std::string& extension) const {
 }
 
 FileBoxRequest SynOutLogic::SaveRequest(const std::string& proposedName) const {
-  FileBoxRequest request;
-  request.Title = SaveTitle;
-  request.DefaultExtension = "SYN";
-  request.Filter = "Synthesis Maps|*.SYN|All Files (*.*)|*.*";
+  FileBoxRequest request = SaveBox("SYN", "Synthesis Maps|*.SYN|All Files (*.*)|*.*", "");
   if (for_Cyclan) {
     request.DefaultExtension = "MAP";
     request.Filter = "Cyclan Maps|*.MAP|All Files (*.*)|*.*";
@@ -232,13 +238,9 @@ void SynOutLogic::SaveAsCyclanClick() {
 
 bool SynOutLogic::SaveSmoothLines1Click() {
   m_.SmoothDataMode = true;
-  FileBoxRequest request;
-  request.Title = SaveTitle;
-  request.DefaultExtension = "SMO";
-  request.Filter = "Smooth Data|*.SMO|All Files|*.*";
-  request.FileName = HasName(m_.MeasuredFileName) ? ChangeFileExt(m_.MeasuredFileName, ".SMO") : std::string();
+  const std::string proposed = HasName(m_.MeasuredFileName) ? ChangeFileExt(m_.MeasuredFileName, ".SMO") : "";
   std::string fileName;
-  if (!prompts_.SaveFileName(request, fileName)) return false;
+  if (!prompts_.SaveFileName(SaveBox("SMO", "Smooth Data|*.SMO|All Files|*.*", proposed), fileName)) return false;
   fileName = ChangeFileExt(fileName, ".SMO");
   m_.MapTypeIndicator = SmoothLinesMapType(m_);
 
@@ -261,13 +263,9 @@ bool SynOutLogic::SaveSmoothLines1Click() {
 
 bool SynOutLogic::SaveSmoothDataBeforeScaling() {
   m_.SmoothDataMode = true;
-  FileBoxRequest request;
-  request.Title = SaveTitle;
-  request.DefaultExtension = "SMO";
-  request.Filter = "Smooth Data|*.SMO|All Files (*.*)|*.*";
-  request.FileName = beforeScalingName_;
   std::string fileName;
-  if (!prompts_.SaveFileName(request, fileName)) return false;
+  if (!prompts_.SaveFileName(SaveBox("SMO", "Smooth Data|*.SMO|All Files (*.*)|*.*", beforeScalingName_), fileName))
+    return false;
   fileName = ChangeFileExt(fileName, ".SMO");
   beforeScalingName_ = fileName;
   m_.MapTypeIndicator = SmoothLinesMapType(m_);
@@ -298,10 +296,7 @@ void SynOutLogic::Saveasmeasureddata1Click() {
   if (!prompts_.Input("Enter a title for the mean map:", "", title)) title = m_.MapTitle;
   m_.SecondaryDataPresent = false;
   m_.SmoothDataMode = false;
-  FileBoxRequest request;
-  request.Title = SaveTitle;
-  request.DefaultExtension = "MEA";
-  request.Filter = "Measured Data|*.MEA|All Files|*.*";
+  FileBoxRequest request = SaveBox("MEA", "Measured Data|*.MEA|All Files|*.*", "");
   request.InitialDir = ExtractFilePath(m_.MeasuredFileName);
   std::string fileName;
   if (!prompts_.SaveFileName(request, fileName)) return;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "DemoMap.h"
 #include "TableTestHelpers.h"
 
@@ -24,19 +22,6 @@ void SetReference(MapModel& m) {
   m.RefMassFlow = 4;
   m.RefPressureRatio = 1.5;
   m.RefEfficiency = 0.8;
-}
-
-bool SameMap(const MapModel& a, const MapModel& b) {
-  return std::memcmp(&a.GridMassFlow, &b.GridMassFlow, sizeof a.GridMassFlow) == 0 &&
-         std::memcmp(&a.GridPressureRatio, &b.GridPressureRatio, sizeof a.GridPressureRatio) == 0 &&
-         std::memcmp(&a.GridPressureRatio2, &b.GridPressureRatio2, sizeof a.GridPressureRatio2) == 0 &&
-         std::memcmp(&a.GridEfficiency, &b.GridEfficiency, sizeof a.GridEfficiency) == 0 &&
-         std::memcmp(&a.GridEfficiency2, &b.GridEfficiency2, sizeof a.GridEfficiency2) == 0 &&
-         std::memcmp(&a.GridSpeedValues, &b.GridSpeedValues, sizeof a.GridSpeedValues) == 0 &&
-         std::memcmp(&a.SpeedValues, &b.SpeedValues, sizeof a.SpeedValues) == 0 &&
-         std::memcmp(&a.SurgeFlow, &b.SurgeFlow, sizeof a.SurgeFlow) == 0 &&
-         std::memcmp(&a.SurgePressureRatio, &b.SurgePressureRatio, sizeof a.SurgePressureRatio) == 0 &&
-         a.MapTitle == b.MapTitle && a.SecondaryDataPresent == b.SecondaryDataPresent;
 }
 
 }  // namespace
@@ -75,7 +60,7 @@ TEST(SmoothLineOutput, RelativizedValuesAreTakenInACopy) {
   SmoothLinesOptions o;
   o.Relativized = true;
   const auto lines = Smooth(*m, o);
-  EXPECT_TRUE(SameMap(*m, *before));
+  EXPECT_TRUE(test::SameMapValues(*m, *before));
   EXPECT_EQ(lines[3], "3 Relativized Map");
   // Line 2 (speed 0.75) and its first point: PR 1.25, flow 9, eff 0.78125.
   const std::size_t header = 4 + 6;
@@ -147,7 +132,7 @@ TEST(MeanMap, BypassWeightedMeanOfBothStreams) {
   m->GridBypassRatio[1][1] = 0;  // the primary values
   const auto before = std::make_unique<MapModel>(*m);
   const auto lines = MeanMapText(*m, "", DecimalChoice::Default, '.');
-  EXPECT_TRUE(SameMap(*m, *before));
+  EXPECT_TRUE(test::SameMapValues(*m, *before));
   EXPECT_EQ(lines[0], "1 ");
   EXPECT_EQ(lines[1], "3 Non-Relativized Map");
   const auto first = NumbersOf(lines, 3, 1);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 
 #include "DemoMap.h"
@@ -75,21 +74,6 @@ struct Window {
   }
 };
 
-// Every grid matrix, line array and surge value of the map, byte for byte.
-bool SameMap(const MapModel& a, const MapModel& b) {
-  auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
-  const TBetaGrid &ga = a, &gb = b;
-  const TSurgeLine &sa = a, &sb = b;
-  return same(ga.GridMassFlow, gb.GridMassFlow) && same(ga.GridEfficiency, gb.GridEfficiency) &&
-         same(ga.GridPressureRatio, gb.GridPressureRatio) && same(ga.GridSpecificWork, gb.GridSpecificWork) &&
-         same(ga.GridTorque, gb.GridTorque) && same(ga.GridMach, gb.GridMach) &&
-         same(a.GridPressureRatio2, b.GridPressureRatio2) && same(a.GridEfficiency2, b.GridEfficiency2) &&
-         same(a.GridBypassRatio, b.GridBypassRatio) && same(ga.GridSpeedValues, gb.GridSpeedValues) &&
-         same(a.SpeedValues, b.SpeedValues) && same(sa, sb) && same(a.MeasuredPressureRatio, b.MeasuredPressureRatio) &&
-         same(a.MeasuredMassFlow, b.MeasuredMassFlow) && same(a.MeasuredEfficiency, b.MeasuredEfficiency) &&
-         same(a.RefWork, b.RefWork) && same(a.RefMassFlow, b.RefMassFlow);
-}
-
 // Straight limit lines: PR = 0.5 W + 0.5 and PR = 0.25 W + 1, meeting at W 2.
 void StraightLimits(MapModel& m) { m.BetaLineParabola = {0, 0.5, 0.5, 0, 0.25, 1.0}; }
 
@@ -152,7 +136,7 @@ TEST(SynOutLogic, FileBoxPerKind) {
     EXPECT_EQ(box.DefaultExtension, c.extension);
     EXPECT_EQ(box.Filter, c.filter);
     EXPECT_EQ(box.FileName, s.dir.File(std::string("demo.") + c.extension));
-    EXPECT_TRUE(SameMap(*s.m, *before));
+    EXPECT_TRUE(test::SameMapValues(*s.m, *before));
     EXPECT_EQ(s.m->LastFileName, before->LastFileName);
     EXPECT_EQ(s.w->Menus.Decimal, DecimalChoice::Default);
     EXPECT_TRUE(std::filesystem::is_empty(s.dir.path));
@@ -355,7 +339,7 @@ TEST(SynOutLogic, RelativizedSavesLeaveTheMapBitIdentical) {
       if (fails) std::filesystem::create_directories(target);
       s.prompts.FileNext(target);
       c.run(*s.w);
-      EXPECT_TRUE(SameMap(*s.m, *before));
+      EXPECT_TRUE(test::SameMapValues(*s.m, *before));
       EXPECT_EQ(std::filesystem::is_regular_file(target), !fails);
       EXPECT_EQ(s.prompts.Texts().size(), fails ? 1u : 0u);
     }
