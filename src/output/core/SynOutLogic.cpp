@@ -274,6 +274,10 @@ bool SynOutLogic::SaveSmoothDataBeforeScaling() {
   o.DecimalPass = false;
   std::string error;
   const std::vector<std::string> lines = SmoothLinesText(m_, o, error);
+  if (!error.empty()) {
+    prompts_.Message(error, MessageKind::Error);
+    return false;
+  }
   if (!SaveLines(prompts_, fileName, lines)) return false;
   m_.LastFileName = fileName;
   return true;
