@@ -94,6 +94,19 @@ void AxisTitles(QPainter& p, const Plot& plot, const QColor& ink, int pixel) {
   p.restore();
 }
 
+// Dotted beta lines (betaSteps + 1 of them) across the smooth speed lines.
+void SmoothGrid(QPainter& p, const Plot& plot, int betaSteps, double scale) {
+  p.setPen(QPen(QColor(120, 140, 170), 1 * scale, Qt::DotLine));
+  for (int b = 0; b <= betaSteps; ++b) {
+    const double beta = double(b) / betaSteps;
+    QPainterPath path(plot(MapPoint(0.55, beta)));
+    for (int k = 1; k <= 30; ++k) path.lineTo(plot(MapPoint(0.55 + 0.5 * k / 30.0, beta)));
+    p.drawPath(path);
+  }
+  p.setPen(QPen(QColor(20, 60, 130), 2.5 * scale));
+  for (double n : Speeds) p.drawPath(SpeedLinePath(plot, n));
+}
+
 QImage Rough(int w, int h) {
   QImage img(w, h, QImage::Format_RGB32);
   QPainter p(&img);
@@ -150,15 +163,7 @@ QImage Smooth(int w, int h) {
     p.restore();
   }
   p.setBrush(Qt::NoBrush);
-  // Beta lines across the speed lines.
-  p.setPen(QPen(QColor(120, 140, 170), 1 * w / 1000.0, Qt::DotLine));
-  for (int b = 0; b <= 10; ++b) {
-    QPainterPath path(plot(MapPoint(0.55, b / 10.0)));
-    for (int k = 1; k <= 30; ++k) path.lineTo(plot(MapPoint(0.55 + 0.5 * k / 30.0, b / 10.0)));
-    p.drawPath(path);
-  }
-  p.setPen(QPen(QColor(20, 60, 130), 2.5 * w / 1000.0));
-  for (double n : Speeds) p.drawPath(SpeedLinePath(plot, n));
+  SmoothGrid(p, plot, 10, w / 1000.0);
   // Surge line.
   QPainterPath surge(plot(MapPoint(0.55, 1.0)));
   for (int k = 1; k <= 30; ++k) surge.lineTo(plot(MapPoint(0.55 + 0.5 * k / 30.0, 1.0)));
@@ -208,14 +213,7 @@ QImage Output(int w, int h) {
   Plot plot{QRectF(w * 0.10, h * 0.22, w * 0.46, h * 0.56)};
   const QColor ink(30, 50, 80);
   Axes(p, plot, ink, w / 1000.0);
-  p.setPen(QPen(QColor(120, 140, 170), 1 * w / 1000.0, Qt::DotLine));
-  for (int b = 0; b <= 8; ++b) {
-    QPainterPath path(plot(MapPoint(0.55, b / 8.0)));
-    for (int k = 1; k <= 30; ++k) path.lineTo(plot(MapPoint(0.55 + 0.5 * k / 30.0, b / 8.0)));
-    p.drawPath(path);
-  }
-  p.setPen(QPen(QColor(20, 60, 130), 2.5 * w / 1000.0));
-  for (double n : Speeds) p.drawPath(SpeedLinePath(plot, n));
+  SmoothGrid(p, plot, 8, w / 1000.0);
   // An arrow from the map to the tables.
   const double y = h * 0.50;
   p.setPen(QPen(QColor(190, 40, 40), 5 * w / 1000.0));
