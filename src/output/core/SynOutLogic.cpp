@@ -1,6 +1,7 @@
 #include "output/core/SynOutLogic.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/FileNames.h"
 #include "model/FortranMapWriter.h"
