@@ -3,9 +3,7 @@
 // commands that open the data editor and offer to save afterwards.
 
 #include <algorithm>
-#include <cerrno>
 #include <memory>
-#include <system_error>
 
 #include "app/CambrelWinLogic.h"
 #include "app/DataFileCommands.h"
@@ -14,6 +12,7 @@
 #include "model/MapModel.h"
 #include "model/MeasuredDataPreparation.h"
 #include "model/Prompts.h"
+#include "model/SaveLines.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/TextFile.h"
 #include "model/Thermodynamics.h"
@@ -31,22 +30,11 @@ int GridLines(const MapModel& m) { return std::min<int>(m.NumSpeedLines, MaxLine
 // The type code of a measured-data file: fan, propeller or compressor map.
 std::uint8_t MeasuredMapType(const MapModel& m) { return m.SecondaryDataPresent ? 11 : m.PropellerMap ? 21 : 1; }
 
-// Writes the lines unless their writer met a value it cannot write. Either
-// failure is reported and changes nothing on disk (the lines go to a file
-// beside the target that is renamed over it).
+// Writes the lines unless their writer met a value it cannot write; either
+// failure is shown and leaves the file as it was.
 bool SaveWritten(CambrelWinLogic& w, const std::string& fileName, const std::vector<std::string>& lines,
                  const WriteFault& fault, const std::string& pointWord) {
-  if (fault) {
-    w.prompts.Message(WriteFaultMessage(fault, pointWord), MessageKind::Error);
-    return false;
-  }
-  errno = 0;
-  if (WriteTextLines(fileName, lines, *w.writePermission)) return true;
-  const int error = errno;
-  std::string text = "Cannot create file " + fileName;
-  if (error != 0) text += "\r" + std::generic_category().message(error);
-  w.prompts.Message(text, MessageKind::Error);
-  return false;
+  return SaveWrittenLines(w.prompts, fileName, lines, fault, pointWord, *w.writePermission);
 }
 
 // A map entered relative to its design point is written relative to it: the
