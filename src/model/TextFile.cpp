@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 
 #include <fcntl.h>
@@ -55,13 +56,6 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
 
 namespace {
 
-// The process's umask, which the mode of a new file is narrowed by.
-std::filesystem::perms CurrentUmask() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return static_cast<std::filesystem::perms>(mask);
-}
-
 std::string JoinCrlf(const std::vector<std::string>& lines) {
   std::size_t size = 0;
   for (const auto& l : lines) size += l.size() + 2;
@@ -72,6 +66,26 @@ std::string JoinCrlf(const std::vector<std::string>& lines) {
     text += "\r\n";
   }
   return text;
+}
+
+// Writes all of text to a new file and flushes it to disk; errno on failure.
+// The file gets the given permissions, or those of any new file (0666 less
+// the umask).
+int WriteNewFile(const std::filesystem::path& path, const std::string& text,
+                 std::optional<std::filesystem::perms> perms) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  int error = 0;
+  for (std::size_t done = 0; done < text.size() && error == 0;) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno != EINTR) error = errno;
+    if (n > 0) done += static_cast<std::size_t>(n);
+  }
+  // The mode given to open is narrowed by the umask; the old file's is kept whole.
+  if (error == 0 && perms && ::fchmod(fd, static_cast<mode_t>(*perms)) != 0) error = errno;
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
 }
 
 }  // namespace
@@ -85,27 +99,6 @@ const WritePermission& SystemWritePermission() {
   return system;
 }
 
-namespace {
-
-// Writes all of text to a new file and flushes it to disk; errno on failure.
-int WriteNewFile(const std::filesystem::path& path, const std::string& text, std::filesystem::perms perms) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(perms));
-  if (fd < 0) return errno;
-  int error = 0;
-  for (std::size_t done = 0; done < text.size() && error == 0;) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno != EINTR) error = errno;
-    if (n > 0) done += static_cast<std::size_t>(n);
-  }
-  // A mode given to open is narrowed by the umask; the old file's is kept whole.
-  if (error == 0 && ::fchmod(fd, static_cast<mode_t>(perms)) != 0) error = errno;
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  return error;
-}
-
-}  // namespace
-
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
                     const WritePermission& permission) {
   namespace fs = std::filesystem;
@@ -116,9 +109,7 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
     const fs::path real = fs::canonical(target, ec);
     if (!ec) target = real;
   }
-  fs::perms perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                    fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
-  bool replacing = false;
+  std::optional<fs::perms> perms;  // those of the file replaced
   const fs::file_status status = fs::status(target, ec);
   if (!ec && fs::exists(status)) {
     if (fs::is_directory(status)) {
@@ -130,12 +121,11 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
       return false;
     }
     perms = status.permissions() & fs::perms::mask;
-    replacing = true;
   }
   std::random_device rd;
   fs::path temp = target;
   temp += ".tmp" + std::to_string(rd() % 1000000);
-  int error = WriteNewFile(temp, JoinCrlf(lines), replacing ? perms : perms & ~CurrentUmask());
+  int error = WriteNewFile(temp, JoinCrlf(lines), perms);
   if (error == 0) {
     fs::rename(temp, target, ec);
     if (ec) error = ec.value();
