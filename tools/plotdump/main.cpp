@@ -3,7 +3,7 @@
 //
 //   plotdump [--picture NAME] [--map FILE.MEA] [--png FILE] [--pdf FILE]
 //            [--wmf FILE] [--list FILE] [--date YYYY-MM-DD] [--size WxH]
-//            [--grid 0|1|2] [--spline] [--gdi] [--locale NAME]
+//            [--grid 0|1|2] [--spline] [--gdi] [--locale NAME] [--help]
 //
 // --gdi draws with the anti-aliased layer (no display list); --locale takes
 // the decimal separator of that locale as the system's (de_DE: a comma).
@@ -44,15 +44,30 @@ struct Options {
   int width = 1600, height = 1000;
 };
 
-int Usage() {
-  std::fprintf(stderr,
-               "usage: plotdump [--picture NAME] [--map FILE.MEA] [--png FILE] [--pdf FILE] [--wmf FILE]\n"
-               "                [--list FILE] [--date YYYY-MM-DD] [--size WxH] [--grid 0|1|2] [--spline]\n"
-               "                [--gdi] [--locale NAME]\n"
+void PrintHelp(std::FILE* out) {
+  std::fprintf(out,
+               "usage: plotdump [OPTIONS]   (at least one of --png, --pdf, --wmf, --list)\n"
+               "  --picture NAME    the picture to draw (below; default demo)\n"
+               "  --map FILE.MEA    the measured-data file a picture of speed lines shows\n"
+               "  --png FILE        writes the picture as PNG\n"
+               "  --pdf FILE        prints it on an A4 page of a PDF file\n"
+               "  --wmf FILE        writes it as a Windows metafile\n"
+               "  --list FILE       writes its display list (not with --gdi)\n"
+               "  --date YYYY-MM-DD the date of the page stamp (default 2001-02-03)\n"
+               "  --size WxH        the size of the PNG in pixels (default 1600x1000)\n"
+               "  --grid 0|1|2      no grid, coarse grid, fine grid (default 1)\n"
+               "  --spline          draws the lines as splines\n"
+               "  --gdi             draws with the anti-aliased layer\n"
+               "  --locale NAME     takes the decimal separator of that locale (de_DE: a comma)\n"
+               "  --help            this list\n"
                "pictures:\n");
-  for (const auto& p : plotdump::Pictures()) std::fprintf(stderr, "  %-10s %s\n", p.Name, p.Description);
-  std::fprintf(stderr, "pictures with --gdi (no --list):\n");
-  for (const auto& p : plotdump::GDIPictures()) std::fprintf(stderr, "  %-10s %s\n", p.Name, p.Description);
+  for (const auto& p : plotdump::Pictures()) std::fprintf(out, "  %-10s %s\n", p.Name, p.Description);
+  std::fprintf(out, "pictures with --gdi:\n");
+  for (const auto& p : plotdump::GDIPictures()) std::fprintf(out, "  %-10s %s\n", p.Name, p.Description);
+}
+
+int Usage() {
+  PrintHelp(stderr);
   return 2;
 }
 
@@ -134,6 +149,11 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
 
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+      PrintHelp(stdout);
+      return 0;
+    }
   Options o;
   if (!Parse(argc, argv, o)) return Usage();
   const plotdump::Picture* picture = nullptr;
