@@ -110,7 +110,7 @@ void FillMap(TMapMatrix& x, TMapMatrix& y, NumberofPoints& count, Parameter_Valu
 struct PaintBoxSize {
   int width, height;
 };
-constexpr PaintBoxSize Sizes[] = {{300, 200}, {400, 250}, {640, 400}, {800, 600}, {1024, 768}, {1920, 1200}};
+constexpr PaintBoxSize Sizes[] = {{300, 200}, {400, 250}, {640, 400}, {740, 300}, {800, 600}, {1024, 768}, {1920, 1200}};
 
 struct CanvasCase {
   std::unique_ptr<MapModel> model = NewMapModel();
