@@ -23,6 +23,10 @@ constexpr const char* Help =
     "  write-syn IN.SMO OUT.SYN [--relativized [--ref SPEED BETA]] [--separator default|point|comma] "
     "[--system-separator C]  the synthesis tables\n"
     "  write-tcp IN.SMO OUT.TCP [--relativized [--ref SPEED BETA]] [--system-separator C]  the Tecplot file\n"
+    "  write-tpw IN.SMO OUT.TPW [--relativized [--ref SPEED BETA]]  the FORTRAN tables\n"
+    "  write-smo IN.SMO OUT.SMO [--relativized [--ref SPEED BETA]] [--separator default|point|comma] "
+    "[--system-separator C]  the smooth lines as the output window writes them\n"
+    "  write-mean IN.SMO OUT.MEA --title T  a fan's mean map\n"
     "  --help  this list\n";
 
 }  // namespace
