@@ -1,7 +1,5 @@
 #include "model/TextFile.h"
 
-#include "model/FileSystemPath.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -40,7 +38,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
   errno = 0;
-  std::ifstream in(NativePath(path), std::ios::binary);
+  std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::string text;
   try {
@@ -103,7 +101,7 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
                     const WritePermission& permission) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  fs::path target(NativePath(path));
+  fs::path target(path);
   // Through a link, the file it names is replaced.
   if (fs::is_symlink(fs::symlink_status(target, ec))) {
     const fs::path real = fs::canonical(target, ec);
@@ -139,7 +137,7 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
 }
 
 bool AppendTextLines(const std::string& path, const std::vector<std::string>& lines) {
-  std::ofstream out(NativePath(path), std::ios::binary | std::ios::app);
+  std::ofstream out(path, std::ios::binary | std::ios::app);
   if (!out) return false;
   std::string text = JoinCrlf(lines);
   out.write(text.data(), static_cast<std::streamsize>(text.size()));

@@ -1,7 +1,6 @@
 #pragma once
 // Text files are read whole and written as a list of lines saved once.
-// Paths are file names of the model: Windows-1252 bytes, turned into the file
-// system's encoding here.
+// Paths are file names as the file system spells them.
 
 #include <string>
 #include <vector>
