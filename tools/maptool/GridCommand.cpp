@@ -84,17 +84,7 @@ int Grid(const std::vector<std::string>& args) {
   SurgeLineFromGrid(m, 1, m.NumSpeedLines);
   for (int i = 1; i <= m.NumSpeedLines; ++i) std::printf("surge %d beta %.9g\n", i, m.SurgeBeta[i]);
 
-  m.MapTypeIndicator = m.SecondaryDataPresent ? 13 : m.PropellerMap ? 23 : m.CoreEffTablePresent ? 33 : 3;
-  std::vector<std::string> lines;
-  WriteMapFile(m, true, m.MapTypeIndicator, m.NumSpeedLines, m.GridSpeedValues, m.GridPointsPerLine,
-               m.GridPointsPerLine, m.GridPressureRatio, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio2,
-               m.GridEfficiency2, m.GridBypassRatio, false, lines);
-  if (m.SurgeLineGiven) WriteSurgeLineSection(m, lines);
-  if (!WriteTextLines(files[1], lines)) {
-    std::fprintf(stderr, "maptool grid: cannot write %s\n", files[1].c_str());
-    return 2;
-  }
-  return 0;
+  return WriteSmoothLineFile(m, files[1]) ? 0 : 2;
 }
 
 }  // namespace maptool

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "model/BetaGrid.h"
+#include "model/MapDataWriter.h"
+#include "model/TextFile.h"
 #include "model/MeasuredDataPreparation.h"
 #include "model/RelativeValues.h"
 #include "tools/maptool/MapFileLoad.h"
@@ -38,6 +40,20 @@ bool ComputeMeasuredBetas(MapModel& m) {
       if (!std::isfinite(beta)) return false;
       m.MeasuredBeta[i][j] = static_cast<float>(beta);
     }
+  }
+  return true;
+}
+
+bool WriteSmoothLineFile(MapModel& m, const std::string& path) {
+  m.MapTypeIndicator = m.SecondaryDataPresent ? 13 : m.PropellerMap ? 23 : m.CoreEffTablePresent ? 33 : 3;
+  std::vector<std::string> lines;
+  WriteMapFile(m, true, m.MapTypeIndicator, m.NumSpeedLines, m.GridSpeedValues, m.GridPointsPerLine,
+               m.GridPointsPerLine, m.GridPressureRatio, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio2,
+               m.GridEfficiency2, m.GridBypassRatio, false, lines);
+  if (m.SurgeLineGiven) WriteSurgeLineSection(m, lines);
+  if (!WriteTextLines(path, lines)) {
+    std::fprintf(stderr, "maptool: cannot write %s\n", path.c_str());
+    return false;
   }
   return true;
 }

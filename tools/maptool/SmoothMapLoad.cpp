@@ -48,9 +48,12 @@ int LoadSmoothMap(const std::string& smoPath, MapModel& m, ScriptedPrompts& prom
   m.BypassRatioGiven = m.MeasuredBypassRatio[1][1] > 0;
   if (PrepareMeasuredData(m) != PrepareStatus::Done) return Failed(prompts, "the measured data cannot be prepared");
   m.MeasuredFileName = meaPath;
+  return LoadSmoothLines(smoPath, m, prompts);
+}
 
+int LoadSmoothLines(const std::string& smoPath, MapModel& m, ScriptedPrompts& prompts) {
   m.SmoothDataMode = true;
-  read = ReadMapDataFile(smoPath, m, prompts, MapDataTarget::Grid);
+  const MapFileReadResult read = ReadMapDataFile(smoPath, m, prompts, MapDataTarget::Grid);
   if (read.ErrorCode != 0) return Failed(prompts, "cannot read the smooth lines " + smoPath);
   if (!FinishBetaLineData(m)) return Failed(prompts, "the smooth lines do not form a grid");
   RecomputeSpecificWork(m);
