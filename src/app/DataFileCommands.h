@@ -17,11 +17,6 @@ struct MapModel;
 // flows and the canonical order. Opens Grid and Read Smooth Lines.
 void CheckMeasuredLines(CambrelWinLogic& w);
 
-// Flows far below 1 (a map in tonnes per second, say) are multiplied by 1000
-// until the largest exceeds 0.1; the Mach numbers follow, and the cycle points'
-// flows are scaled with them.
-void ScaleUpSmallMassFlows(MapModel& m);
-
 // What the File > Read commands say about the file to read.
 struct MeasuredDataKind {
   bool polytropicInput = false;

@@ -13,8 +13,8 @@
 
 namespace maptool {
 
-// Loads IN.SMO and the measured-data file of the same name beside it, as the
-// program's automatic load does, and recomputes the surge line on the grid as
+// Loads IN.SMO and the measured-data file of the same name beside it with the
+// program's automatic load (LoadMapFiles), and recomputes the surge line on the grid as
 // the output window does when it opens. 0, or the exit code 2 after the
 // messages have gone to stderr.
 int LoadSmoothMap(const std::string& smoPath, cambrel::MapModel& m, cambrel::ScriptedPrompts& prompts);
