@@ -110,6 +110,7 @@ void BetaDefinitionLogic::DrawMap(DrawingSurface& canvas, int width, int height)
   }
   DrawMeasuredBetaMap(canvas, ps_, m_, settings_, texts_, width, height);
   plot_peak_efficiency_line(canvas, ps_, m_, settings_.LogFont);
+  if (WorkPictureShown() && m_.SmoothDataPresent) DrawWorkCoefficientLines(canvas, ps_, m_, settings_.LogFont);
   DrawMeasuredSurgePoints(canvas, ps_, m_);
   PlaceHandles();
   canvas.SetPenColor(Blue);

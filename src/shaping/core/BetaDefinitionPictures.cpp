@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "diagrams/ContourLines.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
@@ -76,6 +77,22 @@ void plot_peak_efficiency_line(DrawingSurface& canvas, TPlotState& ps, const Map
   WriteString(canvas, ps, font, 12, ps.FontHeightSmallest, 0.75 * ps.Xorigin, y, 0, 0, " Peak Efficiency");
   PlotPenColor(canvas, ps, pen);
   PlotPenWidth(canvas, ps, width);
+}
+
+void DrawWorkCoefficientLines(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TLogFont& font) {
+  TContourArgs a;
+  a.LogFont = font;
+  a.S = &m.GridSpecificWork;
+  a.X = &m.GridMassFlow;
+  a.Y = &m.GridPressureRatio;
+  a.PointCount = m.GridPointsPerLine;
+  a.NumLines = m.NumSpeedLines;
+  a.NumPoints = m.NumBetaLines;
+  a.Speed = &m.SpeedValues;
+  a.CurveX = &m.SurgePointFlow;
+  a.CurveY = &m.SurgePointPressureRatio;
+  a.CurvePointCount = m.NumSpeedLines;
+  DrawWorkCoefficientContours(canvas, ps, m, a);
 }
 
 void DrawMeasuredSurgePoints(DrawingSurface& canvas, TPlotState& ps, const MapModel& m) {

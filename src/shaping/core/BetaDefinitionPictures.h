@@ -27,6 +27,10 @@ void DrawMeasuredBetaMap(DrawingSurface& canvas, TPlotState& ps, const MapModel&
 // draws it over its own map as well.
 void plot_peak_efficiency_line(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TLogFont& font);
 
+// The lines of constant work coefficient H/N² of the smoothed grid over the
+// map, in the current scale.
+void DrawWorkCoefficientLines(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TLogFont& font);
+
 // A red square at every measured surge point.
 void DrawMeasuredSurgePoints(DrawingSurface& canvas, TPlotState& ps, const MapModel& m);
 
