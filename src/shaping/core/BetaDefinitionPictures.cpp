@@ -124,47 +124,31 @@ void DrawLimitBetaLines(DrawingSurface& canvas, TPlotState& ps, const MapModel& 
   canvas.Polyline(points);
 }
 
-void DrawBetaLines(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TLogFont& font, int n, double wLo,
+void DrawBetaLines(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TLogFont&, int n, double wLo,
                    double wHi) {
   if (n < 2) return;
-  PlotPenColor(canvas, ps, Blue);
-  // All beta lines of one width in one overlay call: [line][point], 60 points.
-  auto x = std::make_unique<TMapMatrix>();
-  auto y = std::make_unique<TMapMatrix>();
-  TDiagramArgs a;
-  a.LogFont = font;
-  a.XValues = x.get();
-  a.YValues = y.get();
-  a.Overlay = true;
-  a.LineColor = Blue;
-  a.StraightLines = true;
-  a.SymbolKind = 0;
-  a.LabelMode = LabelsNone;
+  const TColor pen = canvas.PenColor();
+  const int width = canvas.PenWidth();
+  // Each line is one polyline of 60 flows clipped to the plot area: a
+  // handle drop on a map of 60 beta lines redraws them all within a frame.
+  canvas.SetClipRect(ps.Xorigin, ps.Yorigin - ps.Ypixels, ps.Xorigin + ps.Xpixels + 1, ps.Yorigin + 1);
+  canvas.SetPenColor(Blue);
   const int lines = std::min(n, MaxLines);
   const double from = wLo - 0.05 * (wHi - wLo), to = wHi + 0.05 * (wHi - wLo);
+  std::array<TPoint, MaxPoints> points{};
   for (int i = 1; i <= lines; ++i) {
     const double t = (i - 1) / static_cast<double>(lines - 1);
     const BetaLineCoefficients c = BetaLineAt(m.BetaLineParabola, t);
-    for (int k = 1; k <= MaxPoints; ++k) {
-      const double w = from + (to - from) * (k - 1) / (MaxPoints - 1.0);
-      (*x)[i][k] = static_cast<float>(w);
-      (*y)[i][k] = static_cast<float>(c.PressureRatio(w));
+    for (int k = 0; k < MaxPoints; ++k) {
+      const double w = from + (to - from) * k / (MaxPoints - 1.0);
+      points[static_cast<std::size_t>(k)] = {RoundPosition(DeviceX(ps, w)), RoundPosition(DeviceY(ps, c.PressureRatio(w)))};
     }
-    a.PointCount[i] = MaxPoints;
-    a.LineValues[i] = static_cast<float>(t);
+    canvas.SetPenWidth((i == 1 || i == lines ? 2 : 1) * ps.PenScale);
+    canvas.Polyline(points);
   }
-  const std::uint8_t width = ps.CurveLineWidth;
-  auto draw = [&](int first, int last, std::uint8_t curveWidth) {
-    if (first > last) return;
-    ps.CurveLineWidth = curveWidth;
-    a.FirstLine = static_cast<std::uint8_t>(first);
-    a.LastLine = static_cast<std::uint8_t>(last);
-    Diagram(canvas, ps, m, a);
-  };
-  draw(1, 1, 2);
-  draw(2, lines - 1, 1);
-  draw(lines, lines, 2);
-  ps.CurveLineWidth = width;
+  canvas.ResetClip();
+  canvas.SetPenColor(pen);
+  canvas.SetPenWidth(width);
   if (BetaLineArea(BetaLineAt(m.BetaLineParabola, 1), wLo, wHi) < BetaLineArea(BetaLineAt(m.BetaLineParabola, 0), wLo, wHi))
     ps.DrawingErrors.push_back(CrossedLimitLines);
 }

@@ -43,8 +43,9 @@ void DrawBetaHandles(DrawingSurface& canvas, const std::array<TPoint, 6>& handle
 void DrawLimitBetaLines(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, int which, double minMass,
                         double maxMass);
 
-// n beta lines (n >= 2) over wLo..wHi, widened by 5 % each side, in blue;
-// crossed limit lines leave CrossedLimitLines in ps.DrawingErrors.
+// n beta lines (n >= 2) over wLo..wHi, widened by 5 % each side, in blue,
+// clipped to the plot area; the first and last twice as wide. Crossed limit
+// lines leave CrossedLimitLines in ps.DrawingErrors.
 void DrawBetaLines(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TLogFont& font, int n, double wLo,
                    double wHi);
 

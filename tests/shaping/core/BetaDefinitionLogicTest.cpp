@@ -129,7 +129,7 @@ TEST(BetaDefinitionLogic, CrossedLimitLinesAreReportedAndDrawingGoesOn) {
   w.ps.DrawingErrors.clear();
   w.Redraw();
   EXPECT_EQ(w.ps.DrawingErrors, Texts{CrossedLimitLines});
-  EXPECT_GT(w.surface.Lines({RecordingSurface::Kind::LineTo}).size(), 5u * 50u);
+  EXPECT_EQ(w.surface.Lines({RecordingSurface::Kind::Polyline}).size(), 2u + 5u);  // limit and beta lines
 }
 
 TEST(BetaDefinitionLogic, ErasingSmoothDataAsksFirst) {
