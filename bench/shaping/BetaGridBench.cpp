@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "drawing/qt/QtSurface.h"
+#include "../FrameTiming.h"
 #include "model/GasModel.h"
 #include "model/Prompts.h"
 #include "model/Thermodynamics.h"
@@ -24,8 +24,10 @@ using namespace cambrel;
 
 namespace {
 
-constexpr int Width = 1600, Height = 1000;
-constexpr double FrameSeconds = 1.0 / 60;
+using benchframe::FloorSeconds;
+using benchframe::FrameSeconds;
+using benchframe::Height;
+using benchframe::Width;
 
 // 60 measured speed lines of 60 points, choke to surge, with the default
 // limit lines and 60 beta lines.
@@ -71,29 +73,6 @@ struct Window {
   }
 };
 
-void Paint(QImage& image, bool clear, const std::function<void(DrawingSurface&)>& draw) {
-  if (clear) image.fill(Qt::white);
-  QPainter painter(&image);
-  {
-    QtSurface surface(painter, false);
-    draw(surface);
-  }
-  painter.end();
-  benchmark::DoNotOptimize(image.bits());
-}
-
-double FloorSeconds() {
-  static const double floor = [] {
-    QImage image(Width, Height, QImage::Format_RGB32);
-    for (int k = 0; k < 20; ++k) Paint(image, true, [](DrawingSurface&) {});  // warm
-    constexpr int runs = 200;
-    const auto start = std::chrono::steady_clock::now();
-    for (int k = 0; k < runs; ++k) Paint(image, true, [](DrawingSurface&) {});
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
-  }();
-  return floor;
-}
-
 void Report(benchmark::State& state, std::chrono::steady_clock::time_point start) {
   const double each =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
@@ -105,7 +84,7 @@ void BM_Floor(benchmark::State& state) {
   QImage image(Width, Height, QImage::Format_RGB32);
   FloorSeconds();
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) Paint(image, true, [](DrawingSurface&) {});
+  for (auto _ : state) benchframe::Frame(image, false, [](DrawingSurface&) {});
   Report(state, start);
 }
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
@@ -115,7 +94,7 @@ BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 void BM_HandleDrop(benchmark::State& state) {
   Window w;
   QImage image(Width, Height, QImage::Format_RGB32);
-  Paint(image, true, [&](DrawingSurface& s) { w.logic.DrawMap(s, Width, Height); });
+  benchframe::Frame(image, false, [&](DrawingSurface& s) { w.logic.DrawMap(s, Width, Height); });
   w.logic.Redrawn();
   FloorSeconds();
   int step = 20;
@@ -125,7 +104,7 @@ void BM_HandleDrop(benchmark::State& state) {
     w.logic.MouseDown(h.x, h.y);
     w.logic.MouseUp(h.x, h.y - step, Width, Height);
     step = -step;
-    Paint(image, true, [&](DrawingSurface& s) { w.logic.DrawMap(s, Width, Height); });
+    benchframe::Frame(image, false, [&](DrawingSurface& s) { w.logic.DrawMap(s, Width, Height); });
   }
   Report(state, start);
 }
@@ -136,7 +115,7 @@ BENCHMARK(BM_HandleDrop)->Unit(benchmark::kMillisecond);
 void BM_DragFeedback(benchmark::State& state) {
   Window w;
   QImage image(Width, Height, QImage::Format_RGB32);
-  Paint(image, true, [&](DrawingSurface& s) { w.logic.DrawMap(s, Width, Height); });
+  benchframe::Frame(image, false, [&](DrawingSurface& s) { w.logic.DrawMap(s, Width, Height); });
   const TPoint h = w.logic.Handles[5];
   w.logic.MouseDown(h.x, h.y);
   FloorSeconds();
@@ -144,7 +123,7 @@ void BM_DragFeedback(benchmark::State& state) {
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     y = y == h.y ? h.y - 1 : h.y;
-    Paint(image, false, [&](DrawingSurface& s) { w.logic.MouseMoveFeedback(s, h.x, y); });
+    benchframe::Frame(image, false, [&](DrawingSurface& s) { w.logic.MouseMoveFeedback(s, h.x, y); }, false);
   }
   Report(state, start);
 }

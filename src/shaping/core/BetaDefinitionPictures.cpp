@@ -27,8 +27,8 @@ double DeviceY(const TPlotState& ps, double y) { return ps.Yorigin - static_cast
 
 void DrawMeasuredBetaMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const EditorPlotSettings& s,
                          const TAxisTexts& texts, int width, int height) {
-  TDiagramArgs a;
-  a.LogFont = s.LogFont;
+  TDiagramArgs a = DataPlotArgs(ps, s, 0, 0, width, height);
+  a.NumberPoints = false;
   a.XValues = &m.MeasuredMassFlow;
   a.YValues = &m.MeasuredPressureRatio;
   a.PointCount = m.PointsPerSpeedLine;
@@ -37,16 +37,8 @@ void DrawMeasuredBetaMap(DrawingSurface& canvas, TPlotState& ps, const MapModel&
   a.FirstLine = 1;
   a.LastLine = m.NumSpeedLines;
   a.XMin = ps.min_x, a.XMax = ps.max_x, a.YMin = ps.min_y, a.YMax = ps.max_y;
-  a.Title1 = s.DataPlotTitle1, a.Title2 = s.DataPlotTitle2, a.Title3 = s.DataPlotTitle3;
   a.XTitle = texts.FlowAxisText;
   a.YTitle = texts.PressureRatioAxisText;
-  a.Left = 0, a.Top = 0, a.Right = width, a.Bottom = height;
-  a.LineColor = Black;
-  a.SymbolKind = ps.SymbolKind;
-  a.LabelMode = s.DiagramLabelMode;
-  a.GridMode = ps.GridLineStyle;
-  a.StraightLines = s.DiagramOption1;
-  a.DrawCurves = s.DiagramOption3;
   Diagram(canvas, ps, m, a);
   ps.min_x = a.XMin, ps.max_x = a.XMax, ps.min_y = a.YMin, ps.max_y = a.YMax;
 }

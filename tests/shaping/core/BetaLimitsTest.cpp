@@ -15,11 +15,15 @@ using shapingmaps::AddLine;
 using shapingmaps::EmptyMap;
 
 // Three lines of three points, choke to surge.
+void AddDefaultFitLines(MapModel& m) {
+  AddLine(m, 0.5, {{6, 1.25, 0.8}, {5.5, 1.375, 0.8}, {5, 1.5, 0.8}});
+  AddLine(m, 0.75, {{9, 1.625, 0.8}, {8.5, 1.875, 0.8}, {8, 2.125, 0.8}});
+  AddLine(m, 1.0, {{12, 2.25, 0.8}, {11.5, 2.75, 0.8}, {11, 3.25, 0.8}});
+}
+
 std::unique_ptr<MapModel> DefaultFitMap() {
   auto m = EmptyMap();
-  AddLine(*m, 0.5, {{6, 1.25, 0.8}, {5.5, 1.375, 0.8}, {5, 1.5, 0.8}});
-  AddLine(*m, 0.75, {{9, 1.625, 0.8}, {8.5, 1.875, 0.8}, {8, 2.125, 0.8}});
-  AddLine(*m, 1.0, {{12, 2.25, 0.8}, {11.5, 2.75, 0.8}, {11, 3.25, 0.8}});
+  AddDefaultFitLines(*m);
   return m;
 }
 
@@ -70,30 +74,14 @@ TEST(DefaultBetaLines, SpecialCases) {
   {  // a short line does not bound the straight upper line
     auto m = EmptyMap();
     AddLine(*m, 0.1, {{0.5, 1.1, 0.8}, {0.4, 5.0, 0.8}});
-    auto full = DefaultFitMap();
-    for (int s = 1; s <= 3; ++s) {
-      AddLine(*m, full->SpeedValues[s], {});
-      for (int j = 1; j <= 3; ++j) {
-        m->MeasuredMassFlow[s + 1][j] = full->MeasuredMassFlow[s][j];
-        m->MeasuredPressureRatio[s + 1][j] = full->MeasuredPressureRatio[s][j];
-      }
-      m->PointsPerSpeedLine[s + 1] = 3;
-    }
+    AddDefaultFitLines(*m);
     const TBetaParabolas p = FitDefaultBetaLines(*m);
     EXPECT_DOUBLE_EQ(p.b1, std::max({(1.5 - p.c1) / 5, (2.125 - p.c1) / 8, (3.25 - p.c1) / 11}));
   }
   {  // a line with zero flows stays out of the ratios
     auto m = EmptyMap();
     AddLine(*m, 0.2, {{0, 1.0, 0.8}, {0, 1.1, 0.8}});
-    auto full = DefaultFitMap();
-    for (int s = 1; s <= 3; ++s) {
-      AddLine(*m, full->SpeedValues[s], {});
-      for (int j = 1; j <= 3; ++j) {
-        m->MeasuredMassFlow[s + 1][j] = full->MeasuredMassFlow[s][j];
-        m->MeasuredPressureRatio[s + 1][j] = full->MeasuredPressureRatio[s][j];
-      }
-      m->PointsPerSpeedLine[s + 1] = 3;
-    }
+    AddDefaultFitLines(*m);
     ExpectLimits(FitDefaultBetaParabolas(*m), {0.00895061728, 0, 0.9, 0.0163728191, 0.0244444444, 1});
   }
 }
