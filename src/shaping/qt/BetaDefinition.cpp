@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "drawing/core/ModifyScaleLogic.h"
@@ -160,7 +161,15 @@ TBetaDefinition::TBetaDefinition(MapModel& model, Prompter& prompts, WindowRunne
       StringGrid1->setItem(r, c, item);
     }
   StringGrid1->setFixedSize(4 * StringGrid1->columnWidth(0) + 4, 3 * StringGrid1->rowHeight(0) + 4);
-  auto* keys = new NumericKeyFilter([this](char32_t& key) { logic_.CoefficientKey(key); }, this);
+  auto* keys = new NumericKeyFilter(
+      [this](char32_t& key) {
+        const bool smooth = model_.SmoothDataPresent;
+        logic_.CoefficientKey(key);
+        // Smooth data erased: redrawn (and closed when the measured data must
+        // be read again) once the key has been handled.
+        if (smooth != model_.SmoothDataPresent) QTimer::singleShot(0, this, [this] { Run([] {}); });
+      },
+      this);
   StringGrid1->setItemDelegate(keys);
   StringGrid1->installEventFilter(keys);
   panelLayout->addWidget(StringGrid1);

@@ -57,6 +57,7 @@ class BetaDefinitionTest : public QObject {
   void CoefficientPanel();
   void ZoomAsksUntilOk();
   void ClosingAsksAboveThirtyBetaLines();
+  void ErasingSmoothDataByTypingClosesForInterpolatedLines();
 };
 
 void BetaDefinitionTest::OpensWithTheDefaultLines() {
@@ -134,6 +135,24 @@ void BetaDefinitionTest::ClosingAsksAboveThirtyBetaLines() {
   QVERIFY(!w.form.isVisible());
   QVERIFY(w.m.SmoothDataPresent);
   QCOMPARE(w.m.NumBetaLines, 31);
+}
+
+void BetaDefinitionTest::ErasingSmoothDataByTypingClosesForInterpolatedLines() {
+  Window w;
+  w.Open();
+  w.form.CloseBtn->click();
+  QVERIFY(w.m.SmoothDataPresent);
+  w.Open();
+  QVERIFY(w.form.ShowHLinesCheckBox->isVisible());
+  w.m.SpeedLineInterpolated[2] = true;
+  w.form.CoeffBtn->click();
+  w.prompts.ClearLog();
+  w.prompts.AnswerNext(Answer::Yes);
+  w.form.StringGrid1->setFocus();
+  w.form.StringGrid1->setCurrentCell(1, 1);
+  QTest::keyClick(w.form.StringGrid1, Qt::Key_5, Qt::NoModifier);
+  QCOMPARE(w.prompts.Texts(), (Texts{"This will erase all of your smooth data. Continue?", "Please read measured data again"}));
+  QTRY_VERIFY(!w.form.isVisible());
 }
 
 QTEST_MAIN(BetaDefinitionTest)
