@@ -79,7 +79,8 @@ void DrawWorkCoefficientLines(DrawingSurface& canvas, TPlotState& ps, const MapM
   a.Y = &m.GridPressureRatio;
   a.PointCount = m.GridPointsPerLine;
   a.NumLines = m.NumSpeedLines;
-  a.NumPoints = m.NumBetaLines;
+  // The grid's own count: the window's spin box may already show another.
+  a.NumPoints = m.GridPointsPerLine[1];
   a.Speed = &m.SpeedValues;
   a.CurveX = &m.SurgePointFlow;
   a.CurveY = &m.SurgePointPressureRatio;

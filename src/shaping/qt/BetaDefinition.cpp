@@ -140,6 +140,7 @@ TBetaDefinition::TBetaDefinition(MapModel& model, Prompter& prompts, WindowRunne
   PaintBox2->SetPainter([this](DrawingSurface& s, int w, int h) { logic_.DrawWorkCoefficient(s, w, h); });
   PaintBox1->installEventFilter(this);
   connect(PaintBox1, &PaintBox::redrawn, this, &TBetaDefinition::ShowDrawingErrors);
+  connect(PaintBox2, &PaintBox::redrawn, this, &TBetaDefinition::ShowDrawingErrors);
 
   // The coefficient panel over the map.
   CoeffPanel = new QFrame(PaintBox1);
