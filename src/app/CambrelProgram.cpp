@@ -78,7 +78,8 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   f.ModifyScale = std::make_unique<TModifyScale>(*plot_, prompts);
   f.ModifyScale->setProperty("HelpContext", HelpTopic::ModifyScale);
   runner_.Register(FormId::ModifyScale, *f.ModifyScale);
-  f.ReferenceInput = Create<TReferenceInput>(runner_, FormId::ReferenceInput);
+  f.ReferenceInput = std::make_unique<TReferenceInput>(*model_, prompts, *plot_, *axisTexts_);
+  runner_.Register(FormId::ReferenceInput, *f.ReferenceInput);
   f.BetaDefinition =
       std::make_unique<TBetaDefinition>(*model_, prompts, runner_, *plot_, *axisTexts_, *plotSettings_);
   runner_.Register(FormId::BetaDefinition, *f.BetaDefinition);

@@ -4,11 +4,6 @@
 
 namespace cambrel {
 
-TReferenceInput::TReferenceInput()
-    : PlaceholderWindow("ReferenceInput", QStringLiteral("Map Reference Point"),
-                        QStringLiteral("The map reference point: picked in the map, typed, or chosen automatically."),
-                        HelpTopic::ReferenceInput) {}
-
 TMassFlowDef::TMassFlowDef()
     : PlaceholderWindow("MassFlowDef", QStringLiteral("Mass Flow"),
                         QStringLiteral("Smoothing of mass flow along each speed line over the beta lines."),

@@ -6,13 +6,9 @@
 
 #include "app/PlaceholderWindow.h"
 #include "shaping/qt/BetaDefinition.h"
+#include "shaping/qt/ReferenceInput.h"
 
 namespace cambrel {
-
-class TReferenceInput : public PlaceholderWindow {
- public:
-  TReferenceInput();
-};
 
 class TMassFlowDef : public PlaceholderWindow {
  public:
