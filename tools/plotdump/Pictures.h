@@ -37,6 +37,10 @@ struct PictureInput {
   int Line = 0;                     // --line: the line being edited
   int Variant = 0;                  // --variant
   int Contour = 1;                  // --contour: 1 efficiency, 2 work coefficient, 3 exit flow, 4 zero work
+  bool Isentropic = false;          // --isentropic: the isentropic work coefficient
+  // --relativized for a picture that shows relative values itself (the grid
+  // then stays absolute).
+  bool Relativize = false;
   PictureReport* Report = nullptr;
 };
 
@@ -49,6 +53,9 @@ struct Picture {
   PictureFunction Draw;
   bool NeedsMap = false;
   bool NeedsGrid = false;  // the smooth lines of the map
+  // --relativized asks the picture for relative values instead of
+  // relativizing the grid.
+  bool RelativizesItself = false;
 };
 
 const std::vector<Picture>& Pictures();
@@ -77,6 +84,29 @@ SpeedLinesView PrepareSpeedLines(cambrel::MapModel& m);
 // number with --mach), with the contour family of --contour over them and the
 // surge line as their boundary, drawn in red.
 void DrawContoursPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                         const PictureInput& input);
+
+// The diagrams over the speed lines of the grid: the pictures over speed
+// (trend-*), the loss and torque characteristics (loss, --variant 1..5), the
+// flow and work coefficient pictures (psi-*) and the lines of constant work
+// coefficient (psi-lines).
+void DrawFlowTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawMachTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawWorkTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawPressureRiseTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                  const PictureInput& input);
+void DrawLossPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                     const PictureInput& input);
+void DrawPsiPhiPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                       const PictureInput& input);
+void DrawPsiPerPhiPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawPsiInversePhiPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                              const PictureInput& input);
+void DrawPsiLinesPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                          const PictureInput& input);
 
 }  // namespace plotdump

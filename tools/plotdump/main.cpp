@@ -7,6 +7,7 @@
 //            [--coeffs PHI PSI] [--autoref] [--relativized] [--polytropic]
 //            [--mach] [--first N] [--last N] [--line K] [--secondary]
 //            [--variant N] [--contour 1|2|3|4] [--printer] [--repeat N]
+//            [--isentropic]
 //
 // --gdi draws with the anti-aliased layer (no display list); --locale takes
 // the decimal separator of that locale as the system's (de_DE: a comma).
@@ -57,6 +58,7 @@ struct Options {
   bool spline = false;
   bool gdi = false;
   bool autoref = false, relativized = false, polytropic = false, mach = false, secondary = false, printer = false;
+  bool isentropic = false;
   bool coeffsGiven = false;
   double phi = 1, psi = 1;
   int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1;
@@ -86,8 +88,9 @@ int Usage() {
                "                [--spline] [--gdi] [--locale NAME] [--coeffs PHI PSI] [--autoref]\n"
                "                [--relativized] [--polytropic] [--mach] [--first N] [--last N] [--line K]\n"
                "                [--secondary] [--variant N] [--contour 1|2|3|4] [--printer] [--repeat N]\n"
+               "                [--isentropic]\n"
                "pictures:\n");
-  for (const auto& p : plotdump::Pictures()) std::fprintf(stderr, "  %-10s %s\n", p.Name, p.Description);
+  for (const auto& p : plotdump::Pictures()) std::fprintf(stderr, "  %-19s %s\n", p.Name, p.Description);
   std::fprintf(stderr, "pictures with --gdi (no --list):\n");
   for (const auto& p : plotdump::GDIPictures()) std::fprintf(stderr, "  %-10s %s\n", p.Name, p.Description);
   return 2;
@@ -110,6 +113,7 @@ bool Parse(int argc, char* argv[], Options& o) {
                  : a == "--mach"        ? &o.mach
                  : a == "--secondary"   ? &o.secondary
                  : a == "--printer"     ? &o.printer
+                 : a == "--isentropic"  ? &o.isentropic
                                         : nullptr;
     if (flag) {
       *flag = true;
@@ -354,6 +358,9 @@ int main(int argc, char* argv[]) {
   input.Line = o.line;
   input.Variant = o.variant;
   input.Contour = o.contour;
+  input.Isentropic = o.isentropic;
+  const bool relativizesItself = picture && picture->RelativizesItself;
+  input.Relativize = o.relativized && relativizesItself;
   input.Report = &report;
   std::unique_ptr<MapModel> model;
   if (!o.map.empty()) {
@@ -378,9 +385,9 @@ int main(int argc, char* argv[]) {
   if (model) {
     polytropic = std::make_unique<PolytropicView>(*model, o.polytropic);
     relativized = std::make_unique<RelativizedView>(
-        *model, o.relativized, [&](bool relative) { SetAxisTextsForMap(texts, *model, relative); });
+        *model, o.relativized && !relativizesItself, [&](bool relative) { SetAxisTextsForMap(texts, *model, relative); });
     input.GridRelative = relativized->GridRelative();
-    if (o.relativized && !input.GridRelative)
+    if (o.relativized && !relativizesItself && !input.GridRelative)
       std::fprintf(stderr, "plotdump: --relativized needs a reference point; the map stays absolute\n");
   }
   const int exitCode = Draw(o, picture, gdiPicture, input);

@@ -1,0 +1,295 @@
+#include "diagrams/LossCharacteristic.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "diagrams/MarkedLine.h"
+#include "drawing/core/Diagram.h"
+#include "model/Thermodynamics.h"
+
+namespace cambrel {
+
+namespace {
+
+constexpr TColor Grey = 0x808080;  // $BBGGRR
+constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
+
+TMinLossPoint MinLossOn(const MapModel& m, int line, const TMapMatrix& pressureRatio, const TMapMatrix& work) {
+  TMinLossPoint p;
+  const double n = m.SpeedValues[line];
+  float minLoss = 1e30f;
+  for (int j = 1; j <= std::min<int>(m.NumBetaLines, MaxPoints); ++j) {
+    const double pr = pressureRatio[line][j];
+    if (pr <= 1.0001) continue;
+    const double loss = work[line][j] - WorkFromPressureRatio(m, pr, 1.0);
+    if (loss < minLoss) {
+      minLoss = static_cast<float>(loss);
+      p.WorkCoeff = static_cast<float>(work[line][j] / (n * n));
+      p.FlowCoeff = static_cast<float>(AxialVelocityFromFlow(m, m.GridMassFlow[line][j]) / n);
+      p.Found = true;
+    }
+  }
+  p.MinLoss = static_cast<float>(minLoss / (n * n));
+  return p;
+}
+
+struct Titles {
+  std::string x, y;
+};
+
+Titles TitlesOf(int variant) {
+  switch (variant) {
+    case 1:
+      return {"(#$Y# - #$Y#\xA7min Loss#)*|#$Y# - #$Y#\xA7min Loss#|",
+              "(#$Y# - #$Y#\xA7is#) - (#$Y# - #$Y#\xA7is#)#\xA7min Loss"};
+    case 2: return {"Beta", "1 - P#\xA7" "2#/P#\xA7" "2,is"};
+    case 3: return {"W#\xA7" "1#*#$\xD6#T#\xA7" "1# / P#\xA7" "1", "Torque / (W#\xA7" "1#*#$\xD6#T#\xA7" "1#)"};
+    case 4: return {"W#\xA7" "1#*#$\xD6#T#\xA7" "1# / P#\xA7" "1", "Torque / P#\xA7" "1"};
+    case 5: return {"#$F# - #$F#\xA7min Loss", "|#$Y# - #$Y#\xA7min Loss#|"};
+    default: return {};
+  }
+}
+
+// The matrices of the map drawn; flows, betas and speeds serve both maps.
+struct LossSources {
+  const TMapMatrix *gridPR, *gridEff, *gridWork, *measPR, *measEff, *measWork;
+  const Parameter_Values *surgePR, *surgeEff, *surgeWork;
+};
+
+LossSources SourcesOf(const MapModel& m, bool primary) {
+  if (primary)
+    return {&m.GridPressureRatio,     &m.GridEfficiency,     &m.GridSpecificWork,
+            &m.MeasuredPressureRatio, &m.MeasuredEfficiency, &m.MeasuredSpecificWork,
+            &m.SurgePressureRatio,    &m.SurgeEfficiency,    &m.SurgeWork};
+  return {&m.GridPressureRatio2,     &m.GridEfficiency2,     &m.GridSpecificWork2,
+          &m.MeasuredPressureRatio2, &m.MeasuredEfficiency2, &m.MeasuredSpecificWork2,
+          &m.SurgePressureRatio2,    &m.SurgeEfficiency2,    &m.SurgeWork2};
+}
+
+bool UsesMinLoss(int variant) { return variant == 1 || variant == 5; }
+
+// Whether the scales and reference values the variant divides by exist.
+bool FrameDefined(const MapModel& m, const TLossFrame& f, bool relativize) {
+  switch (f.Variant) {
+    case 1: return f.Scales.WorkDefined;
+    case 5: return f.Scales.WorkDefined && f.Scales.FlowDefined;
+    case 2:
+    case 3:
+    case 4:
+      return !relativize || (f.XRef != 0 && f.YRef != 0 && std::isfinite(f.XRef) && std::isfinite(f.YRef) &&
+                             (f.Variant == 2 || m.RefSpeed != 0));
+    default: return false;
+  }
+}
+
+// A measured point whose efficiency is missing (or exactly 1.0, what a "*"
+// is read as) is not drawn where the variant needs its efficiency.
+bool MissingEfficiencyHidden(const TLossFrame& f, double eff) {
+  const bool rule = f.Variant >= 2 ? f.Variant <= 4 : f.Primary;
+  return rule && (IsMissingEfficiency(eff) || eff == 1.0);
+}
+
+}  // namespace
+
+TMinLossPoint MinLossPoint(const MapModel& m, int line) {
+  return MinLossOn(m, line, m.GridPressureRatio, m.GridSpecificWork);
+}
+
+TMinLossPoint SecondaryMinLossPoint(const MapModel& m, int line) {
+  return MinLossOn(m, line, m.GridPressureRatio2, m.GridSpecificWork2);
+}
+
+bool LossPoint(const MapModel& m, const TLossFrame& f, double speed, const TLossInput& p, double& x, double& y) {
+  const double n2 = speed * speed;
+  const double workScale = f.Scales.Work;
+  switch (f.Variant) {
+    case 1: {
+      const double eff = f.Primary ? std::max(p.Efficiency, 0.01) : p.Efficiency;
+      const double psi = WorkFromPressureRatio(m, p.PressureRatio, eff) / n2 * workScale;
+      const double d = psi - f.PsiMin;
+      x = d * std::fabs(d);
+      y = (psi - WorkFromPressureRatio(m, p.PressureRatio, 1.0) / n2 * workScale) - f.MinLoss;
+      break;
+    }
+    case 2:
+      x = p.Beta;
+      y = (1 - p.PressureRatio / PressureRatioFromWork(m, 1.0, p.Work)) / f.YRef;
+      break;
+    case 3:
+      x = p.Flow / f.XRef;
+      y = p.Work / speed / f.YRef;
+      break;
+    case 4:
+      x = p.Flow / f.XRef;
+      y = p.Work / speed * p.Flow / f.YRef;
+      break;
+    case 5:
+      x = FlowCoefficient(m, p.Flow, speed, f.Scales) - f.PhiMin;
+      y = std::fabs(WorkFromPressureRatio(m, p.PressureRatio, p.Efficiency) / n2 * workScale - f.PsiMin);
+      break;
+    default: return false;
+  }
+  return std::isfinite(x) && std::isfinite(y);
+}
+
+void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
+                               const TMapPictureArgs& args, TRangeRefs ranges) {
+  (void)texts;  // the titles of these pictures are their own
+  const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
+  const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
+  const int first = std::max<int>(args.FirstLine, 1), last = std::min<int>(args.LastLine, ns);
+  TLossFrame f;
+  f.Variant = args.Variant;
+  f.Primary = args.Map == 1;
+  f.Scales = CoefficientScales(m);
+  const LossSources src = SourcesOf(m, f.Primary);
+  Titles titles = TitlesOf(f.Variant);
+
+  if (args.Relativize && f.Variant >= 2 && f.Variant <= 4) {
+    titles.y = "Rel {" + titles.y + "}";
+    if (f.Variant == 2) {
+      f.YRef = 1 - m.RefPressureRatio / PressureRatioFromWork(m, 1.0, m.RefWork);
+    } else {
+      titles.x = "Rel {" + titles.x + "}";
+      f.XRef = m.RefMassFlow;
+      f.YRef = m.RefWork / m.RefSpeed * (f.Variant == 4 ? m.RefMassFlow : 1.0);
+    }
+    if (args.InitializePic) {
+      if (f.Variant == 2)
+        ranges.XMin = -0.1, ranges.XMax = 1.1, ranges.YMin = 0, ranges.YMax = 2.0;
+      else
+        ranges.XMin = 0.4, ranges.XMax = 2.0, ranges.YMin = 0, ranges.YMax = 1.2;
+    }
+  }
+
+  TDiagramArgs a;
+  a.LogFont = args.LogFont;
+  a.LineValues = m.SpeedValues;
+  a.LineLabels = m.LineLabels;
+  a.XMin = ranges.XMin, a.XMax = ranges.XMax, a.YMin = ranges.YMin, a.YMax = ranges.YMax;
+  a.Title1 = m.MapTitle;
+  a.Title2 = m.SecondaryDataPresent ? (f.Primary ? "Primary Map" : "Secondary Map") : " ";
+  a.Title3 = " ";
+  a.XTitle = titles.x;
+  a.YTitle = titles.y;
+  a.Left = args.Left, a.Top = args.Top, a.Right = args.Right, a.Bottom = args.Bottom;
+  a.LineColor = Grey;
+  a.LabelMode = args.LabelMode;
+  a.GridMode = args.GridMode;
+  a.OnPrinter = args.OnPrinter;
+  a.StraightLines = true;
+  a.FirstLine = static_cast<std::uint8_t>(first);
+  a.LastLine = static_cast<std::uint8_t>(last);
+  if (!FrameDefined(m, f, args.Relativize) || first > last) {
+    a.FirstLine = a.LastLine = 0;
+    Diagram(canvas, ps, m, a);
+    ranges.XMin = a.XMin, ranges.XMax = a.XMax, ranges.YMin = a.YMin, ranges.YMax = a.YMax;
+    return;
+  }
+
+  // The lines whose points are drawn: the range, and the edited line with
+  // its neighbours wherever they lie.
+  True_or_false needed{};
+  for (int s = first; s <= last; ++s) needed[s] = true;
+  const TNeighbourLines neighbours = MarkedLineNeighbours(m, a.FirstLine, a.LastLine, args.MarkedLine);
+  for (int s : {int(neighbours.Lower), int(neighbours.Upper), int(args.MarkedLine)})
+    if (s >= 1 && s <= ns) needed[s] = true;
+
+  // Per line its min-loss values (scaled); a line without a min-loss point
+  // is left out of the variants measured against it.
+  std::array<TLossFrame, 61> frames;
+  True_or_false shown{};
+  for (int s = 1; s <= ns; ++s) {
+    if (!needed[s]) continue;
+    frames[s] = f;
+    shown[s] = true;
+    if (!UsesMinLoss(f.Variant)) continue;
+    const TMinLossPoint p = f.Primary ? MinLossPoint(m, s) : SecondaryMinLossPoint(m, s);
+    shown[s] = p.Found;
+    frames[s].MinLoss = p.MinLoss * f.Scales.Work;
+    frames[s].PsiMin = p.WorkCoeff * f.Scales.Work;
+    frames[s].PhiMin = p.FlowCoeff * f.Scales.Flow;
+  }
+
+  auto x = std::make_unique<TMapMatrix>();
+  auto y = std::make_unique<TMapMatrix>();
+  NumberofPoints gridCounts{}, pointCounts{};
+  for (int s = first; s <= last; ++s) {
+    if (!shown[s]) continue;
+    int c = 0;
+    for (int j = 1; j <= std::min<int>(m.GridPointsPerLine[s], nb); ++j) {
+      TLossInput p{m.GridMassFlow[s][j], (*src.gridPR)[s][j], (*src.gridEff)[s][j], (*src.gridWork)[s][j],
+                   m.BetaValues[j]};
+      // The primary map's first beta line starts just left of 0.
+      if (j == 1 && f.Primary) p.Beta = -0.000001;
+      double px = 0, py = 0;
+      if (!LossPoint(m, frames[s], m.SpeedValues[s], p, px, py)) continue;
+      ++c;
+      (*x)[s][c] = static_cast<float>(px);
+      (*y)[s][c] = static_cast<float>(py);
+    }
+    gridCounts[s] = static_cast<std::uint8_t>(c);
+  }
+
+  auto measured = [&](int s, int p) {
+    return TLossInput{m.MeasuredMassFlow[s][p], (*src.measPR)[s][p], (*src.measEff)[s][p], (*src.measWork)[s][p],
+                      m.MeasuredBeta[s][p]};
+  };
+  if (f.Variant == 1 && f.Primary && a.XMin == 0 && a.XMax == 0 && a.YMin == 0 && a.YMax == 0) {
+    // Twice the extent of the measured points, always including 0.
+    for (int s = first; s <= last; ++s) {
+      if (!shown[s]) continue;
+      for (int p = 1; p <= std::min<int>(m.PointsPerSpeedLine[s], MaxPoints); ++p) {
+        double px = 0, py = 0;
+        if (!LossPoint(m, frames[s], m.SpeedValues[s], measured(s, p), px, py)) continue;
+        a.XMin = std::min(a.XMin, px), a.XMax = std::max(a.XMax, px);
+        a.YMin = std::min(a.YMin, py), a.YMax = std::max(a.YMax, py);
+      }
+    }
+    a.XMin *= 2, a.XMax *= 2, a.YMin *= 2, a.YMax *= 2;
+  }
+
+  // The surge point of each line in the picture's coordinates.
+  Parameter_Values surgeX{}, surgeY{};
+  for (int s = first; s <= last; ++s) {
+    double px = Nan, py = Nan;
+    const TLossInput p{m.SurgeFlow[s], (*src.surgePR)[s], (*src.surgeEff)[s], (*src.surgeWork)[s], m.SurgeBeta[s]};
+    if (!shown[s] || !LossPoint(m, frames[s], m.SpeedValues[s], p, px, py)) px = py = Nan;
+    surgeX[s] = static_cast<float>(px);
+    surgeY[s] = static_cast<float>(py);
+  }
+
+  a.XValues = x.get();
+  a.YValues = y.get();
+  a.PointCount = gridCounts;
+  Diagram(canvas, ps, m, a);
+  ranges.XMin = a.XMin, ranges.XMax = a.XMax, ranges.YMin = a.YMin, ranges.YMax = a.YMax;
+  DrawMarkedLine(canvas, ps, m, a, args.MarkedLine, "speed = ", true);
+
+  for (int s = 1; s <= ns; ++s) {
+    if (!shown[s]) continue;
+    int c = 0;
+    for (int p = 1; p <= std::min<int>(m.PointsPerSpeedLine[s], MaxPoints); ++p) {
+      const TLossInput in = measured(s, p);
+      double px = 0, py = 0;
+      if (MissingEfficiencyHidden(f, in.Efficiency) || !LossPoint(m, frames[s], m.SpeedValues[s], in, px, py))
+        continue;
+      ++c;
+      (*x)[s][c] = static_cast<float>(px);
+      (*y)[s][c] = static_cast<float>(py);
+    }
+    pointCounts[s] = static_cast<std::uint8_t>(c);
+  }
+  a.PointCount = pointCounts;
+  DrawMeasuredPointSymbols(canvas, ps, m, a, a.FirstLine, a.LastLine, args.MarkedLine);
+
+  // The surge line and the reference box come with the map picture helpers.
+  (void)surgeX;
+  (void)surgeY;
+}
+
+}  // namespace cambrel

@@ -1,0 +1,187 @@
+#include "diagrams/WorkFlowCoefficientDiagrams.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "diagrams/CoefficientScales.h"
+#include "diagrams/MarkedLine.h"
+#include "drawing/core/Diagram.h"
+#include "model/Thermodynamics.h"
+
+namespace cambrel {
+
+namespace {
+
+constexpr TColor Grey = 0x808080;  // $BBGGRR
+constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
+
+enum class Coefficients { WorkOverFlow, WorkPerFlow, WorkOverInverseFlow };
+
+struct CoefficientFrame {
+  Coefficients kind = Coefficients::WorkOverFlow;
+  bool isentropic = false;
+  TCoefficientScales scales;
+  double workScale = 0;
+};
+
+bool FrameDefined(const CoefficientFrame& f) {
+  if (!f.scales.FlowDefined || !f.scales.WorkDefined) return false;
+  return !f.isentropic || f.kind == Coefficients::WorkOverFlow || f.scales.IsentropicDefined;
+}
+
+// One map point of a line of speed `speed` in the picture's coordinates;
+// false when not finite.
+bool CoefficientPoint(const MapModel& m, const CoefficientFrame& f, double speed, double flow, double pressureRatio,
+                      double work, double& x, double& y) {
+  const double h = f.isentropic ? WorkFromPressureRatio(m, pressureRatio, 1.0) : work;
+  if (f.kind == Coefficients::WorkOverFlow)
+    x = FlowCoefficient(m, flow, speed, f.scales);
+  else
+    x = InverseFlowCoefficient(m, flow, speed, f.scales);
+  if (f.kind == Coefficients::WorkPerFlow)
+    y = h / (AxialVelocityFromFlow(m, flow) * speed) * f.workScale / f.scales.Flow;
+  else
+    y = WorkCoefficient(h, speed, f.workScale);
+  return std::isfinite(x) && std::isfinite(y);
+}
+
+struct CoefficientTitles {
+  std::string x, y;
+  const char* speedWord = "speed = ";
+};
+
+CoefficientTitles TitlesOf(Coefficients kind, bool isentropic) {
+  const std::string work = isentropic ? "Isentropic Work Coefficient #$Y#\xA7is" : "Work Coefficient #$Y";
+  switch (kind) {
+    case Coefficients::WorkOverFlow: return {"Flow Coefficient #$F", work};
+    case Coefficients::WorkPerFlow: return {"1/#$F", isentropic ? "#$Y#\xA7is#/#$F" : "#$Y#/#$F", "Speed = "};
+    case Coefficients::WorkOverInverseFlow: return {"1/#$F", work};
+  }
+  return {};
+}
+
+void DrawCoefficients(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TMapPictureArgs& args,
+                      double& xMin, double& xMax, double& yMin, double& yMax, Coefficients kind) {
+  const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
+  const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
+  const int first = std::max<int>(args.FirstLine, 1), last = std::min<int>(args.LastLine, ns);
+  const bool primary = args.Map == 1;
+  CoefficientFrame f;
+  f.kind = kind;
+  f.isentropic = args.Isentropic;
+  f.scales = CoefficientScales(m);
+  f.workScale = f.isentropic && kind != Coefficients::WorkOverFlow ? f.scales.IsentropicWork : f.scales.Work;
+  const CoefficientTitles titles = TitlesOf(kind, f.isentropic);
+  const TMapMatrix& gridPR = primary ? m.GridPressureRatio : m.GridPressureRatio2;
+  const TMapMatrix& gridWork = primary ? m.GridSpecificWork : m.GridSpecificWork2;
+  const TMapMatrix& measPR = primary ? m.MeasuredPressureRatio : m.MeasuredPressureRatio2;
+  const TMapMatrix& measWork = primary ? m.MeasuredSpecificWork : m.MeasuredSpecificWork2;
+  const Parameter_Values& surgePR = primary ? m.SurgePressureRatio : m.SurgePressureRatio2;
+  const Parameter_Values& surgeWork = primary ? m.SurgeWork : m.SurgeWork2;
+
+  TDiagramArgs a;
+  a.LogFont = args.LogFont;
+  a.LineValues = m.SpeedValues;
+  a.LineLabels = m.LineLabels;
+  a.XMin = xMin, a.XMax = xMax, a.YMin = yMin, a.YMax = yMax;
+  a.Title1 = m.MapTitle;
+  a.Title2 = m.SecondaryDataPresent ? (primary ? "Primary Map" : "Secondary Map") : " ";
+  a.XTitle = titles.x;
+  a.YTitle = titles.y;
+  a.Left = args.Left, a.Top = args.Top, a.Right = args.Right, a.Bottom = args.Bottom;
+  a.LineColor = Grey;
+  a.LabelMode = args.LabelMode;
+  a.GridMode = args.GridMode;
+  a.OnPrinter = args.OnPrinter;
+  a.StraightLines = true;
+  if (!FrameDefined(f) || first > last) {
+    Diagram(canvas, ps, m, a);
+    xMin = a.XMin, xMax = a.XMax, yMin = a.YMin, yMax = a.YMax;
+    return;
+  }
+  a.FirstLine = static_cast<std::uint8_t>(first);
+  a.LastLine = static_cast<std::uint8_t>(last);
+
+  auto x = std::make_unique<TMapMatrix>();
+  auto y = std::make_unique<TMapMatrix>();
+  NumberofPoints counts{};
+  for (int s = first; s <= last; ++s) {
+    int c = 0;
+    for (int j = 1; j <= std::min<int>(m.GridPointsPerLine[s], nb); ++j) {
+      double px = 0, py = 0;
+      if (!CoefficientPoint(m, f, m.SpeedValues[s], m.GridMassFlow[s][j], gridPR[s][j], gridWork[s][j], px, py))
+        continue;
+      ++c;
+      (*x)[s][c] = static_cast<float>(px);
+      (*y)[s][c] = static_cast<float>(py);
+    }
+    counts[s] = static_cast<std::uint8_t>(c);
+  }
+  a.XValues = x.get();
+  a.YValues = y.get();
+  a.PointCount = counts;
+  Diagram(canvas, ps, m, a);
+  xMin = a.XMin, xMax = a.XMax, yMin = a.YMin, yMax = a.YMax;
+  DrawMarkedLine(canvas, ps, m, a, args.MarkedLine, titles.speedWord, false);
+
+  // The measured points of the range and of the edited line's neighbours.
+  True_or_false needed{};
+  for (int s = first; s <= last; ++s) needed[s] = true;
+  const TNeighbourLines neighbours = MarkedLineNeighbours(m, a.FirstLine, a.LastLine, args.MarkedLine);
+  for (int s : {int(neighbours.Lower), int(neighbours.Upper), int(args.MarkedLine)})
+    if (s >= 1 && s <= ns) needed[s] = true;
+  counts = {};
+  for (int s = 1; s <= ns; ++s) {
+    if (!needed[s]) continue;
+    int c = 0;
+    for (int p = 1; p <= std::min<int>(m.PointsPerSpeedLine[s], MaxPoints); ++p) {
+      double px = 0, py = 0;
+      if (!CoefficientPoint(m, f, m.SpeedValues[s], m.MeasuredMassFlow[s][p], measPR[s][p], measWork[s][p], px, py))
+        continue;
+      ++c;
+      (*x)[s][c] = static_cast<float>(px);
+      (*y)[s][c] = static_cast<float>(py);
+    }
+    counts[s] = static_cast<std::uint8_t>(c);
+  }
+  a.PointCount = counts;
+  DrawMeasuredPointSymbols(canvas, ps, m, a, a.FirstLine, a.LastLine, args.MarkedLine);
+
+  if (!args.DrawSurgeLine) return;
+  Parameter_Values surgeX{}, surgeY{};
+  for (int s = 1; s <= ns; ++s) {
+    double px = Nan, py = Nan;
+    if (!CoefficientPoint(m, f, m.SpeedValues[s], m.SurgeFlow[s], surgePR[s], surgeWork[s], px, py)) px = py = Nan;
+    surgeX[s] = static_cast<float>(px);
+    surgeY[s] = static_cast<float>(py);
+  }
+  // The surge line comes with the map picture helpers.
+}
+
+}  // namespace
+
+void WorkFlowCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
+                                const TMapPictureArgs& args, TRanges ranges) {
+  (void)texts;  // the coefficient titles are the pictures' own
+  DrawCoefficients(canvas, ps, m, args, ranges.XMin, ranges.XMax, ranges.YMin, ranges.YMax,
+                   Coefficients::WorkOverFlow);
+}
+
+void WorkPerFlowCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
+                                   const TMapPictureArgs& args, TRangeRefs ranges) {
+  (void)texts;
+  DrawCoefficients(canvas, ps, m, args, ranges.XMin, ranges.XMax, ranges.YMin, ranges.YMax,
+                   Coefficients::WorkPerFlow);
+}
+
+void WorkOverInverseFlowCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
+                                           const TAxisTexts& texts, const TMapPictureArgs& args, TRangeRefs ranges) {
+  (void)texts;
+  DrawCoefficients(canvas, ps, m, args, ranges.XMin, ranges.XMax, ranges.YMin, ranges.YMax,
+                   Coefficients::WorkOverInverseFlow);
+}
+
+}  // namespace cambrel
