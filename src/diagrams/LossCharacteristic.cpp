@@ -103,6 +103,14 @@ TMinLossPoint SecondaryMinLossPoint(const MapModel& m, int line) {
   return MinLossOn(m, line, m.GridPressureRatio2, m.GridSpecificWork2);
 }
 
+TLossInput LossGridInput(const MapModel& m, bool primary, int line, int beta) {
+  const LossSources src = SourcesOf(m, primary);
+  TLossInput p{m.GridMassFlow[line][beta], (*src.gridPR)[line][beta], (*src.gridEff)[line][beta],
+               (*src.gridWork)[line][beta], m.BetaValues[beta]};
+  if (beta == 1 && primary) p.Beta = -0.000001;
+  return p;
+}
+
 bool LossPoint(const MapModel& m, const TLossFrame& f, double speed, const TLossInput& p, double& x, double& y) {
   const double n2 = speed * speed;
   const double workScale = f.Scales.Work;
@@ -222,12 +230,8 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
     if (!shown[s]) continue;
     int c = 0;
     for (int j = 1; j <= std::min<int>(m.GridPointsPerLine[s], nb); ++j) {
-      TLossInput p{m.GridMassFlow[s][j], (*src.gridPR)[s][j], (*src.gridEff)[s][j], (*src.gridWork)[s][j],
-                   m.BetaValues[j]};
-      // The primary map's first beta line starts just left of 0.
-      if (j == 1 && f.Primary) p.Beta = -0.000001;
       double px = 0, py = 0;
-      if (!LossPoint(m, frames[s], m.SpeedValues[s], p, px, py)) continue;
+      if (!LossPoint(m, frames[s], m.SpeedValues[s], LossGridInput(m, f.Primary, s, j), px, py)) continue;
       ++c;
       (*x)[s][c] = static_cast<float>(px);
       (*y)[s][c] = static_cast<float>(py);

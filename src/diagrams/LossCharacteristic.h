@@ -42,6 +42,10 @@ struct TLossInput {
   double Flow = 0, PressureRatio = 0, Efficiency = 0, Work = 0, Beta = 0;
 };
 
+// Grid point [line][beta] of the primary or secondary map. Its beta is the
+// beta line's value, but on the primary map beta line 1 sits just left of 0.
+TLossInput LossGridInput(const MapModel& m, bool primary, int line, int beta);
+
 // The point (x, y) of the picture; false when it is not finite.
 bool LossPoint(const MapModel& m, const TLossFrame& f, double speed, const TLossInput& p, double& x, double& y);
 
