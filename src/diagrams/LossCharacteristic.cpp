@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "diagrams/InfoBox.h"
 #include "diagrams/MarkedLine.h"
+#include "diagrams/RedCurve.h"
 #include "drawing/core/Diagram.h"
 #include "model/Thermodynamics.h"
 
@@ -145,7 +147,7 @@ bool LossPoint(const MapModel& m, const TLossFrame& f, double speed, const TLoss
 }
 
 void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                               const TMapPictureArgs& args, TRangeRefs ranges) {
+                               const TMapPictureArgs& args, TRangeRefs ranges, TInfoBox& box) {
   (void)texts;  // the titles of these pictures are their own
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
   const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
@@ -291,9 +293,8 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
   a.PointCount = pointCounts;
   DrawMeasuredPointSymbols(canvas, ps, m, a, a.FirstLine, a.LastLine, args.MarkedLine);
 
-  // The surge line and the reference box come with the map picture helpers.
-  (void)surgeX;
-  (void)surgeY;
+  if (args.DrawSurgeLine) DrawRedCurve(canvas, ps, first, last, surgeX, surgeY);
+  if (args.Relativize) DrawReferenceBox(canvas, ps, box, m, args.LogFont, args.InitializePic);
 }
 
 }  // namespace cambrel

@@ -6,6 +6,7 @@
 // them, the line being edited highlighted, the surge line red and dashed.
 
 #include "diagrams/CoefficientScales.h"
+#include "diagrams/InfoBox.h"
 #include "diagrams/MapPictureArgs.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
@@ -54,8 +55,9 @@ bool LossPoint(const MapModel& m, const TLossFrame& f, double speed, const TLoss
 // values, default ranges with InitializePic, the reference box), DrawSurgeLine,
 // OnPrinter. A variant outside 1..5, or a reference point whose scales the
 // variant needs but cannot have, draws the frame only. The ranges used go back
-// to `ranges`.
+// to `ranges`; the reference box is placed by `box` (InitializePic puts it at
+// its default place).
 void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                               const TMapPictureArgs& args, TRangeRefs ranges);
+                               const TMapPictureArgs& args, TRangeRefs ranges, TInfoBox& box);
 
 }  // namespace cambrel

@@ -8,6 +8,7 @@
 
 #include "diagrams/CoefficientScales.h"
 #include "diagrams/MarkedLine.h"
+#include "diagrams/RedCurve.h"
 #include "drawing/core/Diagram.h"
 #include "model/Thermodynamics.h"
 
@@ -158,7 +159,7 @@ void DrawCoefficients(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
     surgeX[s] = static_cast<float>(px);
     surgeY[s] = static_cast<float>(py);
   }
-  // The surge line comes with the map picture helpers.
+  DrawRedCurve(canvas, ps, first, last, surgeX, surgeY);
 }
 
 }  // namespace

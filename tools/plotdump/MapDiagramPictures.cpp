@@ -66,7 +66,10 @@ void DrawPressureRiseTrendPicture(DrawingSurface& canvas, TPlotState& ps, const 
 }
 
 void DrawLossPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, const PictureInput& input) {
-  Trend(&LossCharacteristicDiagram, canvas, ps, page, input);
+  if (!input.Map || !input.AxisTexts) return;
+  TInfoBox box;
+  LossCharacteristicDiagram(canvas, ps, *input.Map, *input.AxisTexts, ArgsOf(*input.Map, page, input),
+                            RequestedRanges(ps), box);
 }
 
 void DrawPsiPhiPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, const PictureInput& input) {
