@@ -201,13 +201,7 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
     return;
   }
 
-  // The lines whose points are drawn: the range, and the edited line with
-  // its neighbours wherever they lie.
-  True_or_false needed{};
-  for (int s = first; s <= last; ++s) needed[s] = true;
-  const TNeighbourLines neighbours = MarkedLineNeighbours(m, a.FirstLine, a.LastLine, args.MarkedLine);
-  for (int s : {int(neighbours.Lower), int(neighbours.Upper), int(args.MarkedLine)})
-    if (s >= 1 && s <= ns) needed[s] = true;
+  const True_or_false needed = LinesWithMarkedLine(m, a.FirstLine, a.LastLine, args.MarkedLine);
 
   // Per line its min-loss values (scaled); a line without a min-loss point
   // is left out of the variants measured against it.
@@ -228,7 +222,7 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
   auto x = std::make_unique<TMapMatrix>();
   auto y = std::make_unique<TMapMatrix>();
   NumberofPoints gridCounts{}, pointCounts{};
-  for (int s = first; s <= last; ++s) {
+  for (int s = 1; s <= ns; ++s) {
     if (!shown[s]) continue;
     int c = 0;
     for (int j = 1; j <= std::min<int>(m.GridPointsPerLine[s], nb); ++j) {

@@ -71,6 +71,16 @@ TNeighbourLines MarkedLineNeighbours(const MapModel& m, std::uint8_t first, std:
   return {first, last};
 }
 
+True_or_false LinesWithMarkedLine(const MapModel& m, std::uint8_t first, std::uint8_t last, std::uint8_t marked) {
+  True_or_false lines{};
+  const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
+  for (int s = std::max<int>(first, 1); s <= std::min<int>(last, ns); ++s) lines[s] = true;
+  const TNeighbourLines n = MarkedLineNeighbours(m, first, last, marked);
+  for (int s : {int(n.Lower), int(n.Upper), int(marked)})
+    if (s >= 1 && s <= ns) lines[s] = true;
+  return lines;
+}
+
 void DrawMeasuredPointSymbols(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TDiagramArgs& points,
                               std::uint8_t first, std::uint8_t last, std::uint8_t marked) {
   TDiagramArgs a = points;

@@ -30,6 +30,10 @@ struct TNeighbourLines {
 };
 TNeighbourLines MarkedLineNeighbours(const MapModel& m, std::uint8_t first, std::uint8_t last, std::uint8_t marked);
 
+// The lines a picture of lines first..last computes: those, and the marked
+// line with its neighbours wherever they lie.
+True_or_false LinesWithMarkedLine(const MapModel& m, std::uint8_t first, std::uint8_t last, std::uint8_t marked);
+
 void DrawMeasuredPointSymbols(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TDiagramArgs& points,
                               std::uint8_t first, std::uint8_t last, std::uint8_t marked);
 

@@ -106,10 +106,13 @@ void DrawCoefficients(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
   a.FirstLine = static_cast<std::uint8_t>(first);
   a.LastLine = static_cast<std::uint8_t>(last);
 
+  const True_or_false needed = LinesWithMarkedLine(m, a.FirstLine, a.LastLine, args.MarkedLine);
+
   auto x = std::make_unique<TMapMatrix>();
   auto y = std::make_unique<TMapMatrix>();
   NumberofPoints counts{};
-  for (int s = first; s <= last; ++s) {
+  for (int s = 1; s <= ns; ++s) {
+    if (!needed[s]) continue;
     int c = 0;
     for (int j = 1; j <= std::min<int>(m.GridPointsPerLine[s], nb); ++j) {
       double px = 0, py = 0;
@@ -128,12 +131,7 @@ void DrawCoefficients(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
   xMin = a.XMin, xMax = a.XMax, yMin = a.YMin, yMax = a.YMax;
   DrawMarkedLine(canvas, ps, m, a, args.MarkedLine, titles.speedWord, false);
 
-  // The measured points of the range and of the edited line's neighbours.
-  True_or_false needed{};
-  for (int s = first; s <= last; ++s) needed[s] = true;
-  const TNeighbourLines neighbours = MarkedLineNeighbours(m, a.FirstLine, a.LastLine, args.MarkedLine);
-  for (int s : {int(neighbours.Lower), int(neighbours.Upper), int(args.MarkedLine)})
-    if (s >= 1 && s <= ns) needed[s] = true;
+  // The measured points of the same lines.
   counts = {};
   for (int s = 1; s <= ns; ++s) {
     if (!needed[s]) continue;

@@ -31,7 +31,8 @@ inline TPlotState WindowState() {
 // Symbols are the figures drawn with a solid brush.
 inline std::vector<DrawnSymbol> Symbols(const RecordingSurface& s) {
   std::vector<DrawnSymbol> out;
-  TColor brush = 0;
+  // Colours are recorded when they change: start from a fresh surface's.
+  TColor brush = RecordingSurface().BrushColor();
   bool solid = false;
   for (std::size_t i = 0; i < s.Calls().size(); ++i) {
     const auto& c = s.Calls()[i];
