@@ -134,9 +134,14 @@ void DrawTrend(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const 
   a.GridMode = args.GridMode;
   a.OnPrinter = args.OnPrinter;
   a.StraightLines = true;
+  // Before the grid exists the frame is drawn with the measured points, so
+  // that an automatic range is theirs.
+  const bool grid = n > 0 && nb > 0;
   ps.CurveLineWidth = 1;
-  Diagram(canvas, ps, m, a);
-  ranges.XMin = a.XMin, ranges.XMax = a.XMax, ranges.YMin = a.YMin, ranges.YMax = a.YMax;
+  if (grid) {
+    Diagram(canvas, ps, m, a);
+    ranges.XMin = a.XMin, ranges.XMax = a.XMax, ranges.YMin = a.YMin, ranges.YMax = a.YMax;
+  }
   ps.CurveLineWidth = 2;
 
   // The measured points of every speed line, as symbols in the same frame.
@@ -151,9 +156,10 @@ void DrawTrend(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const 
   a.SymbolFillColor = OverSpeedSquared(trend) ? Grey : Yellow;
   a.LineColor = *a.SymbolFillColor;
   a.SymbolKind = 1;
-  a.Overlay = true;
+  a.Overlay = grid;
   a.DrawCurves = false;
   Diagram(canvas, ps, m, a);
+  if (!grid) ranges.XMin = a.XMin, ranges.XMax = a.XMax, ranges.YMin = a.YMin, ranges.YMax = a.YMax;
 
   if (!m.ShowReferencePoint || m.RelativizedOutput) return;
   switch (trend) {
