@@ -10,15 +10,13 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
-#include <chrono>
 #include <functional>
 #include <memory>
 
+#include "bench/diagrams/PictureFrame.h"
 #include "diagrams/ConstantWorkCoefficientLines.h"
 #include "diagrams/LossCharacteristic.h"
 #include "diagrams/WorkFlowCoefficientDiagrams.h"
-#include "drawing/qt/QtSurface.h"
 #include "model/GasModel.h"
 #include "model/MapFilesLoad.h"
 #include "model/Thermodynamics.h"
@@ -27,8 +25,6 @@ using namespace cambrel;
 
 namespace {
 
-constexpr int Width = 1600, Height = 1000;
-constexpr double FrameSeconds = 1.0 / 60;
 constexpr int MeasuredPoints = 15;
 
 // 60 speed lines of 60 grid points (15 of them measured) between straight limit
@@ -76,7 +72,7 @@ struct Scene {
     m->SmoothDataPresent = true;
     SeatReference(*m, m->SpeedValues[40], 0.5);
     m->RefFlowCoeff = 0.5, m->RefWorkCoeff = 0.25;
-    args.Right = Width, args.Bottom = Height;
+    args.Right = bench::Width, args.Bottom = bench::Height;
     args.FirstLine = 1, args.LastLine = 60, args.MarkedLine = 30;
     args.LabelMode = 2, args.GridMode = 1;
     args.DrawSurgeLine = true;
@@ -84,42 +80,13 @@ struct Scene {
   }
 };
 
-// One frame into the image: the painter and surface, then `draw`.
-void Frame(QImage& image, const std::function<void(DrawingSurface&)>& draw) {
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  {
-    QtSurface surface(painter, false);
-    draw(surface);
-  }
-  painter.end();
-  benchmark::DoNotOptimize(image.bits());
-}
-
-double FloorSeconds() {
-  static const double floor = [] {
-    QImage image(Width, Height, QImage::Format_RGB32);
-    constexpr int runs = 200;
-    const auto start = std::chrono::steady_clock::now();
-    for (int k = 0; k < runs; ++k) Frame(image, [](DrawingSurface&) {});
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
-  }();
-  return floor;
-}
-
 // Redraws in the kept axes, as during a drag: the first drawing finds the
 // ranges, the measured ones reuse them.
 void Measure(benchmark::State& state, const std::function<void(DrawingSurface&, Scene&)>& draw) {
   Scene scene;
-  QImage image(Width, Height, QImage::Format_RGB32);
-  Frame(image, [&](DrawingSurface& s) { draw(s, scene); });
-  const double floor = FloorSeconds();
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) Frame(image, [&](DrawingSurface& s) { draw(s, scene); });
-  const double each =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
-  state.counters["floor_ratio"] = each / floor;
-  state.counters["frame_share"] = each / FrameSeconds;
+  QImage image(bench::Width, bench::Height, QImage::Format_RGB32);
+  bench::Frame(image, false, [&](DrawingSurface& s) { draw(s, scene); });
+  bench::MeasureFrames(state, false, [&](DrawingSurface& s) { draw(s, scene); });
 }
 
 void BM_Floor(benchmark::State& state) {

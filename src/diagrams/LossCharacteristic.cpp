@@ -9,6 +9,7 @@
 
 #include "diagrams/InfoBox.h"
 #include "diagrams/MarkedLine.h"
+#include "diagrams/PictureLines.h"
 #include "diagrams/RedCurve.h"
 #include "drawing/core/Diagram.h"
 #include "model/Thermodynamics.h"
@@ -224,15 +225,10 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
   NumberofPoints gridCounts{}, pointCounts{};
   for (int s = 1; s <= ns; ++s) {
     if (!shown[s]) continue;
-    int c = 0;
-    for (int j = 1; j <= std::min<int>(m.GridPointsPerLine[s], nb); ++j) {
-      double px = 0, py = 0;
-      if (!LossPoint(m, frames[s], m.SpeedValues[s], LossGridInput(m, f.Primary, s, j), px, py)) continue;
-      ++c;
-      (*x)[s][c] = static_cast<float>(px);
-      (*y)[s][c] = static_cast<float>(py);
-    }
-    gridCounts[s] = static_cast<std::uint8_t>(c);
+    const int points = std::min<int>(m.GridPointsPerLine[s], nb);
+    FillPictureLine(*x, *y, gridCounts, s, points, [&](int j, double& px, double& py) {
+      return LossPoint(m, frames[s], m.SpeedValues[s], LossGridInput(m, f.Primary, s, j), px, py);
+    });
   }
 
   auto measured = [&](int s, int p) {
@@ -272,17 +268,10 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
 
   for (int s = 1; s <= ns; ++s) {
     if (!shown[s]) continue;
-    int c = 0;
-    for (int p = 1; p <= std::min<int>(m.PointsPerSpeedLine[s], MaxPoints); ++p) {
+    FillPictureLine(*x, *y, pointCounts, s, m.PointsPerSpeedLine[s], [&](int p, double& px, double& py) {
       const TLossInput in = measured(s, p);
-      double px = 0, py = 0;
-      if (MissingEfficiencyHidden(f, in.Efficiency) || !LossPoint(m, frames[s], m.SpeedValues[s], in, px, py))
-        continue;
-      ++c;
-      (*x)[s][c] = static_cast<float>(px);
-      (*y)[s][c] = static_cast<float>(py);
-    }
-    pointCounts[s] = static_cast<std::uint8_t>(c);
+      return !MissingEfficiencyHidden(f, in.Efficiency) && LossPoint(m, frames[s], m.SpeedValues[s], in, px, py);
+    });
   }
   a.PointCount = pointCounts;
   DrawMeasuredPointSymbols(canvas, ps, m, a, a.FirstLine, a.LastLine, args.MarkedLine);

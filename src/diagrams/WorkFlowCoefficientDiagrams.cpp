@@ -8,6 +8,7 @@
 
 #include "diagrams/CoefficientScales.h"
 #include "diagrams/MarkedLine.h"
+#include "diagrams/PictureLines.h"
 #include "diagrams/RedCurve.h"
 #include "drawing/core/Diagram.h"
 #include "model/Thermodynamics.h"
@@ -113,16 +114,10 @@ void DrawCoefficients(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
   NumberofPoints counts{};
   for (int s = 1; s <= ns; ++s) {
     if (!needed[s]) continue;
-    int c = 0;
-    for (int j = 1; j <= std::min<int>(m.GridPointsPerLine[s], nb); ++j) {
-      double px = 0, py = 0;
-      if (!CoefficientPoint(m, f, m.SpeedValues[s], m.GridMassFlow[s][j], gridPR[s][j], gridWork[s][j], px, py))
-        continue;
-      ++c;
-      (*x)[s][c] = static_cast<float>(px);
-      (*y)[s][c] = static_cast<float>(py);
-    }
-    counts[s] = static_cast<std::uint8_t>(c);
+    const int points = std::min<int>(m.GridPointsPerLine[s], nb);
+    FillPictureLine(*x, *y, counts, s, points, [&](int j, double& px, double& py) {
+      return CoefficientPoint(m, f, m.SpeedValues[s], m.GridMassFlow[s][j], gridPR[s][j], gridWork[s][j], px, py);
+    });
   }
   a.XValues = x.get();
   a.YValues = y.get();
@@ -135,16 +130,9 @@ void DrawCoefficients(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
   counts = {};
   for (int s = 1; s <= ns; ++s) {
     if (!needed[s]) continue;
-    int c = 0;
-    for (int p = 1; p <= std::min<int>(m.PointsPerSpeedLine[s], MaxPoints); ++p) {
-      double px = 0, py = 0;
-      if (!CoefficientPoint(m, f, m.SpeedValues[s], m.MeasuredMassFlow[s][p], measPR[s][p], measWork[s][p], px, py))
-        continue;
-      ++c;
-      (*x)[s][c] = static_cast<float>(px);
-      (*y)[s][c] = static_cast<float>(py);
-    }
-    counts[s] = static_cast<std::uint8_t>(c);
+    FillPictureLine(*x, *y, counts, s, m.PointsPerSpeedLine[s], [&](int p, double& px, double& py) {
+      return CoefficientPoint(m, f, m.SpeedValues[s], m.MeasuredMassFlow[s][p], measPR[s][p], measWork[s][p], px, py);
+    });
   }
   a.PointCount = counts;
   DrawMeasuredPointSymbols(canvas, ps, m, a, a.FirstLine, a.LastLine, args.MarkedLine);

@@ -416,8 +416,9 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<RelativizedView> relativized;
   if (model) {
     polytropic = std::make_unique<PolytropicView>(*model, o.polytropic);
-    relativized = std::make_unique<RelativizedView>(
-        *model, o.relativized && !relativizesItself, [&](bool relative) { SetAxisTextsForMap(texts, *model, relative); });
+    relativized = std::make_unique<RelativizedView>(*model, o.relativized && !relativizesItself, [&](bool relative) {
+      SetAxisTextsForMap(texts, *model, relative);
+    });
     input.GridRelative = relativized->GridRelative();
     if (o.relativized && !relativizesItself && !input.GridRelative)
       std::fprintf(stderr, "plotdump: --relativized needs a reference point; the map stays absolute\n");
