@@ -18,7 +18,6 @@ namespace cambrel {
 
 namespace {
 
-constexpr TColor Grey = 0x808080;  // $BBGGRR
 constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
 
 TMinLossPoint MinLossOn(const MapModel& m, int line, const TMapMatrix& pressureRatio, const TMapMatrix& work) {
@@ -71,6 +70,12 @@ LossSources SourcesOf(const MapModel& m, bool primary) {
   return {&m.GridPressureRatio2,     &m.GridEfficiency2,     &m.GridSpecificWork2,
           &m.MeasuredPressureRatio2, &m.MeasuredEfficiency2, &m.MeasuredSpecificWork2,
           &m.SurgePressureRatio2,    &m.SurgeEfficiency2,    &m.SurgeWork2};
+}
+
+// The title of a value relative to the reference point.
+void Relative(std::string& title) {
+  title.insert(0, "Rel {");
+  title += '}';
 }
 
 bool UsesMinLoss(int variant) { return variant == 1 || variant == 5; }
@@ -161,11 +166,11 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
   Titles titles = TitlesOf(f.Variant);
 
   if (args.Relativize && f.Variant >= 2 && f.Variant <= 4) {
-    titles.y = "Rel {" + titles.y + "}";
+    Relative(titles.y);
     if (f.Variant == 2) {
       f.YRef = 1 - m.RefPressureRatio / PressureRatioFromWork(m, 1.0, m.RefWork);
     } else {
-      titles.x = "Rel {" + titles.x + "}";
+      Relative(titles.x);
       f.XRef = m.RefMassFlow;
       f.YRef = m.RefWork / m.RefSpeed * (f.Variant == 4 ? m.RefMassFlow : 1.0);
     }
@@ -177,22 +182,11 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
     }
   }
 
-  TDiagramArgs a;
-  a.LogFont = args.LogFont;
-  a.LineValues = m.SpeedValues;
-  a.LineLabels = m.LineLabels;
+  TDiagramArgs a = GreySpeedLinesArgs(m, args);
   a.XMin = ranges.XMin, a.XMax = ranges.XMax, a.YMin = ranges.YMin, a.YMax = ranges.YMax;
-  a.Title1 = m.MapTitle;
-  a.Title2 = m.SecondaryDataPresent ? (f.Primary ? "Primary Map" : "Secondary Map") : " ";
   a.Title3 = " ";
   a.XTitle = titles.x;
   a.YTitle = titles.y;
-  a.Left = args.Left, a.Top = args.Top, a.Right = args.Right, a.Bottom = args.Bottom;
-  a.LineColor = Grey;
-  a.LabelMode = args.LabelMode;
-  a.GridMode = args.GridMode;
-  a.OnPrinter = args.OnPrinter;
-  a.StraightLines = true;
   a.FirstLine = static_cast<std::uint8_t>(first);
   a.LastLine = static_cast<std::uint8_t>(last);
   if (!FrameDefined(m, f, args.Relativize) || first > last) {

@@ -31,6 +31,22 @@ void Symbols(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, TDiagram
 
 }  // namespace
 
+TDiagramArgs GreySpeedLinesArgs(const MapModel& m, const TMapPictureArgs& args) {
+  TDiagramArgs a;
+  a.LogFont = args.LogFont;
+  a.LineValues = m.SpeedValues;
+  a.LineLabels = m.LineLabels;
+  a.Title1 = m.MapTitle;
+  a.Title2 = m.SecondaryDataPresent ? (args.Map == 1 ? "Primary Map" : "Secondary Map") : " ";
+  a.Left = args.Left, a.Top = args.Top, a.Right = args.Right, a.Bottom = args.Bottom;
+  a.LineColor = Grey;
+  a.LabelMode = args.LabelMode;
+  a.GridMode = args.GridMode;
+  a.OnPrinter = args.OnPrinter;
+  a.StraightLines = true;
+  return a;
+}
+
 void DrawMarkedLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TDiagramArgs& grid,
                     std::uint8_t marked, std::string_view speedWord, bool symbolsInsideOnly) {
   if (marked < 1 || marked > MaxLines || !grid.XValues || !grid.YValues) return;

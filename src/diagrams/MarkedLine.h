@@ -7,9 +7,16 @@
 #include <cstdint>
 #include <string_view>
 
+#include "diagrams/MapPictureArgs.h"
 #include "drawing/core/Diagram.h"
 
 namespace cambrel {
+
+// The diagram of the grey grid curves of a picture over the speed lines:
+// the picture's font, rectangle, label and grid modes, printer flag, the
+// speed values and labels of the lines, the map title and, for a map with
+// secondary data, which map is shown. Straight segments.
+TDiagramArgs GreySpeedLinesArgs(const MapModel& m, const TMapPictureArgs& args);
 
 // Draws line `marked` of the grid curves `grid` (as handed to Diagram for
 // them) again in blue, writes speedWord and its speed value at the lower

@@ -17,7 +17,6 @@ namespace cambrel {
 
 namespace {
 
-constexpr TColor Grey = 0x808080;  // $BBGGRR
 constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
 
 enum class Coefficients { WorkOverFlow, WorkPerFlow, WorkOverInverseFlow };
@@ -84,21 +83,10 @@ void DrawCoefficients(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
   const Parameter_Values& surgePR = primary ? m.SurgePressureRatio : m.SurgePressureRatio2;
   const Parameter_Values& surgeWork = primary ? m.SurgeWork : m.SurgeWork2;
 
-  TDiagramArgs a;
-  a.LogFont = args.LogFont;
-  a.LineValues = m.SpeedValues;
-  a.LineLabels = m.LineLabels;
+  TDiagramArgs a = GreySpeedLinesArgs(m, args);
   a.XMin = xMin, a.XMax = xMax, a.YMin = yMin, a.YMax = yMax;
-  a.Title1 = m.MapTitle;
-  a.Title2 = m.SecondaryDataPresent ? (primary ? "Primary Map" : "Secondary Map") : " ";
   a.XTitle = titles.x;
   a.YTitle = titles.y;
-  a.Left = args.Left, a.Top = args.Top, a.Right = args.Right, a.Bottom = args.Bottom;
-  a.LineColor = Grey;
-  a.LabelMode = args.LabelMode;
-  a.GridMode = args.GridMode;
-  a.OnPrinter = args.OnPrinter;
-  a.StraightLines = true;
   if (!FrameDefined(f) || first > last) {
     Diagram(canvas, ps, m, a);
     xMin = a.XMin, xMax = a.XMax, yMin = a.YMin, yMax = a.YMax;
