@@ -20,14 +20,17 @@ namespace {
 
 constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
 
-TMinLossPoint MinLossOn(const MapModel& m, int line, const TMapMatrix& pressureRatio, const TMapMatrix& work) {
+// isentropic: the isentropic works of the line's grid points when the caller
+// has them already.
+TMinLossPoint MinLossOn(const MapModel& m, int line, const TMapMatrix& pressureRatio, const TMapMatrix& work,
+                        const DoubleArray61* isentropic = nullptr) {
   TMinLossPoint p;
   const double n = m.SpeedValues[line];
   float minLoss = 1e30f;
   for (int j = 1; j <= std::min<int>(m.NumBetaLines, MaxPoints); ++j) {
     const double pr = pressureRatio[line][j];
     if (pr <= 1.0001) continue;
-    const double loss = work[line][j] - WorkFromPressureRatio(m, pr, 1.0);
+    const double loss = work[line][j] - (isentropic ? (*isentropic)[j] : WorkFromPressureRatio(m, pr, 1.0));
     if (loss < minLoss) {
       minLoss = static_cast<float>(loss);
       p.WorkCoeff = static_cast<float>(work[line][j] / (n * n));
@@ -119,16 +122,26 @@ TLossInput LossGridInput(const MapModel& m, bool primary, int line, int beta) {
   return p;
 }
 
-bool LossPoint(const MapModel& m, const TLossFrame& f, double speed, const TLossInput& p, double& x, double& y) {
+namespace {
+
+// The efficiency a variant computes the work with: variant 1 of the primary
+// map takes at least 0.01.
+double WorkEfficiency(const TLossFrame& f, double eff) {
+  return f.Variant == 1 && f.Primary ? std::max(eff, 0.01) : eff;
+}
+
+// LossPoint with the work at that efficiency and the isentropic work of the
+// point's pressure ratio given (variants 1 and 5 read them).
+bool LossPointOfWorks(const MapModel& m, const TLossFrame& f, double speed, const TLossInput& p, double work,
+                      double isentropicWork, double& x, double& y) {
   const double n2 = speed * speed;
   const double workScale = f.Scales.Work;
   switch (f.Variant) {
     case 1: {
-      const double eff = f.Primary ? std::max(p.Efficiency, 0.01) : p.Efficiency;
-      const double psi = WorkFromPressureRatio(m, p.PressureRatio, eff) / n2 * workScale;
+      const double psi = work / n2 * workScale;
       const double d = psi - f.PsiMin;
       x = d * std::fabs(d);
-      y = (psi - WorkFromPressureRatio(m, p.PressureRatio, 1.0) / n2 * workScale) - f.MinLoss;
+      y = (psi - isentropicWork / n2 * workScale) - f.MinLoss;
       break;
     }
     case 2:
@@ -145,11 +158,22 @@ bool LossPoint(const MapModel& m, const TLossFrame& f, double speed, const TLoss
       break;
     case 5:
       x = FlowCoefficient(m, p.Flow, speed, f.Scales) - f.PhiMin;
-      y = std::fabs(WorkFromPressureRatio(m, p.PressureRatio, p.Efficiency) / n2 * workScale - f.PsiMin);
+      y = std::fabs(work / n2 * workScale - f.PsiMin);
       break;
     default: return false;
   }
   return std::isfinite(x) && std::isfinite(y);
+}
+
+}  // namespace
+
+bool LossPoint(const MapModel& m, const TLossFrame& f, double speed, const TLossInput& p, double& x, double& y) {
+  double work = 0, isentropicWork = 0;
+  if (f.Variant == 1)
+    WorksFromPressureRatio(m, p.PressureRatio, WorkEfficiency(f, p.Efficiency), work, isentropicWork);
+  else if (f.Variant == 5)
+    work = WorkFromPressureRatio(m, p.PressureRatio, p.Efficiency);
+  return LossPointOfWorks(m, f, speed, p, work, isentropicWork, x, y);
 }
 
 void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
@@ -199,7 +223,13 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
   const True_or_false needed = LinesWithMarkedLine(m, a.FirstLine, a.LastLine, args.MarkedLine);
 
   // Per line its min-loss values (scaled); a line without a min-loss point
-  // is left out of the variants measured against it.
+  // is left out of the variants measured against it. Both works of each
+  // grid point are found once, for the min-loss point and the curve.
+  const TMapMatrix& gridPR = f.Primary ? m.GridPressureRatio : m.GridPressureRatio2;
+  const TMapMatrix& gridEff = f.Primary ? m.GridEfficiency : m.GridEfficiency2;
+  const TMapMatrix& gridWork = f.Primary ? m.GridSpecificWork : m.GridSpecificWork2;
+  auto works = std::make_unique<std::array<DoubleArray61, 61>>();
+  auto isentropicWorks = std::make_unique<std::array<DoubleArray61, 61>>();
   std::array<TLossFrame, 61> frames;
   True_or_false shown{};
   for (int s = 1; s <= ns; ++s) {
@@ -207,7 +237,10 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
     frames[s] = f;
     shown[s] = true;
     if (!UsesMinLoss(f.Variant)) continue;
-    const TMinLossPoint p = f.Primary ? MinLossPoint(m, s) : SecondaryMinLossPoint(m, s);
+    for (int j = 1; j <= nb; ++j)
+      WorksFromPressureRatio(m, gridPR[s][j], WorkEfficiency(f, gridEff[s][j]), (*works)[s][j],
+                             (*isentropicWorks)[s][j]);
+    const TMinLossPoint p = MinLossOn(m, s, gridPR, gridWork, &(*isentropicWorks)[s]);
     shown[s] = p.Found;
     frames[s].MinLoss = p.MinLoss * f.Scales.Work;
     frames[s].PsiMin = p.WorkCoeff * f.Scales.Work;
@@ -221,7 +254,9 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
     if (!shown[s]) continue;
     const int points = std::min<int>(m.GridPointsPerLine[s], nb);
     FillPictureLine(*x, *y, gridCounts, s, points, [&](int j, double& px, double& py) {
-      return LossPoint(m, frames[s], m.SpeedValues[s], LossGridInput(m, f.Primary, s, j), px, py);
+      const TLossInput in = LossGridInput(m, f.Primary, s, j);
+      if (!UsesMinLoss(f.Variant)) return LossPoint(m, frames[s], m.SpeedValues[s], in, px, py);
+      return LossPointOfWorks(m, frames[s], m.SpeedValues[s], in, (*works)[s][j], (*isentropicWorks)[s][j], px, py);
     });
   }
 
