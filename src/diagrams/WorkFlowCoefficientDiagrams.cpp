@@ -38,12 +38,14 @@ bool FrameDefined(const CoefficientFrame& f) {
 bool CoefficientPoint(const MapModel& m, const CoefficientFrame& f, double speed, double flow, double pressureRatio,
                       double work, double& x, double& y) {
   const double h = f.isentropic ? WorkFromPressureRatio(m, pressureRatio, 1.0) : work;
+  // The axial velocity once: phi = v / N x Flow, 1/phi = N / v x InverseFlow.
+  const double v = AxialVelocityFromFlow(m, flow);
   if (f.kind == Coefficients::WorkOverFlow)
-    x = FlowCoefficient(m, flow, speed, f.scales);
+    x = v / speed * f.scales.Flow;
   else
-    x = InverseFlowCoefficient(m, flow, speed, f.scales);
+    x = speed / v * f.scales.InverseFlow;
   if (f.kind == Coefficients::WorkPerFlow)
-    y = h / (AxialVelocityFromFlow(m, flow) * speed) * f.workScale / f.scales.Flow;
+    y = h / (v * speed) * f.workScale / f.scales.Flow;
   else
     y = WorkCoefficient(h, speed, f.workScale);
   return std::isfinite(x) && std::isfinite(y);
