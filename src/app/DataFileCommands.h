@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "model/FileNames.h"
+
 namespace cambrel {
 
 class CambrelWinLogic;
@@ -46,12 +48,6 @@ void SaveCycleData(CambrelWinLogic& w);
 // Clears the measured map. The cycle points are independent of the map and
 // survive it.
 void ClearMeasuredDataKeepingCycles(MapModel& m);
-
-// File names as the file boxes treat them. Both "\" and "/" separate
-// directories; the extension starts at the last "." of the name.
-std::string ExtractFileName(const std::string& path);
-std::string ExtractFileExt(const std::string& path);
-std::string ChangeFileExt(const std::string& path, const std::string& extension);
 
 // Asks for a file to read; the box starts from its previous name with the
 // extension replaced. False when cancelled.

@@ -102,22 +102,6 @@ void ClearMeasuredDataKeepingCycles(MapModel& m) {
   static_cast<TCycleData&>(m) = cycles;
 }
 
-std::string ExtractFileName(const std::string& path) {
-  const std::size_t sep = path.find_last_of("\\/");
-  return sep == std::string::npos ? path : path.substr(sep + 1);
-}
-
-std::string ExtractFileExt(const std::string& path) {
-  const std::size_t sep = path.find_last_of("\\/");
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos || (sep != std::string::npos && dot < sep)) return {};
-  return path.substr(dot);
-}
-
-std::string ChangeFileExt(const std::string& path, const std::string& extension) {
-  return path.substr(0, path.size() - ExtractFileExt(path).size()) + extension;
-}
-
 bool ChooseFileToOpen(CambrelWinLogic& w, const std::string& filter, const std::string& extension,
                       std::string& fileName) {
   if (!w.openDialogFileName.empty()) w.openDialogFileName = ChangeFileExt(w.openDialogFileName, "." + extension);

@@ -80,6 +80,9 @@ bool ParseTableCommandArgs(const std::vector<std::string>& args, const std::vect
           !number(k, r.ReynoldsHighFactor))
         return false;
       parsed.Reynolds = r;
+    } else if (a == "--title") {
+      if (k + 1 >= args.size()) return fail("--title needs a text");
+      parsed.Title = args[++k];
     } else if (a == "--ref") {
       double speed = 0, beta = 0;
       if (!number(k, speed) || !number(k, beta)) return false;

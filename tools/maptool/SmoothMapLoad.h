@@ -25,7 +25,7 @@ int LoadSmoothMap(const std::string& smoPath, cambrel::MapModel& m, cambrel::Scr
 bool SeatReference(cambrel::MapModel& m, const std::optional<std::pair<double, double>>& speedBeta,
                    std::string& error);
 
-// The flags of write-map, write-syn and write-tcp.
+// The flags of the table and map-file commands (write-map, write-syn, ...).
 struct TableCommandArgs {
   std::vector<std::string> Files;
   std::optional<std::string> Secondary;
@@ -34,6 +34,7 @@ struct TableCommandArgs {
   std::optional<std::pair<double, double>> Reference;
   cambrel::DecimalChoice Choice = cambrel::DecimalChoice::Default;
   char SystemSeparator = '.';
+  std::optional<std::string> Title;
 };
 
 // Parses args; flags not in `allowed` (e.g. "--secondary") are errors. False
