@@ -2,11 +2,13 @@
 // on both layers, the propeller map, and the measured map with beta lines on
 // the anti-aliased layer.
 #include <algorithm>
+#include <memory>
 
 #include "diagrams/ContourMapDiagram.h"
 #include "diagrams/EfficiencyContourDiagram.h"
 #include "diagrams/GDIBetaLineMap.h"
 #include "diagrams/GDIContourMap.h"
+#include "model/Thermodynamics.h"
 #include "tools/plotdump/GDIPictures.h"
 #include "tools/plotdump/Pictures.h"
 
@@ -81,7 +83,11 @@ void DrawPropellerMapPicture(DrawingSurface& canvas, TPlotState& ps, const PageR
   a.Speed = m.SpeedValues;
   a.Z = &m.GridEfficiency;
   a.X = &m.GridMassFlow;
-  a.Y = &m.GridPressureRatio;
+  // A propeller's smooth lines hold power coefficients; the picture takes
+  // the pressure ratios they stand for.
+  auto pressureRatio = std::make_unique<TMapMatrix>(m.GridPressureRatio);
+  if (m.PropellerMap) ConvertWorkToPressureRatio(m, m.GridPointsPerLine, *pressureRatio);
+  a.Y = pressureRatio.get();
   Report(input, EfficiencyContourDiagram(canvas, ps, m, a));
 }
 
