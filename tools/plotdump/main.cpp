@@ -420,6 +420,7 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<PolytropicView> polytropic;
   std::unique_ptr<RelativizedView> relativized;
   if (model) {
+    model->RelativizedOutput = o.relativized;  // the user's switch, which the pictures read
     polytropic = std::make_unique<PolytropicView>(*model, o.polytropic);
     relativized = std::make_unique<RelativizedView>(
         *model, o.relativized, [&](bool relative) { SetAxisTextsForMap(texts, *model, relative); });
