@@ -350,9 +350,14 @@ void CambrelWinLogic::Bitmap1Click() {
   }
   m.MeasuredDataPresent = !emptyLine;
   if (!m.MeasuredDataPresent) return;
+  if (const PrepareStatus status = PrepareMeasuredData(m); status != PrepareStatus::Done) {
+    // Nothing is saved; the digitized lines can still be mended in the editor.
+    PreparationRefused(*this, status);
+    commands.Enable(Cmd::EditMeasuredData);
+    commands.Enable(Cmd::EditBtn);
+    return;
+  }
   SaveMeasuredData(m.BitmapFileName);
-  // Lines it cannot put into order stay as they were digitized.
-  (void)PrepareMeasuredData(m);
   EnableDataCommands(*this);
   m.EditLine = 1;
 }

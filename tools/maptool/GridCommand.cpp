@@ -16,6 +16,7 @@
 #include "model/TextFile.h"
 #include "tools/maptool/Commands.h"
 #include "tools/maptool/GridSetup.h"
+#include "tools/maptool/MapFileLoad.h"
 
 namespace maptool {
 
@@ -99,15 +100,12 @@ int Grid(const std::vector<std::string>& args) {
 
   m.MapTypeIndicator = m.SecondaryDataPresent ? 13 : m.PropellerMap ? 23 : m.CoreEffTablePresent ? 33 : 3;
   std::vector<std::string> lines;
-  WriteMapFile(m, true, m.MapTypeIndicator, m.NumSpeedLines, m.GridSpeedValues, m.GridPointsPerLine,
-               m.GridPointsPerLine, m.GridPressureRatio, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio2,
-               m.GridEfficiency2, m.GridBypassRatio, false, lines);
-  if (m.SurgeLineGiven) WriteSurgeLineSection(m, lines);
-  if (!WriteTextLines(files[1], lines)) {
-    std::fprintf(stderr, "maptool grid: cannot write %s\n", files[1].c_str());
-    return 2;
-  }
-  return 0;
+  WriteFault fault = WriteMapFile(m, true, m.MapTypeIndicator, m.NumSpeedLines, m.GridSpeedValues,
+                                  m.GridPointsPerLine, m.GridPointsPerLine, m.GridPressureRatio, m.GridMassFlow,
+                                  m.GridEfficiency, m.GridPressureRatio2, m.GridEfficiency2, m.GridBypassRatio, false,
+                                  lines);
+  if (m.SurgeLineGiven) NoteFault(fault, WriteSurgeLineSection(m, lines));
+  return SaveWrittenLines("grid", files[1], lines, fault, "beta line") ? 0 : 2;
 }
 
 }  // namespace maptool
