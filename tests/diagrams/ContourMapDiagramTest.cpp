@@ -199,6 +199,30 @@ TEST(ContourMapDiagram, PeakLineOfRelativeValuesHasAPointOnEveryLine) {
   for (int i = 1; i <= 7; ++i) EXPECT_GT(peaks.Flow[i], 0) << i;
 }
 
+TEST(ContourMapDiagram, ALineWithoutAPeakIsLeftOutOfThePeakLine) {
+  MapRecording r;
+  r.a.ShowPeakEfficiencyLine = true;
+  // Line 1 without any positive efficiency: no peak, and no dash towards the origin.
+  for (int k = 1; k <= 11; ++k) r.m->GridEfficiency[1][k] = -0.5f;
+  r.Draw();
+  const std::size_t from = r.Find("PC:16711935");
+  ASSERT_NE(from, std::string::npos);
+  const LinePeakValues peaks = LinePeaks(*r.m, r.m->GridMassFlow, r.m->GridEfficiency, r.m->GridPressureRatio, false);
+  ASSERT_EQ(peaks.Flow[1], 0.0f);
+  const double leftmost = Round(r.ps.Xorigin + ToPixelX(r.ps, peaks.Flow[2])) - 1.0;
+  long dashes = 0;
+  for (std::size_t k = from; k < r.ps.PlotCommandList.size(); ++k) {
+    const std::string& l = r.ps.PlotCommandList[k];
+    if (l.rfind("TX:", 0) == 0) break;
+    if (l.rfind("MT:", 0) != 0 && l.rfind("LT:", 0) != 0) continue;
+    const int x = std::stoi(l.substr(3)), y = std::stoi(l.substr(l.find(';') + 1));
+    if (y > r.ps.Yorigin) continue;  // the legend below the plot
+    ++dashes;
+    EXPECT_GE(x, leftmost) << l;
+  }
+  EXPECT_GT(dashes, 10);
+}
+
 TEST(EfficiencyContourDiagram, PowerCoefficientOverAdvanceRatioBoundedByTheLastBetaLine) {
   auto m = testmaps::PropellerTestMap();
   const TMapMatrix pressure = m->GridPressureRatio;

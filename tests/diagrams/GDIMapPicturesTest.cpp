@@ -165,6 +165,20 @@ TEST(GDIBetaLineMap, SecondaryLinesWhiteFilledAndTheModelsFillKept) {
   EXPECT_EQ(CountWith(relative.Calls({K::BrushColor}), "BrushColor 1193046"), 0);
 }
 
+TEST(GDIBetaLineMap, AFreshRangeWithoutAGridIsTheAutomaticOne) {
+  BetaMap fresh(testmaps::CompressorTestMap());
+  fresh.m->SmoothDataPresent = false;
+  GDIBetaLineMap(fresh.c.g, *fresh.m, fresh.texts, fresh.a);
+  BetaMap automatic(testmaps::CompressorTestMap());
+  automatic.m->SmoothDataPresent = false;
+  automatic.a.FreshRange = false;
+  GDIBetaLineMap(automatic.c.g, *automatic.m, automatic.texts, automatic.a);
+  EXPECT_EQ(fresh.c.ps.LowestX, automatic.c.ps.LowestX);
+  EXPECT_EQ(fresh.c.ps.ScaleX, automatic.c.ps.ScaleX);
+  EXPECT_EQ(fresh.c.ps.LowestY, automatic.c.ps.LowestY);
+  EXPECT_TRUE(fresh.Calls({K::PolyBezierF}).empty());  // no grid, no beta lines
+}
+
 TEST(GDIBetaLineMap, FewerThanTwoBetaLinesDrawNoBetaLines) {
   BetaMap r(testmaps::CompressorTestMap());
   r.m->NumBetaLines = 1;
