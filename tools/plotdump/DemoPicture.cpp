@@ -138,6 +138,8 @@ const std::vector<Picture>& Pictures() {
        true, true},
       {"propeller-map", "a propeller map: power coefficient over advance ratio, efficiency contours",
        &DrawPropellerMapPicture, true, true},
+      {"beta-grid", "the grid window's map of --map FILE.MEA: limit lines, five beta lines, handles", &DrawBetaGridPicture,
+       true},
   };
   return pictures;
 }

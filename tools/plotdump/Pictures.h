@@ -94,4 +94,10 @@ void DrawContourMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState&
 void DrawPropellerMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                              const PictureInput& input);
 
+// The beta-line grid window's map: five beta lines between the limit lines
+// with their handles; with smooth lines the work coefficient over speed above
+// it and the H/u² lines over it.
+void DrawBetaGridPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                         const PictureInput& input);
+
 }  // namespace plotdump
