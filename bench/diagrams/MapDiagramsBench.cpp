@@ -10,10 +10,11 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <chrono>
 #include <functional>
 #include <memory>
 
-#include "bench/diagrams/PictureFrame.h"
+#include "../FrameTiming.h"
 #include "diagrams/ConstantWorkCoefficientLines.h"
 #include "diagrams/LossCharacteristic.h"
 #include "diagrams/WorkFlowCoefficientDiagrams.h"
@@ -72,7 +73,7 @@ struct Scene {
     m->SmoothDataPresent = true;
     SeatReference(*m, m->SpeedValues[40], 0.5);
     m->RefFlowCoeff = 0.5, m->RefWorkCoeff = 0.25;
-    args.Right = bench::Width, args.Bottom = bench::Height;
+    args.Right = benchframe::Width, args.Bottom = benchframe::Height;
     args.FirstLine = 1, args.LastLine = 60, args.MarkedLine = 30;
     args.LabelMode = 2, args.GridMode = 1;
     args.DrawSurgeLine = true;
@@ -84,9 +85,15 @@ struct Scene {
 // ranges, the measured ones reuse them.
 void Measure(benchmark::State& state, const std::function<void(DrawingSurface&, Scene&)>& draw) {
   Scene scene;
-  QImage image(bench::Width, bench::Height, QImage::Format_RGB32);
-  bench::Frame(image, false, [&](DrawingSurface& s) { draw(s, scene); });
-  bench::MeasureFrames(state, false, [&](DrawingSurface& s) { draw(s, scene); });
+  QImage image(benchframe::Width, benchframe::Height, QImage::Format_RGB32);
+  benchframe::Frame(image, false, [&](DrawingSurface& s) { draw(s, scene); });
+  const double floor = benchframe::FloorSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) benchframe::Frame(image, false, [&](DrawingSurface& s) { draw(s, scene); });
+  const double each =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
+  state.counters["floor_ratio"] = each / floor;
+  state.counters["frame_share"] = each / benchframe::FrameSeconds;
 }
 
 void BM_Floor(benchmark::State& state) {

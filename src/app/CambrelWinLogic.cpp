@@ -203,10 +203,16 @@ void CambrelWinLogic::DefineGridBtnClick() {
       if (std::isfinite(beta)) model.MeasuredBeta[i][j] = static_cast<float>(beta);
     }
   SurgeLineFromGrid(model, 1, static_cast<std::uint8_t>(lines));
-  if (!model.SmoothDataPresent) DisableDataCommands(*this);
-  for (Cmd c : {Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Grid1, Cmd::DefineGridBtn, Cmd::Reference1,
-                Cmd::ReferenceBtn})
-    commands.Enable(c);
+  for (Cmd c : {Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Grid1, Cmd::DefineGridBtn}) commands.Enable(c);
+  if (!model.SmoothDataPresent) {
+    // The grid could not be built: back to editing the measured data.
+    commands.Enable(Cmd::EditBtn);
+    commands.Enable(Cmd::EditMeasuredData);
+    commands.Disable(Cmd::DrawSpdBtn);
+    ClearGridData(model);
+    return;
+  }
+  for (Cmd c : {Cmd::Reference1, Cmd::ReferenceBtn}) commands.Enable(c);
 }
 
 void CambrelWinLogic::DrawSpdBtnClick() {
