@@ -1,6 +1,7 @@
 #include "diagrams/SpeedTrendDiagrams.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "drawing/core/Diagram.h"
@@ -54,9 +55,10 @@ std::string MapName(const MapModel& m, bool primary) {
 }
 
 void ReferenceMarker(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, double x, double y) {
-  DrawSymbol(canvas, ps, m.ReferenceMarkerColor, 5, ps.SymbolSize,
-             ps.Xorigin + static_cast<std::int32_t>(Round(ToPixelX(ps, x))),
-             ps.Yorigin - static_cast<std::int32_t>(Round(ToPixelY(ps, y))));
+  const double px = ToPixelX(ps, x), py = ToPixelY(ps, y);
+  if (!std::isfinite(px + py)) return;
+  DrawSymbol(canvas, ps, m.ReferenceMarkerColor, 5, ps.SymbolSize, ps.Xorigin + static_cast<std::int32_t>(Round(px)),
+             ps.Yorigin - static_cast<std::int32_t>(Round(py)));
 }
 
 void DrawTrend(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,

@@ -168,6 +168,23 @@ TEST(ConstantWorkCoefficientLinesDiagram, ALevelLeavingTheGridFollowsTheLastBeta
   EXPECT_TRUE(drawn(p.Device(2.5, phiB), p.Device(3, phi3)));
 }
 
+TEST(ConstantWorkCoefficientLinesDiagram, TheRangeIgnoresPointsOutsideTheLevels) {
+  // Line 3's first point gets the largest flow coefficient; its work
+  // coefficient inside the levels, or below the lowest level (0.475).
+  auto top = [](float z) {
+    LinesPicture p(ThreeLines());
+    p.m->GridMassFlow[3][1] = 14;
+    p.m->GridSpecificWork[3][1] = z * 9;
+    p.Draw();
+    const double k = CoefficientScales(*p.m).Flow;
+    return std::pair{p.ps.max_y, AxialVelocityFromFlow(*p.m, 14) / 3 * k};
+  };
+  const auto [inside, phi] = top(0.625f);
+  EXPECT_GE(inside, phi * (1 - 1e-5));  // the largest value, as the range written back
+  const auto [outside, samePhi] = top(0.25f);
+  EXPECT_LT(outside, samePhi);
+}
+
 TEST(ConstantWorkCoefficientLinesDiagram, FrameOnlyWithoutItsPreconditions) {
   struct Case {
     const char* name;
