@@ -168,6 +168,43 @@ TEST(ConstantWorkCoefficientLinesDiagram, ALevelLeavingTheGridFollowsTheLastBeta
   EXPECT_TRUE(drawn(p.Device(2.5, phiB), p.Device(3, phi3)));
 }
 
+TEST(ConstantWorkCoefficientLinesDiagram, TheZeroSpeedParabolaThroughTheTwoLowestLines) {
+  // The first level both lowest lines hold is 0.5, on their first beta
+  // lines: phi = c + a N² through (1, phi_a) and (2, phi_b), drawn grey and
+  // dashed from speed 0 to speed 1.
+  LinesPicture p(ThreeLines());
+  p.Draw();
+  const MapModel& m = *p.m;
+  const double k = CoefficientScales(m).Flow;
+  const double phiA = AxialVelocityFromFlow(m, m.GridMassFlow[1][1]) / 1 * k;
+  const double phiB = AxialVelocityFromFlow(m, m.GridMassFlow[2][1]) / 2 * k;
+  const double a = (phiA - phiB) / (1.0 - 4.0), c = phiB - a * 4.0;
+  // The points of the first grey run.
+  std::vector<TPoint> points;
+  bool grey = false, seen = false;
+  for (const auto& call : p.canvas.Calls()) {
+    if (call.kind == RecordingSurface::Kind::PenColor) {
+      if (grey && seen) break;
+      grey = static_cast<TColor>(call.v[0]) == Grey;
+    } else if (grey && (call.kind == RecordingSurface::Kind::LineTo || call.kind == RecordingSurface::Kind::MoveTo)) {
+      points.push_back({call.v[0], call.v[1]});
+      seen = true;
+    }
+  }
+  ASSERT_GT(points.size(), 19u);
+  double lowest = 1e9, highest = -1e9;
+  for (const TPoint& q : points) {
+    double n = 0;
+    FromPixelX(p.ps, q.x, n);
+    lowest = std::min(lowest, n), highest = std::max(highest, n);
+    EXPECT_NEAR(q.y, p.Device(n, c + a * n * n).y, 2) << n;
+  }
+  // From zero speed (half a gap in) to the lowest line's point.
+  const double unit = 1 / p.ps.ScaleX * PowerOfTen(p.ps.ExponentX);
+  EXPECT_NEAR(lowest, 0, p.ps.DashGap * unit);
+  EXPECT_NEAR(highest, 1, 1.5 * unit);
+}
+
 TEST(ConstantWorkCoefficientLinesDiagram, TheRangeIgnoresPointsOutsideTheLevels) {
   // Line 3's first point gets the largest flow coefficient; its work
   // coefficient inside the levels, or below the lowest level (0.475).
