@@ -89,7 +89,8 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   f.SynOut = std::make_unique<TSynOut>(*model_, prompts, runner_);
   runner_.Register(FormId::SynOut, *f.SynOut);
   f.SplashScreen = std::make_unique<TSplashScreen>();
-  f.SurgeLineForm = Create<TSurgeLineForm>(runner_, FormId::SurgeLineForm);
+  f.SurgeLineForm = std::make_unique<TSurgeLineForm>(*model_, runner_, *plot_, *axisTexts_, *plotSettings_);
+  runner_.Register(FormId::SurgeLineForm, *f.SurgeLineForm);
   f.SecMapDefinition = Create<TSecMapDefinition>(runner_, FormId::SecMapDefinition);
   f.Reynolds = CreateWithModel<TReynolds>(runner_, FormId::Reynolds, *model_, prompts, HelpTopic::Reynolds);
   f.TabNumSynOut =

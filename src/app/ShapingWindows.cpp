@@ -14,11 +14,6 @@ TEfficiencyDefinition::TEfficiencyDefinition()
                         QStringLiteral("Smoothing of efficiency, specific work or torque along each speed line."),
                         HelpTopic::EfficiencyDefinition) {}
 
-TSurgeLineForm::TSurgeLineForm()
-    : PlaceholderWindow("SurgeLineForm", QStringLiteral("Surge Line"),
-                        QStringLiteral("The surge point of each speed line, moved along the line."),
-                        HelpTopic::SurgeLineForm) {}
-
 TSecMapDefinition::TSecMapDefinition()
     : PlaceholderWindow("SecMapDefinition", QStringLiteral("Secondary Map"),
                         QStringLiteral("The secondary map of a fan: second pressure ratio, second efficiency and bypass ratio."),

@@ -7,6 +7,7 @@
 #include "app/PlaceholderWindow.h"
 #include "shaping/qt/BetaDefinition.h"
 #include "shaping/qt/ReferenceInput.h"
+#include "shaping/qt/SurgeLineForm.h"
 
 namespace cambrel {
 
@@ -18,11 +19,6 @@ class TMassFlowDef : public PlaceholderWindow {
 class TEfficiencyDefinition : public PlaceholderWindow {
  public:
   TEfficiencyDefinition();
-};
-
-class TSurgeLineForm : public PlaceholderWindow {
- public:
-  TSurgeLineForm();
 };
 
 class TSecMapDefinition : public PlaceholderWindow {

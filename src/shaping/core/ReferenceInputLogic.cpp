@@ -7,6 +7,7 @@
 #include "drawing/core/RecordingSurface.h"
 #include "drawing/core/Symbols.h"
 #include "model/AutoReference.h"
+#include "model/MeasuredDataPreparation.h"
 #include "model/BetaGrid.h"
 #include "model/NeighbourLines.h"
 #include "model/NumberFormat.h"
@@ -83,6 +84,7 @@ void ReferenceInputLogic::SeatOnGrid() {
   BetaText = Format5(m_.RefBeta);
   ShowGridEfficiency();
   SurgeLineFromGrid(m_, 1, m_.NumSpeedLines);
+  CountConstantFlowPoints(m_, m_.GridMassFlow, m_.GridPressureRatio, m_.ConstFlowPoints);
 }
 
 void ReferenceInputLogic::ShowGridEfficiency() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "diagrams/ContourLines.h"
+#include "diagrams/ContourMapDiagram.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/PlotScale.h"
@@ -13,47 +13,27 @@
 namespace cambrel {
 
 namespace {
-constexpr TColor Blue = 0xFF0000, White = 0xFFFFFF, Black = 0x000000;
+constexpr TColor Blue = 0xFF0000, White = 0xFFFFFF;
 }  // namespace
 
 void DrawReferenceContourMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                              const TLogFont& font, int width, int height) {
-  TDiagramArgs a;
+  TContourMapArgs a;
   a.LogFont = font;
-  a.XValues = &m.GridMassFlow;
-  a.YValues = &m.GridPressureRatio;
-  a.PointCount = m.GridPointsPerLine;
-  a.LineValues = m.SpeedValues;
-  a.LineLabels = m.LineLabels;
-  a.FirstLine = 1;
-  a.LastLine = m.NumSpeedLines;
-  a.XMin = ps.min_x, a.XMax = ps.max_x, a.YMin = ps.min_y, a.YMax = ps.max_y;
+  a.Right = width, a.Bottom = height;
+  a.ContourKind = 1;
+  a.PolytropicEfficiency = m.PolytropicInput;
+  a.ShowPeakEfficiencyLine = true;
+  a.ShowChokeLine = true;
+  a.GridMode = ps.GridLineStyle;
   a.Title1 = m.MapTitle;
   a.XTitle = texts.FlowAxisText;
   a.YTitle = texts.PressureRatioAxisText;
-  a.Right = width, a.Bottom = height;
-  a.LineColor = Black;
-  a.LabelMode = LabelsFirst;
-  a.GridMode = ps.GridLineStyle;
-  a.StraightLines = false;
-  Diagram(canvas, ps, m, a);
+  a.XMin = ps.min_x, a.XMax = ps.max_x, a.YMin = ps.min_y, a.YMax = ps.max_y;
+  SetContourMapGrid(a, m);
+  TInfoBox box;  // relative values only: no reference box here
+  ContourMapDiagram(canvas, ps, m, box, a);
   ps.min_x = a.XMin, ps.max_x = a.XMax, ps.min_y = a.YMin, ps.max_y = a.YMax;
-
-  TContourArgs c;
-  c.LogFont = font;
-  c.S = &m.GridEfficiency;
-  c.X = &m.GridMassFlow;
-  c.Y = &m.GridPressureRatio;
-  c.PointCount = m.GridPointsPerLine;
-  c.NumLines = m.NumSpeedLines;
-  c.NumPoints = m.GridPointsPerLine[1];
-  c.Speed = &m.SpeedValues;
-  c.CurveX = &m.SurgeFlow;
-  c.CurveY = &m.SurgePressureRatio;
-  c.CurvePointCount = m.NumSpeedLines;
-  PlotPenColor(canvas, ps, Blue);
-  DrawEfficiencyContours(canvas, ps, m, c);
-  PlotPenColor(canvas, ps, Black);
 }
 
 void DrawWhitePointSquares(DrawingSurface& canvas, TPlotState& ps, const MapModel& m) {

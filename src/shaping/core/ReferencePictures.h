@@ -15,8 +15,9 @@ namespace cambrel {
 void DrawReferenceMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                       const TLogFont& font, int width, int height);
 
-// The smoothed map with efficiency contours (pressure ratio over corrected
-// flow, absolute values).
+// The compressor map of the grid with efficiency contours, the surge,
+// peak-efficiency and choke lines (pressure ratio over corrected flow,
+// absolute values).
 void DrawReferenceContourMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                              const TLogFont& font, int width, int height);
 
