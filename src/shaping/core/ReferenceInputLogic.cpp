@@ -75,7 +75,8 @@ void ReferenceInputLogic::SeatOnGrid() {
   m_.RefMassFlow = InterpolateInGrid(m_, m_.GridMassFlow, m_.RefSpeed, m_.RefBeta);
   maxRef_Mach = MachFromCorrectedFlow(m_, m_.GridMassFlow[m_.MaxFlowLine][m_.MaxFlowPoint]);
   MaxMachText = Format5(maxRef_Mach);
-  MachText = Format5(m_.RefMach);
+  // A reference read from a file carries no Mach number: the edit keeps its own.
+  if (m_.RefMach != 0) MachText = Format5(m_.RefMach);
   PressText = Format5(m_.RefPressureRatio);
   MassText = Format5(m_.RefMassFlow);
   FlowCoeffText = Format5(m_.RefFlowCoeff);
