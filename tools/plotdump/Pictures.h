@@ -107,6 +107,13 @@ void DrawPropellerMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotStat
 void DrawBetaGridPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                          const PictureInput& input);
 
+// The reference-point window's map after its activation (the reference
+// seated or chosen, its marker), and the surge-line window's picture.
+void DrawReferenceMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                             const PictureInput& input);
+void DrawSurgeLinePicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+
 // The diagrams over the speed lines of the grid: the pictures over speed
 // (trend-*), the loss and torque characteristics (loss, --variant 1..5), the
 // flow and work coefficient pictures (psi-*) and the lines of constant work
