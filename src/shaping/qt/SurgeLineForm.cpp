@@ -88,12 +88,13 @@ TSurgeLineForm::TSurgeLineForm(MapModel& model, WindowRunner& windows, TPlotStat
 }
 
 void TSurgeLineForm::setVisible(bool visible) {
-  const bool wasVisible = isVisible();
+  const bool activating = visible && !isVisible();
+  // The colour is kept before the first paint of the showing changes it.
+  if (activating) logic_.FormActivate();
   QDialog::setVisible(visible);
-  if (visible && !wasVisible) {
+  if (activating) {
     Tag = 0;
     if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
-    logic_.FormActivate();
     Repaint();
   }
 }
