@@ -134,6 +134,17 @@ const std::vector<Picture>& Pictures() {
       {"demo", "axes, symbols, arrow, dashed and clipped lines, marked-up texts", &DrawDemoPicture},
       {"speedlines", "the measured speed lines of --map FILE.MEA", &DrawSpeedLinesPicture, true},
       {"contours", "the grid's speed lines with the --contour family over them", &DrawContoursPicture, true, true},
+      {"characteristica", "map characteristica over rel flow (--variant 1, --circle F) or rel speed (2)",
+       &DrawCharacteristicaPicture, true, true},
+      {"bypass-ratio", "secondary/primary pressure ratio (--variant 1) or work (2) over bypass ratio",
+       &DrawBypassRatioPicture, true, true},
+      {"exit-flow", "exit corrected flow over flow (--secondary: the secondary stream)", &DrawExitFlowPicture, true,
+       true},
+      {"exit-flow-pr", "exit corrected flow over pressure ratio (--secondary)", &DrawExitFlowPressureRatioPicture,
+       true, true},
+      {"eff-flow", "efficiency over flow (--mach, --flowcoeff, --line K)", &DrawEfficiencyFlowPicture, true, true},
+      {"eff-work", "efficiency over specific work (--workcoeff)", &DrawEfficiencyWorkPicture, true, true},
+      {"eff-pr", "pressure ratio over efficiency", &DrawEfficiencyPressureRatioPicture, true, true},
   };
   return pictures;
 }

@@ -20,6 +20,7 @@ struct PageRect {
 // What a picture found out, for plotdump to print.
 struct PictureReport {
   std::vector<double> Levels;  // the contour levels drawn
+  std::vector<double> Characteristics;  // the characteristica's six values
 };
 
 // What a picture may draw besides its own demonstration data.
@@ -37,6 +38,8 @@ struct PictureInput {
   int Line = 0;                     // --line: the line being edited
   int Variant = 0;                  // --variant
   int Contour = 1;                  // --contour: 1 efficiency, 2 work coefficient, 3 exit flow, 4 zero work
+  bool OverCoefficient = false;     // --flowcoeff, --workcoeff
+  double CircleFactor = 1;          // --circle: the characteristica's reference-circle factor
   PictureReport* Report = nullptr;
 };
 
@@ -78,5 +81,21 @@ SpeedLinesView PrepareSpeedLines(cambrel::MapModel& m);
 // surge line as their boundary, drawn in red.
 void DrawContoursPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                          const PictureInput& input);
+
+// The map diagrams of one routine each, over the whole page.
+void DrawCharacteristicaPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                const PictureInput& input);
+void DrawBypassRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                            const PictureInput& input);
+void DrawExitFlowPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                         const PictureInput& input);
+void DrawExitFlowPressureRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                      const PictureInput& input);
+void DrawEfficiencyFlowPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                               const PictureInput& input);
+void DrawEfficiencyWorkPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                               const PictureInput& input);
+void DrawEfficiencyPressureRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps,
+                                        const PageRect& page, const PictureInput& input);
 
 }  // namespace plotdump

@@ -7,6 +7,7 @@
 //            [--coeffs PHI PSI] [--autoref] [--relativized] [--polytropic]
 //            [--mach] [--first N] [--last N] [--line K] [--secondary]
 //            [--variant N] [--contour 1|2|3|4] [--printer] [--repeat N]
+//            [--flowcoeff] [--workcoeff] [--circle F]
 //
 // --gdi draws with the anti-aliased layer (no display list); --locale takes
 // the decimal separator of that locale as the system's (de_DE: a comma).
@@ -14,7 +15,8 @@
 // --smo) when there are any, as the program's automatic load does; the
 // reference point is the one the smooth lines carry, or with --autoref the
 // automatic choice. Prints "reference ..." once, "scale ..." per drawing and
-// the contour levels of the contours picture.
+// the contour levels of the contours picture and the characteristica's
+// values.
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPageSize>
@@ -58,7 +60,8 @@ struct Options {
   bool gdi = false;
   bool autoref = false, relativized = false, polytropic = false, mach = false, secondary = false, printer = false;
   bool coeffsGiven = false;
-  double phi = 1, psi = 1;
+  bool overCoefficient = false;
+  double phi = 1, psi = 1, circle = 1;
   int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1;
   std::string locale;
   std::string date = "2001-02-03";
@@ -86,6 +89,7 @@ int Usage() {
                "                [--spline] [--gdi] [--locale NAME] [--coeffs PHI PSI] [--autoref]\n"
                "                [--relativized] [--polytropic] [--mach] [--first N] [--last N] [--line K]\n"
                "                [--secondary] [--variant N] [--contour 1|2|3|4] [--printer] [--repeat N]\n"
+               "                [--flowcoeff] [--workcoeff] [--circle F]\n"
                "pictures:\n");
   for (const auto& p : plotdump::Pictures()) std::fprintf(stderr, "  %-10s %s\n", p.Name, p.Description);
   std::fprintf(stderr, "pictures with --gdi (no --list):\n");
@@ -110,6 +114,8 @@ bool Parse(int argc, char* argv[], Options& o) {
                  : a == "--mach"        ? &o.mach
                  : a == "--secondary"   ? &o.secondary
                  : a == "--printer"     ? &o.printer
+                 : a == "--flowcoeff"   ? &o.overCoefficient
+                 : a == "--workcoeff"   ? &o.overCoefficient
                                         : nullptr;
     if (flag) {
       *flag = true;
@@ -120,6 +126,10 @@ bool Parse(int argc, char* argv[], Options& o) {
       if (i + 2 >= argc || !Number(argv[i + 1], o.phi) || !Number(argv[i + 2], o.psi)) return false;
       o.coeffsGiven = true;
       i += 2;
+      continue;
+    }
+    if (a == "--circle") {
+      if (!Number(argv[++i], o.circle)) return false;
       continue;
     }
     int* count = a == "--first"     ? &o.first
@@ -354,6 +364,8 @@ int main(int argc, char* argv[]) {
   input.Line = o.line;
   input.Variant = o.variant;
   input.Contour = o.contour;
+  input.OverCoefficient = o.overCoefficient;
+  input.CircleFactor = o.circle;
   input.Report = &report;
   std::unique_ptr<MapModel> model;
   if (!o.map.empty()) {
@@ -387,6 +399,11 @@ int main(int argc, char* argv[]) {
   if (!report.Levels.empty() || o.picture == "contours") {
     std::printf("levels");
     for (double level : report.Levels) std::printf(" %.9g", level);
+    std::printf("\n");
+  }
+  if (!report.Characteristics.empty()) {
+    std::printf("characteristics");
+    for (double v : report.Characteristics) std::printf(" %.9g", v);
     std::printf("\n");
   }
   return exitCode;
