@@ -6,7 +6,9 @@
 
 #include "diagrams/EfficiencyPoints.h"
 #include "diagrams/ValueRanges.h"
+#include "diagrams/RedCurve.h"
 #include "drawing/core/Diagram.h"
+#include "drawing/core/Lines.h"
 
 namespace cambrel {
 
@@ -52,6 +54,27 @@ void AutomaticXRange(const MapModel& m, const QuantityView& v, int first, int la
   }
   min = Quantity(m, v, m.GridMassFlow[first][nb], m.GridSpecificWork[first][nb], first);
   max = Quantity(m, v, m.GridMassFlow[last][1], m.GridSpecificWork[last][1], last);
+}
+
+// The line through each line's efficiency peak, lines first..last; a line
+// without a peak (no valid pressure ratio) is left out. pointOf gives the
+// point (x, y) of grid point j of line i.
+template <typename PointOf>
+void DrawPeakLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, bool relativized,
+                  const TMapMatrix& efficiency, const TMapMatrix& pressureRatio, int first, int last,
+                  PointOf pointOf) {
+  Parameter_Values px{}, py{};
+  int count = 0;
+  for (int i = first; i <= last; ++i) {
+    const LineEfficiencyPeak peak = EfficiencyPeakOfLine(m, relativized, efficiency, pressureRatio, i);
+    if (peak.Beta == 0) continue;
+    const TRealPoint p = pointOf(i, peak.Beta);
+    ++count;
+    px[count] = static_cast<float>(p.x);
+    py[count] = static_cast<float>(p.y);
+  }
+  DrawRedCurve(canvas, ps, 1, count, px, py);
+  PlotPenColor(canvas, ps, 0);
 }
 
 bool ShowsReferenceMarker(const MapModel& m) {
@@ -130,7 +153,19 @@ void EfficiencyOverQuantity(DrawingSurface& canvas, TPlotState& ps, const MapMod
   };
   gridCurves(m.GridEfficiency, m.GridSpecificWork, a.LabelMode);
 
-  if (m.SecondaryDataPresent) gridCurves(m.GridEfficiency2, m.GridSpecificWork2, LabelsNone);
+  // The peaks at the flow (Mach number) or the work of their grid point.
+  auto peakLine = [&](const TMapMatrix& efficiency, const TMapMatrix& pressureRatio, const TMapMatrix& work) {
+    if (v.Coefficient()) return;
+    DrawPeakLine(canvas, ps, m, a.Relativized, efficiency, pressureRatio, first, last, [&](int i, int j) {
+      return TRealPoint{Quantity(m, v, m.GridMassFlow[i][j], work[i][j], i), efficiency[i][j]};
+    });
+  };
+  peakLine(m.GridEfficiency, m.GridPressureRatio, m.GridSpecificWork);
+
+  if (m.SecondaryDataPresent) {
+    gridCurves(m.GridEfficiency2, m.GridSpecificWork2, LabelsNone);
+    peakLine(m.GridEfficiency2, m.GridPressureRatio2, m.GridSpecificWork2);
+  }
 
   if (ShowsReferenceMarker(m) && !v.Coefficient()) {
     const double rx = v.Axis == EfficiencyAxis::Mach ? m.RefMach
@@ -224,8 +259,16 @@ void EfficiencyOverPressureRatioDiagram(DrawingSurface& canvas, TPlotState& ps, 
     grid.LabelMode = labelMode;
     Diagram(canvas, ps, m, grid);
   };
+  auto peakLine = [&](const TMapMatrix& eff, const TMapMatrix& pr) {
+    DrawPeakLine(canvas, ps, m, a.Relativized, eff, pr, first, last,
+                 [&](int i, int j) { return TRealPoint{eff[i][j], pr[i][j]}; });
+  };
   gridCurves(m.GridEfficiency, m.GridPressureRatio, a.LabelMode);
-  if (m.SecondaryDataPresent) gridCurves(m.GridEfficiency2, m.GridPressureRatio2, LabelsNone);
+  peakLine(m.GridEfficiency, m.GridPressureRatio);
+  if (m.SecondaryDataPresent) {
+    gridCurves(m.GridEfficiency2, m.GridPressureRatio2, LabelsNone);
+    peakLine(m.GridEfficiency2, m.GridPressureRatio2);
+  }
 
   if (ShowsReferenceMarker(m)) DrawReferenceMarker(canvas, ps, m, m.RefEfficiency, m.RefPressureRatio);
 }

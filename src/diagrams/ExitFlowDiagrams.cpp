@@ -4,7 +4,9 @@
 #include <cmath>
 #include <memory>
 
+#include "diagrams/RedCurve.h"
 #include "drawing/core/Diagram.h"
+#include "drawing/core/Lines.h"
 
 namespace cambrel {
 
@@ -78,6 +80,19 @@ void ExitFlowDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
   measured.Overlay = true;
   measured.DrawCurves = false;
   Diagram(canvas, ps, m, measured);
+
+  // With the flow split into streams the surge line belongs to neither.
+  if (!m.BypassRatioGiven) {
+    Parameter_Values sx{}, sy{};
+    for (int i = 1; i <= ns; ++i) {
+      const TRealPoint p = point(m, map, {m.SurgeFlow[i], m.SurgePressureRatio[i], m.SurgeWork[i],
+                                          m.SurgePressureRatio2[i], m.SurgeWork2[i], 0});
+      sx[i] = static_cast<float>(p.x);
+      sy[i] = static_cast<float>(p.y);
+    }
+    DrawRedCurve(canvas, ps, first, last, sx, sy);
+    PlotPenColor(canvas, ps, 0);
+  }
 
   // Without secondary data the point of the whole compressor is the
   // reference point's.

@@ -83,6 +83,13 @@ double SurgePressureRatioAt(int ns, const Parameter_Values& flow, const Paramete
   return pr[i] + t * (static_cast<double>(pr[j]) - pr[i]);
 }
 
+void DrawCharacteristicaBox(DrawingSurface& canvas, TPlotState& ps, const TCharacteristicaArgs& a, TInfoBox& box,
+                            const std::array<std::string, 6>& lines) {
+  PlotPenColor(canvas, ps, 0);
+  DrawInfoBox(canvas, ps, box, a.InitializePic, lines);
+  for (int k = 1; k <= 6; ++k) WriteInfoBoxLine(canvas, ps, box, a.LogFont, lines, k);
+}
+
 }  // namespace
 
 bool ComputeMapCharacteristics(const MapModel& m, const TCharacteristicaArgs& a, CharacteristicaReference& ref,
@@ -187,7 +194,7 @@ void DrawReferenceCircle(DrawingSurface& canvas, TPlotState& ps, const Reference
 }
 
 void MapCharacteristicaDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts&,
-                               const TCharacteristicaArgs& a, TMapCharacteristics& values) {
+                               const TCharacteristicaArgs& a, TInfoBox& box, TMapCharacteristics& values) {
   TDiagramArgs d = PictureDiagramArgs(a);
   d.Title1 = m.MapTitle;
   d.XTitle = a.Variant == 1 ? "rel Flow" : "rel Speed";
@@ -213,6 +220,7 @@ void MapCharacteristicaDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
   d.LabelMode = LabelsFirst;
   Diagram(canvas, ps, m, d);
 
+  DrawCharacteristicaBox(canvas, ps, a, box, CharacteristicaBoxLines(ref.PressureRatio, values, ps.DecimalSeparator));
   if (a.Variant == 1) DrawReferenceCircle(canvas, ps, ReferenceCircleOf(a.RefCircleFactor * values.RelPressureRiseAt50W));
 }
 

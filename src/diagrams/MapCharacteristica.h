@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "diagrams/InfoBox.h"
 #include "diagrams/PictureArgs.h"
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/PlotState.h"
@@ -65,9 +66,10 @@ ReferenceCircle ReferenceCircleOf(double q);
 // The circle in 50 dotted segments from x = 0 to 1, through the drawing layer.
 void DrawReferenceCircle(DrawingSurface& canvas, TPlotState& ps, const ReferenceCircle& circle);
 
-// Draws the picture and leaves its values (RefCircleFactor copied from the
-// arguments) in `values`.
+// Draws the picture with its box (the calling window's, put at its default
+// place with InitializePic) and leaves its values (RefCircleFactor copied
+// from the arguments) in `values`.
 void MapCharacteristicaDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                               const TCharacteristicaArgs& a, TMapCharacteristics& values);
+                               const TCharacteristicaArgs& a, TInfoBox& box, TMapCharacteristics& values);
 
 }  // namespace cambrel

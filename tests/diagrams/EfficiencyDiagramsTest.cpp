@@ -73,19 +73,21 @@ TEST(EfficiencyPoints, ShownEfficiencyAxisValuesAndLinePeaks) {
   EXPECT_EQ(EfficiencyPeakOfLine(*m, false, m->GridEfficiency, m->GridPressureRatio, 3).Beta, 0);
 }
 
-TEST(EfficiencyDiagrams, ReferenceMarkerOnlyOverAbsoluteIsentropicFlowWorkOrPressureRatio) {
+TEST(EfficiencyDiagrams, MarkerAndPeakLineOnlyOverAbsoluteIsentropicFlowWorkOrPressureRatio) {
   using Picture = void (*)(DrawingSurface&, TPlotState&, const MapModel&, const TAxisTexts&, const TEfficiencyArgs&);
   struct Case {
     Picture picture;
     bool coefficient, polytropic, fan;
     long markers;
+    bool peakLine;
   };
-  for (const Case c : {Case{EfficiencyOverFlowDiagram, false, false, false, 1},
-                       Case{EfficiencyOverFlowDiagram, true, false, false, 0},
-                       Case{EfficiencyOverFlowDiagram, false, true, false, 0},
-                       Case{EfficiencyOverFlowDiagram, false, false, true, 0},
-                       Case{EfficiencyOverPressureRatioDiagram, false, false, false, 1},
-                       Case{EfficiencyOverPressureRatioDiagram, false, true, false, 0}}) {
+  for (const Case c : {Case{EfficiencyOverFlowDiagram, false, false, false, 1, true},
+                       Case{EfficiencyOverFlowDiagram, true, false, false, 0, false},
+                       Case{EfficiencyOverFlowDiagram, false, true, false, 0, true},
+                       Case{EfficiencyOverFlowDiagram, false, false, true, 0, true},
+                       Case{EfficiencyOverWorkCoefficientDiagram, false, false, false, 1, true},
+                       Case{EfficiencyOverPressureRatioDiagram, false, false, false, 1, true},
+                       Case{EfficiencyOverPressureRatioDiagram, false, true, false, 0, true}}) {
     auto m = c.fan ? testmaps::FanTestMap(false) : testmaps::CompressorTestMap();
     m->ShowReferencePoint = true;
     m->PolytropicInput = c.polytropic;
@@ -98,6 +100,7 @@ TEST(EfficiencyDiagrams, ReferenceMarkerOnlyOverAbsoluteIsentropicFlowWorkOrPres
     a.OverCoefficient = c.coefficient;
     c.picture(r.canvas, r.ps, *m, r.texts, a);
     EXPECT_EQ(r.Markers(), c.markers) << c.coefficient << c.polytropic << c.fan;
+    EXPECT_EQ(r.Count("PC:255") > 0, c.peakLine) << c.coefficient << c.polytropic << c.fan;
   }
 }
 

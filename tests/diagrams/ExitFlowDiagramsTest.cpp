@@ -98,5 +98,25 @@ TEST(ExitFlowOverFlowDiagram, StreamTitlesAndTheReferenceMarkerOnlyWithoutSecond
   }
 }
 
+TEST(ExitFlowDiagrams, SurgeLineUnlessTheFlowIsSplitOrOneLineIsDrawn) {
+  struct Case {
+    bool fan, bypass;
+    std::uint8_t first, last;
+    bool surgeLine;
+  };
+  for (const Case c : {Case{false, false, 1, 7, true}, Case{true, false, 2, 5, true}, Case{true, true, 1, 7, false},
+                       Case{false, false, 4, 4, false}}) {
+    for (auto picture : {ExitFlowOverFlowDiagram, ExitFlowOverPressureRatioDiagram}) {
+      auto m = c.fan ? testmaps::FanTestMap(c.bypass) : testmaps::CompressorTestMap();
+      PictureRecording r;
+      TExitFlowArgs a;
+      r.Page(a);
+      a.FirstLine = c.first, a.LastLine = c.last;
+      picture(r.canvas, r.ps, *m, r.texts, a);
+      EXPECT_EQ(r.Count("PC:255") > 0, c.surgeLine) << c.fan << c.bypass << int(c.first) << int(c.last);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace cambrel

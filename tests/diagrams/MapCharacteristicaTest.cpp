@@ -161,7 +161,9 @@ TEST(MapCharacteristicaDiagram, WithoutAReferenceChoosesOneAndLeavesTheModelAlon
   p.a.Right = 28000, p.a.Bottom = 20000;
   p.a.RefCircleFactor = 1.5;
   TMapCharacteristics v;
-  MapCharacteristicaDiagram(canvas, ps, *p.m, texts, p.a, v);
+  TInfoBox box;
+  p.a.InitializePic = true;
+  MapCharacteristicaDiagram(canvas, ps, *p.m, texts, p.a, box, v);
   // The automatic reference is the line of speed 1.0 at its peak.
   EXPECT_NEAR(v.ReferenceFlowPerSpeed, 8.0, 1e-5);
   EXPECT_NEAR(v.RelPressureRiseAt50W, PeakMap::Between(PressureRise, *p.m, 2, 0.5), 1e-6);
@@ -171,6 +173,12 @@ TEST(MapCharacteristicaDiagram, WithoutAReferenceChoosesOneAndLeavesTheModelAlon
   EXPECT_EQ(p.m->PeakEfficiencyBeta, peakBefore);
   EXPECT_EQ(p.m->PeakEfficiencyOfLine, peakEffBefore);
   EXPECT_NE(std::find(ps.PlotCommandList.begin(), ps.PlotCommandList.end(), "PS:psDot"), ps.PlotCommandList.end());
+  // The box shows the pressure rise times the circle factor.
+  const std::string shown = CharacteristicaBoxLines(3, v, '.')[3];
+  EXPECT_EQ(std::count_if(ps.PlotCommandList.begin(), ps.PlotCommandList.end(),
+                          [&](const std::string& l) { return l.find(shown) != std::string::npos; }),
+            1);
+  EXPECT_EQ(box.InfoBoxShown, 1);
 }
 
 TEST(CharacteristicaBoxLines, ShowThePressureRiseTimesTheCircleFactor) {

@@ -60,7 +60,8 @@ void DrawCharacteristicaPicture(DrawingSurface& canvas, TPlotState& ps, const Pa
   a.Relativized = input.GridRelative;
   a.XMax = a.YMax = 1.2;
   TMapCharacteristics values;
-  MapCharacteristicaDiagram(canvas, ps, m, Texts(input), a, values);
+  TInfoBox box;
+  MapCharacteristicaDiagram(canvas, ps, m, Texts(input), a, box, values);
   if (input.Report)
     input.Report->Characteristics = {values.RelFlowPerSpeedAt50W,   values.FlowRangeAt80N,
                                      values.RelPressureRiseAt50W,   values.RelIsentropicWorkAt80N,
