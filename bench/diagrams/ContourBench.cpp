@@ -1,31 +1,24 @@
-// The contour families over a 60 x 60 grid on the interactive path, into a
-// 1600 x 1000 image: the efficiency family with its labels, the work
+// The contour families over a 60 x 60 grid on the interactive path (see
+// FrameTiming.h): the efficiency family with its labels, the work
 // coefficient and exit flow on the canvas layer, and the anti-aliased
-// families. Each reports its time as a ratio to a floor measured in the same
-// run (clearing the image through a painter and a surface, what every frame
-// pays) and as a share of a 16.7 ms display frame.
+// families.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
 
+#include "FrameTiming.h"
+
 #include "diagrams/ContourLines.h"
 #include "diagrams/GDIContourLines.h"
-#include "drawing/qt/QtSurface.h"
 #include "model/GasModel.h"
 #include "model/Thermodynamics.h"
 
 using namespace cambrel;
 
 namespace {
-
-constexpr int Width = 1600, Height = 1000;
-constexpr double FrameSeconds = 1.0 / 60;
 
 // 60 speed lines of 60 points between straight limit lines, an efficiency
 // island and the surge line on beta 0.95.
@@ -69,39 +62,9 @@ struct Scene {
   }
 };
 
-// One frame into the image: the painter and surface, then `draw`.
-void Frame(QImage& image, bool antialias, const std::function<void(DrawingSurface&)>& draw) {
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  {
-    QtSurface surface(painter, antialias);
-    draw(surface);
-  }
-  painter.end();
-  benchmark::DoNotOptimize(image.bits());
-}
-
-double FloorSeconds() {
-  static const double floor = [] {
-    QImage image(Width, Height, QImage::Format_RGB32);
-    constexpr int runs = 200;
-    const auto start = std::chrono::steady_clock::now();
-    for (int k = 0; k < runs; ++k) Frame(image, false, [](DrawingSurface&) {});
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
-  }();
-  return floor;
-}
-
 void Measure(benchmark::State& state, bool antialias, const std::function<void(DrawingSurface&, Scene&)>& draw) {
   Scene scene;
-  QImage image(Width, Height, QImage::Format_RGB32);
-  const double floor = FloorSeconds();
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) Frame(image, antialias, [&](DrawingSurface& s) { draw(s, scene); });
-  const double each =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
-  state.counters["floor_ratio"] = each / floor;
-  state.counters["frame_share"] = each / FrameSeconds;
+  bench::MeasureFrames(state, antialias, [&](DrawingSurface& s) { draw(s, scene); });
 }
 
 void BM_Floor(benchmark::State& state) {

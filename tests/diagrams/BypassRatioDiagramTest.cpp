@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "tests/diagrams/PictureRecording.h"
+#include "tests/diagrams/RecordedPage.h"
 #include "tests/model/MapTestMaps.h"
 
 namespace cambrel {
@@ -17,7 +17,7 @@ TEST(BypassRatioDiagram, VariantOneDrawsPressureRatiosAnyOtherWork) {
   };
   for (const Case c : {Case{1, "Press,sec/Press,prim"}, Case{2, "Work,sec/Work,prim"}, Case{0, "Work,sec/Work,prim"}}) {
     auto m = testmaps::FanTestMap(true);
-    testing::PictureRecording r;
+    recordedpage::RecordedPage r;
     TBypassRatioArgs a;
     r.Page(a);
     a.FirstLine = 1, a.LastLine = 7;

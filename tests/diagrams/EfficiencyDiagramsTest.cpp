@@ -9,13 +9,13 @@
 #include "diagrams/ValueRanges.h"
 #include "drawing/core/PlotScale.h"
 #include "model/Thermodynamics.h"
-#include "tests/diagrams/PictureRecording.h"
+#include "tests/diagrams/RecordedPage.h"
 #include "tests/model/MapTestMaps.h"
 
 namespace cambrel {
 namespace {
 
-using testing::PictureRecording;
+using recordedpage::RecordedPage;
 
 TEST(LinesValueRange, OneLineKeepsItsLowestSeveralStartAtLeastAtPointFour) {
   auto m = testmaps::CompressorTestMap();
@@ -91,8 +91,8 @@ TEST(EfficiencyDiagrams, MarkerAndPeakLineOnlyOverAbsoluteIsentropicFlowWorkOrPr
     auto m = c.fan ? testmaps::FanTestMap(false) : testmaps::CompressorTestMap();
     m->ShowReferencePoint = true;
     m->PolytropicInput = c.polytropic;
-    m->ReferenceMarkerColor = testing::MarkerColour;
-    PictureRecording r;
+    m->ReferenceMarkerColor = recordedpage::MarkerColour;
+    RecordedPage r;
     TEfficiencyArgs a;
     r.Page(a);
     a.FirstLine = 1, a.LastLine = 7;
@@ -106,7 +106,7 @@ TEST(EfficiencyDiagrams, MarkerAndPeakLineOnlyOverAbsoluteIsentropicFlowWorkOrPr
 
 TEST(EfficiencyOverFlowDiagram, OverMachTheAxisIsTheMachNumberOfTheFlow) {
   auto m = testmaps::CompressorTestMap();
-  PictureRecording r;
+  RecordedPage r;
   r.ps.PlotOverMachNumber = true;
   TEfficiencyArgs a;
   r.Page(a);

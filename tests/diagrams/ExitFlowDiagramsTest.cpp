@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "tests/diagrams/PictureRecording.h"
+#include "tests/diagrams/RecordedPage.h"
 #include "tests/model/MapTestMaps.h"
 
 namespace cambrel {
 namespace {
 
-using testing::PictureRecording;
+using recordedpage::RecordedPage;
 
 // cp 1000: a work of 210 gives the temperature-ratio root 1.1.
 std::unique_ptr<MapModel> Gas(bool secondary, bool bypass) {
@@ -80,8 +80,8 @@ TEST(ExitFlowOverFlowDiagram, StreamTitlesAndTheReferenceMarkerOnlyWithoutSecond
     s.RelativeValues = c.relative;
     auto m = c.fan ? testmaps::FanTestMap(c.bypass, s) : testmaps::CompressorTestMap(s);
     m->ShowReferencePoint = true;
-    m->ReferenceMarkerColor = testing::MarkerColour;
-    PictureRecording r;
+    m->ReferenceMarkerColor = recordedpage::MarkerColour;
+    RecordedPage r;
     TExitFlowArgs a;
     r.Page(a);
     a.FirstLine = 1, a.LastLine = 7;
@@ -108,7 +108,7 @@ TEST(ExitFlowDiagrams, SurgeLineUnlessTheFlowIsSplitOrOneLineIsDrawn) {
                        Case{false, false, 4, 4, false}}) {
     for (auto picture : {ExitFlowOverFlowDiagram, ExitFlowOverPressureRatioDiagram}) {
       auto m = c.fan ? testmaps::FanTestMap(c.bypass) : testmaps::CompressorTestMap();
-      PictureRecording r;
+      RecordedPage r;
       TExitFlowArgs a;
       r.Page(a);
       a.FirstLine = c.first, a.LastLine = c.last;

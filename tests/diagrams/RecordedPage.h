@@ -10,17 +10,17 @@
 #include "drawing/core/RecordingSurface.h"
 #include "model/AxisTexts.h"
 
-namespace cambrel::testing {
+namespace cambrel::recordedpage {
 
 // The reference marker's colour in the tests, found in the recording as the
 // brush of the marker.
 inline constexpr TColor MarkerColour = 0x123456;
 
-struct PictureRecording {
+struct RecordedPage {
   TPlotState ps;
   RecordingSurface canvas;
   TAxisTexts texts;
-  PictureRecording() {
+  RecordedPage() {
     ps.RecordPlotCommands = true;
     ps.MetafilePageWidth = 28000, ps.MetafilePageHeight = 20000;
     texts.FlowAxisText = "Flow";
@@ -37,4 +37,4 @@ struct PictureRecording {
   long Markers() const { return Count("BC:" + std::to_string(MarkerColour)); }
 };
 
-}  // namespace cambrel::testing
+}  // namespace cambrel::recordedpage

@@ -1,0 +1,88 @@
+// The efficiency picture of the efficiency window during a drag: 60 speed
+// lines of 60 measured points and 60 beta lines, over the flow coefficient
+// with a current line and its neighbours, in the window's kept ranges (see
+// FrameTiming.h); beside it the picture over the flow with its peak line.
+#include <QGuiApplication>
+#include <memory>
+
+#include "FrameTiming.h"
+#include "diagrams/EfficiencyDiagrams.h"
+#include "drawing/core/PlotScale.h"
+#include "model/AxisTexts.h"
+#include "model/GasModel.h"
+#include "model/MapFilesLoad.h"
+#include "model/Thermodynamics.h"
+
+using namespace cambrel;
+
+namespace {
+
+struct Scene {
+  std::unique_ptr<MapModel> m = NewMapModel();
+  TAxisTexts texts;
+  TPlotState ps;
+  TEfficiencyArgs a;
+  Scene() {
+    SetMainWindowStartValues(*m);
+    m->NumSpeedLines = 60;
+    m->NumBetaLines = 60;
+    for (int i = 1; i <= 60; ++i) {
+      const double n = 0.4 + 0.7 * i / 60;
+      m->SpeedValues[i] = m->GridSpeedValues[i] = static_cast<float>(n);
+      m->GridPointsPerLine[i] = m->PointsPerSpeedLine[i] = 60;
+      for (int k = 1; k <= 60; ++k) {
+        const double beta = (k - 1) / 59.0, w = 20 * n * (1 - 0.12 * beta);
+        const double pr = 0.1 * w + 0.5 + beta * (0.06 * w + 0.1);
+        const double eff = 0.876 - 0.0015 * (w - 15) * (w - 15) - 0.08 * (pr - 2.5) * (pr - 2.5);
+        m->GridMassFlow[i][k] = m->MeasuredMassFlow[i][k] = static_cast<float>(w);
+        m->GridPressureRatio[i][k] = m->MeasuredPressureRatio[i][k] = static_cast<float>(pr);
+        m->GridEfficiency[i][k] = m->MeasuredEfficiency[i][k] = static_cast<float>(eff);
+        m->GridSpecificWork[i][k] = m->MeasuredSpecificWork[i][k] =
+            static_cast<float>(WorkFromPressureRatio(*m, pr, eff));
+      }
+    }
+    SeatReference(*m, m->SpeedValues[40], 0.5);
+    SetAxisTextsForMap(texts, *m, false);
+    a.Right = bench::FrameWidth, a.Bottom = bench::FrameHeight;
+    a.FirstLine = 1, a.LastLine = 60;
+    a.LabelMode = 1;
+    a.GridMode = 1;
+  }
+};
+
+// The first drawing chooses the ranges; the drag redraws in them.
+void Drag(benchmark::State& state, bool overCoefficient, std::uint8_t current) {
+  Scene c;
+  c.a.OverCoefficient = overCoefficient;
+  c.a.CurrentLine = current;
+  bench::MeasureFrames(state, false, [&](DrawingSurface& s) {
+    EfficiencyOverFlowDiagram(s, c.ps, *c.m, c.texts, c.a);
+    if (c.a.XMin != 0 || c.a.XMax != 0) return;
+    FromPixelX(c.ps, c.ps.Xorigin, c.a.XMin);
+    FromPixelX(c.ps, c.ps.Xorigin + c.ps.Xpixels, c.a.XMax);
+    FromPixelY(c.ps, c.ps.Yorigin, c.a.YMin);
+    FromPixelY(c.ps, c.ps.Yorigin - c.ps.Ypixels, c.a.YMax);
+  });
+}
+
+void BM_Floor(benchmark::State& state) {
+  bench::MeasureFrames(state, false, [](DrawingSurface&) {});
+}
+BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
+
+void BM_EfficiencyOverFlowCoefficientCurrentLine(benchmark::State& state) { Drag(state, true, 30); }
+BENCHMARK(BM_EfficiencyOverFlowCoefficientCurrentLine)->Unit(benchmark::kMillisecond);
+
+void BM_EfficiencyOverFlow(benchmark::State& state) { Drag(state, false, 0); }
+BENCHMARK(BM_EfficiencyOverFlow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);  // fonts need it
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
