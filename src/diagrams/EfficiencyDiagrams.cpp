@@ -33,7 +33,6 @@ struct Matrices {
   std::unique_ptr<TMapMatrix> Y = std::make_unique<TMapMatrix>();
 };
 
-int Lines(const MapModel& m) { return std::min<int>(m.NumSpeedLines, MaxLines); }
 int BetaLines(const MapModel& m) { return std::min<int>(m.NumBetaLines, MaxPoints); }
 
 // The automatic horizontal range: the coefficient's extremes over the grid
@@ -99,12 +98,11 @@ void EfficiencyOverQuantity(DrawingSurface& canvas, TPlotState& ps, const MapMod
     AutomaticXRange(m, v, first, last, d.XMin, d.XMax);
   }
 
-  const int ns = Lines(m);
   Matrices mat;
   TMapMatrix& x = *mat.X;
   TMapMatrix& y = *mat.Y;
   // Measured points of the primary stream.
-  for (int i = 1; i <= ns; ++i)
+  for (int i = first; i <= last; ++i)
     for (int j = 1; j <= std::min<int>(m.PointsPerSpeedLine[i], MaxPoints); ++j) {
       x[i][j] = static_cast<float>(Quantity(m, v, m.MeasuredMassFlow[i][j], m.MeasuredSpecificWork[i][j], i));
       y[i][j] = static_cast<float>(
@@ -125,7 +123,7 @@ void EfficiencyOverQuantity(DrawingSurface& canvas, TPlotState& ps, const MapMod
   overlay.Title1 = overlay.Title2 = overlay.Title3 = overlay.XTitle = overlay.YTitle = "";
   overlay.Overlay = true;
   if (m.SecondaryDataPresent) {
-    for (int i = 1; i <= ns; ++i)
+    for (int i = first; i <= last; ++i)
       for (int j = 1; j <= std::min<int>(m.PointsPerSpeedLine[i], MaxPoints); ++j)
         y[i][j] = static_cast<float>(
             ShownEfficiency(m, a.Relativized, m.MeasuredEfficiency2[i][j], m.MeasuredPressureRatio2[i][j]));
@@ -138,7 +136,7 @@ void EfficiencyOverQuantity(DrawingSurface& canvas, TPlotState& ps, const MapMod
   // Grid lines: the secondary curves too are shown where the primary
   // pressure ratio counts.
   auto gridCurves = [&](const TMapMatrix& efficiency, const TMapMatrix& work, std::uint16_t labelMode) {
-    for (int i = 1; i <= ns; ++i)
+    for (int i = first; i <= last; ++i)
       for (int j = 1; j <= BetaLines(m); ++j) {
         x[i][j] = static_cast<float>(Quantity(m, v, m.GridMassFlow[i][j], work[i][j], i));
         y[i][j] =
@@ -216,10 +214,9 @@ void EfficiencyOverPressureRatioDiagram(DrawingSurface& canvas, TPlotState& ps, 
     LinesValueRange(m, a.Relativized, first, last, d.XMin, d.XMax);
     PressureRatioRange(m, first, last, d.YMin, d.YMax);
   }
-  const int ns = Lines(m);
   const auto x = std::make_unique<TMapMatrix>();
   auto shown = [&](const TMapMatrix& eff, const TMapMatrix& pr, const NumberofPoints& counts) {
-    for (int i = 1; i <= ns; ++i)
+    for (int i = first; i <= last; ++i)
       for (int j = 1; j <= std::min<int>(counts[i], MaxPoints); ++j)
         (*x)[i][j] = static_cast<float>(ShownEfficiency(m, a.Relativized, eff[i][j], pr[i][j]));
   };
