@@ -87,11 +87,7 @@ void EfficiencyOverQuantity(DrawingSurface& canvas, TPlotState& ps, const MapMod
   d.XTitle = v.XTitle;
   d.YTitle = texts.EfficiencyAxisText;
   std::uint8_t first = 0, last = 0;
-  if (!PictureLineRange(m, a, first, last) || m.NumBetaLines < 2) {
-    d.FirstLine = d.LastLine = 0;
-    Diagram(canvas, ps, m, d);
-    return;
-  }
+  if (!PictureLinesOrFrame(canvas, ps, m, a, d, first, last)) return;
   const bool initialize = a.InitializePic || (a.XMin == 0 && a.XMax == 0 && a.YMin == 0 && a.YMax == 0);
   if (initialize) {
     LinesValueRange(m, a.Relativized, first, last, d.YMin, d.YMax);
@@ -205,11 +201,7 @@ void EfficiencyOverPressureRatioDiagram(DrawingSurface& canvas, TPlotState& ps, 
   d.XTitle = texts.EfficiencyAxisText;
   d.YTitle = texts.PressureRatioAxisText;
   std::uint8_t first = 0, last = 0;
-  if (!PictureLineRange(m, a, first, last) || m.NumBetaLines < 2) {
-    d.FirstLine = d.LastLine = 0;
-    Diagram(canvas, ps, m, d);
-    return;
-  }
+  if (!PictureLinesOrFrame(canvas, ps, m, a, d, first, last)) return;
   if (a.InitializePic) {
     LinesValueRange(m, a.Relativized, first, last, d.XMin, d.XMax);
     PressureRatioRange(m, first, last, d.YMin, d.YMax);

@@ -41,11 +41,7 @@ void ExitFlowDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
   d.XTitle = titles.X;
   d.YTitle = titles.Y;
   std::uint8_t first = 0, last = 0;
-  if (!PictureLineRange(m, a, first, last) || m.NumBetaLines < 2) {
-    d.FirstLine = d.LastLine = 0;
-    Diagram(canvas, ps, m, d);
-    return;
-  }
+  if (!PictureLinesOrFrame(canvas, ps, m, a, d, first, last)) return;
 
   const auto x = std::make_unique<TMapMatrix>();
   const auto y = std::make_unique<TMapMatrix>();

@@ -29,6 +29,14 @@ bool PictureLineRange(const MapModel& m, const TPictureArgs& a, std::uint8_t& fi
   return true;
 }
 
+bool PictureLinesOrFrame(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TPictureArgs& a,
+                         TDiagramArgs& d, std::uint8_t& first, std::uint8_t& last) {
+  if (PictureLineRange(m, a, first, last) && m.NumBetaLines >= 2) return true;
+  d.FirstLine = d.LastLine = 0;
+  Diagram(canvas, ps, m, d);
+  return false;
+}
+
 void DrawReferenceMarker(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, double x, double y) {
   const double px = ps.Xorigin + ToPixelX(ps, x), py = ps.Yorigin - ToPixelY(ps, y);
   if (!std::isfinite(px) || !std::isfinite(py) || std::fabs(px) > 1e9 || std::fabs(py) > 1e9) return;

@@ -36,6 +36,11 @@ TDiagramArgs PictureDiagramArgs(const TPictureArgs& a);
 // none or the range is empty.
 bool PictureLineRange(const MapModel& m, const TPictureArgs& a, std::uint8_t& first, std::uint8_t& last);
 
+// The line range to draw; when there is none, or the grid has fewer than 2
+// beta lines, the frame alone is drawn with d and the result is false.
+bool PictureLinesOrFrame(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TPictureArgs& a,
+                         TDiagramArgs& d, std::uint8_t& first, std::uint8_t& last);
+
 // The reference marker: a circle of the symbol size in the marker colour at
 // the nearest device point of (x, y), when the point is finite.
 void DrawReferenceMarker(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, double x, double y);
