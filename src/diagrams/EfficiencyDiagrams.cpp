@@ -80,6 +80,50 @@ bool ShowsReferenceMarker(const MapModel& m) {
   return m.ShowReferencePoint && !m.RelativizedOutput && !m.SecondaryDataPresent && !m.PolytropicInput;
 }
 
+// The measured points of lines first..last in grey, the primary stream with
+// the frame of `frame`, then the secondary one white-filled over it; xOf
+// gives the other quantity of a point, shown on the horizontal axis unless
+// efficiencyHorizontal. Returns the arguments of what is laid over them.
+template <typename OtherOf>
+TDiagramArgs DrawMeasuredPoints(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, TDiagramArgs frame,
+                                bool relativized, bool efficiencyHorizontal, int first, int last, const Matrices& mat,
+                                OtherOf otherOf) {
+  TMapMatrix& other = efficiencyHorizontal ? *mat.Y : *mat.X;
+  TMapMatrix& efficiency = efficiencyHorizontal ? *mat.X : *mat.Y;
+  auto fill = [&](const TMapMatrix& eff, const TMapMatrix& pressureRatio, bool secondary) {
+    for (int i = first; i <= last; ++i)
+      for (int j = 1; j <= std::min<int>(m.PointsPerSpeedLine[i], MaxPoints); ++j) {
+        other[i][j] = static_cast<float>(otherOf(i, j, secondary));
+        efficiency[i][j] = static_cast<float>(ShownEfficiency(m, relativized, eff[i][j], pressureRatio[i][j]));
+      }
+  };
+  frame.XValues = mat.X.get();
+  frame.YValues = mat.Y.get();
+  frame.PointCount = m.PointsPerSpeedLine;
+  frame.LineValues = m.SpeedValues;
+  frame.LineLabels = m.LineLabels;
+  frame.FirstLine = static_cast<std::uint8_t>(first), frame.LastLine = static_cast<std::uint8_t>(last);
+  frame.LineColor = PictureGrey;
+  frame.SymbolKind = m.SecondaryDataPresent ? 1 : 101;
+  frame.DrawCurves = false;
+  fill(m.MeasuredEfficiency, m.MeasuredPressureRatio, false);
+  Diagram(canvas, ps, m, frame);
+
+  TDiagramArgs overlay = frame;
+  overlay.Title1 = overlay.Title2 = overlay.Title3 = overlay.XTitle = overlay.YTitle = "";
+  overlay.Overlay = true;
+  if (m.SecondaryDataPresent) {
+    fill(m.MeasuredEfficiency2, m.MeasuredPressureRatio2, true);
+    TDiagramArgs secondary = overlay;
+    secondary.SymbolKind = static_cast<std::uint16_t>(frame.SymbolKind + 1);
+    secondary.SymbolFillColor = PictureWhite;
+    Diagram(canvas, ps, m, secondary);
+  }
+  overlay.SymbolKind = 0;
+  overlay.DrawCurves = true;
+  return overlay;
+}
+
 void EfficiencyOverQuantity(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                             const TEfficiencyArgs& a, const QuantityView& v) {
   TDiagramArgs d = PictureDiagramArgs(a);
@@ -93,41 +137,14 @@ void EfficiencyOverQuantity(DrawingSurface& canvas, TPlotState& ps, const MapMod
     LinesValueRange(m, a.Relativized, first, last, d.YMin, d.YMax);
     AutomaticXRange(m, v, first, last, d.XMin, d.XMax);
   }
-
   Matrices mat;
   TMapMatrix& x = *mat.X;
   TMapMatrix& y = *mat.Y;
-  // Measured points of the primary stream.
-  for (int i = first; i <= last; ++i)
-    for (int j = 1; j <= std::min<int>(m.PointsPerSpeedLine[i], MaxPoints); ++j) {
-      x[i][j] = static_cast<float>(Quantity(m, v, m.MeasuredMassFlow[i][j], m.MeasuredSpecificWork[i][j], i));
-      y[i][j] = static_cast<float>(
-          ShownEfficiency(m, a.Relativized, m.MeasuredEfficiency[i][j], m.MeasuredPressureRatio[i][j]));
-    }
-  d.XValues = &x;
-  d.YValues = &y;
-  d.PointCount = m.PointsPerSpeedLine;
-  d.LineValues = m.SpeedValues;
-  d.LineLabels = m.LineLabels;
-  d.FirstLine = first, d.LastLine = last;
-  d.LineColor = PictureGrey;
-  d.SymbolKind = m.SecondaryDataPresent ? 1 : 101;
-  d.DrawCurves = false;
-  Diagram(canvas, ps, m, d);
-
-  TDiagramArgs overlay = d;
-  overlay.Title1 = overlay.Title2 = overlay.Title3 = overlay.XTitle = overlay.YTitle = "";
-  overlay.Overlay = true;
-  if (m.SecondaryDataPresent) {
-    for (int i = first; i <= last; ++i)
-      for (int j = 1; j <= std::min<int>(m.PointsPerSpeedLine[i], MaxPoints); ++j)
-        y[i][j] = static_cast<float>(
-            ShownEfficiency(m, a.Relativized, m.MeasuredEfficiency2[i][j], m.MeasuredPressureRatio2[i][j]));
-    TDiagramArgs secondary = overlay;
-    secondary.SymbolKind = static_cast<std::uint16_t>(d.SymbolKind + 1);
-    secondary.SymbolFillColor = PictureWhite;
-    Diagram(canvas, ps, m, secondary);
-  }
+  const TDiagramArgs overlay =
+      DrawMeasuredPoints(canvas, ps, m, d, a.Relativized, false, first, last, mat, [&](int i, int j, bool secondary) {
+        return Quantity(m, v, m.MeasuredMassFlow[i][j],
+                        secondary ? m.MeasuredSpecificWork2[i][j] : m.MeasuredSpecificWork[i][j], i);
+      });
 
   // Grid lines: the secondary curves too are shown where the primary
   // pressure ratio counts.
@@ -139,9 +156,10 @@ void EfficiencyOverQuantity(DrawingSurface& canvas, TPlotState& ps, const MapMod
             static_cast<float>(ShownEfficiency(m, a.Relativized, efficiency[i][j], m.GridPressureRatio[i][j]));
       }
     TDiagramArgs grid = overlay;
+    grid.XValues = &x;
+    grid.YValues = &y;
     grid.PointCount = m.GridPointsPerLine;
-    grid.SymbolKind = 0;
-    grid.DrawCurves = true;
+    grid.FirstLine = first, grid.LastLine = last;
     grid.LabelMode = labelMode;
     Diagram(canvas, ps, m, grid);
   };
@@ -206,45 +224,26 @@ void EfficiencyOverPressureRatioDiagram(DrawingSurface& canvas, TPlotState& ps, 
     LinesValueRange(m, a.Relativized, first, last, d.XMin, d.XMax);
     PressureRatioRange(m, first, last, d.YMin, d.YMax);
   }
-  const auto x = std::make_unique<TMapMatrix>();
+  Matrices mat;
+  TMapMatrix& x = *mat.X;
+  const TDiagramArgs overlay =
+      DrawMeasuredPoints(canvas, ps, m, d, a.Relativized, true, first, last, mat, [&](int i, int j, bool secondary) {
+        return secondary ? m.MeasuredPressureRatio2[i][j] : m.MeasuredPressureRatio[i][j];
+      });
   auto shown = [&](const TMapMatrix& eff, const TMapMatrix& pr, const NumberofPoints& counts) {
     for (int i = first; i <= last; ++i)
       for (int j = 1; j <= std::min<int>(counts[i], MaxPoints); ++j)
-        (*x)[i][j] = static_cast<float>(ShownEfficiency(m, a.Relativized, eff[i][j], pr[i][j]));
+        x[i][j] = static_cast<float>(ShownEfficiency(m, a.Relativized, eff[i][j], pr[i][j]));
   };
-
-  shown(m.MeasuredEfficiency, m.MeasuredPressureRatio, m.PointsPerSpeedLine);
-  d.XValues = x.get();
-  d.YValues = &m.MeasuredPressureRatio;
-  d.PointCount = m.PointsPerSpeedLine;
-  d.LineValues = m.SpeedValues;
-  d.LineLabels = m.LineLabels;
-  d.FirstLine = first, d.LastLine = last;
-  d.LineColor = PictureGrey;
-  d.SymbolKind = m.SecondaryDataPresent ? 1 : 101;
-  d.DrawCurves = false;
-  Diagram(canvas, ps, m, d);
-
-  TDiagramArgs overlay = d;
-  overlay.Title1 = overlay.Title2 = overlay.Title3 = overlay.XTitle = overlay.YTitle = "";
-  overlay.Overlay = true;
-  if (m.SecondaryDataPresent) {
-    shown(m.MeasuredEfficiency2, m.MeasuredPressureRatio2, m.PointsPerSpeedLine);
-    TDiagramArgs secondary = overlay;
-    secondary.YValues = &m.MeasuredPressureRatio2;
-    secondary.SymbolKind = static_cast<std::uint16_t>(d.SymbolKind + 1);
-    secondary.SymbolFillColor = PictureWhite;
-    Diagram(canvas, ps, m, secondary);
-  }
 
   // Both streams' grid curves are shown where the primary pressure ratio counts.
   auto gridCurves = [&](const TMapMatrix& eff, const TMapMatrix& pr, std::uint16_t labelMode) {
     shown(eff, m.GridPressureRatio, m.GridPointsPerLine);
     TDiagramArgs grid = overlay;
+    grid.XValues = &x;
     grid.YValues = &pr;
     grid.PointCount = m.GridPointsPerLine;
-    grid.SymbolKind = 0;
-    grid.DrawCurves = true;
+    grid.FirstLine = first, grid.LastLine = last;
     grid.LabelMode = labelMode;
     Diagram(canvas, ps, m, grid);
   };
