@@ -1,11 +1,15 @@
 // The efficiency picture of the efficiency window during a drag: 60 speed
 // lines of 60 measured points and 60 beta lines, over the flow coefficient
-// with a current line and its neighbours, in the window's kept ranges (see
-// FrameTiming.h); beside it the picture over the flow with its peak line.
+// with a current line and its neighbours, in the window's kept ranges, into
+// a 1600 x 1000 image; beside it the picture over the flow with its peak
+// line. Each reports its time as a ratio to the floor of the same run (the
+// empty frame) and as a share of a 16.7 ms display frame.
 #include <QGuiApplication>
+#include <chrono>
+#include <functional>
 #include <memory>
 
-#include "FrameTiming.h"
+#include "../FrameTiming.h"
 #include "diagrams/EfficiencyDiagrams.h"
 #include "drawing/core/PlotScale.h"
 #include "model/AxisTexts.h"
@@ -43,19 +47,30 @@ struct Scene {
     }
     SeatReference(*m, m->SpeedValues[40], 0.5);
     SetAxisTextsForMap(texts, *m, false);
-    a.Right = bench::FrameWidth, a.Bottom = bench::FrameHeight;
+    a.Right = benchframe::Width, a.Bottom = benchframe::Height;
     a.FirstLine = 1, a.LastLine = 60;
     a.LabelMode = 1;
     a.GridMode = 1;
   }
 };
 
+void MeasureFrames(benchmark::State& state, const std::function<void(DrawingSurface&)>& draw) {
+  QImage image(benchframe::Width, benchframe::Height, QImage::Format_RGB32);
+  const double floor = benchframe::FloorSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) benchframe::Frame(image, false, draw);
+  const double each =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
+  state.counters["floor_ratio"] = each / floor;
+  state.counters["frame_share"] = each / benchframe::FrameSeconds;
+}
+
 // The first drawing chooses the ranges; the drag redraws in them.
 void Drag(benchmark::State& state, bool overCoefficient, std::uint8_t current) {
   Scene c;
   c.a.OverCoefficient = overCoefficient;
   c.a.CurrentLine = current;
-  bench::MeasureFrames(state, false, [&](DrawingSurface& s) {
+  MeasureFrames(state, [&](DrawingSurface& s) {
     EfficiencyOverFlowDiagram(s, c.ps, *c.m, c.texts, c.a);
     if (c.a.XMin != 0 || c.a.XMax != 0) return;
     FromPixelX(c.ps, c.ps.Xorigin, c.a.XMin);
@@ -66,7 +81,7 @@ void Drag(benchmark::State& state, bool overCoefficient, std::uint8_t current) {
 }
 
 void BM_Floor(benchmark::State& state) {
-  bench::MeasureFrames(state, false, [](DrawingSurface&) {});
+  MeasureFrames(state, [](DrawingSurface&) {});
 }
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 

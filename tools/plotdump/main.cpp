@@ -6,7 +6,8 @@
 //            [--size WxH] [--grid 0|1|2] [--spline] [--gdi] [--locale NAME]
 //            [--coeffs PHI PSI] [--autoref] [--relativized] [--polytropic]
 //            [--mach] [--first N] [--last N] [--line K] [--secondary]
-//            [--variant N] [--contour 1|2|3|4] [--printer] [--repeat N] [--help]
+//            [--variant N] [--contour 1|2|3|4] [--peakline] [--chokeline]
+//            [--nobetalines] [--printer] [--repeat N] [--help]
 //            [--flowcoeff] [--workcoeff] [--circle F]
 //
 // --gdi draws with the anti-aliased layer (no display list); --locale takes
@@ -15,8 +16,8 @@
 // --smo) when there are any, as the program's automatic load does; the
 // reference point is the one the smooth lines carry, or with --autoref the
 // automatic choice. Prints "reference ..." once, "scale ..." per drawing and
-// the contour levels of the contours picture and the characteristica's
-// values.
+// the contour levels of the contours and contour-map pictures and the
+// characteristica's values.
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPageSize>
@@ -59,6 +60,7 @@ struct Options {
   bool spline = false;
   bool gdi = false;
   bool autoref = false, relativized = false, polytropic = false, mach = false, secondary = false, printer = false;
+  bool peakline = false, chokeline = false, nobetalines = false;
   bool coeffsGiven = false;
   bool overCoefficient = false;
   double phi = 1, psi = 1, circle = 1;
@@ -109,6 +111,9 @@ void PrintHelp(std::FILE* out) {
                "  --secondary         the secondary map of a fan\n"
                "  --variant N         the picture's variant\n"
                "  --contour 1|2|3|4   contours of efficiency, work coefficient, exit flow, zero work (--gdi: 1-3)\n"
+               "  --peakline          the map's peak-efficiency line (contour-map)\n"
+               "  --chokeline         the map's choke line (contour-map)\n"
+               "  --nobetalines       the measured map without its beta lines (beta-line-map)\n"
                "  --printer           draws as for the printer\n"
                "  --repeat N          draws N times and prints the mean time\n"
                "  --flowcoeff         efficiency over the flow coefficient\n"
@@ -116,9 +121,9 @@ void PrintHelp(std::FILE* out) {
                "  --circle F          the characteristica's reference-circle factor (default 1)\n"
                "  --help              this list\n"
                "pictures:\n");
-  for (const auto& p : plotdump::Pictures()) std::fprintf(out, "  %-10s %s\n", p.Name, p.Description);
+  for (const auto& p : plotdump::Pictures()) std::fprintf(out, "  %-13s %s\n", p.Name, p.Description);
   std::fprintf(out, "pictures with --gdi:\n");
-  for (const auto& p : plotdump::GDIPictures()) std::fprintf(out, "  %-10s %s\n", p.Name, p.Description);
+  for (const auto& p : plotdump::GDIPictures()) std::fprintf(out, "  %-13s %s\n", p.Name, p.Description);
 }
 
 int Usage() {
@@ -143,6 +148,9 @@ bool Parse(int argc, char* argv[], Options& o) {
                  : a == "--mach"        ? &o.mach
                  : a == "--secondary"   ? &o.secondary
                  : a == "--printer"     ? &o.printer
+                 : a == "--peakline"    ? &o.peakline
+                 : a == "--chokeline"   ? &o.chokeline
+                 : a == "--nobetalines" ? &o.nobetalines
                  : a == "--flowcoeff"   ? &o.overCoefficient
                  : a == "--workcoeff"   ? &o.overCoefficient
                                         : nullptr;
@@ -398,6 +406,10 @@ int main(int argc, char* argv[]) {
   input.Line = o.line;
   input.Variant = o.variant;
   input.Contour = o.contour;
+  input.Polytropic = o.polytropic;
+  input.PeakLine = o.peakline;
+  input.ChokeLine = o.chokeline;
+  input.BetaLines = !o.nobetalines;
   input.OverCoefficient = o.overCoefficient;
   input.CircleFactor = o.circle;
   input.Report = &report;
@@ -422,6 +434,7 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<PolytropicView> polytropic;
   std::unique_ptr<RelativizedView> relativized;
   if (model) {
+    model->RelativizedOutput = o.relativized;  // the user's switch, which the pictures read
     polytropic = std::make_unique<PolytropicView>(*model, o.polytropic);
     relativized = std::make_unique<RelativizedView>(
         *model, o.relativized, [&](bool relative) { SetAxisTextsForMap(texts, *model, relative); });
@@ -430,7 +443,7 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "plotdump: --relativized needs a reference point; the map stays absolute\n");
   }
   const int exitCode = Draw(o, picture, gdiPicture, input);
-  if (!report.Levels.empty() || o.picture == "contours") {
+  if (!report.Levels.empty() || o.picture == "contours" || o.picture == "contour-map") {
     std::printf("levels");
     for (double level : report.Levels) std::printf(" %.9g", level);
     std::printf("\n");
