@@ -5,8 +5,6 @@
 // line. Each reports its time as a ratio to the floor of the same run (the
 // empty frame) and as a share of a 16.7 ms display frame.
 #include <QGuiApplication>
-#include <chrono>
-#include <functional>
 #include <memory>
 
 #include "../FrameTiming.h"
@@ -54,23 +52,12 @@ struct Scene {
   }
 };
 
-void MeasureFrames(benchmark::State& state, const std::function<void(DrawingSurface&)>& draw) {
-  QImage image(benchframe::Width, benchframe::Height, QImage::Format_RGB32);
-  const double floor = benchframe::FloorSeconds();
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchframe::Frame(image, false, draw);
-  const double each =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
-  state.counters["floor_ratio"] = each / floor;
-  state.counters["frame_share"] = each / benchframe::FrameSeconds;
-}
-
 // The first drawing chooses the ranges; the drag redraws in them.
 void Drag(benchmark::State& state, bool overCoefficient, std::uint8_t current) {
   Scene c;
   c.a.OverCoefficient = overCoefficient;
   c.a.CurrentLine = current;
-  MeasureFrames(state, [&](DrawingSurface& s) {
+  benchframe::MeasureFrames(state, false, [&](DrawingSurface& s) {
     EfficiencyOverFlowDiagram(s, c.ps, *c.m, c.texts, c.a);
     if (c.a.XMin != 0 || c.a.XMax != 0) return;
     FromPixelX(c.ps, c.ps.Xorigin, c.a.XMin);
@@ -81,7 +68,7 @@ void Drag(benchmark::State& state, bool overCoefficient, std::uint8_t current) {
 }
 
 void BM_Floor(benchmark::State& state) {
-  MeasureFrames(state, [](DrawingSurface&) {});
+  benchframe::MeasureFrames(state, false, [](DrawingSurface&) {});
 }
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 
