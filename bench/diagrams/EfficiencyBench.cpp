@@ -1,6 +1,7 @@
 // The efficiency picture of the efficiency window during a drag: 60 speed
 // lines of 60 measured points and 60 beta lines, over the flow coefficient
-// with a current line and its neighbours, in the window's kept ranges, into
+// with a current line and its neighbours (all lines drawn, and the window's
+// own range of three lines), in the window's kept ranges, into
 // a 1600 x 1000 image; beside it the picture over the flow with its peak
 // line. Each reports its time as a ratio to the floor of the same run (the
 // empty frame) and as a share of a 16.7 ms display frame.
@@ -53,8 +54,10 @@ struct Scene {
 };
 
 // The first drawing chooses the ranges; the drag redraws in them.
-void Drag(benchmark::State& state, bool overCoefficient, std::uint8_t current) {
+void Drag(benchmark::State& state, bool overCoefficient, std::uint8_t current, std::uint8_t first = 1,
+          std::uint8_t last = 60) {
   Scene c;
+  c.a.FirstLine = first, c.a.LastLine = last;
   c.a.OverCoefficient = overCoefficient;
   c.a.CurrentLine = current;
   benchframe::MeasureFrames(state, false, [&](DrawingSurface& s) {
@@ -74,6 +77,10 @@ BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 
 void BM_EfficiencyOverFlowCoefficientCurrentLine(benchmark::State& state) { Drag(state, true, 30); }
 BENCHMARK(BM_EfficiencyOverFlowCoefficientCurrentLine)->Unit(benchmark::kMillisecond);
+
+// The window's own range: the current line between its neighbours.
+void BM_EfficiencyOverFlowCoefficientNeighbours(benchmark::State& state) { Drag(state, true, 30, 29, 31); }
+BENCHMARK(BM_EfficiencyOverFlowCoefficientNeighbours)->Unit(benchmark::kMillisecond);
 
 void BM_EfficiencyOverFlow(benchmark::State& state) { Drag(state, false, 0); }
 BENCHMARK(BM_EfficiencyOverFlow)->Unit(benchmark::kMillisecond);
