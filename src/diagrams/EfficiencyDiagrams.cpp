@@ -4,7 +4,9 @@
 #include <cmath>
 #include <memory>
 
+#include "diagrams/CoefficientScales.h"
 #include "diagrams/EfficiencyPoints.h"
+#include "diagrams/MarkedLine.h"
 #include "diagrams/ValueRanges.h"
 #include "diagrams/RedCurve.h"
 #include "drawing/core/Diagram.h"
@@ -140,30 +142,71 @@ void EfficiencyOverQuantity(DrawingSurface& canvas, TPlotState& ps, const MapMod
   Matrices mat;
   TMapMatrix& x = *mat.X;
   TMapMatrix& y = *mat.Y;
-  const TDiagramArgs overlay =
-      DrawMeasuredPoints(canvas, ps, m, d, a.Relativized, false, first, last, mat, [&](int i, int j, bool secondary) {
-        return Quantity(m, v, m.MeasuredMassFlow[i][j],
-                        secondary ? m.MeasuredSpecificWork2[i][j] : m.MeasuredSpecificWork[i][j], i);
-      });
+  const std::uint8_t current = a.CurrentLine <= m.NumSpeedLines ? a.CurrentLine : 0;
+  // The lines drawn, with the current line and its neighbours wherever they lie.
+  const True_or_false lines = LinesWithMarkedLine(m, first, last, current);
+  const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
+  auto measuredX = [&](int i, int j, bool secondary) {
+    return Quantity(m, v, m.MeasuredMassFlow[i][j],
+                    secondary ? m.MeasuredSpecificWork2[i][j] : m.MeasuredSpecificWork[i][j], i);
+  };
+  TDiagramArgs overlay;
+  if (current == 0) {
+    overlay = DrawMeasuredPoints(canvas, ps, m, d, a.Relativized, false, first, last, mat, measuredX);
+  } else {
+    // The smoothing window's view: the frame, then the measured points of
+    // two neighbour lines and of the current line.
+    d.Title2 = d.Title3 = " ";
+    d.FirstLine = d.LastLine = 0;
+    Diagram(canvas, ps, m, d);
+    for (int i = 1; i <= ns; ++i) {
+      if (!lines[i]) continue;
+      for (int j = 1; j <= std::min<int>(m.PointsPerSpeedLine[i], MaxPoints); ++j) {
+        x[i][j] = static_cast<float>(measuredX(i, j, false));
+        y[i][j] = static_cast<float>(
+            ShownEfficiency(m, a.Relativized, m.MeasuredEfficiency[i][j], m.MeasuredPressureRatio[i][j]));
+      }
+    }
+    overlay = d;
+    overlay.Title1 = overlay.Title2 = overlay.Title3 = overlay.XTitle = overlay.YTitle = "";
+    overlay.Overlay = true;
+    overlay.XValues = &x;
+    overlay.YValues = &y;
+    overlay.PointCount = m.PointsPerSpeedLine;
+    overlay.LineValues = m.SpeedValues;
+    overlay.LineLabels = m.LineLabels;
+    overlay.LineColor = PictureGrey;
+    DrawMeasuredPointSymbols(canvas, ps, m, overlay, first, last, current);
+    overlay.SymbolKind = 0;
+    overlay.DrawCurves = true;
+  }
 
   // Grid lines: the secondary curves too are shown where the primary
   // pressure ratio counts.
   auto gridCurves = [&](const TMapMatrix& efficiency, const TMapMatrix& work, std::uint16_t labelMode) {
-    for (int i = first; i <= last; ++i)
+    for (int i = 1; i <= ns; ++i) {
+      if (!lines[i]) continue;
       for (int j = 1; j <= BetaLines(m); ++j) {
         x[i][j] = static_cast<float>(Quantity(m, v, m.GridMassFlow[i][j], work[i][j], i));
         y[i][j] =
             static_cast<float>(ShownEfficiency(m, a.Relativized, efficiency[i][j], m.GridPressureRatio[i][j]));
       }
+    }
     TDiagramArgs grid = overlay;
     grid.XValues = &x;
     grid.YValues = &y;
     grid.PointCount = m.GridPointsPerLine;
+    grid.LineValues = m.SpeedValues;
     grid.FirstLine = first, grid.LastLine = last;
     grid.LabelMode = labelMode;
+    grid.SymbolKind = 0;
+    grid.DrawCurves = true;
+    grid.LineColor = PictureGrey;
     Diagram(canvas, ps, m, grid);
+    return grid;
   };
-  gridCurves(m.GridEfficiency, m.GridSpecificWork, a.LabelMode);
+  const TDiagramArgs grid = gridCurves(m.GridEfficiency, m.GridSpecificWork, a.LabelMode);
+  if (current > 0) DrawMarkedLine(canvas, ps, m, grid, current, "speed = ", true);
 
   // The peaks at the flow (Mach number) or the work of their grid point.
   auto peakLine = [&](const TMapMatrix& efficiency, const TMapMatrix& pressureRatio, const TMapMatrix& work) {
@@ -174,7 +217,7 @@ void EfficiencyOverQuantity(DrawingSurface& canvas, TPlotState& ps, const MapMod
   };
   peakLine(m.GridEfficiency, m.GridPressureRatio, m.GridSpecificWork);
 
-  if (m.SecondaryDataPresent) {
+  if (m.SecondaryDataPresent && current == 0) {
     gridCurves(m.GridEfficiency2, m.GridSpecificWork2, LabelsNone);
     peakLine(m.GridEfficiency2, m.GridPressureRatio2, m.GridSpecificWork2);
   }
@@ -209,6 +252,22 @@ void EfficiencyOverWorkCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps
   QuantityView v;
   v.Axis = EfficiencyAxis::Work;
   v.XTitle = texts.WorkAxisText;
+  if (a.OverCoefficient) {
+    // Scaled so that the reference point shows the reference work coefficient.
+    const TCoefficientScales scales = CoefficientScales(m);
+    v.Axis = EfficiencyAxis::WorkCoefficient;
+    v.WorkScale = scales.Work;
+    v.XTitle = "Work Coefficient #$Y";
+    if (!scales.WorkDefined) {
+      TDiagramArgs d = PictureDiagramArgs(a);
+      d.Title1 = m.MapTitle;
+      d.XTitle = v.XTitle;
+      d.YTitle = texts.EfficiencyAxisText;
+      d.FirstLine = d.LastLine = 0;
+      Diagram(canvas, ps, m, d);
+      return;
+    }
+  }
   EfficiencyOverQuantity(canvas, ps, m, texts, a, v);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "diagrams/CoefficientScales.h"
 #include "model/EfficiencyConversion.h"
 #include "model/Thermodynamics.h"
 
@@ -17,7 +18,7 @@ double EfficiencyAxisValue(const MapModel& m, EfficiencyAxis axis, double flow, 
     case EfficiencyAxis::Mach: return MachFromCorrectedFlow(m, flow);
     case EfficiencyAxis::FlowCoefficient: return AxialVelocityFromFlow(m, flow) / speed;
     case EfficiencyAxis::Work: return work;
-    case EfficiencyAxis::WorkCoefficient: return work / (speed * speed) * workScale;
+    case EfficiencyAxis::WorkCoefficient: return WorkCoefficient(work, speed, workScale);
     case EfficiencyAxis::Flow: break;
   }
   return flow;

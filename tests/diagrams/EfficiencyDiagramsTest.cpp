@@ -86,12 +86,14 @@ TEST(EfficiencyDiagrams, MarkerAndPeakLineOnlyOverAbsoluteIsentropicFlowWorkOrPr
                        Case{EfficiencyOverFlowDiagram, false, true, false, 0, true},
                        Case{EfficiencyOverFlowDiagram, false, false, true, 0, true},
                        Case{EfficiencyOverWorkCoefficientDiagram, false, false, false, 1, true},
+                       Case{EfficiencyOverWorkCoefficientDiagram, true, false, false, 0, false},
                        Case{EfficiencyOverPressureRatioDiagram, false, false, false, 1, true},
                        Case{EfficiencyOverPressureRatioDiagram, false, true, false, 0, true}}) {
     auto m = c.fan ? testmaps::FanTestMap(false) : testmaps::CompressorTestMap();
     m->ShowReferencePoint = true;
     m->PolytropicInput = c.polytropic;
     m->ReferenceMarkerColor = recordedpage::MarkerColour;
+    m->RefWorkCoeff = 0.5;
     RecordedPage r;
     TEfficiencyArgs a;
     r.Page(a);
@@ -121,6 +123,29 @@ TEST(EfficiencyOverFlowDiagram, OverMachTheAxisIsTheMachNumberOfTheFlow) {
   EXPECT_LE(left, MachFromCorrectedFlow(*m, m->GridMassFlow[2][11]));
   EXPECT_GE(right, MachFromCorrectedFlow(*m, m->GridMassFlow[6][1]));
   EXPECT_LT(right, 1.0);
+}
+
+TEST(EfficiencyOverFlowDiagram, CurrentLineBetweenItsNeighbours) {
+  // The last line current: its neighbours are the first line drawn and the
+  // line below it, white-filled; the current line's points yellow; the grid
+  // line blue with its speed.
+  struct Case {
+    std::uint8_t first, current;
+    int whitePoints;
+  };
+  for (const Case c : {Case{1, 7, 22}, Case{1, 1, 22}, Case{1, 0, 0}}) {
+    auto m = testmaps::CompressorTestMap();
+    RecordedPage r;
+    TEfficiencyArgs a;
+    r.Page(a);
+    a.FirstLine = c.first, a.LastLine = 7;
+    a.OverCoefficient = true;
+    a.CurrentLine = c.current;
+    EfficiencyOverFlowDiagram(r.canvas, r.ps, *m, r.texts, a);
+    EXPECT_EQ(r.Count("BC:16777215"), c.whitePoints) << int(c.current);
+    EXPECT_EQ(r.Count(";speed = "), c.current > 0 ? 1 : 0) << int(c.current);
+    EXPECT_EQ(r.Count("BC:65535"), c.current > 0 ? 11 : 77) << int(c.current);
+  }
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ struct PictureInput {
   bool PeakLine = false;            // --peakline
   bool ChokeLine = false;           // --chokeline
   bool BetaLines = true;            // false with --nobetalines
+  bool Isentropic = false;          // --isentropic: the isentropic work coefficient
+  // --relativized for a picture that shows relative values itself (the grid
+  // then stays absolute).
+  bool Relativize = false;
   bool OverCoefficient = false;     // --flowcoeff, --workcoeff
   double CircleFactor = 1;          // --circle: the characteristica's reference-circle factor
   PictureReport* Report = nullptr;
@@ -56,6 +60,9 @@ struct Picture {
   PictureFunction Draw;
   bool NeedsMap = false;
   bool NeedsGrid = false;  // the smooth lines of the map
+  // --relativized asks the picture for relative values instead of
+  // relativizing the grid.
+  bool RelativizesItself = false;
 };
 
 const std::vector<Picture>& Pictures();
@@ -107,6 +114,8 @@ void DrawCharacteristicaPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotS
                                 const PictureInput& input);
 void DrawBypassRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                             const PictureInput& input);
+void DrawBackbonePicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                         const PictureInput& input);
 void DrawExitFlowPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                          const PictureInput& input);
 void DrawExitFlowPressureRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
@@ -117,5 +126,28 @@ void DrawEfficiencyWorkPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotSt
                                const PictureInput& input);
 void DrawEfficiencyPressureRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps,
                                         const PageRect& page, const PictureInput& input);
+
+// The diagrams over the speed lines of the grid: the pictures over speed
+// (trend-*), the loss and torque characteristics (loss, --variant 1..5), the
+// flow and work coefficient pictures (psi-*) and the lines of constant work
+// coefficient (psi-lines).
+void DrawFlowTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawMachTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawWorkTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawPressureRiseTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                  const PictureInput& input);
+void DrawLossPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                     const PictureInput& input);
+void DrawPsiPhiPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                       const PictureInput& input);
+void DrawPsiPerPhiPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawPsiInversePhiPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                              const PictureInput& input);
+void DrawPsiLinesPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                         const PictureInput& input);
 
 }  // namespace plotdump

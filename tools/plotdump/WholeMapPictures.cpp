@@ -2,6 +2,7 @@
 // page: characteristica, bypass ratio, backbone, exit flow, efficiency.
 #include <algorithm>
 
+#include "diagrams/BackboneDiagram.h"
 #include "diagrams/BypassRatioDiagram.h"
 #include "diagrams/EfficiencyDiagrams.h"
 #include "diagrams/ExitFlowDiagrams.h"
@@ -73,6 +74,20 @@ void DrawBypassRatioPicture(DrawingSurface& canvas, TPlotState& ps, const PageRe
   auto a = PictureArgsOf<TBypassRatioArgs>(m, page, input);
   a.Variant = static_cast<std::uint16_t>(input.Variant == 0 ? 1 : input.Variant);
   BypassRatioDiagram(canvas, ps, m, Texts(input), a);
+}
+
+void DrawBackbonePicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, const PictureInput& input) {
+  const MapModel& m = *input.Map;
+  TBackboneArgs a;
+  a.Left = page.Left, a.Top = page.Top, a.Right = page.Right, a.Bottom = page.Bottom;
+  a.GridMode = input.GridMode;
+  a.OnPrinter = input.OnPrinter;
+  a.MarkedLine = static_cast<std::uint8_t>(std::clamp<int>(input.Line, 0, m.NumSpeedLines));
+  a.LossAndLoading = input.Variant == 1;
+  a.SymbolKind = 101;
+  a.StraightLines = !input.Splines;
+  double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+  BackboneDiagram(canvas, ps, m, Texts(input), a, {xMin, xMax, yMin, yMax});
 }
 
 void DrawExitFlowPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, const PictureInput& input) {
