@@ -5,22 +5,16 @@
 #include <limits>
 #include <memory>
 
+#include "diagrams/PictureLines.h"
 #include "drawing/core/Diagram.h"
 
 namespace cambrel {
 
 namespace {
 
-// The finite points of each line, packed from point 1.
-struct PackedLines {
+struct PictureLines {
   TMapMatrix X{}, Y{};
   NumberofPoints Count{};
-  void Add(int line, double x, double y) {
-    if (!std::isfinite(x) || !std::isfinite(y)) return;
-    const int k = ++Count[line];
-    X[line][k] = static_cast<float>(x);
-    Y[line][k] = static_cast<float>(y);
-  }
 };
 
 }  // namespace
@@ -44,13 +38,23 @@ void BypassRatioDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& 
     return;
   }
 
-  const auto grid = std::make_unique<PackedLines>();
-  const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
+  // A point whose primary value is 0 has no ratio and is left out.
+  auto ratio = [pressure](const TMapMatrix& bypass, const TMapMatrix& pr, const TMapMatrix& pr2,
+                          const TMapMatrix& work, const TMapMatrix& work2, int s) {
+    const TMapMatrix* numerator = pressure ? &pr2 : &work2;
+    const TMapMatrix* denominator = pressure ? &pr : &work;
+    const TMapMatrix* x = &bypass;
+    return [numerator, denominator, x, s](int k, double& px, double& py) {
+      px = (*x)[s][k];
+      py = StreamRatio((*numerator)[s][k], (*denominator)[s][k]);
+      return std::isfinite(px) && std::isfinite(py);
+    };
+  };
+  const auto grid = std::make_unique<PictureLines>();
   for (int s = first; s <= last; ++s)
-    for (int j = 1; j <= nb; ++j)
-      grid->Add(s, m.GridBypassRatio[s][j],
-                pressure ? StreamRatio(m.GridPressureRatio2[s][j], m.GridPressureRatio[s][j])
-                         : StreamRatio(m.GridSpecificWork2[s][j], m.GridSpecificWork[s][j]));
+    FillPictureLine(grid->X, grid->Y, grid->Count, s, m.NumBetaLines,
+                    ratio(m.GridBypassRatio, m.GridPressureRatio, m.GridPressureRatio2, m.GridSpecificWork,
+                          m.GridSpecificWork2, s));
   d.XValues = &grid->X;
   d.YValues = &grid->Y;
   d.PointCount = grid->Count;
@@ -61,12 +65,11 @@ void BypassRatioDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& 
   d.LabelMode = LabelsFirst;
   Diagram(canvas, ps, m, d);
 
-  const auto measured = std::make_unique<PackedLines>();
+  const auto measured = std::make_unique<PictureLines>();
   for (int s = first; s <= last; ++s)
-    for (int p = 1; p <= std::min<int>(m.PointsPerSpeedLine[s], MaxPoints); ++p)
-      measured->Add(s, m.MeasuredBypassRatio[s][p],
-                    pressure ? StreamRatio(m.MeasuredPressureRatio2[s][p], m.MeasuredPressureRatio[s][p])
-                             : StreamRatio(m.MeasuredSpecificWork2[s][p], m.MeasuredSpecificWork[s][p]));
+    FillPictureLine(measured->X, measured->Y, measured->Count, s, m.PointsPerSpeedLine[s],
+                    ratio(m.MeasuredBypassRatio, m.MeasuredPressureRatio, m.MeasuredPressureRatio2,
+                          m.MeasuredSpecificWork, m.MeasuredSpecificWork2, s));
   TDiagramArgs points = d;
   points.Title1 = points.XTitle = points.YTitle = "";
   points.XValues = &measured->X;
