@@ -59,14 +59,15 @@ void Drag(benchmark::State& state, bool overCoefficient, std::uint8_t current, s
   Scene c;
   c.a.FirstLine = first, c.a.LastLine = last;
   c.a.OverCoefficient = overCoefficient;
-  c.a.CurrentLine = current;
+  c.a.MarkedLine = current;
   benchframe::MeasureFrames(state, false, [&](DrawingSurface& s) {
     EfficiencyOverFlowDiagram(s, c.ps, *c.m, c.texts, c.a);
-    if (c.a.XMin != 0 || c.a.XMax != 0) return;
-    FromPixelX(c.ps, c.ps.Xorigin, c.a.XMin);
-    FromPixelX(c.ps, c.ps.Xorigin + c.ps.Xpixels, c.a.XMax);
-    FromPixelY(c.ps, c.ps.Yorigin, c.a.YMin);
-    FromPixelY(c.ps, c.ps.Yorigin - c.ps.Ypixels, c.a.YMax);
+    TRanges& r = c.a.Ranges;
+    if (r.XMin != 0 || r.XMax != 0) return;
+    FromPixelX(c.ps, c.ps.Xorigin, r.XMin);
+    FromPixelX(c.ps, c.ps.Xorigin + c.ps.Xpixels, r.XMax);
+    FromPixelY(c.ps, c.ps.Yorigin, r.YMin);
+    FromPixelY(c.ps, c.ps.Yorigin - c.ps.Ypixels, r.YMax);
   });
 }
 

@@ -65,7 +65,8 @@ void BackboneDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
   // speed value.
   d.LineLabels[11] = secondary ? "  Primary Stream" : " ";
   d.LineLabels[12] = "  Secondary Stream";
-  if (a.LossAndLoading) {
+  const bool lossAndLoading = a.Variant == 1;
+  if (lossAndLoading) {
     d.FirstLine = 1, d.LastLine = secondary ? 4 : 2;
     d.Title1 = "Backbone: Min Loss & Loading";
     d.YTitle = "Min Loss & Loading@Min Loss";
@@ -85,7 +86,7 @@ void BackboneDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
   Diagram(canvas, ps, m, d);
   ranges.XMin = d.XMin, ranges.XMax = d.XMax, ranges.YMin = d.YMin, ranges.YMax = d.YMax;
 
-  if (!a.LossAndLoading || a.MarkedLine < 1 || a.MarkedLine > m.NumSpeedLines) return;
+  if (!lossAndLoading || a.MarkedLine < 1 || a.MarkedLine > m.NumSpeedLines) return;
   const TMinLossPoint p = MinLossPoint(m, a.MarkedLine);
   if (!p.Found) return;
   const double x = ps.Xorigin + ToPixelX(ps, m.SpeedValues[a.MarkedLine]);

@@ -15,13 +15,10 @@
 
 namespace cambrel {
 
-struct TBackboneArgs {
-  TLogFont LogFont;
-  std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-  std::uint16_t GridMode = 0;
-  std::uint8_t MarkedLine = 0;  // the line to point at (0: none)
-  bool LossAndLoading = true;   // false: the flow coefficient
-  bool OnPrinter = false;
+// Variant: 1 "Loss & Loading", any other value the flow coefficient.
+// MarkedLine: the line to point at (0: none). Also used: rectangle, GridMode,
+// OnPrinter.
+struct TBackboneArgs : TMapPictureArgs {
   // The data plots' settings the backbone draws with.
   std::uint16_t SymbolKind = 0;
   bool StraightLines = false;

@@ -25,7 +25,7 @@ double StreamRatio(double secondary, double primary) {
 
 void BypassRatioDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts&,
                         const TBypassRatioArgs& a) {
-  TDiagramArgs d = PictureDiagramArgs(a);
+  TDiagramArgs d = PictureDiagramArgs(a, a.Ranges);
   if (a.InitializePic) d.XMin = d.XMax = d.YMin = d.YMax = 0;
   const bool pressure = a.Variant == 1;
   d.Title1 = m.MapTitle;

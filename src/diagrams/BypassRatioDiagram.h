@@ -13,8 +13,10 @@
 
 namespace cambrel {
 
-struct TBypassRatioArgs : TPictureArgs {
-  std::uint16_t Variant = 1;  // 1 pressure ratios, any other value work
+// Variant: 1 pressure ratios, any other value work. Also used: rectangle,
+// FirstLine, LastLine, GridMode, InitializePic (automatic ranges), OnPrinter.
+struct TBypassRatioArgs : TMapPictureArgs {
+  TRanges Ranges;  // requested
 };
 
 // The ratio secondary / primary of one point; NaN when the primary value is 0.

@@ -128,13 +128,14 @@ TDiagramArgs DrawMeasuredPoints(DrawingSurface& canvas, TPlotState& ps, const Ma
 
 void EfficiencyOverQuantity(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                             const TEfficiencyArgs& a, const QuantityView& v) {
-  TDiagramArgs d = PictureDiagramArgs(a);
+  TDiagramArgs d = PictureDiagramArgs(a, a.Ranges);
   d.Title1 = m.MapTitle;
   d.XTitle = v.XTitle;
   d.YTitle = texts.EfficiencyAxisText;
   std::uint8_t first = 0, last = 0;
   if (!PictureLinesOrFrame(canvas, ps, m, a, d, first, last)) return;
-  const bool initialize = a.InitializePic || (a.XMin == 0 && a.XMax == 0 && a.YMin == 0 && a.YMax == 0);
+  const TRanges& r = a.Ranges;
+  const bool initialize = a.InitializePic || (r.XMin == 0 && r.XMax == 0 && r.YMin == 0 && r.YMax == 0);
   if (initialize) {
     LinesValueRange(m, a.Relativized, first, last, d.YMin, d.YMax);
     AutomaticXRange(m, v, first, last, d.XMin, d.XMax);
@@ -142,7 +143,7 @@ void EfficiencyOverQuantity(DrawingSurface& canvas, TPlotState& ps, const MapMod
   Matrices mat;
   TMapMatrix& x = *mat.X;
   TMapMatrix& y = *mat.Y;
-  const std::uint8_t current = a.CurrentLine <= m.NumSpeedLines ? a.CurrentLine : 0;
+  const std::uint8_t current = a.MarkedLine <= m.NumSpeedLines ? a.MarkedLine : 0;
   // The lines drawn, with the current line and its neighbours wherever they lie.
   const True_or_false lines = LinesWithMarkedLine(m, first, last, current);
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
@@ -259,7 +260,7 @@ void EfficiencyOverWorkCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps
     v.WorkScale = scales.Work;
     v.XTitle = "Work Coefficient #$Y";
     if (!scales.WorkDefined) {
-      TDiagramArgs d = PictureDiagramArgs(a);
+      TDiagramArgs d = PictureDiagramArgs(a, a.Ranges);
       d.Title1 = m.MapTitle;
       d.XTitle = v.XTitle;
       d.YTitle = texts.EfficiencyAxisText;
@@ -273,7 +274,7 @@ void EfficiencyOverWorkCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps
 
 void EfficiencyOverPressureRatioDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
                                         const TAxisTexts& texts, const TEfficiencyArgs& a) {
-  TDiagramArgs d = PictureDiagramArgs(a);
+  TDiagramArgs d = PictureDiagramArgs(a, a.Ranges);
   d.Title1 = m.MapTitle;
   d.XTitle = texts.EfficiencyAxisText;
   d.YTitle = texts.PressureRatioAxisText;

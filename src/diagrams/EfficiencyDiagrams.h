@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "diagrams/MapPictureArgs.h"
 #include "diagrams/PictureArgs.h"
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/PlotState.h"
@@ -14,21 +15,22 @@
 
 namespace cambrel {
 
-struct TEfficiencyArgs : TPictureArgs {
+// Also used: rectangle, FirstLine, LastLine, MarkedLine (the line being
+// smoothed, drawn in blue between two neighbour lines of measured points; 0
+// none), LabelMode, GridMode, InitializePic, OnPrinter.
+struct TEfficiencyArgs : TMapPictureArgs {
+  TRanges Ranges;  // requested; all 0 counts as InitializePic
   // Over the flow (work) coefficient instead of the flow (work); over the
   // flow, ps.PlotOverMachNumber chooses the Mach number.
   bool OverCoefficient = false;
   bool Relativized = false;  // the grid holds values relative to the reference point
-  // The line being smoothed (0: none): drawn in blue between two neighbour
-  // lines of measured points.
-  std::uint8_t CurrentLine = 0;
 };
 
 void EfficiencyOverFlowDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                                const TEfficiencyArgs& a);
 void EfficiencyOverWorkCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
                                           const TAxisTexts& texts, const TEfficiencyArgs& a);
-// OverCoefficient and CurrentLine are not used.
+// OverCoefficient and MarkedLine are not used.
 void EfficiencyOverPressureRatioDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
                                         const TAxisTexts& texts, const TEfficiencyArgs& a);
 

@@ -35,7 +35,7 @@ using PointFormula = TRealPoint (*)(const MapModel&, std::uint16_t, const ExitFl
 void ExitFlowDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const ExitFlowTitles& titles,
                      const TExitFlowArgs& a, PointFormula point) {
   const std::uint16_t map = StreamShown(m, a.Map);
-  TDiagramArgs d = PictureDiagramArgs(a);
+  TDiagramArgs d = PictureDiagramArgs(a, a.Ranges);
   d.Title1 = m.MapTitle;
   d.Title2 = !m.SecondaryDataPresent ? " " : map == 1 ? "Primary Map" : "Secondary Map";
   d.XTitle = titles.X;

@@ -14,8 +14,11 @@
 
 namespace cambrel {
 
-struct TExitFlowArgs : TPictureArgs {
-  std::uint16_t Map = 1;  // 1 primary stream, 2 secondary stream (with secondary data only)
+// Map: 1 the primary stream, 2 the secondary stream (with secondary data
+// only). Also used: rectangle, FirstLine, LastLine, LabelMode, GridMode,
+// OnPrinter.
+struct TExitFlowArgs : TMapPictureArgs {
+  TRanges Ranges;  // requested; the ranges drawn are the scale's
 };
 
 // One point of the map: inlet corrected flow, the pressure ratios and

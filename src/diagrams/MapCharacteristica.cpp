@@ -195,7 +195,7 @@ void DrawReferenceCircle(DrawingSurface& canvas, TPlotState& ps, const Reference
 
 void MapCharacteristicaDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts&,
                                const TCharacteristicaArgs& a, TInfoBox& box, TMapCharacteristics& values) {
-  TDiagramArgs d = PictureDiagramArgs(a);
+  TDiagramArgs d = PictureDiagramArgs(a, a.Ranges);
   d.Title1 = m.MapTitle;
   d.XTitle = a.Variant == 1 ? "rel Flow" : "rel Speed";
   d.YTitle = " ";

@@ -19,8 +19,11 @@
 
 namespace cambrel {
 
-struct TCharacteristicaArgs : TPictureArgs {
-  std::uint16_t Variant = 1;  // 1 over relative flow, 2 over relative speed
+// Variant: 1 over relative flow, 2 over relative speed. Also used:
+// rectangle, FirstLine, LastLine (the curves; the values use every line),
+// GridMode, InitializePic (the box to its default place), OnPrinter.
+struct TCharacteristicaArgs : TMapPictureArgs {
+  TRanges Ranges;  // requested
   // The surge line's flow and pressure ratio per speed line.
   const Parameter_Values* SurgeFlowLine = nullptr;
   const Parameter_Values* SurgePressureRatioLine = nullptr;

@@ -8,20 +8,20 @@
 
 namespace cambrel {
 
-TDiagramArgs PictureDiagramArgs(const TPictureArgs& a) {
+TDiagramArgs PictureDiagramArgs(const TMapPictureArgs& a, const TRanges& ranges) {
   TDiagramArgs d;
   d.LogFont = a.LogFont;
   d.Left = a.Left, d.Top = a.Top, d.Right = a.Right, d.Bottom = a.Bottom;
   d.GridMode = a.GridMode;
   d.OnPrinter = a.OnPrinter;
   d.FirstLine = a.FirstLine, d.LastLine = a.LastLine;
-  d.XMin = a.XMin, d.XMax = a.XMax, d.YMin = a.YMin, d.YMax = a.YMax;
+  d.XMin = ranges.XMin, d.XMax = ranges.XMax, d.YMin = ranges.YMin, d.YMax = ranges.YMax;
   d.StraightLines = true;
   d.LabelMode = LabelsNone;
   return d;
 }
 
-bool PictureLineRange(const MapModel& m, const TPictureArgs& a, std::uint8_t& first, std::uint8_t& last) {
+bool PictureLineRange(const MapModel& m, const TMapPictureArgs& a, std::uint8_t& first, std::uint8_t& last) {
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
   if (ns < 1 || a.FirstLine < 1 || a.LastLine < a.FirstLine || a.FirstLine > ns) return false;
   first = a.FirstLine;
@@ -29,7 +29,7 @@ bool PictureLineRange(const MapModel& m, const TPictureArgs& a, std::uint8_t& fi
   return true;
 }
 
-bool PictureLinesOrFrame(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TPictureArgs& a,
+bool PictureLinesOrFrame(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TMapPictureArgs& a,
                          TDiagramArgs& d, std::uint8_t& first, std::uint8_t& last) {
   if (PictureLineRange(m, a, first, last) && m.NumBetaLines >= 2) return true;
   d.FirstLine = d.LastLine = 0;

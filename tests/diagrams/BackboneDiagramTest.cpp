@@ -30,7 +30,7 @@ TEST(BackboneDiagram, CurvesByVariantAndSecondaryData) {
     RecordedPage r;
     TBackboneArgs a;
     a.Right = r.ps.MetafilePageWidth, a.Bottom = r.ps.MetafilePageHeight;
-    a.LossAndLoading = c.lossAndLoading;
+    a.Variant = c.lossAndLoading ? 1 : 0;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     BackboneDiagram(r.canvas, r.ps, *m, r.texts, a, {xMin, xMax, yMin, yMax});
     for (const std::string& label : c.labels) EXPECT_EQ(r.Count(";" + label), 1) << label;
@@ -71,7 +71,7 @@ TEST(BackboneDiagram, ArrowFiveUnitsAboveTheMarkedLinesLoadingOnly) {
     RecordedPage r;
     TBackboneArgs a;
     a.Right = r.ps.MetafilePageWidth, a.Bottom = r.ps.MetafilePageHeight;
-    a.LossAndLoading = lossAndLoading;
+    a.Variant = lossAndLoading ? 1 : 0;
     a.MarkedLine = 4;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     BackboneDiagram(r.canvas, r.ps, *m, r.texts, a, {xMin, xMax, yMin, yMax});

@@ -140,7 +140,7 @@ TEST(EfficiencyOverFlowDiagram, CurrentLineBetweenItsNeighbours) {
     r.Page(a);
     a.FirstLine = c.first, a.LastLine = 7;
     a.OverCoefficient = true;
-    a.CurrentLine = c.current;
+    a.MarkedLine = c.current;
     EfficiencyOverFlowDiagram(r.canvas, r.ps, *m, r.texts, a);
     EXPECT_EQ(r.Count("BC:16777215"), c.whitePoints) << int(c.current);
     EXPECT_EQ(r.Count(";speed = "), c.current > 0 ? 1 : 0) << int(c.current);

@@ -21,6 +21,7 @@ Args PictureArgsOf(const MapModel& m, const PageRect& page, const PictureInput& 
   Args a;
   a.Left = page.Left, a.Top = page.Top, a.Right = page.Right, a.Bottom = page.Bottom;
   a.GridMode = input.GridMode;
+  a.LabelMode = LabelsFirst;
   a.OnPrinter = input.OnPrinter;
   a.InitializePic = true;
   const int lines = std::clamp<int>(m.NumSpeedLines, 1, MaxLines);
@@ -44,7 +45,7 @@ TEfficiencyArgs EfficiencyArgs(const MapModel& m, const PageRect& page, const Pi
   auto a = PictureArgsOf<TEfficiencyArgs>(m, page, input);
   a.OverCoefficient = input.OverCoefficient;
   a.Relativized = input.GridRelative;
-  a.CurrentLine = static_cast<std::uint8_t>(std::clamp<int>(input.Line, 0, m.NumSpeedLines));
+  a.MarkedLine = static_cast<std::uint8_t>(std::clamp<int>(input.Line, 0, m.NumSpeedLines));
   return a;
 }
 
@@ -59,7 +60,7 @@ void DrawCharacteristicaPicture(DrawingSurface& canvas, TPlotState& ps, const Pa
   a.SurgePressureRatioLine = &m.SurgePressureRatio;
   a.RefCircleFactor = input.CircleFactor;
   a.Relativized = input.GridRelative;
-  a.XMax = a.YMax = 1.2;
+  a.Ranges.XMax = a.Ranges.YMax = 1.2;
   TMapCharacteristics values;
   TInfoBox box;
   MapCharacteristicaDiagram(canvas, ps, m, Texts(input), a, box, values);
@@ -83,7 +84,7 @@ void DrawBackbonePicture(DrawingSurface& canvas, TPlotState& ps, const PageRect&
   a.GridMode = input.GridMode;
   a.OnPrinter = input.OnPrinter;
   a.MarkedLine = static_cast<std::uint8_t>(std::clamp<int>(input.Line, 0, m.NumSpeedLines));
-  a.LossAndLoading = input.Variant == 1;
+  a.Variant = input.Variant == 1 ? 1 : 0;
   a.SymbolKind = 101;
   a.StraightLines = !input.Splines;
   double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
