@@ -20,6 +20,7 @@ struct PageRect {
 // What a picture found out, for plotdump to print.
 struct PictureReport {
   std::vector<double> Levels;  // the contour levels drawn
+  std::vector<double> Characteristics;  // the characteristica's six values
 };
 
 // What a picture may draw besides its own demonstration data.
@@ -45,6 +46,8 @@ struct PictureInput {
   // --relativized for a picture that shows relative values itself (the grid
   // then stays absolute).
   bool Relativize = false;
+  bool OverCoefficient = false;     // --flowcoeff, --workcoeff
+  double CircleFactor = 1;          // --circle: the characteristica's reference-circle factor
   PictureReport* Report = nullptr;
 };
 
@@ -106,6 +109,23 @@ void DrawPropellerMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotStat
 // it and the H/u² lines over it.
 void DrawBetaGridPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                          const PictureInput& input);
+// The map diagrams of one routine each, over the whole page.
+void DrawCharacteristicaPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                const PictureInput& input);
+void DrawBypassRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                            const PictureInput& input);
+void DrawBackbonePicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                         const PictureInput& input);
+void DrawExitFlowPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                         const PictureInput& input);
+void DrawExitFlowPressureRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                      const PictureInput& input);
+void DrawEfficiencyFlowPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                               const PictureInput& input);
+void DrawEfficiencyWorkPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                               const PictureInput& input);
+void DrawEfficiencyPressureRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps,
+                                        const PageRect& page, const PictureInput& input);
 
 // The reference-point window's map after its activation (the reference
 // seated or chosen, its marker), and the surge-line window's picture.
