@@ -73,14 +73,16 @@ void ReferenceInputLogic::SeatOnGrid() {
   m_.RefBeta = BetaOrPrevious(m_, m_.RefMassFlow, m_.RefPressureRatio, m_.RefBeta);
   m_.RefPressureRatio = InterpolateInGrid(m_, m_.GridPressureRatio, m_.RefSpeed, m_.RefBeta);
   m_.RefMassFlow = InterpolateInGrid(m_, m_.GridMassFlow, m_.RefSpeed, m_.RefBeta);
+  // A reference read from a smooth-line file carries no Mach number and no
+  // coefficient scales (0): the edits keep what they show.
+  if (m_.RefMach == 0) ReadMachEdit();
   maxRef_Mach = MachFromCorrectedFlow(m_, m_.GridMassFlow[m_.MaxFlowLine][m_.MaxFlowPoint]);
   MaxMachText = Format5(maxRef_Mach);
-  // A reference read from a file carries no Mach number: the edit keeps its own.
-  if (m_.RefMach != 0) MachText = Format5(m_.RefMach);
+  MachText = Format5(m_.RefMach);
   PressText = Format5(m_.RefPressureRatio);
   MassText = Format5(m_.RefMassFlow);
-  FlowCoeffText = Format5(m_.RefFlowCoeff);
-  WorkCoeffText = Format5(m_.RefWorkCoeff);
+  if (m_.RefFlowCoeff != 0) FlowCoeffText = Format5(m_.RefFlowCoeff);
+  if (m_.RefWorkCoeff != 0) WorkCoeffText = Format5(m_.RefWorkCoeff);
   SpeedText = Format5(m_.RefSpeed);
   BetaText = Format5(m_.RefBeta);
   ShowGridEfficiency();

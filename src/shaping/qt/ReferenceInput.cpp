@@ -123,6 +123,7 @@ TReferenceInput::TReferenceInput(MapModel& model, Prompter& prompts, TPlotState&
   connect(FreezeRefPoint, &QCheckBox::clicked, this,
           [this](bool on) { Run([this, on] { logic_.FreezeRefPointClick(on); }); });
   resize(1024, 768);
+  Sync();  // the edits' defaults
 }
 
 void TReferenceInput::setVisible(bool visible) {
