@@ -6,17 +6,13 @@
 
 #include "app/PlaceholderWindow.h"
 #include "shaping/qt/BetaDefinition.h"
+#include "shaping/qt/MassFlowDef.h"
 
 namespace cambrel {
 
 class TReferenceInput : public PlaceholderWindow {
  public:
   TReferenceInput();
-};
-
-class TMassFlowDef : public PlaceholderWindow {
- public:
-  TMassFlowDef();
 };
 
 class TEfficiencyDefinition : public PlaceholderWindow {
