@@ -383,6 +383,7 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
   connect(PaintBox20, &PaintBox::redrawn, this, &TMassFlowDef::ShowDrawingErrors);
 
   logic_.FormCreate();
+  ApplyLayout();
   resize(1024, 768);
 }
 
@@ -508,16 +509,20 @@ void TMassFlowDef::ShowDeviations() {
 }
 
 void TMassFlowDef::ApplyLayout() {
-  const int w = TabSheet1->width(), h = TabSheet1->height();
-  const int left = static_cast<int>(std::lround(0.7 * w));
-  VerticalSplitter->setSizes({left, std::max(w - left, 1)});
-  const int map = static_cast<int>(std::lround(0.7 * h));
-  LeftHoricontalSplitter->setSizes({map, std::max(h - map, 1)});
-  const int right = static_cast<int>(std::lround(0.5 * h));
-  RightHrizontalSplitter->setSizes({right, std::max(h - right, 1)});
-  const int w2 = TabSheet2->width(), h2 = TabSheet2->height();
-  Splitter1->setSizes({h2 / 2, std::max(h2 - h2 / 2, 1)});
-  Splitter2->setSizes({w2 / 2, std::max(w2 - w2 / 2, 1)});
+  // The proportions hold however the splitters are sized when the window is
+  // laid out: each pair shares its space in them.
+  const auto share = [](QSplitter* s, double first) {
+    const int total = std::max(s->sizes().value(0) + s->sizes().value(1), 1000);
+    const int a = static_cast<int>(std::lround(first * total));
+    s->setSizes({a, total - a});
+    s->setStretchFactor(0, static_cast<int>(std::lround(first * 100)));
+    s->setStretchFactor(1, static_cast<int>(std::lround((1 - first) * 100)));
+  };
+  share(VerticalSplitter, 0.7);
+  share(LeftHoricontalSplitter, 0.7);
+  share(RightHrizontalSplitter, 0.5);
+  share(Splitter1, 0.5);
+  share(Splitter2, 0.5);
 }
 
 void TMassFlowDef::ShowDrawingErrors() {
