@@ -136,6 +136,10 @@ const std::vector<Picture>& Pictures() {
       {"contours", "the grid's speed lines with the --contour family over them", &DrawContoursPicture, true, true},
       {"beta-grid", "the grid window's map of --map FILE.MEA: limit lines, five beta lines, handles", &DrawBetaGridPicture,
        true},
+      {"flow-map", "the mass-flow window's map of --line with its neighbours and the beta lines", &DrawFlowMapPicture,
+       true, true},
+      {"flow-over-speed", "the flow of every beta line over speed, --line shifted as by --track", &DrawFlowOverSpeedPicture,
+       true, true},
   };
   return pictures;
 }

@@ -35,6 +35,7 @@ struct PictureInput {
   bool Secondary = false;     // --secondary: the secondary map
   int FirstLine = 0, LastLine = 0;  // --first, --last; 0: the map's first and last line
   int Line = 0;                     // --line: the line being edited
+  int Track = 0;                    // --track: the speed track bar's position, -100..100
   int Variant = 0;                  // --variant
   int Contour = 1;                  // --contour: 1 efficiency, 2 work coefficient, 3 exit flow, 4 zero work
   PictureReport* Report = nullptr;
@@ -84,5 +85,13 @@ void DrawContoursPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& p
 // it and the H/u² lines over it.
 void DrawBetaGridPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                          const PictureInput& input);
+
+// The mass-flow window's map of --line (pressure ratio over flow, the line
+// with its neighbours, every beta line, the zero-speed line), and its flow
+// over speed with the shift of --track previewed (the label is printed).
+void DrawFlowMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                        const PictureInput& input);
+void DrawFlowOverSpeedPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                              const PictureInput& input);
 
 }  // namespace plotdump
