@@ -237,7 +237,8 @@ void MassFlowDefLogic::SpeedTrackBarChange(int position, const PageDrawer& drawP
   SpeedShift = SpeedShiftForTrack(m_, k, SpeedTrackPosition);
   TabSetClick(drawPage);
   SpeedLbl = SpeedShiftLabel(m_, m_.SpeedValues[k], m_.SpeedValues[k] + SpeedShift);
-  if (DeviationsShown) DeviationsBtnClick(drawPage);
+  // The page has just been drawn: the table alone is refreshed.
+  RefreshDeviationsIfShown();
 }
 
 void MassFlowDefLogic::ApplyBtnClick(const PageDrawer& drawPage) {
@@ -302,8 +303,14 @@ void MassFlowDefLogic::ReferenceBtnClick(const std::function<void()>& hide, cons
   TabSetClick(drawPage);
 }
 
-void MassFlowDefLogic::RefreshDeviationsIfShown(const PageDrawer& drawPage) {
-  if (DeviationsShown) DeviationsBtnClick(drawPage);
+void MassFlowDefLogic::RefreshDeviations() {
+  ComputeDeviations(m_, 1, m_.NumSpeedLines);
+  Deviations = PlotDeviations(m_, "Mass Flow", m_.MeasuredMassFlow, m_.FlowDeviation, ThresholdPercent(ThresholdIndex));
+  DeviationsShown = true;
+}
+
+void MassFlowDefLogic::RefreshDeviationsIfShown() {
+  if (DeviationsShown) RefreshDeviations();
 }
 
 void MassFlowDefLogic::SmoothBtnClick(const PageDrawer& drawPage) {
@@ -315,7 +322,8 @@ void MassFlowDefLogic::SmoothBtnClick(const PageDrawer& drawPage) {
       return;
     case SmoothingStatus::Done: break;
   }
-  RefreshDeviationsIfShown(drawPage);
+  // The table is refreshed first and shown with the redraw that follows.
+  RefreshDeviationsIfShown();
   TabSetClick(drawPage);
   ApplySmoothingEvent(Smoothing, SmoothingEvent::SmoothingCompleted);
 }
@@ -323,7 +331,7 @@ void MassFlowDefLogic::SmoothBtnClick(const PageDrawer& drawPage) {
 void MassFlowDefLogic::UndoBtnClick(const PageDrawer& drawPage) {
   UndoSmoothing(m_, Line(), SmoothedQuantity::Flow);
   ApplySmoothingEvent(Smoothing, SmoothingEvent::Undone);
-  RefreshDeviationsIfShown(drawPage);
+  RefreshDeviationsIfShown();
   TabSetClick(drawPage);
 }
 
@@ -334,9 +342,7 @@ void MassFlowDefLogic::SpinEdit1Change(int order, const PageDrawer& drawPage) {
 }
 
 void MassFlowDefLogic::DeviationsBtnClick(const PageDrawer& drawPage) {
-  ComputeDeviations(m_, 1, m_.NumSpeedLines);
-  Deviations = PlotDeviations(m_, "Mass Flow", m_.MeasuredMassFlow, m_.FlowDeviation, ThresholdPercent(ThresholdIndex));
-  DeviationsShown = true;
+  RefreshDeviations();
   TabSetClick(drawPage);
 }
 

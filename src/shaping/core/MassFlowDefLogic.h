@@ -131,7 +131,8 @@ class MassFlowDefLogic {
   void CommitGridOnLeaving();
   void SetViewControls(bool enabled);
   void SetFitControls(bool enabled);
-  void RefreshDeviationsIfShown(const PageDrawer& drawPage);
+  void RefreshDeviations();
+  void RefreshDeviationsIfShown();
 
   MapModel& m_;
   Prompter& prompts_;

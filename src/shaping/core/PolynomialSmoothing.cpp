@@ -14,7 +14,7 @@ namespace cambrel {
 namespace {
 
 void CheckLine(const MapModel& m, std::uint8_t line) {
-  if (line < 1 || line > 60 || m.NumBetaLines < 2 || m.NumBetaLines > 58)
+  if (line < 1 || line > 60 || m.NumBetaLines < 2 || m.NumBetaLines > 60)
     throw std::out_of_range("speed line or beta-line count out of range");
 }
 
@@ -107,7 +107,7 @@ int MaximumFitOrder(int nb) { return std::min(nb, std::max(MinimumFitOrder, std:
 
 void SetUpFit(MapModel& m, const DoubleArray61& q, int order) {
   const int nb = m.NumBetaLines;
-  if (nb < 2 || nb > 58) throw std::out_of_range("beta-line count out of range");
+  if (nb < 2 || nb > MaxFitBetaLines) throw std::out_of_range("beta-line count out of range");
   m.FitX.fill(0);
   m.FitY.fill(0);
   m.FitCoefficients.fill(0);
@@ -144,6 +144,10 @@ double SmoothedValue(const MapModel& m, std::uint8_t L, int j, SmoothedQuantity 
 SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity quantity, int order) {
   CheckLine(m, line);
   const int nb = m.NumBetaLines;
+  if (nb > MaxFitBetaLines) {
+    m.LastErrorCode = 3;  // the fit's code for arguments out of range
+    return SmoothingStatus::FitFailed;
+  }
   DoubleArray61 q{};
   for (int j = 1; j <= nb; ++j) q[j] = SmoothedValue(m, line, j, quantity);
   SetUpFit(m, q, order);
@@ -176,6 +180,7 @@ SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity
 
 void UndoSmoothing(MapModel& m, std::uint8_t line, SmoothedQuantity quantity) {
   CheckLine(m, line);
+  if (m.NumBetaLines > MaxFitBetaLines) return;  // no smoothing was possible, nothing to undo
   for (int j = 1; j <= m.NumBetaLines; ++j) ApplyPoint(m, line, j, quantity, m.FitY[j + 1], true);
 }
 

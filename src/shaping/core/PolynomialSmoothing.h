@@ -25,6 +25,10 @@ enum class SmoothedQuantity {
   SpecificWork2,   // secondary torque and efficiency follow
 };
 
+// The fit work area holds NB + 2 points in 1..60: a line of more beta lines
+// cannot be smoothed (the fit fails with status 3).
+inline constexpr int MaxFitBetaLines = 58;
+
 // The order box's range for a grid of nb beta lines: the fit needs at least
 // order + 2 points, and the NB + 2 points should keep a margin above that.
 inline constexpr int MinimumFitOrder = 3;

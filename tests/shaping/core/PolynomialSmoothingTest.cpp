@@ -110,6 +110,13 @@ TEST(PolynomialSmoothing, AFailedFitChangesNothing) {
   EXPECT_EQ(SmoothSpeedLine(*m, 1, SmoothedQuantity::Flow, 6), SmoothingStatus::FitFailed);
   EXPECT_NE(m->LastErrorCode, 0);
   EXPECT_EQ(m->GridMassFlow, flow);
+  // More beta lines than the fit's points can hold.
+  auto wide = GridMap(60);
+  const auto wideFlow = wide->GridMassFlow;
+  EXPECT_EQ(SmoothSpeedLine(*wide, 1, SmoothedQuantity::Flow, 6), SmoothingStatus::FitFailed);
+  EXPECT_EQ(wide->LastErrorCode, 3);
+  UndoSmoothing(*wide, 1, SmoothedQuantity::Flow);
+  EXPECT_EQ(wide->GridMassFlow, wideFlow);
   EXPECT_EQ(NoPolynomialMessage(6),
             "Sorry, no polynominal of order 6 could be found.\rTry with a different polynominal order.");
 }
