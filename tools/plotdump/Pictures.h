@@ -20,6 +20,7 @@ struct PageRect {
 // What a picture found out, for plotdump to print.
 struct PictureReport {
   std::vector<double> Levels;  // the contour levels drawn
+  std::vector<double> Characteristics;  // the characteristica's six values
 };
 
 // What a picture may draw besides its own demonstration data.
@@ -38,6 +39,16 @@ struct PictureInput {
   int Track = 0;                    // --track: the speed track bar's position, -100..100
   int Variant = 0;                  // --variant
   int Contour = 1;                  // --contour: 1 efficiency, 2 work coefficient, 3 exit flow, 4 zero work
+  bool Polytropic = false;          // --polytropic: the efficiencies are polytropic
+  bool PeakLine = false;            // --peakline
+  bool ChokeLine = false;           // --chokeline
+  bool BetaLines = true;            // false with --nobetalines
+  bool Isentropic = false;          // --isentropic: the isentropic work coefficient
+  // --relativized for a picture that shows relative values itself (the grid
+  // then stays absolute).
+  bool Relativize = false;
+  bool OverCoefficient = false;     // --flowcoeff, --workcoeff
+  double CircleFactor = 1;          // --circle: the characteristica's reference-circle factor
   PictureReport* Report = nullptr;
 };
 
@@ -50,6 +61,9 @@ struct Picture {
   PictureFunction Draw;
   bool NeedsMap = false;
   bool NeedsGrid = false;  // the smooth lines of the map
+  // --relativized asks the picture for relative values instead of
+  // relativizing the grid.
+  bool RelativizesItself = false;
 };
 
 const std::vector<Picture>& Pictures();
@@ -80,10 +94,61 @@ SpeedLinesView PrepareSpeedLines(cambrel::MapModel& m);
 void DrawContoursPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                          const PictureInput& input);
 
+// The compressor map of the grid with the --contour family, the surge line,
+// optionally the peak-efficiency and choke lines, the reference box and
+// marker.
+void DrawContourMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                           const PictureInput& input);
+
+// A propeller map: power coefficient over advance ratio with efficiency
+// contours.
+void DrawPropellerMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                             const PictureInput& input);
+
 // The beta-line grid window's map: five beta lines between the limit lines
 // with their handles; with smooth lines the work coefficient over speed above
 // it and the H/u² lines over it.
 void DrawBetaGridPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                         const PictureInput& input);
+// The map diagrams of one routine each, over the whole page.
+void DrawCharacteristicaPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                const PictureInput& input);
+void DrawBypassRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                            const PictureInput& input);
+void DrawBackbonePicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                         const PictureInput& input);
+void DrawExitFlowPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                         const PictureInput& input);
+void DrawExitFlowPressureRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                      const PictureInput& input);
+void DrawEfficiencyFlowPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                               const PictureInput& input);
+void DrawEfficiencyWorkPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                               const PictureInput& input);
+void DrawEfficiencyPressureRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps,
+                                        const PageRect& page, const PictureInput& input);
+
+// The diagrams over the speed lines of the grid: the pictures over speed
+// (trend-*), the loss and torque characteristics (loss, --variant 1..5), the
+// flow and work coefficient pictures (psi-*) and the lines of constant work
+// coefficient (psi-lines).
+void DrawFlowTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawMachTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawWorkTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawPressureRiseTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                  const PictureInput& input);
+void DrawLossPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                     const PictureInput& input);
+void DrawPsiPhiPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                       const PictureInput& input);
+void DrawPsiPerPhiPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawPsiInversePhiPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                              const PictureInput& input);
+void DrawPsiLinesPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                          const PictureInput& input);
 
 // The mass-flow window's map of --line (pressure ratio over flow, the line

@@ -6,7 +6,10 @@
 //            [--size WxH] [--grid 0|1|2] [--spline] [--gdi] [--locale NAME]
 //            [--coeffs PHI PSI] [--autoref] [--relativized] [--polytropic]
 //            [--mach] [--first N] [--last N] [--line K] [--track P] [--secondary]
-//            [--variant N] [--contour 1|2|3|4] [--printer] [--repeat N] [--help]
+//            [--variant N] [--contour 1|2|3|4] [--peakline] [--chokeline]
+//            [--nobetalines] [--printer] [--repeat N] [--help]
+//            [--isentropic]
+//            [--flowcoeff] [--workcoeff] [--circle F]
 //
 // --gdi draws with the anti-aliased layer (no display list); --locale takes
 // the decimal separator of that locale as the system's (de_DE: a comma).
@@ -14,7 +17,8 @@
 // --smo) when there are any, as the program's automatic load does; the
 // reference point is the one the smooth lines carry, or with --autoref the
 // automatic choice. Prints "reference ..." once, "scale ..." per drawing and
-// the contour levels of the contours picture.
+// the contour levels of the contours and contour-map pictures and the
+// characteristica's values.
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPageSize>
@@ -57,8 +61,11 @@ struct Options {
   bool spline = false;
   bool gdi = false;
   bool autoref = false, relativized = false, polytropic = false, mach = false, secondary = false, printer = false;
+  bool isentropic = false;
+  bool peakline = false, chokeline = false, nobetalines = false;
   bool coeffsGiven = false;
-  double phi = 1, psi = 1;
+  bool overCoefficient = false;
+  double phi = 1, psi = 1, circle = 1;
   int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1, track = 0;
   std::string locale;
   std::string date = "2001-02-03";
@@ -107,13 +114,20 @@ void PrintHelp(std::FILE* out) {
                "  --secondary         the secondary map of a fan\n"
                "  --variant N         the picture's variant\n"
                "  --contour 1|2|3|4   contours of efficiency, work coefficient, exit flow, zero work (--gdi: 1-3)\n"
+               "  --peakline          the map's peak-efficiency line (contour-map)\n"
+               "  --chokeline         the map's choke line (contour-map)\n"
+               "  --nobetalines       the measured map without its beta lines (beta-line-map)\n"
                "  --printer           draws as for the printer\n"
                "  --repeat N          draws N times and prints the mean time\n"
+               "  --isentropic        the isentropic work coefficient\n"
+               "  --flowcoeff         efficiency over the flow coefficient\n"
+               "  --workcoeff         efficiency over the work coefficient\n"
+               "  --circle F          the characteristica's reference-circle factor (default 1)\n"
                "  --help              this list\n"
                "pictures:\n");
-  for (const auto& p : plotdump::Pictures()) std::fprintf(out, "  %-10s %s\n", p.Name, p.Description);
+  for (const auto& p : plotdump::Pictures()) std::fprintf(out, "  %-19s %s\n", p.Name, p.Description);
   std::fprintf(out, "pictures with --gdi:\n");
-  for (const auto& p : plotdump::GDIPictures()) std::fprintf(out, "  %-10s %s\n", p.Name, p.Description);
+  for (const auto& p : plotdump::GDIPictures()) std::fprintf(out, "  %-19s %s\n", p.Name, p.Description);
 }
 
 int Usage() {
@@ -138,6 +152,12 @@ bool Parse(int argc, char* argv[], Options& o) {
                  : a == "--mach"        ? &o.mach
                  : a == "--secondary"   ? &o.secondary
                  : a == "--printer"     ? &o.printer
+                 : a == "--isentropic"  ? &o.isentropic
+                 : a == "--peakline"    ? &o.peakline
+                 : a == "--chokeline"   ? &o.chokeline
+                 : a == "--nobetalines" ? &o.nobetalines
+                 : a == "--flowcoeff"   ? &o.overCoefficient
+                 : a == "--workcoeff"   ? &o.overCoefficient
                                         : nullptr;
     if (flag) {
       *flag = true;
@@ -154,6 +174,10 @@ bool Parse(int argc, char* argv[], Options& o) {
       if (i + 2 >= argc || !Number(argv[i + 1], o.phi) || !Number(argv[i + 2], o.psi)) return false;
       o.coeffsGiven = true;
       i += 2;
+      continue;
+    }
+    if (a == "--circle") {
+      if (!Number(argv[++i], o.circle)) return false;
       continue;
     }
     int* count = a == "--first"     ? &o.first
@@ -394,6 +418,15 @@ int main(int argc, char* argv[]) {
   input.Track = o.track;
   input.Variant = o.variant;
   input.Contour = o.contour;
+  input.Polytropic = o.polytropic;
+  input.PeakLine = o.peakline;
+  input.ChokeLine = o.chokeline;
+  input.BetaLines = !o.nobetalines;
+  input.Isentropic = o.isentropic;
+  const bool relativizesItself = picture && picture->RelativizesItself;
+  input.Relativize = o.relativized && relativizesItself;
+  input.OverCoefficient = o.overCoefficient;
+  input.CircleFactor = o.circle;
   input.Report = &report;
   std::unique_ptr<MapModel> model;
   if (!o.map.empty()) {
@@ -416,17 +449,24 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<PolytropicView> polytropic;
   std::unique_ptr<RelativizedView> relativized;
   if (model) {
+    model->RelativizedOutput = o.relativized;  // the user's switch, which the pictures read
     polytropic = std::make_unique<PolytropicView>(*model, o.polytropic);
-    relativized = std::make_unique<RelativizedView>(
-        *model, o.relativized, [&](bool relative) { SetAxisTextsForMap(texts, *model, relative); });
+    relativized = std::make_unique<RelativizedView>(*model, o.relativized && !relativizesItself, [&](bool relative) {
+      SetAxisTextsForMap(texts, *model, relative);
+    });
     input.GridRelative = relativized->GridRelative();
-    if (o.relativized && !input.GridRelative)
+    if (o.relativized && !relativizesItself && !input.GridRelative)
       std::fprintf(stderr, "plotdump: --relativized needs a reference point; the map stays absolute\n");
   }
   const int exitCode = Draw(o, picture, gdiPicture, input);
-  if (!report.Levels.empty() || o.picture == "contours") {
+  if (!report.Levels.empty() || o.picture == "contours" || o.picture == "contour-map") {
     std::printf("levels");
     for (double level : report.Levels) std::printf(" %.9g", level);
+    std::printf("\n");
+  }
+  if (!report.Characteristics.empty()) {
+    std::printf("characteristics");
+    for (double v : report.Characteristics) std::printf(" %.9g", v);
     std::printf("\n");
   }
   return exitCode;
