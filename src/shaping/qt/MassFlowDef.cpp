@@ -15,8 +15,10 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -271,6 +273,9 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
   StringGrid1->horizontalHeader()->hide();
   StringGrid1->verticalHeader()->hide();
   StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid1->setFixedWidth(DeviationsPanel->width() - 20);
+  StringGrid1->setColumnWidth(0, 80);
+  StringGrid1->setColumnWidth(1, 100);
   holderLayout->addWidget(Label3);
   holderLayout->addWidget(StringGrid1);
   panelLayout->addWidget(gridHolder);
@@ -293,9 +298,17 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
   auto* body = new QHBoxLayout;
   body->addWidget(Panel1);
   body->addWidget(PageControl1, 1);
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setSizeGripEnabled(false);
+  for (auto& panel : StatusPanels) {
+    panel = new QLabel(StatusBar1);
+    StatusBar1->addWidget(panel, &panel == &StatusPanels.back() ? 1 : 0);
+  }
   auto* outer = new QVBoxLayout(this);
   outer->setMenuBar(MainMenu);
   outer->addLayout(body);
+  outer->addWidget(StatusBar1);
 
   // Events.
   const auto run = [this](auto member) {
@@ -375,10 +388,14 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
                                drawPage_);
       FormActivate();
     });
-  on(Interpolated1, [this] { QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier)); });
-  on(Help1, [this] { QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier)); });
-  connect(Interpolated1, &QAction::hovered, this, [this] { setProperty("HelpContext", HelpTopic::InterpolatedLine); });
-  connect(Help1, &QAction::hovered, this, [this] { setProperty("HelpContext", HelpTopic::MassFlowDef); });
+  // Help opens the window's topic on F1; "&Interpolated" has a topic of its own for that one key.
+  const auto help = [this](int topic) {
+    setProperty("HelpContext", topic);
+    QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+    QTimer::singleShot(0, this, [this] { setProperty("HelpContext", HelpTopic::MassFlowDef); });
+  };
+  on(Interpolated1, [help] { help(HelpTopic::InterpolatedLine); });
+  on(Help1, [help] { help(HelpTopic::MassFlowDef); });
   connect(PaintBox1, &PaintBox::redrawn, this, &TMassFlowDef::ShowDrawingErrors);
   connect(PaintBox20, &PaintBox::redrawn, this, &TMassFlowDef::ShowDrawingErrors);
 
@@ -395,6 +412,9 @@ void TMassFlowDef::setVisible(bool visible) {
 
 void TMassFlowDef::FormActivate() {
   if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  StatusPanels[0]->clear();
+  StatusPanels[1]->clear();
+  StatusPanels[2]->setText(QStringFromCp1252(model_.MapTitle));
   const bool first = logic_.FormActivate(drawPage_);
   Tag = logic_.Tag;
   if (first) {

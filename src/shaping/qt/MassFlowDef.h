@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <array>
 #include <functional>
 
 #include "drawing/core/PlotState.h"
@@ -23,6 +24,7 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 class QSplitter;
+class QStatusBar;
 class QTabWidget;
 class QTableWidget;
 
@@ -67,6 +69,8 @@ class TMassFlowDef : public QDialog {
       *Hide1, *SetPoint1, *Help1;
   QMenu *Speed1, *Zoom1, *Smooth1, *Deviations1;
   QMenu* PopupMenu1;
+  QStatusBar* StatusBar1;
+  std::array<QLabel*, 3> StatusPanels{};
   QAction* PopUpMode1;
 
  public slots:

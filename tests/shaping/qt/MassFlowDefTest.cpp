@@ -34,6 +34,7 @@ std::unique_ptr<MapModel> SixLines() {
     shapingmaps::AddLine(*m, n, {add(0), add(1), add(2), add(3), add(4)});
   }
   m->BetaLineParabola = {0, 0.1, 0.6, 0, 0.3, 0.6};
+  m->MapTitle = "Six lines";
   m->NumBetaLines = 10;
   for (int k = 1; k <= 10; ++k) m->BetaValues[k] = static_cast<float>((k - 1) / 9.0);
   return m;
@@ -72,6 +73,7 @@ void MassFlowDefTest::OpensOnTheMapOfTheFirstLine() {
   w.Open();
   QCOMPARE(w.form.windowTitle(), QStringLiteral("Working on Pressure Ratio - Mass Flow for Speed = 0.5"));
   QCOMPARE(w.form.Tag, 0);
+  QCOMPARE(w.form.StatusPanels[2]->text(), QStringLiteral("Six lines"));
   QVERIFY(w.form.CloseBtn->isEnabled());
   QVERIFY(!w.form.SmoothBtn->isEnabled());
   QVERIFY(!w.form.UndoBtn->isEnabled());
