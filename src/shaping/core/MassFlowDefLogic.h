@@ -67,6 +67,8 @@ class MassFlowDefLogic {
   void ZoomingBtnClick();
   // The working modes (the mouse editing itself comes with the mouse modes).
   void EnterWorkingMode();
+  // The map's popup menu opens: the fit controls follow the mode.
+  void PopupMenu1Popup() { SetFitControls(Modifying); }
   void SpeedTrackBarChange(int position, const PageDrawer& drawPage);
   void ApplyBtnClick(const PageDrawer& drawPage);
   // "Exit to Main Window": offers a pending shift; the window then closes.

@@ -291,6 +291,10 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
   QAction* zoomOut = Item(PopupMenu1, "ZoomOut2", QStringLiteral("zoom out"));
   QAction* incr = Item(PopupMenu1, "IncrSpeed1", QStringLiteral("incr speed"));
   QAction* decr = Item(PopupMenu1, "DecrSpeed1", QStringLiteral("decr speed"));
+  connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
+    logic_.PopupMenu1Popup();
+    Sync();
+  });
   PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(PaintBox1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PopupMenu1->popup(PaintBox1->mapToGlobal(at)); });

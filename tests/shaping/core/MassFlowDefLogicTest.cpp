@@ -7,6 +7,7 @@
 
 #include "ShapingTestMaps.h"
 #include "drawing/core/DiagramRanges.h"
+#include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
 #include "shaping/core/MassFlowPictures.h"
 
@@ -205,6 +206,43 @@ TEST(MassFlowDefLogic, AnInterpolatedLineIsNamed) {
     named = named || line.find(" The line 0.75 is interpolated") != std::string::npos;
   EXPECT_TRUE(named);
   EXPECT_EQ(w.logic.MapPicture.ScreenX[1] != 0, true);
+}
+
+TEST(MassFlowDefLogic, TheMapIsDrawnOnlyWhenLargeEnough) {
+  struct Case {
+    int width, height;
+    bool drawn;
+  };
+  for (auto [width, height, drawn] : {Case{141, 101, true}, Case{140, 600, false}, Case{900, 100, false}}) {
+    Window w;
+    w.Open();
+    w.surface.Clear();
+    w.logic.DrawMapPicture(w.surface, width, height, TLogFont{});
+    EXPECT_EQ(w.surface.Size() > 0, drawn) << width << " x " << height;
+  }
+}
+
+TEST(MassFlowDefLogic, PressureRatioOneIsMarkedWhenInRange) {
+  // The ranges of the three lines start above 1; a range from 0.5 shows the line.
+  for (bool below : {false, true}) {
+    Window w;
+    w.Open();
+    w.logic.AutoScaling = false;
+    w.ps.min_x = 2, w.ps.max_x = 12, w.ps.min_y = below ? 0.5 : 1.2, w.ps.max_y = 3;
+    w.logic.Flags.InitializePaintBox[1] = false;
+    w.logic.StorePlotScale(1);
+    w.surface.Clear();
+    w.logic.DrawMapPicture(w.surface, 900, 600, TLogFont{});
+    TPlotScale s;
+    LoadScaleSlot(w.logic.ScaleSlot(1), s);
+    const int left = s.Xorigin, right = s.Xorigin + s.Xpixels, y = s.Yorigin - RoundPosition(ToPixelY(s, 1.0));
+    bool marked = false;
+    const auto& calls = w.surface.Calls();
+    for (std::size_t i = 1; i < calls.size(); ++i)
+      marked = marked || (calls[i].kind == RecordingSurface::Kind::LineTo && calls[i - 1].kind == RecordingSurface::Kind::MoveTo &&
+                          calls[i - 1].v[0] == left && calls[i].v[0] == right && calls[i - 1].v[1] == y && calls[i].v[1] == y);
+    EXPECT_EQ(marked, below);
+  }
 }
 
 TEST(MassFlowDefLogic, ClosingCommitsSpeedsAndKeepsFlowsAwayFromZero) {
