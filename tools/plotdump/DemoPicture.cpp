@@ -134,6 +134,8 @@ const std::vector<Picture>& Pictures() {
       {"demo", "axes, symbols, arrow, dashed and clipped lines, marked-up texts", &DrawDemoPicture},
       {"speedlines", "the measured speed lines of --map FILE.MEA", &DrawSpeedLinesPicture, true},
       {"contours", "the grid's speed lines with the --contour family over them", &DrawContoursPicture, true, true},
+      {"cycle-deviations", "the cycle points' deviations from the map (--variant 1|2, --line K)",
+       &DrawCycleDeviationsPicture, true, true},
   };
   return pictures;
 }

@@ -3,10 +3,12 @@
 // rectangle given, through the drawing layer only.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "drawing/core/DrawingSurface.h"
+#include "drawing/core/GDIState.h"
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
@@ -38,6 +40,10 @@ struct PictureInput {
   int Variant = 0;                  // --variant
   int Contour = 1;                  // --contour: 1 efficiency, 2 work coefficient, 3 exit flow, 4 zero work
   PictureReport* Report = nullptr;
+  // Drawn after the picture, in its scale, on either layer: the cycle
+  // overlay and the reference marker.
+  std::function<void(cambrel::DrawingSurface&, cambrel::TPlotState&)> After;
+  std::function<void(cambrel::GDIGraphics&)> GDIAfter;
 };
 
 using PictureFunction = void (*)(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
@@ -78,5 +84,10 @@ SpeedLinesView PrepareSpeedLines(cambrel::MapModel& m);
 // surge line as their boundary, drawn in red.
 void DrawContoursPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                          const PictureInput& input);
+
+// The deviations of the cycle points (--cycle) from the map: --variant 1 the
+// efficiency, 2 the speed; --line marks the current line.
+void DrawCycleDeviationsPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                const PictureInput& input);
 
 }  // namespace plotdump

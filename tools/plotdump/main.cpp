@@ -6,7 +6,8 @@
 //            [--size WxH] [--grid 0|1|2] [--spline] [--gdi] [--locale NAME]
 //            [--coeffs PHI PSI] [--autoref] [--relativized] [--polytropic]
 //            [--mach] [--first N] [--last N] [--line K] [--secondary]
-//            [--variant N] [--contour 1|2|3|4] [--printer] [--repeat N] [--help]
+//            [--variant N] [--contour 1|2|3|4] [--printer] [--repeat N]
+//            [--cycle FILE.CYC] [--overlay CODE] [--refmarker KIND] [--help]
 //
 // --gdi draws with the anti-aliased layer (no display list); --locale takes
 // the decimal separator of that locale as the system's (de_DE: a comma).
@@ -19,6 +20,7 @@
 #include <QLocale>
 #include <QPageSize>
 #include <QPrinter>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -36,7 +38,10 @@
 #include "drawing/qt/QtSurface.h"
 #include "drawing/core/GDITransforms.h"
 #include "drawing/core/PlotScale.h"
+#include "diagrams/CycleOverlay.h"
+#include "diagrams/ReferenceMarker.h"
 #include "model/AutoReference.h"
+#include "model/CycleDataFile.h"
 #include "model/AxisTexts.h"
 #include "model/BetaGrid.h"
 #include "model/MapFilesLoad.h"
@@ -52,7 +57,7 @@ namespace {
 
 struct Options {
   std::string picture = "demo";
-  std::string png, pdf, wmf, list, map, smo;
+  std::string png, pdf, wmf, list, map, smo, cycle;
   int grid = 1;
   bool spline = false;
   bool gdi = false;
@@ -60,6 +65,7 @@ struct Options {
   bool coeffsGiven = false;
   double phi = 1, psi = 1;
   int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1;
+  int overlay = -1, refmarker = -1;  // -1: none
   std::string locale;
   std::string date = "2001-02-03";
   int width = 1600, height = 1000;
@@ -108,6 +114,10 @@ void PrintHelp(std::FILE* out) {
                "  --contour 1|2|3|4   contours of efficiency, work coefficient, exit flow, zero work (--gdi: 1-3)\n"
                "  --printer           draws as for the printer\n"
                "  --repeat N          draws N times and prints the mean time\n"
+               "  --cycle FILE.CYC    the cycle points, for --overlay and the cycle-deviations picture\n"
+               "  --overlay CODE      the cycle points over the picture in the axes of picture CODE\n"
+               "                      (100 and above: of the line --line K; with --gdi the smooth overlay)\n"
+               "  --refmarker KIND    the reference-point marker of KIND (0-5, 10) over the picture\n"
                "  --help              this list\n"
                "pictures:\n");
   for (const auto& p : plotdump::Pictures()) std::fprintf(out, "  %-10s %s\n", p.Name, p.Description);
@@ -155,6 +165,8 @@ bool Parse(int argc, char* argv[], Options& o) {
                  : a == "--variant" ? &o.variant
                  : a == "--contour" ? &o.contour
                  : a == "--repeat"  ? &o.repeat
+                 : a == "--overlay" ? &o.overlay
+                 : a == "--refmarker" ? &o.refmarker
                                     : nullptr;
     if (count) {
       if (!Whole(argv[++i], *count)) return false;
@@ -169,6 +181,7 @@ bool Parse(int argc, char* argv[], Options& o) {
     else if (a == "--date") o.date = v;
     else if (a == "--map") o.map = v;
     else if (a == "--smo") o.smo = v;
+    else if (a == "--cycle") o.cycle = v;
     else if (a == "--locale") o.locale = v;
     else if (a == "--grid") {
       if (v != "0" && v != "1" && v != "2") return false;
@@ -181,6 +194,7 @@ bool Parse(int argc, char* argv[], Options& o) {
     }
   }
   if (o.gdi && !o.list.empty()) return false;  // the anti-aliased layer keeps no display list
+  if (o.overlay > 255 || o.refmarker > 255) return false;
   if (o.contour < 1 || o.contour > (o.gdi ? 3 : 4) || o.repeat < 1 || o.first < 0 || o.last < 0) return false;
   return !(o.png.empty() && o.pdf.empty() && o.wmf.empty() && o.list.empty());
 }
@@ -239,6 +253,57 @@ void SeatReferencePoint(const Options& o, MapModel& m) {
               m.RefPressureRatio, m.RefEfficiency, m.RefWork, m.RefMach);
 }
 
+// The cycle points, with their betas between the limit lines as the shaping
+// windows compute them when they open. Messages go to stderr.
+bool LoadCycleData(const std::string& file, MapModel& m) {
+  ScriptedPrompts prompts;
+  const std::int32_t error = ReadCycleData(file, m, prompts);
+  PrintMessages(prompts);
+  if (error != 0) {
+    std::fprintf(stderr, "plotdump: cannot read the cycle data %s (error %d)\n", file.c_str(), error);
+    return false;
+  }
+  m.CycleDataPresent = true;
+  const int count = std::min<int>(m.CyclePointCount, MaxPoints);
+  for (int i = 1; i <= count; ++i)
+    m.CycleBeta[i] = static_cast<float>(BetaBetweenLimitParabolas(m, m.CycleMassFlow[i], m.CyclePressureRatio[i]));
+  return true;
+}
+
+// --overlay and --refmarker, drawn after the picture on its layer. The line
+// being edited is the smoothing windows' current line.
+void SetOverlays(const Options& o, MapModel& m, plotdump::PictureInput& input) {
+  if (o.line > 0) m.CurrentSpeedLine = static_cast<std::uint8_t>(std::min(o.line, 255));
+  const bool relative = input.GridRelative;
+  const bool onPrinter = o.printer;
+  const int overlay = o.overlay, marker = o.refmarker;
+  if (overlay < 0 && marker < 0) return;
+  input.After = [&m, relative, onPrinter, overlay, marker](DrawingSurface& s, TPlotState& ps) {
+    if (overlay >= 0) {
+      Parameter_Values betas = m.CycleBeta;
+      TCycleOverlayArgs a;
+      a.Code = static_cast<std::uint8_t>(overlay);
+      a.OnPrinter = onPrinter;
+      a.Relative = relative;
+      a.Betas = &betas;
+      DrawCycleDataPoints(s, ps, m, a);
+    }
+    if (marker >= 0) DrawReferencePoint(s, ps, m, static_cast<std::uint8_t>(marker));
+  };
+  input.GDIAfter = [&m, relative, onPrinter, overlay, marker](GDIGraphics& g) {
+    if (overlay >= 0) {
+      Parameter_Values betas = m.CycleBeta;
+      TCycleOverlayArgs a;
+      a.Code = static_cast<std::uint8_t>(overlay);
+      a.OnPrinter = onPrinter;
+      a.Relative = relative;
+      a.Betas = &betas;
+      GDIDrawCycleDataPoints(g, m, a);
+    }
+    if (marker >= 0) GDIDrawReferencePoint(g, m, static_cast<std::uint8_t>(marker));
+  };
+}
+
 // The world values at the edges of the plot area of the drawing just made.
 void PrintScale(const char* output, const TPlotState& ps, bool gdi) {
   double left = 0, right = 0, bottom = 0, top = 0;
@@ -278,6 +343,13 @@ void Repeated(const Options& o, const char* output, const std::function<void()>&
   }
 }
 
+// The picture, then what is drawn after it in its scale.
+void DrawPicture(const plotdump::Picture& picture, DrawingSurface& s, TPlotState& ps, const plotdump::PageRect& page,
+                 const plotdump::PictureInput& input) {
+  picture.Draw(s, ps, page, input);
+  if (input.After) input.After(s, ps);
+}
+
 int Draw(const Options& o, const plotdump::Picture* picture, const plotdump::GDIPicture* gdiPicture,
          const plotdump::PictureInput& input) {
   if (gdiPicture) {
@@ -294,7 +366,7 @@ int Draw(const Options& o, const plotdump::Picture* picture, const plotdump::GDI
     TPlotState ps = FreshState(o);
     const QImage image = RenderImage(o.width, o.height, [&](DrawingSurface& s) {
       // The page stamp hangs below the picture's rectangle, as on a printed page.
-      Repeated(o, "png", [&] { picture->Draw(s, ps, {0, 0, o.width, o.height - PageStampStrip(o.height)}, input); });
+      Repeated(o, "png", [&] { DrawPicture(*picture, s, ps, {0, 0, o.width, o.height - PageStampStrip(o.height)}, input); });
     });
     PrintScale("png", ps, false);
     if (!image.save(QString::fromStdString(o.png), "PNG")) {
@@ -309,7 +381,7 @@ int Draw(const Options& o, const plotdump::Picture* picture, const plotdump::GDI
     printer.setOutputFileName(QString::fromStdString(o.pdf));
     TPlotState ps = FreshState(o);
     if (!PrintPicture(printer, [&](DrawingSurface& s, std::int32_t left, std::int32_t top, std::int32_t right,
-                                   std::int32_t bottom) { picture->Draw(s, ps, {left, top, right, bottom}, input); })) {
+                                   std::int32_t bottom) { DrawPicture(*picture, s, ps, {left, top, right, bottom}, input); })) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", o.pdf.c_str());
       ++failures;
     }
@@ -324,7 +396,7 @@ int Draw(const Options& o, const plotdump::Picture* picture, const plotdump::GDI
     RecordingSurface unused;
     Repeated(o, "list", [&] {
       ps.PlotCommandList.clear();
-      picture->Draw(unused, ps, {0, 0, ps.MetafilePageWidth, ps.MetafilePageHeight}, input);
+      DrawPicture(*picture, unused, ps, {0, 0, ps.MetafilePageWidth, ps.MetafilePageHeight}, input);
     });
     PrintScale("list", ps, false);
     if (!o.list.empty() && !WriteTextLines(o.list, ps.PlotCommandList)) {
@@ -394,6 +466,7 @@ int main(int argc, char* argv[]) {
     input.Map = model.get();
     SetAxisTextsForMap(texts, *model, false);
     SeatReferencePoint(o, *model);
+    if (!o.cycle.empty() && !LoadCycleData(o.cycle, *model)) return 2;
   } else if (needsMap) {
     std::fprintf(stderr, "plotdump: the picture %s needs --map FILE.MEA\n", o.picture.c_str());
     return 2;
@@ -415,6 +488,11 @@ int main(int argc, char* argv[]) {
     if (o.relativized && !input.GridRelative)
       std::fprintf(stderr, "plotdump: --relativized needs a reference point; the map stays absolute\n");
   }
+  if ((o.overlay >= 0 || o.refmarker >= 0 || !o.cycle.empty()) && !model) {
+    std::fprintf(stderr, "plotdump: --cycle, --overlay and --refmarker need --map FILE.MEA\n");
+    return 2;
+  }
+  if (model) SetOverlays(o, *model, input);
   const int exitCode = Draw(o, picture, gdiPicture, input);
   if (!report.Levels.empty() || o.picture == "contours") {
     std::printf("levels");
