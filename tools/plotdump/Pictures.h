@@ -43,6 +43,10 @@ struct PictureInput {
   bool PeakLine = false;            // --peakline
   bool ChokeLine = false;           // --chokeline
   bool BetaLines = true;            // false with --nobetalines
+  bool Isentropic = false;          // --isentropic: the isentropic work coefficient
+  // --relativized for a picture that shows relative values itself (the grid
+  // then stays absolute).
+  bool Relativize = false;
   PictureReport* Report = nullptr;
   // Drawn after the picture, in its scale, on either layer: the cycle
   // overlay and the reference marker.
@@ -59,6 +63,9 @@ struct Picture {
   PictureFunction Draw;
   bool NeedsMap = false;
   bool NeedsGrid = false;  // the smooth lines of the map
+  // --relativized asks the picture for relative values instead of
+  // relativizing the grid.
+  bool RelativizesItself = false;
 };
 
 const std::vector<Picture>& Pictures();
@@ -104,6 +111,29 @@ void DrawPropellerMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotStat
 // with their handles; with smooth lines the work coefficient over speed above
 // it and the H/u² lines over it.
 void DrawBetaGridPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                         const PictureInput& input);
+
+// The diagrams over the speed lines of the grid: the pictures over speed
+// (trend-*), the loss and torque characteristics (loss, --variant 1..5), the
+// flow and work coefficient pictures (psi-*) and the lines of constant work
+// coefficient (psi-lines).
+void DrawFlowTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawMachTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawWorkTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawPressureRiseTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                  const PictureInput& input);
+void DrawLossPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                     const PictureInput& input);
+void DrawPsiPhiPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                       const PictureInput& input);
+void DrawPsiPerPhiPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawPsiInversePhiPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                              const PictureInput& input);
+void DrawPsiLinesPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                          const PictureInput& input);
 
 // The deviations of the cycle points (--cycle) from the map: --variant 1 the
