@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "diagrams/PictureFormulas.h"
 #include "drawing/core/GDITransforms.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
@@ -283,6 +284,71 @@ TEST(CycleOverlay, TheSmoothOverlayWritesANameInBlackAndANumberInTheCrossColour)
   printed.ps = aa.ps;
   GDIDrawCycleDataPoints(printed.g, *m, {.Code = 1, .OnPrinter = true});
   EXPECT_EQ(printed.surface.PenColor(), 0x000000u);
+}
+
+}  // namespace
+}  // namespace cambrel
+
+namespace cambrel {
+namespace {
+
+// The loss and coefficient pictures place a cycle point on a grid node where
+// they draw the node itself.
+TEST(CycleOverlay, LossAndCoefficientPicturesPlaceAPointOnANodeAtTheNode) {
+  constexpr int line = 4, k = 6;
+  auto m = CompressorTestMap();
+  m->RefFlowCoeff = 0.5, m->RefWorkCoeff = 0.4;
+  PointOnNode(*m, line, k);
+  const double n = m->SpeedValues[line];
+  struct Case { int code, variant; bool relativize; };
+  for (auto [code, variant, relativize] : {Case{7, 1, false}, Case{7, 5, false}, Case{118, 2, false},
+                                           Case{118, 5, false}, Case{117, 1, false}, Case{9, 3, true},
+                                           Case{10, 4, true}, Case{118, 2, true}}) {
+    SCOPED_TRACE(testing::Message() << code << " variant " << variant);
+    LossPictureFormula formula(*m, variant, true, relativize);
+    ASSERT_TRUE(formula.Defined());
+    TLossFrame f;
+    ASSERT_TRUE(LossFrameOf(*m, variant, true, relativize, f));
+    ASSERT_TRUE(LossFrameOfLine(*m, f, line));
+    double x = 0, y = 0;
+    ASSERT_TRUE(LossPoint(*m, f, n, LossGridInput(*m, true, line, k), x, y));
+    m->CurrentSpeedLine = line;
+    Overlay o;
+    CentreOn(o.ps, x, y);
+    ASSERT_EQ(DrawCycleDataPoints(o.canvas, o.ps, *m, {.Code = static_cast<std::uint8_t>(code), .Formula = &formula}), 1);
+    int cx = 0, cy = 0;
+    ASSERT_TRUE(o.Centre(cx, cy));
+    EXPECT_NEAR(cx, 600, 1);
+    EXPECT_NEAR(cy, 500, 1);
+  }
+  struct Coefficients { int code; CoefficientPicture kind; bool isentropic; };
+  for (auto [code, kind, isentropic] : {Coefficients{11, CoefficientPicture::WorkOverFlow, false},
+                                        Coefficients{12, CoefficientPicture::WorkOverFlow, true},
+                                        Coefficients{27, CoefficientPicture::WorkPerFlow, false},
+                                        Coefficients{26, CoefficientPicture::WorkPerFlow, true},
+                                        Coefficients{121, CoefficientPicture::WorkOverFlow, false}}) {
+    SCOPED_TRACE(code);
+    CoefficientPictureFormula formula(*m, kind, isentropic);
+    ASSERT_TRUE(formula.Defined());
+    double x = 0, y = 0;
+    ASSERT_TRUE(CoefficientPoint(*m, CoefficientFrameOf(*m, kind, isentropic), n, m->GridMassFlow[line][k],
+                                 m->GridPressureRatio[line][k], m->GridSpecificWork[line][k], x, y));
+    m->CurrentSpeedLine = line;
+    Overlay o;
+    CentreOn(o.ps, x, y);
+    ASSERT_EQ(DrawCycleDataPoints(o.canvas, o.ps, *m, {.Code = static_cast<std::uint8_t>(code), .Formula = &formula}), 1);
+    int cx = 0, cy = 0;
+    ASSERT_TRUE(o.Centre(cx, cy));
+    EXPECT_NEAR(cx, 600, 1);
+    EXPECT_NEAR(cy, 500, 1);
+  }
+  // Loss 1 below code 100: only at a line's speed.
+  LossPictureFormula loss1(*m, 1, true, false);
+  m->CycleSpeed[1] = static_cast<float>(n + 0.01);
+  Overlay off;
+  CentreOn(off.ps, 0, 0);
+  off.ps.LowestX = off.ps.LowestY = -1e6, off.ps.ScaleX = off.ps.ScaleY = 1e-4;
+  EXPECT_EQ(DrawCycleDataPoints(off.canvas, off.ps, *m, {.Code = 7, .Formula = &loss1}), 0);
 }
 
 }  // namespace

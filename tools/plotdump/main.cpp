@@ -40,6 +40,7 @@
 #include "drawing/core/GDITransforms.h"
 #include "drawing/core/PlotScale.h"
 #include "diagrams/CycleOverlay.h"
+#include "diagrams/PictureFormulas.h"
 #include "diagrams/ReferenceMarker.h"
 #include "model/AutoReference.h"
 #include "model/CycleDataFile.h"
@@ -281,36 +282,40 @@ bool LoadCycleData(const std::string& file, MapModel& m) {
   return true;
 }
 
+// The point formula of the picture drawn, where its axes are not plain
+// quantities of an operating point; null where the overlay code says enough.
+std::shared_ptr<TPointFormula> FormulaOf(const Options& o, const MapModel& m, const plotdump::PictureInput& input) {
+  if (o.picture == "loss")
+    return std::make_shared<LossPictureFormula>(m, o.variant > 0 ? o.variant : 1, !o.secondary, input.Relativize);
+  const CoefficientPicture kind = o.picture == "psi-phi"       ? CoefficientPicture::WorkOverFlow
+                                  : o.picture == "psi-per-phi" ? CoefficientPicture::WorkPerFlow
+                                                               : CoefficientPicture::WorkOverInverseFlow;
+  if (o.picture == "psi-phi" || o.picture == "psi-per-phi" || o.picture == "psi-inverse-phi")
+    return std::make_shared<CoefficientPictureFormula>(m, kind, o.isentropic);
+  return nullptr;
+}
+
 // --overlay and --refmarker, drawn after the picture on its layer. The line
 // being edited is the smoothing windows' current line.
 void SetOverlays(const Options& o, MapModel& m, plotdump::PictureInput& input) {
   if (o.line > 0) m.CurrentSpeedLine = static_cast<std::uint8_t>(std::min(o.line, 255));
-  const bool relative = input.GridRelative;
-  const bool onPrinter = o.printer;
   const int overlay = o.overlay, marker = o.refmarker;
   if (overlay < 0 && marker < 0) return;
-  input.After = [&m, relative, onPrinter, overlay, marker](DrawingSurface& s, TPlotState& ps) {
-    if (overlay >= 0) {
-      Parameter_Values betas = m.CycleBeta;
-      TCycleOverlayArgs a;
-      a.Code = static_cast<std::uint8_t>(overlay);
-      a.OnPrinter = onPrinter;
-      a.Relative = relative;
-      a.Betas = &betas;
-      DrawCycleDataPoints(s, ps, m, a);
-    }
+  TCycleOverlayArgs args;
+  args.Code = static_cast<std::uint8_t>(std::max(overlay, 0));
+  args.OnPrinter = o.printer;
+  args.Relative = input.GridRelative;
+  std::shared_ptr<TPointFormula> formula = FormulaOf(o, m, input);
+  args.Formula = formula.get();
+  // Code 8's betas, as the shaping windows keep them.
+  auto betas = std::make_shared<Parameter_Values>(m.CycleBeta);
+  args.Betas = betas.get();
+  input.After = [&m, args, formula, betas, overlay, marker](DrawingSurface& s, TPlotState& ps) {
+    if (overlay >= 0) DrawCycleDataPoints(s, ps, m, args);
     if (marker >= 0) DrawReferencePoint(s, ps, m, static_cast<std::uint8_t>(marker));
   };
-  input.GDIAfter = [&m, relative, onPrinter, overlay, marker](GDIGraphics& g) {
-    if (overlay >= 0) {
-      Parameter_Values betas = m.CycleBeta;
-      TCycleOverlayArgs a;
-      a.Code = static_cast<std::uint8_t>(overlay);
-      a.OnPrinter = onPrinter;
-      a.Relative = relative;
-      a.Betas = &betas;
-      GDIDrawCycleDataPoints(g, m, a);
-    }
+  input.GDIAfter = [&m, args, formula, betas, overlay, marker](GDIGraphics& g) {
+    if (overlay >= 0) GDIDrawCycleDataPoints(g, m, args);
     if (marker >= 0) GDIDrawReferencePoint(g, m, static_cast<std::uint8_t>(marker));
   };
 }
