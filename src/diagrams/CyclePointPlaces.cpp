@@ -57,6 +57,10 @@ bool CodeNeedsPictureFormula(int code, bool relative) {
 
 bool CycleTablePlace(const MapModel& m, int code, const TMapPointValues& p, double& x, double& y) {
   const double w = p.Flow, pr = p.PressureRatio, n = p.Speed, h = p.Work;
+  // The exit flow of a map split by its bypass ratio is the stream's share,
+  // which a cycle point does not know.
+  const bool splitStreams = m.SecondaryDataPresent && m.BypassRatioGiven;
+  if ((code == 13 || code == 14) && splitStreams) return false;
   switch (code) {
     case 1: case 111: x = w, y = pr; break;
     case 4: x = n, y = w; break;

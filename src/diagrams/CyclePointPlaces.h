@@ -41,8 +41,9 @@ TMapPointValues CyclePointValues(const MapModel& m, int i, bool relative);
 
 // The quantities on the axes of picture `code` for the values, where the code
 // names plain quantities of the operating point. False for a code without
-// such axes (a picture with its own formula, or none) and where a quantity
-// is not finite (a speed of 0 under a division, say).
+// such axes (a picture with its own formula, or none), where a quantity is
+// not finite (a speed of 0 under a division, say), and for the exit flow of
+// a map split by its bypass ratio (a cycle point has none).
 bool CycleTablePlace(const MapModel& m, int code, const TMapPointValues& p, double& x, double& y);
 
 // Whether picture `code` needs its own point formula: scaled coefficients or

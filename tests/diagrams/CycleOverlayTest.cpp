@@ -113,6 +113,7 @@ TEST(CycleOverlay, RelativeValuesLandOnTheRelativeNodes) {
     EXPECT_NEAR(cy, 500, 1);
   }
   // Pictures of other quantities need their own formula while the map is relative.
+  // (The exit flow of a fan split by its bypass ratio never has a place: see below.)
   for (int code : {5, 9, 13}) {
     Overlay o;
     CentreOn(o.ps, 1, 1);
@@ -242,6 +243,17 @@ TEST(CycleOverlay, BetasOfTheParabolasNothingUnderMachOrWithoutPointsOrBeyondThe
     CentreOn(b.ps, m->CycleMassFlow[1], m->CycleEfficiency[1]);
     b.ps.ScaleX = 1, b.ps.LowestX = 0;
     EXPECT_EQ(DrawCycleDataPoints(b.canvas, b.ps, *m, {.Code = 100}), drawn) << beta;
+  }
+}
+
+TEST(CycleOverlay, NoExitFlowPlaceOnAMapSplitByItsBypassRatio) {
+  for (bool bypass : {false, true}) {
+    auto m = testmaps::FanTestMap(bypass);
+    PointOnNode(*m, 4, 6);
+    Overlay o;
+    CentreOn(o.ps, m->CycleMassFlow[1], 10);
+    o.ps.LowestY = -1e6, o.ps.ScaleY = 1e-4;
+    EXPECT_EQ(DrawCycleDataPoints(o.canvas, o.ps, *m, {.Code = 13}), bypass ? 0 : 1) << bypass;
   }
 }
 
