@@ -22,6 +22,7 @@ struct PageRect {
 // What a picture found out, for plotdump to print.
 struct PictureReport {
   std::vector<double> Levels;  // the contour levels drawn
+  std::vector<double> Characteristics;  // the characteristica's six values
 };
 
 // What a picture may draw besides its own demonstration data.
@@ -47,6 +48,8 @@ struct PictureInput {
   // --relativized for a picture that shows relative values itself (the grid
   // then stays absolute).
   bool Relativize = false;
+  bool OverCoefficient = false;     // --flowcoeff, --workcoeff
+  double CircleFactor = 1;          // --circle: the characteristica's reference-circle factor
   PictureReport* Report = nullptr;
   // Drawn after the picture, in its scale, on either layer: the cycle
   // overlay and the reference marker.
@@ -112,6 +115,23 @@ void DrawPropellerMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotStat
 // it and the H/u² lines over it.
 void DrawBetaGridPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                          const PictureInput& input);
+// The map diagrams of one routine each, over the whole page.
+void DrawCharacteristicaPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                const PictureInput& input);
+void DrawBypassRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                            const PictureInput& input);
+void DrawBackbonePicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                         const PictureInput& input);
+void DrawExitFlowPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                         const PictureInput& input);
+void DrawExitFlowPressureRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                      const PictureInput& input);
+void DrawEfficiencyFlowPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                               const PictureInput& input);
+void DrawEfficiencyWorkPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                               const PictureInput& input);
+void DrawEfficiencyPressureRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps,
+                                        const PageRect& page, const PictureInput& input);
 
 // The diagrams over the speed lines of the grid: the pictures over speed
 // (trend-*), the loss and torque characteristics (loss, --variant 1..5), the

@@ -8,6 +8,7 @@
 //            [--mach] [--first N] [--last N] [--line K] [--secondary]
 //            [--variant N] [--contour 1|2|3|4] [--peakline] [--chokeline]
 //            [--nobetalines] [--printer] [--repeat N] [--isentropic]
+//            [--flowcoeff] [--workcoeff] [--circle F]
 //            [--cycle FILE.CYC] [--overlay CODE] [--refmarker KIND] [--help]
 //
 // --gdi draws with the anti-aliased layer (no display list); --locale takes
@@ -16,7 +17,8 @@
 // --smo) when there are any, as the program's automatic load does; the
 // reference point is the one the smooth lines carry, or with --autoref the
 // automatic choice. Prints "reference ..." once, "scale ..." per drawing and
-// the contour levels of the contours and contour-map pictures.
+// the contour levels of the contours and contour-map pictures and the
+// characteristica's values.
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPageSize>
@@ -67,7 +69,8 @@ struct Options {
   bool isentropic = false;
   bool peakline = false, chokeline = false, nobetalines = false;
   bool coeffsGiven = false;
-  double phi = 1, psi = 1;
+  bool overCoefficient = false;
+  double phi = 1, psi = 1, circle = 1;
   int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1;
   int overlay = -1, refmarker = -1;  // -1: none
   std::string locale;
@@ -122,6 +125,9 @@ void PrintHelp(std::FILE* out) {
                "  --printer           draws as for the printer\n"
                "  --repeat N          draws N times and prints the mean time\n"
                "  --isentropic        the isentropic work coefficient\n"
+               "  --flowcoeff         efficiency over the flow coefficient\n"
+               "  --workcoeff         efficiency over the work coefficient\n"
+               "  --circle F          the characteristica's reference-circle factor (default 1)\n"
                "  --cycle FILE.CYC    the cycle points, for --overlay and the cycle-deviations picture\n"
                "  --overlay CODE      the cycle points over the picture in the axes of picture CODE\n"
                "                      (100 and above: of the line --line K; with --gdi the smooth overlay)\n"
@@ -159,6 +165,8 @@ bool Parse(int argc, char* argv[], Options& o) {
                  : a == "--peakline"    ? &o.peakline
                  : a == "--chokeline"   ? &o.chokeline
                  : a == "--nobetalines" ? &o.nobetalines
+                 : a == "--flowcoeff"   ? &o.overCoefficient
+                 : a == "--workcoeff"   ? &o.overCoefficient
                                         : nullptr;
     if (flag) {
       *flag = true;
@@ -169,6 +177,10 @@ bool Parse(int argc, char* argv[], Options& o) {
       if (i + 2 >= argc || !Number(argv[i + 1], o.phi) || !Number(argv[i + 2], o.psi)) return false;
       o.coeffsGiven = true;
       i += 2;
+      continue;
+    }
+    if (a == "--circle") {
+      if (!Number(argv[++i], o.circle)) return false;
       continue;
     }
     int* count = a == "--first"     ? &o.first
@@ -481,6 +493,8 @@ int main(int argc, char* argv[]) {
   input.Isentropic = o.isentropic;
   const bool relativizesItself = picture && picture->RelativizesItself;
   input.Relativize = o.relativized && relativizesItself;
+  input.OverCoefficient = o.overCoefficient;
+  input.CircleFactor = o.circle;
   input.Report = &report;
   std::unique_ptr<MapModel> model;
   if (!o.map.empty()) {
@@ -522,6 +536,11 @@ int main(int argc, char* argv[]) {
   if (!report.Levels.empty() || o.picture == "contours" || o.picture == "contour-map") {
     std::printf("levels");
     for (double level : report.Levels) std::printf(" %.9g", level);
+    std::printf("\n");
+  }
+  if (!report.Characteristics.empty()) {
+    std::printf("characteristics");
+    for (double v : report.Characteristics) std::printf(" %.9g", v);
     std::printf("\n");
   }
   return exitCode;
