@@ -1,5 +1,5 @@
-// The cycle overlay of 60 points on both layers and the cycle-deviations
-// picture over a 60 x 60 map, each as a ratio to the frame floor of the run
+// The cycle overlay of 60 points on both layers, the cycle-deviations
+// picture and the work and coefficient pictures over a 60 x 60 map, each as a ratio to the frame floor of the run
 // and as a share of a display frame.
 #include <chrono>
 #include <functional>
@@ -9,7 +9,9 @@
 #include "../FrameTiming.h"
 #include "diagrams/CycleDeviations.h"
 #include "diagrams/CycleOverlay.h"
+#include "diagrams/WorkDiagrams.h"
 #include "model/GasModel.h"
+#include "model/Thermodynamics.h"
 
 using namespace cambrel;
 
@@ -35,7 +37,13 @@ struct CycleScene {
         m->GridMassFlow[i][k] = static_cast<float>(flow(n, beta));
         m->GridPressureRatio[i][k] = static_cast<float>(ratio(flow(n, beta), beta));
         m->GridEfficiency[i][k] = static_cast<float>(0.9 - 0.1 * (beta - 0.6) * (beta - 0.6));
+        m->GridSpecificWork[i][k] =
+            static_cast<float>(WorkFromPressureRatio(*m, m->GridPressureRatio[i][k], m->GridEfficiency[i][k]));
+        m->MeasuredMassFlow[i][k] = m->GridMassFlow[i][k];
+        m->MeasuredPressureRatio[i][k] = m->GridPressureRatio[i][k];
+        m->MeasuredSpecificWork[i][k] = m->GridSpecificWork[i][k];
       }
+      m->PointsPerSpeedLine[i] = 60;
       const double cn = n - 0.35 / 60, cb = 0.2 + 0.6 * i / 60;
       m->CycleSpeed[i] = static_cast<float>(cn);
       m->CycleMassFlow[i] = static_cast<float>(flow(cn, cb));
@@ -47,6 +55,8 @@ struct CycleScene {
     m->CyclePointCount = 60;
     m->CycleDataPresent = true;
     m->CurrentSpeedLine = 30;
+    // The flow at Mach 0.5 for the axial velocity of the coefficient pictures.
+    m->RefMassFlow = 15, m->RefMach = 0.5;
     ps.Xorigin = 176, ps.Xpixels = 1354, ps.Yorigin = 900, ps.Ypixels = 800;
     ps.LowestX = 4, ps.ScaleX = 1354 / 24.0;
     ps.LowestY = 1, ps.ScaleY = 800 / 3.5;
@@ -93,5 +103,27 @@ void BM_CycleDeviationsDiagram(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_CycleDeviationsDiagram)->Unit(benchmark::kMillisecond);
+
+// A first drawing of all 60 lines, measured points and grid curves.
+template <void (*Picture)(DrawingSurface&, TPlotState&, const MapModel&, const TAxisTexts&, const TMapPictureArgs&,
+                        const TRanges&)>
+void WorkPicture(benchmark::State& state) {
+  Measure(state, false, [](DrawingSurface& s, CycleScene& c) {
+    TMapPictureArgs a;
+    a.Right = benchframe::Width, a.Bottom = benchframe::Height;
+    a.FirstLine = 1, a.LastLine = 60;
+    a.InitializePic = true;
+    a.GridMode = 2;
+    Picture(s, c.ps, *c.m, TAxisTexts{}, a, {});
+  });
+}
+void BM_WorkOverFlow(benchmark::State& state) { WorkPicture<WorkOverFlowDiagram>(state); }
+BENCHMARK(BM_WorkOverFlow)->Unit(benchmark::kMillisecond);
+void BM_WorkOverPressureRatio(benchmark::State& state) { WorkPicture<WorkOverPressureRatioDiagram>(state); }
+BENCHMARK(BM_WorkOverPressureRatio)->Unit(benchmark::kMillisecond);
+void BM_PressureRiseCoefficient(benchmark::State& state) { WorkPicture<PressureRiseCoefficientDiagram>(state); }
+BENCHMARK(BM_PressureRiseCoefficient)->Unit(benchmark::kMillisecond);
+void BM_TorqueCoefficient(benchmark::State& state) { WorkPicture<TorqueCoefficientDiagram>(state); }
+BENCHMARK(BM_TorqueCoefficient)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -161,4 +161,15 @@ void DrawPsiLinesPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& p
 void DrawCycleDeviationsPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                                 const PictureInput& input);
 
+// Specific work over flow (Mach number with --mach) and over pressure ratio,
+// the pressure-rise and torque coefficients over 1/phi.
+void DrawWorkOverFlowPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                             const PictureInput& input);
+void DrawWorkOverPressureRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                      const PictureInput& input);
+void DrawPressureRiseCoefficientPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps,
+                                        const PageRect& page, const PictureInput& input);
+void DrawTorqueCoefficientPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                  const PictureInput& input);
+
 }  // namespace plotdump
