@@ -22,12 +22,12 @@ bool CycleDeviations(const MapModel& m, double& effDeviation, double& speedDevia
                      double n);
 
 struct TCycleDeviationsArgs {
-  TLogFont LogFont;
   std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
   std::uint8_t Kind = 1;  // 1 the efficiency deviation, 2 the speed deviation
   std::uint8_t CurrentLine = 0;  // marked over the full plot height
   std::uint16_t GridMode = 2;
   bool OnPrinter = false;
+  TLogFont LogFont{};
 };
 
 // The deviations of every cycle point over its speed, blue squares with the

@@ -22,7 +22,6 @@
 namespace cambrel {
 
 struct TCycleOverlayArgs {
-  TLogFont LogFont;  // the calling window's font
   std::uint8_t Code = 0;
   bool OnPrinter = false;  // black crosses
   // The map holds values relative to the reference point.
@@ -35,6 +34,7 @@ struct TCycleOverlayArgs {
   // Code 8: the beta of every point placed, for the caller to keep as the
   // cycle points' CycleBeta.
   Parameter_Values* Betas = nullptr;
+  TLogFont LogFont{};  // the calling window's font
 };
 
 // The crosses (half-size 1 % of the plot width) in blue, black on the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "diagrams/ExitFlowDiagrams.h"
 #include "model/BetaGrid.h"
 #include "model/RelativeValues.h"
 #include "model/Thermodynamics.h"
@@ -12,9 +13,6 @@ namespace cambrel {
 namespace {
 
 bool Finite(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
-
-// r(H) of the exit corrected flow: the square root of the temperature ratio.
-double TemperatureRatioRoot(const MapModel& m, double work) { return std::sqrt(std::fabs(work / m.GasCp + 1)); }
 
 }  // namespace
 

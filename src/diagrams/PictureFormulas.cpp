@@ -1,5 +1,9 @@
 #include "diagrams/PictureFormulas.h"
 
+#include <cmath>
+
+#include "diagrams/ExitFlowDiagrams.h"
+
 namespace cambrel {
 
 LossPictureFormula::LossPictureFormula(const MapModel& m, int variant, bool primary, bool relativize)
@@ -17,6 +21,15 @@ CoefficientPictureFormula::CoefficientPictureFormula(const MapModel& m, Coeffici
 
 bool CoefficientPictureFormula::Place(const TMapPointValues& p, double& x, double& y) const {
   return defined_ && CoefficientPoint(m_, frame_, p.Speed, p.Flow, p.PressureRatio, p.Work, x, y);
+}
+
+bool ExitFlowPictureFormula::Place(const TMapPointValues& p, double& x, double& y) const {
+  if (m_.SecondaryDataPresent && m_.BypassRatioGiven) return false;
+  const ExitFlowPointData point{p.Flow, p.PressureRatio, p.Work, 0, 0, 0};
+  const TRealPoint r =
+      overPressureRatio_ ? ExitFlowOverPressureRatioPoint(m_, 1, point) : ExitFlowOverFlowPoint(m_, 1, point);
+  x = r.x, y = r.y;
+  return std::isfinite(x) && std::isfinite(y);
 }
 
 }  // namespace cambrel

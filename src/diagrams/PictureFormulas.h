@@ -40,4 +40,18 @@ class CoefficientPictureFormula : public TPointFormula {
   bool defined_ = false;
 };
 
+// The exit corrected flow of the whole compressor over the inlet flow or over
+// the pressure ratio, as those pictures place a point of the map's values
+// (relative ones too). A map split by its bypass ratio shows a stream's
+// share, which a cycle point cannot give: nothing is placed.
+class ExitFlowPictureFormula : public TPointFormula {
+ public:
+  ExitFlowPictureFormula(const MapModel& m, bool overPressureRatio) : m_(m), overPressureRatio_(overPressureRatio) {}
+  bool Place(const TMapPointValues& p, double& x, double& y) const override;
+
+ private:
+  const MapModel& m_;
+  bool overPressureRatio_ = false;
+};
+
 }  // namespace cambrel

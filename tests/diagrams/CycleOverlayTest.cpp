@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "diagrams/ExitFlowDiagrams.h"
 #include "diagrams/PictureFormulas.h"
 #include "drawing/core/GDITransforms.h"
 #include "drawing/core/Lines.h"
@@ -353,6 +354,30 @@ TEST(CycleOverlay, LossAndCoefficientPicturesPlaceAPointOnANodeAtTheNode) {
     ASSERT_TRUE(o.Centre(cx, cy));
     EXPECT_NEAR(cx, 600, 1);
     EXPECT_NEAR(cy, 500, 1);
+  }
+  // The exit-flow pictures, also over a relative map.
+  for (bool relative : {false, true}) {
+    auto map = CompressorTestMap();
+    PointOnNode(*map, line, k);
+    RelativizedView view(*map, relative);
+    for (bool overPressureRatio : {false, true}) {
+      SCOPED_TRACE(testing::Message() << relative << overPressureRatio);
+      ExitFlowPictureFormula formula(*map, overPressureRatio);
+      const ExitFlowPointData node{map->GridMassFlow[line][k], map->GridPressureRatio[line][k],
+                                   map->GridSpecificWork[line][k], 0, 0, 0};
+      const TRealPoint at = overPressureRatio ? ExitFlowOverPressureRatioPoint(*map, 1, node)
+                                              : ExitFlowOverFlowPoint(*map, 1, node);
+      Overlay o;
+      CentreOn(o.ps, at.x, at.y);
+      ASSERT_EQ(DrawCycleDataPoints(o.canvas, o.ps, *map,
+                                    {.Code = static_cast<std::uint8_t>(overPressureRatio ? 14 : 13),
+                                     .Relative = relative, .Formula = &formula}),
+                1);
+      int cx = 0, cy = 0;
+      ASSERT_TRUE(o.Centre(cx, cy));
+      EXPECT_NEAR(cx, 600, 1);
+      EXPECT_NEAR(cy, 500, 1);
+    }
   }
   // Loss 1 below code 100: only at a line's speed.
   LossPictureFormula loss1(*m, 1, true, false);

@@ -297,6 +297,8 @@ bool LoadCycleData(const std::string& file, MapModel& m) {
 // The point formula of the picture drawn, where its axes are not plain
 // quantities of an operating point; null where the overlay code says enough.
 std::shared_ptr<TPointFormula> FormulaOf(const Options& o, const MapModel& m, const plotdump::PictureInput& input) {
+  if (o.picture == "exit-flow" || o.picture == "exit-flow-pr")
+    return std::make_shared<ExitFlowPictureFormula>(m, o.picture == "exit-flow-pr");
   if (o.picture == "loss")
     return std::make_shared<LossPictureFormula>(m, o.variant > 0 ? o.variant : 1, !o.secondary, input.Relativize);
   const CoefficientPicture kind = o.picture == "psi-phi"       ? CoefficientPicture::WorkOverFlow
