@@ -45,7 +45,7 @@ bool CodeNeedsPictureFormula(int code, bool relative) {
     case 7: case 11: case 12: case 26: case 27:
     case 117: case 118: case 121: case 122:
       return true;
-    case 1: case 4: case 17: case 18: case 19: case 20: case 21: case 111:
+    case 1: case 4: case 5: case 6: case 17: case 18: case 19: case 20: case 21: case 111:
     case 100: case 101: case 102: case 103: case 104: case 105:
       return false;
     default:

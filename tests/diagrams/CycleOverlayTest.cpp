@@ -101,7 +101,8 @@ TEST(CycleOverlay, RelativeValuesLandOnTheRelativeNodes) {
   const double n = m->SpeedValues[line], w = m->GridMassFlow[line][k], pr = m->GridPressureRatio[line][k];
   const double eff = m->GridEfficiency[line][k], h = m->GridSpecificWork[line][k];
   struct Case { int code; double x, y; };
-  for (auto [code, x, y] : {Case{1, w, pr}, Case{4, n, w}, Case{17, w, eff}, Case{18, eff, pr}, Case{19, w, h},
+  for (auto [code, x, y] : {Case{1, w, pr}, Case{4, n, w}, Case{5, n * n, h}, Case{6, n * n, pr - 1},
+                            Case{17, w, eff}, Case{18, eff, pr}, Case{19, w, h},
                             Case{20, pr, h}, Case{21, n, eff}, Case{102, w, h}, Case{104, w, m->GridTorque[line][k]}}) {
     SCOPED_TRACE(code);
     m->CurrentSpeedLine = line;
@@ -115,7 +116,7 @@ TEST(CycleOverlay, RelativeValuesLandOnTheRelativeNodes) {
   }
   // Pictures of other quantities need their own formula while the map is relative.
   // (The exit flow of a fan split by its bypass ratio never has a place: see below.)
-  for (int code : {5, 9, 13}) {
+  for (int code : {8, 9, 13}) {
     Overlay o;
     CentreOn(o.ps, 1, 1);
     EXPECT_EQ(DrawCycleDataPoints(o.canvas, o.ps, *m, {.Code = static_cast<std::uint8_t>(code), .Relative = true}), 0);

@@ -194,5 +194,20 @@ TEST(CoefficientPictures, SecondaryGridInTheRangeNoSurgeLineNoMarkerAndGivenRang
   }
 }
 
+TEST(WorkPictures, AFanShowsBothStreamsTheSecondaryInWhiteFilledSymbolsOfTheNextKind) {
+  for (bool fan : {false, true}) {
+    auto m = fan ? FanTestMap(false) : CompressorTestMap();
+    m->MeasuredSpecificWork2 = m->GridSpecificWork2;  // the test fan's measured points lie on its grid
+    m->SymbolFillColor = 0x00FFFF;
+    Recorded r;
+    WorkOverPressureRatioDiagram(r.canvas, r.ps, *m, r.texts, Args(true), {});
+    // Squares (kind 1) for the primary points of a fan, one kind per line
+    // otherwise; white triangles (kind 2) for its secondary points.
+    const long white = r.Count("BC:" + std::to_string(0xFFFFFF));
+    EXPECT_EQ(white, fan ? 7 * 11 : 0) << fan;
+    if (fan) EXPECT_EQ(r.Count("RT:"), 7 * 11);
+  }
+}
+
 }  // namespace
 }  // namespace cambrel
