@@ -246,7 +246,7 @@ void DrawIsentropicWorkLine(DrawingSurface& canvas, TPlotState& ps, const MapMod
   DrawLine(canvas, ps, ps.Xorigin + 0.01 * ps.Xpixels, legendY, ps.Xorigin + 0.09 * ps.Xpixels, legendY);
   WriteString(canvas, ps, logFont, 12, ps.FontHeightSmall, ps.Xorigin + 0.1 * ps.Xpixels, legendY, 0, 0,
               "isentropic specific work");
-  canvas.SetPenStyle(PenStyle::Solid);
+  PlotPenStyle(canvas, ps, PenStyle::Solid);
 }
 
 }  // namespace cambrel

@@ -116,7 +116,7 @@ TEST(IsentropicWorkLine, TwentyPointsAcrossThePlotClippedWithItsLegend) {
   const auto texts = With(r, "TX:");
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_NE(texts[0].find(";isentropic specific work"), std::string::npos);
-  EXPECT_EQ(r.canvas.CurrentPenStyle(), PenStyle::Solid);
+  EXPECT_EQ(r.ps.PlotCommandList.back(), "PS:psSolid");
 }
 
 TEST(WorkPictures, RangesOfTheFirstDrawingAndTheReferenceMarker) {
