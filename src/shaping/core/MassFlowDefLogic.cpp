@@ -395,7 +395,6 @@ void MassFlowDefLogic::DrawMapPicture(DrawingSurface& canvas, int width, int hei
   a.Font = font;
   a.Width = width;
   a.Height = height;
-  a.Markers = MapMarkers;
   MapPicture = DrawSpeedLinePlot(canvas, ps_, m_, texts_, a);
   StorePlotScale(1);
 }

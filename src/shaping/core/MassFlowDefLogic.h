@@ -124,9 +124,6 @@ class MassFlowDefLogic {
   MassFlowControls Controls;
   std::uint8_t nl1 = 1, nl2 = 1;
   SpeedLinePlotResult MapPicture;  // flatness and grid points of the last map drawing
-  // Drawn over the map's measured points: the cycle points (code 111) and the
-  // reference marker (kind 10) of the map pictures, once those exist.
-  std::function<void(DrawingSurface&, TPlotState&)> MapMarkers;
 
  private:
   std::uint8_t Line() const { return m_.CurrentSpeedLine; }

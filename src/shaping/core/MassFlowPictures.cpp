@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 
+#include "diagrams/CycleOverlay.h"
+#include "diagrams/ReferenceMarker.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/DiagramRanges.h"
 #include "drawing/core/Lines.h"
@@ -155,7 +157,13 @@ SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, co
     measuredPoints(a.Line, 1, Blue);
     surgePoint(a.Line);
   }
-  if (a.Markers) a.Markers(canvas, ps);
+  if (m.CycleDataPresent) {
+    TCycleOverlayArgs cycle;
+    cycle.Code = 111;
+    cycle.LogFont = a.Font;
+    DrawCycleDataPoints(canvas, ps, m, cycle);
+  }
+  if (m.ShowReferencePoint) DrawReferencePoint(canvas, ps, m, 10);
   if (ps.min_y < 1.0) {
     PlotPenColor(canvas, ps, Blue);
     const double y = DeviceY(ps, 1.0);

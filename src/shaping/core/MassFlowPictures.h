@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "drawing/core/DrawingSurface.h"
@@ -38,8 +37,6 @@ struct SpeedLinePlotArgs {
   double ZeroLineShape = 0.5;
   TLogFont Font;
   int Width = 0, Height = 0;  // of the paint box
-  // The cycle points and the reference marker, drawn over the measured points.
-  std::function<void(DrawingSurface&, TPlotState&)> Markers;
 };
 
 // What the map picture reports: whether every beta line stays flatter than

@@ -245,6 +245,27 @@ TEST(MassFlowDefLogic, PressureRatioOneIsMarkedWhenInRange) {
   }
 }
 
+TEST(MassFlowDefLogic, TheMapShowsTheReferencePointAndTheCyclePoints) {
+  Window w;
+  w.Open();
+  w.m.RefSpeed = 0.75, w.m.RefMassFlow = 7, w.m.RefPressureRatio = 1.6875;
+  w.m.CycleDataPresent = true;
+  w.m.CyclePointCount = 1;
+  w.m.CycleMassFlow[1] = 4.5f, w.m.CyclePressureRatio[1] = 1.375f, w.m.CycleSpeed[1] = 0.5f;
+  w.m.CyclePointNames[1] = "Cruise";
+  for (bool shown : {true, false}) {
+    w.m.ShowReferencePoint = shown;
+    w.surface.Clear();
+    w.logic.DrawMapPicture(w.surface, 900, 600, TLogFont{});
+    const auto ellipses = w.surface.Lines({RecordingSurface::Kind::Ellipse});
+    EXPECT_EQ(ellipses.empty(), !shown);
+    bool named = false;
+    for (const auto& line : w.surface.Lines({RecordingSurface::Kind::TextOut}))
+      named = named || line.find("Cruise") != std::string::npos;
+    EXPECT_TRUE(named);
+  }
+}
+
 TEST(MassFlowDefLogic, ClosingCommitsSpeedsAndKeepsFlowsAwayFromZero) {
   for (bool checked : {false, true}) {
     Window w;
