@@ -1,5 +1,5 @@
 #pragma once
-// The map of the shaping windows' benchmarks.
+// The map the shaping benchmarks work on.
 
 #include <memory>
 
@@ -11,13 +11,13 @@ namespace benchmaps {
 
 using namespace cambrel;
 
-// 60 measured speed lines of 60 points, choke to surge, with the default
-// limit lines and 60 beta lines.
-inline std::unique_ptr<MapModel> SixtyLines() {
+// 60 measured speed lines of 60 points, choke to surge, on 60 beta lines
+// (or fewer).
+inline std::unique_ptr<MapModel> SixtyLines(int betaLines = 60) {
   auto m = NewMapModel();
   SetDefaultGasModel(*m);
   m->NumSpeedLines = 60;
-  m->NumBetaLines = 60;
+  m->NumBetaLines = static_cast<std::uint8_t>(betaLines);
   m->MeasuredDataPresent = true;
   for (int i = 1; i <= 60; ++i) {
     const double n = 0.4 + 0.7 * i / 60;
@@ -36,7 +36,7 @@ inline std::unique_ptr<MapModel> SixtyLines() {
     m->SurgePointFlow[i] = m->MeasuredMassFlow[i][60];
     m->SurgePointPressureRatio[i] = m->MeasuredPressureRatio[i][60];
   }
-  for (int j = 1; j <= 60; ++j) m->BetaValues[j] = static_cast<float>((j - 1) / 59.0);
+  for (int j = 1; j <= betaLines; ++j) m->BetaValues[j] = static_cast<float>((j - 1) / double(betaLines - 1));
   return m;
 }
 

@@ -83,7 +83,8 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   f.BetaDefinition =
       std::make_unique<TBetaDefinition>(*model_, prompts, runner_, *plot_, *axisTexts_, *plotSettings_);
   runner_.Register(FormId::BetaDefinition, *f.BetaDefinition);
-  f.MassFlowDef = Create<TMassFlowDef>(runner_, FormId::MassFlowDef);
+  f.MassFlowDef = std::make_unique<TMassFlowDef>(*model_, prompts, runner_, *plot_, *axisTexts_);
+  runner_.Register(FormId::MassFlowDef, *f.MassFlowDef);
   f.EfficiencyDefinition = Create<TEfficiencyDefinition>(runner_, FormId::EfficiencyDefinition);
   f.PlotForm = Create<TPlotForm>(runner_, FormId::PlotForm);
   f.SynOut = std::make_unique<TSynOut>(*model_, prompts, runner_);

@@ -4,11 +4,6 @@
 
 namespace cambrel {
 
-TMassFlowDef::TMassFlowDef()
-    : PlaceholderWindow("MassFlowDef", QStringLiteral("Mass Flow"),
-                        QStringLiteral("Smoothing of mass flow along each speed line over the beta lines."),
-                        HelpTopic::MassFlowDef) {}
-
 TEfficiencyDefinition::TEfficiencyDefinition()
     : PlaceholderWindow("EfficiencyDefinition", QStringLiteral("Efficiency"),
                         QStringLiteral("Smoothing of efficiency, specific work or torque along each speed line."),

@@ -6,15 +6,11 @@
 
 #include "app/PlaceholderWindow.h"
 #include "shaping/qt/BetaDefinition.h"
+#include "shaping/qt/MassFlowDef.h"
 #include "shaping/qt/ReferenceInput.h"
 #include "shaping/qt/SurgeLineForm.h"
 
 namespace cambrel {
-
-class TMassFlowDef : public PlaceholderWindow {
- public:
-  TMassFlowDef();
-};
 
 class TEfficiencyDefinition : public PlaceholderWindow {
  public:

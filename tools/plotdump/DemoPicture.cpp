@@ -168,6 +168,17 @@ const std::vector<Picture>& Pictures() {
       {"eff-flow", "efficiency over flow (--mach, --flowcoeff, --line K)", &DrawEfficiencyFlowPicture, true, true},
       {"eff-work", "efficiency over specific work (--workcoeff)", &DrawEfficiencyWorkPicture, true, true},
       {"eff-pr", "pressure ratio over efficiency", &DrawEfficiencyPressureRatioPicture, true, true},
+      {"work-flow", "specific work over flow (--mach: over Mach number)", &DrawWorkOverFlowPicture, true, true},
+      {"work-pr", "specific work over pressure ratio, with the isentropic work", &DrawWorkOverPressureRatioPicture,
+       true, true},
+      {"pressure-rise-coeff", "(P/P - 1)/W^2 over 1/phi", &DrawPressureRiseCoefficientPicture, true, true},
+      {"torque-coeff", "H/(N Flow) over 1/phi", &DrawTorqueCoefficientPicture, true, true},
+      {"cycle-deviations", "the cycle points' deviations from the map (--variant 1|2, --line K)",
+       &DrawCycleDeviationsPicture, true, true},
+      {"flow-map", "the mass-flow window's map of --line with its neighbours and the beta lines", &DrawFlowMapPicture,
+       true, true},
+      {"flow-over-speed", "the flow of every beta line over speed, --line shifted as by --track", &DrawFlowOverSpeedPicture,
+       true, true},
   };
   return pictures;
 }

@@ -3,10 +3,12 @@
 // rectangle given, through the drawing layer only.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "drawing/core/DrawingSurface.h"
+#include "drawing/core/GDIState.h"
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
@@ -36,6 +38,7 @@ struct PictureInput {
   bool Secondary = false;     // --secondary: the secondary map
   int FirstLine = 0, LastLine = 0;  // --first, --last; 0: the map's first and last line
   int Line = 0;                     // --line: the line being edited
+  int Track = 0;                    // --track: the speed track bar's position, -100..100
   int Variant = 0;                  // --variant
   int Contour = 1;                  // --contour: 1 efficiency, 2 work coefficient, 3 exit flow, 4 zero work
   bool Polytropic = false;          // --polytropic: the efficiencies are polytropic
@@ -49,6 +52,10 @@ struct PictureInput {
   bool OverCoefficient = false;     // --flowcoeff, --workcoeff
   double CircleFactor = 1;          // --circle: the characteristica's reference-circle factor
   PictureReport* Report = nullptr;
+  // Drawn after the picture, in its scale, on either layer: the cycle
+  // overlay and the reference marker.
+  std::function<void(cambrel::DrawingSurface&, cambrel::TPlotState&)> After;
+  std::function<void(cambrel::GDIGraphics&)> GDIAfter;
 };
 
 using PictureFunction = void (*)(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
@@ -156,5 +163,29 @@ void DrawPsiInversePhiPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotSta
                               const PictureInput& input);
 void DrawPsiLinesPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                          const PictureInput& input);
+
+// The deviations of the cycle points (--cycle) from the map: --variant 1 the
+// efficiency, 2 the speed; --line marks the current line.
+void DrawCycleDeviationsPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                const PictureInput& input);
+
+// Specific work over flow (Mach number with --mach) and over pressure ratio,
+// the pressure-rise and torque coefficients over 1/phi.
+void DrawWorkOverFlowPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                             const PictureInput& input);
+void DrawWorkOverPressureRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                      const PictureInput& input);
+void DrawPressureRiseCoefficientPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps,
+                                        const PageRect& page, const PictureInput& input);
+void DrawTorqueCoefficientPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                  const PictureInput& input);
+
+// The mass-flow window's map of --line (pressure ratio over flow, the line
+// with its neighbours, every beta line, the zero-speed line), and its flow
+// over speed with the shift of --track previewed (the label is printed).
+void DrawFlowMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                        const PictureInput& input);
+void DrawFlowOverSpeedPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                              const PictureInput& input);
 
 }  // namespace plotdump

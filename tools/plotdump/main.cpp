@@ -5,11 +5,11 @@
 //            [--pdf FILE] [--wmf FILE] [--list FILE] [--date YYYY-MM-DD]
 //            [--size WxH] [--grid 0|1|2] [--spline] [--gdi] [--locale NAME]
 //            [--coeffs PHI PSI] [--autoref] [--relativized] [--polytropic]
-//            [--mach] [--first N] [--last N] [--line K] [--secondary]
+//            [--mach] [--first N] [--last N] [--line K] [--track P] [--secondary]
 //            [--variant N] [--contour 1|2|3|4] [--peakline] [--chokeline]
-//            [--nobetalines] [--printer] [--repeat N] [--help]
-//            [--isentropic]
+//            [--nobetalines] [--printer] [--repeat N] [--isentropic]
 //            [--flowcoeff] [--workcoeff] [--circle F]
+//            [--cycle FILE.CYC] [--overlay CODE] [--refmarker KIND] [--help]
 //
 // --gdi draws with the anti-aliased layer (no display list); --locale takes
 // the decimal separator of that locale as the system's (de_DE: a comma).
@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QPageSize>
 #include <QPrinter>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -40,7 +41,11 @@
 #include "drawing/qt/QtSurface.h"
 #include "drawing/core/GDITransforms.h"
 #include "drawing/core/PlotScale.h"
+#include "diagrams/CycleOverlay.h"
+#include "diagrams/PictureFormulas.h"
+#include "diagrams/ReferenceMarker.h"
 #include "model/AutoReference.h"
+#include "model/CycleDataFile.h"
 #include "model/AxisTexts.h"
 #include "model/BetaGrid.h"
 #include "model/MapFilesLoad.h"
@@ -56,7 +61,7 @@ namespace {
 
 struct Options {
   std::string picture = "demo";
-  std::string png, pdf, wmf, list, map, smo;
+  std::string png, pdf, wmf, list, map, smo, cycle;
   int grid = 1;
   bool spline = false;
   bool gdi = false;
@@ -66,7 +71,8 @@ struct Options {
   bool coeffsGiven = false;
   bool overCoefficient = false;
   double phi = 1, psi = 1, circle = 1;
-  int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1;
+  int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1, track = 0;
+  int overlay = -1, refmarker = -1;  // -1: none
   std::string locale;
   std::string date = "2001-02-03";
   int width = 1600, height = 1000;
@@ -110,6 +116,7 @@ void PrintHelp(std::FILE* out) {
                "  --first N           the first line drawn (0: the map's first)\n"
                "  --last N            the last line drawn (0: the map's last)\n"
                "  --line K            the line being edited\n"
+               "  --track P           the speed track bar at P (-100..100) for flow-over-speed\n"
                "  --secondary         the secondary map of a fan\n"
                "  --variant N         the picture's variant\n"
                "  --contour 1|2|3|4   contours of efficiency, work coefficient, exit flow, zero work (--gdi: 1-3)\n"
@@ -122,6 +129,10 @@ void PrintHelp(std::FILE* out) {
                "  --flowcoeff         efficiency over the flow coefficient\n"
                "  --workcoeff         efficiency over the work coefficient\n"
                "  --circle F          the characteristica's reference-circle factor (default 1)\n"
+               "  --cycle FILE.CYC    the cycle points, for --overlay and the cycle-deviations picture\n"
+               "  --overlay CODE      the cycle points over the picture in the axes of picture CODE\n"
+               "                      (100 and above: of the line --line K; with --gdi the smooth overlay)\n"
+               "  --refmarker KIND    the reference-point marker of KIND (0-5, 10) over the picture\n"
                "  --help              this list\n"
                "pictures:\n");
   for (const auto& p : plotdump::Pictures()) std::fprintf(out, "  %-19s %s\n", p.Name, p.Description);
@@ -163,6 +174,12 @@ bool Parse(int argc, char* argv[], Options& o) {
       continue;
     }
     if (i + 1 >= argc) return false;
+    if (a == "--track") {
+      double v = 0;
+      if (!Number(argv[++i], v) || v != std::floor(v) || std::abs(v) > 100) return false;
+      o.track = static_cast<int>(v);
+      continue;
+    }
     if (a == "--coeffs") {
       if (i + 2 >= argc || !Number(argv[i + 1], o.phi) || !Number(argv[i + 2], o.psi)) return false;
       o.coeffsGiven = true;
@@ -179,6 +196,8 @@ bool Parse(int argc, char* argv[], Options& o) {
                  : a == "--variant" ? &o.variant
                  : a == "--contour" ? &o.contour
                  : a == "--repeat"  ? &o.repeat
+                 : a == "--overlay" ? &o.overlay
+                 : a == "--refmarker" ? &o.refmarker
                                     : nullptr;
     if (count) {
       if (!Whole(argv[++i], *count)) return false;
@@ -193,6 +212,7 @@ bool Parse(int argc, char* argv[], Options& o) {
     else if (a == "--date") o.date = v;
     else if (a == "--map") o.map = v;
     else if (a == "--smo") o.smo = v;
+    else if (a == "--cycle") o.cycle = v;
     else if (a == "--locale") o.locale = v;
     else if (a == "--grid") {
       if (v != "0" && v != "1" && v != "2") return false;
@@ -205,6 +225,7 @@ bool Parse(int argc, char* argv[], Options& o) {
     }
   }
   if (o.gdi && !o.list.empty()) return false;  // the anti-aliased layer keeps no display list
+  if (o.overlay > 255 || o.refmarker > 255) return false;
   if (o.contour < 1 || o.contour > (o.gdi ? 3 : 4) || o.repeat < 1 || o.first < 0 || o.last < 0) return false;
   return !(o.png.empty() && o.pdf.empty() && o.wmf.empty() && o.list.empty());
 }
@@ -263,6 +284,63 @@ void SeatReferencePoint(const Options& o, MapModel& m) {
               m.RefPressureRatio, m.RefEfficiency, m.RefWork, m.RefMach);
 }
 
+// The cycle points, with their betas between the limit lines as the shaping
+// windows compute them when they open. Messages go to stderr.
+bool LoadCycleData(const std::string& file, MapModel& m) {
+  ScriptedPrompts prompts;
+  const std::int32_t error = ReadCycleData(file, m, prompts);
+  PrintMessages(prompts);
+  if (error != 0) {
+    std::fprintf(stderr, "plotdump: cannot read the cycle data %s (error %d)\n", file.c_str(), error);
+    return false;
+  }
+  m.CycleDataPresent = true;
+  const int count = std::min<int>(m.CyclePointCount, MaxPoints);
+  for (int i = 1; i <= count; ++i)
+    m.CycleBeta[i] = static_cast<float>(BetaBetweenLimitParabolas(m, m.CycleMassFlow[i], m.CyclePressureRatio[i]));
+  return true;
+}
+
+// The point formula of the picture drawn, where its axes are not plain
+// quantities of an operating point; null where the overlay code says enough.
+std::shared_ptr<TPointFormula> FormulaOf(const Options& o, const MapModel& m, const plotdump::PictureInput& input) {
+  if (o.picture == "exit-flow" || o.picture == "exit-flow-pr")
+    return std::make_shared<ExitFlowPictureFormula>(m, o.picture == "exit-flow-pr");
+  if (o.picture == "loss")
+    return std::make_shared<LossPictureFormula>(m, o.variant > 0 ? o.variant : 1, !o.secondary, input.Relativize);
+  const CoefficientPicture kind = o.picture == "psi-phi"       ? CoefficientPicture::WorkOverFlow
+                                  : o.picture == "psi-per-phi" ? CoefficientPicture::WorkPerFlow
+                                                               : CoefficientPicture::WorkOverInverseFlow;
+  if (o.picture == "psi-phi" || o.picture == "psi-per-phi" || o.picture == "psi-inverse-phi")
+    return std::make_shared<CoefficientPictureFormula>(m, kind, o.isentropic);
+  return nullptr;
+}
+
+// --overlay and --refmarker, drawn after the picture on its layer. The line
+// being edited is the smoothing windows' current line.
+void SetOverlays(const Options& o, MapModel& m, plotdump::PictureInput& input) {
+  if (o.line > 0) m.CurrentSpeedLine = static_cast<std::uint8_t>(std::min(o.line, 255));
+  const int overlay = o.overlay, marker = o.refmarker;
+  if (overlay < 0 && marker < 0) return;
+  TCycleOverlayArgs args;
+  args.Code = static_cast<std::uint8_t>(std::max(overlay, 0));
+  args.OnPrinter = o.printer;
+  args.Relative = input.GridRelative;
+  std::shared_ptr<TPointFormula> formula = FormulaOf(o, m, input);
+  args.Formula = formula.get();
+  // Code 8's betas, as the shaping windows keep them.
+  auto betas = std::make_shared<Parameter_Values>(m.CycleBeta);
+  args.Betas = betas.get();
+  input.After = [&m, args, formula, betas, overlay, marker](DrawingSurface& s, TPlotState& ps) {
+    if (overlay >= 0) DrawCycleDataPoints(s, ps, m, args);
+    if (marker >= 0) DrawReferencePoint(s, ps, m, static_cast<std::uint8_t>(marker));
+  };
+  input.GDIAfter = [&m, args, formula, betas, overlay, marker](GDIGraphics& g) {
+    if (overlay >= 0) GDIDrawCycleDataPoints(g, m, args);
+    if (marker >= 0) GDIDrawReferencePoint(g, m, static_cast<std::uint8_t>(marker));
+  };
+}
+
 // The world values at the edges of the plot area of the drawing just made.
 void PrintScale(const char* output, const TPlotState& ps, bool gdi) {
   double left = 0, right = 0, bottom = 0, top = 0;
@@ -302,6 +380,13 @@ void Repeated(const Options& o, const char* output, const std::function<void()>&
   }
 }
 
+// The picture, then what is drawn after it in its scale.
+void DrawPicture(const plotdump::Picture& picture, DrawingSurface& s, TPlotState& ps, const plotdump::PageRect& page,
+                 const plotdump::PictureInput& input) {
+  picture.Draw(s, ps, page, input);
+  if (input.After) input.After(s, ps);
+}
+
 int Draw(const Options& o, const plotdump::Picture* picture, const plotdump::GDIPicture* gdiPicture,
          const plotdump::PictureInput& input) {
   if (gdiPicture) {
@@ -318,7 +403,7 @@ int Draw(const Options& o, const plotdump::Picture* picture, const plotdump::GDI
     TPlotState ps = FreshState(o);
     const QImage image = RenderImage(o.width, o.height, [&](DrawingSurface& s) {
       // The page stamp hangs below the picture's rectangle, as on a printed page.
-      Repeated(o, "png", [&] { picture->Draw(s, ps, {0, 0, o.width, o.height - PageStampStrip(o.height)}, input); });
+      Repeated(o, "png", [&] { DrawPicture(*picture, s, ps, {0, 0, o.width, o.height - PageStampStrip(o.height)}, input); });
     });
     PrintScale("png", ps, false);
     if (!image.save(QString::fromStdString(o.png), "PNG")) {
@@ -333,7 +418,7 @@ int Draw(const Options& o, const plotdump::Picture* picture, const plotdump::GDI
     printer.setOutputFileName(QString::fromStdString(o.pdf));
     TPlotState ps = FreshState(o);
     if (!PrintPicture(printer, [&](DrawingSurface& s, std::int32_t left, std::int32_t top, std::int32_t right,
-                                   std::int32_t bottom) { picture->Draw(s, ps, {left, top, right, bottom}, input); })) {
+                                   std::int32_t bottom) { DrawPicture(*picture, s, ps, {left, top, right, bottom}, input); })) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", o.pdf.c_str());
       ++failures;
     }
@@ -348,7 +433,7 @@ int Draw(const Options& o, const plotdump::Picture* picture, const plotdump::GDI
     RecordingSurface unused;
     Repeated(o, "list", [&] {
       ps.PlotCommandList.clear();
-      picture->Draw(unused, ps, {0, 0, ps.MetafilePageWidth, ps.MetafilePageHeight}, input);
+      DrawPicture(*picture, unused, ps, {0, 0, ps.MetafilePageWidth, ps.MetafilePageHeight}, input);
     });
     PrintScale("list", ps, false);
     if (!o.list.empty() && !WriteTextLines(o.list, ps.PlotCommandList)) {
@@ -408,6 +493,7 @@ int main(int argc, char* argv[]) {
   input.FirstLine = o.first;
   input.LastLine = o.last;
   input.Line = o.line;
+  input.Track = o.track;
   input.Variant = o.variant;
   input.Contour = o.contour;
   input.Polytropic = o.polytropic;
@@ -427,6 +513,7 @@ int main(int argc, char* argv[]) {
     input.Map = model.get();
     SetAxisTextsForMap(texts, *model, false);
     SeatReferencePoint(o, *model);
+    if (!o.cycle.empty() && !LoadCycleData(o.cycle, *model)) return 2;
   } else if (needsMap) {
     std::fprintf(stderr, "plotdump: the picture %s needs --map FILE.MEA\n", o.picture.c_str());
     return 2;
@@ -450,6 +537,11 @@ int main(int argc, char* argv[]) {
     if (o.relativized && !relativizesItself && !input.GridRelative)
       std::fprintf(stderr, "plotdump: --relativized needs a reference point; the map stays absolute\n");
   }
+  if ((o.overlay >= 0 || o.refmarker >= 0 || !o.cycle.empty()) && !model) {
+    std::fprintf(stderr, "plotdump: --cycle, --overlay and --refmarker need --map FILE.MEA\n");
+    return 2;
+  }
+  if (model) SetOverlays(o, *model, input);
   const int exitCode = Draw(o, picture, gdiPicture, input);
   if (!report.Levels.empty() || o.picture == "contours" || o.picture == "contour-map") {
     std::printf("levels");
