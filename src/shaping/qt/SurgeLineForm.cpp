@@ -121,7 +121,8 @@ void TSurgeLineForm::ShowPanel() {
 
 void TSurgeLineForm::ScaleBtnClick() {
   LoadScaleSlot(logic_.ScaleSlot(SurgeLineLogic::MapBox), plot_);
-  while (windows_.ShowModal(FormId::ModifyScale, Placement::OverMainWindow) != ModalResultOk) {
+  // The dialog leaves Cancel after invalid input; it is asked again until OK.
+  while (windows_.ShowModal(FormId::ModifyScale, Placement::OverMainWindow) == ModalResultCancel) {
   }
   logic_.ScaleDone();
   Repaint();
