@@ -109,5 +109,35 @@ TEST(ReferenceInputLogic, AnUnreadableFlowEndsTheUpdateWithAMessage) {
   EXPECT_FALSE(w.logic.MarkerShown);
 }
 
+TEST(ReferenceInputLogic, OnAGridTheReferenceIsSeatedAndPickedAnywhere) {
+  Window w;
+  const double choke[4] = {0, 5, 7.5, 10};
+  for (int i = 1; i <= 3; ++i) {
+    w.m.GridPointsPerLine[i] = 5;
+    w.m.GridSpeedValues[i] = w.m.SpeedValues[i];
+    for (int j = 1; j <= 5; ++j) {
+      const double b = w.m.BetaValues[j], flow = choke[i] - b;
+      w.m.GridMassFlow[i][j] = static_cast<float>(flow);
+      w.m.GridPressureRatio[i][j] = static_cast<float>(0.6 + (0.1 + 0.2 * b) * flow);
+      w.m.GridEfficiency[i][j] = 0.8125f;
+    }
+  }
+  w.m.SmoothDataPresent = true;
+  w.m.RefSpeed = 0.75, w.m.RefMassFlow = 7, w.m.RefPressureRatio = 2, w.m.RefMach = 0.5;
+  w.Open();
+  EXPECT_TRUE(w.logic.EditsEnabled);
+  EXPECT_EQ((Texts{w.logic.SpeedText, w.logic.BetaText, w.logic.EffText}), (Texts{"0.75", "0.5", "0.8125"}));
+
+  w.logic.ReadBtnClick();
+  const TPoint node = w.Pixel(w.m.GridMassFlow[3][2], w.m.GridPressureRatio[3][2]);  // speed 1, beta 0.25
+  w.logic.PickMove(w.surface, node.x, node.y);
+  EXPECT_NEAR(w.m.RefSpeed, 1.0, 0.01);
+  EXPECT_NEAR(w.m.RefBeta, 0.25, 0.01);
+  EXPECT_EQ(w.logic.EffText, "0.8125");
+  w.logic.MouseUp();
+  EXPECT_TRUE(w.logic.FormCloseQuery());
+  EXPECT_NEAR(w.m.RefSpeed, 1.0, 0.01);
+}
+
 }  // namespace
 }  // namespace cambrel
