@@ -5,6 +5,7 @@
 
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
+#include "diagrams/ReferenceMarker.h"
 #include "drawing/core/Symbols.h"
 #include "model/AutoReference.h"
 #include "model/MeasuredDataPreparation.h"
@@ -114,7 +115,7 @@ void ReferenceInputLogic::DrawMap(DrawingSurface& canvas, int width, int height)
   StoreScaleSlot(ps_, slot_);
   drawn_ = true;
   if (m_.SmoothDataPresent) StoreGridScreenPositions(m_, ps_);
-  if (MarkerShown) DrawReferenceMarker(canvas, ps_, m_, m_.ReferenceMarkerColor);
+  if (MarkerShown) DrawReferencePoint(canvas, ps_, m_, 10);
 }
 
 void ReferenceInputLogic::TakeMeasuredPoint(const MeasuredPointIndex& p) {

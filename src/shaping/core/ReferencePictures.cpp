@@ -79,9 +79,4 @@ void DrawReferenceMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
   DrawWhitePointSquares(canvas, ps, m);
 }
 
-void DrawReferenceMarker(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, TColor color) {
-  const TPoint p = DevicePoint(ps, m.RefMassFlow, m.RefPressureRatio);
-  DrawSymbol(canvas, ps, color, 5, ps.SymbolSize, p.x, p.y);
-}
-
 }  // namespace cambrel

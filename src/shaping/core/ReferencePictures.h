@@ -21,8 +21,6 @@ void DrawReferenceMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
 void DrawReferenceContourMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                              const TLogFont& font, int width, int height);
 
-// A circle in the marker colour at the reference.
-void DrawReferenceMarker(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, TColor color);
 
 // Every measured point of the lines not made by interpolation as a white
 // square: the picking feedback clears its last mark with them.
