@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace cambrel {
@@ -34,8 +35,12 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
       char32_t c = text.toUcs4().value(0);
       const bool control = c < 0x20 && c != 8 && c != 9;
       if (!control) {
+        // The rule may ask a question; while its box is open the cell editor
+        // loses focus and can be closed and destroyed. A key whose receiver is
+        // gone is consumed.
+        const QPointer<QObject> alive(watched);
         rule_(c);
-        if (c == 0) return true;
+        if (!alive || c == 0) return true;
       }
     }
   }
