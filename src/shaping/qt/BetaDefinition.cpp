@@ -38,6 +38,8 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text, cons
   auto* b = new QPushButton(text, parent);
   b->setObjectName(QString::fromLatin1(name));
   if (!hint.isEmpty()) b->setToolTip(hint);
+  // Enter in the beta-line count must not press a button (Reset erases the grid).
+  b->setAutoDefault(false);
   return b;
 }
 

@@ -39,6 +39,8 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text, cons
   auto* b = new QPushButton(text, parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setToolTip(hint);
+  // Enter in the order box must not press a button.
+  b->setAutoDefault(false);
   return b;
 }
 

@@ -27,6 +27,8 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text, cons
   auto* b = new QPushButton(text, parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setToolTip(hint);
+  // Enter in an edit must not press a button (it would throw the typed value away).
+  b->setAutoDefault(false);
   return b;
 }
 

@@ -58,6 +58,7 @@ class BetaDefinitionTest : public QObject {
   void ZoomAsksUntilOk();
   void ClosingAsksAboveThirtyBetaLines();
   void ErasingSmoothDataByTypingClosesForInterpolatedLines();
+  void EnterInTheBetaLineCountPressesNoButton();
 };
 
 void BetaDefinitionTest::OpensWithTheDefaultLines() {
@@ -153,6 +154,20 @@ void BetaDefinitionTest::ErasingSmoothDataByTypingClosesForInterpolatedLines() {
   QTest::keyClick(w.form.StringGrid1, Qt::Key_5, Qt::NoModifier);
   QCOMPARE(w.prompts.Texts(), (Texts{"This will erase all of your smooth data. Continue?", "Please read measured data again"}));
   QTRY_VERIFY(!w.form.isVisible());
+}
+
+void BetaDefinitionTest::EnterInTheBetaLineCountPressesNoButton() {
+  Window w;
+  w.Open();
+  w.form.CloseBtn->click();
+  QVERIFY(w.m.SmoothDataPresent);
+  w.Open();
+  w.prompts.ClearLog();
+  w.form.SpinEdit1->setFocus();
+  QTest::keyClick(w.form.SpinEdit1, Qt::Key_Return);
+  QVERIFY(w.prompts.Texts().empty());  // Reset would ask before erasing the grid
+  QVERIFY(w.form.isVisible());
+  QVERIFY(w.m.SmoothDataPresent);
 }
 
 QTEST_MAIN(BetaDefinitionTest)

@@ -66,6 +66,7 @@ class MassFlowDefTest : public QObject {
   void DeviationsTable();
   void ThePanelMovesByTheMouse();
   void TheReferenceWindowShowsOverTheHiddenWindow();
+  void EnterInTheOrderBoxPressesNoButton();
 };
 
 void MassFlowDefTest::OpensOnTheMapOfTheFirstLine() {
@@ -149,6 +150,17 @@ void MassFlowDefTest::TheReferenceWindowShowsOverTheHiddenWindow() {
   QVERIFY(hidden);
   QVERIFY(w.form.isVisible());
   QCOMPARE(w.windows.Order(), std::vector<FormId>{FormId::ReferenceInput});
+}
+
+void MassFlowDefTest::EnterInTheOrderBoxPressesNoButton() {
+  Window w;
+  w.Open();
+  w.form.LineWorkingBtn->click();
+  QVERIFY(w.form.SpinEdit1->isEnabled());
+  const double zoom = w.form.Logic().zoom;
+  w.form.SpinEdit1->setFocus();
+  QTest::keyClick(w.form.SpinEdit1, Qt::Key_Return);
+  QCOMPARE(w.form.Logic().zoom, zoom);  // "Zoom Out", the first button, would take it
 }
 
 QTEST_MAIN(MassFlowDefTest)

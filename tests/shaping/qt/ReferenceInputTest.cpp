@@ -46,6 +46,7 @@ class ReferenceInputTest : public QObject {
   void PickingShowsTheReadoutAndKeepsTheMeasuredPoint();
   void KeysOtherThanDigitsAndTheSeparatorAreDropped();
   void InputErrorOkStaysIgnoreCancels();
+  void EnterKeepsTheTypedValue();
 };
 
 void ReferenceInputTest::OpensWithTheAutomaticSelection() {
@@ -104,6 +105,17 @@ void ReferenceInputTest::InputErrorOkStaysIgnoreCancels() {
   QVERIFY(!w.form.isVisible());
   QCOMPARE(w.form.Tag, 0);
   QVERIFY(w.m.ShowReferencePoint);
+}
+
+void ReferenceInputTest::EnterKeepsTheTypedValue() {
+  Window w;
+  w.Open();
+  w.form.RefMachEdit->clear();
+  w.form.RefMachEdit->setFocus();
+  QTest::keyClicks(w.form.RefMachEdit, "0.7");
+  QTest::keyClick(w.form.RefMachEdit, Qt::Key_Return);  // no button takes it (the automatic selection resets to 0.5)
+  QCOMPARE(w.form.RefMachEdit->text(), QStringLiteral("0.7"));
+  QVERIFY(w.form.isVisible());
 }
 
 QTEST_MAIN(ReferenceInputTest)
