@@ -7,8 +7,9 @@
 
 namespace cambrel {
 
-QImage ReadPicture(const QString& path) {
+QImage ReadPicture(const QString& path, QSize size) {
   QImageReader reader(path);
+  if (!size.isEmpty()) reader.setScaledSize(size);
   QImage image = reader.read();
   if (image.isNull())
     throw std::runtime_error(Utf8ToCp1252(
