@@ -23,7 +23,7 @@
 
 #include "app/CambrelApplication.h"
 #include "app/CambrelProgram.h"
-#include "app/QtPrompter.h"
+#include "ui/QtPrompter.h"
 
 namespace {
 

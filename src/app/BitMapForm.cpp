@@ -23,10 +23,10 @@
 
 #include "app/BitMapCanvas.h"
 #include "app/BitMapMarks.h"
-#include "app/HelpTopics.h"
-#include "app/NumericEditFilter.h"
+#include "ui/HelpTopics.h"
+#include "ui/NumericEditFilter.h"
 #include "app/Pictures.h"
-#include "app/SelectCursor.h"
+#include "ui/SelectCursor.h"
 #include "model/FileSystemPath.h"
 #include "model/MapModel.h"
 #include "model/NumberFormat.h"

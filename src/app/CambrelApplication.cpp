@@ -3,7 +3,7 @@
 #include <QtDebug>
 #include <exception>
 
-#include "app/HairCross.h"
+#include "ui/HairCross.h"
 #include "model/Prompts.h"
 
 namespace cambrel {

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QStringList>
 
-#include "app/HelpTopics.h"
+#include "ui/HelpTopics.h"
 #include "model/MapModel.h"
 #include "model/TextCodec.h"
 
@@ -52,6 +52,7 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   model_ = NewMapModel();
   plot_ = std::make_unique<TPlotState>();
   axisTexts_ = std::make_unique<TAxisTexts>();
+  plotSettings_ = std::make_unique<EditorPlotSettings>();
   // Files and cycle data written "with the system's separator" use this one.
   const QString point = QLocale().decimalPoint();
   model_->DecimalSeparator = point == QStringLiteral(",") ? ',' : '.';
@@ -70,7 +71,7 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   splash_->deleteLater();
 
   CambrelForms& f = forms_;
-  f.ManualInput = std::make_unique<TManualInput>(*model_, prompts, runner_, *plot_, *axisTexts_);
+  f.ManualInput = std::make_unique<TManualInput>(*model_, prompts, runner_, *plot_, *axisTexts_, *plotSettings_);
   runner_.Register(FormId::ManualInput, *f.ManualInput);
   f.EditFileForm =
       CreateWithModel<TEditFileForm>(runner_, FormId::EditFileForm, *model_, prompts, HelpTopic::EditFileForm);

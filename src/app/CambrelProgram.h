@@ -14,12 +14,13 @@
 #include "app/CambrelWin.h"
 #include "app/DataEntryWindows.h"
 #include "app/EditFileForm.h"
-#include "app/HelpWindow.h"
+#include "ui/HelpWindow.h"
 #include "app/OptionsForm.h"
 #include "app/OutputWindows.h"
-#include "app/QtWindowRunner.h"
+#include "ui/QtWindowRunner.h"
 #include "app/ShapingWindows.h"
 #include "app/SplashScreen.h"
+#include "drawing/core/EditorPlotSettings.h"
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
 
@@ -69,6 +70,8 @@ class CambrelProgram {
   // The drawing state and the axis titles that every window's diagrams share.
   TPlotState& Plot() { return *plot_; }
   TAxisTexts& AxisTexts() { return *axisTexts_; }
+  // The data-plot settings: the editor keeps them, other windows read them.
+  EditorPlotSettings& PlotSettings() { return *plotSettings_; }
   TCambrelWin& MainWindow() { return *main_; }
   // Made when it is first asked for.
   HelpWindow& Help();
@@ -80,6 +83,7 @@ class CambrelProgram {
   std::unique_ptr<MapModel> model_;
   std::unique_ptr<TPlotState> plot_;
   std::unique_ptr<TAxisTexts> axisTexts_;
+  std::unique_ptr<EditorPlotSettings> plotSettings_;
   QtWindowRunner runner_;
   std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<HelpKeyFilter> helpKeys_;

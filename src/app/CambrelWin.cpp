@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/HelpTopics.h"
+#include "ui/HelpTopics.h"
 #include "app/Pictures.h"
 #include "app/SpeedLineReview.h"
 #include "model/MapModel.h"

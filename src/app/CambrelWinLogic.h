@@ -14,7 +14,7 @@
 #include "app/Commands.h"
 #include "app/RecentFiles.h"
 #include "app/StatusPanels.h"
-#include "app/WindowRunner.h"
+#include "ui/WindowRunner.h"
 #include "model/AxisTexts.h"
 
 namespace cambrel {

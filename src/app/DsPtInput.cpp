@@ -8,8 +8,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "app/HelpTopics.h"
-#include "app/NumericKeyFilter.h"
+#include "ui/HelpTopics.h"
+#include "ui/NumericKeyFilter.h"
 #include "model/TextCodec.h"
 
 namespace cambrel {

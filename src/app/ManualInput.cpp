@@ -19,10 +19,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/HelpTopics.h"
+#include "ui/HelpTopics.h"
 #include "app/ManualInputPictures.h"
-#include "app/NumericKeyFilter.h"
-#include "app/WindowRunner.h"
+#include "ui/NumericKeyFilter.h"
+#include "ui/WindowRunner.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/qt/PaintBox.h"
 #include "model/Prompts.h"
@@ -56,8 +56,14 @@ constexpr int ZoomMinimum = 21;
 }  // namespace
 
 TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& windows, TPlotState& plot,
-                           TAxisTexts& axisTexts, QWidget* parent)
-    : QDialog(parent), model_(model), windows_(windows), logic_(model, prompts), plot_(plot), axisTexts_(axisTexts) {
+                           TAxisTexts& axisTexts, EditorPlotSettings& plotSettings, QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      windows_(windows),
+      logic_(model, prompts),
+      plot_(plot),
+      axisTexts_(axisTexts),
+      settings_(plotSettings) {
   setObjectName(QStringLiteral("ManualInput"));
   setProperty("HelpContext", HelpTopic::ManualInput);
   setWindowTitle(QStringLiteral("Input of Measured Data"));

@@ -33,9 +33,10 @@ class TManualInput : public QDialog {
 
  public:
   // plot and axisTexts: the drawing state and the axis titles that the
-  // diagrams of every window share.
+  // diagrams of every window share; plotSettings: the data-plot settings,
+  // which the editor keeps and other windows read.
   TManualInput(MapModel& model, Prompter& prompts, WindowRunner& windows, TPlotState& plot, TAxisTexts& axisTexts,
-               QWidget* parent = nullptr);
+               EditorPlotSettings& plotSettings, QWidget* parent = nullptr);
   ~TManualInput() override;
 
   // What the main window reads back: 1 when the data were changed.
@@ -111,7 +112,7 @@ class TManualInput : public QDialog {
   std::array<PlotSlot, 2> slots_;
   TPlotState& plot_;
   TAxisTexts& axisTexts_;
-  EditorPlotSettings settings_;
+  EditorPlotSettings& settings_;
   // The zoom rectangle being dragged, in paint-box pixels.
   bool Drawing = false;
   int dragSlot_ = 0;

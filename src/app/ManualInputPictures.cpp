@@ -208,16 +208,6 @@ std::vector<std::string> EditorPlotItems(const MapModel& m, bool cycleMode) {
   return items;
 }
 
-void InitEditorPlotSettings(EditorPlotSettings& s, TPlotState& ps) {
-  ps.SymbolKind = 101;
-  ps.GridLineStyle = 1;
-  s.DiagramOption1 = true;
-  s.DiagramOption3 = false;
-  s.LogFont = TLogFont{};
-  s.LogFont.FaceName = "Courier New";
-  s.LogFont.Weight = 400;
-}
-
 void PlotLineData(DrawingSurface& canvas, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& s, MapModel& m,
                   const EditorPlotView& view, int kind, int left, int top, int right, int bottom, PlotRange& range) {
   SetAxisTextsForMap(texts, m, false);

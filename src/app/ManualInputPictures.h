@@ -9,6 +9,7 @@
 
 #include "app/LineEntry.h"
 #include "drawing/core/DrawingSurface.h"
+#include "drawing/core/EditorPlotSettings.h"
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
@@ -17,22 +18,6 @@ namespace cambrel {
 
 // The items of both plot selectors; the index is the plot kind.
 std::vector<std::string> EditorPlotItems(const MapModel& m, bool cycleMode);
-
-// The settings of the editor's own plots; the symbols, the grid style and the
-// axis titles are those every window's diagrams share.
-struct EditorPlotSettings {
-  TLogFont LogFont;
-  std::string DataPlotTitle1, DataPlotTitle2, DataPlotTitle3;
-  bool DiagramOption1 = true;   // straight segments instead of the spline
-  bool DiagramOption2 = false;  // point numbers
-  bool DiagramOption3 = false;  // curves drawn
-  std::uint16_t DiagramLabelMode = 0;
-};
-
-// The settings of a new editor: one symbol shape per line from the first
-// line's, a coarse grid, straight segments, symbols only; the font template a
-// fixed-pitch "Courier New".
-void InitEditorPlotSettings(EditorPlotSettings& s, TPlotState& ps);
 
 // The requested world range of a plot; all 0 scales automatically.
 struct PlotRange {

@@ -1,6 +1,6 @@
 #include "app/MapDescriptionLogic.h"
 
-#include "app/WindowRunner.h"
+#include "ui/WindowRunner.h"
 #include "model/Prompts.h"
 
 namespace cambrel {

@@ -10,7 +10,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "app/HelpTopics.h"
+#include "ui/HelpTopics.h"
 #include "model/TextCodec.h"
 
 namespace cambrel {

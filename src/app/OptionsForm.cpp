@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/HelpTopics.h"
-#include "app/NumericEditFilter.h"
+#include "ui/HelpTopics.h"
+#include "ui/NumericEditFilter.h"
 #include "model/MapModel.h"
 #include "model/TextCodec.h"
 

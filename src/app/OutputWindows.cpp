@@ -1,6 +1,6 @@
 #include "app/OutputWindows.h"
 
-#include "app/HelpTopics.h"
+#include "ui/HelpTopics.h"
 
 namespace cambrel {
 

@@ -1,6 +1,6 @@
 #include "app/CambrelApplication.h"
 #include "app/CambrelProgram.h"
-#include "app/QtPrompter.h"
+#include "ui/QtPrompter.h"
 
 int main(int argc, char* argv[]) {
   cambrel::CambrelApplication app(argc, argv);

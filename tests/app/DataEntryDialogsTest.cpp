@@ -15,7 +15,7 @@
 #include "app/LineEntry.h"
 #include "app/MapDescriptionLogic.h"
 #include "app/MapTitleForm.h"
-#include "app/WindowRunner.h"
+#include "ui/WindowRunner.h"
 #include "EditorTestMaps.h"
 #include "model/NumberText.h"
 #include "model/Thermodynamics.h"

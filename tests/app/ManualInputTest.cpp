@@ -12,7 +12,7 @@
 #include <QtTest>
 
 #include "app/ManualInput.h"
-#include "app/WindowRunner.h"
+#include "ui/WindowRunner.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/qt/PaintBox.h"
 #include "EditorTestMaps.h"
@@ -31,7 +31,8 @@ struct Window {
   ScriptedWindowRunner windows;
   TPlotState plot;
   TAxisTexts axisTexts;
-  TManualInput form{m, prompts, windows, plot, axisTexts};
+  EditorPlotSettings plotSettings;
+  TManualInput form{m, prompts, windows, plot, axisTexts, plotSettings};
 
   explicit Window(std::unique_ptr<MapModel> map, bool cycle = false) : model(std::move(map)), m(*model) {
     m.CycleDataMode = cycle;

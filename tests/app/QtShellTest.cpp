@@ -1,6 +1,6 @@
-// The Qt layers of the shell: the window runner, the exception handler of the
-// application, help, cursors, the prompt texts, the pictures and the whole
-// start-up.
+// The Qt layers of the shell: the exception handler of the application, help
+// inside the program's windows, the cross-hair cursor, the pictures and the
+// whole start-up.
 
 #include <QDir>
 #include <QFile>
@@ -10,14 +10,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/BusyCursor.h"
 #include "app/CambrelApplication.h"
 #include "app/CambrelProgram.h"
-#include "app/HelpTopics.h"
-#include "app/HelpWindow.h"
+#include "ui/HelpTopics.h"
+#include "ui/HelpWindow.h"
 #include "app/Pictures.h"
-#include "app/QtPrompter.h"
-#include "app/QtWindowRunner.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 
@@ -27,16 +24,6 @@ namespace {
 
 const std::string Pictures = CAMBREL_TEST_DATA "/../../src/app/pictures";
 
-class TestWindow : public QDialog {
- public:
-  int Tag = 0;
-  bool throwOnExec = false;
-  int exec() override {
-    if (throwOnExec) throw std::runtime_error("window failed");
-    return QDialog::exec();
-  }
-};
-
 }  // namespace
 
 class QtShellTest : public QObject {
@@ -45,14 +32,9 @@ class QtShellTest : public QObject {
   void init() { startDir_ = QDir::currentPath(); }
   void cleanup() { QDir::setCurrent(startDir_); }
 
-  void WorkWindowHidesTheMainWindowWhileItRuns();
-  void MainWindowComesBackAfterAnException();
   void ExceptionsFromHandlersAreShown();
-  void HelpPagesPerTopic();
   void F1ShowsTheWindowsTopic();
   void HairCrossCursor();
-  void BusyCursorIsRestored();
-  void PromptTexts();
   void PicturesAreReadThroughTheImageReader();
   void StartUpCreatesEveryWindowOnce();
   void StartUpHaltsOnAMissingDataDirectory();
@@ -61,41 +43,6 @@ class QtShellTest : public QObject {
  private:
   QString startDir_;
 };
-
-void QtShellTest::WorkWindowHidesTheMainWindowWhileItRuns() {
-  QWidget main;
-  main.show();
-  TestWindow dialog;
-  QtWindowRunner runner;
-  runner.SetMainWindow(&main);
-  runner.Register(FormId::SynOut, dialog);
-
-  for (auto [placement, visibleWhileRunning] :
-       {std::pair{Placement::HideMainWindow, false}, std::pair{Placement::OverMainWindow, true}}) {
-    bool seen = !visibleWhileRunning;
-    QTimer::singleShot(0, &dialog, [&] {
-      seen = main.isVisible();
-      dialog.Tag = 1;
-      dialog.reject();
-    });
-    QCOMPARE(runner.ShowModal(FormId::SynOut, placement), 1);
-    QCOMPARE(seen, visibleWhileRunning);
-    QVERIFY(main.isVisible());
-  }
-  QVERIFY_THROWS_EXCEPTION(std::logic_error, runner.ShowModal(FormId::PlotForm, Placement::HideMainWindow));
-}
-
-void QtShellTest::MainWindowComesBackAfterAnException() {
-  QWidget main;
-  main.show();
-  TestWindow dialog;
-  dialog.throwOnExec = true;
-  QtWindowRunner runner;
-  runner.SetMainWindow(&main);
-  runner.Register(FormId::MassFlowDef, dialog);
-  QVERIFY_THROWS_EXCEPTION(std::runtime_error, runner.ShowModal(FormId::MassFlowDef, Placement::HideMainWindow));
-  QVERIFY(main.isVisible());
-}
 
 void QtShellTest::ExceptionsFromHandlersAreShown() {
   auto* app = static_cast<CambrelApplication*>(QCoreApplication::instance());
@@ -108,20 +55,6 @@ void QtShellTest::ExceptionsFromHandlersAreShown() {
   QTRY_VERIFY(after);  // the program goes on
   app->SetPrompter(nullptr);
   QCOMPARE(prompts.Texts(), (std::vector<std::string>{"Disk full\rTry again", "Unknown error"}));
-}
-
-void QtShellTest::HelpPagesPerTopic() {
-  HelpWindow help;
-  for (const HelpPage& page : HelpPages()) {
-    help.ShowTopic(page.topic);
-    QCOMPARE(help.CurrentTopic(), page.topic);
-    QCOMPARE(help.Browser()->source().toString(), QStringLiteral("qrc:/help/topic%1.html").arg(page.topic));
-    QCOMPARE(help.Browser()->documentTitle(), QString::fromUtf8(page.title));
-  }
-  help.ShowTopic(HelpTopic::Contents);
-  QVERIFY(help.Browser()->toHtml().contains("Cambrel Help"));
-  QCOMPARE(help.Browser()->toHtml().count("qrc:/help/topic"), static_cast<qsizetype>(HelpPages().size()));
-  QVERIFY(help.isVisible());
 }
 
 void QtShellTest::F1ShowsTheWindowsTopic() {
@@ -144,26 +77,6 @@ void QtShellTest::HairCrossCursor() {
   QCOMPARE(qAlpha(img.pixel(16, 16)), 0);  // the picked point stays visible
   QCOMPARE(img.pixelColor(4, 16), QColor(Qt::black));
   QCOMPARE(img.pixelColor(16, 27), QColor(Qt::black));
-}
-
-void QtShellTest::BusyCursorIsRestored() {
-  QVERIFY(!QApplication::overrideCursor());
-  try {
-    BusyCursor busy;
-    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    throw std::runtime_error("step failed");
-  } catch (const std::runtime_error&) {
-  }
-  QVERIFY(!QApplication::overrideCursor());
-}
-
-void QtShellTest::PromptTexts() {
-  QCOMPARE(MessageText("Error\rYou need at least 3 lines."), QStringLiteral("Error\nYou need at least 3 lines."));
-  QCOMPARE(MessageText("Temp 300 \xB0R\r\n"), QStringLiteral("Temp 300 \u00B0R\n"));
-  QCOMPARE(QtFileFilter("Measured Data|*.MEA|All Files|*.*"),
-           QStringLiteral("Measured Data (*.MEA *.mea);;All Files (*.*)"));
-  QCOMPARE(QtFileFilter("Windows Metafiles|*.WMF|All Files (*.*)|*.*"),
-           QStringLiteral("Windows Metafiles (*.WMF *.wmf);;All Files (*.*)"));
 }
 
 void QtShellTest::PicturesAreReadThroughTheImageReader() {

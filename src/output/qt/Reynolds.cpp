@@ -10,7 +10,7 @@
 
 #include "model/Prompts.h"
 #include "output/core/ReynoldsCells.h"
-#include "output/qt/CellKeyFilter.h"
+#include "ui/NumericKeyFilter.h"
 
 namespace cambrel {
 
@@ -36,8 +36,13 @@ TReynolds::TReynolds(MapModel& model, Prompter& prompter, QWidget* parent)
   }
   StringGrid1->setFixedHeight(4 * StringGrid1->rowHeight(0) + 2 * StringGrid1->frameWidth());
   const char separator = m_.DecimalSeparator;
-  auto* filter = new CellKeyFilter([separator](char32_t key) { return ReynoldsKeyAccepted(key, separator); },
-                                   prompter_, this);
+  auto* filter = new NumericKeyFilter(
+      [this, separator](char32_t& key) {
+        if (ReynoldsKeyAccepted(key, separator)) return;
+        prompter_.Beep();
+        key = 0;
+      },
+      this);
   StringGrid1->setItemDelegate(filter);
   StringGrid1->installEventFilter(filter);
 
@@ -67,7 +72,7 @@ void TReynolds::showEvent(QShowEvent* event) {
 }
 
 void TReynolds::OKBtnClick() {
-  CellKeyFilter::CommitOpenEditor(*StringGrid1);
+  NumericKeyFilter::CommitOpenEditor(*StringGrid1);
   std::array<std::string, 4> cells;
   for (int row = 0; row < 4; ++row) {
     const QTableWidgetItem* item = StringGrid1->item(row, 1);

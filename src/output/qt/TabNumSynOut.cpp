@@ -8,8 +8,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "model/Prompts.h"
 #include "output/core/TableNumberCells.h"
-#include "output/qt/CellKeyFilter.h"
+#include "ui/NumericKeyFilter.h"
 
 namespace cambrel {
 
@@ -34,7 +35,13 @@ TTabNumSynOut::TTabNumSynOut(MapModel& model, Prompter& prompter, QWidget* paren
   StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid1->setMinimumWidth(200 + 80 + 2 * StringGrid1->frameWidth());
-  auto* filter = new CellKeyFilter(TableNumberKeyAccepted, prompter, this);
+  auto* filter = new NumericKeyFilter(
+      [&prompter](char32_t& key) {
+        if (TableNumberKeyAccepted(key)) return;
+        prompter.Beep();
+        key = 0;
+      },
+      this);
   StringGrid1->setItemDelegate(filter);
   StringGrid1->installEventFilter(filter);
 
@@ -74,7 +81,7 @@ void TTabNumSynOut::showEvent(QShowEvent* event) {
 }
 
 void TTabNumSynOut::done(int result) {
-  CellKeyFilter::CommitOpenEditor(*StringGrid1);
+  NumericKeyFilter::CommitOpenEditor(*StringGrid1);
   if (StringGrid1->rowCount() == 0) {  // never shown: nothing was entered
     QDialog::done(result);
     return;

@@ -1,4 +1,4 @@
-#include "app/NumericEditFilter.h"
+#include "ui/NumericEditFilter.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "app/NumericKeyFilter.h"
+#include "ui/NumericKeyFilter.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

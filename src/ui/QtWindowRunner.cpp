@@ -1,4 +1,4 @@
-#include "app/QtWindowRunner.h"
+#include "ui/QtWindowRunner.h"
 
 #include <stdexcept>
 #include <string>

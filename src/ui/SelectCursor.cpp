@@ -1,6 +1,6 @@
-#include "app/SelectCursor.h"
+#include "ui/SelectCursor.h"
 
-#include "app/HairCross.h"
+#include "ui/HairCross.h"
 
 #include <QFont>
 #include <QPainter>

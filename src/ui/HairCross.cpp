@@ -1,4 +1,4 @@
-#include "app/HairCross.h"
+#include "ui/HairCross.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-#include "app/WindowRunner.h"
+#include "ui/WindowRunner.h"
 
 namespace cambrel {
 

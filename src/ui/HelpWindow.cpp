@@ -1,4 +1,4 @@
-#include "app/HelpWindow.h"
+#include "ui/HelpWindow.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -7,7 +7,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "app/HelpTopics.h"
+#include "ui/HelpTopics.h"
 
 namespace cambrel {
 

@@ -1,4 +1,4 @@
-#include "app/WindowRunner.h"
+#include "ui/WindowRunner.h"
 
 #include <array>
 

@@ -1,0 +1,30 @@
+#pragma once
+// The settings of the data plots: kept by the data editor, read by the windows
+// that show the measured map the way the editor does (the grid and surge-line
+// windows). One instance for the whole program.
+
+#include <cstdint>
+#include <string>
+
+#include "drawing/core/DrawingSurface.h"
+#include "drawing/core/PlotState.h"
+
+namespace cambrel {
+
+// The symbols, the grid style and the axis titles are those every window's
+// diagrams share (TPlotState, TAxisTexts).
+struct EditorPlotSettings {
+  TLogFont LogFont;
+  std::string DataPlotTitle1, DataPlotTitle2, DataPlotTitle3;
+  bool DiagramOption1 = true;   // straight segments instead of the spline
+  bool DiagramOption2 = false;  // point numbers
+  bool DiagramOption3 = false;  // curves drawn
+  std::uint16_t DiagramLabelMode = 0;
+};
+
+// The settings of a new editor: one symbol shape per line from the first
+// line's, a coarse grid, straight segments, symbols only; the font template a
+// fixed-pitch "Courier New".
+void InitEditorPlotSettings(EditorPlotSettings& s, TPlotState& ps);
+
+}  // namespace cambrel
