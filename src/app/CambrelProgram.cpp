@@ -83,7 +83,8 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   f.MassFlowDef = Create<TMassFlowDef>(runner_, FormId::MassFlowDef);
   f.EfficiencyDefinition = Create<TEfficiencyDefinition>(runner_, FormId::EfficiencyDefinition);
   f.PlotForm = Create<TPlotForm>(runner_, FormId::PlotForm);
-  f.SynOut = Create<TSynOut>(runner_, FormId::SynOut);
+  f.SynOut = std::make_unique<TSynOut>(*model_, prompts, runner_);
+  runner_.Register(FormId::SynOut, *f.SynOut);
   f.SplashScreen = std::make_unique<TSplashScreen>();
   f.SurgeLineForm = Create<TSurgeLineForm>(runner_, FormId::SurgeLineForm);
   f.SecMapDefinition = Create<TSecMapDefinition>(runner_, FormId::SecMapDefinition);

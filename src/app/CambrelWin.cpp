@@ -15,7 +15,7 @@
 
 #include "ui/HelpTopics.h"
 #include "app/Pictures.h"
-#include "app/SpeedLineReview.h"
+#include "model/SpeedLineReview.h"
 #include "model/MapModel.h"
 #include "model/TextCodec.h"
 

@@ -12,6 +12,7 @@
 #include "model/BetaGrid.h"
 #include "model/EfficiencyConversion.h"
 #include "model/GasModel.h"
+#include "model/MapFilesLoad.h"
 #include "model/MapModel.h"
 #include "model/MeasuredDataPreparation.h"
 #include "model/Prompts.h"
@@ -23,7 +24,6 @@ namespace cambrel {
 
 namespace {
 
-constexpr TColor Magenta = 0xFF00FF;  // $BBGGRR
 // New interpolated lines are offered only below this count.
 constexpr int MaxLinesForInterpolation = 58;
 
@@ -60,10 +60,6 @@ void CambrelWinLogic::FormCreate(const std::vector<std::string>& params, const s
   GetProgramVersion(versionText, m.CompileDate);
   smoothLoaded = false;
 
-  SetDefaultGasModel(m);
-  m.PropellerMap = false;
-  m.ModifiedMarker.clear();
-
   m.ProgramDir = programDir;
   while (m.ProgramDir.size() > 1 && m.ProgramDir.back() == '/') m.ProgramDir.pop_back();
 
@@ -94,38 +90,13 @@ void CambrelWinLogic::FormCreate(const std::vector<std::string>& params, const s
 
   ClearStatusBar(status, ToolPanelWidth);
 
-  m.NumSpeedLines = 0;
-  m.MeasuredFileName = " ";
-  m.SmoothFileName = " ";
-  m.UnitsSI = true;
-  m.WorkUnitFactor = 1.0;
-  m.PolytropicInput = false;
-  m.MassFlowDefActive = false;
-  m.SecondaryDataPresent = false;
-  m.RelativizedMap = false;
-  m.RelativizedOutput = false;
-  m.PressureRatioQuotientInput = false;
-  m.MeasuredDataPresent = false;
-  m.CycleDataPresent = false;
-  m.GridChanged = false;
-  m.BypassRatioGiven = false;
-
   commands.Disable(Cmd::EditCycleData);
   commands.Disable(Cmd::DeleteCycleData);
   DisableDataCommands(*this);
   commands.Disable(Cmd::Interpolate1);
   commands.Disable(Cmd::InterpolateBtn);
 
-  m.ShowReferencePoint = true;
-  m.ReferenceFrozen = false;
-  m.ReferenceMarkerColor = Magenta;
-  m.RefLockBeta1 = m.RefLockBeta2 = m.RefLockBeta3 = m.RefLockBeta4 = 0;
-  m.MapTitle.clear();
-  m.CycleTitle.clear();
-  m.ErrorFileLines.clear();
-
-  ClearMeasuredData(m);
-  ClearGridData(m);
+  SetMainWindowStartValues(m);
   ClearStatusBar(status, ToolPanelWidth);
 }
 

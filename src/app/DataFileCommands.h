@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "model/FileNames.h"
+
 namespace cambrel {
 
 class CambrelWinLogic;
@@ -16,11 +18,6 @@ struct MapModel;
 // point of a relativized map, the polytropic conversion, the scaling of small
 // flows and the canonical order. Opens Grid and Read Smooth Lines.
 void CheckMeasuredLines(CambrelWinLogic& w);
-
-// Flows far below 1 (a map in tonnes per second, say) are multiplied by 1000
-// until the largest exceeds 0.1; the Mach numbers follow, and the cycle points'
-// flows are scaled with them.
-void ScaleUpSmallMassFlows(MapModel& m);
 
 // What the File > Read commands say about the file to read.
 struct MeasuredDataKind {
@@ -51,12 +48,6 @@ void SaveCycleData(CambrelWinLogic& w);
 // Clears the measured map. The cycle points are independent of the map and
 // survive it.
 void ClearMeasuredDataKeepingCycles(MapModel& m);
-
-// File names as the file boxes treat them. Both "\" and "/" separate
-// directories; the extension starts at the last "." of the name.
-std::string ExtractFileName(const std::string& path);
-std::string ExtractFileExt(const std::string& path);
-std::string ChangeFileExt(const std::string& path, const std::string& extension);
 
 // Asks for a file to read; the box starts from its previous name with the
 // extension replaced. False when cancelled.

@@ -10,6 +10,7 @@
 #include "model/CycleDataFile.h"
 #include "model/EfficiencyConversion.h"
 #include "model/MapDataReader.h"
+#include "model/MapFilesLoad.h"
 #include "model/MapModel.h"
 #include "model/MeasuredDataPreparation.h"
 #include "model/Prompts.h"
@@ -101,22 +102,6 @@ void ClearMeasuredDataKeepingCycles(MapModel& m) {
   static_cast<TCycleData&>(m) = cycles;
 }
 
-std::string ExtractFileName(const std::string& path) {
-  const std::size_t sep = path.find_last_of("\\/");
-  return sep == std::string::npos ? path : path.substr(sep + 1);
-}
-
-std::string ExtractFileExt(const std::string& path) {
-  const std::size_t sep = path.find_last_of("\\/");
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos || (sep != std::string::npos && dot < sep)) return {};
-  return path.substr(dot);
-}
-
-std::string ChangeFileExt(const std::string& path, const std::string& extension) {
-  return path.substr(0, path.size() - ExtractFileExt(path).size()) + extension;
-}
-
 bool ChooseFileToOpen(CambrelWinLogic& w, const std::string& filter, const std::string& extension,
                       std::string& fileName) {
   if (!w.openDialogFileName.empty()) w.openDialogFileName = ChangeFileExt(w.openDialogFileName, "." + extension);
@@ -146,36 +131,9 @@ bool ChooseFileToSave(CambrelWinLogic& w, const std::string& filter, const std::
   return true;
 }
 
-void ScaleUpSmallMassFlows(MapModel& m) {
-  if (m.NumSpeedLines < 1 || m.PointsPerSpeedLine[1] == 0) return;
-  double largest = -1e30;
-  for (int i = 1; i <= LineCount(m); ++i)
-    for (int j = 1; j <= PointCount(m, i); ++j) largest = std::max<double>(largest, m.MeasuredMassFlow[i][j]);
-  double factor = 1.0;
-  if (largest > 0 && largest < 0.1)
-    while (factor * largest <= 0.1) factor *= 1000;
-  for (int i = 1; i <= LineCount(m); ++i)
-    for (int j = 1; j <= PointCount(m, i); ++j) {
-      m.MeasuredMassFlow[i][j] = static_cast<float>(m.MeasuredMassFlow[i][j] * factor);
-      m.MeasuredMach[i][j] = static_cast<float>(MachFromCorrectedFlow(m, m.MeasuredMassFlow[i][j]));
-    }
-  const int cyclePoints = std::min<int>(m.CyclePointCount, MaxPoints);
-  for (int k = 1; k <= cyclePoints; ++k) m.CycleMassFlow[k] = static_cast<float>(m.CycleMassFlow[k] * factor);
-}
-
 void CheckMeasuredLines(CambrelWinLogic& w) {
   MapModel& m = w.model;
-  m.NumSpeedLines = m.FileLineCount;
-  if (m.NumSpeedLines < 3) {
-    const char* text = !m.PropellerMap        ? "At least 3 speed lines are required"
-                       : m.AdvanceRatioLines ? "At least 3 advance ratio lines are required"
-                                             : "At least 3 pitch lines are required";
-    w.prompts.Message(text, MessageKind::Error);
-    return;
-  }
-  for (int i = 1; i <= LineCount(m); ++i) m.SpeedValues[i] = m.FileSpeedValues[i];
-  m.MeasuredDataPresent = true;
-  if (m.MeasuredBypassRatio[1][1] > 0) m.BypassRatioGiven = true;
+  if (!AcceptMeasuredLines(m, w.prompts)) return;
   for (Cmd c : {Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Grid1, Cmd::DefineGridBtn}) w.commands.Enable(c);
   w.status.SetText(0, GetMapKindText(m));
 
@@ -183,15 +141,8 @@ void CheckMeasuredLines(CambrelWinLogic& w) {
     w.windows.ShowModal(FormId::DsPtInput, Placement::OverMainWindow);
     DeRelativizeMeasuredData(m, false);
   }
-  if (m.PolytropicInput) {
-    ConvertPolytropicInput(m, w.prompts, true, m.PointsPerSpeedLine, m.MeasuredPressureRatio, m.MeasuredPressureRatio2,
-                           m.MeasuredEfficiency, m.MeasuredEfficiency2);
-    m.PolytropicInput = false;
-  }
-  ScaleUpSmallMassFlows(m);
+  FinishMeasuredLines(m, w.prompts);
   SetAxisTextsForMap(*w.axisTexts, m, false);
-  // Lines it cannot put into order stay as they were read.
-  (void)PrepareMeasuredData(m);
 }
 
 void ReadMeasuredDataClick(CambrelWinLogic& w, const MeasuredDataKind& kind) {

@@ -1,11 +1,12 @@
 #pragma once
 // The output windows: performance tables and scaling, the Reynolds
 // correction, table numbers, the picture collection and the special plots.
-// The Reynolds and table-number dialogs live with the output layer; the others
-// are empty windows for now.
+// The output window and the Reynolds and table-number dialogs live with the
+// output layer; the others are empty windows for now.
 
 #include "app/PlaceholderWindow.h"
 #include "output/qt/Reynolds.h"
+#include "output/qt/SynOut.h"
 #include "output/qt/TabNumSynOut.h"
 
 namespace cambrel {
@@ -13,11 +14,6 @@ namespace cambrel {
 class TPlotForm : public PlaceholderWindow {
  public:
   TPlotForm();
-};
-
-class TSynOut : public PlaceholderWindow {
- public:
-  TSynOut();
 };
 
 class TSpecialPlotForm : public PlaceholderWindow {

@@ -3,9 +3,7 @@
 // commands that open the data editor and offer to save afterwards.
 
 #include <algorithm>
-#include <cerrno>
 #include <memory>
-#include <system_error>
 
 #include "app/CambrelWinLogic.h"
 #include "app/DataFileCommands.h"
@@ -14,6 +12,7 @@
 #include "model/MapModel.h"
 #include "model/MeasuredDataPreparation.h"
 #include "model/Prompts.h"
+#include "model/SaveLines.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/TextFile.h"
 #include "model/Thermodynamics.h"
@@ -30,18 +29,6 @@ int GridLines(const MapModel& m) { return std::min<int>(m.NumSpeedLines, MaxLine
 
 // The type code of a measured-data file: fan, propeller or compressor map.
 std::uint8_t MeasuredMapType(const MapModel& m) { return m.SecondaryDataPresent ? 11 : m.PropellerMap ? 21 : 1; }
-
-// Writes the lines; a failure is reported and changes nothing on disk (the
-// lines go to a file beside the target that is renamed over it).
-bool SaveLines(Prompter& prompts, const std::string& fileName, const std::vector<std::string>& lines) {
-  errno = 0;
-  if (WriteTextLines(fileName, lines)) return true;
-  const int error = errno;
-  std::string text = "Cannot create file " + fileName;
-  if (error != 0) text += "\r" + std::generic_category().message(error);
-  prompts.Message(text, MessageKind::Error);
-  return false;
-}
 
 // A map entered relative to its design point is written relative to it: the
 // grid and the surge line are made relative for the life of the guard and put

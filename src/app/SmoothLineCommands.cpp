@@ -10,11 +10,12 @@
 
 #include "app/CambrelWinLogic.h"
 #include "app/DataFileCommands.h"
-#include "app/SpeedLineReview.h"
+#include "model/SpeedLineReview.h"
 #include "model/BetaGrid.h"
 #include "model/EfficiencyConversion.h"
 #include "model/EfficiencyPeaks.h"
 #include "model/MapDataReader.h"
+#include "model/MapFilesLoad.h"
 #include "model/MapModel.h"
 #include "model/MeasuredDataPreparation.h"
 #include "model/Numerics.h"
@@ -44,11 +45,6 @@ class AutoStartMode {
   MapModel& m_;
 };
 
-// The measured file's smooth lines: its last three characters become "SMO".
-std::string SmoothFileOf(const std::string& measuredFile) {
-  return measuredFile.substr(0, measuredFile.size() - std::min<std::size_t>(3, measuredFile.size())) + "SMO";
-}
-
 MapFileReadResult ReadFile(const std::string& fileName, MapModel& m, Prompter& prompts, MapDataTarget target) {
   try {
     return ReadMapDataFile(fileName, m, prompts, target);
@@ -58,53 +54,6 @@ MapFileReadResult ReadFile(const std::string& fileName, MapModel& m, Prompter& p
     failed.ErrorCode = 1;
     return failed;
   }
-}
-
-void SetBetaIfFinite(float& cell, const MapModel& m, double flow, double pressureRatio) {
-  const double beta = BetaBetweenLimitParabolas(m, flow, pressureRatio);
-  // Coinciding limit lines give no beta at all.
-  if (std::isfinite(beta)) cell = static_cast<float>(beta);
-}
-
-// Every point of measured lines 1..lines gets its beta; the surge point's is
-// its line's surge beta.
-void MeasuredBetas(MapModel& m, int lines) {
-  lines = std::min(lines, MaxLines);
-  for (int i = 1; i <= lines; ++i) {
-    const int points = std::min<int>(m.PointsPerSpeedLine[i], MaxPoints);
-    for (int j = 1; j <= points; ++j)
-      SetBetaIfFinite(m.MeasuredBeta[i][j], m, m.MeasuredMassFlow[i][j], m.MeasuredPressureRatio[i][j]);
-    const int surge = m.SurgePointIndex[i];
-    if (surge > 0 && surge <= points) m.SurgeBeta[i] = m.MeasuredBeta[i][surge];
-  }
-}
-
-// On a grid of equidistant beta lines the nodes of one beta line share their
-// beta between the limit parabolas.
-bool GridIsEquidistant(const MapModel& m) {
-  const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
-  if (nb < 1) return true;
-  for (int j = 1; j <= nb; ++j) {
-    const double first = BetaBetweenLimitParabolas(m, m.GridMassFlow[1][j], m.GridPressureRatio[1][j]);
-    for (int i = 2; i <= GridLines(m); ++i) {
-      const double beta = BetaBetweenLimitParabolas(m, m.GridMassFlow[i][j], m.GridPressureRatio[i][j]);
-      if (std::fabs(beta - first) > 1.0 / nb) return false;
-    }
-  }
-  return true;
-}
-
-// The limit parabolas through the first, a middle and the last grid line.
-void LimitParabolasThroughThreeLines(MapModel& m) {
-  const int ns = GridLines(m);
-  const int mid = ns == 3 ? 2 : std::max(ns / 2, 1);
-  const int k = std::min<int>(m.GridPointsPerLine[1], MaxPoints);
-  auto W = [&](int i, int j) { return static_cast<double>(m.GridMassFlow[i][j]); };
-  auto P = [&](int i, int j) { return static_cast<double>(m.GridPressureRatio[i][j]); };
-  TBetaParabolas& p = m.BetaLineParabola;
-  std::uint8_t flag = 0;
-  ParabolaThrough3Points(p.a0, p.b0, p.c0, W(1, 1), P(1, 1), W(mid, 1), P(mid, 1), W(ns, 1), P(ns, 1), flag);
-  ParabolaThrough3Points(p.a1, p.b1, p.c1, W(1, k), P(1, k), W(mid, k), P(mid, k), W(ns, k), P(ns, k), flag);
 }
 
 void ShowTitleAndFile(CambrelWinLogic& w, const std::string& fileName) {
@@ -122,27 +71,7 @@ void ReadError(CambrelWinLogic& w, const std::string& fileName) {
 
 bool LoadSmoothData(CambrelWinLogic& w, bool surgeSectionRead) {
   MapModel& m = w.model;
-  // A grid whose lines differ in their number of points cannot be installed.
-  if (!FinishBetaLineData(m)) {
-    m.LastErrorCode = 1;
-  } else {
-    LimitParabolasThroughThreeLines(m);
-    MeasuredBetas(m, m.FileLineCount);
-    if (m.LastErrorCode == 0) ReviewLineValues(m, m.NumSpeedLines, w.prompts, w.ShowReviewTable);
-    if (m.LastErrorCode == 0) {
-      if (surgeSectionRead) {
-        for (int i = 1; i <= GridLines(m); ++i) SetBetaIfFinite(m.SurgeBeta[i], m, m.SurgeFlow[i], m.SurgePressureRatio[i]);
-      } else {
-        MeasuredSurgePoints(m, m.LastErrorCode);
-        if (m.LastErrorCode == 0) IntersectSurgeLine(m);
-      }
-      SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(GridLines(m)));
-      const LinePeakValues peaks = LinePeaks(m, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio, false);
-      m.MapLineArrayA = peaks.Flow;
-      m.MapLineArrayB = peaks.PressureRatio;
-      CountConstantFlowPoints(m, m.GridMassFlow, m.GridPressureRatio, m.ConstFlowPoints);
-    }
-  }
+  InstallSmoothGrid(m, surgeSectionRead, w.prompts, w.ShowReviewTable);
   if (m.LastErrorCode > 0) {
     w.prompts.Message("Error while reading smooth data");
     ClearGridData(m);
@@ -214,7 +143,7 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
     // Lines may have been inserted.
     MeasuredBetas(m, m.NumSpeedLines);
     if (read.SurgeBlockRead) {
-      for (int i = 1; i <= GridLines(m); ++i) SetBetaIfFinite(m.SurgeBeta[i], m, m.SurgeFlow[i], m.SurgePressureRatio[i]);
+      SurgeBetasFromSurgeLine(m);
     } else {
       if (m.PropellerMap) {
         m.SurgePointIndex = m.GridSurgePointIndex;

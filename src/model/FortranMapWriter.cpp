@@ -75,14 +75,21 @@ void WriteFortranValueLines(std::vector<std::string>& lines, const std::vector<s
 
 }  // namespace
 
+std::string FortranLimitLinesProblem(const TBetaParabolas& p) {
+  if (p.a0 != 0.0 || p.a1 != 0.0) return "Error:\rPW tables use straight beta lines\rYou have used parabolas.";
+  if (std::fabs(p.b1 - p.b0) < 1e-30) return "Error:\rYour beta lines are parallel\rThis is not allowed";
+  return {};
+}
+
+int FortranDataBlockCount(int speedLines, int betaLines) {
+  return static_cast<int>(FortranBlocks(speedLines, (betaLines + 4) / 5).size());
+}
+
 bool CheckFortranLimitLines(MapModel& m, Prompter& prompts) {
   const TBetaParabolas& p = m.BetaLineParabola;
-  if (p.a0 != 0.0 || p.a1 != 0.0) {
-    prompts.Message("Error:\rPW tables use straight beta lines\rYou have used parabolas.");
-    return false;
-  }
-  if (std::fabs(p.b1 - p.b0) < 1e-30) {
-    prompts.Message("Error:\rYour beta lines are parallel\rThis is not allowed");
+  const std::string problem = FortranLimitLinesProblem(p);
+  if (!problem.empty()) {
+    prompts.Message(problem);
     return false;
   }
   m.BetaIntersectionFlow = (p.c0 - p.c1) / (p.b1 - p.b0);
@@ -96,7 +103,7 @@ bool WriteFortranMap(const MapModel& m, bool relativizedOutput, std::vector<std:
   const int nb = m.NumBetaLines;
   if (ns < 2 || ns > MaxLines || nb < 2 || nb > MaxPoints) return false;
   const std::vector<FortranBlock> blocks = FortranBlocks(ns, (nb + 4) / 5);
-  if (blocks.size() > 10) return false;
+  if (static_cast<int>(blocks.size()) > FortranMaxDataBlocks) return false;
 
   std::vector<int> count, start;
   for (const FortranBlock& block : blocks) {

@@ -14,10 +14,18 @@ namespace cambrel {
 
 class Prompter;
 
+// Why the beta limit lines do not suit the FORTRAN tables (the message for the
+// user), or "" when they are straight and not parallel.
+std::string FortranLimitLinesProblem(const TBetaParabolas& limits);
+
 // The beta limit lines as the FORTRAN tables need them: both straight and not
 // parallel. Otherwise shows why and returns false. On success stores their
 // intersection in BetaIntersectionFlow and BetaIntersectionPressureRatio.
 bool CheckFortranLimitLines(MapModel& m, Prompter& prompts);
+
+// The number of DATA blocks the grid's flows take in the FORTRAN tables.
+int FortranDataBlockCount(int speedLines, int betaLines);
+inline constexpr int FortranMaxDataBlocks = 10;
 
 // Appends the FORTRAN text of the grid to lines. b0, b1: slopes of the lower
 // and upper straight limit lines; flowStar, prStar: the point where they meet.

@@ -13,7 +13,7 @@
 
 #include "app/CambrelWinLogic.h"
 #include "app/EditFileLogic.h"
-#include "app/SpeedLineReview.h"
+#include "model/SpeedLineReview.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "model/TextFile.h"

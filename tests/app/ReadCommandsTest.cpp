@@ -7,6 +7,7 @@
 #include "app/DataFileCommands.h"
 #include "model/EfficiencyConversion.h"
 #include "model/MapDataReader.h"
+#include "model/MapFilesLoad.h"
 
 using namespace cambrel;
 

@@ -271,3 +271,22 @@ TEST(DiagramCurves, PointNumbers) {
     if (line.rfind("TX:", 0) == 0) texts.push_back(line);
   EXPECT_EQ(texts.front(), "TX:300;295;0;  1");  // beside the symbol
 }
+
+// A picture can give the fill and the interpolation flags itself instead of
+// setting them in the model.
+TEST(DiagramCurves, ArgumentsOverrideTheModelsFillAndInterpolationFlags) {
+  Fixture f;
+  f.Line(1, {{0.2f, 0.2f}, {0.3f, 0.3f}});
+  f.Line(2, {{0.2f, 0.4f}, {0.3f, 0.5f}});
+  f.args.SymbolKind = 4;
+  f.args.DrawCurves = false;
+  TPlotState ps = UnitScale();
+  True_or_false interpolated{};
+  interpolated[1] = true;
+  f.args.LineInterpolated = interpolated;
+  f.args.SymbolFillColor = 0x123456;
+  RecordingSurface canvas;
+  DrawDiagramCurves(canvas, ps, *f.model, f.args);
+  EXPECT_EQ(CountOf(canvas, K::Polygon), 2);  // line 2 only
+  EXPECT_EQ(canvas.BrushColor(), 0x123456u);
+}

@@ -1,7 +1,8 @@
-// Draws the program's own pictures: the splash picture and the two
-// backgrounds of the main window (a stylised compressor map, as measured and
-// as smoothed). Run it when the pictures are to change and commit the JPEGs:
-//   makepictures <output directory>
+// Draws the program's own pictures: the splash picture, the two backgrounds
+// of the main window (a stylised compressor map, as measured and as smoothed),
+// and the output window's picture (the smooth map leaving as tables) with its
+// two lock glyphs. Run it when the pictures are to change and commit them:
+//   makepictures <main window's directory> [<output window's directory>]
 
 #include <QGuiApplication>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QPainterPath>
 #include <QRandomGenerator>
 #include <QtMath>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -92,6 +94,19 @@ void AxisTitles(QPainter& p, const Plot& plot, const QColor& ink, int pixel) {
   p.restore();
 }
 
+// Dotted beta lines (betaSteps + 1 of them) across the smooth speed lines.
+void SmoothGrid(QPainter& p, const Plot& plot, int betaSteps, double scale) {
+  p.setPen(QPen(QColor(120, 140, 170), 1 * scale, Qt::DotLine));
+  for (int b = 0; b <= betaSteps; ++b) {
+    const double beta = double(b) / betaSteps;
+    QPainterPath path(plot(MapPoint(0.55, beta)));
+    for (int k = 1; k <= 30; ++k) path.lineTo(plot(MapPoint(0.55 + 0.5 * k / 30.0, beta)));
+    p.drawPath(path);
+  }
+  p.setPen(QPen(QColor(20, 60, 130), 2.5 * scale));
+  for (double n : Speeds) p.drawPath(SpeedLinePath(plot, n));
+}
+
 QImage Rough(int w, int h) {
   QImage img(w, h, QImage::Format_RGB32);
   QPainter p(&img);
@@ -148,15 +163,7 @@ QImage Smooth(int w, int h) {
     p.restore();
   }
   p.setBrush(Qt::NoBrush);
-  // Beta lines across the speed lines.
-  p.setPen(QPen(QColor(120, 140, 170), 1 * w / 1000.0, Qt::DotLine));
-  for (int b = 0; b <= 10; ++b) {
-    QPainterPath path(plot(MapPoint(0.55, b / 10.0)));
-    for (int k = 1; k <= 30; ++k) path.lineTo(plot(MapPoint(0.55 + 0.5 * k / 30.0, b / 10.0)));
-    p.drawPath(path);
-  }
-  p.setPen(QPen(QColor(20, 60, 130), 2.5 * w / 1000.0));
-  for (double n : Speeds) p.drawPath(SpeedLinePath(plot, n));
+  SmoothGrid(p, plot, 10, w / 1000.0);
   // Surge line.
   QPainterPath surge(plot(MapPoint(0.55, 1.0)));
   for (int k = 1; k <= 30; ++k) surge.lineTo(plot(MapPoint(0.55 + 0.5 * k / 30.0, 1.0)));
@@ -196,8 +203,71 @@ QImage Splash(int w, int h) {
   return img;
 }
 
+// The smooth map on the left, the tables it becomes on the right.
+QImage Output(int w, int h) {
+  QImage img(w, h, QImage::Format_RGB32);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRectF r(0, 0, w, h);
+  Background(p, r, QColor(238, 242, 246), QColor(214, 222, 232));
+  Plot plot{QRectF(w * 0.10, h * 0.22, w * 0.46, h * 0.56)};
+  const QColor ink(30, 50, 80);
+  Axes(p, plot, ink, w / 1000.0);
+  SmoothGrid(p, plot, 8, w / 1000.0);
+  // An arrow from the map to the tables.
+  const double y = h * 0.50;
+  p.setPen(QPen(QColor(190, 40, 40), 5 * w / 1000.0));
+  p.drawLine(QPointF(w * 0.59, y), QPointF(w * 0.66, y));
+  p.setBrush(QColor(190, 40, 40));
+  p.drawPolygon(QPolygonF({QPointF(w * 0.66, y - h * 0.025), QPointF(w * 0.69, y), QPointF(w * 0.66, y + h * 0.025)}));
+  p.setBrush(Qt::NoBrush);
+  // Three sheets of table text, one behind the other.
+  QFont mono(QStringLiteral("DejaVu Sans Mono"));
+  mono.setPixelSize(std::max(8, h / 70));
+  p.setFont(mono);
+  for (int sheet = 2; sheet >= 0; --sheet) {
+    QRectF page(w * (0.71 + 0.02 * sheet), h * (0.18 + 0.03 * sheet), w * 0.24, h * 0.56);
+    p.setPen(QPen(QColor(150, 160, 175), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(page);
+    p.setBrush(Qt::NoBrush);
+    if (sheet > 0) continue;
+    p.setPen(ink);
+    const char* rows[] = {"99 Map", "Mass Flow", "  6.021  1.000", "  5.875  0.750", "Efficiency",
+                          "  0.812  0.843", "  0.844  0.875", "Pressure Ratio", "  1.250  1.500", "  2.000  2.500",
+                          "Surge Line", "  2.003  5.250"};
+    double line = page.top() + mono.pixelSize() * 1.6;
+    for (const char* row : rows) {
+      p.drawText(QPointF(page.left() + mono.pixelSize(), line), QString::fromLatin1(row));
+      line += mono.pixelSize() * 1.5;
+    }
+  }
+  Caption(p, r, QStringLiteral("Output"), QStringLiteral("the smooth map as performance tables"), ink);
+  return img;
+}
+
+// A padlock of 20 x 20 pixels, its shackle open or shut.
+QImage Lock(bool shut) {
+  QImage img(20, 20, QImage::Format_RGB32);
+  img.fill(QColor(240, 240, 240));
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(90, 90, 100), 2));
+  if (shut)
+    p.drawArc(QRectF(5, 2, 10, 12), 0, 180 * 16);
+  else
+    p.drawArc(QRectF(9, 1, 10, 12), 0, 180 * 16);
+  const QColor body = shut ? QColor(200, 150, 30) : QColor(110, 170, 90);
+  p.setPen(QPen(body.darker(140), 1));
+  p.setBrush(body);
+  p.drawRoundedRect(QRectF(3.5, 8.5, 13, 10), 1.5, 1.5);
+  p.setBrush(QColor(40, 40, 40));
+  p.drawEllipse(QPointF(10, 13), 1.5, 1.5);
+  return img;
+}
+
 bool Save(const QImage& img, const QString& path) {
-  if (img.save(path, "JPG", 88)) return true;
+  if (img.save(path, path.endsWith(QStringLiteral(".BMP")) ? "BMP" : "JPG", 88)) return true;
   std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
   return false;
 }
@@ -207,13 +277,17 @@ bool Save(const QImage& img, const QString& path) {
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: makepictures <output directory>\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: makepictures <main window's directory> [<output window's directory>]\n");
     return 2;
   }
   const QString dir = QString::fromLocal8Bit(argv[1]);
+  const QString output = argc == 3 ? QString::fromLocal8Bit(argv[2]) : dir;
   bool ok = Save(Rough(1000, 820), dir + QStringLiteral("/CambrelRoughText.jpg"));
   ok &= Save(Smooth(1000, 820), dir + QStringLiteral("/CambrelSmoothText.jpg"));
   ok &= Save(Splash(418, 293), dir + QStringLiteral("/CambrelSplash.jpg"));
+  ok &= Save(Output(819, 720), output + QStringLiteral("/RoVavavor183.jpg"));
+  ok &= Save(Lock(false), output + QStringLiteral("/LOCKOPEN.BMP"));
+  ok &= Save(Lock(true), output + QStringLiteral("/LOCKSHUT.BMP"));
   return ok ? 0 : 1;
 }

@@ -21,6 +21,9 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "deviations") return Deviations(rest);
   if (cmd == "write-map") return WriteMap(rest);
   if (cmd == "write-syn") return WriteSyn(rest);
+  if (cmd == "write-tpw") return WriteTpw(rest);
+  if (cmd == "write-smo") return WriteSmo(rest);
+  if (cmd == "write-mean") return WriteMean(rest);
   if (cmd == "write-tcp") return WriteTcp(rest);
   std::fprintf(stderr, "maptool: unknown command '%s'\n", cmd.c_str());
   return 2;

@@ -35,7 +35,12 @@ int Deviations(const std::vector<std::string>& args);
 int WriteMap(const std::vector<std::string>& args);
 int WriteSyn(const std::vector<std::string>& args);
 int WriteTcp(const std::vector<std::string>& args);
-// Shared by write-syn and write-tcp: loads, seats the reference when
+// The FORTRAN tables (after the check of the limit lines), the smooth lines
+// and a fan's mean map as the output window writes them.
+int WriteTpw(const std::vector<std::string>& args);
+int WriteSmo(const std::vector<std::string>& args);
+int WriteMean(const std::vector<std::string>& args);
+// Shared by write-syn, write-tcp and write-tpw: loads, seats the reference when
 // relativized, writes; usage names the command's flags.
 int WriteTableFile(const std::vector<std::string>& args, cambrel::TableOutputKind kind, const char* name,
                    const std::vector<std::string>& allowed, const char* usage);

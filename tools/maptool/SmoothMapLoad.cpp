@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "model/BetaGrid.h"
-#include "model/EfficiencyConversion.h"
-#include "model/MapDataReader.h"
-#include "model/MeasuredDataPreparation.h"
+#include "model/MapFilesLoad.h"
 #include "model/NumberText.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/TextFile.h"
-#include "model/Thermodynamics.h"
 #include "tools/maptool/MapFileLoad.h"
 
 namespace maptool {
@@ -37,59 +33,19 @@ void PrintMessages(const ScriptedPrompts& prompts) {
 int LoadSmoothMap(const std::string& smoPath, MapModel& m, ScriptedPrompts& prompts) {
   if (KindOfFile(smoPath) != FileKind::Smooth) return Failed(prompts, smoPath + " is not a .SMO file");
   const std::string meaPath = smoPath.substr(0, smoPath.size() - 3) + "MEA";
-
-  MapFileReadResult read;
-  if (LoadFile(meaPath, FileKind::Measured, m, prompts, read) != 0)
-    return Failed(prompts, "cannot read the measured data " + meaPath);
-  m.NumSpeedLines = m.FileLineCount;
-  if (m.NumSpeedLines < 3) return Failed(prompts, "At least 3 speed lines are required");
-  m.SpeedValues = m.FileSpeedValues;
-  m.MeasuredDataPresent = true;
-  m.BypassRatioGiven = m.MeasuredBypassRatio[1][1] > 0;
-  if (PrepareMeasuredData(m) != PrepareStatus::Done) return Failed(prompts, "the measured data cannot be prepared");
-  m.MeasuredFileName = meaPath;
-
-  m.SmoothDataMode = true;
-  read = ReadMapDataFile(smoPath, m, prompts, MapDataTarget::Grid);
-  if (read.ErrorCode != 0) return Failed(prompts, "cannot read the smooth lines " + smoPath);
-  if (!FinishBetaLineData(m)) return Failed(prompts, "the smooth lines do not form a grid");
-  RecomputeSpecificWork(m);
-  ComputeBetaLimitParabolas(m);
-  for (int i = 1; i <= std::min<int>(m.NumSpeedLines, MaxLines); ++i) m.SpeedValues[i] = m.GridSpeedValues[i];
-  m.SmoothFileName = smoPath;
-
-  if (read.SurgeBlockRead) {
-    for (int i = 1; i <= m.NumSpeedLines; ++i)
-      m.SurgeBeta[i] = static_cast<float>(BetaBetweenLimitParabolas(m, m.SurgeFlow[i], m.SurgePressureRatio[i]));
-    m.SurgeLineGiven = true;
-  } else {
-    UpdateSurgeLineGiven(m);
-    std::int32_t error = 0;
-    MeasuredSurgePoints(m, error);
-    if (error == 0) IntersectSurgeLine(m);
-  }
+  const MapFilesLoad load = LoadMapFiles(m, meaPath, prompts);
+  if (load.ErrorCode != 0) return Failed(prompts, "cannot load " + load.FailedFile);
+  // The output window evaluates the surge line on the grid when it opens.
   SurgeLineFromGrid(m, 1, m.NumSpeedLines);
-  m.SmoothDataPresent = true;
   return 0;
 }
 
 bool SeatReference(MapModel& m, const std::optional<std::pair<double, double>>& speedBeta, std::string& error) {
-  if (speedBeta) {
-    m.RefSpeed = speedBeta->first;
-    m.RefBeta = speedBeta->second;
-  }
-  if (m.RefSpeed <= 0) {
-    error = "the smooth lines carry no reference point: give --ref SPEED BETA";
-    return false;
-  }
-  m.RefMassFlow = InterpolateInGrid(m, m.GridMassFlow, m.RefSpeed, m.RefBeta);
-  m.RefPressureRatio = InterpolateInGrid(m, m.GridPressureRatio, m.RefSpeed, m.RefBeta);
-  m.RefEfficiency = InterpolateInGrid(m, m.GridEfficiency, m.RefSpeed, m.RefBeta);
-  if (m.RefMach == 0) m.RefMach = 0.5;  // the reference window's default
-  m.RefWork = WorkFromPressureRatio(m, m.RefPressureRatio, m.RefEfficiency);
-  m.RefIsentropicWork = WorkFromPressureRatio(m, m.RefPressureRatio, 1.0);
-  m.RefWorkPerSpeed = m.RefWork / m.RefSpeed;
-  return true;
+  const double speed = speedBeta ? speedBeta->first : m.RefSpeed;
+  const double beta = speedBeta ? speedBeta->second : m.RefBeta;
+  if (cambrel::SeatReference(m, speed, beta)) return true;
+  error = "the smooth lines carry no reference point: give --ref SPEED BETA";
+  return false;
 }
 
 bool ParseTableCommandArgs(const std::vector<std::string>& args, const std::vector<std::string>& allowed,
@@ -124,6 +80,9 @@ bool ParseTableCommandArgs(const std::vector<std::string>& args, const std::vect
           !number(k, r.ReynoldsHighFactor))
         return false;
       parsed.Reynolds = r;
+    } else if (a == "--title") {
+      if (k + 1 >= args.size()) return fail("--title needs a text");
+      parsed.Title = args[++k];
     } else if (a == "--ref") {
       double speed = 0, beta = 0;
       if (!number(k, speed) || !number(k, beta)) return false;

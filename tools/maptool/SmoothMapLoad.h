@@ -13,8 +13,8 @@
 
 namespace maptool {
 
-// Loads IN.SMO and the measured-data file of the same name beside it, as the
-// program's automatic load does, and recomputes the surge line on the grid as
+// Loads IN.SMO and the measured-data file of the same name beside it with the
+// program's automatic load (LoadMapFiles), and recomputes the surge line on the grid as
 // the output window does when it opens. 0, or the exit code 2 after the
 // messages have gone to stderr.
 int LoadSmoothMap(const std::string& smoPath, cambrel::MapModel& m, cambrel::ScriptedPrompts& prompts);
@@ -25,7 +25,7 @@ int LoadSmoothMap(const std::string& smoPath, cambrel::MapModel& m, cambrel::Scr
 bool SeatReference(cambrel::MapModel& m, const std::optional<std::pair<double, double>>& speedBeta,
                    std::string& error);
 
-// The flags of write-map, write-syn and write-tcp.
+// The flags of the table and map-file commands (write-map, write-syn, ...).
 struct TableCommandArgs {
   std::vector<std::string> Files;
   std::optional<std::string> Secondary;
@@ -34,6 +34,7 @@ struct TableCommandArgs {
   std::optional<std::pair<double, double>> Reference;
   cambrel::DecimalChoice Choice = cambrel::DecimalChoice::Default;
   char SystemSeparator = '.';
+  std::optional<std::string> Title;
 };
 
 // Parses args; flags not in `allowed` (e.g. "--secondary") are errors. False

@@ -5,6 +5,7 @@
 // reference point of the file, or the one at --ref, seated on the grid.
 #include <cstdio>
 
+#include "model/FortranMapWriter.h"
 #include "output/core/TableOutput.h"
 #include "tools/maptool/Commands.h"
 #include "tools/maptool/SmoothMapLoad.h"
@@ -30,6 +31,13 @@ int WriteTableFile(const std::vector<std::string>& args, TableOutputKind kind, c
   if (LoadSmoothMap(a.Files[0], m, prompts) != 0) return 2;
   PrintMessages(prompts);
   if (a.Relativized && !SeatReference(m, a.Reference, error)) return fail(error);
+  if (kind == TableOutputKind::FortranTables) {
+    // The window's check of the limit lines, before anything is written.
+    ScriptedPrompts gate;
+    const bool straight = CheckFortranLimitLines(m, gate);
+    PrintMessages(gate);
+    if (!straight) return 2;
+  }
 
   TableOutputOptions o;
   o.Kind = kind;

@@ -9,7 +9,7 @@
 int main(int argc, char* argv[]) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
-    std::fprintf(stderr, "usage: maptool <command> [options]\ncommands: version, thermo, dump, roundtrip, prepare, grid, deviations, write-map, write-syn, write-tcp\n");
+    std::fprintf(stderr, "usage: maptool <command> [options]\ncommands: version, thermo, dump, roundtrip, prepare, grid, deviations, write-map, write-syn, write-tcp, write-tpw, write-smo, write-mean\n");
     return 2;
   }
   return maptool::Run(args);

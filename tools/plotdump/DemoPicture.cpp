@@ -133,6 +133,7 @@ const std::vector<Picture>& Pictures() {
   static const std::vector<Picture> pictures = {
       {"demo", "axes, symbols, arrow, dashed and clipped lines, marked-up texts", &DrawDemoPicture},
       {"speedlines", "the measured speed lines of --map FILE.MEA", &DrawSpeedLinesPicture, true},
+      {"contours", "the grid's speed lines with the --contour family over them", &DrawContoursPicture, true, true},
   };
   return pictures;
 }

@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
+#include <chrono>
 #include <cstdio>
 
 #include "drawing/core/GDIMetafile.h"
@@ -25,11 +26,16 @@ const TPictureSettings& PicturesOf(const PictureInput& input) {
 
 // As on screen: into an image of width x height, the page stamp inside it.
 QImage OnScreen(const GDIPicture& picture, const PictureInput& input, const OutputFiles& files, TPlotState& ps,
-                TGDIState& gs) {
+                TGDIState& gs, int repeat) {
   return RenderImage(files.width, files.height, [&](DrawingSurface& s) {
     GDIGraphics g{&s, ps, gs, PicturesOf(input)};
     const double bottom = files.height - PageStampStrip(files.height);
-    picture.Draw(g, TRectF{0, 0, static_cast<double>(files.width), bottom}, input);
+    const auto start = std::chrono::steady_clock::now();
+    for (int k = 0; k < repeat; ++k) picture.Draw(g, TRectF{0, 0, static_cast<double>(files.width), bottom}, input);
+    if (repeat > 1) {
+      const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+      std::printf("time png %.9g ms\n", spent.count() / repeat);
+    }
   });
 }
 
@@ -41,17 +47,18 @@ int WriteGDIPicture(const GDIPicture& picture, const PictureInput& input, const 
   if (!files.png.empty()) {
     TPlotState ps = fresh;
     TGDIState gs;
-    if (!OnScreen(picture, input, files, ps, gs).save(QString::fromStdString(files.png), "PNG")) {
+    if (!OnScreen(picture, input, files, ps, gs, files.repeat).save(QString::fromStdString(files.png), "PNG")) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", files.png.c_str());
       ++failures;
     }
+    if (files.drawn) files.drawn("png", ps);
   }
   if (!files.pdf.empty()) {
     // Printed as the program prints: the picture on screen first, then a
     // landscape page of a PDF printer that keeps its numbers.
     TPlotState ps = fresh;
     TGDIState gs;
-    OnScreen(picture, input, files, ps, gs);
+    OnScreen(picture, input, files, ps, gs, 1);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setOutputFileName(QString::fromStdString(files.pdf));
@@ -62,6 +69,7 @@ int WriteGDIPicture(const GDIPicture& picture, const PictureInput& input, const 
       std::fprintf(stderr, "plotdump: cannot write %s\n", files.pdf.c_str());
       ++failures;
     }
+    if (files.drawn) files.drawn("pdf", ps);
   }
   if (!files.wmf.empty()) {
     // The metafile page in 0.01 mm, the page stamp inside it.
@@ -78,6 +86,7 @@ int WriteGDIPicture(const GDIPicture& picture, const PictureInput& input, const 
       std::fprintf(stderr, "plotdump: cannot write %s\n", files.wmf.c_str());
       ++failures;
     }
+    if (files.drawn) files.drawn("wmf", ps);
   }
   return failures;
 }

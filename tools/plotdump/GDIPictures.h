@@ -4,6 +4,7 @@
 // drawing on screen that sets the axis numbers), WMF through the metafile
 // writer.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct GDIPicture {
   const char* Description;
   GDIPictureFunction Draw;
   bool NeedsMap = false;
+  bool NeedsGrid = false;
 };
 
 const std::vector<GDIPicture>& GDIPictures();
@@ -28,9 +30,15 @@ const std::vector<GDIPicture>& GDIPictures();
 // shows them.
 void DrawGDISpeedLinesPicture(cambrel::GDIGraphics& g, const cambrel::TRectF& page, const PictureInput& input);
 
+// The contours picture with the anti-aliased families (no zero-work line).
+void DrawGDIContoursPicture(cambrel::GDIGraphics& g, const cambrel::TRectF& page, const PictureInput& input);
+
 struct OutputFiles {
   std::string png, pdf, wmf;
   int width = 1600, height = 1000;  // of the PNG and of the screen drawing before printing
+  int repeat = 1;                   // drawings of the PNG; the time per drawing is printed
+  // Called after each output's drawing ("png", "pdf", "wmf").
+  std::function<void(const char* output, const cambrel::TPlotState& ps)> drawn;
 };
 
 // Writes the picture into the files asked for; the number that failed.

@@ -48,6 +48,8 @@ void DrawGDISpeedLinesPicture(GDIGraphics& g, const TRectF& page, const PictureI
 const std::vector<GDIPicture>& GDIPictures() {
   static const std::vector<GDIPicture> pictures = {
       {"speedlines", "the measured speed lines of --map FILE.MEA", &DrawGDISpeedLinesPicture, true},
+      {"contours", "the grid's speed lines with the --contour family (1..3) over them", &DrawGDIContoursPicture, true,
+       true},
   };
   return pictures;
 }

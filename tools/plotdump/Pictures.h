@@ -8,6 +8,7 @@
 
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/PlotState.h"
+#include "model/AxisTexts.h"
 #include "model/MapModel.h"
 
 namespace plotdump {
@@ -16,11 +17,27 @@ struct PageRect {
   std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
+// What a picture found out, for plotdump to print.
+struct PictureReport {
+  std::vector<double> Levels;  // the contour levels drawn
+};
+
 // What a picture may draw besides its own demonstration data.
 struct PictureInput {
   cambrel::MapModel* Map = nullptr;  // a map read with --map
   bool Splines = false;                    // --spline: curves instead of straight segments
   std::uint16_t GridMode = 1;              // --grid
+  // The map pictures' switches.
+  const cambrel::TAxisTexts* AxisTexts = nullptr;  // in force for the drawing (relative while --relativized)
+  bool GridRelative = false;  // the grid holds values relative to the reference point
+  bool OverMach = false;      // --mach
+  bool OnPrinter = false;     // --printer
+  bool Secondary = false;     // --secondary: the secondary map
+  int FirstLine = 0, LastLine = 0;  // --first, --last; 0: the map's first and last line
+  int Line = 0;                     // --line: the line being edited
+  int Variant = 0;                  // --variant
+  int Contour = 1;                  // --contour: 1 efficiency, 2 work coefficient, 3 exit flow, 4 zero work
+  PictureReport* Report = nullptr;
 };
 
 using PictureFunction = void (*)(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
@@ -31,6 +48,7 @@ struct Picture {
   const char* Description;
   PictureFunction Draw;
   bool NeedsMap = false;
+  bool NeedsGrid = false;  // the smooth lines of the map
 };
 
 const std::vector<Picture>& Pictures();
@@ -54,5 +72,11 @@ struct SpeedLinesView {
   std::uint8_t FirstLine = 0, LastLine = 0;
 };
 SpeedLinesView PrepareSpeedLines(cambrel::MapModel& m);
+
+// The speed lines of the grid, pressure ratio over corrected flow (Mach
+// number with --mach), with the contour family of --contour over them and the
+// surge line as their boundary, drawn in red.
+void DrawContoursPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                         const PictureInput& input);
 
 }  // namespace plotdump

@@ -1,17 +1,29 @@
 // plotdump: draws a picture of the drawing layer without a display and writes
 // it as PNG, PDF, Windows metafile or display list.
 //
-//   plotdump [--picture NAME] [--map FILE.MEA] [--png FILE] [--pdf FILE]
-//            [--wmf FILE] [--list FILE] [--date YYYY-MM-DD] [--size WxH]
-//            [--grid 0|1|2] [--spline] [--gdi] [--locale NAME]
+//   plotdump [--picture NAME] [--map FILE.MEA [--smo FILE.SMO]] [--png FILE]
+//            [--pdf FILE] [--wmf FILE] [--list FILE] [--date YYYY-MM-DD]
+//            [--size WxH] [--grid 0|1|2] [--spline] [--gdi] [--locale NAME]
+//            [--coeffs PHI PSI] [--autoref] [--relativized] [--polytropic]
+//            [--mach] [--first N] [--last N] [--line K] [--secondary]
+//            [--variant N] [--contour 1|2|3|4] [--printer] [--repeat N]
 //
 // --gdi draws with the anti-aliased layer (no display list); --locale takes
 // the decimal separator of that locale as the system's (de_DE: a comma).
+// --map loads the measured data and the smooth lines of the same name (or
+// --smo) when there are any, as the program's automatic load does; the
+// reference point is the one the smooth lines carry, or with --autoref the
+// automatic choice. Prints "reference ..." once, "scale ..." per drawing and
+// the contour levels of the contours picture.
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPageSize>
 #include <QPrinter>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -22,9 +34,14 @@
 #include "drawing/core/WmfWriter.h"
 #include "drawing/qt/PrintPicture.h"
 #include "drawing/qt/QtSurface.h"
-#include "model/GasModel.h"
-#include "model/MapDataReader.h"
-#include "model/MeasuredDataPreparation.h"
+#include "drawing/core/GDITransforms.h"
+#include "drawing/core/PlotScale.h"
+#include "model/AutoReference.h"
+#include "model/AxisTexts.h"
+#include "model/BetaGrid.h"
+#include "model/MapFilesLoad.h"
+#include "model/MapViewGuards.h"
+#include "model/Prompts.h"
 #include "model/TextFile.h"
 #include "tools/plotdump/GDIPictures.h"
 #include "tools/plotdump/Pictures.h"
@@ -35,20 +52,40 @@ namespace {
 
 struct Options {
   std::string picture = "demo";
-  std::string png, pdf, wmf, list, map;
+  std::string png, pdf, wmf, list, map, smo;
   int grid = 1;
   bool spline = false;
   bool gdi = false;
+  bool autoref = false, relativized = false, polytropic = false, mach = false, secondary = false, printer = false;
+  bool coeffsGiven = false;
+  double phi = 1, psi = 1;
+  int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1;
   std::string locale;
   std::string date = "2001-02-03";
   int width = 1600, height = 1000;
 };
 
+bool Number(const char* text, double& value) {
+  char* end = nullptr;
+  value = std::strtod(text, &end);
+  return end != text && *end == '\0' && std::isfinite(value);
+}
+
+bool Whole(const char* text, int& value) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < 0 || v > 1000000) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
 int Usage() {
   std::fprintf(stderr,
-               "usage: plotdump [--picture NAME] [--map FILE.MEA] [--png FILE] [--pdf FILE] [--wmf FILE]\n"
-               "                [--list FILE] [--date YYYY-MM-DD] [--size WxH] [--grid 0|1|2] [--spline]\n"
-               "                [--gdi] [--locale NAME]\n"
+               "usage: plotdump [--picture NAME] [--map FILE.MEA [--smo FILE.SMO]] [--png FILE] [--pdf FILE]\n"
+               "                [--wmf FILE] [--list FILE] [--date YYYY-MM-DD] [--size WxH] [--grid 0|1|2]\n"
+               "                [--spline] [--gdi] [--locale NAME] [--coeffs PHI PSI] [--autoref]\n"
+               "                [--relativized] [--polytropic] [--mach] [--first N] [--last N] [--line K]\n"
+               "                [--secondary] [--variant N] [--contour 1|2|3|4] [--printer] [--repeat N]\n"
                "pictures:\n");
   for (const auto& p : plotdump::Pictures()) std::fprintf(stderr, "  %-10s %s\n", p.Name, p.Description);
   std::fprintf(stderr, "pictures with --gdi (no --list):\n");
@@ -67,7 +104,35 @@ bool Parse(int argc, char* argv[], Options& o) {
       o.gdi = true;
       continue;
     }
+    bool* flag = a == "--autoref"       ? &o.autoref
+                 : a == "--relativized" ? &o.relativized
+                 : a == "--polytropic"  ? &o.polytropic
+                 : a == "--mach"        ? &o.mach
+                 : a == "--secondary"   ? &o.secondary
+                 : a == "--printer"     ? &o.printer
+                                        : nullptr;
+    if (flag) {
+      *flag = true;
+      continue;
+    }
     if (i + 1 >= argc) return false;
+    if (a == "--coeffs") {
+      if (i + 2 >= argc || !Number(argv[i + 1], o.phi) || !Number(argv[i + 2], o.psi)) return false;
+      o.coeffsGiven = true;
+      i += 2;
+      continue;
+    }
+    int* count = a == "--first"     ? &o.first
+                 : a == "--last"    ? &o.last
+                 : a == "--line"    ? &o.line
+                 : a == "--variant" ? &o.variant
+                 : a == "--contour" ? &o.contour
+                 : a == "--repeat"  ? &o.repeat
+                                    : nullptr;
+    if (count) {
+      if (!Whole(argv[++i], *count)) return false;
+      continue;
+    }
     const std::string v = argv[++i];
     if (a == "--picture") o.picture = v;
     else if (a == "--png") o.png = v;
@@ -76,6 +141,7 @@ bool Parse(int argc, char* argv[], Options& o) {
     else if (a == "--list") o.list = v;
     else if (a == "--date") o.date = v;
     else if (a == "--map") o.map = v;
+    else if (a == "--smo") o.smo = v;
     else if (a == "--locale") o.locale = v;
     else if (a == "--grid") {
       if (v != "0" && v != "1" && v != "2") return false;
@@ -88,34 +154,80 @@ bool Parse(int argc, char* argv[], Options& o) {
     }
   }
   if (o.gdi && !o.list.empty()) return false;  // the anti-aliased layer keeps no display list
+  if (o.contour < 1 || o.contour > (o.gdi ? 3 : 4) || o.repeat < 1 || o.first < 0 || o.last < 0) return false;
   return !(o.png.empty() && o.pdf.empty() && o.wmf.empty() && o.list.empty());
 }
 
-// Reads a measured-data file and puts it into canonical order, as loading it
-// in the program does. Messages go to stderr.
-bool LoadMeasuredMap(const std::string& path, MapModel& m) {
-  ScriptedPrompts prompts;
-  SetDefaultGasModel(m);
-  m.SmoothDataMode = false;
-  const MapFileReadResult result = ReadMapDataFile(path, m, prompts, MapDataTarget::Measured);
+void PrintMessages(const ScriptedPrompts& prompts) {
   for (std::string text : prompts.Texts()) {
     for (char& c : text)
       if (c == '\r') c = '\n';
     std::fprintf(stderr, "%s\n", text.c_str());
   }
-  if (result.ErrorCode != 0) {
-    std::fprintf(stderr, "plotdump: cannot read %s (error %d)\n", path.c_str(), result.ErrorCode);
-    return false;
-  }
-  m.NumSpeedLines = m.FileLineCount;
-  m.SpeedValues = m.FileSpeedValues;
-  m.SpeedLineInterpolated = m.FileLineInterpolated;
-  m.MeasuredDataPresent = true;
-  if (PrepareMeasuredData(m) != PrepareStatus::Done) {
-    std::fprintf(stderr, "plotdump: the lines of %s cannot be put in order\n", path.c_str());
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+// The measured data, then the smooth lines when there are any, as the
+// program loads a file named at start. Messages go to stderr.
+bool LoadMap(const Options& o, MapModel& m) {
+  ScriptedPrompts prompts;
+  MapFilesLoad load = LoadMeasuredFile(m, o.map, prompts);
+  const std::string smo = o.smo.empty() ? SmoothFileOf(o.map) : o.smo;
+  if (load.ErrorCode == 0 && (!o.smo.empty() || FileExists(smo))) load = LoadSmoothFile(m, smo, prompts);
+  PrintMessages(prompts);
+  if (load.ErrorCode != 0) {
+    std::fprintf(stderr, "plotdump: cannot load %s (error %d)\n", load.FailedFile.c_str(), load.ErrorCode);
     return false;
   }
   return true;
+}
+
+// The reference point: the smooth lines' own, or the automatic choice; its
+// flow and work coefficients from --coeffs, 1 and 1 when the file has none.
+void SeatReferencePoint(const Options& o, MapModel& m) {
+  if (!m.SmoothDataPresent) return;
+  if (o.autoref) {
+    std::uint8_t line = 0;
+    double speed = 0, flow = 0, eff = 0, pr = 0, work = 0, isentropicWork = 0;
+    if (!AutoReferencePoint(m, true, line, m.ReferenceFlowPerSpeed, speed, flow, eff, pr, work, isentropicWork)) {
+      std::fprintf(stderr, "plotdump: no automatic reference point (needs 3 lines and 3 beta lines)\n");
+      return;
+    }
+    m.RefSpeed = speed;
+    m.RefBeta = BetaBetweenLimitParabolas(m, flow, pr);
+  }
+  if (!SeatReference(m, m.RefSpeed, m.RefBeta)) return;
+  if (o.coeffsGiven) {
+    m.RefFlowCoeff = o.phi;
+    m.RefWorkCoeff = o.psi;
+  } else if (m.RefFlowCoeff == 0 || m.RefWorkCoeff == 0) {
+    std::fprintf(stderr, "plotdump: the file gives no reference coefficients; 1 and 1 taken\n");
+    m.RefFlowCoeff = m.RefWorkCoeff = 1;
+  }
+  std::printf("reference %.9g %.9g %.9g %.9g %.9g %.9g %.9g\n", m.RefSpeed, m.RefBeta, m.RefMassFlow,
+              m.RefPressureRatio, m.RefEfficiency, m.RefWork, m.RefMach);
+}
+
+// The world values at the edges of the plot area of the drawing just made.
+void PrintScale(const char* output, const TPlotState& ps, bool gdi) {
+  double left = 0, right = 0, bottom = 0, top = 0;
+  if (gdi) {
+    GDIFromPixelX(ps, ps.Xorigin, left);
+    GDIFromPixelX(ps, ps.Xorigin + ps.Xpixels, right);
+    GDIFromPixelY(ps, ps.Yorigin, bottom);
+    GDIFromPixelY(ps, ps.Yorigin - ps.Ypixels, top);
+  } else {
+    FromPixelX(ps, ps.Xorigin, left);
+    FromPixelX(ps, ps.Xorigin + ps.Xpixels, right);
+    FromPixelY(ps, ps.Yorigin, bottom);
+    FromPixelY(ps, ps.Yorigin - ps.Ypixels, top);
+  }
+  std::printf("scale %s %d %d %d %d %.9g %.9g %.9g %.9g\n", output, ps.Xorigin, ps.Yorigin, ps.Xpixels, ps.Ypixels,
+              left, right, bottom, top);
 }
 
 TPlotState FreshState(const Options& o) {
@@ -126,6 +238,84 @@ TPlotState FreshState(const Options& o) {
     ps.DecimalSeparator = point == QStringLiteral(",") ? ',' : '.';
   }
   return ps;
+}
+
+
+// Draws --repeat times and prints the time per drawing.
+void Repeated(const Options& o, const char* output, const std::function<void()>& draw) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int k = 0; k < o.repeat; ++k) draw();
+  if (o.repeat > 1) {
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    std::printf("time %s %.9g ms\n", output, spent.count() / o.repeat);
+  }
+}
+
+int Draw(const Options& o, const plotdump::Picture* picture, const plotdump::GDIPicture* gdiPicture,
+         const plotdump::PictureInput& input) {
+  if (gdiPicture) {
+    plotdump::OutputFiles files;
+    files.png = o.png, files.pdf = o.pdf, files.wmf = o.wmf;
+    files.width = o.width, files.height = o.height;
+    files.repeat = o.repeat;
+    files.drawn = [](const char* output, const TPlotState& ps) { PrintScale(output, ps, true); };
+    return plotdump::WriteGDIPicture(*gdiPicture, input, files, FreshState(o)) == 0 ? 0 : 1;
+  }
+
+  int failures = 0;
+  if (!o.png.empty()) {
+    TPlotState ps = FreshState(o);
+    const QImage image = RenderImage(o.width, o.height, [&](DrawingSurface& s) {
+      // The page stamp hangs below the picture's rectangle, as on a printed page.
+      Repeated(o, "png", [&] { picture->Draw(s, ps, {0, 0, o.width, o.height - PageStampStrip(o.height)}, input); });
+    });
+    PrintScale("png", ps, false);
+    if (!image.save(QString::fromStdString(o.png), "PNG")) {
+      std::fprintf(stderr, "plotdump: cannot write %s\n", o.png.c_str());
+      ++failures;
+    }
+  }
+  if (!o.pdf.empty()) {
+    // Printed as the program prints: a landscape page of a PDF printer.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(QString::fromStdString(o.pdf));
+    TPlotState ps = FreshState(o);
+    if (!PrintPicture(printer, [&](DrawingSurface& s, std::int32_t left, std::int32_t top, std::int32_t right,
+                                   std::int32_t bottom) { picture->Draw(s, ps, {left, top, right, bottom}, input); })) {
+      std::fprintf(stderr, "plotdump: cannot write %s\n", o.pdf.c_str());
+      ++failures;
+    }
+    PrintScale("pdf", ps, false);
+  }
+  if (!o.wmf.empty() || !o.list.empty()) {
+    // Recorded on the metafile page, in 0.01 mm.
+    TPlotState ps = FreshState(o);
+    ps.MetafilePageWidth = DefaultMetafilePageWidth;
+    ps.MetafilePageHeight = DefaultMetafilePageHeight;
+    ps.RecordPlotCommands = true;
+    RecordingSurface unused;
+    Repeated(o, "list", [&] {
+      ps.PlotCommandList.clear();
+      picture->Draw(unused, ps, {0, 0, ps.MetafilePageWidth, ps.MetafilePageHeight}, input);
+    });
+    PrintScale("list", ps, false);
+    if (!o.list.empty() && !WriteTextLines(o.list, ps.PlotCommandList)) {
+      std::fprintf(stderr, "plotdump: cannot write %s\n", o.list.c_str());
+      ++failures;
+    }
+    if (!o.wmf.empty()) {
+      std::string error;
+      if (!ReplayPlotToMetafile(ps, DefaultTextMeasurer(), &error)) {
+        std::fprintf(stderr, "plotdump: display list line not understood: %s\n", error.c_str());
+        ++failures;
+      } else if (!SaveMetafile(ps.PlotMetafile, o.wmf)) {
+        std::fprintf(stderr, "plotdump: cannot write %s\n", o.wmf.c_str());
+        ++failures;
+      }
+    }
+  }
+  return failures == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -148,70 +338,56 @@ int main(int argc, char* argv[]) {
     if (!picture) return Usage();
   }
   const bool needsMap = gdiPicture ? gdiPicture->NeedsMap : picture->NeedsMap;
+  const bool needsGrid = gdiPicture ? gdiPicture->NeedsGrid : picture->NeedsGrid;
 
   plotdump::PictureInput input;
+  plotdump::PictureReport report;
+  TAxisTexts texts;
   input.Splines = o.spline;
   input.GridMode = static_cast<std::uint16_t>(o.grid);
+  input.AxisTexts = &texts;
+  input.OverMach = o.mach;
+  input.OnPrinter = o.printer;
+  input.Secondary = o.secondary;
+  input.FirstLine = o.first;
+  input.LastLine = o.last;
+  input.Line = o.line;
+  input.Variant = o.variant;
+  input.Contour = o.contour;
+  input.Report = &report;
   std::unique_ptr<MapModel> model;
   if (!o.map.empty()) {
     model = NewMapModel();
-    if (!LoadMeasuredMap(o.map, *model)) return 1;
+    if (!LoadMap(o, *model)) return 1;
     input.Map = model.get();
+    SetAxisTextsForMap(texts, *model, false);
+    SeatReferencePoint(o, *model);
   } else if (needsMap) {
     std::fprintf(stderr, "plotdump: the picture %s needs --map FILE.MEA\n", o.picture.c_str());
     return 2;
   }
-  if (gdiPicture) {
-    const plotdump::OutputFiles files{o.png, o.pdf, o.wmf, o.width, o.height};
-    return plotdump::WriteGDIPicture(*gdiPicture, input, files, FreshState(o)) == 0 ? 0 : 1;
+  if (needsGrid && !model->SmoothDataPresent) {
+    std::fprintf(stderr, "plotdump: the picture %s needs the smooth lines of the map (FILE.SMO)\n",
+                 o.picture.c_str());
+    return 2;
   }
 
-  int failures = 0;
-  if (!o.png.empty()) {
-    TPlotState ps = FreshState(o);
-    const QImage image = RenderImage(o.width, o.height, [&](DrawingSurface& s) {
-      // The page stamp hangs below the picture's rectangle, as on a printed page.
-      picture->Draw(s, ps, {0, 0, o.width, o.height - PageStampStrip(o.height)}, input);
-    });
-    if (!image.save(QString::fromStdString(o.png), "PNG")) {
-      std::fprintf(stderr, "plotdump: cannot write %s\n", o.png.c_str());
-      ++failures;
-    }
+  // Every drawing sees the map as --polytropic and --relativized ask.
+  std::unique_ptr<PolytropicView> polytropic;
+  std::unique_ptr<RelativizedView> relativized;
+  if (model) {
+    polytropic = std::make_unique<PolytropicView>(*model, o.polytropic);
+    relativized = std::make_unique<RelativizedView>(
+        *model, o.relativized, [&](bool relative) { SetAxisTextsForMap(texts, *model, relative); });
+    input.GridRelative = relativized->GridRelative();
+    if (o.relativized && !input.GridRelative)
+      std::fprintf(stderr, "plotdump: --relativized needs a reference point; the map stays absolute\n");
   }
-  if (!o.pdf.empty()) {
-    // Printed as the program prints: a landscape page of a PDF printer.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(QString::fromStdString(o.pdf));
-    TPlotState ps = FreshState(o);
-    if (!PrintPicture(printer, [&](DrawingSurface& s, std::int32_t left, std::int32_t top, std::int32_t right,
-                                   std::int32_t bottom) { picture->Draw(s, ps, {left, top, right, bottom}, input); })) {
-      std::fprintf(stderr, "plotdump: cannot write %s\n", o.pdf.c_str());
-      ++failures;
-    }
+  const int exitCode = Draw(o, picture, gdiPicture, input);
+  if (!report.Levels.empty() || o.picture == "contours") {
+    std::printf("levels");
+    for (double level : report.Levels) std::printf(" %.9g", level);
+    std::printf("\n");
   }
-  if (!o.wmf.empty() || !o.list.empty()) {
-    // Recorded on the metafile page, in 0.01 mm.
-    TPlotState ps = FreshState(o);
-    ps.MetafilePageWidth = DefaultMetafilePageWidth;
-    ps.MetafilePageHeight = DefaultMetafilePageHeight;
-    ps.RecordPlotCommands = true;
-    RecordingSurface unused;
-    picture->Draw(unused, ps, {0, 0, ps.MetafilePageWidth, ps.MetafilePageHeight}, input);
-    if (!o.list.empty() && !WriteTextLines(o.list, ps.PlotCommandList)) {
-      std::fprintf(stderr, "plotdump: cannot write %s\n", o.list.c_str());
-      ++failures;
-    }
-    if (!o.wmf.empty()) {
-      std::string error;
-      if (!ReplayPlotToMetafile(ps, DefaultTextMeasurer(), &error)) {
-        std::fprintf(stderr, "plotdump: display list line not understood: %s\n", error.c_str());
-        ++failures;
-      } else if (!SaveMetafile(ps.PlotMetafile, o.wmf)) {
-        std::fprintf(stderr, "plotdump: cannot write %s\n", o.wmf.c_str());
-        ++failures;
-      }
-    }
-  }
-  return failures == 0 ? 0 : 1;
+  return exitCode;
 }

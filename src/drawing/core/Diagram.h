@@ -6,6 +6,7 @@
 // data, followed by overlay calls that add further lines to the same frame.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "drawing/core/DrawingSurface.h"
@@ -65,10 +66,18 @@ struct TDiagramArgs {
   // Curves with a symbol at every point; false draws symbols only (and none
   // on lines made by interpolation).
   bool DrawCurves = true;
+
+  // Overrides of what Diagram otherwise reads from the model, so that a
+  // picture need not write the model: the symbol fill colour (unset:
+  // SymbolFillColor) and the per-line flags of lines made by interpolation,
+  // which get no symbols in the symbols-only mode (unset:
+  // SpeedLineInterpolated).
+  std::optional<TColor> SymbolFillColor;
+  std::optional<True_or_false> LineInterpolated;
 };
 
 // Draws the diagram. Reads SymbolFillColor and SpeedLineInterpolated of the
-// model. Leaves the scale describing the diagram drawn; the canvas pen gets
+// model unless args override them. Leaves the scale describing the diagram drawn; the canvas pen gets
 // its colour and width back.
 void Diagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& model, TDiagramArgs& args);
 

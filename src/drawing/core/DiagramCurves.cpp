@@ -104,9 +104,9 @@ void SplineSegment(DrawingSurface& canvas, TPlotState& ps, const LineSpline& s, 
 
 std::uint8_t Shape(std::uint16_t c) { return static_cast<std::uint8_t>(c > 10 ? (c - 1) % 10 + 1 : c); }
 
-void Symbol(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, std::uint16_t kind, Device p) {
+void Symbol(DrawingSurface& canvas, TPlotState& ps, TColor fill, std::uint16_t kind, Device p) {
   if (kind == 0) return;
-  DrawSymbol(canvas, ps, m.SymbolFillColor, Shape(kind), ps.SymbolSize, RoundPosition(p.x), RoundPosition(p.y));
+  DrawSymbol(canvas, ps, fill, Shape(kind), ps.SymbolSize, RoundPosition(p.x), RoundPosition(p.y));
 }
 
 void SmallCross(DrawingSurface& canvas, TPlotState& ps, Device p) {
@@ -161,6 +161,8 @@ void DrawDiagramCurves(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
   PlotPenWidth(canvas, ps, ps.CurveLineWidth * ps.PenScale);
 
   const bool advancePerPoint = a.SymbolKind > 300;
+  const TColor fill = a.SymbolFillColor.value_or(model.SymbolFillColor);
+  const True_or_false& interpolated = a.LineInterpolated ? *a.LineInterpolated : model.SpeedLineInterpolated;
   const int first = std::min<int>(a.FirstLine, MaxLines), last = std::min<int>(a.LastLine, MaxLines);
   LineSpline spline;
   for (int i = first; i <= last; ++i) {
@@ -176,7 +178,7 @@ void DrawDiagramCurves(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
       const bool inside = Inside(ps, p);
       if (a.DrawCurves) {
         if (k == 1) {
-          if (inside) Symbol(canvas, ps, model, count == 1 ? 5 : symbol.Kind, p);
+          if (inside) Symbol(canvas, ps, fill, count == 1 ? 5 : symbol.Kind, p);
           PlotPenColor(canvas, ps, curveColour);
           if (ps.RecordPlotCommands)
             RecordCommand(ps, "MT", {RoundPosition(p.x), RoundPosition(p.y)});
@@ -188,17 +190,17 @@ void DrawDiagramCurves(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
             ClippedLine(canvas, ps, prev, p);
           else
             SplineSegment(canvas, ps, spline, k, prev, p, xs, ys, i);
-          if (inside) Symbol(canvas, ps, model, symbol.Kind, p);
+          if (inside) Symbol(canvas, ps, fill, symbol.Kind, p);
         }
         prev = p;
-      } else if (inside && !model.SpeedLineInterpolated[i]) {
+      } else if (inside && !interpolated[i]) {
         if (c < 11) {
           if (symbol.FirstPointOnly) {
-            if (k == 1) Symbol(canvas, ps, model, c, p);
+            if (k == 1) Symbol(canvas, ps, fill, c, p);
             SmallCross(canvas, ps, p);
           } else {
             if (advancePerPoint) c = NextSymbolKind(c);
-            Symbol(canvas, ps, model, c, p);
+            Symbol(canvas, ps, fill, c, p);
           }
         } else if (c == 50) {
           SmallCross(canvas, ps, p);

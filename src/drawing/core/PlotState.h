@@ -78,6 +78,18 @@ struct TPlotState : TPlotScale {
   std::string PageStampDate;
   char DecimalSeparator = '.';
 
+  // Switches of the map pictures, chosen in one window and in force for all.
+  bool PlotOverMachNumber = false;  // x axis Mach number instead of corrected flow
+  // Contours on the map: 1 efficiency, 2 work coefficient H/N², 3 exit
+  // corrected flow.
+  std::uint8_t ContourKind = 2;
+  // The variant of the secondary map's loss picture (its Kind, 1..3).
+  std::uint8_t WorkCoefficientKind = 2;
+  // The number of efficiency levels the last contour picture drew. The map
+  // pictures take it by reference; MapPlotOption() is the same storage.
+  std::uint8_t ContourLevelCount = 0;
+  std::uint8_t& MapPlotOption() { return ContourLevelCount; }
+
   // Drawing errors (such as "Label Origin Error") collected while painting;
   // the window shows them after the paint and clears the list.
   std::vector<std::string> DrawingErrors;

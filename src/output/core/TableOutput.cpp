@@ -1,7 +1,9 @@
 #include "output/core/TableOutput.h"
 
 #include <memory>
+#include <string>
 
+#include "model/FortranMapWriter.h"
 #include "model/MapViewGuards.h"
 #include "output/core/DecimalPasses.h"
 #include "output/core/PerformanceTables.h"
@@ -44,6 +46,12 @@ TableFile WriteTables(const MapModel& m, const TableOutputOptions& o) {
       ApplyDecimalSeparator(f.Lines, o.Choice, o.SystemSeparator, f.TitleLine);
       return f;
     }
+    case TableOutputKind::FortranTables: {
+      TableFile f;
+      const TBetaParabolas& p = m.BetaLineParabola;
+      WriteFortranMap(m, o.Relativized, f.Lines, p.b0, p.b1, m.BetaIntersectionFlow, m.BetaIntersectionPressureRatio);
+      return f;
+    }
   }
   return {};
 }
@@ -55,6 +63,20 @@ TableOutputResult BuildTableOutput(MapModel& m, const TableOutputOptions& option
   if (m.NumSpeedLines < 1 || m.NumSpeedLines > MaxLines || m.NumBetaLines < 1 || m.NumBetaLines > MaxPoints) {
     result.Error = "Error:\rThere is no smoothed map to write.";
     return result;
+  }
+  if (options.Kind == TableOutputKind::FortranTables) {
+    const std::string problem = FortranLimitLinesProblem(m.BetaLineParabola);
+    if (!problem.empty()) {
+      result.Error = problem;
+      return result;
+    }
+    if (m.NumSpeedLines < 2 || m.NumBetaLines < 2 ||
+        FortranDataBlockCount(m.NumSpeedLines, m.NumBetaLines) > FortranMaxDataBlocks) {
+      result.Error = "Error:\rThis grid does not fit into PW tables:\rthey take at most " +
+                     std::to_string(FortranMaxDataBlocks) +
+                     " DATA blocks and at least 2 speed and 2 beta lines.\rUse fewer speed or beta lines.";
+      return result;
+    }
   }
   TableOutputOptions o = options;
   const bool absoluteOnly = o.Kind == TableOutputKind::CycleMap || (m.PropellerMap && o.Kind != TableOutputKind::Tecplot);

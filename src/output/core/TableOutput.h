@@ -22,7 +22,11 @@ struct TableOutputResult {
 // options.Kind chooses the writer: Tecplot (a fan map gives its primary and its
 // secondary set), for a propeller map its synthesis tables or its resampled map
 // file, otherwise the synthesis tables or the cycle program's map file.
-// options.Relativized applies to the synthesis tables and the Tecplot file;
+// The FORTRAN tables need straight, non-parallel limit lines (the caller runs
+// CheckFortranLimitLines first, which stores their intersection) and a grid
+// of at most 10 DATA blocks; otherwise they are refused.
+// options.Relativized applies to the synthesis tables, the Tecplot file and
+// the FORTRAN tables;
 // the cycle program's map file and the propeller tables are written from
 // absolute values. Relativized values are taken against the isentropic
 // reference efficiency. The map is unchanged afterwards.

@@ -17,6 +17,9 @@ enum class TableOutputKind {
   Synthesis,  // SYN; propeller maps: the propeller synthesis tables
   CycleMap,   // the cycle program's MAP file; propeller maps: the resampled file
   Tecplot,    // TCP
+  // TPW: FORTRAN DATA statements for straight, non-parallel beta limit lines,
+  // taken through their intersection as the limit-line check stored it.
+  FortranTables,
 };
 
 struct TableOutputOptions {

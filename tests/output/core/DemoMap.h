@@ -3,6 +3,7 @@
 // beta lines, every value exact in binary, the surge line on beta line 5, an
 // ideal gas of gamma 1.4 and R 287.
 
+#include <cstring>
 #include <memory>
 
 #include "model/GasModel.h"
@@ -64,6 +65,23 @@ inline std::unique_ptr<MapModel> DemoFanMap() {
     m->SurgeEfficiency2[i] = m->GridEfficiency2[i][5];
   }
   return m;
+}
+
+// Every grid matrix, line array and surge value of two maps, byte for byte:
+// what a view or a copy must leave as it was.
+inline bool SameMapValues(const MapModel& a, const MapModel& b) {
+  auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+  const TBetaGrid &ga = a, &gb = b;
+  const TSurgeLine &sa = a, &sb = b;
+  return same(ga.GridMassFlow, gb.GridMassFlow) && same(ga.GridEfficiency, gb.GridEfficiency) &&
+         same(ga.GridPressureRatio, gb.GridPressureRatio) && same(ga.GridSpecificWork, gb.GridSpecificWork) &&
+         same(ga.GridTorque, gb.GridTorque) && same(ga.GridMach, gb.GridMach) &&
+         same(a.GridPressureRatio2, b.GridPressureRatio2) && same(a.GridEfficiency2, b.GridEfficiency2) &&
+         same(a.GridBypassRatio, b.GridBypassRatio) && same(ga.GridSpeedValues, gb.GridSpeedValues) &&
+         same(a.SpeedValues, b.SpeedValues) && same(sa, sb) && same(a.MeasuredPressureRatio, b.MeasuredPressureRatio) &&
+         same(a.MeasuredMassFlow, b.MeasuredMassFlow) && same(a.MeasuredEfficiency, b.MeasuredEfficiency) &&
+         same(a.RefWork, b.RefWork) && same(a.RefMassFlow, b.RefMassFlow) && a.MapTitle == b.MapTitle &&
+         a.SecondaryDataPresent == b.SecondaryDataPresent;
 }
 
 }  // namespace cambrel::test

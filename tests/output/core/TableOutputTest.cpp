@@ -38,17 +38,6 @@ TableOutputOptions Relativized(TableOutputKind kind = TableOutputKind::Synthesis
   return o;
 }
 
-bool SameBytes(const MapModel& a, const MapModel& b) {
-  return std::memcmp(&a.GridMassFlow, &b.GridMassFlow, sizeof a.GridMassFlow) == 0 &&
-         std::memcmp(&a.GridPressureRatio, &b.GridPressureRatio, sizeof a.GridPressureRatio) == 0 &&
-         std::memcmp(&a.GridEfficiency, &b.GridEfficiency, sizeof a.GridEfficiency) == 0 &&
-         std::memcmp(&a.SpeedValues, &b.SpeedValues, sizeof a.SpeedValues) == 0 &&
-         std::memcmp(&a.GridSpeedValues, &b.GridSpeedValues, sizeof a.GridSpeedValues) == 0 &&
-         std::memcmp(&a.SurgeFlow, &b.SurgeFlow, sizeof a.SurgeFlow) == 0 &&
-         std::memcmp(&a.SurgePressureRatio, &b.SurgePressureRatio, sizeof a.SurgePressureRatio) == 0 &&
-         std::memcmp(&a.SurgeEfficiency, &b.SurgeEfficiency, sizeof a.SurgeEfficiency) == 0;
-}
-
 }  // namespace
 
 TEST(TableOutput, RelativizedSynthesisTables) {
@@ -74,7 +63,7 @@ TEST(TableOutput, RelativizedSynthesisTables) {
   ASSERT_EQ(row.size(), expected.size());
   for (std::size_t k = 0; k < row.size(); ++k) EXPECT_NEAR(row[k], expected[k], 1e-6 * expected[k]) << k;
   EXPECT_NE(LineIndex(lines, "Surge Line Specific Work (Relativized)"), lines.size());
-  EXPECT_TRUE(SameBytes(*m, *before));
+  EXPECT_TRUE(test::SameMapValues(*m, *before));
 }
 
 TEST(TableOutput, RelativizedSynthesisTablesReadBackAsTheGrid) {
@@ -202,7 +191,7 @@ TEST(TableOutput, RefusalsSaveNothing) {
   EXPECT_FALSE(r.Ok);
   EXPECT_TRUE(r.File.Lines.empty());
   EXPECT_EQ(r.Error, "Error:\rRelativized tables cannot be written: the reference speed is 0.\rNothing has been saved.");
-  EXPECT_TRUE(SameBytes(*m, *before));
+  EXPECT_TRUE(test::SameMapValues(*m, *before));
 
   m->NumSpeedLines = 0;
   r = BuildTableOutput(*m, TableOutputOptions{});

@@ -1,4 +1,4 @@
-#include "app/SpeedLineReview.h"
+#include "model/SpeedLineReview.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,165 @@
+// The contour families over a 60 x 60 grid on the interactive path, into a
+// 1600 x 1000 image: the efficiency family with its labels, the work
+// coefficient and exit flow on the canvas layer, and the anti-aliased
+// families. Each reports its time as a ratio to a floor measured in the same
+// run (clearing the image through a painter and a surface, what every frame
+// pays) and as a share of a 16.7 ms display frame.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "diagrams/ContourLines.h"
+#include "diagrams/GDIContourLines.h"
+#include "drawing/qt/QtSurface.h"
+#include "model/GasModel.h"
+#include "model/Thermodynamics.h"
+
+using namespace cambrel;
+
+namespace {
+
+constexpr int Width = 1600, Height = 1000;
+constexpr double FrameSeconds = 1.0 / 60;
+
+// 60 speed lines of 60 points between straight limit lines, an efficiency
+// island and the surge line on beta 0.95.
+struct Scene {
+  std::unique_ptr<MapModel> m = NewMapModel();
+  Parameter_Values surgeX{}, surgeY{};
+  TContourArgs args;
+  TPlotState ps;
+  Scene() {
+    SetDefaultGasModel(*m);
+    m->NumSpeedLines = 60;
+    m->NumBetaLines = 60;
+    m->SurgeLineGiven = true;
+    for (int i = 1; i <= 60; ++i) {
+      const double n = 0.4 + 0.7 * i / 60;
+      m->GridSpeedValues[i] = static_cast<float>(n);
+      m->GridPointsPerLine[i] = 60;
+      for (int k = 1; k <= 60; ++k) {
+        const double beta = (k - 1) / 59.0, w = 20 * n * (1 - 0.12 * beta);
+        const double pr = 0.1 * w + 0.5 + beta * (0.06 * w + 0.1);
+        const double eff = 0.876 - 0.0015 * (w - 15) * (w - 15) - 0.08 * (pr - 2.5) * (pr - 2.5);
+        m->GridMassFlow[i][k] = static_cast<float>(w);
+        m->GridPressureRatio[i][k] = static_cast<float>(pr);
+        m->GridEfficiency[i][k] = static_cast<float>(eff);
+        m->GridSpecificWork[i][k] = static_cast<float>(WorkFromPressureRatio(*m, pr, eff));
+      }
+      const double w = 20 * n * (1 - 0.12 * 0.95);
+      surgeX[i] = static_cast<float>(w);
+      surgeY[i] = static_cast<float>(0.1 * w + 0.5 + 0.95 * (0.06 * w + 0.1));
+    }
+    args.X = &m->GridMassFlow, args.Y = &m->GridPressureRatio;
+    args.PointCount = m->GridPointsPerLine;
+    args.NumLines = 60, args.NumPoints = 60;
+    args.Speed = &m->GridSpeedValues;
+    args.CurveX = &surgeX, args.CurveY = &surgeY, args.CurvePointCount = 60;
+    ps.Xorigin = 176, ps.Xpixels = 1354, ps.Yorigin = 900, ps.Ypixels = 800;
+    ps.LowestX = 4, ps.ScaleX = 1354 / 24.0;
+    ps.LowestY = 1, ps.ScaleY = 800 / 3.5;
+    ps.DashLength = 0.015 * ps.Xpixels, ps.DashGap = ps.DashLength / 2;
+    ps.FontHeightSmallest = 16;
+  }
+};
+
+// One frame into the image: the painter and surface, then `draw`.
+void Frame(QImage& image, bool antialias, const std::function<void(DrawingSurface&)>& draw) {
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  {
+    QtSurface surface(painter, antialias);
+    draw(surface);
+  }
+  painter.end();
+  benchmark::DoNotOptimize(image.bits());
+}
+
+double FloorSeconds() {
+  static const double floor = [] {
+    QImage image(Width, Height, QImage::Format_RGB32);
+    constexpr int runs = 200;
+    const auto start = std::chrono::steady_clock::now();
+    for (int k = 0; k < runs; ++k) Frame(image, false, [](DrawingSurface&) {});
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
+  }();
+  return floor;
+}
+
+void Measure(benchmark::State& state, bool antialias, const std::function<void(DrawingSurface&, Scene&)>& draw) {
+  Scene scene;
+  QImage image(Width, Height, QImage::Format_RGB32);
+  const double floor = FloorSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) Frame(image, antialias, [&](DrawingSurface& s) { draw(s, scene); });
+  const double each =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
+  state.counters["floor_ratio"] = each / floor;
+  state.counters["frame_share"] = each / FrameSeconds;
+}
+
+void BM_Floor(benchmark::State& state) {
+  Measure(state, false, [](DrawingSurface&, Scene&) {});
+}
+BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
+
+void BM_EfficiencyContours(benchmark::State& state) {
+  Measure(state, false, [](DrawingSurface& s, Scene& c) {
+    c.args.S = &c.m->GridEfficiency;
+    DrawEfficiencyContours(s, c.ps, *c.m, c.args);
+  });
+}
+BENCHMARK(BM_EfficiencyContours)->Unit(benchmark::kMillisecond);
+
+void BM_WorkCoefficientContours(benchmark::State& state) {
+  Measure(state, false, [](DrawingSurface& s, Scene& c) {
+    c.args.S = &c.m->GridSpecificWork;
+    DrawWorkCoefficientContours(s, c.ps, *c.m, c.args);
+  });
+}
+BENCHMARK(BM_WorkCoefficientContours)->Unit(benchmark::kMillisecond);
+
+void BM_ExitFlowContours(benchmark::State& state) {
+  Measure(state, false, [](DrawingSurface& s, Scene& c) {
+    c.args.S = &c.m->GridSpecificWork;
+    DrawExitFlowContours(s, c.ps, *c.m, c.args);
+  });
+}
+BENCHMARK(BM_ExitFlowContours)->Unit(benchmark::kMillisecond);
+
+// The anti-aliased families with the layer's state of a screen picture.
+template <ContourLevelList (*Family)(GDIGraphics&, const MapModel&, const TContourArgs&)>
+void GDIFamily(benchmark::State& state, bool efficiency) {
+  Measure(state, true, [&](DrawingSurface& s, Scene& c) {
+    c.args.S = efficiency ? &c.m->GridEfficiency : &c.m->GridSpecificWork;
+    TGDIState gs;
+    GDIGraphics g{&s, c.ps, gs, *c.m};
+    Family(g, *c.m, c.args);
+  });
+}
+
+void BM_GDIEfficiencyContours(benchmark::State& state) { GDIFamily<GDIDrawEfficiencyContours>(state, true); }
+BENCHMARK(BM_GDIEfficiencyContours)->Unit(benchmark::kMillisecond);
+void BM_GDIWorkCoefficientContours(benchmark::State& state) {
+  GDIFamily<GDIDrawWorkCoefficientContours>(state, false);
+}
+BENCHMARK(BM_GDIWorkCoefficientContours)->Unit(benchmark::kMillisecond);
+void BM_GDIExitFlowContours(benchmark::State& state) { GDIFamily<GDIDrawExitFlowContours>(state, false); }
+BENCHMARK(BM_GDIExitFlowContours)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);  // fonts need it
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,256 @@
+#include "diagrams/ContourEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "drawing/core/Lines.h"
+#include "drawing/core/PlotScale.h"
+#include "model/Rounding.h"
+
+namespace cambrel {
+
+namespace {
+
+// Corners of a cell: A = (i, j), B = (i, j+1), C = (i+1, j), D = (i+1, j+1).
+enum Corner { A, B, C, D };
+// The edges e1..e4 as corner pairs, first named corner first.
+constexpr std::array<std::array<int, 2>, 4> EdgeCorners = {{{A, B}, {A, C}, {C, D}, {B, D}}};
+
+// The boundary index of a device x: the segment whose extension gives the
+// curve's height there.
+int BoundaryIndex(const ContourBoundary& b, double x) {
+  for (int k = 1; k <= b.Count; ++k)
+    if (b.BX[k] > x) return k > 1 ? k - 1 : k;
+  return b.Count - 1;
+}
+
+bool BelowBoundary(const ContourBoundary& b, int k, double x, double y) {
+  return b.BY[k] + (x - b.BX[k]) * b.Slope[k] < y;
+}
+
+// The intersection of the segment's line with the chord through curve points
+// k1 and k2.
+void CutAtChord(const ContourBoundary& b, bool parallelAtMiddle, int k1, int k2, double x1, double y1, double x2,
+                double y2, double& x, double& y) {
+  const double chordRun = b.BX[k1] - b.BX[k2];
+  const double c = chordRun != 0 ? (b.BY[k1] - b.BY[k2]) / chordRun : 0;
+  if (x1 == x2) {
+    x = x1;
+  } else {
+    const double m = (y2 - y1) / (x2 - x1);
+    if (m == c)
+      x = parallelAtMiddle ? (x1 + x2) / 2 : (b.BX[k1] + b.BX[k2]) / 2;
+    else
+      x = (b.BY[k2] - y1 - c * b.BX[k2] + m * x1) / (m - c);
+  }
+  y = (x - b.BX[k2]) * c + b.BY[k2];
+}
+
+class Sweeper {
+ public:
+  Sweeper(const TPlotScale& s, const ContourField& f, const ContourLevelList& levels, const ContourSweep& sweep,
+          ContourSink& sink)
+      : s_(s), f_(f), levels_(levels), sweep_(sweep), sink_(sink) {
+    minLabelDistance_ = static_cast<int>(Round(0.03 * s.Xpixels));
+    cut_ = sweep.Boundary && sweep.Boundary->Count >= 2;
+  }
+
+  void Run() {
+    const int lines = std::clamp(f_.NumLines, 0, MaxLines);
+    if (sweep_.Family != ContourFamily::Efficiency) {
+      for (level_ = 1; level_ <= levels_.Count; ++level_) {
+        value_ = levels_.Value[level_];
+        for (int i = 1; i <= lines - 1; ++i) {
+          const int cells = Cells(i);
+          for (int j = 1; j <= cells; ++j) Cell(i, j);
+        }
+      }
+      return;
+    }
+    const int k = std::clamp(sweep_.PeakLine, 1, std::max(lines, 1));
+    for (level_ = 1; level_ <= levels_.Count; ++level_) {
+      value_ = levels_.Value[level_];
+      placed_ = false;
+      Pass(k - 1, 1);
+      Pass(lines - 1, k);
+    }
+  }
+
+ private:
+  int Cells(int i) const {
+    return std::min({static_cast<int>(f_.PointCount[i]), static_cast<int>(f_.PointCount[i + 1]), MaxPoints}) - 1;
+  }
+
+  // Lines `from` down to `to`, repeated with relaxed label rules while no
+  // label place was found; segments go out in the first repetition only.
+  void Pass(int from, int to) {
+    for (repetition_ = 1; repetition_ <= 3; ++repetition_) {
+      for (int i = from; i >= to; --i)
+        for (int j = Cells(i); j >= 1; --j) Cell(i, j);
+      if (placed_ || !sweep_.Labels) return;
+    }
+  }
+
+  void Cell(int i, int j) {
+    const double z[4] = {f_.Z[i][j], f_.Z[i][j + 1], f_.Z[i + 1][j], f_.Z[i + 1][j + 1]};
+    const double lo = std::min({z[0], z[1], z[2], z[3]}), hi = std::max({z[0], z[1], z[2], z[3]});
+    if (!(lo < value_ && hi > value_)) return;
+    const CellEdges edges = CellSegments(z[0], z[1], z[2], z[3], value_);
+    if (edges.Count == 0) return;
+    const float* xs[4] = {&f_.X[i][j], &f_.X[i][j + 1], &f_.X[i + 1][j], &f_.X[i + 1][j + 1]};
+    const float* ys[4] = {&f_.Y[i][j], &f_.Y[i][j + 1], &f_.Y[i + 1][j], &f_.Y[i + 1][j + 1]};
+    double wx[4], wy[4];
+    for (int e = 0; e < 4; ++e) {
+      if (!(edges.Crossed & (1u << e))) continue;
+      const int p = EdgeCorners[e][0], q = EdgeCorners[e][1];
+      const double t = (value_ - z[p]) / (z[q] - z[p]);
+      wx[e] = *xs[p] + t * (*xs[q] - *xs[p]);
+      wy[e] = *ys[p] + t * (*ys[q] - *ys[p]);
+    }
+    for (int n = 0; n < edges.Count; ++n) {
+      const int e1 = edges.Pairs[n][0], e2 = edges.Pairs[n][1];
+      Segment(i, j, wx[e1], wy[e1], wx[e2], wy[e2]);
+    }
+  }
+
+  double DeviceX(double x) const { return s_.Xorigin + ToPixelX(s_, x); }
+  double DeviceY(double y) const { return s_.Yorigin - ToPixelY(s_, y); }
+
+  void Segment(int i, int j, double wx1, double wy1, double wx2, double wy2) {
+    if (!std::isfinite(wx1) || !std::isfinite(wy1) || !std::isfinite(wx2) || !std::isfinite(wy2)) return;
+    ContourSegment seg{level_, wx1, wy1, wx2, wy2, DeviceX(wx1), DeviceY(wy1), DeviceX(wx2), DeviceY(wy2)};
+    const bool efficiency = sweep_.Family == ContourFamily::Efficiency;
+    if (efficiency && (seg.X1 == 0 || seg.X2 == 0)) return;
+    if (cut_ && !ClipSegmentToBoundary(*sweep_.Boundary, efficiency, seg.X1, seg.Y1, seg.X2, seg.Y2)) return;
+    if (sweep_.ClipToPlotArea && !ClipToPlotArea(s_, seg.X1, seg.Y1, seg.X2, seg.Y2)) return;
+    if (repetition_ == 1) sink_.Segment(seg);
+    if (sweep_.Labels && !placed_) TryLabel(i, j, seg);
+  }
+
+  void TryLabel(int i, int j, const ContourSegment& seg) {
+    const double dx = seg.X2 - seg.X1, dy = seg.Y2 - seg.Y1;
+    if (dx * dx + dy * dy < 5) return;
+    const double mx = (seg.X1 + seg.X2) / 2, my = (seg.Y1 + seg.Y2) / 2;
+    const int d = minLabelDistance_ / (2 * repetition_);
+    for (int n = 1; n < level_; ++n)
+      if (hasLabel_[n] && std::fabs(labelX_[n] - mx) < d && std::fabs(labelY_[n] - my) < d) return;
+    const double run = std::fabs(dx);
+    const double rise = seg.X2 > seg.X1 ? seg.Y1 - seg.Y2 : seg.Y2 - seg.Y1;
+    const double slope = run == 0 ? 1000.0 : rise / run;
+    if (repetition_ == 1 && std::fabs(slope) > 2.0) return;
+
+    ContourLabelPlace place{level_, mx, my, run, rise, 13};
+    const double cornerA = static_cast<double>(Round(ToPixelX(s_, f_.X[i][j])) + s_.Xorigin);
+    const double cornerC = static_cast<double>(Round(ToPixelX(s_, f_.X[i + 1][j])) + s_.Xorigin);
+    if (seg.X1 == seg.X2 && seg.Y1 != seg.Y2)
+      place.Anchor = 16;
+    else if (mx > (cornerA + cornerC) / 2)
+      place.Anchor = 19;
+    sink_.Label(place);
+    labelX_[level_] = static_cast<double>(Round(mx));
+    labelY_[level_] = static_cast<double>(Round(my));
+    hasLabel_[level_] = true;
+    placed_ = true;
+  }
+
+  const TPlotScale& s_;
+  const ContourField& f_;
+  const ContourLevelList& levels_;
+  const ContourSweep& sweep_;
+  ContourSink& sink_;
+  bool cut_ = false;
+  int minLabelDistance_ = 0;
+  int level_ = 0;
+  double value_ = 0;
+  int repetition_ = 1;
+  bool placed_ = false;
+  std::array<double, MaxContourLevels + 1> labelX_{}, labelY_{};
+  std::array<bool, MaxContourLevels + 1> hasLabel_{};
+};
+
+}  // namespace
+
+void BoundaryToDevice(const TPlotScale& s, const Parameter_Values& curveX, const Parameter_Values& curveY, int count,
+                      bool rounded, ContourBoundary& b) {
+  b.Count = std::clamp(count, 0, MaxLines);
+  for (int k = 1; k <= b.Count; ++k) {
+    b.BX[k] = s.Xorigin + ToPixelX(s, curveX[k]);
+    b.BY[k] = s.Yorigin - ToPixelY(s, curveY[k]);
+    if (rounded) {
+      b.BX[k] = static_cast<double>(Round(b.BX[k]));
+      b.BY[k] = static_cast<double>(Round(b.BY[k]));
+    }
+  }
+  for (int k = 1; k < b.Count; ++k) {
+    const double run = b.BX[k + 1] - b.BX[k], rise = b.BY[k + 1] - b.BY[k];
+    // A vertical piece gets a tiny slope of the rise's sign.
+    b.Slope[k] = std::fabs(run) <= 1e-30 ? (rise < 0 ? -1e-30 : 1e-30) : rise / run;
+  }
+}
+
+bool ClipSegmentToBoundary(const ContourBoundary& b, bool parallelAtMiddle, double& x1, double& y1, double& x2,
+                           double& y2) {
+  if (b.Count < 2) return true;
+  int k1 = BoundaryIndex(b, x1), k2 = BoundaryIndex(b, x2);
+  const bool in1 = BelowBoundary(b, k1, x1, y1), in2 = BelowBoundary(b, k2, x2, y2);
+  if (in1 && in2) return true;
+  if (!in1 && !in2) return false;
+  if (k1 == k2) {
+    if (k2 < b.Count)
+      ++k2;
+    else
+      --k1;
+  }
+  double x = 0, y = 0;
+  CutAtChord(b, parallelAtMiddle, k1, k2, x1, y1, x2, y2, x, y);
+  if ((x < x1 && x < x2) || (x > x1 && x > x2)) {
+    // The crossing lies on the next chord; there is none beyond the curve.
+    if (std::max(k1, k2) + 1 > b.Count) return false;
+    CutAtChord(b, parallelAtMiddle, k1 + 1, k2 + 1, x1, y1, x2, y2, x, y);
+  }
+  if (!std::isfinite(x) || !std::isfinite(y)) return false;
+  const double rx = static_cast<double>(Round(x)), ry = static_cast<double>(Round(y));
+  if (in1) {
+    x2 = rx;
+    y2 = ry;
+  } else {
+    x1 = rx;
+    y1 = ry;
+  }
+  return true;
+}
+
+CellEdges CellSegments(double a, double b, double c, double d, double level) {
+  const double z[4] = {a, b, c, d};
+  CellEdges out;
+  for (int e = 0; e < 4; ++e) {
+    const double z1 = z[EdgeCorners[e][0]], z2 = z[EdgeCorners[e][1]];
+    if ((z1 > level && z2 < level) || (z1 < level && z2 > level)) out.Crossed |= static_cast<std::uint8_t>(1u << e);
+  }
+  auto add = [&out](int e1, int e2) { out.Pairs[out.Count++] = {static_cast<std::uint8_t>(e1), static_cast<std::uint8_t>(e2)}; };
+  if (out.Crossed == 0xF) {
+    // A saddle: one segment around each corner above the level.
+    constexpr int around[4][2] = {{0, 1}, {0, 3}, {1, 2}, {2, 3}};
+    for (int k = 0; k < 4; ++k)
+      if (z[k] > level) add(around[k][0], around[k][1]);
+    return out;
+  }
+  constexpr int pairs[6][2] = {{0, 1}, {0, 3}, {0, 2}, {1, 2}, {1, 3}, {2, 3}};
+  for (const auto& p : pairs)
+    if ((out.Crossed & (1u << p[0])) && (out.Crossed & (1u << p[1]))) add(p[0], p[1]);
+  return out;
+}
+
+std::string ContourLabelText(double level) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%5.2f", level);
+  return text;
+}
+
+void SweepContours(const TPlotScale& s, const ContourField& f, const ContourLevelList& levels,
+                   const ContourSweep& sweep, ContourSink& sink) {
+  Sweeper(s, f, levels, sweep, sink).Run();
+}
+
+}  // namespace cambrel

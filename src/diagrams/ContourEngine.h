@@ -1,0 +1,109 @@
+#pragma once
+// The contour engine shared by both drawing layers: the sweep over the cells
+// of a grid [line i][point j] that finds where the contoured quantity crosses
+// each level, the cut of the segments at a boundary curve (the surge line),
+// and the choice of one label place per level. It draws nothing: segments and
+// label places go to a sink, and each layer's emitter draws them with its own
+// pens. All crossing and cutting work is done in device units (Doubles).
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "diagrams/ContourLevels.h"
+#include "drawing/core/PlotState.h"
+#include "model/MapTypes.h"
+
+namespace cambrel {
+
+// The grid a family contours: the plotted X and Y and the quantity Z, lines
+// 1..NumLines with PointCount points each.
+struct ContourField {
+  TMapMatrix X{}, Y{}, Z{};
+  NumberofPoints PointCount{};
+  int NumLines = 0;
+};
+
+// The boundary curve in device units with the slope of each of its segments.
+struct ContourBoundary {
+  std::array<double, 61> BX{}, BY{}, Slope{};  // points 1..Count
+  int Count = 0;
+};
+
+// The boundary curve (world points 1..count) in device units; `rounded` gives
+// whole device units (all families but efficiency). A curve of fewer than 2
+// points cuts nothing.
+void BoundaryToDevice(const TPlotScale& s, const Parameter_Values& curveX, const Parameter_Values& curveY, int count,
+                      bool rounded, ContourBoundary& b);
+
+// Keeps the part of a segment below the boundary curve (device y grows
+// downwards, so "below" is a larger y): both ends below keep it, both above
+// drop it, otherwise the end above is moved onto the curve's chord there, in
+// whole device units. parallelAtMiddle: parallel lines meet at the middle of
+// the segment (efficiency) instead of the middle of the chord. False when
+// the segment is dropped, also when the cut point is not finite.
+bool ClipSegmentToBoundary(const ContourBoundary& b, bool parallelAtMiddle, double& x1, double& y1, double& x2,
+                           double& y2);
+
+enum class ContourFamily : std::uint8_t { Efficiency, WorkCoefficient, ExitFlow, ZeroWork };
+
+// A segment found in a cell: world ends as found (before any cut) and the
+// device ends to draw.
+struct ContourSegment {
+  int Level = 0;  // index into the level list
+  double WorldX1 = 0, WorldY1 = 0, WorldX2 = 0, WorldY2 = 0;
+  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+
+// A label place: the midpoint of a segment, the direction to write along (dy
+// upwards on the page) and the anchor (16 centre top, 19 right top, 13 left
+// top).
+struct ContourLabelPlace {
+  int Level = 0;
+  double X = 0, Y = 0, Dx = 0, Dy = 0;
+  int Anchor = 13;
+};
+
+class ContourSink {
+ public:
+  virtual ~ContourSink() = default;
+  virtual void Segment(const ContourSegment& segment) = 0;
+  virtual void Label(const ContourLabelPlace&) {}
+};
+
+struct ContourSweep {
+  ContourFamily Family = ContourFamily::Efficiency;
+  // Cut at the boundary (when it has at least 2 points).
+  const ContourBoundary* Boundary = nullptr;
+  // Clip to the plot area (the canvas layer; the anti-aliased layer's clip
+  // region bounds its picture instead).
+  bool ClipToPlotArea = true;
+  // Efficiency: look for label places, starting the sweep at this line.
+  bool Labels = false;
+  int PeakLine = 1;
+};
+
+// Sweeps the cells for every level and hands the segments and label places
+// to the sink. Efficiency: two passes from the peak line, lines and points
+// descending, up to three repetitions while no label place is found; the
+// other families: one ascending sweep. A cell spans the points both its lines
+// have.
+void SweepContours(const TPlotScale& s, const ContourField& f, const ContourLevelList& levels,
+                   const ContourSweep& sweep, ContourSink& sink);
+
+// The cell rule on its own, for one level: the crossed edges e1 = A-B,
+// e2 = A-C, e3 = C-D, e4 = B-D (bit k-1 for ek) of the corners' values
+// A = (i, j), B = (i, j+1), C = (i+1, j), D = (i+1, j+1), and the pairs of
+// edges joined into segments, in drawing order. Returns the pair count.
+struct CellEdges {
+  std::uint8_t Crossed = 0;
+  std::array<std::array<std::uint8_t, 2>, 6> Pairs{};
+  int Count = 0;
+};
+CellEdges CellSegments(double a, double b, double c, double d, double level);
+
+// The text of a label: the level with two decimals, right-aligned in five
+// characters (" 0.87").
+std::string ContourLabelText(double level);
+
+}  // namespace cambrel

@@ -1,0 +1,132 @@
+#include "diagrams/ContourLines.h"
+
+#include <memory>
+
+#include "diagrams/ContourEngine.h"
+#include "drawing/core/Lines.h"
+#include "drawing/core/MarkedText.h"
+
+namespace cambrel {
+
+namespace {
+
+constexpr TColor DarkRed = 0x000080;  // $BBGGRR
+constexpr TColor Red = 0x0000FF;
+constexpr TColor Black = 0x000000;
+
+class CanvasSink : public ContourSink {
+ public:
+  CanvasSink(DrawingSurface& canvas, TPlotState& ps, const TContourArgs& a, const ContourLevelList& levels)
+      : canvas_(canvas), ps_(ps), a_(a), levels_(levels) {}
+
+  void Segment(const ContourSegment& s) override {
+    DashLine(canvas_, ps_, ps_.DashLength, 0, ps_.DashGap, s.X1, s.Y1, s.X2, s.Y2);
+  }
+  void Label(const ContourLabelPlace& p) override {
+    WriteString(canvas_, ps_, a_.LogFont, p.Anchor, ps_.FontHeightSmallest, p.X, p.Y, p.Dx, p.Dy,
+                ContourLabelText(levels_.Value[p.Level]));
+  }
+
+ private:
+  DrawingSurface& canvas_;
+  TPlotState& ps_;
+  const TContourArgs& a_;
+  const ContourLevelList& levels_;
+};
+
+// The boundary of a family; none to cut at while cut is false.
+void Boundary(const TPlotState& ps, const TContourArgs& a, int count, bool rounded, bool cut, ContourBoundary& b) {
+  if (cut && a.CurveX && a.CurveY)
+    BoundaryToDevice(ps, *a.CurveX, *a.CurveY, count, rounded, b);
+  else
+    b.Count = 0;
+}
+
+void Sweep(DrawingSurface& canvas, TPlotState& ps, const TContourArgs& a, const ContourPlan& plan,
+           const ContourBoundary& boundary, ContourFamily family) {
+  ContourSweep sweep;
+  sweep.Family = family;
+  sweep.Boundary = &boundary;
+  sweep.ClipToPlotArea = true;
+  sweep.Labels = family == ContourFamily::Efficiency && a.DrawLabels;
+  sweep.PeakLine = plan.PeakLine;
+  CanvasSink sink(canvas, ps, a, plan.Levels);
+  SweepContours(ps, plan.Field, plan.Levels, sweep, sink);
+}
+
+// Restores a plot-state value at the end of a call, also on an early return.
+template <typename T>
+class Restore {
+ public:
+  explicit Restore(T& cell) : cell_(cell), value_(cell) {}
+  ~Restore() { cell_ = value_; }
+  Restore(const Restore&) = delete;
+  Restore& operator=(const Restore&) = delete;
+
+ private:
+  T& cell_;
+  T value_;
+};
+
+}  // namespace
+
+ContourLevelList DrawEfficiencyContours(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
+                                        const TContourArgs& a) {
+  auto plan = std::make_unique<ContourPlan>();
+  if (!PlanEfficiencyContours(m, a, false, *plan)) return {};
+  ps.ContourLevelCount = plan->Levels.Count;
+  auto boundary = std::make_unique<ContourBoundary>();
+  Boundary(ps, a, a.CurvePointCount, false, true, *boundary);
+  PlotPenWidth(canvas, ps, ps.LineWidth * ps.PenScale);
+  Sweep(canvas, ps, a, *plan, *boundary, ContourFamily::Efficiency);
+  return plan->Levels;
+}
+
+ContourLevelList DrawWorkCoefficientContours(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
+                                             const TContourArgs& a) {
+  auto plan = std::make_unique<ContourPlan>();
+  if (!PlanWorkCoefficientContours(a, *plan)) return {};
+  auto boundary = std::make_unique<ContourBoundary>();
+  Boundary(ps, a, a.NumLines, true, m.SurgeLineGiven, *boundary);
+  PlotPenColor(canvas, ps, DarkRed);
+  PlotPenWidth(canvas, ps, ps.LineWidth * ps.PenScale);
+  {
+    // Solid: one dash as long as any segment.
+    Restore<double> dash(ps.DashLength);
+    ps.DashLength = 1e10;
+    Sweep(canvas, ps, a, *plan, *boundary, ContourFamily::WorkCoefficient);
+  }
+  PlotPenColor(canvas, ps, Black);
+  return plan->Levels;
+}
+
+ContourLevelList DrawExitFlowContours(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
+                                      const TContourArgs& a) {
+  auto plan = std::make_unique<ContourPlan>();
+  if (!PlanExitFlowContours(m, a, *plan)) return {};
+  auto boundary = std::make_unique<ContourBoundary>();
+  Boundary(ps, a, a.NumLines, true, m.SurgeLineGiven, *boundary);
+  PlotPenColor(canvas, ps, Black);
+  PlotPenWidth(canvas, ps, ps.LineWidth * ps.PenScale);
+  Sweep(canvas, ps, a, *plan, *boundary, ContourFamily::ExitFlow);
+  PlotPenColor(canvas, ps, Black);
+  return plan->Levels;
+}
+
+bool DrawZeroWorkLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TContourArgs& a) {
+  auto plan = std::make_unique<ContourPlan>();
+  if (!PlanZeroWorkLine(m, a, *plan)) return false;
+  auto boundary = std::make_unique<ContourBoundary>();
+  Boundary(ps, a, a.NumLines, true, m.SurgeLineGiven, *boundary);
+  PlotPenColor(canvas, ps, a.OnPrinter ? Black : Red);
+  Sweep(canvas, ps, a, *plan, *boundary, ContourFamily::ZeroWork);
+  if (!plan->NegativeWork) return false;
+  const double y = ps.Yorigin - 0.96 * ps.Ypixels;
+  DashLine(canvas, ps, ps.DashLength, 0, ps.DashGap, ps.Xorigin + 0.02 * ps.Xpixels, y, ps.Xorigin + 0.08 * ps.Xpixels,
+           y);
+  WriteString(canvas, ps, a.LogFont, 12, ps.FontHeightSmall, ps.Xorigin + 0.09 * ps.Xpixels, y, 0, 0,
+              "zero specific work");
+  return true;
+}
+
+}  // namespace cambrel

@@ -1,0 +1,290 @@
+#include "model/MapFilesLoad.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <memory>
+
+#include "model/BetaGrid.h"
+#include "model/EfficiencyConversion.h"
+#include "model/EfficiencyPeaks.h"
+#include "model/GasModel.h"
+#include "model/MapDataReader.h"
+#include "model/MeasuredDataPreparation.h"
+#include "model/Prompts.h"
+#include "model/ReaderText.h"
+#include "model/RelativeValues.h"
+#include "model/SurgeLineOnGrid.h"
+#include "model/Thermodynamics.h"
+
+namespace cambrel {
+
+namespace {
+
+constexpr TColor Magenta = 0xFF00FF;  // $BBGGRR
+
+int GridLines(const MapModel& m) { return std::min<int>(m.NumSpeedLines, MaxLines); }
+
+// The limit parabolas through the first, a middle and the last grid line, as
+// the grid reader lays them; limits that are straight within a thousandth
+// become exactly straight, which the table writers require.
+void LimitParabolasThroughThreeLines(MapModel& m) {
+  const std::int32_t code = m.LastErrorCode;
+  ComputeBetaLimitParabolas(m);
+  m.LastErrorCode = code;
+}
+
+std::string UpperExtension(const std::string& file) {
+  const std::size_t dot = file.find_last_of('.');
+  if (dot == std::string::npos || file.find_first_of("/\\", dot) != std::string::npos) return "";
+  std::string extension = file.substr(dot);
+  for (char& c : extension)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return extension;
+}
+
+MapFileReadResult ReadGuarded(const std::string& file, MapModel& m, Prompter& prompts, MapDataTarget target) {
+  try {
+    return ReadMapDataFile(file, m, prompts, target);
+  } catch (const std::exception&) {
+    m.LastErrorCode = 1;
+    MapFileReadResult failed;
+    failed.ErrorCode = 1;
+    return failed;
+  }
+}
+
+MapFilesLoad Failed(const MapModel& m, const std::string& file) {
+  MapFilesLoad result;
+  result.ErrorCode = m.LastErrorCode != 0 ? m.LastErrorCode : 1;
+  result.FailedFile = file;
+  return result;
+}
+
+// Clears AutoStartFile however the load ends: it is a reading mode only while
+// the load runs.
+struct AutoStartMode {
+  explicit AutoStartMode(MapModel& model) : m(model) { m.AutoStartFile = true; }
+  ~AutoStartMode() { m.AutoStartFile = false; }
+  AutoStartMode(const AutoStartMode&) = delete;
+  AutoStartMode& operator=(const AutoStartMode&) = delete;
+  MapModel& m;
+};
+
+}  // namespace
+
+void SetMainWindowStartValues(MapModel& m) {
+  SetDefaultGasModel(m);
+  m.PropellerMap = false;
+  m.ModifiedMarker.clear();
+  m.NumSpeedLines = 0;
+  m.MeasuredFileName = " ";
+  m.SmoothFileName = " ";
+  m.UnitsSI = true;
+  m.WorkUnitFactor = 1.0;
+  m.PolytropicInput = false;
+  m.MassFlowDefActive = false;
+  m.SecondaryDataPresent = false;
+  m.RelativizedMap = false;
+  m.RelativizedOutput = false;
+  m.PressureRatioQuotientInput = false;
+  m.MeasuredDataPresent = false;
+  m.CycleDataPresent = false;
+  m.GridChanged = false;
+  m.BypassRatioGiven = false;
+  m.ShowReferencePoint = true;
+  m.ReferenceFrozen = false;
+  m.ReferenceMarkerColor = Magenta;
+  m.RefLockBeta1 = m.RefLockBeta2 = m.RefLockBeta3 = m.RefLockBeta4 = 0;
+  m.MapTitle.clear();
+  m.CycleTitle.clear();
+  m.ErrorFileLines.clear();
+  ClearMeasuredData(m);
+  ClearGridData(m);
+}
+
+bool AcceptMeasuredLines(MapModel& m, Prompter& prompts) {
+  m.NumSpeedLines = m.FileLineCount;
+  if (m.NumSpeedLines < 3) {
+    const char* text = !m.PropellerMap        ? "At least 3 speed lines are required"
+                       : m.AdvanceRatioLines ? "At least 3 advance ratio lines are required"
+                                             : "At least 3 pitch lines are required";
+    prompts.Message(text, MessageKind::Error);
+    return false;
+  }
+  for (int i = 1; i <= GridLines(m); ++i) m.SpeedValues[i] = m.FileSpeedValues[i];
+  m.MeasuredDataPresent = true;
+  if (m.MeasuredBypassRatio[1][1] > 0) m.BypassRatioGiven = true;
+  return true;
+}
+
+void FinishMeasuredLines(MapModel& m, Prompter& prompts) {
+  if (m.PolytropicInput) {
+    ConvertPolytropicInput(m, prompts, true, m.PointsPerSpeedLine, m.MeasuredPressureRatio, m.MeasuredPressureRatio2,
+                           m.MeasuredEfficiency, m.MeasuredEfficiency2);
+    m.PolytropicInput = false;
+  }
+  ScaleUpSmallMassFlows(m);
+  // Lines it cannot put into order stay as they were read.
+  (void)PrepareMeasuredData(m);
+}
+
+void ScaleUpSmallMassFlows(MapModel& m) {
+  if (m.NumSpeedLines < 1 || m.PointsPerSpeedLine[1] == 0) return;
+  const int lines = GridLines(m);
+  auto points = [&m](int i) { return std::min<int>(m.PointsPerSpeedLine[i], MaxPoints); };
+  double largest = -1e30;
+  for (int i = 1; i <= lines; ++i)
+    for (int j = 1; j <= points(i); ++j) largest = std::max<double>(largest, m.MeasuredMassFlow[i][j]);
+  double factor = 1.0;
+  if (largest > 0 && largest < 0.1)
+    while (factor * largest <= 0.1) factor *= 1000;
+  for (int i = 1; i <= lines; ++i)
+    for (int j = 1; j <= points(i); ++j) {
+      m.MeasuredMassFlow[i][j] = static_cast<float>(m.MeasuredMassFlow[i][j] * factor);
+      m.MeasuredMach[i][j] = static_cast<float>(MachFromCorrectedFlow(m, m.MeasuredMassFlow[i][j]));
+    }
+  const int cyclePoints = std::min<int>(m.CyclePointCount, MaxPoints);
+  for (int k = 1; k <= cyclePoints; ++k) m.CycleMassFlow[k] = static_cast<float>(m.CycleMassFlow[k] * factor);
+}
+
+void SetBetaIfFinite(float& cell, const MapModel& m, double flow, double pressureRatio) {
+  const double beta = BetaBetweenLimitParabolas(m, flow, pressureRatio);
+  // Coinciding limit lines give no beta at all.
+  if (std::isfinite(beta)) cell = static_cast<float>(beta);
+}
+
+void MeasuredBetas(MapModel& m, int lines) {
+  lines = std::min(lines, MaxLines);
+  for (int i = 1; i <= lines; ++i) {
+    const int points = std::min<int>(m.PointsPerSpeedLine[i], MaxPoints);
+    for (int j = 1; j <= points; ++j)
+      SetBetaIfFinite(m.MeasuredBeta[i][j], m, m.MeasuredMassFlow[i][j], m.MeasuredPressureRatio[i][j]);
+    const int surge = m.SurgePointIndex[i];
+    if (surge > 0 && surge <= points) m.SurgeBeta[i] = m.MeasuredBeta[i][surge];
+  }
+}
+
+void SurgeBetasFromSurgeLine(MapModel& m) {
+  for (int i = 1; i <= GridLines(m); ++i) SetBetaIfFinite(m.SurgeBeta[i], m, m.SurgeFlow[i], m.SurgePressureRatio[i]);
+}
+
+bool GridIsEquidistant(const MapModel& m) {
+  const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
+  if (nb < 1) return true;
+  for (int j = 1; j <= nb; ++j) {
+    const double first = BetaBetweenLimitParabolas(m, m.GridMassFlow[1][j], m.GridPressureRatio[1][j]);
+    for (int i = 2; i <= GridLines(m); ++i) {
+      const double beta = BetaBetweenLimitParabolas(m, m.GridMassFlow[i][j], m.GridPressureRatio[i][j]);
+      if (std::fabs(beta - first) > 1.0 / nb) return false;
+    }
+  }
+  return true;
+}
+
+std::int32_t InstallSmoothGrid(MapModel& m, bool surgeSectionRead, Prompter& prompts, const ReviewTableView& view) {
+  // A grid whose lines differ in their number of points cannot be installed.
+  if (!FinishBetaLineData(m)) return m.LastErrorCode = 1;
+  LimitParabolasThroughThreeLines(m);
+  MeasuredBetas(m, m.FileLineCount);
+  if (m.LastErrorCode == 0) ReviewLineValues(m, m.NumSpeedLines, prompts, view);
+  if (m.LastErrorCode != 0) return m.LastErrorCode;
+  if (surgeSectionRead) {
+    SurgeBetasFromSurgeLine(m);
+  } else {
+    MeasuredSurgePoints(m, m.LastErrorCode);
+    if (m.LastErrorCode == 0) IntersectSurgeLine(m);
+  }
+  SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(GridLines(m)));
+  const LinePeakValues peaks = LinePeaks(m, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio, false);
+  m.MapLineArrayA = peaks.Flow;
+  m.MapLineArrayB = peaks.PressureRatio;
+  CountConstantFlowPoints(m, m.GridMassFlow, m.GridPressureRatio, m.ConstFlowPoints);
+  return m.LastErrorCode;
+}
+
+MapFilesLoad LoadMeasuredFile(MapModel& m, const std::string& file, Prompter& prompts) {
+  MapFilesLoad result;
+  SetMainWindowStartValues(m);
+  AutoStartMode autoStart(m);
+  const std::string extension = UpperExtension(file);
+  if (extension != ".MEA" && extension != ".SMO") {
+    prompts.Message(
+        "Error:\rYou can start Cambrel automatically only with a file\rwhich has the extension .MEA or .SMO");
+    return Failed(m, file);
+  }
+  m.SmoothDataMode = extension == ".SMO";
+  ReadGuarded(file, m, prompts, MapDataTarget::Measured);
+  TrimTrailingBlanks(m.MapTitle);
+  if (m.LastErrorCode != 0) return Failed(m, file);
+  m.MeasuredFileName = file;
+  if (!AcceptMeasuredLines(m, prompts)) return Failed(m, file);
+  // Without the design-point dialog the model's design point makes a
+  // relativized map absolute.
+  if (m.RelativizedMap) DeRelativizeMeasuredData(m, false);
+  FinishMeasuredLines(m, prompts);
+  return result;
+}
+
+MapFilesLoad LoadSmoothFile(MapModel& m, const std::string& smoothFile, Prompter& prompts) {
+  MapFilesLoad result;
+  AutoStartMode autoStart(m);
+  m.SmoothDataMode = true;
+  const MapFileReadResult read = ReadGuarded(smoothFile, m, prompts, MapDataTarget::Grid);
+  if (m.LastErrorCode == 0) {
+    // The grid is checked on a copy: installing it completes it again, and a
+    // relativized grid must be made absolute only once.
+    auto check = std::make_unique<MapModel>(m);
+    if (!FinishBetaLineData(*check)) {
+      m.LastErrorCode = 1;
+    } else {
+      RecomputeSpecificWork(*check);
+      ComputeBetaLimitParabolas(*check);
+      m.LastErrorCode = check->LastErrorCode;
+      if (!GridIsEquidistant(*check)) {
+        m.LastErrorCode = 111;
+        prompts.Message("The data points in the *.SMO file are not consistent with an equidistant beta line grid.");
+      }
+    }
+  }
+  if (m.LastErrorCode != 0) {
+    ClearGridData(m);
+    return Failed(m, smoothFile);
+  }
+  m.SmoothFileName = smoothFile;
+  if (InstallSmoothGrid(m, read.SurgeBlockRead, prompts, nullptr) != 0) {
+    ClearGridData(m);
+    return Failed(m, smoothFile);
+  }
+  m.ModifiedMarker.clear();
+  m.SmoothDataPresent = true;
+  m.GridChanged = true;
+  m.SurgeLineChecked = true;
+  return result;
+}
+
+std::string SmoothFileOf(const std::string& file) {
+  return file.substr(0, file.size() - std::min<std::size_t>(3, file.size())) + "SMO";
+}
+
+MapFilesLoad LoadMapFiles(MapModel& m, const std::string& file, Prompter& prompts) {
+  const MapFilesLoad measured = LoadMeasuredFile(m, file, prompts);
+  if (measured.ErrorCode != 0) return measured;
+  return LoadSmoothFile(m, SmoothFileOf(file), prompts);
+}
+
+bool SeatReference(MapModel& m, double speed, double beta) {
+  if (!(speed > 0)) return false;
+  m.RefSpeed = speed;
+  m.RefBeta = beta;
+  m.RefMassFlow = InterpolateInGrid(m, m.GridMassFlow, m.RefSpeed, m.RefBeta);
+  m.RefPressureRatio = InterpolateInGrid(m, m.GridPressureRatio, m.RefSpeed, m.RefBeta);
+  m.RefEfficiency = InterpolateInGrid(m, m.GridEfficiency, m.RefSpeed, m.RefBeta);
+  if (m.RefMach == 0) m.RefMach = 0.5;  // the reference window's default
+  m.RefWork = WorkFromPressureRatio(m, m.RefPressureRatio, m.RefEfficiency);
+  m.RefIsentropicWork = WorkFromPressureRatio(m, m.RefPressureRatio, 1.0);
+  m.RefWorkPerSpeed = m.RefWork / m.RefSpeed;
+  return true;
+}
+
+}  // namespace cambrel

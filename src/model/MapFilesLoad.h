@@ -1,0 +1,85 @@
+#pragma once
+// Loading a map without a window: a measured-data file and the smooth-line
+// file of the same name, as the program loads a file named at start, and the
+// steps the main window's read commands share with that load. Tools and tests
+// get the map the program would have after its automatic load.
+
+#include <cstdint>
+#include <string>
+
+#include "model/MapModel.h"
+#include "model/SpeedLineReview.h"
+
+namespace cambrel {
+
+class Prompter;
+
+// The values the main window gives the model when it is created, before any
+// file is read: the gas model, the unit system, the cleared flags and data,
+// the reference marker.
+void SetMainWindowStartValues(MapModel& m);
+
+// First check of freshly read measured lines: NumSpeedLines and SpeedValues
+// from the file; false with "At least 3 ... lines are required" when fewer
+// than 3 lines were read.
+bool AcceptMeasuredLines(MapModel& m, Prompter& prompts);
+
+// The rest of that check, after a relativized map was made absolute: the
+// polytropic conversion, the scaling of small flows and the canonical order
+// (lines that cannot be put in order stay as read).
+void FinishMeasuredLines(MapModel& m, Prompter& prompts);
+
+// Flows far below 1 (a map in tonnes per second, say) are multiplied by 1000
+// until the largest exceeds 0.1; the Mach numbers follow, and the cycle points'
+// flows are scaled with them.
+void ScaleUpSmallMassFlows(MapModel& m);
+
+// The beta between the limit parabolas into cell, unless it is not finite
+// (coinciding limit lines give none).
+void SetBetaIfFinite(float& cell, const MapModel& m, double flow, double pressureRatio);
+// Every point of measured lines 1..lines gets its beta; the surge point's is
+// its line's surge beta.
+void MeasuredBetas(MapModel& m, int lines);
+// Every grid line's surge beta from the surge line's flow and pressure ratio.
+void SurgeBetasFromSurgeLine(MapModel& m);
+
+// On a grid of equidistant beta lines the nodes of one beta line share their
+// beta between the limit parabolas (within one beta step).
+bool GridIsEquidistant(const MapModel& m);
+
+// Installs a grid just read: limit parabolas through three grid lines (nearly
+// straight ones snapped to straight lines), the beta of every measured point,
+// the speed-value review, the surge line, the line peaks and the choke
+// points. surgeSectionRead: the smooth-line file carried a surge-line section.
+// Returns the error code (also left in LastErrorCode): 0 when the grid is in
+// place; the caller clears the grid otherwise.
+std::int32_t InstallSmoothGrid(MapModel& m, bool surgeSectionRead, Prompter& prompts, const ReviewTableView& view);
+
+struct MapFilesLoad {
+  std::int32_t ErrorCode = 0;  // 0: measured data and grid are in place
+  std::string FailedFile;      // the file that could not be read or installed
+};
+
+// The automatic load of `file` (".MEA" or ".SMO", any letter case) and of the
+// smooth-line file of the same name, with the model's start values and its
+// design point for a relativized map. Messages go to the prompter; no
+// question is asked. SmoothDataPresent tells afterwards whether the grid is
+// in place.
+MapFilesLoad LoadMapFiles(MapModel& m, const std::string& file, Prompter& prompts);
+
+// The two halves of that load. The measured file alone, with the model's
+// start values (any smooth data go); then a smooth-line file installed over
+// measured data in place.
+MapFilesLoad LoadMeasuredFile(MapModel& m, const std::string& file, Prompter& prompts);
+MapFilesLoad LoadSmoothFile(MapModel& m, const std::string& smoothFile, Prompter& prompts);
+
+// The smooth-line file of a data file: its last three characters become "SMO".
+std::string SmoothFileOf(const std::string& file);
+
+// Seats the reference point at (speed, beta) on the grid, as the reference
+// window does: flow, pressure ratio and efficiency interpolated there, work
+// from them, the reference Mach number 0.5 unless one is set. False (nothing
+// changed) for a speed that is not positive.
+bool SeatReference(MapModel& m, double speed, double beta);
+
+}  // namespace cambrel

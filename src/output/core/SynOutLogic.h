@@ -1,0 +1,119 @@
+#pragma once
+// What the output window's commands do, without the window: the relativized
+// indicator, which menu items are shown, enabled and checked, the file box of
+// each kind of file, the save of the table files, the cycle program's map
+// files, the smooth lines and the mean map. The form shows this state after
+// every command; tests drive the commands through scripted prompts.
+
+#include <functional>
+#include <string>
+
+#include "model/MapModel.h"
+#include "model/Prompts.h"
+#include "output/core/TableOutputOptions.h"
+
+namespace cambrel {
+
+// The windows the output window opens over itself.
+struct SynOutWindows {
+  // The reference-point window; its Tag (0 when left normally).
+  std::function<int()> ShowReference;
+  // The Reynolds correction dialog; its values are read from the model.
+  std::function<void()> ShowReynolds;
+};
+
+// The label, the lock glyph and the hint of the Relativize button.
+struct RelativizedIndicator {
+  std::string Caption = "Data are Stored Non-Relativized";
+  bool LabelVisible = false;
+  std::string Glyph;  // a picture file in the program directory
+  std::string Hint = "Data are Stored Non-Relativized";
+};
+
+// The menu items whose state changes at run time.
+struct SynOutMenus {
+  bool TecplotVisible = true;
+  bool PWTablesVisible = true;
+  bool MeanMapEnabled = true;
+  bool RelativizedSmoEnabled = true;  // Save Smooth Lines > Relativized
+  bool Relativized2Enabled = true;    // Save as Synthesis Map > Relativized
+  bool PWRelativizedEnabled = true;   // Output PW Tables > Relativized
+  DecimalChoice Decimal = DecimalChoice::Default;
+};
+
+inline constexpr const char* OutputPicture = "RoVavavor183.jpg";
+inline constexpr const char* LockOpenGlyph = "LOCKOPEN.BMP";
+inline constexpr const char* LockShutGlyph = "LOCKSHUT.BMP";
+
+class SynOutLogic {
+ public:
+  SynOutLogic(MapModel& m, Prompter& prompts, SynOutWindows windows);
+
+  // How the window was left: 0, or 1 after an automatic scaling.
+  int Tag = 0;
+  // The kind of file the next Save writes: the cycle program's map file,
+  // Tecplot, FORTRAN tables, else synthesis tables.
+  bool for_Cyclan = true;
+  bool for_TecPlot = false;
+  bool for_PW = false;
+  // The file being written is the secondary file of a fan's pair.
+  bool SecondTable = false;
+  SynOutMenus Menus;
+  RelativizedIndicator Indicator;
+
+  // The picture beside the program that the window shows.
+  std::string PicturePath(const char* file) const;
+
+  // Every showing of the window.
+  void FormActivate();
+
+  void Default1Click() { Menus.Decimal = DecimalChoice::Default; }
+  void Point1Click() { Menus.Decimal = DecimalChoice::Point; }
+  void Comma1Click() { Menus.Decimal = DecimalChoice::Comma; }
+
+  void NonRelativizedSmoClick();
+  void RelativizedSmoClick();
+  void SaveSmoothBtnClick() { SaveSmoothLines1Click(); }
+  void Saveasmeasureddata1Click();
+  void NonRelativized2Click();
+  void Relativized2Click();
+  void SaveSynBtnClick();
+  void SaveAsCyclanClick();
+  void PWNonRelativizedClick();
+  void PWRelativizedClick();
+  void Tecplot1Click();
+  void EditTitleBtnClick();
+  void Reference1Click();
+  void RelativizedBtnClick();
+
+  // The file box of the next Save: extension and filter of its kind, the
+  // smooth-line file's name (the measured-data file's while there is none)
+  // with that extension, or proposedName when given.
+  FileBoxRequest SaveRequest(const std::string& proposedName = {}) const;
+  // Writes the file of the current kind under the title: FORTRAN tables check
+  // their limit lines first, then the file box, the tables, the save. True
+  // when the file was written.
+  bool Save1Click(const std::string& title, const std::string& proposedName = {});
+
+  // The smooth lines with the current RelativizedOutput; output is absolute
+  // again afterwards. True when written.
+  bool SaveSmoothLines1Click();
+  // The stored smooth lines before a scaling changes them: no surge section,
+  // no decimal pass, always absolute. True when written.
+  bool SaveSmoothDataBeforeScaling();
+
+ private:
+  void ShowRelativized();
+  void ShowAbsolute();
+  void SaveTablesAs(bool relativized);
+  std::string ProposedTableName(const std::string& extension) const;
+  TableOutputOptions Options(const std::string& title) const;
+
+  MapModel& m_;
+  Prompter& prompts_;
+  SynOutWindows windows_;
+  True_or_false outputLine_{};
+  std::string beforeScalingName_;
+};
+
+}  // namespace cambrel

@@ -1,0 +1,236 @@
+#include "output/qt/SynOut.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "model/TextCodec.h"
+#include "ui/HelpTopics.h"
+#include "ui/WindowRunner.h"
+
+namespace cambrel {
+
+namespace {
+
+QString FromModel(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
+
+SynOutWindows OverThisWindow(WindowRunner& runner) {
+  SynOutWindows windows;
+  windows.ShowReference = [&runner] { return runner.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow); };
+  windows.ShowReynolds = [&runner] { runner.ShowModal(FormId::Reynolds, Placement::OverMainWindow); };
+  return windows;
+}
+
+}  // namespace
+
+TSynOut::TSynOut(MapModel& model, Prompter& prompts, WindowRunner& windows, QWidget* parent)
+    : QDialog(parent), m_(model), logic_(std::make_unique<SynOutLogic>(model, prompts, OverThisWindow(windows))) {
+  setObjectName(QStringLiteral("SynOut"));
+  setProperty("HelpContext", HelpTopic::SynOut);
+  setWindowTitle(QStringLiteral("Output of performance tables"));
+  // A taskbar button of its own.
+  setWindowFlag(Qt::Window, true);
+  resize(1024, 768);
+
+  MainMenu = new QMenuBar(this);
+  MainMenu->setObjectName(QStringLiteral("MainMenu"));
+  QMenu* file = MainMenu->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("File1"));
+  QMenu* decimal = file->addMenu(QStringLiteral("&Decimal Separator"));
+  decimal->setObjectName(QStringLiteral("DecimalSeparator1"));
+  Default1 = Item(decimal, "Default1", QStringLiteral("&Default"), &SynOutLogic::Default1Click);
+  Point1 = Item(decimal, "Point1", QStringLiteral("&Point"), &SynOutLogic::Point1Click);
+  Comma1 = Item(decimal, "Comma1", QStringLiteral("&Comma"), &SynOutLogic::Comma1Click);
+  auto* separators = new QActionGroup(this);
+  for (QAction* a : {Default1, Point1, Comma1}) {
+    a->setCheckable(true);
+    separators->addAction(a);
+  }
+  QMenu* smooth = file->addMenu(QStringLiteral("S&ave Smooth Lines"));
+  smooth->setObjectName(QStringLiteral("SaveSmoothLines1"));
+  Item(smooth, "NonRelativizedSmo", QStringLiteral("&Non-Relativized"), &SynOutLogic::NonRelativizedSmoClick);
+  RelativizedSmo = Item(smooth, "RelativizedSmo", QStringLiteral("&Relativized"), &SynOutLogic::RelativizedSmoClick);
+  QMenu* mean = file->addMenu(QStringLiteral("&Mean Map"));
+  mean->setObjectName(QStringLiteral("MeanMap1"));
+  MeanMap1 = mean->menuAction();
+  Item(mean, "Saveasmeasureddata1", QStringLiteral("Save as &Measured Data"), &SynOutLogic::Saveasmeasureddata1Click);
+  file->addSeparator();
+  QMenu* synthesis = file->addMenu(QStringLiteral("Save as &Synthesis Map"));
+  synthesis->setObjectName(QStringLiteral("SaveasSynthesisMap1"));
+  Item(synthesis, "NonRelativized2", QStringLiteral("&Non-Relativized"), &SynOutLogic::NonRelativized2Click);
+  Relativized2 = Item(synthesis, "Relativized2", QStringLiteral("&Relativized"), &SynOutLogic::Relativized2Click);
+  Item(file, "SaveAsCyclan", QStringLiteral("Save as &Cyclan Map"), &SynOutLogic::SaveAsCyclanClick);
+  QMenu* pw = file->addMenu(QStringLiteral("Output &PW Tables"));
+  pw->setObjectName(QStringLiteral("OutputPWTables1"));
+  OutputPWTables1 = pw->menuAction();
+  Item(pw, "PWNonRelativized", QStringLiteral("&Non-Relativized"), &SynOutLogic::PWNonRelativizedClick);
+  PWRelativized = Item(pw, "PWRelativized", QStringLiteral("&Relativized"), &SynOutLogic::PWRelativizedClick);
+  Tecplot1 = Item(file, "Tecplot1", QStringLiteral("&Tecplot"), &SynOutLogic::Tecplot1Click);
+  file->addSeparator();
+  QAction* close = file->addAction(QStringLiteral("&Close"));
+  close->setObjectName(QStringLiteral("Exit1"));
+  connect(close, &QAction::triggered, this, &TSynOut::Exit1Click);
+  QAction* title = MainMenu->addAction(QStringLiteral("&Title"));
+  title->setObjectName(QStringLiteral("Title1"));
+  connect(title, &QAction::triggered, this, [this] { Run(&SynOutLogic::EditTitleBtnClick); });
+  QAction* reference = MainMenu->addAction(QStringLiteral("&Reference"));
+  reference->setObjectName(QStringLiteral("Reference1"));
+  connect(reference, &QAction::triggered, this, [this] { Run(&SynOutLogic::Reference1Click); });
+  // The map scaling is not part of this window yet: its commands are shown,
+  // not offered.
+  QMenu* scale = MainMenu->addMenu(QStringLiteral("&Scale"));
+  scale->setObjectName(QStringLiteral("Scale2"));
+  for (auto [name, caption] : {std::pair{"Scale1", "&Manually"}, std::pair{"Automatic1", "&Automatic"}}) {
+    QAction* a = scale->addAction(QString::fromLatin1(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    a->setEnabled(false);
+  }
+  QAction* help = MainMenu->addAction(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("Help1"));
+  connect(help, &QAction::triggered, this, &TSynOut::Help1Click);
+
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFixedWidth(205);
+  panel->setFrameShape(QFrame::StyledPanel);
+  panel->setFont(QFont(QStringLiteral("Arial")));
+  auto* column = new QVBoxLayout(panel);
+  RelativizedLbl = new QLabel(panel);
+  RelativizedLbl->setObjectName(QStringLiteral("RelativizedLbl"));
+  RelativizedLbl->setAlignment(Qt::AlignCenter);
+  RelativizedLbl->setWordWrap(true);
+  RelativizedLbl->hide();
+  column->addWidget(RelativizedLbl);
+  struct Button {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    void (SynOutLogic::*handler)();
+  };
+  const Button buttons[] = {
+      {"EditTitleBtn", "Edit Map Title", "edit map title", &SynOutLogic::EditTitleBtnClick},
+      {"ReferenceBtn", "Set Map Reference Point", "Define Reference Point", &SynOutLogic::Reference1Click},
+      {"RelativizedBtn", "Relativize", "Data are Stored Non-Relativized", &SynOutLogic::RelativizedBtnClick},
+      {"SaveSmoothBtn", "Save Smooth Data", "Save Smooth Data", &SynOutLogic::SaveSmoothBtnClick},
+      {"SaveSynBtn", "Save Synthesis Data", "Save as Synthesis Tables", &SynOutLogic::SaveSynBtnClick},
+      {"CyclanBtn", "Save Cyclan Map", "Store Cyclan Map", &SynOutLogic::SaveAsCyclanClick},
+  };
+  for (const Button& b : buttons) {
+    QPushButton* button = PanelButton(b.name, QString::fromLatin1(b.caption), QString::fromLatin1(b.hint));
+    const auto handler = b.handler;
+    connect(button, &QPushButton::clicked, this, [this, handler] { Run(handler); });
+    column->addWidget(button);
+    if (std::string(b.name) == "RelativizedBtn") RelativizedBtn = button;
+  }
+  for (auto [name, caption, hint] : {std::tuple{"ManuallBtn", "Scale Map Manually", "Scale Manually"},
+                                     std::tuple{"ScaleAutomaticBtn", "Scale Map Automatically", "Scale Automatically"}}) {
+    QPushButton* button = PanelButton(name, QString::fromLatin1(caption), QString::fromLatin1(hint));
+    button->setEnabled(false);
+    column->addWidget(button);
+  }
+  column->addStretch();
+  QPushButton* closeBtn = PanelButton("CloseBtn", QStringLiteral("Exit"), QStringLiteral("Close"));
+  connect(closeBtn, &QPushButton::clicked, this, &TSynOut::Exit1Click);
+  column->addWidget(closeBtn);
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setMinimumSize(1, 1);
+  Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+
+  auto* body = new QHBoxLayout;
+  body->setContentsMargins(0, 0, 0, 0);
+  body->setSpacing(0);
+  body->addWidget(panel);
+  body->addWidget(Image1, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setMenuBar(MainMenu);
+  layout->addLayout(body);
+  ShowState();
+}
+
+TSynOut::~TSynOut() = default;
+
+QAction* TSynOut::Item(QMenu* menu, const char* name, const QString& caption, void (SynOutLogic::*handler)()) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(QString::fromLatin1(name));
+  connect(a, &QAction::triggered, this, [this, handler] { Run(handler); });
+  return a;
+}
+
+QPushButton* TSynOut::PanelButton(const char* name, const QString& caption, const QString& hint) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setToolTip(hint);
+  button->setAutoDefault(false);
+  return button;
+}
+
+void TSynOut::Run(void (SynOutLogic::*handler)()) {
+  (logic_.get()->*handler)();
+  ShowState();
+}
+
+void TSynOut::showEvent(QShowEvent* event) {
+  logic_->FormActivate();
+  ShowPicture();
+  ShowState();
+  QDialog::showEvent(event);
+}
+
+void TSynOut::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (!picture_.isNull())
+    Image1->setPixmap(picture_.scaled(Image1->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void TSynOut::ShowPicture() {
+  picture_.load(FromModel(logic_->PicturePath(OutputPicture)));
+  if (picture_.isNull()) {
+    Image1->clear();
+    return;
+  }
+  Image1->setPixmap(picture_.scaled(Image1->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void TSynOut::ShowState() {
+  Tag = logic_->Tag;
+  const SynOutMenus& menus = logic_->Menus;
+  Tecplot1->setVisible(menus.TecplotVisible);
+  OutputPWTables1->setVisible(menus.PWTablesVisible);
+  MeanMap1->setEnabled(menus.MeanMapEnabled);
+  RelativizedSmo->setEnabled(menus.RelativizedSmoEnabled);
+  Relativized2->setEnabled(menus.Relativized2Enabled);
+  PWRelativized->setEnabled(menus.PWRelativizedEnabled);
+  Default1->setChecked(menus.Decimal == DecimalChoice::Default);
+  Point1->setChecked(menus.Decimal == DecimalChoice::Point);
+  Comma1->setChecked(menus.Decimal == DecimalChoice::Comma);
+
+  const RelativizedIndicator& indicator = logic_->Indicator;
+  RelativizedLbl->setText(FromModel(indicator.Caption));
+  RelativizedLbl->setVisible(indicator.LabelVisible);
+  RelativizedBtn->setToolTip(FromModel(indicator.Hint));
+  RelativizedBtn->setIcon(QIcon(QPixmap(FromModel(logic_->PicturePath(indicator.Glyph.c_str())))));
+  RelativizedBtn->setProperty("Glyph", QString::fromStdString(indicator.Glyph));
+}
+
+void TSynOut::Exit1Click() { accept(); }
+
+void TSynOut::Help1Click() {
+  // The window's help topic, as F1 asks for it.
+  QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+}
+
+}  // namespace cambrel

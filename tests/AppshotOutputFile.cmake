@@ -1,0 +1,22 @@
+# A file written from the output window as a user reaches it (read measured and
+# smooth data, Output, the steps in DO, with the file box answered) must equal
+# what maptool TOOL writes from the same smooth-line file.
+file(MAKE_DIRECTORY ${WORK})
+file(REMOVE ${WORK}/window.${EXT} ${WORK}/tool.${EXT})
+file(WRITE ${WORK}/answers.txt "file: ${MEA}\nfile: ${WORK}/window.${EXT}\n")
+set(steps)
+foreach(step ReadMeaSmoothBtn OutPutBtn ${DO})
+  list(APPEND steps --do ${step})
+endforeach()
+execute_process(COMMAND ${APPSHOT} --answers ${WORK}/answers.txt ${steps} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "appshot failed with ${rc}")
+endif()
+execute_process(COMMAND ${MAPTOOL} ${TOOL} ${SMO} ${WORK}/tool.${EXT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "maptool ${TOOL} failed with ${rc}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/window.${EXT} ${WORK}/tool.${EXT} RESULT_VARIABLE differ)
+if(differ)
+  message(FATAL_ERROR "the window's ${EXT} file differs from maptool's")
+endif()

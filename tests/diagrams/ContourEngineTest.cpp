@@ -1,0 +1,297 @@
+#include "diagrams/ContourEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "diagrams/ContourFamilies.h"
+#include "tests/model/MapTestMaps.h"
+
+namespace cambrel {
+namespace {
+
+// World 0..8 onto device x 100..900 and y 900..100.
+TPlotScale Scale(double unit = 100) {
+  TPlotScale s;
+  s.Xorigin = 100, s.Xpixels = 800, s.ScaleX = unit;
+  s.Yorigin = 900, s.Ypixels = 800, s.ScaleY = unit;
+  return s;
+}
+
+struct Recorder : ContourSink {
+  std::vector<ContourSegment> segments;
+  std::vector<ContourLabelPlace> labels;
+  std::vector<std::size_t> segmentsBeforeLabel;  // segments emitted when each label came
+  void Segment(const ContourSegment& s) override { segments.push_back(s); }
+  void Label(const ContourLabelPlace& p) override {
+    labels.push_back(p);
+    segmentsBeforeLabel.push_back(segments.size());
+  }
+};
+
+// lines x points nodes at (x(i, j), y(i, j)) with z = value(x, y).
+std::unique_ptr<ContourField> Field(int lines, int points, const std::function<double(int, int)>& x,
+                                    const std::function<double(int, int)>& y,
+                                    const std::function<double(double, double)>& value) {
+  auto f = std::make_unique<ContourField>();
+  f->NumLines = lines;
+  for (int i = 1; i <= lines; ++i) {
+    f->PointCount[i] = static_cast<std::uint8_t>(points);
+    for (int j = 1; j <= points; ++j) {
+      f->X[i][j] = static_cast<float>(x(i, j));
+      f->Y[i][j] = static_cast<float>(y(i, j));
+      f->Z[i][j] = static_cast<float>(value(f->X[i][j], f->Y[i][j]));
+    }
+  }
+  return f;
+}
+
+ContourLevelList Levels(std::initializer_list<double> values) {
+  ContourLevelList list;
+  for (double v : values) list.Add(v);
+  return list;
+}
+
+Recorder Sweep(const TPlotScale& s, const ContourField& f, const ContourLevelList& levels, ContourSweep sweep = {}) {
+  Recorder r;
+  SweepContours(s, f, levels, sweep, r);
+  return r;
+}
+
+TEST(CellSegments, CornerCases) {
+  using Pairs = std::vector<std::pair<int, int>>;
+  struct Case {
+    const char* name;
+    double a, b, c, d;
+    Pairs pairs;  // edges from 1
+  };
+  for (const auto& c : {
+           Case{"A above", 2, 0, 0, 0, {{1, 2}}},
+           Case{"A and B above", 2, 2, 0, 0, {{2, 4}}},
+           Case{"A at the level crosses neither of its edges", 1, 2, 2, 0, {{3, 4}}},
+           Case{"A at the level, one crossing left", 1, 2, 0, 0, {}},
+           Case{"saddle, B and C above", 0, 2, 2, 0, {{1, 4}, {2, 3}}},
+           Case{"saddle, A and D above", 2, 0, 0, 2, {{1, 2}, {3, 4}}},
+           Case{"all above", 2, 2, 2, 2, {}},
+       }) {
+    SCOPED_TRACE(c.name);
+    const CellEdges e = CellSegments(c.a, c.b, c.c, c.d, 1.0);
+    Pairs got;
+    for (int n = 0; n < e.Count; ++n) got.emplace_back(e.Pairs[n][0] + 1, e.Pairs[n][1] + 1);
+    EXPECT_EQ(got, c.pairs);
+  }
+}
+
+TEST(SweepContours, CrossingsOfAPlaneLieOnItsLevelLines) {
+  // A sheared grid.
+  auto f = Field(
+      6, 7, [](int i, int j) { return 0.5 + i + 0.3 * j; }, [](int i, int j) { return 0.4 * j + 0.2 * i; },
+      [](double x, double y) { return 0.5 * x + 0.25 * y + 1; });
+  ContourSweep sweep;
+  sweep.Family = ContourFamily::WorkCoefficient;
+  const Recorder r = Sweep(Scale(), *f, Levels({2.3, 3.1, 4.05}), sweep);
+  ASSERT_GT(r.segments.size(), 10u);
+  for (const auto& s : r.segments) {
+    const double level = std::array<double, 3>{2.3, 3.1, 4.05}[s.Level - 1];
+    EXPECT_NEAR(0.5 * s.WorldX1 + 0.25 * s.WorldY1 + 1, level, 1e-6);  // float nodes
+    EXPECT_NEAR(0.5 * s.WorldX2 + 0.25 * s.WorldY2 + 1, level, 1e-6);
+    EXPECT_NEAR(s.X1, 100 + 100 * s.WorldX1, 1e-9);
+    EXPECT_NEAR(s.Y2, 900 - 100 * s.WorldY2, 1e-9);
+  }
+}
+
+TEST(SweepContours, AnInnerLevelOfAnIslandIsAClosedPolygon) {
+  auto f = Field(
+      12, 12, [](int i, int j) { return 0.5 * i + 0.1 * j; }, [](int i, int j) { return 0.5 * j - 0.05 * i; },
+      [](double x, double y) { return 1 - (x - 3.5) * (x - 3.5) - (y - 3) * (y - 3); });
+  ContourSweep sweep;
+  sweep.Family = ContourFamily::ExitFlow;
+  const Recorder r = Sweep(Scale(), *f, Levels({0.2}), sweep);
+  ASSERT_GE(r.segments.size(), 8u);
+  // Walk from the first segment's end to the next segment sharing it.
+  using Point = std::pair<double, double>;
+  std::multimap<Point, std::size_t> ends;
+  for (std::size_t k = 0; k < r.segments.size(); ++k) {
+    ends.emplace(Point{r.segments[k].WorldX1, r.segments[k].WorldY1}, k);
+    ends.emplace(Point{r.segments[k].WorldX2, r.segments[k].WorldY2}, k);
+  }
+  for (const auto& [p, k] : ends) EXPECT_EQ(ends.count(p), 2u) << p.first << " " << p.second;
+  std::vector<bool> used(r.segments.size());
+  std::size_t k = 0, walked = 0;
+  Point at{r.segments[0].WorldX2, r.segments[0].WorldY2};
+  used[0] = true;
+  for (;;) {
+    ++walked;
+    auto [lo, hi] = ends.equal_range(at);
+    std::size_t next = r.segments.size();
+    for (auto it = lo; it != hi; ++it)
+      if (it->second != k && !used[it->second]) next = it->second;
+    if (next == r.segments.size()) break;
+    used[next] = true;
+    const ContourSegment& s = r.segments[next];
+    at = at == Point{s.WorldX1, s.WorldY1} ? Point{s.WorldX2, s.WorldY2} : Point{s.WorldX1, s.WorldY1};
+    k = next;
+  }
+  EXPECT_EQ(walked, r.segments.size());
+  EXPECT_EQ(at, (Point{r.segments[0].WorldX1, r.segments[0].WorldY1}));
+}
+
+TEST(SweepContours, ANonFiniteCrossingDropsItsSegment) {
+  auto f = Field(
+      2, 2, [](int i, int) { return i; }, [](int, int j) { return j; }, [](double x, double) { return x; });
+  f->X[1][2] = NAN;  // a corner without a position
+  ContourSweep sweep;
+  sweep.Family = ContourFamily::WorkCoefficient;
+  EXPECT_TRUE(Sweep(Scale(), *f, Levels({1.5}), sweep).segments.empty());
+}
+
+TEST(SweepContours, ACellSpansOnlyThePointsBothItsLinesHave) {
+  auto f = Field(
+      2, 4, [](int i, int) { return i; }, [](int, int j) { return j; }, [](double, double y) { return y; });
+  f->PointCount[2] = 2;
+  f->Z[2][3] = f->Z[2][4] = NAN;
+  ContourSweep sweep;
+  sweep.Family = ContourFamily::WorkCoefficient;
+  const Recorder r = Sweep(Scale(), *f, Levels({1.5, 2.5, 3.5}), sweep);
+  ASSERT_EQ(r.segments.size(), 1u);
+  EXPECT_EQ(r.segments[0].Level, 1);
+}
+
+// The compressor test map's efficiency over a straight boundary through its
+// island.
+struct IslandWithBoundary {
+  std::unique_ptr<MapModel> m = testmaps::CompressorTestMap();
+  std::unique_ptr<ContourPlan> plan = std::make_unique<ContourPlan>();
+  TPlotScale s;
+  ContourBoundary boundary;
+  IslandWithBoundary() {
+    s.Xorigin = 100, s.Xpixels = 1000, s.ScaleX = 40, s.LowestX = 5;
+    s.Yorigin = 900, s.Ypixels = 800, s.ScaleY = 250, s.LowestY = 1;
+    TContourArgs a;
+    a.S = &m->GridEfficiency, a.X = &m->GridMassFlow, a.Y = &m->GridPressureRatio;
+    a.PointCount = m->GridPointsPerLine;
+    a.NumLines = m->NumSpeedLines;
+    EXPECT_TRUE(PlanEfficiencyContours(*m, a, false, *plan));
+    Parameter_Values x{}, y{};
+    x[1] = 5, y[1] = 1.8, x[2] = 15, y[2] = 2.55, x[3] = 25, y[3] = 3.3;  // PR = 0.075 W + 1.425
+    BoundaryToDevice(s, x, y, 3, false, boundary);
+  }
+  double ChordY(double deviceX) const {
+    const double w = (deviceX - 100) / 40 + 5;
+    return 900 - (0.075 * w + 1.425 - 1) * 250;
+  }
+  Recorder Sweep(const ContourBoundary* b) const {
+    ContourSweep sweep;
+    sweep.Boundary = b;
+    sweep.Labels = true;
+    sweep.PeakLine = plan->PeakLine;
+    Recorder r;
+    SweepContours(s, plan->Field, plan->Levels, sweep, r);
+    return r;
+  }
+};
+
+TEST(ClipSegmentToBoundary, AStraightSurgeLineThroughTheIsland) {
+  IslandWithBoundary t;
+  const Recorder all = t.Sweep(nullptr), kept = t.Sweep(&t.boundary);
+  int cut = 0, above = 0;
+  for (const auto& s : kept.segments) {
+    for (auto [x, y] : {std::pair{s.X1, s.Y1}, std::pair{s.X2, s.Y2}}) {
+      // Cut ends are whole device units: on the chord to within rounding.
+      EXPECT_GE(y, t.ChordY(x) - 0.75) << "an end above the boundary";
+      if (x == std::round(x) && y == std::round(y) && std::fabs(y - t.ChordY(x)) < 1) ++cut;
+    }
+  }
+  for (const auto& s : all.segments) {
+    if (s.Y1 >= t.ChordY(s.X1) || s.Y2 >= t.ChordY(s.X2)) continue;
+    ++above;
+    for (const auto& k : kept.segments)
+      EXPECT_FALSE(k.WorldX1 == s.WorldX1 && k.WorldY1 == s.WorldY1 && k.Level == s.Level) << "kept above";
+  }
+  EXPECT_GT(cut, 0);
+  EXPECT_GT(above, 0);
+  EXPECT_LT(kept.segments.size(), all.segments.size());
+}
+
+TEST(ClipSegmentToBoundary, ABoundaryOfFewerThanTwoPointsCutsNothing) {
+  IslandWithBoundary t;
+  t.boundary.Count = 1;
+  EXPECT_EQ(t.Sweep(&t.boundary).segments.size(), t.Sweep(nullptr).segments.size());
+  double x1 = 0, y1 = 0, x2 = 1, y2 = 1;
+  EXPECT_TRUE(ClipSegmentToBoundary(t.boundary, true, x1, y1, x2, y2));
+}
+
+TEST(ContourLabels, OnePerLevelWithItsText) {
+  IslandWithBoundary t;
+  const Recorder r = t.Sweep(nullptr);
+  ASSERT_GT(r.labels.size(), 3u);
+  std::vector<int> levels;
+  for (const auto& l : r.labels) levels.push_back(l.Level);
+  for (std::size_t n = 1; n < levels.size(); ++n) EXPECT_LT(levels[n - 1], levels[n]);
+  EXPECT_EQ(ContourLabelText(0.87), " 0.87");
+  EXPECT_EQ(ContourLabelText(0.5), " 0.50");
+}
+
+TEST(ContourLabels, AnchorsByTheSegmentsDirectionAndPlace) {
+  struct Case {
+    const char* name;
+    double shear;  // x of point j+1 beyond point j's
+    bool vertical;
+    int anchor;
+  };
+  for (const auto& c : {Case{"vertical", 0, true, 16}, Case{"right of the middle", 0.6, false, 19},
+                        Case{"left of the middle", -0.6, false, 13}}) {
+    SCOPED_TRACE(c.name);
+    // Lines at x = i; z = y (horizontal levels) or z = x along the points.
+    auto f = c.vertical ? Field(
+                              2, 2, [](int, int j) { return 1.0 + j; }, [](int i, int) { return 1.0 + i; },
+                              [](double x, double) { return x; })
+                        : Field(
+                              2, 2, [&](int i, int j) { return 1.0 + i + c.shear * j; },
+                              [](int, int j) { return 1.0 + j; }, [](double, double y) { return y; });
+    ContourSweep sweep;
+    sweep.Labels = true;
+    const Recorder r = Sweep(Scale(), *f, Levels({2.5}), sweep);
+    ASSERT_EQ(r.labels.size(), 1u);
+    EXPECT_EQ(r.labels[0].Anchor, c.anchor);
+    // A vertical segment is steeper than 2: labelled only in repetition 2,
+    // after its segment went out.
+    EXPECT_EQ(r.segmentsBeforeLabel[0], 1u);
+  }
+}
+
+TEST(ContourLabels, NoLabelOnSegmentsShorterThanRootFive) {
+  auto f = Field(
+      2, 2, [](int i, int) { return i; }, [](int, int j) { return j; }, [](double, double y) { return y; });
+  ContourSweep sweep;
+  sweep.Labels = true;
+  // One world unit is 2 device units: the segment is 2 long.
+  const Recorder r = Sweep(Scale(2), *f, Levels({1.5}), sweep);
+  EXPECT_EQ(r.segments.size(), 1u);
+  EXPECT_TRUE(r.labels.empty());
+}
+
+TEST(ContourLabels, DistanceToEarlierLabelsShrinksWithTheRepetition) {
+  // MinLabelDistance is 0.03 of 800 = 24: d = 12, 6, 4 in repetitions 1..3.
+  struct Case {
+    double second;  // the second level; labels lie 100 x (second - 1.5) apart
+    bool labelled;
+  };
+  for (const auto& c : {Case{1.63, true}, Case{1.57, true}, Case{1.545, true}, Case{1.535, false}}) {
+    SCOPED_TRACE(c.second);
+    auto f = Field(
+        2, 2, [](int i, int) { return i; }, [](int, int j) { return j; }, [](double, double y) { return y; });
+    ContourSweep sweep;
+    sweep.Labels = true;
+    const Recorder r = Sweep(Scale(), *f, Levels({1.5, c.second}), sweep);
+    EXPECT_EQ(r.labels.size(), c.labelled ? 2u : 1u);
+  }
+}
+
+}  // namespace
+}  // namespace cambrel

@@ -1,0 +1,103 @@
+#include "model/MapFilesLoad.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "MapTestMaps.h"
+#include "model/Prompts.h"
+
+namespace cambrel {
+namespace {
+
+const std::string Data = CAMBREL_TEST_DATA;
+
+TEST(LoadMapFiles, MeasuredDataAndTheSmoothLinesOfTheSameName) {
+  auto m = NewMapModel();
+  ScriptedPrompts prompts;
+  const MapFilesLoad load = LoadMapFiles(*m, Data + "/output/demo.MEA", prompts);
+  ASSERT_EQ(load.ErrorCode, 0) << load.FailedFile;
+  EXPECT_TRUE(prompts.Texts().empty());
+  EXPECT_TRUE(m->MeasuredDataPresent);
+  EXPECT_TRUE(m->SmoothDataPresent);
+  EXPECT_FALSE(m->AutoStartFile);
+  EXPECT_EQ(m->SmoothFileName, Data + "/output/demo.SMO");
+  EXPECT_EQ(m->NumSpeedLines, 3);
+  EXPECT_EQ(m->NumBetaLines, 5);
+  // The main window's start values: the gas model and the reference marker.
+  EXPECT_DOUBLE_EQ(m->GasGamma, 1.4);
+  EXPECT_EQ(m->ReferenceMarkerColor, 0xFF00FFu);
+  // The line peaks and the reference point the file carried.
+  EXPECT_GT(m->MapLineArrayA[2], 0);
+  EXPECT_DOUBLE_EQ(m->RefSpeed, 0.5);
+}
+
+TEST(LoadMapFiles, Refusals) {
+  struct Case {
+    std::string file, failed, message;
+  };
+  for (const auto& c : {
+           Case{"/output/demo.TXT", "/output/demo.TXT",
+                "Error:\rYou can start Cambrel automatically only with a file\rwhich has the extension .MEA or .SMO"},
+           Case{"/mea/compressor.MEA", "/mea/compressor.SMO", ""},
+       }) {
+    SCOPED_TRACE(c.file);
+    auto m = NewMapModel();
+    ScriptedPrompts prompts;
+    const MapFilesLoad load = LoadMapFiles(*m, Data + c.file, prompts);
+    EXPECT_NE(load.ErrorCode, 0);
+    EXPECT_EQ(load.FailedFile, Data + c.failed);
+    EXPECT_FALSE(m->SmoothDataPresent);
+    EXPECT_FALSE(m->AutoStartFile);
+    if (!c.message.empty()) {
+      ASSERT_FALSE(prompts.Texts().empty());
+      EXPECT_EQ(prompts.Texts().front(), c.message);
+    }
+  }
+}
+
+// The refit of the limits through three grid lines is straight only to
+// rounding; the table writers want exactly straight lines.
+TEST(InstallSmoothGrid, SnapsNearlyStraightLimitsToStraightLines) {
+  auto m = testmaps::CompressorTestMap();
+  m->BetaLineParabola = {1, 2, 3, 4, 5, 6};
+  m->AutoStartFile = true;
+  ScriptedPrompts prompts;
+  ASSERT_EQ(InstallSmoothGrid(*m, true, prompts, nullptr), 0);
+  const TBetaParabolas& p = m->BetaLineParabola;
+  EXPECT_EQ(p.a0, 0.0);
+  EXPECT_EQ(p.a1, 0.0);
+  EXPECT_NEAR(p.b0, 0.1, 1e-5);
+  EXPECT_NEAR(p.c0, 0.5, 1e-4);
+  EXPECT_NEAR(p.b1, 0.16, 1e-5);
+  EXPECT_NEAR(p.c1, 0.6, 1e-4);
+}
+
+TEST(MapTestMaps, KindsAndSwitches) {
+  auto compressor = testmaps::CompressorTestMap();
+  EXPECT_EQ(compressor->NumSpeedLines, testmaps::TestLines);
+  EXPECT_EQ(compressor->NumBetaLines, testmaps::TestBetaLines);
+  EXPECT_GT(compressor->RefSpeed, 0);
+  EXPECT_TRUE(compressor->SurgeLineGiven);
+  EXPECT_NEAR(compressor->SurgeBeta[4], 0.9, 1e-6);
+
+  auto fan = testmaps::FanTestMap(true);
+  EXPECT_TRUE(fan->SecondaryDataPresent && fan->BypassRatioGiven);
+  EXPECT_GT(fan->GridBypassRatio[1][1], 0);
+  EXPECT_FALSE(testmaps::FanTestMap(false)->BypassRatioGiven);
+
+  auto propeller = testmaps::PropellerTestMap();
+  EXPECT_TRUE(propeller->PropellerMap);
+
+  testmaps::MapSwitches s;
+  s.RelativeValues = s.InterpolatedLine = s.CyclePoints = true;
+  auto switched = testmaps::CompressorTestMap(s);
+  EXPECT_TRUE(switched->RelativizedOutput);
+  EXPECT_TRUE(switched->SpeedLineInterpolated[3]);
+  EXPECT_EQ(switched->PointsPerSpeedLine[3], 1);
+  EXPECT_EQ(switched->CyclePointCount, 5);
+}
+
+}  // namespace
+}  // namespace cambrel
