@@ -115,6 +115,8 @@ const QFontMetricsF& QtSurface::Metrics() {
 }
 
 void QtSurface::DoLineTo(int x, int y) {
+  // One of the two queues holds lines at a time, so that they go out in order.
+  FlushSharpLines();
   ApplyPen();
   const TPoint from = PenPos();
   // Strokes that meet must each invert once in the not-XOR mode.

@@ -88,6 +88,7 @@ void QtSurface::FlushSharpLines() {
 
 void QtSurface::DoLineF(double x1, double y1, double x2, double y2) {
   if (sharpAxisLines_ && (x1 == x2 || y1 == y2) && CurrentPenMode() == PenMode::Copy) {
+    if (!lines_.empty()) Flush();
     const QPen pen = FractionalPen();
     if (pen != sharpPen_) {
       FlushSharpLines();

@@ -138,6 +138,25 @@ class QtSurfaceFractionalTest : public QObject {
       QCOMPARE(column == oneRow, sharp);
       QVERIFY(GreyLevels(image, QRect(4, 14, 12, 22)).size() > 3);
     }
+    // Canvas lines and sharp lines between them keep their order and pens.
+    const QImage mixed = RenderImage(40, 20, [](DrawingSurface& s) {
+      s.SetSharpAxisLines(true);
+      s.SetPenColor(0x0000FF);
+      s.SetPenWidthF(1);
+      s.LineF(0, 5, 39, 5);
+      s.SetPenColor(0xFF0000);
+      s.SetPenWidth(3);
+      s.MoveTo(20, 0);
+      s.LineTo(20, 19);
+      s.SetPenColor(0x00FF00);
+      s.SetPenWidthF(1);
+      s.LineF(0, 10, 39, 10);
+      s.SetSharpAxisLines(false);
+    });
+    QCOMPARE(mixed.pixel(5, 5), qRgb(255, 0, 0));
+    QCOMPARE(mixed.pixel(20, 5), qRgb(0, 0, 255));
+    QCOMPARE(mixed.pixel(20, 10), qRgb(0, 255, 0));
+    QCOMPARE(mixed.pixel(20, 15), qRgb(0, 0, 255));
   }
 
   void textSizesKeepTheirFractions() {
