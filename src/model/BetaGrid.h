@@ -54,6 +54,7 @@ class SortedPointBetas {
   };
   std::array<Entry, MaxPoints> entries_{};
   int count_ = 0;
+  mutable int cursor_ = 0;  // where the last nearest point lay
 };
 
 PointPair ChoosePoints(const SortedPointBetas& sorted, double target, double minSeparation);

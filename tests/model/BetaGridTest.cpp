@@ -315,7 +315,10 @@ TEST(ChoosePoints, AgreesWithAScanOfEveryPoint) {
     for (int j = 1; j <= n; ++j) b[j] = static_cast<float>(static_cast<int>(next() % 41) - 5) / 32.0f;
     const SortedPointBetas sorted(b, n);
     const double sep = 1.0 / (2.0 * (2 + next() % 59));
-    for (int k = 0; k <= 32; ++k) {
+    // Beta lines in order, backwards and at random: each pair depends on the
+    // target alone.
+    for (int step = 0; step < 99; ++step) {
+      const int k = step < 33 ? step : step < 66 ? 65 - step : static_cast<int>(next() % 33);
       const double target = k / 32.0;
       const PointPair want = PairByScan(b, n, target, sep), got = ChoosePoints(sorted, target, sep);
       ASSERT_EQ(got.p1, want.p1) << trial << " " << target;
