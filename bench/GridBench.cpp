@@ -50,7 +50,8 @@ void BuildGrid(MapModel& m) {
   for (int i = 1; i <= m.NumSpeedLines; ++i) {
     Parameter_Values betas{};
     for (int j = 1; j <= 20; ++j)
-      betas[j] = static_cast<float>(BetaBetweenLimitParabolas(m, m.MeasuredMassFlow[i][j], m.MeasuredPressureRatio[i][j]));
+      betas[j] = static_cast<float>(
+          BetaBetweenLimitParabolas(m, m.MeasuredMassFlow[i][j], m.MeasuredPressureRatio[i][j]));
     bool failed = false;
     GridLineFromMeasuredPoints(m, static_cast<std::uint8_t>(i), betas, failed);
   }
