@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Rebuilds the example map from the public axi-5 compressor map data
-# (compressor_axi5.csv: NASA's NPSS example map as published in OpenMDAO
-# pyCycle, pycycle/maps/axi5.py, Apache License 2.0):
+# (compressor_axi5.csv beside this script: NASA's NPSS example map as
+# published in OpenMDAO pyCycle, pycycle/maps/axi5.py, Apache License 2.0; see
+# README.md here):
 #   axi5.MEA  the measured-data file: one speed line per speed, the surge point
 #             (the lowest flow) marked, lines in canonical order (maptool prepare)
 #   axi5.SMO  its smooth lines on 15 beta lines, built by the program's own grid
 #             routines (maptool grid)
-# usage: examples/make-axi5.sh path/to/compressor_axi5.csv [build directory]
+# usage: examples/make-axi5.sh [compressor_axi5.csv [build directory]]
 set -euo pipefail
-csv=${1:?usage: make-axi5.sh compressor_axi5.csv [build directory]}
 here=$(cd "$(dirname "$0")" && pwd)
+csv=${1:-$here/compressor_axi5.csv}
 build=${2:-$here/../build}
 maptool=$build/tools/maptool/maptool
 raw=$(mktemp --suffix=.MEA)

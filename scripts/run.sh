@@ -11,6 +11,7 @@ if [ $# -eq 0 ]; then
   set -- "$PWD/examples/axi5.MEA"
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "run.sh: no display, so Cambrel runs on a virtual screen and shows nothing; to see it, run with a display, or take a picture: build/tools/appshot/appshot --out FILE.png -- $*" >&2
   exec xvfb-run -a build/src/app/cambrel "$@"
 fi
 exec build/src/app/cambrel "$@"

@@ -27,7 +27,6 @@
 #include "ui/NumericEditFilter.h"
 #include "app/Pictures.h"
 #include "ui/SelectCursor.h"
-#include "model/FileSystemPath.h"
 #include "model/MapModel.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
@@ -327,7 +326,9 @@ void TBitMapForm::Enable(Command c, bool on) {
   if (QAction* a = MenuItem(c)) a->setEnabled(on);
 }
 
-void TBitMapForm::SetPanel(int i, const std::string& text) { panels_[i]->setText(FromCp1252(text)); }
+void TBitMapForm::SetPanel(int i, const std::string& text) {
+  panels_[i]->setText(QString::fromStdString(ShownTextToUtf8(text)));  // a panel may name the picture's file
+}
 
 void TBitMapForm::SetTableTitles() {
   QStringList titles;
@@ -441,7 +442,7 @@ void TBitMapForm::ReadMeaBtnClick() {
   if (!prompts_.OpenFileName(request, path)) return;
   QImage picture;
   try {
-    picture = ReadPicture(QString::fromStdString(NativePath(path)));
+    picture = ReadPicture(QString::fromStdString(path));
   } catch (const std::runtime_error& e) {
     prompts_.Message(e.what(), MessageKind::Error);
     return;

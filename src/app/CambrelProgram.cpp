@@ -35,11 +35,11 @@ std::unique_ptr<Form> CreateWithModel(QtWindowRunner& runner, FormId id, MapMode
 std::vector<std::string> ProgramParameters() {
   QStringList args = QCoreApplication::arguments();
   std::vector<std::string> params;
-  for (int i = 1; i < args.size(); ++i) params.push_back(Utf8ToCp1252(args[i].toStdString()));
+  for (int i = 1; i < args.size(); ++i) params.push_back(args[i].toStdString());
   return params;
 }
 
-std::string ProgramDirectory() { return Utf8ToCp1252(QCoreApplication::applicationDirPath().toStdString()); }
+std::string ProgramDirectory() { return QCoreApplication::applicationDirPath().toStdString(); }
 
 CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>& params,
                                const std::string& programDir) {

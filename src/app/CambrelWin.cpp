@@ -227,7 +227,7 @@ void TCambrelWin::BuildStatusBar() {
 }
 
 void TCambrelWin::LoadBackground(const std::string& path) {
-  image1_->ShowPicture(FromCp1252(path));
+  image1_->ShowPicture(QString::fromStdString(path));
 }
 
 void TCambrelWin::ShowReviewTable(const SpeedReviewTable* table) {
@@ -267,7 +267,7 @@ void TCambrelWin::SyncWithLogic() {
   if (s.revision != shownStatus_) {
     shownStatus_ = s.revision;
     for (int i = 0; i < 3; ++i) {
-      panels_[i]->setText(FromCp1252(s.text[i]));
+      panels_[i]->setText(QString::fromStdString(ShownTextToUtf8(s.text[i])));  // panel 2 names the file
       if (i < 2) panels_[i]->setFixedWidth(s.width[i]);
     }
   }
@@ -294,7 +294,7 @@ void TCambrelWin::RebuildHistoryMenu() {
   int n = 0;
   for (const HistoryMenuEntry& e : entries) {
     ++n;
-    QString text = FromCp1252(e.text);
+    QString text = QString::fromStdString(ShownTextToUtf8(e.text));
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     auto* a = new QAction(QStringLiteral("&%1 %2").arg(n).arg(text), this);
     a->setObjectName(QStringLiteral("History%1").arg(n));

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "model/FileSystemPath.h"
 #include "app/CommandLine.h"
 #include "app/DataFileCommands.h"
 #include "model/BetaGrid.h"
@@ -36,7 +35,7 @@ std::string GetTempDir() {
   std::error_code ec;
   auto dir = std::filesystem::temp_directory_path(ec);
   if (ec) return {};
-  std::string s = ModelPath(dir.string());
+  std::string s = dir.string();
   if (s.empty() || s.back() != '/') s += '/';
   return s;
 }
@@ -68,12 +67,12 @@ void CambrelWinLogic::FormCreate(const std::vector<std::string>& params, const s
   m.DataDir = cl.DataDir;
   if (cl.AutoStartFile) {
     std::error_code ec;
-    auto absolute = std::filesystem::absolute(NativePath(cl.Argument), ec);
-    startFileName_ = ec ? cl.Argument : ModelPath(absolute.string());
+    auto absolute = std::filesystem::absolute(cl.Argument, ec);
+    startFileName_ = ec ? cl.Argument : absolute.string();
   }
 
   std::error_code ec;
-  std::filesystem::current_path(NativePath(m.DataDir), ec);
+  std::filesystem::current_path(m.DataDir, ec);
   if (ec) {
     prompts.Message("Stop: Path to map files " + m.DataDir + " not found\r" +
                     "Enclose the maps path name with < and > when your path name\r" +
@@ -83,7 +82,7 @@ void CambrelWinLogic::FormCreate(const std::vector<std::string>& params, const s
     // The history file is found by this name after the directory changed, so
     // a relative data directory becomes absolute here.
     auto current = std::filesystem::current_path(ec);
-    if (!ec) m.DataDir = ModelPath(current.string());
+    if (!ec) m.DataDir = current.string();
   }
 
   if (history.Load(m.DataDir + "/" + HistoryFile)) history.UpdateHistoryMenu();

@@ -79,7 +79,7 @@ TEditFileForm::~TEditFileForm() = default;
 template <class Command>
 void TEditFileForm::Run(Command command) {
   command();
-  setWindowTitle(QString::fromStdString(Cp1252ToUtf8(logic_.CurrentFile())));
+  setWindowTitle(QString::fromStdString(logic_.CurrentFile()));
 }
 
 void TEditFileForm::BuildMenus(QMenuBar* bar) {

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <system_error>
 
-#include "model/FileSystemPath.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "model/TextCodec.h"
@@ -21,7 +20,7 @@ std::string SystemErrorText(int error) {
 
 bool LoadTextFile(const std::string& path, std::vector<std::string>& lines, std::string& error) {
   errno = 0;
-  std::ifstream in(NativePath(path), std::ios::binary);
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = SystemErrorText(errno);
     return false;

@@ -3,7 +3,6 @@
 #include <QImageReader>
 #include <stdexcept>
 
-#include "model/TextCodec.h"
 
 namespace cambrel {
 
@@ -12,8 +11,9 @@ QImage ReadPicture(const QString& path, QSize size) {
   if (!size.isEmpty()) reader.setScaledSize(size);
   QImage image = reader.read();
   if (image.isNull())
-    throw std::runtime_error(Utf8ToCp1252(
-        QStringLiteral("Cannot read the picture %1\r%2").arg(path, reader.errorString()).toStdString()));
+    // The message names the file as the file system spells it.
+    throw std::runtime_error(
+        QStringLiteral("Cannot read the picture %1\r%2").arg(path, reader.errorString()).toStdString());
   return image;
 }
 

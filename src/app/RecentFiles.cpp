@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "model/FileSystemPath.h"
 #include "model/TextFile.h"
 
 namespace cambrel {

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
-#include <memory>
 
 #include "app/CambrelWinLogic.h"
 #include "app/DataFileCommands.h"
@@ -31,30 +29,6 @@ const char* const MeasuredDataFilter = "Measured Data|*.MEA|All Files|*.*";
 const char* const SmoothDataFilter = "Smooth Data|*.SMO|All Files|*.*";
 
 int GridLines(const MapModel& m) { return std::min<int>(m.NumSpeedLines, MaxLines); }
-
-// AutoStartFile is a reading mode while the combined read runs: the smooth
-// file's type code decides the fan flag and the speed review asks nothing.
-class AutoStartMode {
- public:
-  explicit AutoStartMode(MapModel& m) : m_(m) { m_.AutoStartFile = true; }
-  ~AutoStartMode() { m_.AutoStartFile = false; }
-  AutoStartMode(const AutoStartMode&) = delete;
-  AutoStartMode& operator=(const AutoStartMode&) = delete;
-
- private:
-  MapModel& m_;
-};
-
-MapFileReadResult ReadFile(const std::string& fileName, MapModel& m, Prompter& prompts, MapDataTarget target) {
-  try {
-    return ReadMapDataFile(fileName, m, prompts, target);
-  } catch (const std::exception&) {
-    m.LastErrorCode = 1;
-    MapFileReadResult failed;
-    failed.ErrorCode = 1;
-    return failed;
-  }
-}
 
 void ShowTitleAndFile(CambrelWinLogic& w, const std::string& fileName) {
   TrimTrailingBlanks(w.model.MapTitle);
@@ -108,7 +82,7 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
   m.SmoothDataMode = true;
   std::string fileName;
   if (!ChooseFileToOpen(*this, SmoothDataFilter, "SMO", fileName)) return;
-  const MapFileReadResult read = ReadFile(fileName, m, prompts, MapDataTarget::Grid);
+  const MapFileReadResult read = ReadMapDataFileGuarded(fileName, m, prompts, MapDataTarget::Grid);
   if (m.LastErrorCode == 0) {
     m.SmoothFileName = fileName;
     m.ModifiedMarker.clear();
@@ -189,7 +163,7 @@ void CambrelWinLogic::MeasuredSmoothData1Click() {
 
   m.PropellerMap = false;
   m.SmoothDataMode = false;
-  ReadFile(fileName, m, prompts, MapDataTarget::Measured);
+  ReadMapDataFileGuarded(fileName, m, prompts, MapDataTarget::Measured);
   ShowTitleAndFile(*this, fileName);
   // A file that failed to read is neither remembered nor checked.
   if (m.LastErrorCode != 0) return ReadError(*this, fileName);
@@ -200,7 +174,7 @@ void CambrelWinLogic::MeasuredSmoothData1Click() {
   const std::string smoothFile = SmoothFileOf(fileName);
   openDialogFileName = smoothFile;
   m.SmoothDataMode = true;
-  const MapFileReadResult read = ReadFile(smoothFile, m, prompts, MapDataTarget::Grid);
+  const MapFileReadResult read = ReadMapDataFileGuarded(smoothFile, m, prompts, MapDataTarget::Grid);
   if (m.LastErrorCode != 0) return ReadError(*this, smoothFile);
   m.SmoothFileName = smoothFile;
 
@@ -229,7 +203,7 @@ void CambrelWinLogic::OpenHistoryFile(std::size_t historyIndex) {
   ClearGridData(m);
   ClearStatusBar(status, ToolPanelWidth);
   DisableDataCommands(*this);
-  ReadFile(fileName, m, prompts, MapDataTarget::Measured);
+  ReadMapDataFileGuarded(fileName, m, prompts, MapDataTarget::Measured);
   if (m.LastErrorCode != 0) return ReadError(*this, fileName);
   m.MeasuredFileName = fileName;
   ShowTitleAndFile(*this, fileName);
@@ -237,7 +211,7 @@ void CambrelWinLogic::OpenHistoryFile(std::size_t historyIndex) {
 
   const std::string smoothFile = ChangeFileExt(fileName, ".SMO");
   m.SmoothDataMode = true;
-  const MapFileReadResult read = ReadFile(smoothFile, m, prompts, MapDataTarget::Grid);
+  const MapFileReadResult read = ReadMapDataFileGuarded(smoothFile, m, prompts, MapDataTarget::Grid);
   if (m.LastErrorCode != 0) {
     ClearGridData(m);
     DisableDataCommands(*this);
@@ -271,7 +245,7 @@ void CambrelWinLogic::AutomaticLoad() {
   };
 
   m.SmoothDataMode = extension == ".SMO";
-  ReadFile(file, m, prompts, MapDataTarget::Measured);
+  ReadMapDataFileGuarded(file, m, prompts, MapDataTarget::Measured);
   ShowTitleAndFile(*this, file);
   if (m.LastErrorCode != 0) return halt(file);
 
@@ -279,23 +253,8 @@ void CambrelWinLogic::AutomaticLoad() {
   CheckMeasuredLines(*this);
   const std::string smoothFile = SmoothFileOf(file);
   m.SmoothDataMode = true;
-  const MapFileReadResult read = ReadFile(smoothFile, m, prompts, MapDataTarget::Grid);
-  if (m.LastErrorCode == 0) {
-    // The grid is checked on a copy: installing it completes it again, and a
-    // relativized grid must be made absolute only once.
-    auto check = std::make_unique<MapModel>(m);
-    if (!FinishBetaLineData(*check)) {
-      m.LastErrorCode = 1;
-    } else {
-      RecomputeSpecificWork(*check);
-      ComputeBetaLimitParabolas(*check);
-      m.LastErrorCode = check->LastErrorCode;
-      if (!GridIsEquidistant(*check)) {
-        m.LastErrorCode = 111;
-        prompts.Message("The data points in the *.SMO file are not consistent with an equidistant beta line grid.");
-      }
-    }
-  }
+  const MapFileReadResult read = ReadMapDataFileGuarded(smoothFile, m, prompts, MapDataTarget::Grid);
+  if (m.LastErrorCode == 0) CheckSmoothGrid(m, prompts);
   if (m.LastErrorCode != 0) return halt(smoothFile);
 
   // Named before it is installed, so that the status bar shows it.

@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "model/FileSystemPath.h"
-
 namespace cambrel {
 
 std::string ExtractFileName(const std::string& path) {
@@ -30,7 +28,7 @@ std::string ChangeFileExt(const std::string& path, const std::string& extension)
 
 bool SameFile(const std::string& a, const std::string& b) {
   namespace fs = std::filesystem;
-  const fs::path pa(NativePath(a)), pb(NativePath(b));
+  const fs::path pa(a), pb(b);
   std::error_code error;
   if (fs::exists(pa, error) && fs::exists(pb, error)) {
     const bool same = fs::equivalent(pa, pb, error);

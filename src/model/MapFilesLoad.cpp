@@ -43,7 +43,20 @@ std::string UpperExtension(const std::string& file) {
   return extension;
 }
 
-MapFileReadResult ReadGuarded(const std::string& file, MapModel& m, Prompter& prompts, MapDataTarget target) {
+MapFilesLoad Failed(const MapModel& m, const std::string& file) {
+  MapFilesLoad result;
+  result.ErrorCode = m.LastErrorCode != 0 ? m.LastErrorCode : 1;
+  result.FailedFile = file;
+  return result;
+}
+
+}  // namespace
+
+AutoStartMode::AutoStartMode(MapModel& m) : m_(m) { m_.AutoStartFile = true; }
+AutoStartMode::~AutoStartMode() { m_.AutoStartFile = false; }
+
+MapFileReadResult ReadMapDataFileGuarded(const std::string& file, MapModel& m, Prompter& prompts,
+                                         MapDataTarget target) {
   try {
     return ReadMapDataFile(file, m, prompts, target);
   } catch (const std::exception&) {
@@ -53,25 +66,6 @@ MapFileReadResult ReadGuarded(const std::string& file, MapModel& m, Prompter& pr
     return failed;
   }
 }
-
-MapFilesLoad Failed(const MapModel& m, const std::string& file) {
-  MapFilesLoad result;
-  result.ErrorCode = m.LastErrorCode != 0 ? m.LastErrorCode : 1;
-  result.FailedFile = file;
-  return result;
-}
-
-// Clears AutoStartFile however the load ends: it is a reading mode only while
-// the load runs.
-struct AutoStartMode {
-  explicit AutoStartMode(MapModel& model) : m(model) { m.AutoStartFile = true; }
-  ~AutoStartMode() { m.AutoStartFile = false; }
-  AutoStartMode(const AutoStartMode&) = delete;
-  AutoStartMode& operator=(const AutoStartMode&) = delete;
-  MapModel& m;
-};
-
-}  // namespace
 
 void SetMainWindowStartValues(MapModel& m) {
   SetDefaultGasModel(m);
@@ -203,6 +197,21 @@ std::int32_t InstallSmoothGrid(MapModel& m, bool surgeSectionRead, Prompter& pro
   return m.LastErrorCode;
 }
 
+std::int32_t CheckSmoothGrid(MapModel& m, Prompter& prompts) {
+  // The grid is checked on a copy: installing it completes it again, and a
+  // relativized grid must be made absolute only once.
+  auto check = std::make_unique<MapModel>(m);
+  if (!FinishBetaLineData(*check)) return m.LastErrorCode = 1;
+  RecomputeSpecificWork(*check);
+  ComputeBetaLimitParabolas(*check);
+  m.LastErrorCode = check->LastErrorCode;
+  if (!GridIsEquidistant(*check)) {
+    m.LastErrorCode = 111;
+    prompts.Message("The data points in the *.SMO file are not consistent with an equidistant beta line grid.");
+  }
+  return m.LastErrorCode;
+}
+
 MapFilesLoad LoadMeasuredFile(MapModel& m, const std::string& file, Prompter& prompts) {
   MapFilesLoad result;
   SetMainWindowStartValues(m);
@@ -214,7 +223,7 @@ MapFilesLoad LoadMeasuredFile(MapModel& m, const std::string& file, Prompter& pr
     return Failed(m, file);
   }
   m.SmoothDataMode = extension == ".SMO";
-  ReadGuarded(file, m, prompts, MapDataTarget::Measured);
+  ReadMapDataFileGuarded(file, m, prompts, MapDataTarget::Measured);
   TrimTrailingBlanks(m.MapTitle);
   if (m.LastErrorCode != 0) return Failed(m, file);
   m.MeasuredFileName = file;
@@ -230,23 +239,8 @@ MapFilesLoad LoadSmoothFile(MapModel& m, const std::string& smoothFile, Prompter
   MapFilesLoad result;
   AutoStartMode autoStart(m);
   m.SmoothDataMode = true;
-  const MapFileReadResult read = ReadGuarded(smoothFile, m, prompts, MapDataTarget::Grid);
-  if (m.LastErrorCode == 0) {
-    // The grid is checked on a copy: installing it completes it again, and a
-    // relativized grid must be made absolute only once.
-    auto check = std::make_unique<MapModel>(m);
-    if (!FinishBetaLineData(*check)) {
-      m.LastErrorCode = 1;
-    } else {
-      RecomputeSpecificWork(*check);
-      ComputeBetaLimitParabolas(*check);
-      m.LastErrorCode = check->LastErrorCode;
-      if (!GridIsEquidistant(*check)) {
-        m.LastErrorCode = 111;
-        prompts.Message("The data points in the *.SMO file are not consistent with an equidistant beta line grid.");
-      }
-    }
-  }
+  const MapFileReadResult read = ReadMapDataFileGuarded(smoothFile, m, prompts, MapDataTarget::Grid);
+  if (m.LastErrorCode == 0) CheckSmoothGrid(m, prompts);
   if (m.LastErrorCode != 0) {
     ClearGridData(m);
     return Failed(m, smoothFile);

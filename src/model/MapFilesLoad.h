@@ -7,12 +7,32 @@
 #include <cstdint>
 #include <string>
 
+#include "model/MapDataReader.h"
 #include "model/MapModel.h"
 #include "model/SpeedLineReview.h"
 
 namespace cambrel {
 
 class Prompter;
+
+// AutoStartFile is a reading mode while a combined read of measured data and
+// smooth lines runs: the smooth file's type code decides the fan flag and the
+// speed review asks nothing. Set for the life of the guard.
+class AutoStartMode {
+ public:
+  explicit AutoStartMode(MapModel& m);
+  ~AutoStartMode();
+  AutoStartMode(const AutoStartMode&) = delete;
+  AutoStartMode& operator=(const AutoStartMode&) = delete;
+
+ private:
+  MapModel& m_;
+};
+
+// ReadMapDataFile, with an unexpected failure of the reader turned into the
+// error code 1.
+MapFileReadResult ReadMapDataFileGuarded(const std::string& file, MapModel& m, Prompter& prompts,
+                                         MapDataTarget target);
 
 // The values the main window gives the model when it is created, before any
 // file is read: the gas model, the unit system, the cleared flags and data,
@@ -46,6 +66,11 @@ void SurgeBetasFromSurgeLine(MapModel& m);
 // On a grid of equidistant beta lines the nodes of one beta line share their
 // beta between the limit parabolas (within one beta step).
 bool GridIsEquidistant(const MapModel& m);
+
+// The check of a grid just read at start, on a copy of the model: it must
+// complete (lines of one point count) and lie on equidistant beta lines
+// (111, with its message). The error code, also left in LastErrorCode.
+std::int32_t CheckSmoothGrid(MapModel& m, Prompter& prompts);
 
 // Installs a grid just read: limit parabolas through three grid lines (nearly
 // straight ones snapped to straight lines), the beta of every measured point,

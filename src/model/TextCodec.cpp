@@ -44,7 +44,42 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
+// Valid UTF-8 (shortest forms, no surrogates, at most U+10FFFF) with at least
+// one multibyte character.
+bool IsUtf8BeyondAscii(std::string_view s) {
+  bool multibyte = false;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    int extra = 0;
+    char32_t c = 0;
+    if (b >= 0xC2 && b <= 0xDF) extra = 1, c = b & 0x1F;
+    else if (b >= 0xE0 && b <= 0xEF) extra = 2, c = b & 0x0F;
+    else if (b >= 0xF0 && b <= 0xF4) extra = 3, c = b & 0x07;
+    else return false;
+    if (i + static_cast<std::size_t>(extra) >= s.size()) return false;
+    for (int k = 1; k <= extra; ++k) {
+      const auto n = static_cast<unsigned char>(s[i + k]);
+      if ((n & 0xC0) != 0x80) return false;
+      c = (c << 6) | (n & 0x3F);
+    }
+    if ((extra == 2 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) || (extra == 3 && (c < 0x10000 || c > 0x10FFFF)))
+      return false;
+    multibyte = true;
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return multibyte;
+}
+
 }  // namespace
+
+std::string ShownTextToUtf8(std::string_view text) {
+  if (IsUtf8BeyondAscii(text)) return std::string(text);
+  return Cp1252ToUtf8(text);
+}
 
 std::string Cp1252ToUtf8(std::string_view cp1252) {
   std::string out;

@@ -1,6 +1,5 @@
 #include "model/TextFile.h"
 
-#include "model/FileSystemPath.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -33,7 +32,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
-  std::ifstream in(NativePath(path), std::ios::binary);
+  std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return false;
@@ -60,7 +59,7 @@ std::string JoinCrlf(const std::vector<std::string>& lines) {
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  fs::path target(NativePath(path));
+  fs::path target(path);
   std::random_device rd;
   fs::path temp = target;
   temp += ".tmp" + std::to_string(rd() % 1000000);
@@ -85,7 +84,7 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
 }
 
 bool AppendTextLines(const std::string& path, const std::vector<std::string>& lines) {
-  std::ofstream out(NativePath(path), std::ios::binary | std::ios::app);
+  std::ofstream out(path, std::ios::binary | std::ios::app);
   if (!out) return false;
   std::string text = JoinCrlf(lines);
   out.write(text.data(), static_cast<std::streamsize>(text.size()));

@@ -65,7 +65,8 @@ std::vector<ButtonAnswer> ButtonsOf(Buttons b) {
 }  // namespace
 
 QString MessageText(const std::string& cp1252) {
-  QString text = FromCp1252(cp1252);
+  // A message may name a file, spelled as the file system spells it.
+  QString text = QString::fromStdString(ShownTextToUtf8(cp1252));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return text;
@@ -120,10 +121,11 @@ bool QtPrompter::FileName(const FileBoxRequest& request, std::string& path, bool
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!request.Filter.empty()) dialog.setNameFilter(QtFileFilter(request.Filter));
   if (!request.DefaultExtension.empty()) dialog.setDefaultSuffix(FromCp1252(request.DefaultExtension));
-  if (!request.InitialDir.empty()) dialog.setDirectory(FromCp1252(request.InitialDir));
-  if (!request.FileName.empty()) dialog.selectFile(FromCp1252(request.FileName));
+  // File names stay as the file system spells them (UTF-8), both ways.
+  if (!request.InitialDir.empty()) dialog.setDirectory(QString::fromStdString(request.InitialDir));
+  if (!request.FileName.empty()) dialog.selectFile(QString::fromStdString(request.FileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  path = ToCp1252(dialog.selectedFiles().front());
+  path = dialog.selectedFiles().front().toStdString();
   return true;
 }
 

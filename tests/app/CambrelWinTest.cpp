@@ -142,13 +142,19 @@ void CambrelWinTest::ExitAsksFirst() {
   QCOMPARE(w.prompts.Texts(), std::vector<std::string>{"Exit Cambrel ?"});
   QVERIFY(w.win->isVisible());
 
-  w.model->MeasuredFileName = "/maps/new.MEA";
+  // A name Windows-1252 cannot hold ("/maps/mapy łopatki/ø中.MEA") shows and
+  // is kept as the file system spells it.
+  const std::string name = "/maps/mapy \xC5\x82opatki/\xC3\xB8\xE4\xB8\xAD.MEA";
+  w.model->MeasuredFileName = name;
+  w.Logic().status.SetText(2, name);
+  w.win->SyncWithLogic();
+  QCOMPARE(w.win->StatusPanel(2)->text(), QString::fromUtf8("/maps/mapy \u0142opatki/\u00F8\u4E2D.MEA"));
   w.prompts.AnswerNext(Answer::Yes);
   w.win->Action(Cmd::Exit1)->trigger();
   QVERIFY(!w.win->isVisible());
   QFile history(w.programDir.filePath("HISTORY.HST"));
   QVERIFY(history.open(QIODevice::ReadOnly));
-  QVERIFY(history.readLine() == "/maps/new.MEA\r\n");
+  QVERIFY(history.readLine() == QByteArray::fromStdString(name + "\r\n"));
 }
 
 void CambrelWinTest::CommandsRunFromTheirButtons() {

@@ -21,6 +21,7 @@ class ReadCommandsTest : public QObject {
   void FaultyLineOpensTheEditorWithTheLineMarked();
   void TooFewLinesLeaveOnlyTheEditor();
   void RelativizedFileAsksForTheDesignPoint();
+  void BypassRatioIsGivenWhenTheFirstPointHasOne();
   void PolytropicEfficienciesAreConvertedOnce();
   void SmallFlowsAreScaledWithTheCyclePoints();
   void ARefusedOrCancelledRead();
@@ -117,6 +118,20 @@ void ReadCommandsTest::TooFewLinesLeaveOnlyTheEditor() {
     s.CheckEnabled({Cmd::EditBtn, Cmd::EditMeasuredData}, true);
     s.CheckEnabled({Cmd::Grid1, Cmd::DefineGridBtn, Cmd::ReadSmoothLines}, false);
     QCOMPARE(s.logic.status.text[0], std::string());
+  }
+}
+
+void ReadCommandsTest::BypassRatioIsGivenWhenTheFirstPointHasOne() {
+  struct Case {
+    const char* file;
+    bool given;
+  };
+  for (const Case& c : {Case{"app/fan-bypass.MEA", true}, Case{"app/fan-bypass-zero-first.MEA", false},
+                        Case{"mea/grid-three-lines.MEA", false}}) {
+    Shell s;
+    s.ReadMeasured(Data(c.file));
+    QVERIFY2(s.m.MeasuredDataPresent, c.file);
+    QVERIFY2(s.m.BypassRatioGiven == c.given, c.file);
   }
 }
 

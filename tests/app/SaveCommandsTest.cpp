@@ -3,6 +3,7 @@
 // to save afterwards.
 
 #include "FileCommandsFixture.h"
+#include "app/RecentFiles.h"
 #include "model/CycleDataFile.h"
 #include "model/MapDataReader.h"
 #include "model/MapDataWriter.h"
@@ -46,6 +47,7 @@ class SaveCommandsTest : public QObject {
   void cleanup() { QDir::setCurrent(startDir_); }
 
   void MeasuredDataAreSavedAsTheWriterWritesThem();
+  void NamesWindows1252CannotHoldOpenSaveAndStayInTheHistory();
   void SmoothDataWithTheSurgeLineSection();
   void RelativizedMapIsSavedRelative();
   void FailedSaveChangesNothing();
@@ -94,6 +96,46 @@ void SaveCommandsTest::MeasuredDataAreSavedAsTheWriterWritesThem() {
     s.logic.Measured1Click();
     QCOMPARE(s.prompts.requests.back().FileName, std::string("saved.MEA"));
   }
+}
+
+void SaveCommandsTest::NamesWindows1252CannotHoldOpenSaveAndStayInTheHistory() {
+  Shell s;
+  // "mapy łopatki/ø中.MEA" in UTF-8, as the file box and the file system give it.
+  const std::string folderName = "mapy \xC5\x82opatki", fileName = "\xC3\xB8\xE4\xB8\xAD";
+  QVERIFY(QDir(s.work.path()).mkdir(QString::fromStdString(folderName)));
+  const std::string mea = s.Copy("app/pair/three-lines.MEA", folderName + "/" + fileName + ".MEA");
+  const std::string smo = s.Copy("app/pair/three-lines.SMO", folderName + "/" + fileName + ".SMO");
+  QVERIFY(mea.find(folderName) != std::string::npos);
+  s.ReadMeasuredAndSmooth(mea);
+  QCOMPARE(s.prompts.Texts(), Texts{});
+  QVERIFY(s.m.MeasuredDataPresent && s.m.SmoothDataPresent);
+  QCOMPARE(s.m.MeasuredFileName, mea);
+  QCOMPARE(s.logic.status.text[2], smo + " ");
+  QCOMPARE(s.logic.history.History().front(), mea);
+
+  const std::string saved = s.Work(folderName + "/zapis " + fileName + ".MEA");
+  s.prompts.FileNext(saved);
+  s.logic.Dispatch(Cmd::Measured1);
+  QCOMPARE(s.prompts.Texts(), Texts{});
+  QCOMPARE(s.m.MeasuredFileName, saved);
+  QCOMPARE(s.logic.status.text[2], saved + " ");
+  std::vector<std::string> expected;
+  WriteMeasuredMapFile(s.m, false, expected);
+  QCOMPARE(FileLines(saved), expected);
+
+  Shell again;
+  again.ReadMeasured(saved);
+  QCOMPARE(again.prompts.Texts(), Texts{});
+  QVERIFY(again.m.MeasuredDataPresent);
+  QCOMPARE(again.m.MeasuredFileName, saved);
+
+  // The history file keeps the name byte for byte.
+  s.prompts.AnswerNext(Answer::Yes);
+  QVERIFY(s.logic.FormCloseQuery());
+  RecentFiles kept;
+  QVERIFY(kept.Load(s.m.DataDir + "/" + CambrelWinLogic::HistoryFile));
+  QCOMPARE(kept.History().front(), saved);
+  QVERIFY(std::find(kept.History().begin(), kept.History().end(), mea) != kept.History().end());
 }
 
 void SaveCommandsTest::SmoothDataWithTheSurgeLineSection() {

@@ -89,8 +89,9 @@ TEST(CellSegments, CornerCases) {
 
 TEST(SweepContours, CrossingsOfAPlaneLieOnItsLevelLines) {
   // A sheared grid.
+  // A sheared grid; nodes and plane exact in single precision.
   auto f = Field(
-      6, 7, [](int i, int j) { return 0.5 + i + 0.3 * j; }, [](int i, int j) { return 0.4 * j + 0.2 * i; },
+      6, 7, [](int i, int j) { return 0.5 + i + 0.25 * j; }, [](int i, int j) { return 0.375 * j + 0.125 * i; },
       [](double x, double y) { return 0.5 * x + 0.25 * y + 1; });
   ContourSweep sweep;
   sweep.Family = ContourFamily::WorkCoefficient;
@@ -98,8 +99,8 @@ TEST(SweepContours, CrossingsOfAPlaneLieOnItsLevelLines) {
   ASSERT_GT(r.segments.size(), 10u);
   for (const auto& s : r.segments) {
     const double level = std::array<double, 3>{2.3, 3.1, 4.05}[s.Level - 1];
-    EXPECT_NEAR(0.5 * s.WorldX1 + 0.25 * s.WorldY1 + 1, level, 1e-6);  // float nodes
-    EXPECT_NEAR(0.5 * s.WorldX2 + 0.25 * s.WorldY2 + 1, level, 1e-6);
+    EXPECT_NEAR(0.5 * s.WorldX1 + 0.25 * s.WorldY1 + 1, level, 1e-9);
+    EXPECT_NEAR(0.5 * s.WorldX2 + 0.25 * s.WorldY2 + 1, level, 1e-9);
     EXPECT_NEAR(s.X1, 100 + 100 * s.WorldX1, 1e-9);
     EXPECT_NEAR(s.Y2, 900 - 100 * s.WorldY2, 1e-9);
   }
@@ -139,6 +140,42 @@ TEST(SweepContours, AnInnerLevelOfAnIslandIsAClosedPolygon) {
   }
   EXPECT_EQ(walked, r.segments.size());
   EXPECT_EQ(at, (Point{r.segments[0].WorldX1, r.segments[0].WorldY1}));
+}
+
+// Efficiency where the pressure ratio is not valid (below 1): extrapolated
+// from the lowest valid point and the one above it, or that point's value
+// when the line has none above it; points above every valid one keep their
+// own values.
+TEST(PlanEfficiencyContours, RepairWherePressureRatiosAreInvalid) {
+  auto m = NewMapModel();
+  TMapMatrix s{}, x{}, y{};
+  struct Case {
+    std::vector<double> pr, eff, z;
+  };
+  const std::vector<Case> cases = {
+      {{0.9, 0.95, 1.2, 1.4}, {0.5, 0.5, 0.8, 0.85}, {0.7, 0.75, 0.8, 0.85}},
+      // Invalid points above the only valid one keep their values; below it
+      // the line goes on through the source value above.
+      {{0.9, 1.2, 0.95, 0.9}, {0.5, 0.8, 0.6, 0.4}, {1.0, 0.8, 0.6, 0.4}},
+      {{0.9, 0.9, 0.9, 1.5}, {0.5, 0.6, 0.7, 0.8}, {0.8, 0.8, 0.8, 0.8}},   // only the top point valid
+  };
+  TContourArgs a;
+  a.S = &s, a.X = &x, a.Y = &y;
+  a.NumLines = static_cast<std::uint8_t>(cases.size());
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    const int i = static_cast<int>(c) + 1;
+    a.PointCount[i] = 4;
+    for (int j = 1; j <= 4; ++j) {
+      x[i][j] = static_cast<float>(j);
+      y[i][j] = static_cast<float>(cases[c].pr[j - 1]);
+      s[i][j] = static_cast<float>(cases[c].eff[j - 1]);
+    }
+  }
+  auto plan = std::make_unique<ContourPlan>();
+  ASSERT_TRUE(PlanEfficiencyContours(*m, a, false, *plan));
+  for (std::size_t c = 0; c < cases.size(); ++c)
+    for (int j = 1; j <= 4; ++j)
+      EXPECT_NEAR(plan->Field.Z[c + 1][j], cases[c].z[j - 1], 1e-6) << "line " << c + 1 << " point " << j;
 }
 
 TEST(SweepContours, ANonFiniteCrossingDropsItsSegment) {

@@ -120,7 +120,15 @@ TEST(GDIDrawEfficiencyContours, DottedLinesAndTheSameLevels) {
   const auto lines = std::count_if(r.canvas.Calls().begin(), r.canvas.Calls().end(),
                                    [](const auto& c) { return c.kind == RecordingSurface::Kind::LineF; });
   EXPECT_GT(lines, 20);
-  // The caller's pen is back.
+  // Dotted, 1.5 line widths, labels in the layer's text; the caller's pen is
+  // back afterwards.
+  const auto pens = r.canvas.Lines({RecordingSurface::Kind::PenStyle, RecordingSurface::Kind::PenWidth});
+  ASSERT_GE(pens.size(), 2u);
+  EXPECT_EQ(pens[0], "PenStyle Dot");
+  EXPECT_EQ(pens[1], "PenWidth 1.5");
+  const auto texts = r.canvas.Lines({RecordingSurface::Kind::TextOutF});
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                          [](const std::string& t) { return t.find("0.87") != std::string::npos; }));
   EXPECT_EQ(r.canvas.CurrentPenStyle(), PenStyle::Solid);
 }
 

@@ -75,6 +75,22 @@ TEST(AxisNumbers, XAxisThinsIntegersWithAnOddLastDigit) {
   EXPECT_EQ(Prepare(400, false, 0, 50000).Labels(), (Texts{"0", "*", "20", "*", "40", "*"}));
 }
 
+TEST(AxisNumbers, AxisOfThreeTicksShowsEveryNumber) {
+  // Three ticks 0, 10, 20: an axis of fewer than four ticks shows every
+  // number, odd last digit or not (with five ticks 10 and 30 are left out).
+  EXPECT_EQ(Prepare(120, false, 0, 20).Labels(), (Texts{"0", "10", "20"}));
+}
+
+TEST(AxisNumbers, CrowdingBlanksNoNumberBeyondTheNineteenth) {
+  // Twenty numbers around the shortest (the first): every second one up to
+  // index 19 goes, the twentieth stays.
+  TickLabelArray labels;
+  labels[1] = "5";
+  for (int i = 2; i <= 20; ++i) labels[i] = "10";
+  ThinCrowdedXNumbers(labels, 20, 10, 2, 100);
+  for (int i = 1; i <= 20; ++i) EXPECT_EQ(labels[i], i % 2 == 0 && i <= 19 ? "*" : (i == 1 ? "5" : "10")) << i;
+}
+
 TEST(AxisNumbers, NumbersWithMostDecimalsGiveWayOnANarrowPage) {
   // 0 .25 .5 .75 1 on 200 units: the two-decimal numbers need 4 x 5 x 10 = 200.
   EXPECT_EQ(Prepare(200, true, 0, 1, 1000).Labels(), (Texts{"0", "*", ".5", "*", "1"}));

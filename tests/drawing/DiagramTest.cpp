@@ -87,6 +87,40 @@ TEST(Diagram, GoldenDisplayListOfASmallMap) {
   ASSERT_TRUE(ReadTextLines(golden, expected));
   ASSERT_EQ(ps.PlotCommandList.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(ps.PlotCommandList[i], expected[i]) << "line " << i + 1;
+
+  // What the list must show, whatever it was regenerated from. The page is
+  // A4 landscape in 0.01 mm: margins 0.11 x 29700 left, 0.4 x that right,
+  // 0.1 x 21000 top and bottom, so the plot area runs 3267 .. 28393 and
+  // 2100 .. 18900.
+  const Texts& list = ps.PlotCommandList;
+  auto hasLine = [&](const std::string& a, const std::string& b) {
+    for (std::size_t i = 0; i + 1 < list.size(); ++i)
+      if ((list[i] == "MT:" + a && list[i + 1] == "LT:" + b) || (list[i] == "MT:" + b && list[i + 1] == "LT:" + a))
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(hasLine("3267;18900", "3267;2100"));    // y axis
+  EXPECT_TRUE(hasLine("3267;18900", "28393;18900"));  // x axis
+  EXPECT_TRUE(hasLine("3267;2100", "28393;2100"));    // top border
+  EXPECT_TRUE(hasLine("28393;2100", "28393;18900"));  // right border
+  // Three curves of four points: one marker shape per line (squares, then
+  // triangles and diamonds as polygons of 4 and 5 corners), four of each.
+  auto count = [&](const std::string& prefix, std::size_t fields) {
+    return std::count_if(list.begin(), list.end(), [&](const std::string& l) {
+      return l.starts_with(prefix) && static_cast<std::size_t>(std::count(l.begin(), l.end(), ';')) == fields - 1;
+    });
+  };
+  EXPECT_EQ(count("RT:", 4), 4);
+  EXPECT_EQ(count("PG:", 8), 4);
+  EXPECT_EQ(count("PG:", 10), 4);
+  // The line labels: each line's speed, blank-padded, along its line.
+  Texts labels;
+  for (const std::string& l : list)
+    if (l.starts_with("TX:") && l.ends_with(" ")) labels.push_back(l.substr(l.rfind(';') + 1));
+  EXPECT_EQ(labels, (Texts{" 0.5 ", " 0.75 ", " 1 "}));
+  for (const char* title : {"Small compressor map", "Corrected Flow", "Press Ratio"})
+    EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const std::string& l) { return l.ends_with(title); }))
+        << title;
 }
 
 TEST(Diagram, RangesAndPageAreWrittenBackAndThePenIsRestored) {

@@ -165,6 +165,26 @@ TEST(GridLineFromMeasuredPoints, UndefinedWorkCountsAsEfficiencyPointEightyFive)
   }
 }
 
+TEST(GridLineFromMeasuredPoints, WorkLimitsBelowAndAbovePressureRatioOne) {
+  // At flow 2 the beta lines' pressure ratios run 0.8, 0.9, 1.0, 1.1, 1.2. A
+  // measured work far below anything possible is raised to 0.95 times the
+  // isentropic work where the pressure ratio is at most 1, to 1.05 times it
+  // above 1, and to 0.001 where that is nearer 0.
+  auto m = StraightLimits(5);
+  SetLine(*m, {{0.0, 2.0, -1e5}, {1.0, 2.0, -1e5}});
+  Build(*m);
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    const double pr = m->GridPressureRatio[1][k];
+    const double hs = WorkFromPressureRatio(*m, pr, 1.0);
+    double expected = pr > 1 ? 1.05 * hs : 0.95 * hs;
+    if (std::fabs(expected) < 0.001) expected = 0.001;
+    EXPECT_NEAR(pr, 0.8 + 0.1 * (k - 1), 1e-6);
+    EXPECT_NEAR(m->GridSpecificWork[1][k], expected, 1e-3);
+  }
+  EXPECT_EQ(m->GridSpecificWork[1][3], 0.001f);
+}
+
 TEST(GridLineFromMeasuredPoints, RefusesWhatItCannotBuild) {
   struct Case {
     const char* what;
@@ -220,6 +240,21 @@ TEST(InterpolateInGrid, OneLineOrEqualSpeedsGiveTheLowerLine) {
   EXPECT_NEAR(InterpolateInGrid(*m, m->GridScratch, 0.6, 0.5), 13, 1e-9);
   m->NumSpeedLines = 1;
   EXPECT_NEAR(InterpolateInGrid(*m, m->GridScratch, 0.9, 0.25), 12, 1e-9);
+}
+
+TEST(InterpolateInGrid, BracketsBySpeedValuesAndWeighsByGridSpeedValues) {
+  // The measured lines' speeds bracket the speed; the grid's own speeds
+  // weigh the two lines. Line 2 stands at 0.75 as measured but at 0.625 in
+  // the grid.
+  auto m = LinearGrid();
+  m->GridSpeedValues[2] = 0.625f;
+  struct Case {
+    double speed, value;
+  };
+  // 0.7: lines 1 and 2, weight (0.7 - 0.5) / 0.125 = 1.6; 0.8: lines 2 and 3,
+  // weight (0.8 - 0.625) / 0.375.
+  for (auto [speed, value] : {Case{0.7, 13 + 10 * 1.6}, Case{0.8, 23 + 10 * (0.175 / 0.375)}})
+    EXPECT_NEAR(InterpolateInGrid(*m, m->GridScratch, speed, 0.5), value, 1e-6) << speed;
 }
 
 TEST(ComputeBetaLimitParabolas, StraightWithinTheToleranceOrParabolas) {

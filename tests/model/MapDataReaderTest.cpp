@@ -70,6 +70,8 @@ TEST(ReadMapDataFile, ErrorsGiveTheirMessageAndCodeAndChangeNothing) {
       {"smo/core-efficiency-bad.SMO", {"Second Efficiency format error for speed 0.5Point number 2"}, 5},
       {"mea/points-61.MEA", {"Pressure ratio format error for speed 0.5Point number 61"}, 64},
       {"mea/same-speed-twice.MEA", {"Error:\rThe same speed value exists at least twice"}, 777},
+      // 1.0 and 1.000005: closer than 1e-5 of the largest speed.
+      {"mea/speeds-within-1e-5.MEA", {"Error:\rThe same speed value exists at least twice"}, 777},
       {"mea/zero-speeds.MEA", {"Error while reading {path}"}, 99},
   };
   for (const auto& c : cases) {
@@ -122,6 +124,24 @@ TEST(ReadMapDataFile, SurgeSectionErrorsKeepTheMap) {
     EXPECT_GE(m->NumSpeedLines, 1);
     EXPECT_FLOAT_EQ(m->GridPressureRatio[1][2], 1.375f);
     EXPECT_EQ(m->SurgePressureRatio[1], -1.0f);
+  }
+}
+
+TEST(ReadMapDataFile, SurgeSectionStartsAtAnyLineHoldingTheWordSurge) {
+  struct Case {
+    const char* file;
+    bool read;
+  };
+  for (auto [file, read] : {Case{"smo/compressor.SMO", true}, Case{"smo/surge-keyword-in-a-word.SMO", true},
+                            Case{"smo/surge-keyword-missing.SMO", false}}) {
+    SCOPED_TRACE(file);
+    auto m = FreshModel(true);
+    ScriptedPrompts prompts;
+    MapFileReadResult r = ReadMapDataFile(Data(file), *m, prompts);
+    ASSERT_EQ(r.ErrorCode, 0);
+    EXPECT_TRUE(prompts.Texts().empty());
+    EXPECT_EQ(r.SurgeBlockRead, read);
+    EXPECT_EQ(m->SurgePressureRatio[3], read ? 2.75f : -1.0f);
   }
 }
 

@@ -206,25 +206,58 @@ TEST(PrepareMeasuredData, LineBendingBackNearSurgeKeepsItsOrderAlongTheLine) {
   EXPECT_TRUE(SameBits(again->MeasuredMassFlow, m->MeasuredMassFlow));
 }
 
+TEST(PrepareMeasuredData, LineOutOfOrderIsSortedByTheChordKeyNeverSteeperThanSixtyDegrees) {
+  // Largest flow 2 and pressure ratio 3 (line 3): a point's key is
+  // y - x tan(theta) with x = flow / 2, y = (pressure ratio - 1) / 2. Each
+  // line is given shuffled; the expected order differs both from the order
+  // by pressure ratio alone and from the order with the other slope.
+  struct Case {
+    const char* what;
+    std::vector<MeasuredPoint> given;
+    std::vector<float> flows;  // prepared, choke to surge
+  };
+  for (const Case& c : {
+           // Chord slope -2: tan(theta) = 0.5, below the cap. By pressure
+           // ratio alone 0.75 would come before 0.875.
+           Case{"steep", {{0.75f, 2.0f, 0.75f}, {0.5f, 2.75f, 0.75f}, {0.875f, 2.03125f, 0.75f}, {1.0f, 1.75f, 0.75f}},
+                {1.0f, 0.875f, 0.75f, 0.5f}},
+           // Chord slope -0.25: theta would be 76 degrees (tan 4); capped at
+           // 60 (tan 1.732) 1.0 comes before 1.125, with tan 4 after it.
+           Case{"flat", {{1.0f, 2.0f, 0.75f}, {0.5f, 2.0f, 0.75f}, {1.5f, 1.75f, 0.75f}, {1.125f, 2.375f, 0.75f}},
+                {1.5f, 1.0f, 1.125f, 0.5f}},
+       }) {
+    SCOPED_TRACE(c.what);
+    auto m = NewTestModel();
+    m->NumSpeedLines = 2;
+    SetMeasuredLine(*m, 1, 0.5f, c.given);
+    SetMeasuredLine(*m, 2, 1.0f, {{2.0f, 2.0f, 0.75f}, {1.0f, 3.0f, 0.75f}});
+    ASSERT_EQ(PrepareMeasuredData(*m), PrepareStatus::Done);
+    for (int j = 1; j <= 4; ++j) EXPECT_EQ(m->MeasuredMassFlow[1][j], c.flows[j - 1]) << j;
+  }
+}
+
 TEST(PrepareMeasuredData, EfficienciesNearZeroAreClampedAndStored) {
   struct Case {
     float given, stored;
   };
-  const Case cases[] = {{0.03f, 0.05f},  {0.0f, -0.05f}, {-0.02f, -0.05f},
-                        {0.05f, 0.05f},  {-0.5f, -0.5f}, {MissingEfficiency, MissingEfficiency}};
+  // Only values strictly inside -0.05 .. 0.05 are clamped.
+  const Case cases[] = {{0.03f, 0.05f},       {0.0f, -0.05f},  {-0.02f, -0.05f},  {0.05f, 0.05f},
+                        {-0.5f, -0.5f},       {-0.05f, -0.05f}, {0.0499f, 0.05f}, {-0.0499f, -0.05f},
+                        {MissingEfficiency, MissingEfficiency}};
+  constexpr int n = static_cast<int>(std::size(cases));
   auto m = NewTestModel();
   m->NumSpeedLines = 1;
   m->SecondaryDataPresent = true;
   m->SpeedValues[1] = 1.0f;
-  m->PointsPerSpeedLine[1] = 6;
-  for (int j = 1; j <= 6; ++j) {
+  m->PointsPerSpeedLine[1] = n;
+  for (int j = 1; j <= n; ++j) {
     m->MeasuredMassFlow[1][j] = 2.0f - 0.125f * static_cast<float>(j);
     m->MeasuredPressureRatio[1][j] = m->MeasuredPressureRatio2[1][j] = 1.0f + 0.125f * static_cast<float>(j);
     m->MeasuredEfficiency[1][j] = m->MeasuredEfficiency2[1][j] = cases[j - 1].given;
     m->MeasuredTorque[1][j] = m->MeasuredTorque2[1][j] = 9.0f;
   }
   ASSERT_EQ(PrepareMeasuredData(*m), PrepareStatus::Done);
-  for (int j = 1; j <= 6; ++j) {
+  for (int j = 1; j <= n; ++j) {
     SCOPED_TRACE(testing::Message() << "efficiency " << cases[j - 1].given);
     EXPECT_EQ(m->MeasuredEfficiency[1][j], cases[j - 1].stored);
     EXPECT_EQ(m->MeasuredEfficiency2[1][j], cases[j - 1].stored);

@@ -21,6 +21,11 @@ TEST(FormatNumber12, FieldsOfThirteenCharacters) {
            Case{99, "  99.00000000"},
            Case{99.5, "   99.5000000"},
            Case{100, "  100.0000000"},
+           // 999 is the last value with seven decimals, on both sides.
+           Case{999, "  999.0000000"},
+           Case{-999, " -999.0000000"},
+           Case{999.25, "   999.250000"},
+           Case{-999.25, "  -999.250000"},
            Case{1234567, "  1234567.000"},
            Case{-1234567, " -1234567.000"},
            Case{12345678, "  12345678.00"},

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <span>
 
 #include "model/GasModel.h"
 #include "model/MapModel.h"
@@ -24,7 +25,7 @@ struct MeasuredPoint {
 };
 
 // Measured line `line` with its speed and points, in the order given.
-inline void SetMeasuredLine(MapModel& m, int line, float speed, std::initializer_list<MeasuredPoint> points) {
+inline void SetMeasuredLine(MapModel& m, int line, float speed, std::span<const MeasuredPoint> points) {
   m.SpeedValues[line] = speed;
   int j = 0;
   for (const MeasuredPoint& p : points) {
@@ -34,6 +35,9 @@ inline void SetMeasuredLine(MapModel& m, int line, float speed, std::initializer
     m.MeasuredEfficiency[line][j] = p.efficiency;
   }
   m.PointsPerSpeedLine[line] = static_cast<std::uint8_t>(j);
+}
+inline void SetMeasuredLine(MapModel& m, int line, float speed, std::initializer_list<MeasuredPoint> points) {
+  SetMeasuredLine(m, line, speed, std::span<const MeasuredPoint>(points.begin(), points.size()));
 }
 
 // Grid line `line` with its speed and one node per beta line.

@@ -75,13 +75,17 @@ TEST(TextFile, AppendCreatesAndExtends) {
   EXPECT_EQ(ReadBytes(file), "head\r\none\r\ntwo\r\n");
 }
 
-TEST(TextFile, FileNamesAreWindows1252) {
+TEST(TextFile, FileNamesAreSpelledAsTheFileSystemSpellsThem) {
   TempDir dir;
-  // "caf\xE9.MEA" in Windows-1252 is the file "café.MEA" on the disk.
-  auto file = dir.path.string() + "/caf\xE9.MEA";
+  // A folder and a file whose names Windows-1252 cannot hold, in UTF-8.
+  const std::string folder = dir.path.string() + "/mapy \xC5\x82opatki";
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  const std::string file = folder + "/\xC3\xB8\xE4\xB8\xAD.MEA";
   ASSERT_TRUE(WriteTextLines(file, {"1 Map"}));
-  EXPECT_TRUE(std::filesystem::exists(dir.path / u8"café.MEA"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path / u8"mapy łopatki" / u8"ø中.MEA"));
+  ASSERT_TRUE(WriteTextLines(file, {"1 Map", "again"}));  // replaced in place
   std::vector<std::string> lines;
   ASSERT_TRUE(ReadTextLines(file, lines));
-  EXPECT_EQ(lines, std::vector<std::string>{"1 Map"});
+  EXPECT_EQ(lines, (std::vector<std::string>{"1 Map", "again"}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }

@@ -59,7 +59,7 @@ std::string AfterColon(const std::string& line) {
   std::size_t p = line.find(':');
   std::string v = p == std::string::npos ? std::string() : line.substr(p + 1);
   if (!v.empty() && v[0] == ' ') v.erase(0, 1);
-  return cambrel::Utf8ToCp1252(v);
+  return v;
 }
 
 bool LoadAnswers(const std::string& path, ScriptedPrompts& prompts) {
@@ -78,7 +78,9 @@ bool LoadAnswers(const std::string& path, ScriptedPrompts& prompts) {
     else if (key == "abort") prompts.AnswerNext(Answer::Abort);
     else if (key == "retry") prompts.AnswerNext(Answer::Retry);
     else if (key == "ignore") prompts.AnswerNext(Answer::Ignore);
-    else if (key == "input") prompts.InputNext(AfterColon(line));
+    // Typed text reaches the program as Windows-1252, as from the real input
+    // box; a file name stays as the file system spells it.
+    else if (key == "input") prompts.InputNext(cambrel::Utf8ToCp1252(AfterColon(line)));
     else if (key == "input-cancel") prompts.CancelNextInput();
     else if (key == "file") prompts.FileNext(AfterColon(line));
     else if (key == "file-cancel") prompts.CancelNextFile();
@@ -96,7 +98,7 @@ void WritePromptLog(const std::string& path, const ScriptedPrompts& prompts) {
   static const char* kinds[] = {"message", "question", "input", "open-file", "save-file", "beep"};
   for (const auto& s : prompts.Log()) {
     std::string text;
-    for (char c : cambrel::Cp1252ToUtf8(s.text)) text += c == '\r' ? std::string("\\r") : std::string(1, c);
+    for (char c : cambrel::ShownTextToUtf8(s.text)) text += c == '\r' ? std::string("\\r") : std::string(1, c);
     out << kinds[s.kind] << '\t' << text << '\n';
   }
 }
@@ -137,7 +139,7 @@ int main(int argc, char* argv[]) {
       return true;
     };
     if (a == "--") {
-      for (++i; i < argc; ++i) opt.programArgs.push_back(cambrel::Utf8ToCp1252(argv[i]));
+      for (++i; i < argc; ++i) opt.programArgs.push_back(argv[i]);
     } else if (a == "--answers") {
       if (!value(opt.answers)) return Usage("--answers needs a file");
     } else if (a == "--prompt-log") {

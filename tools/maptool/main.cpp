@@ -1,16 +1,45 @@
 // maptool: a command-line view of the model library for tests and reviewers.
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "tools/maptool/Commands.h"
 
+namespace {
+
+// Each command's own usage line says more when its arguments are wrong.
+constexpr const char* Help =
+    "usage: maptool COMMAND [ARGUMENTS]   (one command a line: its arguments, then what it does)\n"
+    "  version  the tool's version\n"
+    "  thermo [--ideal|--real-air] [--gamma G] [--R R] [--T1 T] [--us] (--pr X|--work W) --eff Y  "
+    "specific work or pressure ratio of a compression\n"
+    "  dump FILE  what the readers make of a MEA, SMO, CYC, MAP or SYN file\n"
+    "  roundtrip IN OUT  reads a MEA, SMO or CYC file and writes it back\n"
+    "  prepare IN.MEA OUT [--polytropic]  puts the lines of a measured-data file in order\n"
+    "  grid IN.MEA OUT.SMO --limits a0 b0 c0 a1 b1 c1 --betas N  builds the smooth lines on N beta lines\n"
+    "  deviations IN.MEA IN.SMO [--threshold PERCENT]  deviations of the measured points from the smooth lines\n"
+    "  write-map IN.SMO OUT.MAP [--secondary OUT2.MAP] [--reynolds LO FLO HI FHI] [--system-separator C]  "
+    "the cycle program's map file\n"
+    "  write-syn IN.SMO OUT.SYN [--relativized [--ref SPEED BETA]] [--separator default|point|comma] "
+    "[--system-separator C]  the synthesis tables\n"
+    "  write-tcp IN.SMO OUT.TCP [--relativized [--ref SPEED BETA]] [--system-separator C]  the Tecplot file\n"
+    "  write-tpw IN.SMO OUT.TPW [--relativized [--ref SPEED BETA]]  the FORTRAN tables\n"
+    "  write-smo IN.SMO OUT.SMO [--relativized [--ref SPEED BETA]] [--separator default|point|comma] "
+    "[--system-separator C]  the smooth lines as the output window writes them\n"
+    "  write-mean IN.SMO OUT.MEA --title T  a fan's mean map\n"
+    "  --help  this list\n";
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
-    std::fprintf(stderr, "usage: maptool <command> [options]\ncommands: version, thermo, dump, roundtrip, prepare, grid, deviations, write-map, write-syn, write-tcp, write-tpw, write-smo, write-mean\n");
+    std::fputs(Help, stderr);
     return 2;
+  }
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    std::fputs(Help, stdout);
+    return 0;
   }
   return maptool::Run(args);
 }

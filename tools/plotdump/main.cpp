@@ -6,7 +6,7 @@
 //            [--size WxH] [--grid 0|1|2] [--spline] [--gdi] [--locale NAME]
 //            [--coeffs PHI PSI] [--autoref] [--relativized] [--polytropic]
 //            [--mach] [--first N] [--last N] [--line K] [--secondary]
-//            [--variant N] [--contour 1|2|3|4] [--printer] [--repeat N]
+//            [--variant N] [--contour 1|2|3|4] [--printer] [--repeat N] [--help]
 //
 // --gdi draws with the anti-aliased layer (no display list); --locale takes
 // the decimal separator of that locale as the system's (de_DE: a comma).
@@ -79,17 +79,44 @@ bool Whole(const char* text, int& value) {
   return true;
 }
 
-int Usage() {
-  std::fprintf(stderr,
-               "usage: plotdump [--picture NAME] [--map FILE.MEA [--smo FILE.SMO]] [--png FILE] [--pdf FILE]\n"
-               "                [--wmf FILE] [--list FILE] [--date YYYY-MM-DD] [--size WxH] [--grid 0|1|2]\n"
-               "                [--spline] [--gdi] [--locale NAME] [--coeffs PHI PSI] [--autoref]\n"
-               "                [--relativized] [--polytropic] [--mach] [--first N] [--last N] [--line K]\n"
-               "                [--secondary] [--variant N] [--contour 1|2|3|4] [--printer] [--repeat N]\n"
+void PrintHelp(std::FILE* out) {
+  std::fprintf(out,
+               "usage: plotdump [OPTIONS]   (at least one of --png, --pdf, --wmf, --list)\n"
+               "  --picture NAME      the picture to draw (below; default demo)\n"
+               "  --map FILE.MEA      the measured data, with the smooth lines of the same name when there are any\n"
+               "  --smo FILE.SMO      the smooth lines to load with --map instead\n"
+               "  --png FILE          writes the picture as PNG\n"
+               "  --pdf FILE          prints it on an A4 page of a PDF file\n"
+               "  --wmf FILE          writes it as a Windows metafile\n"
+               "  --list FILE         writes its display list (not with --gdi)\n"
+               "  --date YYYY-MM-DD   the date of the page stamp (default 2001-02-03)\n"
+               "  --size WxH          the size of the PNG in pixels (default 1600x1000)\n"
+               "  --grid 0|1|2        no grid, coarse grid, fine grid (default 1)\n"
+               "  --spline            draws the lines as splines\n"
+               "  --gdi               draws with the anti-aliased layer\n"
+               "  --locale NAME       takes the decimal separator of that locale (de_DE: a comma)\n"
+               "  --coeffs PHI PSI    the reference point's flow and work coefficients\n"
+               "  --autoref           the automatic reference point instead of the smooth lines' one\n"
+               "  --relativized       values relative to the reference point\n"
+               "  --polytropic        polytropic instead of isentropic efficiencies\n"
+               "  --mach              over Mach number instead of corrected flow\n"
+               "  --first N           the first line drawn (0: the map's first)\n"
+               "  --last N            the last line drawn (0: the map's last)\n"
+               "  --line K            the line being edited\n"
+               "  --secondary         the secondary map of a fan\n"
+               "  --variant N         the picture's variant\n"
+               "  --contour 1|2|3|4   contours of efficiency, work coefficient, exit flow, zero work (--gdi: 1-3)\n"
+               "  --printer           draws as for the printer\n"
+               "  --repeat N          draws N times and prints the mean time\n"
+               "  --help              this list\n"
                "pictures:\n");
-  for (const auto& p : plotdump::Pictures()) std::fprintf(stderr, "  %-10s %s\n", p.Name, p.Description);
-  std::fprintf(stderr, "pictures with --gdi (no --list):\n");
-  for (const auto& p : plotdump::GDIPictures()) std::fprintf(stderr, "  %-10s %s\n", p.Name, p.Description);
+  for (const auto& p : plotdump::Pictures()) std::fprintf(out, "  %-10s %s\n", p.Name, p.Description);
+  std::fprintf(out, "pictures with --gdi:\n");
+  for (const auto& p : plotdump::GDIPictures()) std::fprintf(out, "  %-10s %s\n", p.Name, p.Description);
+}
+
+int Usage() {
+  PrintHelp(stderr);
   return 2;
 }
 
@@ -324,6 +351,11 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
 
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+      PrintHelp(stdout);
+      return 0;
+    }
   Options o;
   if (!Parse(argc, argv, o)) return Usage();
   const plotdump::Picture* picture = nullptr;

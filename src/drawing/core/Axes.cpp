@@ -47,25 +47,33 @@ void XAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool
   DrawLine(canvas, ps, x0, axisY, static_cast<double>(x0) + length, axisY);
   PlotPenWidth(canvas, ps, ps.LineWidth * ps.PenScale);
 
+  ps.XNumberBoxes.clear();
+  auto number = [&](int code, double height, double x, double y, std::string_view text) {
+    ps.XNumberBoxes.push_back(MarkedTextBox(canvas, ps, logFont, code, height, x, y, 0, 0, text));
+    WriteString(canvas, ps, logFont, code, height, x, y, 0, 0, text);
+  };
   for (int i = 0; i < MaxTicks; ++i) {
     const double x = x0 + static_cast<double>(Round(i * ps.ScaleX * ps.TickStepX));
     DrawLine(canvas, ps, x, static_cast<double>(axisY) + tl, x, axisY);
     if (ps.XTickLabels[i + 1] != "*")
-      WriteString(canvas, ps, logFont, 16, ps.FontHeightNormal, x, static_cast<double>(axisY) + tl + 1, 0, 0,
-                  ps.XTickLabels[i + 1]);
+      number(16, ps.FontHeightNormal, x, static_cast<double>(axisY) + tl + 1, ps.XTickLabels[i + 1]);
     if (x >= static_cast<double>(x0) + length) break;
   }
 
   const double textY = static_cast<double>(axisY) + static_cast<double>(Round(0.03 * ps.PageHeight)) + tl;
-  WriteString(canvas, ps, logFont, 16, ps.FontHeightNormal, x0, textY, 0, 0, ps.XBaseText);
+  number(16, ps.FontHeightNormal, x0, textY, ps.XBaseText);
   if (!ps.XAxisExponentText.empty()) {
     const double right = static_cast<double>(x0) + length;
-    WriteString(canvas, ps, logFont, 19, ps.FontHeightNormal, right, textY, 0, 0, "*10");
-    WriteString(canvas, ps, logFont, 13, ps.FontHeightSmaller, right, textY, 0, 0,
-                ExponentDigits(ps.XAxisExponentText));
+    number(19, ps.FontHeightNormal, right, textY, "*10");
+    number(13, ps.FontHeightSmaller, right, textY, ExponentDigits(ps.XAxisExponentText));
   }
-  WriteString(canvas, ps, logFont, 14, ps.FontHeightLarge, x0 + length / 2,
-              pageBottom - ps.FontHeightLarge / 2, 0, 0, title);
+  // Larger fonts than the offsets allow for would put the title on the
+  // numbers: it then moves down by the overlap.
+  const double titleX = x0 + length / 2;
+  double titleY = pageBottom - ps.FontHeightLarge / 2;
+  titleY += ClearingShift(MarkedTextBox(canvas, ps, logFont, 14, ps.FontHeightLarge, titleX, titleY, 0, 0, title),
+                          ps.XNumberBoxes, 0, 1);
+  WriteString(canvas, ps, logFont, 14, ps.FontHeightLarge, titleX, titleY, 0, 0, title);
 }
 
 void YAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool keepScale, std::int32_t pageLeft,
@@ -81,23 +89,27 @@ void YAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool
   DrawLine(canvas, ps, x0, y0, x0, static_cast<double>(y0) - length);
   PlotPenWidth(canvas, ps, ps.LineWidth * ps.PenScale);
 
+  ps.YNumberBoxes.clear();
+  auto number = [&](int code, double height, double x, double y, std::string_view text) {
+    ps.YNumberBoxes.push_back(MarkedTextBox(canvas, ps, logFont, code, height, x, y, 0, 0, text));
+    WriteString(canvas, ps, logFont, code, height, x, y, 0, 0, text);
+  };
   const double numberX = x0 - static_cast<double>(Round(1.5 * tl));
   for (int i = 0; i < MaxTicks; ++i) {
     const double y = y0 - static_cast<double>(Round(i * ps.ScaleY * ps.TickStepY));
     DrawLine(canvas, ps, static_cast<double>(x0) - tl, y, x0, y);
-    if (ps.YTickLabels[i + 1] != "*")
-      WriteString(canvas, ps, logFont, 18, ps.FontHeightNormal, numberX, y, 0, 0, ps.YTickLabels[i + 1]);
+    if (ps.YTickLabels[i + 1] != "*") number(18, ps.FontHeightNormal, numberX, y, ps.YTickLabels[i + 1]);
     if (y <= static_cast<double>(y0) - length) break;
   }
 
-  WriteString(canvas, ps, logFont, 18, ps.FontHeightNormal, numberX - ps.FontHeightLarge,
-              y0 - static_cast<double>(Round(0.03 * length)), 0, 0, ps.YBaseText);
+  number(18, ps.FontHeightNormal, numberX - ps.FontHeightLarge, y0 - static_cast<double>(Round(0.03 * length)),
+         ps.YBaseText);
   if (!ps.YAxisExponentText.empty()) {
     const double ex = x0 - tl - static_cast<double>(Round(0.045 * ps.PageWidth));
     const double ey = y0 - static_cast<double>(Round(0.955 * length));
-    WriteString(canvas, ps, logFont, 12, ps.FontHeightNormal, ex, ey, 0, 0, "*10");
-    WriteString(canvas, ps, logFont, 11, ps.FontHeightSmaller, ex + static_cast<double>(Round(0.03 * ps.PageWidth)),
-                ey, 0, 0, ExponentDigits(ps.YAxisExponentText));
+    number(12, ps.FontHeightNormal, ex, ey, "*10");
+    number(11, ps.FontHeightSmaller, ex + static_cast<double>(Round(0.03 * ps.PageWidth)), ey,
+           ExponentDigits(ps.YAxisExponentText));
   }
 
   // The title moves left the longer the numbers are.
@@ -106,9 +118,14 @@ void YAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool
   std::size_t longest = 0;
   for (int i = 1; i <= MaxTicks; ++i) longest = std::max(longest, ps.YTickLabels[i].size());
   const double inner = pageLeft + tl / 2;
-  const double titleX = std::max(
+  double titleX = std::max(
       static_cast<double>(Round(0.5 * x0 + (static_cast<double>(longest) - 1) / 4 * (inner - 0.5 * x0))), inner);
-  WriteString(canvas, ps, logFont, 16, ps.FontHeightLarge, titleX, y0 - length / 2, 0, 1, trimmed);
+  const double titleY = y0 - length / 2;
+  // Wider numbers than the estimate allows for: the title moves left by the
+  // overlap.
+  titleX -= ClearingShift(MarkedTextBox(canvas, ps, logFont, 16, ps.FontHeightLarge, titleX, titleY, 0, 1, trimmed),
+                          ps.YNumberBoxes, -1, 0);
+  WriteString(canvas, ps, logFont, 16, ps.FontHeightLarge, titleX, titleY, 0, 1, trimmed);
 }
 
 }  // namespace cambrel

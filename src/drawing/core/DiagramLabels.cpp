@@ -33,6 +33,16 @@ std::string Padded(const std::string& text) {
   return (front ? "" : " ") + text + (back ? "" : " ");
 }
 
+// Writes a label; one that would lie on the axis numbers moves into the plot
+// by the overlap (right, away from the y numbers; up, away from the x ones).
+void WriteLabel(DrawingSurface& canvas, TPlotState& ps, const TDiagramArgs& a, int code, double x, double y,
+                double dx, double dy, const std::string& text) {
+  const double h = ps.FontHeightSmall;
+  x += ClearingShift(MarkedTextBox(canvas, ps, a.LogFont, code, h, x, y, dx, dy, text), ps.YNumberBoxes, 1, 0);
+  y -= ClearingShift(MarkedTextBox(canvas, ps, a.LogFont, code, h, x, y, dx, dy, text), ps.XNumberBoxes, 0, -1);
+  WriteString(canvas, ps, a.LogFont, code, h, x, y, dx, dy, text);
+}
+
 }  // namespace
 
 std::uint16_t AutomaticLabelMode(const TPlotState& ps, const TDiagramArgs& a) {
@@ -87,11 +97,11 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const TDiagramArgs& 
     double dx = pb.x - pa.x, dy = pa.y - pb.y;  // y upwards
     if (middle) {
       if (dx < 0) dx = -dx, dy = -dy;
-      WriteString(canvas, ps, a.LogFont, 16, ps.FontHeightSmall, (pa.x + pb.x) / 2, (pa.y + pb.y) / 2, dx, dy, text);
+      WriteLabel(canvas, ps, a, 16, (pa.x + pb.x) / 2, (pa.y + pb.y) / 2, dx, dy, text);
     } else if (dx >= 0) {
-      WriteString(canvas, ps, a.LogFont, 18, ps.FontHeightSmall, pa.x, pa.y, dx, dy, text);
+      WriteLabel(canvas, ps, a, 18, pa.x, pa.y, dx, dy, text);
     } else {
-      WriteString(canvas, ps, a.LogFont, 12, ps.FontHeightSmall, pa.x, pa.y, -dx, -dy, text);
+      WriteLabel(canvas, ps, a, 12, pa.x, pa.y, -dx, -dy, text);
     }
   }
 }

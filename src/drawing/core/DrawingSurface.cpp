@@ -142,6 +142,15 @@ void DrawingSurface::DoTextOutF(double x, double y, double angle, double em, std
   SetFont(saved);
 }
 
+TextSize DrawingSurface::DoTextExtentIn(const TLogFont& font, std::string_view text) {
+  if (font == Font()) return DoTextExtent(text);
+  const TLogFont saved = Font();
+  SetFont(font);
+  const TextSize size = DoTextExtent(text);
+  SetFont(saved);
+  return size;
+}
+
 TextSizeF DrawingSurface::DoTextExtentF(double em, std::string_view text) {
   const TLogFont saved = Font();
   TLogFont f = saved;

@@ -108,6 +108,8 @@ class DrawingSurface {
   void TextOut(int x, int y, std::string_view text) { DoTextOut(x, y, text); }
   // Width and cell height of the text in the current font, unturned.
   TextSize TextExtent(std::string_view text) { return DoTextExtent(text); }
+  // The same in another font, leaving the current font as it is.
+  TextSize TextExtentIn(const TLogFont& font, std::string_view text) { return DoTextExtentIn(font, text); }
 
   // Nothing outside the rectangle is drawn until ResetClip.
   void SetClipRect(int left, int top, int right, int bottom);
@@ -179,6 +181,8 @@ class DrawingSurface {
   virtual void DoPolyline(std::span<const TPoint> points) = 0;
   virtual void DoTextOut(int x, int y, std::string_view text) = 0;
   virtual TextSize DoTextExtent(std::string_view text) = 0;
+  // By default sets the font for the measurement and back.
+  virtual TextSize DoTextExtentIn(const TLogFont& font, std::string_view text);
   virtual void DoSetClipRect(int left, int top, int right, int bottom) = 0;
   virtual void DoResetClip() = 0;
   virtual int DeviceWidth() const { return 0; }

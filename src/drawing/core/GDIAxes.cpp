@@ -68,25 +68,34 @@ void GDIXAxis(GDIGraphics& g, std::int32_t x0, std::int32_t length, std::int32_t
   Pen(*s, GDIBlack, ps.AxisLineWidth * gs.LineWidthUnit);
   s->LineF(x0, axisY, x0 + length, axisY);
 
+  ps.XNumberBoxes.clear();
+  auto number = [&](int anchor, std::string_view text, double size, double x, double y) {
+    ps.XNumberBoxes.push_back(GDITextBox(g, anchor, text, size, x, y, 0, 0));
+    Write(g, anchor, text, size, x, y);
+  };
   if (numbers) {
     Pen(*s, GDIBlack, ps.LineWidth * gs.LineWidthUnit);
     for (int i = 0; i < MaxTicks; ++i) {
       const double x = x0 + i * ps.ScaleX * ps.TickStepX;
       s->LineF(x, axisY + tl, x, axisY);
-      if (ps.XTickLabels[i + 1] != "*")
-        Write(g, 16, ps.XTickLabels[i + 1], gs.GDINumberTextSize, x, axisY + tl + 1);
+      if (ps.XTickLabels[i + 1] != "*") number(16, ps.XTickLabels[i + 1], gs.GDINumberTextSize, x, axisY + tl + 1);
       if (!(x < x0 + length - 1)) break;
     }
     const double below = axisY + 0.03 * ps.PageHeight + tl;
-    if (ps.XBaseText != "0+") Write(g, 16, ps.XBaseText, gs.GDITitleTextSize, x0, below);
+    if (ps.XBaseText != "0+") number(16, ps.XBaseText, gs.GDITitleTextSize, x0, below);
     if (!ps.XAxisExponentText.empty()) {
       const double x = x0 + 1.02 * length;
-      double h = 0, w = 0;
-      GDIWriteString(g, 16, "*10", gs.GDISmallTextSize, x, below, 0, 0, GDIBlack, h, w);
-      Write(g, 16, " " + ExponentDigits(ps.XAxisExponentText), gs.GDICharWidth, x + w / 2, below);
+      const TextBox times = GDITextBox(g, 16, "*10", gs.GDISmallTextSize, x, below, 0, 0);
+      number(16, "*10", gs.GDISmallTextSize, x, below);
+      number(16, " " + ExponentDigits(ps.XAxisExponentText), gs.GDICharWidth, x + (times.Right - times.Left) / 2,
+             below);
     }
   }
-  Write(g, 16, title, gs.GDITitleTextSize, x0 + length / 2, axisY + tl + gs.GDITitleTextSize);
+  // A title the offsets would put on the numbers moves down by the overlap.
+  const double titleX = x0 + length / 2;
+  double titleY = axisY + tl + gs.GDITitleTextSize;
+  titleY += ClearingShift(GDITextBox(g, 16, title, gs.GDITitleTextSize, titleX, titleY, 0, 0), ps.XNumberBoxes, 0, 1);
+  Write(g, 16, title, gs.GDITitleTextSize, titleX, titleY);
 }
 
 void GDIYAxis(GDIGraphics& g, std::uint8_t mode, std::uint8_t labelsHorizontal, std::int32_t x0, std::int32_t y0,
@@ -117,19 +126,22 @@ void GDIYAxis(GDIGraphics& g, std::uint8_t mode, std::uint8_t labelsHorizontal, 
 
   const bool horizontal = labelsHorizontal == 1;
   double widest = 0;
+  ps.YNumberBoxes.clear();
+  auto number = [&](int anchor, std::string_view text, double size, double x, double y, double dy) {
+    ps.YNumberBoxes.push_back(GDITextBox(g, anchor, text, size, x, y, 0, dy));
+    double h = 0, w = 0;
+    GDIWriteString(g, anchor, text, size, x, y, 0, dy, GDIBlack, h, w);
+    return w;
+  };
   Pen(*s, GDIBlack, ps.LineWidth * gs.LineWidthUnit);
   for (int i = 0; i < MaxTicks; ++i) {
     const double y = y0 - i * ps.ScaleY * ps.TickStepY;
     s->LineF(x0 - tl, y, x0, y);
     if (ps.YTickLabels[i + 1] != "*") {
-      double h = 0, w = 0;
-      if (horizontal) {
-        GDIWriteString(g, 18, ps.YTickLabels[i + 1], gs.GDINumberTextSize, x0 - 0.8 * tl, y, 0, 0, GDIBlack, h, w);
-        widest = std::max(widest, w);
-      } else {
-        GDIWriteString(g, 14, ps.YTickLabels[i + 1], 0.8 * gs.GDINumberTextSize, x0 - 1.2 * tl, y, 0, -1, GDIBlack,
-                       h, w);
-      }
+      if (horizontal)
+        widest = std::max(widest, number(18, ps.YTickLabels[i + 1], gs.GDINumberTextSize, x0 - 0.8 * tl, y, 0));
+      else
+        number(14, ps.YTickLabels[i + 1], 0.8 * gs.GDINumberTextSize, x0 - 1.2 * tl, y, -1);
     }
     if (!(y > y0 - length + 1)) break;
   }
@@ -137,23 +149,24 @@ void GDIYAxis(GDIGraphics& g, std::uint8_t mode, std::uint8_t labelsHorizontal, 
   const double baseY = y0 - 0.04 * length;
   if (ps.YBaseText != "0+") {
     if (horizontal)
-      Write(g, 12, ps.YBaseText, gs.GDITitleTextSize, tl, baseY);
+      number(12, ps.YBaseText, gs.GDITitleTextSize, tl, baseY, 0);
     else
-      Write(g, 17, ps.YBaseText, gs.GDITitleTextSize, x0 - 1.1 * tl - gs.GDITitleTextSize, baseY);
+      number(17, ps.YBaseText, gs.GDITitleTextSize, x0 - 1.1 * tl - gs.GDITitleTextSize, baseY, 0);
   }
   if (!ps.YAxisExponentText.empty()) {
     const double x = x0 - 2 * tl, y = y0 - 0.975 * length;
-    Write(g, 19, "*10", gs.GDISmallTextSize, x, y);
-    Write(g, 16, " " + ExponentDigits(ps.YAxisExponentText), gs.GDICharWidth, x, y);
+    number(19, "*10", gs.GDISmallTextSize, x, y, 0);
+    number(16, " " + ExponentDigits(ps.YAxisExponentText), gs.GDICharWidth, x, y, 0);
   }
 
   std::string_view t = title;
   while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
   const double ty = y0 - length / 2;
-  if (horizontal)
-    Write(g, 14, t, gs.GDITitleTextSize, std::max(x0 - widest - tl, gs.GDITitleTextSize), ty, 0, -1);
-  else
-    Write(g, 14, t, 0.8 * gs.GDITitleTextSize, x0 - 1.2 * tl - 0.8 * gs.GDITitleTextSize, ty, 0, -1);
+  const double size = horizontal ? gs.GDITitleTextSize : 0.8 * gs.GDITitleTextSize;
+  double tx = horizontal ? std::max(x0 - widest - tl, gs.GDITitleTextSize) : x0 - 1.2 * tl - 0.8 * gs.GDITitleTextSize;
+  // A title the offsets would put on the numbers moves left by the overlap.
+  tx -= ClearingShift(GDITextBox(g, 14, t, size, tx, ty, 0, -1), ps.YNumberBoxes, -1, 0);
+  Write(g, 14, t, size, tx, ty, 0, -1);
 }
 
 void GDIDrawGrid(GDIGraphics& g, std::uint16_t gridMode) {

@@ -82,6 +82,23 @@ void LabelDirection(bool atEnd, const TRealPoint& a, const TRealPoint& b, int& a
 
 }  // namespace
 
+namespace {
+
+// A label box the offsets put on the axis numbers moves into the plot by the
+// overlap: right, away from the y numbers; up, away from the x ones.
+void KeepClearOfNumbers(const TPlotState& ps, TTextPosition& entry) {
+  TextBox box{entry.Corners[0].x, entry.Corners[0].y, entry.Corners[0].x, entry.Corners[0].y};
+  for (const TRealPoint& c : entry.Corners) {
+    box.Left = std::min(box.Left, c.x), box.Right = std::max(box.Right, c.x);
+    box.Top = std::min(box.Top, c.y), box.Bottom = std::max(box.Bottom, c.y);
+  }
+  const double right = ClearingShift(box, ps.YNumberBoxes, 1, 0);
+  const double up = ClearingShift(box.Moved(right, 0), ps.XNumberBoxes, 0, -1);
+  for (TRealPoint& c : entry.Corners) c.x += right, c.y -= up;
+}
+
+}  // namespace
+
 void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
   GDIGraphics& g = d.g;
   if (!g.Graphics) return;
@@ -123,6 +140,7 @@ void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
     else
       GDIMovableNumber(g, entry, 13, (pa.x + pb.x) / 2, (pa.y + pb.y) / 2, dx, dy, gs.GDISmallTextSize, false, true,
                        text);
+    KeepClearOfNumbers(g.Plot, entry);
     GDIWriteMovableText(g, entry, !d.LineLabels[i].empty() ? d.LineLabels[i] : entry.text,
                         static_cast<TColor>(d.a.LineColor) & 0xFFFFFF);
   }

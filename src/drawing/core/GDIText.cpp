@@ -111,6 +111,20 @@ void GDIWriteString(GDIGraphics& g, int anchor, std::string_view text, double he
   }
 }
 
+TextBox GDITextBox(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y, double dx,
+                   double dy) {
+  DrawingSurface* s = g.Graphics;
+  if (!s || !(height > 0) || text.empty() || anchor < 11 || anchor > 19) return {};
+  s->SetFont(FontOf(GDIRunFont::Main));
+  const TextSizeF box = s->TextExtentF(height, text);
+  double ox = 0, oy = 0;
+  AnchorOffset(anchor, box.cy, box.cx, ox, oy);
+  const double angle = GDITextAngle(dx, dy);
+  const double c = std::cos(angle), sn = std::sin(angle);
+  // The frame is turned clockwise on the page (y grows downwards).
+  return TurnedBox(x + ox * c - oy * sn, y + ox * sn + oy * c, box.cx, box.cy, -angle);
+}
+
 void AnchorRotatedText(int anchor, std::string_view, double& x, double& angle, double& y, double height,
                        double width, double dx, double dy) {
   angle = GDITextAngle(dx, dy);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drawing/core/GDIState.h"
+#include "drawing/core/TextBox.h"
 
 namespace cambrel {
 
@@ -39,6 +40,11 @@ double GDITextAngle(double dx, double dy);
 // "Assertion in GDIWriteString failed: Font size = 0".
 void GDIWriteString(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y, double dx,
                     double dy, TColor color, double& textHeight, double& textWidth);
+
+// The page box GDIWriteString's text with these arguments covers (measured
+// as it measures it); empty without a surface, a height or an anchor 11-19.
+TextBox GDITextBox(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y, double dx,
+                   double dy);
 
 // The angle of a turned text box and the top-left corner of the box for an
 // anchor at (x, y): (dx, dy) points with y upwards and the angle turns

@@ -1,5 +1,6 @@
 #include "drawing/core/MarkedText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -121,10 +122,17 @@ TextSize TextOutRun(DrawingSurface& canvas, const TLogFont& baseFont, int x, int
   return extent;
 }
 
-void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height, double x,
-                 double y, double dx, double dy, std::string_view text) {
-  if (text.empty()) return;
+namespace {
 
+// Where WriteString puts a text: the top-left corner of its first run (before
+// turning), its height and its angle.
+struct Placement {
+  double x0 = 0, y0 = 0, h = 0, angle = 0;
+  long long degrees = 0;
+};
+
+bool Place(const TPlotState& ps, int code, double height, double x, double y, double dx, double dy,
+           std::string_view text, Placement& p) {
   const double pi = std::numbers::pi;
   double a = 0;
   if (dx == 0 && dy == 0)
@@ -135,37 +143,105 @@ void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont
     // Labels along a line are turned one per cent more than the line.
     a = 1.01 * std::atan(dy / dx) + (dx < 0 ? pi : 0);
 
-  const bool recording = ps.RecordPlotCommands;
-  TLogFont baseFont = logFont;
-  baseFont.Escapement = 0;
   double h = 0, w = 0;
-  if (recording) {
-    RecordCommand(ps, "FH", {Round(height)});
-    RecordWord(ps, "BS", "bsClear");
+  if (ps.RecordPlotCommands) {
     h = height;
     // The list keeps the markup, and the page font is wider than the screen's.
     w = 0.63 * h * static_cast<double>(text.size());
   } else {
-    canvas.SetFont(baseFont);
     h = static_cast<double>(Round(height));
-    canvas.SetBrushStyle(BrushStyle::Clear);
     w = 0.53 * h * static_cast<double>(StrippedLength(text));
   }
 
   if (code < 10) code += 10;
-  double fw = 0, fh = 0;
-  if (code >= 11 && code <= 19) {
-    const int column = (code - 11) / 3, row = (code - 11) % 3;
-    fw = column * 0.5;
-    fh = 1.0 - row * 0.5;
+  if (code < 11 || code > 19) return false;
+  const int column = (code - 11) / 3, row = (code - 11) % 3;
+  const double fw = column * 0.5, fh = 1.0 - row * 0.5;
+  const double sinA = std::sin(a), cosA = std::cos(a);
+  p.x0 = x - fw * w * cosA - fh * h * sinA;
+  p.y0 = y + fw * w * sinA - fh * h * cosA;
+  p.h = h;
+  p.angle = a;
+  p.degrees = Round(a / (2 * pi) * 360);
+  return true;
+}
+
+TextSize MeasureRun(DrawingSurface& canvas, const TLogFont& baseFont, std::string_view run, RunFace face,
+                    int height) {
+  TLogFont font = baseFont;
+  font.FaceName = face == RunFace::Symbol ? "Symbol" : "Arial";
+  font.Height = height;
+  font.Escapement = 0;
+  font.Weight = 400;
+  font.Italic = font.Underline = font.StrikeOut = false;
+  return canvas.TextExtentIn(font, run);
+}
+
+}  // namespace
+
+TextBox MarkedTextBox(DrawingSurface& canvas, const TPlotState& ps, const TLogFont& logFont, int code, double height,
+                      double x, double y, double dx, double dy, std::string_view text) {
+  Placement p;
+  if (text.empty() || !Place(ps, code, height, x, y, dx, dy, text, p)) return {};
+  TLogFont baseFont = logFont;
+  baseFont.Escapement = 0;
+  const bool upright = p.degrees == 0 || p.degrees == 90;
+  TextRuns runs;
+  if (upright) {
+    WriteRuns(text, runs);
   } else {
+    runs.NumRuns = 1;
+    runs.Runs[1].Text.assign(text);
+  }
+  // A recorded text is played back at 1.2 times its height, a quarter
+  // character wider per run, from its rounded corner.
+  const bool recording = ps.RecordPlotCommands;
+  const int fullHeight =
+      static_cast<int>(recording ? Round(1.2 * static_cast<double>(Round(height))) : static_cast<std::int64_t>(p.h));
+  const auto indexHeight = static_cast<int>(Round(0.75 * fullHeight));
+  const int lower = indexHeight / 2;
+  const double x0 = recording ? static_cast<double>(Round(p.x0)) : RoundPosition(p.x0);
+  const double y0 = recording ? static_cast<double>(Round(p.y0)) : RoundPosition(p.y0);
+  double along = 0, depth = 0;
+  for (int j = 1; j <= runs.NumRuns; ++j) {
+    const TextRun& run = runs.Runs[j];
+    const bool index = run.Face == RunFace::ArialIndex && j > 1;
+    const TextSize e = MeasureRun(canvas, baseFont, run.Text, run.Face, index ? indexHeight : fullHeight);
+    depth = std::max(depth, static_cast<double>(e.cy + (index && upright ? lower : 0)));
+    if (recording && j < runs.NumRuns && p.degrees == 0) {
+      const double n = static_cast<double>(run.Text.size());
+      along += static_cast<double>(Round((n + 0.25) / n * e.cx));
+    } else {
+      along += e.cx;
+    }
+  }
+  const double radians = static_cast<double>(p.degrees) * std::numbers::pi / 180;
+  return TurnedBox(x0, y0, along, depth, radians);
+}
+
+void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height, double x,
+                 double y, double dx, double dy, std::string_view text) {
+  if (text.empty()) return;
+
+  const bool recording = ps.RecordPlotCommands;
+  TLogFont baseFont = logFont;
+  baseFont.Escapement = 0;
+  if (recording) {
+    RecordCommand(ps, "FH", {Round(height)});
+    RecordWord(ps, "BS", "bsClear");
+  } else {
+    canvas.SetFont(baseFont);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+  }
+
+  Placement p;
+  if (!Place(ps, code, height, x, y, dx, dy, text, p)) {
     ps.DrawingErrors.push_back("Label Origin Error");
     return;
   }
-  const double sinA = std::sin(a), cosA = std::cos(a);
-  double x0 = x - fw * w * cosA - fh * h * sinA;
-  double y0 = y + fw * w * sinA - fh * h * cosA;
-  const auto degrees = Round(a / (2 * pi) * 360);
+  double x0 = p.x0, y0 = p.y0;
+  const double h = p.h;
+  const auto degrees = p.degrees;
 
   if (recording) {
     RecordText(ps, Round(x0), Round(y0), degrees, text);

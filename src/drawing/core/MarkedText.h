@@ -16,6 +16,7 @@
 
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/PlotState.h"
+#include "drawing/core/TextBox.h"
 
 namespace cambrel {
 
@@ -51,6 +52,12 @@ std::string StripMarkup(std::string_view text);
 // ps.DrawingErrors and writes nothing.
 void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height, double x,
                  double y, double dx, double dy, std::string_view text);
+
+// The page box WriteString's text with these arguments covers: as drawn, or,
+// while recording, as the display list plays it back. Empty for an empty text
+// or an anchor outside 11-19. Measures with the canvas; draws nothing.
+TextBox MarkedTextBox(DrawingSurface& canvas, const TPlotState& ps, const TLogFont& logFont, int code, double height,
+                      double x, double y, double dx, double dy, std::string_view text);
 
 // Draws one run at (x, y) with its own font (face, em height, escapement in
 // tenths of a degree) and returns its extent; the canvas font is set back to

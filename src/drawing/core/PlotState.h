@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "drawing/core/TextBox.h"
+
 namespace cambrel {
 
 struct TPlotScale {
@@ -61,6 +63,9 @@ struct TPlotState : TPlotScale {
   std::uint8_t TickLabelCount = 0;
   std::string XBaseText, YBaseText;  // a non-zero ScaleDelta, e.g. "1000+"
   std::string XAxisExponentText, YAxisExponentText;  // "E+3", "E-3"; empty for 0
+  // Where the last axes drew their numbers, base value and power of ten, so
+  // that titles and line labels can keep clear of them.
+  std::vector<TextBox> XNumberBoxes, YNumberBoxes;
 
   // While RecordPlotCommands is set the primitives append display-list lines
   // to PlotCommandList instead of drawing; coordinates are then 0.01 mm of a

@@ -70,6 +70,9 @@ class RecordingSurface : public DrawingSurface {
   void DoPolyline(std::span<const TPoint> points) override { AddPoints(Kind::Polyline, points); }
   void DoTextOut(int x, int y, std::string_view text) override;
   TextSize DoTextExtent(std::string_view text) override { return measurer_.Measure(Font(), text); }
+  TextSize DoTextExtentIn(const TLogFont& font, std::string_view text) override {
+    return measurer_.Measure(font, text);
+  }
   void DoSetClipRect(int left, int top, int right, int bottom) override {
     Add(Kind::ClipRect, {left, top, right, bottom});
   }

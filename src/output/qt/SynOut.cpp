@@ -23,6 +23,8 @@ namespace cambrel {
 namespace {
 
 QString FromModel(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
+// File names are kept as the file system spells them.
+QString FromPath(const std::string& path) { return QString::fromStdString(path); }
 
 SynOutWindows OverThisWindow(WindowRunner& runner) {
   SynOutWindows windows;
@@ -197,7 +199,7 @@ void TSynOut::resizeEvent(QResizeEvent* event) {
 }
 
 void TSynOut::ShowPicture() {
-  picture_.load(FromModel(logic_->PicturePath(OutputPicture)));
+  picture_.load(FromPath(logic_->PicturePath(OutputPicture)));
   if (picture_.isNull()) {
     Image1->clear();
     return;
@@ -222,7 +224,7 @@ void TSynOut::ShowState() {
   RelativizedLbl->setText(FromModel(indicator.Caption));
   RelativizedLbl->setVisible(indicator.LabelVisible);
   RelativizedBtn->setToolTip(FromModel(indicator.Hint));
-  RelativizedBtn->setIcon(QIcon(QPixmap(FromModel(logic_->PicturePath(indicator.Glyph.c_str())))));
+  RelativizedBtn->setIcon(QIcon(QPixmap(FromPath(logic_->PicturePath(indicator.Glyph.c_str())))));
   RelativizedBtn->setProperty("Glyph", QString::fromStdString(indicator.Glyph));
 }
 

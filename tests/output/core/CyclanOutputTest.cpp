@@ -43,6 +43,12 @@ TEST(ReduceSpeedLines, DropsOneLineOfTheClosestPair) {
   auto speeds = Thirtyseconds(31);
   speeds[16] = 31.0f / 64.0f;
   EXPECT_EQ(Reduce(speeds, 31), (std::vector<int>{15}));
+  // Lines 16 and 17 moved towards each other: the closest pair, with equal
+  // gaps (5/128) below 16 and above 17. The upper line goes.
+  speeds = Thirtyseconds(31);
+  speeds[16] = 16.0f / 32.0f + 1.0f / 128.0f;
+  speeds[17] = 17.0f / 32.0f - 1.0f / 128.0f;
+  EXPECT_EQ(Reduce(speeds, 31), (std::vector<int>{17}));
 }
 
 TEST(ReduceSpeedLines, KeepsBothEndsOfSixtyLines) {

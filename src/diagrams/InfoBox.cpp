@@ -1,0 +1,107 @@
+#include "diagrams/InfoBox.h"
+
+#include <algorithm>
+
+#include "drawing/core/DisplayList.h"
+#include "drawing/core/Lines.h"
+#include "drawing/core/MarkedText.h"
+#include "model/NumberFormat.h"
+#include "model/Rounding.h"
+
+namespace cambrel {
+
+namespace {
+
+constexpr TColor White = 0xFFFFFF;
+constexpr TColor Black = 0x000000;
+
+std::int32_t R(double v) { return static_cast<std::int32_t>(Round(v)); }
+
+}  // namespace
+
+void DrawInfoBox(DrawingSurface& canvas, TPlotState& ps, TInfoBox& box, bool reposition,
+                 std::span<const std::string> lines) {
+  if (ps.Xpixels == 0) return;
+  box.InfoBoxShown = 1;
+  std::size_t longest = 0;
+  for (const std::string& line : lines) longest = std::max(longest, line.size());
+  const auto count = static_cast<std::int32_t>(lines.size());
+  const double xp = ps.Xpixels, yp = ps.Ypixels;
+  const std::int32_t plotTop = ps.Yorigin - ps.Ypixels;
+
+  const bool recording = ps.RecordPlotCommands;
+  if (recording) {
+    RecordWord(ps, "BS", "bsSolid");
+    RecordCommand(ps, "BC", {static_cast<long long>(White)});
+  } else {
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetBrushColor(White);
+  }
+
+  std::int32_t top, left, bottom, right;
+  if (reposition) {
+    top = plotTop + R(0.025 * yp);
+    if (count == 0) {
+      // Nothing to size the box by: a small box at the plot's right edge.
+      right = ps.Xorigin + ps.Xpixels;
+      left = right - R(0.15 * xp);
+      bottom = top + R(0.05 * yp);
+    } else {
+      left = ps.Xorigin + R(0.02 * xp);
+      bottom = top + R(0.033 * yp) * (count + 1);
+      right = left + R(0.02 * xp) + R(0.04 * xp + 0.53 * static_cast<double>(longest) * ps.FontHeightSmall);
+    }
+    box.InfoBoxRect.TopRel = (top - plotTop) / yp;
+    box.InfoBoxRect.LeftRel = (left - ps.Xorigin) / xp;
+    box.InfoBoxRect.BottomRel = (bottom - plotTop) / yp;
+    box.InfoBoxRect.RightRel = (right - ps.Xorigin) / xp;
+  } else {
+    top = R(box.InfoBoxRect.TopRel * yp) + plotTop;
+    left = R(box.InfoBoxRect.LeftRel * xp) + ps.Xorigin;
+    bottom = R(box.InfoBoxRect.BottomRel * yp) + plotTop;
+    right = R(box.InfoBoxRect.RightRel * xp) + ps.Xorigin;
+  }
+
+  const std::int32_t corner = R(0.02 * yp);
+  if (recording) {
+    RecordCommand(ps, "RR", {left, top, right, bottom, corner, corner});
+    RecordWord(ps, "BS", "bsClear");
+  } else {
+    canvas.RoundRect(left, top, right, bottom, corner, corner);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+  }
+}
+
+void WriteInfoBoxLine(DrawingSurface& canvas, TPlotState& ps, const TInfoBox& box, const TLogFont& logFont,
+                      std::span<const std::string> lines, int index) {
+  if (ps.Xpixels == 0 || index < 1 || index > static_cast<int>(lines.size())) return;
+  const std::string& text = lines[static_cast<std::size_t>(index - 1)];
+  if (text.empty()) return;
+  const TInfoBoxRect& r = box.InfoBoxRect;
+  const double yp = ps.Ypixels;
+  const std::int64_t step = Round((r.BottomRel - r.TopRel) * yp / (static_cast<double>(lines.size()) + 1));
+  const double x = ps.Xorigin + Round((r.LeftRel + 0.032) * ps.Xpixels);
+  const double y = (ps.Yorigin - ps.Ypixels) + Round(r.TopRel * yp + static_cast<double>(index * step));
+  WriteString(canvas, ps, logFont, 12, ps.FontHeightSmall, x, y, 1, 0, text);
+}
+
+std::vector<std::string> ReferenceBoxLines(const MapModel& m, char decimalSeparator) {
+  auto value = [&](double v) { return FormatGeneral(v, 4, decimalSeparator); };
+  return {"Reference:",
+          "P/P  = " + value(m.RefPressureRatio),
+          "dH/T = " + value(m.RefWork),
+          "Flow = " + value(m.RefMassFlow),
+          "Eff  = " + value(m.RefEfficiency),
+          "Spd  = " + value(m.RefSpeed)};
+}
+
+void DrawReferenceBox(DrawingSurface& canvas, TPlotState& ps, TInfoBox& box, const MapModel& m,
+                      const TLogFont& logFont, bool reposition) {
+  box.InfoBoxShown = 1;
+  const std::vector<std::string> lines = ReferenceBoxLines(m, ps.DecimalSeparator);
+  PlotPenColor(canvas, ps, Black);
+  DrawInfoBox(canvas, ps, box, reposition, lines);
+  for (int k = 1; k <= static_cast<int>(lines.size()); ++k) WriteInfoBoxLine(canvas, ps, box, logFont, lines, k);
+}
+
+}  // namespace cambrel

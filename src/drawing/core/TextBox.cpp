@@ -1,0 +1,38 @@
+#include "drawing/core/TextBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cambrel {
+
+TextBox TurnedBox(double x, double y, double w, double h, double radians) {
+  const double c = std::cos(radians), s = std::sin(radians);
+  // Along the text: (c, -s) on the page; down the glyphs: (s, c).
+  const double xs[4] = {x, x + w * c, x + h * s, x + w * c + h * s};
+  const double ys[4] = {y, y - w * s, y + h * c, y - w * s + h * c};
+  return {*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(xs, xs + 4),
+          *std::max_element(ys, ys + 4)};
+}
+
+double ClearingShift(const TextBox& box, std::span<const TextBox> numbers, int dirX, int dirY) {
+  double shift = 0;
+  // A move can bring the text onto a number further out: repeat until clear.
+  for (std::size_t pass = 0; pass <= numbers.size(); ++pass) {
+    const TextBox moved = box.Moved(shift * dirX, shift * dirY);
+    double more = 0;
+    for (const TextBox& n : numbers) {
+      if (!moved.Meets(n)) continue;
+      double need = 0;
+      if (dirY > 0) need = n.Bottom - moved.Top;
+      else if (dirY < 0) need = moved.Bottom - n.Top;
+      else if (dirX > 0) need = n.Right - moved.Left;
+      else need = moved.Right - n.Left;
+      more = std::max(more, need + ClearanceGap);
+    }
+    if (more <= 0) break;
+    shift += std::ceil(more);
+  }
+  return shift;
+}
+
+}  // namespace cambrel
