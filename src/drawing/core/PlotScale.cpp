@@ -21,7 +21,7 @@ constexpr int TabledExponent = 64;
 }  // namespace
 
 double PowerOfTen(int e) {
-  // The exponents of axis scales, computed once: every drawn coordinate
+  // The powers that axis scales use, computed once: every drawn coordinate
   // needs one.
   static const auto powers = [] {
     std::array<double, 2 * TabledExponent + 1> p{};

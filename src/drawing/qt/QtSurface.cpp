@@ -264,8 +264,8 @@ std::unordered_map<QtSurface::SpriteKey, QImage, QtSurface::SpriteKeyHash>& QtSu
 bool QtSurface::RoomForSprite() {
   auto& sprites = Sprites();
   if (sprites.size() < MaxSprites) return true;
-  // Once a picture: a picture that needs more images than the cache holds
-  // draws the rest in place instead of making images it cannot keep.
+  // A picture that needs more images than the cache holds clears it once,
+  // then draws the rest in place instead of making images it cannot keep.
   if (spritesCleared_) return false;
   sprites.clear();
   spritesCleared_ = true;
