@@ -248,7 +248,8 @@ void DrawFigure(QPainter& p, QtSurface::Figure figure, std::span<const TPoint> p
 
 std::size_t QtSurface::SpriteKeyHash::operator()(const SpriteKey& k) const {
   std::size_t h = static_cast<std::size_t>(k.figure) * 0x9E3779B97F4A7C15ull;
-  for (std::int16_t c : k.coords) h = (h ^ static_cast<std::uint16_t>(c)) * 0x100000001B3ull;
+  for (std::size_t i = 0; i < 2u * k.count && i < k.coords.size(); ++i)
+    h = (h ^ static_cast<std::uint16_t>(k.coords[i])) * 0x100000001B3ull;
   h ^= (static_cast<std::size_t>(k.penColour) << 32) ^ k.brushColour;
   h = (h ^ static_cast<std::size_t>(k.penWidth)) * 0x100000001B3ull;
   return h ^ (static_cast<std::size_t>(k.count) << 8) ^ (static_cast<std::size_t>(k.fractional) << 2) ^
