@@ -43,7 +43,7 @@ std::string FullMapFile() {
   static const std::string path = [] {
     std::string p = (std::filesystem::temp_directory_path() / "cambrel-bench-60x60.MEA").string();
     std::vector<std::string> lines;
-    WriteMeasuredMapFile(*FullMap(), false, lines);
+    benchmark::DoNotOptimize(WriteMeasuredMapFile(*FullMap(), false, lines));
     WriteTextLines(p, lines);
     return p;
   }();
@@ -54,7 +54,7 @@ void BM_WriteMap60x60(benchmark::State& state) {
   auto m = FullMap();
   for (auto _ : state) {
     std::vector<std::string> lines;
-    WriteMeasuredMapFile(*m, false, lines);
+    benchmark::DoNotOptimize(WriteMeasuredMapFile(*m, false, lines));
     benchmark::DoNotOptimize(lines.data());
   }
 }
@@ -65,7 +65,7 @@ void BM_WriteMapFile60x60ToDisk(benchmark::State& state) {
   const std::string path = FullMapFile() + ".out";
   for (auto _ : state) {
     std::vector<std::string> lines;
-    WriteMeasuredMapFile(*m, false, lines);
+    benchmark::DoNotOptimize(WriteMeasuredMapFile(*m, false, lines));
     benchmark::DoNotOptimize(WriteTextLines(path, lines));
   }
   std::remove(path.c_str());

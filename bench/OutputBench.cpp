@@ -107,7 +107,8 @@ void BM_SmoothLinesFan60x60Relativized(benchmark::State& state) {
 void BM_MeanMapFan60x60(benchmark::State& state) {
   auto m = FanMap60();
   for (auto _ : state) {
-    auto lines = MeanMapText(*m, "Mean", DecimalChoice::Comma, '.');
+    std::string error;
+    auto lines = MeanMapText(*m, "Mean", DecimalChoice::Comma, '.', error);
     benchmark::DoNotOptimize(lines);
   }
 }

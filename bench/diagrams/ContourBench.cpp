@@ -1,9 +1,11 @@
 // The contour families over a 60 x 60 grid on the interactive path, into a
 // 1600 x 1000 image: the efficiency family with its labels, the work
 // coefficient and exit flow on the canvas layer, and the anti-aliased
-// families. Each reports its time as a ratio to a floor measured in the same
-// run (clearing the image through a painter and a surface, what every frame
-// pays) and as a share of a 16.7 ms display frame.
+// families; then the whole compressor map on both layers (efficiency
+// contours with labels, surge, peak-efficiency and choke lines). Each
+// reports its time as a ratio to a floor measured in the same run (clearing
+// the image through a painter and a surface, what every frame pays) and as a
+// share of a 16.7 ms display frame.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -14,8 +16,11 @@
 #include <functional>
 #include <memory>
 
+#include "../FrameTiming.h"
 #include "diagrams/ContourLines.h"
+#include "diagrams/ContourMapDiagram.h"
 #include "diagrams/GDIContourLines.h"
+#include "diagrams/GDIContourMap.h"
 #include "drawing/qt/QtSurface.h"
 #include "model/GasModel.h"
 #include "model/Thermodynamics.h"
@@ -24,8 +29,10 @@ using namespace cambrel;
 
 namespace {
 
-constexpr int Width = 1600, Height = 1000;
-constexpr double FrameSeconds = 1.0 / 60;
+using benchframe::FloorSeconds;
+using benchframe::FrameSeconds;
+using benchframe::Height;
+using benchframe::Width;
 
 // 60 speed lines of 60 points between straight limit lines, an efficiency
 // island and the surge line on beta 0.95.
@@ -55,7 +62,14 @@ struct Scene {
       const double w = 20 * n * (1 - 0.12 * 0.95);
       surgeX[i] = static_cast<float>(w);
       surgeY[i] = static_cast<float>(0.1 * w + 0.5 + 0.95 * (0.06 * w + 0.1));
+      m->SpeedValues[i] = m->GridSpeedValues[i];
+      m->ConstFlowPoints[i] = 2;
     }
+    m->SurgeFlow = surgeX;
+    m->SurgePressureRatio = surgeY;
+    m->ShowReferencePoint = true;
+    m->RefMassFlow = m->GridMassFlow[40][30];
+    m->RefPressureRatio = m->GridPressureRatio[40][30];
     args.X = &m->GridMassFlow, args.Y = &m->GridPressureRatio;
     args.PointCount = m->GridPointsPerLine;
     args.NumLines = 60, args.NumPoints = 60;
@@ -69,35 +83,12 @@ struct Scene {
   }
 };
 
-// One frame into the image: the painter and surface, then `draw`.
-void Frame(QImage& image, bool antialias, const std::function<void(DrawingSurface&)>& draw) {
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  {
-    QtSurface surface(painter, antialias);
-    draw(surface);
-  }
-  painter.end();
-  benchmark::DoNotOptimize(image.bits());
-}
-
-double FloorSeconds() {
-  static const double floor = [] {
-    QImage image(Width, Height, QImage::Format_RGB32);
-    constexpr int runs = 200;
-    const auto start = std::chrono::steady_clock::now();
-    for (int k = 0; k < runs; ++k) Frame(image, false, [](DrawingSurface&) {});
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
-  }();
-  return floor;
-}
-
 void Measure(benchmark::State& state, bool antialias, const std::function<void(DrawingSurface&, Scene&)>& draw) {
   Scene scene;
   QImage image(Width, Height, QImage::Format_RGB32);
   const double floor = FloorSeconds();
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) Frame(image, antialias, [&](DrawingSurface& s) { draw(s, scene); });
+  for (auto _ : state) benchframe::Frame(image, antialias, [&](DrawingSurface& s) { draw(s, scene); });
   const double each =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
   state.counters["floor_ratio"] = each / floor;
@@ -152,6 +143,48 @@ void BM_GDIWorkCoefficientContours(benchmark::State& state) {
 BENCHMARK(BM_GDIWorkCoefficientContours)->Unit(benchmark::kMillisecond);
 void BM_GDIExitFlowContours(benchmark::State& state) { GDIFamily<GDIDrawExitFlowContours>(state, false); }
 BENCHMARK(BM_GDIExitFlowContours)->Unit(benchmark::kMillisecond);
+
+// The map as a smoothing window redraws it while the mouse drags.
+TContourMapArgs MapArgs(Scene& c) {
+  TContourMapArgs a;
+  a.ContourKind = 1;
+  SetContourMapGrid(a, *c.m);
+  a.Right = Width, a.Bottom = Height;
+  a.ShowPeakEfficiencyLine = a.ShowChokeLine = true;
+  a.GridMode = 1;
+  a.Title1 = "Bench map";
+  a.XTitle = "Corrected Flow";
+  a.YTitle = "Pressure Ratio";
+  a.XMin = 4, a.XMax = 28, a.YMin = 1, a.YMax = 4.5;
+  return a;
+}
+
+void BM_ContourMapDiagram(benchmark::State& state) {
+  Measure(state, false, [](DrawingSurface& s, Scene& c) {
+    TContourMapArgs a = MapArgs(c);
+    TInfoBox box;
+    ContourMapDiagram(s, c.ps, *c.m, box, a);
+  });
+}
+BENCHMARK(BM_ContourMapDiagram)->Unit(benchmark::kMillisecond);
+
+void BM_GDIContourMap(benchmark::State& state) {
+  Measure(state, true, [](DrawingSurface& s, Scene& c) {
+    TGDIState gs;
+    GDIGraphics g{&s, c.ps, gs, *c.m};
+    c.ps.ContourKind = 1;
+    TGDIContourMapArgs a;
+    SetGDIContourMapGrid(a, *c.m, 1);
+    a.Right = Width, a.Bottom = Height;
+    a.GridMode = 1;
+    a.Title1 = "Bench map";
+    a.XTitle = "Corrected Flow";
+    a.YTitle = "Pressure Ratio";
+    a.XMin = 4, a.XMax = 28, a.YMin = 1, a.YMax = 4.5;
+    GDIContourMap(g, *c.m, a);
+  });
+}
+BENCHMARK(BM_GDIContourMap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -79,7 +79,9 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   f.ModifyScale->setProperty("HelpContext", HelpTopic::ModifyScale);
   runner_.Register(FormId::ModifyScale, *f.ModifyScale);
   f.ReferenceInput = Create<TReferenceInput>(runner_, FormId::ReferenceInput);
-  f.BetaDefinition = Create<TBetaDefinition>(runner_, FormId::BetaDefinition);
+  f.BetaDefinition =
+      std::make_unique<TBetaDefinition>(*model_, prompts, runner_, *plot_, *axisTexts_, *plotSettings_);
+  runner_.Register(FormId::BetaDefinition, *f.BetaDefinition);
   f.MassFlowDef = Create<TMassFlowDef>(runner_, FormId::MassFlowDef);
   f.EfficiencyDefinition = Create<TEfficiencyDefinition>(runner_, FormId::EfficiencyDefinition);
   f.PlotForm = Create<TPlotForm>(runner_, FormId::PlotForm);

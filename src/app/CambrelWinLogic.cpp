@@ -203,10 +203,16 @@ void CambrelWinLogic::DefineGridBtnClick() {
       if (std::isfinite(beta)) model.MeasuredBeta[i][j] = static_cast<float>(beta);
     }
   SurgeLineFromGrid(model, 1, static_cast<std::uint8_t>(lines));
-  if (!model.SmoothDataPresent) DisableDataCommands(*this);
-  for (Cmd c : {Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Grid1, Cmd::DefineGridBtn, Cmd::Reference1,
-                Cmd::ReferenceBtn})
-    commands.Enable(c);
+  for (Cmd c : {Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Grid1, Cmd::DefineGridBtn}) commands.Enable(c);
+  if (!model.SmoothDataPresent) {
+    // The grid could not be built: back to editing the measured data.
+    commands.Enable(Cmd::EditBtn);
+    commands.Enable(Cmd::EditMeasuredData);
+    commands.Disable(Cmd::DrawSpdBtn);
+    ClearGridData(model);
+    return;
+  }
+  for (Cmd c : {Cmd::Reference1, Cmd::ReferenceBtn}) commands.Enable(c);
 }
 
 void CambrelWinLogic::DrawSpdBtnClick() {
@@ -350,9 +356,14 @@ void CambrelWinLogic::Bitmap1Click() {
   }
   m.MeasuredDataPresent = !emptyLine;
   if (!m.MeasuredDataPresent) return;
+  if (const PrepareStatus status = PrepareMeasuredData(m); status != PrepareStatus::Done) {
+    // Nothing is saved; the digitized lines can still be mended in the editor.
+    PreparationRefused(*this, status);
+    commands.Enable(Cmd::EditMeasuredData);
+    commands.Enable(Cmd::EditBtn);
+    return;
+  }
   SaveMeasuredData(m.BitmapFileName);
-  // Lines it cannot put into order stay as they were digitized.
-  (void)PrepareMeasuredData(m);
   EnableDataCommands(*this);
   m.EditLine = 1;
 }

@@ -15,6 +15,7 @@
 #include "app/RecentFiles.h"
 #include "app/StatusPanels.h"
 #include "ui/WindowRunner.h"
+#include "model/TextFile.h"
 #include "model/AxisTexts.h"
 
 namespace cambrel {
@@ -125,6 +126,8 @@ class CambrelWinLogic {
   // The file boxes start from the name they last held.
   std::string openDialogFileName;
   std::string saveDialogFileName;
+  // Asked before a save replaces a file; tests stand in for the file system.
+  const WritePermission* writePermission = &SystemWritePermission();
 
  private:
   void ReferencePointGate();

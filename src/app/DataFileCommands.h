@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/FileNames.h"
+#include "model/MeasuredDataPreparation.h"
 
 namespace cambrel {
 
@@ -16,8 +17,14 @@ struct MapModel;
 
 // Prepares freshly read measured lines: the line count check, the design
 // point of a relativized map, the polytropic conversion, the scaling of small
-// flows and the canonical order. Opens Grid and Read Smooth Lines.
-void CheckMeasuredLines(CambrelWinLogic& w);
+// flows and the canonical order. Opens Grid and Read Smooth Lines. False when
+// the lines cannot be put in order: then the read has failed (see below).
+bool CheckMeasuredLines(CambrelWinLogic& w);
+
+// The measured data were refused by their preparation: the reason is shown
+// and the map stands as after a failed read (no measured data, no file name,
+// the data commands closed). The data stay in memory for the editors.
+void PreparationRefused(CambrelWinLogic& w, PrepareStatus status);
 
 // What the File > Read commands say about the file to read.
 struct MeasuredDataKind {

@@ -1,8 +1,6 @@
 #include "app/EditFileLogic.h"
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "model/MapModel.h"
@@ -14,24 +12,20 @@ namespace cambrel {
 
 namespace {
 
+// The folder of a file name with its separator: the save box starts there.
+std::string FolderOf(const std::string& path) {
+  const std::size_t sep = path.find_last_of("\\/");
+  return sep == std::string::npos ? std::string() : path.substr(0, sep + 1);
+}
+
 std::string SystemErrorText(int error) {
   return std::generic_category().message(error != 0 ? error : EIO);
 }
 
 bool LoadTextFile(const std::string& path, std::vector<std::string>& lines, std::string& error) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = SystemErrorText(errno);
-    return false;
-  }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = SystemErrorText(errno);
-    return false;
-  }
-  lines = SplitLines(text);
-  return true;
+  if (ReadTextLines(path, lines)) return true;
+  error = SystemErrorText(errno);
+  return false;
 }
 
 }  // namespace
@@ -110,7 +104,10 @@ EditFileLogic::EditFileLogic(MapModel& model, Prompter& prompts) : model_(model)
 
 void EditFileLogic::Opening(EditBuffer& buffer) {
   buffer.SetText({});
-  if (model_.ErrorFileLines.empty()) {
+  // An empty text is no file's: Save asks for a name rather than emptying the
+  // file shown last.
+  nameAsked_ = model_.ErrorFileLines.empty();
+  if (nameAsked_) {
     buffer.SetModified(false);
     return;
   }
@@ -140,26 +137,30 @@ void EditFileLogic::Open(EditBuffer& buffer) {
   buffer.SetText(LinesToText(lines));
   buffer.SetModified(false);
   currentFile_ = fileName;
+  nameAsked_ = false;
 }
 
 void EditFileLogic::Save(EditBuffer& buffer, bool saveAs) {
-  if (saveAs || currentFile_ == UntitledFile) {
+  std::string fileName = currentFile_;
+  if (saveAs || nameAsked_ || currentFile_ == UntitledFile) {
     FileBoxRequest request;
     request.Title = "Save As";
     request.Filter = EditFileFilter;
-    request.FileName = currentFile_ == UntitledFile ? std::string() : currentFile_;
-    std::string fileName;
+    if (currentFile_ != UntitledFile)
+      request.FileName = nameAsked_ ? FolderOf(currentFile_) : currentFile_;
     if (!prompts_.SaveFileName(request, fileName)) return;
-    currentFile_ = fileName;
-    model_.LastFileName = fileName;
   }
   std::vector<std::string> lines = TextToLines(buffer.Text());
   if (RemoveErrorMarkers(lines)) buffer.SetText(LinesToText(lines));
   errno = 0;
-  if (!WriteTextLines(currentFile_, lines)) {
-    prompts_.Message("Error saving " + currentFile_ + ": " + SystemErrorText(errno), MessageKind::Error);
+  if (!WriteTextLines(fileName, lines, *writePermission)) {
+    prompts_.Message("Error saving " + fileName + ": " + SystemErrorText(errno), MessageKind::Error);
     return;
   }
+  // Only a file written becomes the editor's (and the program's last) file.
+  if (fileName != currentFile_) model_.LastFileName = fileName;
+  currentFile_ = fileName;
+  nameAsked_ = false;
   buffer.SetModified(false);
 }
 

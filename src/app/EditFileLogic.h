@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "model/TextFile.h"
+
 namespace cambrel {
 
 struct MapModel;
@@ -88,7 +90,9 @@ class EditFileLogic {
   void New(EditBuffer& buffer);
   void Open(EditBuffer& buffer);
   // Save and Save As: a name is asked for with Save As and while the text
-  // has none yet. The error markers are taken out before the text is written.
+  // has none yet (also after opening with an empty text). The error markers
+  // are taken out before the text is written. A failed save keeps the file
+  // the editor had.
   void Save(EditBuffer& buffer, bool saveAs);
 
   // The find dialog's Find, and Find Next of the replace dialog: a new search.
@@ -100,10 +104,16 @@ class EditFileLogic {
 
   const std::string& CurrentFile() const { return currentFile_; }
 
+  // Asked before a save replaces a file; tests stand in for the file system.
+  const WritePermission* writePermission = &SystemWritePermission();
+
  private:
   MapModel& model_;
   Prompter& prompts_;
   std::string currentFile_ = UntitledFile;
+  // Opened with an empty text: Save asks for a name, starting in the folder
+  // of currentFile_.
+  bool nameAsked_ = false;
   TextSearch search_;
 };
 

@@ -131,9 +131,21 @@ bool ChooseFileToSave(CambrelWinLogic& w, const std::string& filter, const std::
   return true;
 }
 
-void CheckMeasuredLines(CambrelWinLogic& w) {
+void PreparationRefused(CambrelWinLogic& w, PrepareStatus status) {
   MapModel& m = w.model;
-  if (!AcceptMeasuredLines(m, w.prompts)) return;
+  w.prompts.Message(PrepareRefusalMessage(status), MessageKind::Error);
+  m.MeasuredDataPresent = false;
+  m.MeasuredFileName = " ";
+  // No line of the file is marked when the editor shows it.
+  m.LastErrorCode = -1;
+  w.status.SetText(0, "");
+  LayoutStatusBar(w.status);
+  DisableDataCommands(w);
+}
+
+bool CheckMeasuredLines(CambrelWinLogic& w) {
+  MapModel& m = w.model;
+  if (!AcceptMeasuredLines(m, w.prompts)) return true;
   for (Cmd c : {Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Grid1, Cmd::DefineGridBtn}) w.commands.Enable(c);
   w.status.SetText(0, GetMapKindText(m));
 
@@ -141,8 +153,13 @@ void CheckMeasuredLines(CambrelWinLogic& w) {
     w.windows.ShowModal(FormId::DsPtInput, Placement::OverMainWindow);
     DeRelativizeMeasuredData(m, false);
   }
-  FinishMeasuredLines(m, w.prompts);
+  const PrepareStatus status = FinishMeasuredLines(m, w.prompts);
   SetAxisTextsForMap(*w.axisTexts, m, false);
+  if (status != PrepareStatus::Done) {
+    PreparationRefused(w, status);
+    return false;
+  }
+  return true;
 }
 
 void ReadMeasuredDataClick(CambrelWinLogic& w, const MeasuredDataKind& kind) {
@@ -168,7 +185,10 @@ void ReadMeasuredDataClick(CambrelWinLogic& w, const MeasuredDataKind& kind) {
     return;
   }
   m.MeasuredFileName = fileName;
-  CheckMeasuredLines(w);
+  if (!CheckMeasuredLines(w)) {
+    w.windows.ShowModal(FormId::EditFileForm, Placement::HideMainWindow);
+    return;
+  }
   // Also with too few lines: lines can be added in the data editor.
   w.commands.Enable(Cmd::EditMeasuredData);
   w.commands.Enable(Cmd::EditBtn);
@@ -252,7 +272,11 @@ bool AsMeasuredData1Click(CambrelWinLogic& w, bool readingCyclanMap) {
   LayoutStatusBar(w.status);
   if (m.RelativizedMap) AbsoluteFromReferencePoint(m);
   ScaleUpSmallMassFlows(m);
-  (void)PrepareMeasuredData(m);
+  if (const PrepareStatus status = PrepareMeasuredData(m); status != PrepareStatus::Done) {
+    PreparationRefused(w, status);
+    w.windows.ShowModal(FormId::EditFileForm, Placement::HideMainWindow);
+    return false;
+  }
   return true;
 }
 

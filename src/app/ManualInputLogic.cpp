@@ -5,6 +5,7 @@
 
 #include "model/CycleDataCheck.h"
 #include "model/MeasuredDataPreparation.h"
+#include "model/NumberFormat.h"
 #include "model/NumberText.h"
 #include "model/Prompts.h"
 #include "model/Thermodynamics.h"
@@ -71,7 +72,7 @@ void ManualInputLogic::FormCreate() {
   onPrinter = false;
 }
 
-std::string ManualInputLogic::Value(double v) const { return EditorNumberText(v, model.DecimalSeparator); }
+std::string ManualInputLogic::Value(float v) const { return EditorNumberText(ShortestDecimal(v), model.DecimalSeparator); }
 
 bool ManualInputLogic::PlotsBlocked() const {
   return !CycleMode() && model.EditLine >= 1 && model.EditLine <= MaxLines &&
@@ -584,7 +585,12 @@ bool ManualInputLogic::FormCloseQuery() {
     m.MeasuredDataPresent = true;
   }
   Tag = Modified ? 1 : 0;
-  PrepareMeasuredData(m);
+  if (const PrepareStatus status = PrepareMeasuredData(m); status != PrepareStatus::Done && m.MeasuredDataPresent) {
+    // Nothing has moved: the user mends the lines here.
+    prompts.Message(PrepareRefusalMessage(status), MessageKind::Error);
+    m.MeasuredDataPresent = false;
+    return false;
+  }
   // Taken after the preparation has sorted the lines by speed, so that each
   // line keeps its own value (a relativized map is made absolute with them).
   if (m.MeasuredDataPresent)

@@ -146,7 +146,8 @@ class ManualInputLogic {
   // Lines with neither points nor interpolation flag are removed; the rest
   // are counted.
   void CountLines();
-  std::string Value(double v) const;
+  // A value of the map as the editor's cells show it.
+  std::string Value(float v) const;
 
   LineWord word_ = LineWord::Speed;
   // The texts the cells were given by the window, to tell an edited cell.

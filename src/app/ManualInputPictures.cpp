@@ -18,18 +18,8 @@ std::size_t Index(int i) { return static_cast<std::size_t>(std::clamp(i, 0, MaxL
 
 TDiagramArgs CommonArgs(const TPlotState& ps, const EditorPlotSettings& s, int left, int top, int right, int bottom,
                         const PlotRange& range) {
-  TDiagramArgs a;
-  a.LogFont = s.LogFont;
+  TDiagramArgs a = DataPlotArgs(ps, s, left, top, right, bottom);
   a.XMin = range.XMin, a.XMax = range.XMax, a.YMin = range.YMin, a.YMax = range.YMax;
-  a.Title1 = s.DataPlotTitle1, a.Title2 = s.DataPlotTitle2, a.Title3 = s.DataPlotTitle3;
-  a.Left = left, a.Top = top, a.Right = right, a.Bottom = bottom;
-  a.LineColor = Black;
-  a.SymbolKind = ps.SymbolKind;
-  a.LabelMode = s.DiagramLabelMode;
-  a.GridMode = ps.GridLineStyle;
-  a.StraightLines = s.DiagramOption1;
-  a.NumberPoints = s.DiagramOption2;
-  a.DrawCurves = s.DiagramOption3;
   return a;
 }
 

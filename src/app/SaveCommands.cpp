@@ -30,6 +30,13 @@ int GridLines(const MapModel& m) { return std::min<int>(m.NumSpeedLines, MaxLine
 // The type code of a measured-data file: fan, propeller or compressor map.
 std::uint8_t MeasuredMapType(const MapModel& m) { return m.SecondaryDataPresent ? 11 : m.PropellerMap ? 21 : 1; }
 
+// Writes the lines unless their writer met a value it cannot write; either
+// failure is shown and leaves the file as it was.
+bool SaveWritten(CambrelWinLogic& w, const std::string& fileName, const std::vector<std::string>& lines,
+                 const WriteFault& fault, const std::string& pointWord) {
+  return SaveWrittenLines(w.prompts, fileName, lines, fault, pointWord, *w.writePermission);
+}
+
 // A map entered relative to its design point is written relative to it: the
 // grid and the surge line are made relative for the life of the guard and put
 // back exactly as they were on every way out, a failed write included.
@@ -131,6 +138,33 @@ int EditCyclePoints(CambrelWinLogic& w) {
   return w.windows.ShowModal(FormId::ManualInput, Placement::HideMainWindow);
 }
 
+// The data editor on the measured lines, then the offer to save them. False
+// when the lines left by the editor cannot be put in order: reported, and
+// nothing is saved.
+bool EditMeasuredLines(CambrelWinLogic& w) {
+  MapModel& m = w.model;
+  int tag = 0;
+  {
+    PowerCoefficientsForEditor powerCoefficients(m, *w.axisTexts);
+    m.CycleDataMode = false;
+    tag = w.windows.ShowModal(FormId::ManualInput, Placement::HideMainWindow);
+  }
+  if (m.NumSpeedLines < 3) {
+    DisableDataCommands(w);
+    return true;
+  }
+  if (const PrepareStatus status = PrepareMeasuredData(m); status != PrepareStatus::Done) {
+    PreparationRefused(w, status);
+    w.commands.Enable(Cmd::EditMeasuredData);
+    w.commands.Enable(Cmd::EditBtn);
+    return false;
+  }
+  w.status.SetText(0, GetMapKindText(m));
+  // The file then holds what File > Save > Measured Data writes.
+  if (tag == 1 && w.prompts.Confirm("Save the file with measured data?")) w.SaveMeasuredData("");
+  return true;
+}
+
 }  // namespace
 
 void CambrelWinLogic::Measured1Click() {
@@ -145,16 +179,19 @@ void CambrelWinLogic::SaveMeasuredData(const std::string& presetName) {
   if (!ChooseFileToSave(*this, MeasuredDataFilter, "MEA", presetName.empty() ? saveDialogFileName : presetName,
                         fileName))
     return;
-  status.SetText(1, m.MapTitle);
-  status.SetText(2, CaptionFileName(fileName, ""));
-  LayoutStatusBar(status);
   // Every measured-data file says what it holds, also after a smooth-line
   // save left its own code behind.
+  const std::uint8_t typeBefore = m.MapTypeIndicator;
   m.MapTypeIndicator = MeasuredMapType(m);
   std::vector<std::string> lines;
   // A propeller map's power coefficients are formed in a copy.
-  WriteMeasuredMapFile(m, m.RelativizedOutput, lines);
-  if (!SaveLines(prompts, fileName, lines)) return;
+  if (!SaveWritten(*this, fileName, lines, WriteMeasuredMapFile(m, m.RelativizedOutput, lines), "point")) {
+    m.MapTypeIndicator = typeBefore;
+    return;
+  }
+  status.SetText(1, m.MapTitle);
+  status.SetText(2, CaptionFileName(fileName, ""));
+  LayoutStatusBar(status);
   m.LastFileName = fileName;
   m.MeasuredFileName = fileName;
 }
@@ -170,26 +207,30 @@ void SaveSmoothData(CambrelWinLogic& w) {
     std::string title;
     if (w.prompts.Input("Map Title", "Title", title)) m.MapTitle = title;
   }
-  w.status.SetText(1, m.MapTitle);
-  LayoutStatusBar(w.status);
+  const std::uint8_t typeBefore = m.MapTypeIndicator;
   m.MapTypeIndicator = m.SecondaryDataPresent ? 13 : m.PropellerMap ? 23 : m.CoreEffTablePresent ? 33 : 3;
 
   {
     RelativeToDesignPoint relative(m, m.RelativizedMap);
     std::vector<std::string> lines;
-    WriteMapFile(m, true, m.MapTypeIndicator, m.NumSpeedLines, m.GridSpeedValues, m.GridPointsPerLine,
-                 m.GridPointsPerLine, m.GridPressureRatio, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio2,
-                 m.GridEfficiency2, m.GridBypassRatio, relative.Active(), lines);
+    WriteFault fault =
+        WriteMapFile(m, true, m.MapTypeIndicator, m.NumSpeedLines, m.GridSpeedValues, m.GridPointsPerLine,
+                     m.GridPointsPerLine, m.GridPressureRatio, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio2,
+                     m.GridEfficiency2, m.GridBypassRatio, relative.Active(), lines);
     if (m.SurgeLineGiven) {
       // The surge line as the grid now gives it.
       SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(GridLines(m)));
-      WriteSurgeLineSection(m, lines);
+      NoteFault(fault, WriteSurgeLineSection(m, lines));
     }
-    if (!SaveLines(w.prompts, fileName, lines)) return;
+    if (!SaveWritten(w, fileName, lines, fault, "beta line")) {
+      m.MapTypeIndicator = typeBefore;
+      return;
+    }
   }
   m.LastFileName = fileName;
   m.SmoothFileName = fileName;
   m.ModifiedMarker.clear();
+  w.status.SetText(1, m.MapTitle);
   w.status.SetText(2, CaptionFileName(fileName, ""));
   LayoutStatusBar(w.status);
 }
@@ -204,8 +245,7 @@ void SaveCycleData(CambrelWinLogic& w) {
     if (w.prompts.Input("Cycle Data", "Title", title)) m.CycleTitle = title;
   }
   std::vector<std::string> lines;
-  WriteCycleData(m, lines);
-  if (!SaveLines(w.prompts, fileName, lines)) return;
+  if (!SaveWritten(w, fileName, lines, WriteCycleData(m, lines), "point")) return;
   m.LastFileName = fileName;
 }
 
@@ -216,32 +256,19 @@ void CambrelWinLogic::NewMeasuredDataClick() {
   ClearGridData(m);
   ClearStatusBar(status, ToolPanelWidth);
   if (windows.ShowModal(FormId::MapTitleForm, Placement::OverMainWindow) > 0) return;
-  EditMeasuredDataClick();
+  const bool prepared = EditMeasuredLines(*this);
   DisableDataCommands(*this);
-  if (m.NumSpeedLines > 2) {
+  if (prepared && m.NumSpeedLines > 2) {
     m.FileLineCount = m.NumSpeedLines;
-    CheckMeasuredLines(*this);
-    for (Cmd c : {Cmd::EditMeasuredData, Cmd::EditBtn, Cmd::Grid1, Cmd::DefineGridBtn}) commands.Enable(c);
+    if (CheckMeasuredLines(*this))
+      for (Cmd c : {Cmd::Grid1, Cmd::DefineGridBtn}) commands.Enable(c);
   }
+  // The lines entered stay open to the editor, also when they were refused.
+  if (m.NumSpeedLines > 2)
+    for (Cmd c : {Cmd::EditMeasuredData, Cmd::EditBtn}) commands.Enable(c);
 }
 
-void CambrelWinLogic::EditMeasuredDataClick() {
-  MapModel& m = model;
-  int tag = 0;
-  {
-    PowerCoefficientsForEditor powerCoefficients(m, *axisTexts);
-    m.CycleDataMode = false;
-    tag = windows.ShowModal(FormId::ManualInput, Placement::HideMainWindow);
-  }
-  if (m.NumSpeedLines < 3) {
-    DisableDataCommands(*this);
-    return;
-  }
-  status.SetText(0, GetMapKindText(m));
-  // The file then holds what File > Save > Measured Data writes.
-  if (tag == 1 && prompts.Confirm("Save the file with measured data?")) SaveMeasuredData("");
-  (void)PrepareMeasuredData(m);
-}
+void CambrelWinLogic::EditMeasuredDataClick() { EditMeasuredLines(*this); }
 
 void CambrelWinLogic::NewCycleDataClick() {
   MapModel& m = model;

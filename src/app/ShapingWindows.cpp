@@ -9,11 +9,6 @@ TReferenceInput::TReferenceInput()
                         QStringLiteral("The map reference point: picked in the map, typed, or chosen automatically."),
                         HelpTopic::ReferenceInput) {}
 
-TBetaDefinition::TBetaDefinition()
-    : PlaceholderWindow("BetaDefinition", QStringLiteral("Beta Line Grid"),
-                        QStringLiteral("The beta-line grid: the lower and upper limit lines and the number of beta lines."),
-                        HelpTopic::BetaDefinition) {}
-
 TMassFlowDef::TMassFlowDef()
     : PlaceholderWindow("MassFlowDef", QStringLiteral("Mass Flow"),
                         QStringLiteral("Smoothing of mass flow along each speed line over the beta lines."),

@@ -2,20 +2,16 @@
 // The map-shaping windows: beta-line grid, reference point, mass-flow and
 // efficiency smoothing, surge line, secondary map, interpolated speed lines
 // and core-stream efficiency.
-// Each is an empty window for now.
+// Those not built yet are empty windows.
 
 #include "app/PlaceholderWindow.h"
+#include "shaping/qt/BetaDefinition.h"
 
 namespace cambrel {
 
 class TReferenceInput : public PlaceholderWindow {
  public:
   TReferenceInput();
-};
-
-class TBetaDefinition : public PlaceholderWindow {
- public:
-  TBetaDefinition();
 };
 
 class TMassFlowDef : public PlaceholderWindow {

@@ -168,8 +168,8 @@ void CambrelWinLogic::MeasuredSmoothData1Click() {
   // A file that failed to read is neither remembered nor checked.
   if (m.LastErrorCode != 0) return ReadError(*this, fileName);
   m.MeasuredFileName = fileName;
+  if (!CheckMeasuredLines(*this)) return;
   AddToHistory(m.MeasuredFileName);
-  CheckMeasuredLines(*this);
 
   const std::string smoothFile = SmoothFileOf(fileName);
   openDialogFileName = smoothFile;
@@ -207,7 +207,7 @@ void CambrelWinLogic::OpenHistoryFile(std::size_t historyIndex) {
   if (m.LastErrorCode != 0) return ReadError(*this, fileName);
   m.MeasuredFileName = fileName;
   ShowTitleAndFile(*this, fileName);
-  CheckMeasuredLines(*this);
+  if (!CheckMeasuredLines(*this)) return;
 
   const std::string smoothFile = ChangeFileExt(fileName, ".SMO");
   m.SmoothDataMode = true;
@@ -250,7 +250,7 @@ void CambrelWinLogic::AutomaticLoad() {
   if (m.LastErrorCode != 0) return halt(file);
 
   m.MeasuredFileName = file;
-  CheckMeasuredLines(*this);
+  if (!CheckMeasuredLines(*this)) return halt(file);
   const std::string smoothFile = SmoothFileOf(file);
   m.SmoothDataMode = true;
   const MapFileReadResult read = ReadMapDataFileGuarded(smoothFile, m, prompts, MapDataTarget::Grid);

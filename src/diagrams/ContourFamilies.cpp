@@ -102,10 +102,19 @@ bool PlanZeroWorkLine(const MapModel& m, const TContourArgs& a, ContourPlan& pla
   if (!Usable(a)) return false;
   ContourField& f = plan.Field;
   CopyGrid(a, false, f);
-  for (int i = 1; i <= f.NumLines; ++i) {
+  for (int i = 1; i <= f.NumLines; ++i)
     f.PointCount[i] = static_cast<std::uint8_t>(std::min<int>(f.PointCount[i], m.NumBetaLines));
+  // Work has the sign of (PR - 1) times the efficiency's: while every point
+  // compresses clearly (the margin covers the rounding of the air tables
+  // near 1) at a positive efficiency there is no zero to find, and the
+  // thermodynamics of every point, most of a map's redraw, can be spared.
+  bool allPositive = true;
+  for (int i = 1; i <= f.NumLines && allPositive; ++i)
+    for (int j = 1; j <= f.PointCount[i] && allPositive; ++j)
+      allPositive = f.Y[i][j] > 1.001f && (*a.S)[i][j] > 0.0f;
+  for (int i = 1; i <= f.NumLines; ++i) {
     for (int j = 1; j <= f.PointCount[i]; ++j) {
-      const double work = WorkFromPressureRatio(m, f.Y[i][j], (*a.S)[i][j]);
+      const double work = allPositive ? 1.0 : WorkFromPressureRatio(m, f.Y[i][j], (*a.S)[i][j]);
       f.Z[i][j] = static_cast<float>(work);
       if (work < 0) plan.NegativeWork = true;
     }

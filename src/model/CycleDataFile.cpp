@@ -55,7 +55,7 @@ std::int32_t ParseCycleLines(const std::vector<std::string>& lines, TCycleData& 
     Parameter_Values* columns[] = {&c.CyclePressureRatio, &c.CycleMassFlow, &c.CycleEfficiency, &c.CycleSpeed};
     for (int col = 0; col < 4; ++col) {
       double number = 0;
-      if (!NextToken(line, pos, token, separator) || !ParseNumber(token, number))
+      if (!NextToken(line, pos, token, separator) || !ParseSingle(token, number))
         return Fail(prompts, messages[col] + std::to_string(k), index + 1);
       (*columns[col])[k] = static_cast<float>(number);
     }
@@ -91,7 +91,7 @@ std::int32_t ReadCycleData(const std::string& FileName, MapModel& m, Prompter& p
   return code;
 }
 
-void WriteCycleData(const MapModel& m, std::vector<std::string>& Lines) {
+WriteFault WriteCycleData(const MapModel& m, std::vector<std::string>& Lines) {
   Lines.push_back("20 " + m.CycleTitle);
   Lines.push_back(std::to_string(m.CyclePointCount));
   const int count = std::min<int>(m.CyclePointCount, MaxLines);
@@ -100,9 +100,14 @@ void WriteCycleData(const MapModel& m, std::vector<std::string>& Lines) {
     PadLeft(12, text);
     return text;
   };
-  for (int k = 1; k <= count; ++k)
+  WriteFault fault;
+  for (int k = 1; k <= count; ++k) {
+    for (float value : {m.CyclePressureRatio[k], m.CycleMassFlow[k], m.CycleEfficiency[k], m.CycleSpeed[k]})
+      if (!IsWritableValue(value)) NoteFault(fault, WriteFault{"", k, 0, "cycle point"});
     Lines.push_back(field(m.CyclePressureRatio[k]) + " " + field(m.CycleMassFlow[k]) + " " + field(m.CycleEfficiency[k]) +
                     " " + field(m.CycleSpeed[k]) + "  " + m.CyclePointNames[k]);
+  }
+  return fault;
 }
 
 }  // namespace cambrel

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/MapModel.h"
+#include "model/WriteFault.h"
 #include "model/Prompts.h"
 
 namespace cambrel {
@@ -26,7 +27,8 @@ namespace cambrel {
 std::int32_t ReadCycleData(const std::string& FileName, MapModel& m, Prompter& prompts);
 
 // Appends the file's lines for the points 1..CyclePointCount, numbers with
-// the model's decimal separator.
-void WriteCycleData(const MapModel& m, std::vector<std::string>& Lines);
+// the model's decimal separator. The first point with a value that is not a
+// finite number is returned (the lines are then not to be saved).
+WriteFault WriteCycleData(const MapModel& m, std::vector<std::string>& Lines);
 
 }  // namespace cambrel

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/NumberFormat.h"
 #include "model/Prompts.h"
 
 namespace cambrel {
@@ -104,6 +105,11 @@ bool WriteFortranMap(const MapModel& m, bool relativizedOutput, std::vector<std:
   if (ns < 2 || ns > MaxLines || nb < 2 || nb > MaxPoints) return false;
   const std::vector<FortranBlock> blocks = FortranBlocks(ns, (nb + 4) / 5);
   if (static_cast<int>(blocks.size()) > FortranMaxDataBlocks) return false;
+  for (int i = 1; i <= ns; ++i) {
+    if (!std::isfinite(m.SpeedValues[i])) return false;
+    for (int k = 1; k <= nb; ++k)
+      if (!std::isfinite(m.GridMassFlow[i][k]) || !std::isfinite(m.GridSpecificWork[i][k])) return false;
+  }
 
   std::vector<int> count, start;
   for (const FortranBlock& block : blocks) {
@@ -136,7 +142,7 @@ bool WriteFortranMap(const MapModel& m, bool relativizedOutput, std::vector<std:
   out.push_back("C");
   out.push_back("      DATA XZN /");
   std::vector<std::string> values = {G5(ns), G5(0.0)};
-  for (int i = 1; i <= ns; ++i) values.push_back(G5(m.SpeedValues[i]));
+  for (int i = 1; i <= ns; ++i) values.push_back(G5(ShortestDecimal(m.SpeedValues[i])));
   WriteFortranValueLines(out, values, "/");
 
   out.push_back("C");
@@ -157,7 +163,7 @@ bool WriteFortranMap(const MapModel& m, bool relativizedOutput, std::vector<std:
       }
     }
   };
-  writeBlocks("ZWA", [&](int i, int k) { return static_cast<double>(m.GridMassFlow[i][k]); }, flowDigits);
+  writeBlocks("ZWA", [&](int i, int k) { return ShortestDecimal(m.GridMassFlow[i][k]); }, flowDigits);
   // Temperature-rise ratio: specific work over cp of air (J/(kg K)); the work
   // of a relativized grid is relative to RefWork.
   const double workScale = relativizedOutput ? m.RefWork : 1.0;

@@ -32,8 +32,8 @@ inline constexpr int FortranMaxDataBlocks = 10;
 // With relativizedOutput the grid holds values relative to the reference
 // point and the temperature-rise ratios are made absolute with RefWork.
 // Numbers always use "." as decimal separator. False, with lines unchanged,
-// when the grid has fewer than 2 speed or beta lines or needs more than 10
-// DATA blocks.
+// when the grid has fewer than 2 speed or beta lines, needs more than 10
+// DATA blocks or holds a speed, flow or work that is not a finite number.
 bool WriteFortranMap(const MapModel& m, bool relativizedOutput, std::vector<std::string>& lines, double b0, double b1,
                      double flowStar, double prStar);
 

@@ -41,13 +41,46 @@ double LimitedWork(double work, double isentropicWork, double pressureRatio) {
   return work;
 }
 
-// Work interpolated from the measured specific work. An undefined work (an
-// efficiency that was not given) counts as efficiency 0.85 at the grid point.
-double InterpolatedWork(const TMapMatrix& s, int line, const Parameter_Values& betas, PointPair pair, double target,
-                        double isentropicWork) {
+// The two points of the line nearest in beta to target whose value of `s` is
+// given (not the mark): the nearest below and the nearest above where both
+// exist, otherwise the two nearest on the one side. p2 = 0 when the line has
+// fewer than two such points of different beta.
+PointPair GivenPair(const TMapMatrix& s, int line, const Parameter_Values& betas, int count, double target) {
+  PointPair pair;
+  auto given = [&](int j) { return !IsMissingEfficiency(s[line][j]); };
+  double below = 1e30, above = 1e30;
+  int lo = 0, hi = 0;
+  for (int j = 1; j <= count; ++j) {
+    if (!given(j)) continue;
+    const double d = target - betas[j];
+    if (d >= 0 && d < below) below = d, lo = j;
+    if (d < 0 && -d < above) above = -d, hi = j;
+  }
+  if (lo != 0 && hi != 0) return {lo, hi};
+  // One side only: its nearest point and the next one of another beta.
+  pair.p1 = lo != 0 ? lo : hi;
+  if (pair.p1 == 0) return pair;
+  double best = 1e30;
+  for (int j = 1; j <= count; ++j) {
+    if (!given(j) || betas[j] == betas[pair.p1]) continue;
+    const double d = std::fabs(target - betas[j]);
+    if (d < best) best = d, pair.p2 = j;
+  }
+  return pair;
+}
+
+// Work interpolated from the measured specific work. Where a point of the pair
+// has no work (its efficiency was not given), the nearest two points of the
+// line that have one take its place; only a line with fewer than two of them
+// counts as efficiency 0.85 at the grid point.
+double InterpolatedWork(const TMapMatrix& s, int line, const Parameter_Values& betas, int count, PointPair pair,
+                        double target, double isentropicWork) {
   bool missing = false;
-  double w = TwoPointValue(s, line, betas, pair, target, missing);
-  return missing ? isentropicWork / 0.85 : w;
+  const double w = TwoPointValue(s, line, betas, pair, target, missing);
+  if (!missing) return w;
+  const PointPair given = GivenPair(s, line, betas, count, target);
+  if (given.p2 == 0) return isentropicWork / 0.85;
+  return TwoPointValue(s, line, betas, given, target, missing);
 }
 
 }  // namespace
@@ -111,7 +144,7 @@ void GridLineFromMeasuredPoints(MapModel& m, std::uint8_t line, const Parameter_
     const double pr = m.GridPressureRatio[i][k];
     const double hs = WorkFromPressureRatio(m, pr, 1.0);
     double w = pair.p2 == 0 ? 0.2 * (target - 0.5) * (target - 0.5) * hs
-                            : InterpolatedWork(m.MeasuredSpecificWork, i, pointBetas, pair, target, hs);
+                            : InterpolatedWork(m.MeasuredSpecificWork, i, pointBetas, np, pair, target, hs);
     w = LimitedWork(w, hs, pr);
     m.GridSpecificWork[i][k] = static_cast<float>(w);
     if (m.SpeedValues[i] != 0) m.GridTorque[i][k] = static_cast<float>(w / m.SpeedValues[i]);
@@ -122,7 +155,7 @@ void GridLineFromMeasuredPoints(MapModel& m, std::uint8_t line, const Parameter_
       m.GridPressureRatio2[i][k] = static_cast<float>(pr2);
       m.GridBypassRatio[i][k] = static_cast<float>(TwoPointValue(m.MeasuredBypassRatio, i, pointBetas, pair, target));
       const double hs2 = WorkFromPressureRatio(m, pr2, 1.0);
-      double w2 = InterpolatedWork(m.MeasuredSpecificWork2, i, pointBetas, pair, target, hs2);
+      double w2 = InterpolatedWork(m.MeasuredSpecificWork2, i, pointBetas, np, pair, target, hs2);
       w2 = LimitedWork(w2, hs2, pr2);
       m.GridSpecificWork2[i][k] = static_cast<float>(w2);
       if (m.GridSpeedValues[i] != 0) m.GridTorque2[i][k] = static_cast<float>(w2 / m.GridSpeedValues[i]);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/MeasuredReadRules.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
 #include "model/ReaderText.h"
@@ -74,7 +75,6 @@ class MapDataParser {
   std::int32_t ReadCountLine(int& count, bool& relativized);
   std::int32_t ReadSpeedLine(int l, int count);
   void CheckDuplicateSpeeds(int count, std::int32_t& error);
-  void RaiseSmallFlows(int count);
   std::int32_t ReadSurgeSection(int count, std::vector<int>& surgeLineIndex);
   std::int32_t AddSurgePoints(int count, const std::vector<int>& surgeLineIndex);
 
@@ -92,7 +92,7 @@ class MapDataParser {
 
 bool MapDataParser::NumberToken(int& pos, double& value, std::string* token) const {
   std::string text;
-  bool ok = NextToken(line_, pos, text, t_.DecimalSeparator) && ParseNumber(text, value);
+  bool ok = NextToken(line_, pos, text, t_.DecimalSeparator) && ParseSingle(text, value);
   if (token) *token = text;
   return ok;
 }
@@ -177,9 +177,11 @@ std::int32_t MapDataParser::ReadSpeedLine(int l, int count) {
     double value = 0;
     if (!NumberToken(pos, value)) return pointError("Pressure ratio format error for speed ");
     // Propeller measured data hold 200 (PR^GasExponent - 1).
-    if (mapType_ == 21) value = PressureRatioFromWork(t_, 1.0, 0.005 * value);
-    if (std::fabs(value) < 1e-4) value = 1e-4;
-    x_.PressureRatio[l][p] = static_cast<float>(value);
+    if (mapType_ == 21) {
+      value = PressureRatioFromWork(t_, 1.0, 0.005 * value);
+      if (!std::isfinite(static_cast<float>(value))) return pointError("Pressure ratio format error for speed ");
+    }
+    x_.PressureRatio[l][p] = static_cast<float>(RaisedPressureRatio(value));
 
     if (!NumberToken(pos, value)) return pointError("Mass Flow format error for speed ");
     x_.Flow[l][p] = static_cast<float>(value);
@@ -195,8 +197,7 @@ std::int32_t MapDataParser::ReadSpeedLine(int l, int count) {
 
     if (t_.SecondaryDataPresent) {
       if (!NumberToken(pos, value)) return pointError("Second Pressure Ratio format error for speed ");
-      if (std::fabs(value) < 1e-4) value = 1e-4;
-      x_.PressureRatio2[l][p] = static_cast<float>(value);
+      x_.PressureRatio2[l][p] = static_cast<float>(RaisedPressureRatio(value));
       if (!NumberToken(pos, value)) return pointError("Second Efficiency format error for speed ");
       x_.Efficiency2[l][p] = static_cast<float>(value);
       if (pos <= static_cast<int>(line_.size())) {
@@ -212,29 +213,9 @@ std::int32_t MapDataParser::ReadSpeedLine(int l, int count) {
 }
 
 void MapDataParser::CheckDuplicateSpeeds(int count, std::int32_t& error) {
-  double top = -1e30;
-  for (int l = 1; l <= count; ++l) top = std::max<double>(top, x_.Speeds[l]);
-  bool duplicate = false;
-  for (int l = 1; l <= count; ++l)
-    for (int k = l + 1; k <= count; ++k) {
-      if (top == 0) throw ReadFailure{};
-      if (std::fabs(static_cast<double>(x_.Speeds[l]) - x_.Speeds[k]) / top < 1e-5) duplicate = true;
-    }
-  if (duplicate) {
-    error = ReadDuplicateSpeed;
-    prompts_.Message("Error:\rThe same speed value exists at least twice");
-  }
-}
-
-// A flow of (nearly) 0 would break the later divisions by flow.
-void MapDataParser::RaiseSmallFlows(int count) {
-  double top = -1e30;
-  for (int l = 1; l <= count; ++l)
-    for (int p = 1; p <= x_.Points[l]; ++p) top = std::max<double>(top, x_.Flow[l][p]);
-  const float floor = static_cast<float>(1e-4 * top);
-  for (int l = 1; l <= count; ++l)
-    for (int p = 1; p <= x_.Points[l]; ++p)
-      if (std::fabs(static_cast<double>(x_.Flow[l][p])) < 1e-4 * top) x_.Flow[l][p] = floor;
+  if (!HasDuplicateSpeeds(x_.Speeds, count)) return;
+  error = ReadDuplicateSpeed;
+  prompts_.Message("Error:\rThe same speed value exists at least twice");
 }
 
 // 0 when a complete section was read, 1 when there is none, otherwise the
@@ -342,7 +323,6 @@ std::int32_t MapDataParser::Read(MapFileReadResult& result) {
     if ((error = ReadSpeedLine(l, count)) != 0) return error;
 
   CheckDuplicateSpeeds(count, error);
-  if (!smooth_) RaiseSmallFlows(count);
 
   if (smooth_ || ignoreChosen) {
     std::vector<int> surgeLineIndex(MaxLines + 1, 0);
@@ -361,6 +341,8 @@ std::int32_t MapDataParser::Read(MapFileReadResult& result) {
       if (added != 0) return added;
     }
   }
+  // Once every point is in, whatever kind of file brought it.
+  if (error == 0 && target_ == MapDataTarget::Measured) RaiseSmallFlows(x_.Flow, x_.Points, count);
   return error;
 }
 

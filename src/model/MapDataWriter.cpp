@@ -1,6 +1,7 @@
 #include "model/MapDataWriter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "model/NumberFormat.h"
@@ -11,12 +12,30 @@ namespace cambrel {
 namespace {
 
 // Every number of a map file: 13 characters, decimal point.
-std::string Field(double value) { return FormatNumber12(13, '.', value); }
+std::string Field(float value) { return FormatNumber12(13, '.', value); }
 
 std::string EfficiencyField(float value) {
   if (IsMissingEfficiency(value)) return std::string(12, ' ') + "*";
   return Field(value);
 }
+
+// Notes the first value of a line or point that no reader takes back.
+class FaultCheck {
+ public:
+  void Check(float value, const char* quantity, int line, int point) {
+    if (!fault_ && !std::isfinite(value)) fault_ = WriteFault{quantity, line, point};
+  }
+  void CheckEfficiency(float value, const char* quantity, int line, int point) {
+    if (!IsMissingEfficiency(value)) Check(value, quantity, line, point);
+  }
+  void CheckWritable(float value, const char* quantity, int line) {
+    if (!fault_ && !IsWritableValue(value)) fault_ = WriteFault{quantity, line, 0};
+  }
+  const WriteFault& Fault() const { return fault_; }
+
+ private:
+  WriteFault fault_;
+};
 
 bool IsWritten(const MapModel& m, bool smoothMode, int line, const NumberofPoints& points) {
   return points[line] > 0 && (smoothMode || !m.SpeedLineInterpolated[line]);
@@ -24,13 +43,22 @@ bool IsWritten(const MapModel& m, bool smoothMode, int line, const NumberofPoint
 
 }  // namespace
 
-void WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType, std::uint8_t LineCount,
+WriteFault WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType, std::uint8_t LineCount,
                   const Parameter_Values& Speeds, const NumberofPoints& Points, const NumberofPoints& ThirdColumn,
                   const TMapMatrix& PressureRatio, const TMapMatrix& Flow, const TMapMatrix& Efficiency,
                   const TMapMatrix& PressureRatio2, const TMapMatrix& Efficiency2, const TMapMatrix& BypassRatio,
                   bool Relativized, std::vector<std::string>& Lines) {
   const int lineCount = std::min<int>(LineCount, MaxLines);
   Lines.push_back(std::to_string(MapType) + " " + m.MapTitle.substr(0, 66));
+
+  // Type 21 files hold a propeller's pressure ratios in their work form
+  // 200 (PR^GasExponent - 1), as the reader takes them; converted in a copy.
+  std::unique_ptr<TMapMatrix> workForm;
+  if (MapType == 21) {
+    workForm = std::make_unique<TMapMatrix>(PressureRatio);
+    ConvertPressureRatioToWork(m, Points, *workForm);
+  }
+  const TMapMatrix& pressureRatioColumn = workForm ? *workForm : PressureRatio;
 
   if (SmoothMode) {
     const char sep = m.DecimalSeparator;
@@ -45,14 +73,26 @@ void WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType, std:
   for (int l = 1; l <= lineCount; ++l) written += IsWritten(m, SmoothMode, l, Points);
   Lines.push_back(std::to_string(written) + (Relativized ? " Relativized Map" : " Non-Relativized Map"));
 
+  FaultCheck check;
   for (int l = 1; l <= lineCount; ++l) {
     if (!IsWritten(m, SmoothMode, l, Points)) continue;
+    check.Check(Speeds[l], "Speed", l, 0);
     std::string header = Field(Speeds[l]) + "   " + std::to_string(Points[l]) + "   " + std::to_string(ThirdColumn[l]);
     if (m.SpeedLineInterpolated[l]) header += "   interpolated";
     Lines.push_back(header);
     const int points = std::min<int>(Points[l], MaxPoints);
     for (int p = 1; p <= points; ++p) {
-      std::string line = Field(PressureRatio[l][p]) + " " + Field(Flow[l][p]) + " " + EfficiencyField(Efficiency[l][p]);
+      check.Check(pressureRatioColumn[l][p], "Pressure Ratio", l, p);
+      check.Check(Flow[l][p], "Mass Flow", l, p);
+      check.CheckEfficiency(Efficiency[l][p], "Efficiency", l, p);
+      if (m.SecondaryDataPresent) {
+        check.Check(PressureRatio2[l][p], "Second Pressure Ratio", l, p);
+        check.Check(Efficiency2[l][p], "Second Efficiency", l, p);
+        check.Check(BypassRatio[l][p], "Bypass Ratio", l, p);
+      } else if (MapType == 33) {
+        check.Check(Efficiency2[l][p], "Core Efficiency", l, p);
+      }
+      std::string line = Field(pressureRatioColumn[l][p]) + " " + Field(Flow[l][p]) + " " + EfficiencyField(Efficiency[l][p]);
       if (m.SecondaryDataPresent)
         line += " " + Field(PressureRatio2[l][p]) + " " + Field(Efficiency2[l][p]) + " " + Field(BypassRatio[l][p]);
       else if (MapType == 33)
@@ -60,30 +100,33 @@ void WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType, std:
       Lines.push_back(line);
     }
   }
+  return check.Fault();
 }
 
-void WriteMeasuredMapFile(const MapModel& m, bool Relativized, std::vector<std::string>& Lines) {
-  const TMapMatrix* pressureRatio = &m.MeasuredPressureRatio;
-  std::unique_ptr<TMapMatrix> workForm;
-  if (m.PropellerMap) {
-    workForm = std::make_unique<TMapMatrix>(m.MeasuredPressureRatio);
-    ConvertPressureRatioToWork(m, m.PointsPerSpeedLine, *workForm);
-    pressureRatio = workForm.get();
-  }
-  WriteMapFile(m, false, m.MapTypeIndicator, m.NumSpeedLines, m.SpeedValues, m.PointsPerSpeedLine, m.SurgePointIndex,
-               *pressureRatio, m.MeasuredMassFlow, m.MeasuredEfficiency, m.MeasuredPressureRatio2, m.MeasuredEfficiency2,
+WriteFault WriteMeasuredMapFile(const MapModel& m, bool Relativized, std::vector<std::string>& Lines) {
+  return WriteMapFile(m, false, m.MapTypeIndicator, m.NumSpeedLines, m.SpeedValues, m.PointsPerSpeedLine, m.SurgePointIndex,
+               m.MeasuredPressureRatio, m.MeasuredMassFlow, m.MeasuredEfficiency, m.MeasuredPressureRatio2, m.MeasuredEfficiency2,
                m.MeasuredBypassRatio, Relativized, Lines);
 }
 
-void WriteSurgeLineSection(const MapModel& m, std::vector<std::string>& Lines) {
+WriteFault WriteSurgeLineSection(const MapModel& m, std::vector<std::string>& Lines) {
   Lines.push_back("Surge Line");
   const int lineCount = std::min<int>(m.NumSpeedLines, MaxLines);
+  FaultCheck check;
   for (int i = 1; i <= lineCount; ++i) {
+    check.CheckWritable(m.SurgePressureRatio[i], "Surge Pressure Ratio", i);
+    check.CheckWritable(m.SurgeFlow[i], "Surge Mass Flow", i);
+    check.CheckWritable(m.SurgeEfficiency[i], "Surge Efficiency", i);
+    if (m.SecondaryDataPresent) {
+      check.CheckWritable(m.SurgePressureRatio2[i], "Second Surge Pressure Ratio", i);
+      check.CheckWritable(m.SurgeEfficiency2[i], "Second Surge Efficiency", i);
+    }
     std::string line = Field(m.SpeedValues[i]) + " " + Field(m.SurgePressureRatio[i]) + " " + Field(m.SurgeFlow[i]) + " " +
                        Field(m.SurgeEfficiency[i]);
     if (m.SecondaryDataPresent) line += " " + Field(m.SurgePressureRatio2[i]) + " " + Field(m.SurgeEfficiency2[i]);
     Lines.push_back(line);
   }
+  return check.Fault();
 }
 
 }  // namespace cambrel

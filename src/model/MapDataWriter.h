@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/MapModel.h"
+#include "model/WriteFault.h"
 
 namespace cambrel {
 
@@ -21,8 +22,10 @@ namespace cambrel {
 // and the point count again in smooth lines. A missing efficiency is written
 // as "*". Fan maps (SecondaryDataPresent) add second pressure ratio, second
 // efficiency and bypass ratio; map type 33 adds the core-stream efficiency
-// from Efficiency2.
-void WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType, std::uint8_t LineCount,
+// from Efficiency2. MapType 21 writes the pressure ratios in their work form
+// 200 (PR^GasExponent - 1), as the reader of that type takes them. The first value that is not a finite number is returned
+// (the lines are then not to be saved).
+WriteFault WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType, std::uint8_t LineCount,
                   const Parameter_Values& Speeds, const NumberofPoints& Points, const NumberofPoints& ThirdColumn,
                   const TMapMatrix& PressureRatio, const TMapMatrix& Flow, const TMapMatrix& Efficiency,
                   const TMapMatrix& PressureRatio2, const TMapMatrix& Efficiency2, const TMapMatrix& BypassRatio,
@@ -30,16 +33,15 @@ void WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType, std:
 
 // The measured map (MapTypeIndicator, lines 1..NumSpeedLines with SpeedValues,
 // PointsPerSpeedLine, SurgePointIndex and the measured matrices) as the body
-// of a measured-data file. A propeller map's pressure ratios are written in
-// their work form 200 (PR^GasExponent - 1), converted in a copy so that the
-// map in memory is never touched.
-void WriteMeasuredMapFile(const MapModel& m, bool Relativized, std::vector<std::string>& Lines);
+// of a measured-data file; a propeller map (type 21) in the work form above.
+WriteFault WriteMeasuredMapFile(const MapModel& m, bool Relativized, std::vector<std::string>& Lines);
 
 // Appends the surge-line section of a smooth-line file: "Surge Line", then for
 // each speed line 1..NumSpeedLines its SpeedValues entry, SurgePressureRatio,
 // SurgeFlow, SurgeEfficiency and, for fan maps, SurgePressureRatio2 and
 // SurgeEfficiency2, as they stand (a caller that wants the surge line taken
-// from the grid recomputes it first).
-void WriteSurgeLineSection(const MapModel& m, std::vector<std::string>& Lines);
+// from the grid recomputes it first). The first value that is not a finite
+// number or is the missing-efficiency mark is returned (Point 0).
+WriteFault WriteSurgeLineSection(const MapModel& m, std::vector<std::string>& Lines);
 
 }  // namespace cambrel

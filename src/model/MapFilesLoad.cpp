@@ -112,15 +112,14 @@ bool AcceptMeasuredLines(MapModel& m, Prompter& prompts) {
   return true;
 }
 
-void FinishMeasuredLines(MapModel& m, Prompter& prompts) {
+PrepareStatus FinishMeasuredLines(MapModel& m, Prompter& prompts) {
   if (m.PolytropicInput) {
     ConvertPolytropicInput(m, prompts, true, m.PointsPerSpeedLine, m.MeasuredPressureRatio, m.MeasuredPressureRatio2,
                            m.MeasuredEfficiency, m.MeasuredEfficiency2);
     m.PolytropicInput = false;
   }
   ScaleUpSmallMassFlows(m);
-  // Lines it cannot put into order stay as they were read.
-  (void)PrepareMeasuredData(m);
+  return PrepareMeasuredData(m);
 }
 
 void ScaleUpSmallMassFlows(MapModel& m) {
@@ -160,7 +159,11 @@ void MeasuredBetas(MapModel& m, int lines) {
 }
 
 void SurgeBetasFromSurgeLine(MapModel& m) {
-  for (int i = 1; i <= GridLines(m); ++i) SetBetaIfFinite(m.SurgeBeta[i], m, m.SurgeFlow[i], m.SurgePressureRatio[i]);
+  for (int i = 1; i <= GridLines(m); ++i) {
+    const double beta =
+        SurgeBetaOnGridLine(m, static_cast<std::uint8_t>(i), m.SurgeFlow[i], m.SurgePressureRatio[i]);
+    if (std::isfinite(beta)) m.SurgeBeta[i] = static_cast<float>(beta);
+  }
 }
 
 bool GridIsEquidistant(const MapModel& m) {
@@ -231,7 +234,12 @@ MapFilesLoad LoadMeasuredFile(MapModel& m, const std::string& file, Prompter& pr
   // Without the design-point dialog the model's design point makes a
   // relativized map absolute.
   if (m.RelativizedMap) DeRelativizeMeasuredData(m, false);
-  FinishMeasuredLines(m, prompts);
+  if (const PrepareStatus status = FinishMeasuredLines(m, prompts); status != PrepareStatus::Done) {
+    prompts.Message(PrepareRefusalMessage(status), MessageKind::Error);
+    m.MeasuredDataPresent = false;
+    m.LastErrorCode = -1;
+    return Failed(m, file);
+  }
   return result;
 }
 

@@ -9,6 +9,7 @@
 
 #include "model/MapDataReader.h"
 #include "model/MapModel.h"
+#include "model/MeasuredDataPreparation.h"
 #include "model/SpeedLineReview.h"
 
 namespace cambrel {
@@ -45,9 +46,10 @@ void SetMainWindowStartValues(MapModel& m);
 bool AcceptMeasuredLines(MapModel& m, Prompter& prompts);
 
 // The rest of that check, after a relativized map was made absolute: the
-// polytropic conversion, the scaling of small flows and the canonical order
-// (lines that cannot be put in order stay as read).
-void FinishMeasuredLines(MapModel& m, Prompter& prompts);
+// polytropic conversion, the scaling of small flows and the canonical order.
+// The preparation's answer: lines it refuses stay as read, and the read that
+// brought them has failed.
+[[nodiscard]] PrepareStatus FinishMeasuredLines(MapModel& m, Prompter& prompts);
 
 // Flows far below 1 (a map in tonnes per second, say) are multiplied by 1000
 // until the largest exceeds 0.1; the Mach numbers follow, and the cycle points'
@@ -60,7 +62,9 @@ void SetBetaIfFinite(float& cell, const MapModel& m, double flow, double pressur
 // Every point of measured lines 1..lines gets its beta; the surge point's is
 // its line's surge beta.
 void MeasuredBetas(MapModel& m, int lines);
-// Every grid line's surge beta from the surge line's flow and pressure ratio.
+// Every grid line's surge beta from the surge line's flow and pressure ratio,
+// where SurgeLineFromGrid puts that point again (SurgeBetaOnGridLine): a
+// surge line read from a file and saved again stays where it was.
 void SurgeBetasFromSurgeLine(MapModel& m);
 
 // On a grid of equidistant beta lines the nodes of one beta line share their

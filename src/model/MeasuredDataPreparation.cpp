@@ -144,8 +144,11 @@ bool RunsFromChokeToSurge(const std::array<float, 61>& w, const std::array<float
 
 // Orders the points of line i from choke to surge. A line whose points already
 // run along it from one end to the other keeps that order (turned round when
-// it runs from surge to choke): near surge a line often bends back to lower
-// pressure ratios, and the key below would then interleave its last points.
+// it runs from surge to choke, its first point above its last): near surge a
+// line often bends back to lower pressure ratios, and the key below would then
+// interleave its last points. A steep line whose flow rises a little with its
+// pressure ratio is not turned round, so that the key's order stays as it is
+// when the line is prepared again.
 // Otherwise the key of a point is constant along lines perpendicular to the
 // chord from the smallest-flow to the largest-flow point (never steeper than
 // 60 degrees), in coordinates normalised by the largest flow and pressure
@@ -163,7 +166,7 @@ PrepareStatus OrderPoints(Working& d, int i, double maxFlow, double maxPR) {
   const bool flowVaries = std::abs(w[smallest]) != std::abs(w[largest]);
   if (flowVaries && maxFlow == 0) return PrepareStatus::ZeroFlow;
   if (RunsFromChokeToSurge(w, pr, c, false)) return PrepareStatus::Done;
-  if (RunsFromChokeToSurge(w, pr, c, true)) {
+  if (pr[1] > pr[c] && RunsFromChokeToSurge(w, pr, c, true)) {
     for (auto& matrix : d.mx) std::reverse(matrix[i].begin() + 1, matrix[i].begin() + 1 + c);
     return PrepareStatus::Done;
   }
@@ -336,6 +339,24 @@ PrepareStatus PrepareMeasuredData(MapModel& m) {
                              m.MeasuredSpecificWork, m.MeasuredTorque, m.MeasuredBeta, m.MeasuredPressureRatio2,
                              m.MeasuredEfficiency2, m.MeasuredSpecificWork2, m.MeasuredTorque2,
                              m.MeasuredBypassRatio);
+}
+
+const char* PrepareRefusalText(PrepareStatus status) {
+  switch (status) {
+    case PrepareStatus::Done: return "done";
+    case PrepareStatus::CountOutOfRange: return "a line or point count above 60";
+    case PrepareStatus::NotFinite: return "a speed, flow or pressure ratio that is not a finite number";
+    case PrepareStatus::TooFewMeasuredLines: return "an interpolated line without two measured lines to take it from";
+    case PrepareStatus::ZeroSpeed: return "an interpolated line scaled by a speed of 0";
+    case PrepareStatus::EqualSpeeds: return "an interpolated line between measured lines of equal speed";
+    case PrepareStatus::UnitPressureRatio: return "the largest pressure ratio is 1";
+    case PrepareStatus::ZeroFlow: return "no positive flow to scale by";
+  }
+  return "unknown";
+}
+
+std::string PrepareRefusalMessage(PrepareStatus status) {
+  return std::string("The measured data cannot be put in order:\r") + PrepareRefusalText(status);
 }
 
 void MatrixRangePair(bool reset, const TMapMatrix& a, const TMapMatrix& b, const NumberofPoints& counts,

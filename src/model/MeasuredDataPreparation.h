@@ -6,6 +6,7 @@
 // defined efficiency strictly between -0.05 and 0.05.
 
 #include <cstdint>
+#include <string>
 
 #include "model/MapModel.h"
 
@@ -46,6 +47,12 @@ PrepareStatus PrepareMeasuredData(MapModel& m, std::uint8_t lineCount, NumberofP
 // The same on the model's own measured map (NumSpeedLines lines): what every
 // caller passes.
 PrepareStatus PrepareMeasuredData(MapModel& m);
+
+// Why the data were refused, for a message: "the largest pressure ratio is 1".
+const char* PrepareRefusalText(PrepareStatus status);
+// The message that tells the user: "The measured data cannot be put in
+// order:\r" and the reason.
+std::string PrepareRefusalMessage(PrepareStatus status);
 
 // Value ranges of two matrices over points 1..counts[line] of lines
 // first..last, skipping the missing-value mark. With reset the minima start at

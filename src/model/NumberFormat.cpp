@@ -73,6 +73,15 @@ int FixedDecimals(double magnitude) {
 
 }  // namespace
 
+double ShortestDecimal(float value) {
+  if (!std::isfinite(value)) return value;
+  char buf[32];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  double decimal = value;
+  if (ec == std::errc()) std::from_chars(buf, end, decimal);
+  return decimal;
+}
+
 std::string FormatNumber12(int Width, char Separator, double Value) {
   double magnitude = std::fabs(Value);
   std::string text;

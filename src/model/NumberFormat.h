@@ -2,9 +2,21 @@
 // Number texts of the map files and of the readers' messages. All of them are
 // made independent of the C locale; the caller names the decimal separator.
 
+#include <concepts>
 #include <string>
 
 namespace cambrel {
+
+// The number a float stands for in every text the program writes: the
+// shortest decimal that reads back to the same float, as a double (0.6f gives
+// 0.6, not its exact value 0.60000002384). The layouts below then work on it,
+// so that a value read from a file is written back as it was read. The
+// formats below do this first for an argument of type float (and only for
+// one: other arithmetic types take the double forms as before).
+double ShortestDecimal(float value);
+
+template <class T>
+concept SingleFloat = std::same_as<T, float>;
 
 // The fixed-width field of every map file the program writes: fixed point with
 // 9 decimals up to a magnitude of 9 and one decimal fewer per further decade
@@ -25,5 +37,18 @@ std::string FormatGeneral(double value, int precision, char separator);
 // significant digits (digits beyond them are written as zeros), as in the
 // reference lines of smooth-line files: 0.65 -> "0.6500000".
 std::string FormatFixed(double value, int precision, int decimals, char separator);
+
+template <SingleFloat T>
+std::string FormatNumber12(int Width, char Separator, T Value) {
+  return FormatNumber12(Width, Separator, ShortestDecimal(Value));
+}
+template <SingleFloat T>
+std::string FormatGeneral(T value, int precision, char separator) {
+  return FormatGeneral(ShortestDecimal(value), precision, separator);
+}
+template <SingleFloat T>
+std::string FormatFixed(T value, int precision, int decimals, char separator) {
+  return FormatFixed(ShortestDecimal(value), precision, decimals, separator);
+}
 
 }  // namespace cambrel

@@ -53,6 +53,13 @@ bool ParseNumber(std::string_view text, double& value) {
   return true;
 }
 
+bool ParseSingle(std::string_view text, double& value) {
+  double v = 0;
+  if (!ParseNumber(text, v) || !std::isfinite(static_cast<float>(v))) return false;
+  value = v;
+  return true;
+}
+
 bool ParseInteger(std::string_view text, long long& value) {
   text = TrimBlanks(text);
   if (text.empty()) return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "model/BetaGrid.h"
 #include "model/Thermodynamics.h"
@@ -187,6 +188,40 @@ void SurgeLineFromGrid(MapModel& m, std::uint8_t first, std::uint8_t last) {
           static_cast<float>(WorkFromPressureRatio(m, m.SurgePressureRatio2[i], m.SurgeEfficiency2[i]));
     }
   }
+}
+
+double SurgeBetaOnGridLine(const MapModel& m, std::uint8_t line, double flow, double pressureRatio) {
+  const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  if (nb < 2 || line < 1 || line > MaxLines) return none;
+  const auto& w = m.GridMassFlow[line];
+  const auto& pr = m.GridPressureRatio[line];
+  double wMin = w[1], wMax = w[1], prMin = pr[1], prMax = pr[1];
+  for (int k = 2; k <= nb; ++k) {
+    wMin = std::min<double>(wMin, w[k]);
+    wMax = std::max<double>(wMax, w[k]);
+    prMin = std::min<double>(prMin, pr[k]);
+    prMax = std::max<double>(prMax, pr[k]);
+  }
+  const double wScale = wMax > wMin ? wMax - wMin : 1.0, prScale = prMax > prMin ? prMax - prMin : 1.0;
+  double best = std::numeric_limits<double>::infinity(), beta = none;
+  for (int k = 1; k < nb; ++k) {
+    const double ax = w[k] / wScale, ay = pr[k] / prScale;
+    const double dx = w[k + 1] / wScale - ax, dy = pr[k + 1] / prScale - ay;
+    const double length2 = dx * dx + dy * dy;
+    if (length2 == 0) continue;
+    double t = ((flow / wScale - ax) * dx + (pressureRatio / prScale - ay) * dy) / length2;
+    // Only the end segments reach beyond the grid, as in SurgeLineFromGrid.
+    if (k > 1) t = std::max(t, 0.0);
+    if (k < nb - 1) t = std::min(t, 1.0);
+    const double ex = ax + t * dx - flow / wScale, ey = ay + t * dy - pressureRatio / prScale;
+    const double distance = ex * ex + ey * ey;
+    if (distance < best) {
+      best = distance;
+      beta = m.BetaValues[k] + t * (static_cast<double>(m.BetaValues[k + 1]) - m.BetaValues[k]);
+    }
+  }
+  return beta;
 }
 
 }  // namespace cambrel

@@ -44,4 +44,12 @@ void SegmentIntersection(double& X, double& Y, std::uint8_t& Status, double x1, 
 // beta outside the grid is extrapolated from the first or last pair.
 void SurgeLineFromGrid(MapModel& m, std::uint8_t first, std::uint8_t last);
 
+// The inverse of SurgeLineFromGrid on grid line `line`: the beta of the point
+// of the polyline through the line's grid points (its end segments extended)
+// nearest to (flow, pressureRatio), in flow and pressure ratio scaled by the
+// line's ranges. A surge point read from a file thus keeps its place when the
+// surge line is recomputed from its beta, and a file saved again is the same.
+// NaN when the grid has fewer than 2 beta lines or the line's points coincide.
+double SurgeBetaOnGridLine(const MapModel& m, std::uint8_t line, double flow, double pressureRatio);
+
 }  // namespace cambrel

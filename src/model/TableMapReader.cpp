@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "model/MeasuredReadRules.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
 #include "model/ReaderText.h"
@@ -83,6 +84,7 @@ class TableMapParser {
   void Store(const Table& table);
   std::int32_t CompletePrimary(int points);
   std::int32_t CompleteSecondary(int points);
+  std::int32_t ApplyMeasuredRules();
 
   MapModel& t_;
   Prompter& prompts_;
@@ -193,7 +195,7 @@ std::int32_t TableMapParser::ReadArguments(int& index, Table& table) {
       onLine = 0;
     }
     double value = 0;
-    if (!NextToken(line, pos, token, t_.DecimalSeparator) || !ParseNumber(token, value))
+    if (!NextToken(line, pos, token, t_.DecimalSeparator) || !ParseSingle(token, value))
       return FormatError("number format error: ", token, index);
     table.Args[c] = static_cast<float>(value);
     ++onLine;
@@ -211,7 +213,7 @@ std::int32_t TableMapParser::ReadRows(int& index, Table& table) {
     const std::string* line = &lines_[index];
     int pos = 1;
     double value = 0;
-    if (!NextToken(*line, pos, token, t_.DecimalSeparator) || !ParseNumber(token, value))
+    if (!NextToken(*line, pos, token, t_.DecimalSeparator) || !ParseSingle(token, value))
       return FormatError("table parameter format error: ", token, index);
     table.Params[r] = static_cast<float>(value);
     int onLine = 1;
@@ -224,7 +226,7 @@ std::int32_t TableMapParser::ReadRows(int& index, Table& table) {
       }
       if (!NextToken(*line, pos, token, t_.DecimalSeparator) || IsBlankLine(token))
         return FormatError("number format error: ", "", index);
-      if (!ParseNumber(token, value)) return FormatError("number format error: ", token, index);
+      if (!ParseSingle(token, value)) return FormatError("number format error: ", token, index);
       table.W[r][c] = static_cast<float>(value);
       ++onLine;
     }
@@ -385,6 +387,21 @@ std::int32_t TableMapParser::Read() {
   if (t_.SecondaryDataPresent)
     if (std::int32_t error = CompleteSecondary(flowC_)) return error;
   t_.MapTypeIndicator = t_.SecondaryDataPresent ? 11 : 1;
+  return ApplyMeasuredRules();
+}
+
+// What the measured-data reader makes of the same values.
+std::int32_t TableMapParser::ApplyMeasuredRules() {
+  const int lines = std::min<int>(t_.NumSpeedLines, MaxLines);
+  if (HasDuplicateSpeeds(t_.FileSpeedValues, lines))
+    return Fail("Error:\rThe same speed value exists at least twice", ReadDuplicateSpeed);
+  for (int r = 1; r <= lines; ++r)
+    for (int c = 1; c <= std::min<int>(t_.PointsPerSpeedLine[r], MaxPoints); ++c) {
+      t_.MeasuredPressureRatio[r][c] = static_cast<float>(RaisedPressureRatio(t_.MeasuredPressureRatio[r][c]));
+      if (t_.SecondaryDataPresent)
+        t_.MeasuredPressureRatio2[r][c] = static_cast<float>(RaisedPressureRatio(t_.MeasuredPressureRatio2[r][c]));
+    }
+  RaiseSmallFlows(t_.MeasuredMassFlow, t_.PointsPerSpeedLine, lines);
   return 0;
 }
 

@@ -48,10 +48,12 @@ int ClassifyTableTitle(std::string_view title);
 // CoreEffTablePresent, SurgeLineGiven, SurgeTableGiven and MapTypeIndicator
 // (11 with secondary data, else 1). A missing efficiency, pressure-ratio or
 // specific-work table is completed from the other two; with RelativizedMap
-// set the tables are taken as relative to the reference point. Returns (and
+// set the tables are taken as relative to the reference point. The values
+// then pass the rules of every read into the measured map (MeasuredReadRules).
+// Returns (and
 // leaves in LastErrorCode) 0 on success, the 1-based number of the faulty
 // line, 1 for an empty file or a missing indicator line, 99 for an unexpected
-// failure, or 8000 when a table needed for the map is missing (the caller
+// failure, 777 for the same speed twice, or 8000 when a table needed for the map is missing (the caller
 // shows that message). A failed read leaves the model as it was.
 std::int32_t ReadTableFormatMap(const std::vector<std::string>& Lines, MapModel& m, Prompter& prompts);
 

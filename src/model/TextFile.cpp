@@ -1,11 +1,16 @@
 #include "model/TextFile.h"
 
-
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace cambrel {
 
@@ -32,9 +37,16 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  try {
+    // A folder opens, and its first read fails with an exception.
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return false;
+  }
   if (in.bad()) return false;
   lines = SplitLines(text);
   return true;
@@ -54,30 +66,71 @@ std::string JoinCrlf(const std::vector<std::string>& lines) {
   return text;
 }
 
+// Writes all of text to a new file and flushes it to disk; errno on failure.
+// The file gets the given permissions, or those of any new file (0666 less
+// the umask).
+int WriteNewFile(const std::filesystem::path& path, const std::string& text,
+                 std::optional<std::filesystem::perms> perms) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  int error = 0;
+  for (std::size_t done = 0; done < text.size() && error == 0;) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno != EINTR) error = errno;
+    if (n > 0) done += static_cast<std::size_t>(n);
+  }
+  // The mode given to open is narrowed by the umask; the old file's is kept whole.
+  if (error == 0 && perms && ::fchmod(fd, static_cast<mode_t>(*perms)) != 0) error = errno;
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
 }  // namespace
 
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+int WritePermission::MayReplace(const std::string& nativePath) const {
+  return ::access(nativePath.c_str(), W_OK) == 0 ? 0 : errno;
+}
+
+const WritePermission& SystemWritePermission() {
+  static const WritePermission system;
+  return system;
+}
+
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
+                    const WritePermission& permission) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path target(path);
+  // Through a link, the file it names is replaced.
+  if (fs::is_symlink(fs::symlink_status(target, ec))) {
+    const fs::path real = fs::canonical(target, ec);
+    if (!ec) target = real;
+  }
+  std::optional<fs::perms> perms;  // those of the file replaced
+  const fs::file_status status = fs::status(target, ec);
+  if (!ec && fs::exists(status)) {
+    if (fs::is_directory(status)) {
+      errno = EISDIR;
+      return false;
+    }
+    if (const int denied = permission.MayReplace(target.string())) {
+      errno = denied;
+      return false;
+    }
+    perms = status.permissions() & fs::perms::mask;
+  }
   std::random_device rd;
   fs::path temp = target;
   temp += ".tmp" + std::to_string(rd() % 1000000);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    std::string text = JoinCrlf(lines);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temp, ec);
-      return false;
-    }
+  int error = WriteNewFile(temp, JoinCrlf(lines), perms);
+  if (error == 0) {
+    fs::rename(temp, target, ec);
+    if (ec) error = ec.value();
   }
-  fs::rename(temp, target, ec);
-  if (ec) {
+  if (error != 0) {
     fs::remove(temp, ec);
+    errno = error;
     return false;
   }
   return true;

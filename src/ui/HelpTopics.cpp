@@ -12,6 +12,7 @@ const std::vector<HelpPage>& HelpPages() {
       {HelpTopic::DsPtInput, "Design point"},
       {HelpTopic::OptionsForm, "Options: gas model"},
       {HelpTopic::BetaDefinition, "Beta line grid"},
+      {HelpTopic::BetaCoefficients, "Beta line coefficients"},
       {HelpTopic::ReferenceInput, "Map reference point"},
       {HelpTopic::MassFlowDef, "Smoothing mass flow"},
       {HelpTopic::EfficiencyDefinition, "Smoothing efficiency"},

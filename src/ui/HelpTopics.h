@@ -16,6 +16,7 @@ inline constexpr int MapTitleForm = 130;
 inline constexpr int DsPtInput = 140;
 inline constexpr int OptionsForm = 150;
 inline constexpr int BetaDefinition = 200;
+inline constexpr int BetaCoefficients = 202;
 inline constexpr int ReferenceInput = 210;
 inline constexpr int MassFlowDef = 220;
 inline constexpr int EfficiencyDefinition = 230;

@@ -430,13 +430,19 @@ void CambrelWinLogicTest::GridOpensReferenceAndSmoothLines() {
   Shell s;
   s.WithMap(5);
   s.m.SmoothDataPresent = false;
-  s.logic.commands.Enable(Cmd::EditBtn);
+  s.logic.commands.Enable(Cmd::DrawSpdBtn);
+  // A grid that could not be built: back to editing the measured data.
   s.logic.DefineGridBtnClick();
   std::set<Cmd> expected = StartCommands;
   for (Cmd c : {Cmd::ReadSmoothLines, Cmd::SmoothPropData, Cmd::ReadSmoBtn, Cmd::Grid1, Cmd::DefineGridBtn,
-                Cmd::Reference1, Cmd::ReferenceBtn})
+                Cmd::EditBtn, Cmd::EditMeasuredData})
     expected.insert(c);
   QCOMPARE(s.Enabled(), expected);
+  // A grid built opens the reference step.
+  s.windows.Script(FormId::BetaDefinition, 0, [&] { s.m.SmoothDataPresent = true; });
+  s.logic.DefineGridBtnClick();
+  QVERIFY(s.IsEnabled(Cmd::Reference1) && s.IsEnabled(Cmd::ReferenceBtn));
+  s.m.SmoothDataPresent = false;
 
   // Each measured point gets its beta between the limit lines the dialog left:
   // straight lines at pressure ratios 1 and 3 put a point at 2 on beta 0.5.

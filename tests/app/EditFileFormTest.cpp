@@ -86,8 +86,31 @@ void EditFileFormTest::EditFileShowsAnEmptyTextUnderTheLastFileName() {
   e.logic.Opening(e.text);
   QVERIFY(e.text.text.empty());
   QCOMPARE(e.logic.CurrentFile(), file);
-  // New empties the text and keeps the name: Save writes the empty text there.
-  e.text.text = U("something");
+  // The empty text is no file's: Save asks for a name, from the file's folder,
+  // and a cancelled box writes nothing.
+  QVERIFY(WriteTextLines(file, {"repaired"}));
+  struct FolderPrompts : ScriptedPrompts {
+    bool SaveFileName(const FileBoxRequest& request, std::string& path) override {
+      boxFileName = request.FileName;
+      return ScriptedPrompts::SaveFileName(request, path);
+    }
+    std::string boxFileName;
+  } prompts;
+  EditFileLogic empty{e.m, prompts};
+  e.FailedRead(file, 2);
+  empty.Opening(e.text);
+  e.m.ErrorFileLines.clear();
+  empty.Opening(e.text);
+  QCOMPARE(empty.CurrentFile(), file);
+  prompts.CancelNextFile();
+  empty.Save(e.text, false);
+  QCOMPARE(prompts.boxFileName, e.dir.path().toStdString() + "/");
+  QCOMPARE(FileLines(file), std::vector<std::string>{"repaired"});
+
+  // After a read error, New empties the text and keeps the name: Save writes
+  // the empty text there.
+  e.FailedRead(file, 2);
+  e.logic.Opening(e.text);
   e.logic.New(e.text);
   QVERIFY(e.text.text.empty());
   e.logic.Save(e.text, false);
@@ -142,6 +165,9 @@ void EditFileFormTest::OpenAndSaveFailures() {
   e.logic.Save(e.text, true);
   QCOMPARE(e.prompts.Texts().back(), "Error saving " + nowhere + ": No such file or directory");
   QVERIFY(e.text.modified);
+  // The file that could not be written becomes nobody's current file.
+  QCOMPARE(e.logic.CurrentFile(), std::string(" [Untitled] "));
+  QVERIFY(e.m.LastFileName != nowhere);
 }
 
 void EditFileFormTest::Find() {

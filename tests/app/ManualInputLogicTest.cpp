@@ -67,6 +67,7 @@ class ManualInputLogicTest : public QObject {
   void FanColumnsAndBypassRatios();
   void ClosingWithFewerThanThreeLines();
   void ClosingPreparesAndRemovesEmptiedLines();
+  void ClosingRefusesLinesThatCannotBePutInOrder();
   void EveryEditAndLineCommandMarksTheDataChanged();
   void ClearAllData();
   void CycleDataAreStoredAndChecked();
@@ -476,6 +477,25 @@ void ManualInputLogicTest::ClosingWithFewerThanThreeLines() {
     QCOMPARE(e.m.NumSpeedLines, std::uint8_t(2));
     QCOMPARE(e.logic.Tag, 0);
   }
+}
+
+void ManualInputLogicTest::ClosingRefusesLinesThatCannotBePutInOrder() {
+  Editor e(CompressorMap(3));
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 4; ++j) e.m.MeasuredPressureRatio[i][j] = 1.0f;
+  e.m.SpeedValues[1] = 1.25f;  // out of order, and stays so
+  e.Open();
+  QVERIFY(!e.logic.FormCloseQuery());
+  QCOMPARE(e.Shown(), Texts{"The measured data cannot be put in order:\rthe largest pressure ratio is 1"});
+  QVERIFY(!e.m.MeasuredDataPresent);
+  QCOMPARE(e.m.SpeedValues[1], 1.25f);
+  // Mended, the editor closes.
+  e.prompts.ClearLog();
+  e.m.MeasuredPressureRatio[2][2] = 1.5f;
+  QVERIFY(e.logic.FormCloseQuery());
+  QVERIFY(e.Shown().empty());
+  QVERIFY(e.m.MeasuredDataPresent);
+  QCOMPARE(e.m.SpeedValues[1], 0.75f);
 }
 
 void ManualInputLogicTest::ClosingPreparesAndRemovesEmptiedLines() {

@@ -51,6 +51,8 @@ class SaveCommandsTest : public QObject {
   void SmoothDataWithTheSurgeLineSection();
   void RelativizedMapIsSavedRelative();
   void FailedSaveChangesNothing();
+  void AFileTheUserMayNotWriteSurvivesASave();
+  void OpeningAndSavingAgainChangesNothing();
   void CycleDataSave();
   void EditMeasuredDataOffersToSave();
   void PropellerMapIsEditedInPowerCoefficients();
@@ -79,7 +81,7 @@ void SaveCommandsTest::MeasuredDataAreSavedAsTheWriterWritesThem() {
     s.logic.Dispatch(Cmd::Measured1);
     QVERIFY(s.prompts.Texts().empty());
     std::vector<std::string> expected;
-    WriteMeasuredMapFile(s.m, false, expected);
+    QVERIFY(!WriteMeasuredMapFile(s.m, false, expected));
     QCOMPARE(FileLines(file), expected);
     QCOMPARE(expected[0], std::string(c.typeLine));
     QCOMPARE(s.m.MeasuredFileName, file);
@@ -120,7 +122,7 @@ void SaveCommandsTest::NamesWindows1252CannotHoldOpenSaveAndStayInTheHistory() {
   QCOMPARE(s.m.MeasuredFileName, saved);
   QCOMPARE(s.logic.status.text[2], saved + " ");
   std::vector<std::string> expected;
-  WriteMeasuredMapFile(s.m, false, expected);
+  QVERIFY(!WriteMeasuredMapFile(s.m, false, expected));
   QCOMPARE(FileLines(saved), expected);
 
   Shell again;
@@ -238,6 +240,64 @@ void SaveCommandsTest::FailedSaveChangesNothing() {
   QCOMPARE(s.prompts.Texts().size(), std::size_t{2});
 }
 
+void SaveCommandsTest::AFileTheUserMayNotWriteSurvivesASave() {
+  struct ReadOnlyFiles : WritePermission {
+    int MayReplace(const std::string&) const override { return EACCES; }
+  } readOnly;
+  struct Case {
+    const char* name;
+    const char* file;
+    void (CambrelWinLogic::*save)();
+  };
+  for (const Case& c : {Case{"measured data", "map.MEA", &CambrelWinLogic::Measured1Click},
+                        Case{"smooth lines", "map.SMO", &CambrelWinLogic::SmoothData1Click}}) {
+    Shell s;
+    LoadPair(s);
+    s.m.ModifiedMarker = "*";
+    s.logic.writePermission = &readOnly;
+    const std::string file = s.Work(c.file);
+    const std::vector<std::string> before = FileLines(file);
+    const std::vector<std::string> panels(s.logic.status.text.begin(), s.logic.status.text.end());
+    const std::string measured = s.m.MeasuredFileName, smooth = s.m.SmoothFileName, last = s.m.LastFileName;
+    const std::uint8_t type = s.m.MapTypeIndicator;
+    s.prompts.FileNext(file);
+    (s.logic.*c.save)();
+    QCOMPARE(s.prompts.Texts(), Texts{"Cannot create file " + file + "\rPermission denied"});
+    QVERIFY2(FileLines(file) == before, c.name);
+    QVERIFY2(std::vector<std::string>(s.logic.status.text.begin(), s.logic.status.text.end()) == panels, c.name);
+    QCOMPARE(s.m.MeasuredFileName, measured);
+    QCOMPARE(s.m.SmoothFileName, smooth);
+    QCOMPARE(s.m.LastFileName, last);
+    QCOMPARE(s.m.ModifiedMarker, std::string("*"));
+    QCOMPARE(s.m.MapTypeIndicator, type);
+  }
+}
+
+// The smooth lines of an unchanged map, saved once, are saved again as they
+// are: neither the surge line nor any value moves from one round to the next.
+void SaveCommandsTest::OpeningAndSavingAgainChangesNothing() {
+  for (const std::string pair : {"app/pair/three-lines", "../../examples/axi5"}) {
+    Shell s;
+    s.Copy(pair + ".SMO", "map.SMO");
+    const std::string measured = s.Copy(pair + ".MEA", "map.MEA");
+    std::vector<std::string> saved;
+    for (int round = 0; round < 3; ++round) {
+      if (round > 0) s.prompts.AnswerNext(Answer::Yes);  // erase the map in memory
+      s.ReadMeasuredAndSmooth(measured);
+      QVERIFY2(s.m.SmoothDataPresent, pair.c_str());
+      s.prompts.FileNext(s.Work("map.SMO"));
+      s.logic.SmoothData1Click();
+      QVERIFY(s.prompts.AllAnswersUsed());
+      std::vector<std::string> lines = FileLines(s.Work("map.SMO"));
+      std::string text;
+      for (const std::string& l : lines) text += l + "\n";
+      saved.push_back(text);
+    }
+    QCOMPARE(saved[1], saved[0]);
+    QCOMPARE(saved[2], saved[1]);
+  }
+}
+
 void SaveCommandsTest::CycleDataSave() {
   Shell s;
   s.prompts.FileNext(Data("cyc/points.CYC"));
@@ -254,7 +314,7 @@ void SaveCommandsTest::CycleDataSave() {
   QCOMPARE(s.prompts.requests.back().FileName, std::string());
   QCOMPARE(s.prompts.requests.back().Filter, std::string("Cycle Data|*.CYC|All Files|*.*"));
   std::vector<std::string> expected;
-  WriteCycleData(s.m, expected);
+  QVERIFY(!WriteCycleData(s.m, expected));
   QCOMPARE(FileLines(file), expected);
   QCOMPARE(expected[0], std::string("20 Cruise points"));
   QCOMPARE(expected[2], std::string("         1.5        10.25       0.8125       0.9375  Take off"));

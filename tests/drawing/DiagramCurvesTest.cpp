@@ -188,6 +188,30 @@ TEST(DiagramCurves, PointsOutsideThePlotGetNoSymbolAndTheirSegmentsAreClipped) {
   EXPECT_EQ(segments[0].x2, 500);
 }
 
+// A point without efficiency is left out, and its line broken there, as curve
+// and as straight segments.
+TEST(DiagramCurves, APointWithoutEfficiencyBreaksItsLine) {
+  for (bool straight : {true, false}) {
+    SCOPED_TRACE(straight);
+    Fixture f;
+    f.Line(1, {{0.25f, 0.25f}, {0.5f, 0.5f}, {0.625f, MissingEfficiency}, {0.75f, 0.5f}, {0.875f, 0.25f}});
+    f.args.SymbolKind = 1;
+    f.args.StraightLines = straight;
+    f.args.DrawCurves = true;
+    TPlotState ps = UnitScale();
+    RecordingSurface canvas;
+    DrawDiagramCurves(canvas, ps, *f.model, f.args);
+    EXPECT_EQ(CountOf(canvas, K::Rectangle), 4);
+    for (const Segment& s : SegmentsOf(canvas)) {
+      SCOPED_TRACE(s.x1);
+      // Nothing above the points, nothing across the gap between x 300 and 400.
+      EXPECT_GE(std::min(s.y1, s.y2), 300);
+      EXPECT_FALSE(std::min(s.x1, s.x2) < 300 && std::max(s.x1, s.x2) > 300);
+      EXPECT_FALSE(std::min(s.x1, s.x2) < 400 && std::max(s.x1, s.x2) > 400);
+    }
+  }
+}
+
 TEST(DiagramCurves, InterpolatedLinesShowNoSymbolsInTheSymbolsOnlyMode) {
   Fixture f;
   f.Line(1, {{0.2f, 0.2f}, {0.3f, 0.3f}});

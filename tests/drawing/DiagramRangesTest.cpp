@@ -143,6 +143,11 @@ TEST(DiagramRanges, LinesMinMaxSkipsEmptyLinesAndCanExtend) {
   // A line number past the arrays is not read.
   LinesMinMax(true, *l.x, *l.y, l.count, 1, 255, xMin, xMax, yMin, yMax);
   EXPECT_EQ(xMax, 3);
+  // A point without efficiency is not drawn and takes no part in the range.
+  l.Add(2, {{2, MissingEfficiency}, {MissingEfficiency, 40}});
+  LinesMinMax(true, *l.x, *l.y, l.count, 1, 3, xMin, xMax, yMin, yMax);
+  EXPECT_EQ(xMax, 3);
+  EXPECT_EQ(yMax, 30);
 }
 
 TEST(DiagramRanges, EnsureRange) {

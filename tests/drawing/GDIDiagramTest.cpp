@@ -84,6 +84,16 @@ TEST(GDIDiagram, CompleteDiagramWritesBackItsRangesAndLeavesTheClip) {
   EXPECT_EQ(d.t.Lines({K::ClipRectF}).size(), 1u);
 }
 
+// A point without efficiency is left out of the range and breaks its line:
+// the curve of line 2 is drawn as two pieces around it.
+TEST(GDIDiagram, APointWithoutEfficiencyBreaksItsLine) {
+  TestDiagram d;
+  d.y[2][3] = MissingEfficiency;
+  d.Draw();
+  EXPECT_DOUBLE_EQ(d.a.YMax, 6.25 + 0.09);
+  EXPECT_EQ(d.Count(K::PolyBezierF), 4u);
+}
+
 TEST(GDIDiagram, FrameOnlyAndOverlay) {
   TestDiagram d;
   d.a.DrawMode = 2;

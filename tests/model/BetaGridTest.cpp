@@ -165,6 +165,23 @@ TEST(GridLineFromMeasuredPoints, UndefinedWorkCountsAsEfficiencyPointEightyFive)
   }
 }
 
+// A missing efficiency next to a node: the nearest points that have one give
+// the node its work, bracketing it where they can.
+TEST(GridLineFromMeasuredPoints, MissingWorkIsTakenFromTheNearestGivenPoints) {
+  auto m = StraightLimits(5);
+  SetLine(*m, {{0.125, 6.25, 400.0}, {0.375, 6.0, MissingEfficiency}, {0.625, 5.75, MissingEfficiency},
+               {0.875, 5.5, 360.0}});
+  Build(*m);
+  // Beta 0.5 between the given points at 0.125 and 0.875; beta 1 beyond them.
+  for (auto [k, work] : {std::pair{3, 380.0}, std::pair{5, 400.0 - 0.875 * 40 / 0.75}}) {
+    SCOPED_TRACE(k);
+    const double hs = WorkFromPressureRatio(*m, m->GridPressureRatio[1][k], 1.0);
+    ASSERT_GT(work, 1.05 * hs);  // the limit is not reached
+    EXPECT_NEAR(m->GridSpecificWork[1][k], work, 1e-3);
+    EXPECT_NEAR(m->GridEfficiency[1][k], hs / work, 1e-6);
+  }
+}
+
 TEST(GridLineFromMeasuredPoints, WorkLimitsBelowAndAbovePressureRatioOne) {
   // At flow 2 the beta lines' pressure ratios run 0.8, 0.9, 1.0, 1.1, 1.2. A
   // measured work far below anything possible is raised to 0.95 times the

@@ -28,6 +28,7 @@ TEST(ReadCycleData, ErrorsGiveTheirMessageAndCodeAndChangeNothing) {
   };
   const std::vector<Case> cases = {
       {"missing-file.CYC", "Error while reading {path}", 99},
+      {"../mea/folder-as-file.MEA", "Error while reading {path}", 99},
       {"empty-type-line-only.CYC", "File is empty", 1},
       {"type-not-integer.CYC", "X is not a valid Map Type Indicator for cycle data\rCheck the first line of your file.", 1},
       {"type-21.CYC", "The Map Type indicator is 21\rFor cycle data it must be 20", 1},
@@ -37,6 +38,7 @@ TEST(ReadCycleData, ErrorsGiveTheirMessageAndCodeAndChangeNothing) {
       {"mass-flow-bad-point-4.CYC", "Mass flow format error for Point number 4", 6},
       {"efficiency-missing.CYC", "Efficiency format error for Point number 1", 3},
       {"speed-bad.CYC", "Speed value format error for Point number 1", 3},
+      {"speed-beyond-single.CYC", "Speed value format error for Point number 1", 3},
       {"points-61.CYC", "Error while reading {path}", 99},
   };
   for (const auto& c : cases) {
@@ -98,7 +100,7 @@ TEST(WriteCycleData, ReadAndWrittenBackFileIsIdentical) {
   ScriptedPrompts prompts;
   ASSERT_EQ(ReadCycleData(Data("points.CYC"), *m, prompts), 0);
   std::vector<std::string> lines;
-  WriteCycleData(*m, lines);
+  EXPECT_FALSE(WriteCycleData(*m, lines));
   std::string text;
   for (const auto& l : lines) text += l + "\r\n";
   EXPECT_EQ(text, ReadBytes(Data("points.CYC")));
@@ -115,6 +117,6 @@ TEST(WriteCycleData, GeneralNumbersInTheSystemSeparator) {
   m->CycleSpeed[1] = 1;
   m->CyclePointNames[1] = "Idle";
   std::vector<std::string> lines;
-  WriteCycleData(*m, lines);
+  EXPECT_FALSE(WriteCycleData(*m, lines));
   EXPECT_EQ(lines, (std::vector<std::string>{"20 T", "1", "      12,346     1,2346E5         0,85            1  Idle"}));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -141,4 +143,13 @@ TEST(FortranTablesText, NeedsStraightNonParallelLimitLines) {
     EXPECT_EQ(lines, std::vector<std::string>{"Error"});
     EXPECT_EQ(prompts.Texts(), std::vector<std::string>{c.message});
   }
+}
+
+TEST(WriteFortranMap, ValuesThatAreNotFiniteWriteNothing) {
+  auto m = FortranGrid(3, 5);
+  m->GridSpecificWork[2][4] = INFINITY;
+  std::vector<std::string> lines = {"kept"};
+  const TBetaParabolas& p = m->BetaLineParabola;
+  EXPECT_FALSE(WriteFortranMap(*m, false, lines, p.b0, p.b1, -0.25, 0.575));
+  EXPECT_EQ(lines, std::vector<std::string>{"kept"});
 }

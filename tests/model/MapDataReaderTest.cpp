@@ -37,6 +37,7 @@ TEST(ReadMapDataFile, ErrorsGiveTheirMessageAndCodeAndChangeNothing) {
   };
   const std::vector<Case> cases = {
       {"mea/missing-file.MEA", {"Can not open\r{path}"}, 9999},
+      {"mea/folder-as-file.MEA", {"Can not open\r{path}"}, 9999},
       {"mea/empty-type-line-only.MEA", {"File is empty"}, 1},
       {"mea/empty-blank-lines.MEA", {"File is empty"}, 1},
       {"mea/empty-no-bytes.MEA", {"Error while reading {path}"}, 99},
@@ -63,6 +64,9 @@ TEST(ReadMapDataFile, ErrorsGiveTheirMessageAndCodeAndChangeNothing) {
       {"mea/end-after-header.MEA", {"Unexpected end of file while reading data for speed 0.5"}, 4},
       {"mea/point-pressure-ratio-bad.MEA", {"Pressure ratio format error for speed 0.5Point number 2"}, 5},
       {"mea/point-flow-bad.MEA", {"Mass Flow format error for speed 0.5Point number 2"}, 5},
+      {"mea/point-flow-beyond-single.MEA", {"Mass Flow format error for speed 0.5Point number 2"}, 5},
+      {"mea/point-efficiency-beyond-single.MEA", {"Efficiency format error for speed 0.5Point number 2"}, 5},
+      {"mea/header-speed-beyond-single.MEA", {"Speed value format error for speed line number 1"}, 3},
       {"mea/point-efficiency-bad.MEA", {"Efficiency format error for speed 0.5Point number 2"}, 5},
       {"mea/point-second-pressure-ratio-bad.MEA", {"Second Pressure Ratio format error for speed 0.5Point number 2"}, 5},
       {"mea/point-second-efficiency-bad.MEA", {"Second Efficiency format error for speed 0.5Point number 2"}, 5},
@@ -325,4 +329,27 @@ TEST(ReadMapDataFile, PropellerDataHoldTheWorkForm) {
   // 200 (PR^GasExponent - 1) = 50.
   EXPECT_NEAR(m->MeasuredPressureRatio[1][1], std::pow(1.25, 1 / m->GasExponent), 1e-5);
   EXPECT_NEAR(WorkFromPressureRatio(*m, m->MeasuredPressureRatio[1][2], 1.0) / 0.005, 100.0, 1e-3);
+}
+
+// One floor for small flows, whatever brings the points into the measured map:
+// a measured-data file, a smooth-line file read as measured data, the surge
+// points a surge section adds.
+TEST(ReadMapDataFile, SmallFlowsAreRaisedOnEveryWayIntoTheMeasuredMap) {
+  struct Case {
+    const char* file;
+    bool smoothMode, ignoreTypeCode;
+    float largest;
+  };
+  for (auto c : {Case{"mea/small-values.MEA", false, false, 10.0f},
+                 Case{"smo/small-flow-as-measured.SMO", true, false, 10.0f},
+                 Case{"smo/small-surge-flow.SMO", false, true, 10.0f}}) {
+    SCOPED_TRACE(c.file);
+    auto m = FreshModel(c.smoothMode);
+    ScriptedPrompts prompts;
+    if (c.ignoreTypeCode) prompts.AnswerNext(Answer::Ignore);
+    ASSERT_EQ(ReadMapDataFile(Data(c.file), *m, prompts, MapDataTarget::Measured).ErrorCode, 0);
+    float smallest = 1e30f;
+    for (int p = 1; p <= m->PointsPerSpeedLine[1]; ++p) smallest = std::min(smallest, m->MeasuredMassFlow[1][p]);
+    EXPECT_FLOAT_EQ(smallest, 1e-4f * c.largest);
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "model/GasModel.h"
 #include "model/MapDataReader.h"
+#include "model/NumberFormat.h"
 
 using namespace cambrel;
 
@@ -55,15 +57,15 @@ std::unique_ptr<MapModel> SmallMap(int lines) {
 
 std::vector<std::string> WriteMeasured(const MapModel& m, bool relativized = false) {
   std::vector<std::string> lines;
-  WriteMeasuredMapFile(m, relativized, lines);
+  EXPECT_FALSE(WriteMeasuredMapFile(m, relativized, lines));
   return lines;
 }
 
 std::vector<std::string> WriteSmooth(const MapModel& m, std::uint8_t type = 3) {
   std::vector<std::string> lines;
-  WriteMapFile(m, true, type, m.NumSpeedLines, m.GridSpeedValues, m.GridPointsPerLine, m.GridPointsPerLine,
-               m.GridPressureRatio, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio2, m.GridEfficiency2,
-               m.GridBypassRatio, false, lines);
+  EXPECT_FALSE(WriteMapFile(m, true, type, m.NumSpeedLines, m.GridSpeedValues, m.GridPointsPerLine,
+                            m.GridPointsPerLine, m.GridPressureRatio, m.GridMassFlow, m.GridEfficiency,
+                            m.GridPressureRatio2, m.GridEfficiency2, m.GridBypassRatio, false, lines));
   return lines;
 }
 
@@ -89,15 +91,15 @@ TEST(WriteMapFile, ReadAndWrittenBackFilesAreIdentical) {
     std::vector<std::string> lines;
     if (smooth) {
       m->SpeedLineInterpolated = m->FileLineInterpolated;
-      WriteMapFile(*m, true, r.MapType, m->NumSpeedLines, m->GridSpeedValues, m->GridPointsPerLine,
-                   m->GridPointsPerLine, m->GridPressureRatio, m->GridMassFlow, m->GridEfficiency,
-                   m->GridPressureRatio2, m->GridEfficiency2, m->GridBypassRatio, r.Relativized, lines);
+      EXPECT_FALSE(WriteMapFile(*m, true, r.MapType, m->NumSpeedLines, m->GridSpeedValues, m->GridPointsPerLine,
+                                m->GridPointsPerLine, m->GridPressureRatio, m->GridMassFlow, m->GridEfficiency,
+                                m->GridPressureRatio2, m->GridEfficiency2, m->GridBypassRatio, r.Relativized, lines));
       m->SpeedValues = m->GridSpeedValues;
-      WriteSurgeLineSection(*m, lines);
+      EXPECT_FALSE(WriteSurgeLineSection(*m, lines));
     } else {
       m->NumSpeedLines = m->FileLineCount;
       m->SpeedValues = m->FileSpeedValues;
-      WriteMeasuredMapFile(*m, m->RelativizedMap, lines);
+      EXPECT_FALSE(WriteMeasuredMapFile(*m, m->RelativizedMap, lines));
     }
     EXPECT_EQ(Crlf(lines), ReadBytes(Data(file)));
   }
@@ -178,8 +180,8 @@ TEST(WriteMapFile, PropellerMapIsWrittenInWorkFormFromACopy) {
   const TMapMatrix before = m->MeasuredPressureRatio;
   auto lines = WriteMeasured(*m);
   EXPECT_EQ(m->MeasuredPressureRatio, before);
-  // 200 (1.5^(0.4/1.4) - 1), as a float
-  EXPECT_EQ(lines[3].substr(0, 13), "  24.56485176");
+  // 200 (1.5^(0.4/1.4) - 1), as the float's shortest decimal
+  EXPECT_EQ(lines[3].substr(0, 13), "  24.56485200");
 }
 
 TEST(WriteSurgeLineSection, OneLinePerSpeedLine) {
@@ -188,7 +190,7 @@ TEST(WriteSurgeLineSection, OneLinePerSpeedLine) {
   m->SurgeFlow[1] = 2.25f;
   m->SurgeEfficiency[1] = 0.8125f;
   std::vector<std::string> lines;
-  WriteSurgeLineSection(*m, lines);
+  EXPECT_FALSE(WriteSurgeLineSection(*m, lines));
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "Surge Line");
   EXPECT_EQ(lines[1], "  0.250000000   1.750000000   2.250000000   0.812500000");
@@ -197,6 +199,99 @@ TEST(WriteSurgeLineSection, OneLinePerSpeedLine) {
   m->SurgePressureRatio2[2] = 1.25f;
   m->SurgeEfficiency2[2] = 0.875f;
   lines.clear();
-  WriteSurgeLineSection(*m, lines);
+  EXPECT_FALSE(WriteSurgeLineSection(*m, lines));
   EXPECT_EQ(lines[2], "  0.500000000   0.000000000   0.000000000   0.000000000   1.250000000   0.875000000");
+}
+
+// The first value that cannot be read back is reported with its line and point.
+TEST(WriteMapFile, ValuesThatCannotBeReadBackAreReported) {
+  struct Case {
+    const char* name;
+    void (*spoil)(MapModel&);
+    bool smooth;
+    std::string table;
+    int line, point;
+  };
+  const Case cases[] = {
+      {"infinite flow", [](MapModel& m) { m.MeasuredMassFlow[2][1] = INFINITY; }, false, "Mass Flow", 2, 1},
+      {"not a number", [](MapModel& m) { m.GridPressureRatio[1][2] = NAN; }, true, "Pressure Ratio", 1, 2},
+      {"infinite speed", [](MapModel& m) { m.GridSpeedValues[2] = -INFINITY; }, true, "Speed", 2, 0},
+      {"missing efficiency is written as *", [](MapModel& m) { m.MeasuredEfficiency[1][1] = MissingEfficiency; },
+       false, "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = SmallMap(2);
+    c.spoil(*m);
+    std::vector<std::string> lines;
+    const WriteFault f =
+        c.smooth ? WriteMapFile(*m, true, 3, m->NumSpeedLines, m->GridSpeedValues, m->GridPointsPerLine,
+                                m->GridPointsPerLine, m->GridPressureRatio, m->GridMassFlow, m->GridEfficiency,
+                                m->GridPressureRatio2, m->GridEfficiency2, m->GridBypassRatio, false, lines)
+                 : WriteMeasuredMapFile(*m, false, lines);
+    EXPECT_EQ(f.Table, c.table);
+    EXPECT_EQ(f.Line, c.line);
+    EXPECT_EQ(f.Point, c.point);
+  }
+  // The surge line has no word for a missing efficiency.
+  auto m = SmallMap(2);
+  m->SurgeEfficiency[2] = MissingEfficiency;
+  std::vector<std::string> lines;
+  const WriteFault f = WriteSurgeLineSection(*m, lines);
+  EXPECT_EQ(WriteFaultMessage(f, "beta line"),
+            "Error:\rThe Surge Efficiency value of speed line 2 cannot be written: it is not a number.\r"
+            "Nothing has been saved.");
+}
+
+// Type 21 holds pressure ratios in their work form: read, written and read
+// again, the map keeps its values.
+TEST(WriteMapFile, Type21SmoothLinesRoundTrip) {
+  auto readGrid = [](const std::string& path, MapFileReadResult& r) {
+    auto m = FreshModel();
+    m->SmoothDataMode = true;
+    ScriptedPrompts prompts;
+    r = ReadMapDataFile(path, *m, prompts);
+    EXPECT_EQ(r.ErrorCode, 0);
+    return m;
+  };
+  MapFileReadResult r;
+  auto first = readGrid(Data("smo/propeller-type-21.SMO"), r);
+  ASSERT_EQ(r.MapType, 21);
+  EXPECT_GT(first->GridPressureRatio[1][1], 1.0f);
+  std::vector<std::string> lines;
+  ASSERT_FALSE(WriteMapFile(*first, true, 21, first->NumSpeedLines, first->GridSpeedValues, first->GridPointsPerLine,
+                            first->GridPointsPerLine, first->GridPressureRatio, first->GridMassFlow,
+                            first->GridEfficiency, first->GridPressureRatio2, first->GridEfficiency2,
+                            first->GridBypassRatio, false, lines));
+  // Written back in the work form (10 in the file), not as the pressure ratio.
+  EXPECT_NEAR(std::stod(lines[5].substr(0, 13)), 10.0, 1e-5);
+  const std::string path = ::testing::TempDir() + "/type-21.SMO";
+  std::ofstream(path, std::ios::binary) << Crlf(lines);
+  auto second = readGrid(path, r);
+  for (int l = 1; l <= 2; ++l)
+    for (int p = 1; p <= 3; ++p) EXPECT_EQ(second->GridPressureRatio[l][p], first->GridPressureRatio[l][p]);
+}
+
+// Values come back as they were written: a file of at most 7 significant
+// digits is saved again byte for byte; finer values settle after one save.
+TEST(WriteMapFile, ValuesComeBackAsWritten) {
+  auto resave = [](const std::string& path) {
+    auto m = FreshModel();
+    ScriptedPrompts prompts;
+    EXPECT_EQ(ReadMapDataFile(path, *m, prompts).ErrorCode, 0);
+    m->NumSpeedLines = m->FileLineCount;
+    m->SpeedValues = m->FileSpeedValues;
+    std::vector<std::string> lines;
+    EXPECT_FALSE(WriteMeasuredMapFile(*m, m->RelativizedMap, lines));
+    return Crlf(lines);
+  };
+  const std::string seven = Data("mea/seven-digits.MEA");
+  EXPECT_EQ(resave(seven), ReadBytes(seven));
+
+  const std::string finer = Data("mea/finer-than-single.MEA");
+  const std::string once = resave(finer);
+  EXPECT_NE(once, ReadBytes(finer));
+  const std::string path = ::testing::TempDir() + "/finer-once.MEA";
+  std::ofstream(path, std::ios::binary) << once;
+  EXPECT_EQ(resave(path), once);
 }

@@ -41,6 +41,8 @@ TEST(LoadMapFiles, Refusals) {
            Case{"/output/demo.TXT", "/output/demo.TXT",
                 "Error:\rYou can start Cambrel automatically only with a file\rwhich has the extension .MEA or .SMO"},
            Case{"/mea/compressor.MEA", "/mea/compressor.SMO", ""},
+           Case{"/app/refused/pressure-ratios-all-1.MEA", "/app/refused/pressure-ratios-all-1.MEA",
+                "The measured data cannot be put in order:\rthe largest pressure ratio is 1"},
        }) {
     SCOPED_TRACE(c.file);
     auto m = NewMapModel();
@@ -50,6 +52,9 @@ TEST(LoadMapFiles, Refusals) {
     EXPECT_EQ(load.FailedFile, Data + c.failed);
     EXPECT_FALSE(m->SmoothDataPresent);
     EXPECT_FALSE(m->AutoStartFile);
+    if (c.failed == c.file) {
+      EXPECT_FALSE(m->MeasuredDataPresent);
+    }
     if (!c.message.empty()) {
       ASSERT_FALSE(prompts.Texts().empty());
       EXPECT_EQ(prompts.Texts().front(), c.message);

@@ -432,3 +432,39 @@ TEST(CountConstantFlowPoints, CountsTheChokedPointsAfterTheFirst) {
   EXPECT_EQ(counts[4], 0);
   EXPECT_EQ(counts[60], 0);
 }
+
+// Prepared data are a fixed point: a second run changes nothing, also for a
+// steep line whose flow rises a little with its pressure ratio.
+TEST(PrepareMeasuredData, ASecondRunChangesNothing) {
+  struct Case {
+    const char* name;
+    std::unique_ptr<MapModel> (*map)();
+  };
+  const Case cases[] = {
+      {"shuffled fan map", [] { return FanMap({2, 0, 1}, true); }},
+      {"steep line, shuffled",
+       [] {
+         auto m = NewTestModel();
+         m->NumSpeedLines = 2;
+         SetMeasuredLine(*m, 1, 0.5f, {{1.0f, 1.25f, 0.75f}, {1.5f, 1.125f, 0.75f}});
+         SetMeasuredLine(*m, 2, 1.0f,
+                         {{2.0078125f, 1.75f, 0.8125f}, {2.0f, 1.25f, 0.75f}, {2.015625f, 2.0f, 0.78125f},
+                          {2.00390625f, 1.5f, 0.8125f}});
+         return m;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto once = c.map();
+    ASSERT_EQ(PrepareMeasuredData(*once), PrepareStatus::Done);
+    auto twice = NewTestModel();
+    *twice = *once;
+    ASSERT_EQ(PrepareMeasuredData(*twice), PrepareStatus::Done);
+    EXPECT_TRUE(SameBits(twice->MeasuredMassFlow, once->MeasuredMassFlow));
+    EXPECT_TRUE(SameBits(twice->MeasuredPressureRatio, once->MeasuredPressureRatio));
+    EXPECT_TRUE(SameBits(twice->MeasuredEfficiency, once->MeasuredEfficiency));
+    EXPECT_TRUE(SameBits(twice->MeasuredSpecificWork, once->MeasuredSpecificWork));
+    EXPECT_EQ(twice->SurgePointIndex, once->SurgePointIndex);
+    EXPECT_EQ(twice->SurgePointFlow, once->SurgePointFlow);
+  }
+}

@@ -93,3 +93,19 @@ TEST(FormatFixed, SevenDecimalsOfSevenDigits) {
   }
   EXPECT_EQ(FormatFixed(0.65, 7, 7, ','), "0,6500000");
 }
+
+// A float is written from its shortest decimal, laid out as any number.
+TEST(ShortestDecimal, FloatsAreWrittenFromTheirShortestDecimal) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  for (const Case& c : {Case{0.6f, "  0.600000000"}, Case{1.05f, "  1.050000000"}, Case{1.2146f, "  1.214600000"},
+                        Case{24.564852f, "  24.56485200"}, Case{1e-5f, "  1.0000E-005"}, Case{0.0f, "  0.000000000"}}) {
+    EXPECT_EQ(FormatNumber12(13, '.', c.value), c.text) << c.text;
+  }
+  // The double form keeps the exact value of the float.
+  EXPECT_EQ(FormatNumber12(13, '.', static_cast<double>(0.6f)), "  0.600000024");
+  EXPECT_EQ(FormatGeneral(0.1f, 9, '.'), "0.1");
+  EXPECT_EQ(FormatFixed(0.65f, 7, 7, '.'), "0.6500000");
+}

@@ -92,6 +92,25 @@ TEST(SurgeLineFromGrid, ValuesAtTheSurgeBeta) {
   }
 }
 
+// The surge beta of a surge point read back: where SurgeLineFromGrid put it,
+// also beyond the grid; halfway between two nodes lies halfway between their
+// betas.
+TEST(SurgeBetaOnGridLine, FindsTheBetaSurgeLineFromGridUsed) {
+  for (double beta : {0.0, 0.3, 0.5, 0.625, 0.9, 1.25, -0.25}) {
+    SCOPED_TRACE(beta);
+    auto m = SurgeGrid();
+    m->SurgeBeta[2] = static_cast<float>(beta);
+    SurgeLineFromGrid(*m, 2, 2);
+    EXPECT_NEAR(SurgeBetaOnGridLine(*m, 2, m->SurgeFlow[2], m->SurgePressureRatio[2]), beta, 1e-6);
+  }
+  auto m = SurgeGrid();
+  const double flow = 0.5 * (m->GridMassFlow[2][3] + m->GridMassFlow[2][4]);
+  const double pr = 0.5 * (m->GridPressureRatio[2][3] + m->GridPressureRatio[2][4]);
+  EXPECT_NEAR(SurgeBetaOnGridLine(*m, 2, flow, pr), 0.625, 1e-6);
+  m->NumBetaLines = 1;
+  EXPECT_TRUE(std::isnan(SurgeBetaOnGridLine(*m, 2, flow, pr)));
+}
+
 TEST(MeasuredSurgePoints, OneIndexedLineWithoutTableUsesTheGridEnds) {
   auto m = SurgeGrid();
   m->SurgePointIndex = {};

@@ -170,6 +170,7 @@ TEST(ReadTableFormatMap, ErrorsGiveTheirMessageAndCodeAndChangeNothing) {
       {"arguments-end-early.MAP", {"number format error: \"\""}, 4},
       {"parameter-bad.MAP", {"table parameter format error: \"abc\""}, 6},
       {"value-bad.MAP", {"number format error: \"1.2.3\""}, 6},
+      {"value-beyond-single.MAP", {"number format error: \"1e39\""}, 6},
       {"row-ends-early.MAP", {"number format error: \"\""}, 6},
       {"row-missing.MAP", {"table parameter format error: \"\""}, 8},
       {"different-sizes.MAP",
@@ -177,6 +178,7 @@ TEST(ReadTableFormatMap, ErrorsGiveTheirMessageAndCodeAndChangeNothing) {
         "The first table contains 5 argument values."},
        13},
       {"title-last-line.MAP", {"Table key number format error: \"\""}, 12},
+      {"same-speed-twice.MAP", {"Error:\rThe same speed value exists at least twice"}, 777},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -189,4 +191,14 @@ TEST(ReadTableFormatMap, ErrorsGiveTheirMessageAndCodeAndChangeNothing) {
     EXPECT_EQ(r.m->MapTypeIndicator, 0);
     EXPECT_EQ(r.m->MeasuredMassFlow[1][1], 0.0f);
   }
+}
+
+// The measured-data reader's floors: what one reader accepts, a measured-data
+// file saved from it gives back.
+TEST(ReadTableFormatMap, SmallPressureRatiosAndFlowsAreRaised) {
+  Loaded r = Read("small-values.MAP");
+  ASSERT_EQ(r.code, 0);
+  EXPECT_EQ(r.m->MeasuredPressureRatio[1][1], 1e-4f);
+  EXPECT_EQ(r.m->MeasuredMassFlow[1][1], static_cast<float>(1e-4 * 10));
+  EXPECT_EQ(r.m->MeasuredMassFlow[1][2], 8.0f);
 }

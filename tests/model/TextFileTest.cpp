@@ -6,6 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include <cerrno>
+#include <unistd.h>
+
 using namespace cambrel;
 
 namespace {
@@ -88,4 +91,57 @@ TEST(TextFile, FileNamesAreSpelledAsTheFileSystemSpellsThem) {
   ASSERT_TRUE(ReadTextLines(file, lines));
   EXPECT_EQ(lines, (std::vector<std::string>{"1 Map", "again"}));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
+namespace {
+
+// Answers for the file system: every file is read-only.
+struct ReadOnlyFiles : WritePermission {
+  int MayReplace(const std::string&) const override { return EACCES; }
+};
+
+std::size_t EntryCount(const std::filesystem::path& dir) {
+  return static_cast<std::size_t>(
+      std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()));
+}
+
+}  // namespace
+
+TEST(TextFile, AFileTheUserMayNotWriteIsNotReplaced) {
+  TempDir dir;
+  const auto file = (dir.path / "map.MEA").string();
+  ASSERT_TRUE(WriteTextLines(file, {"old"}));
+  errno = 0;
+  EXPECT_FALSE(WriteTextLines(file, {"new"}, ReadOnlyFiles{}));
+  EXPECT_EQ(errno, EACCES);
+  EXPECT_EQ(ReadBytes(file), "old\r\n");
+  EXPECT_EQ(EntryCount(dir.path), 1u);
+  // A new file is no replacement: nothing to ask.
+  EXPECT_TRUE(WriteTextLines((dir.path / "new.MEA").string(), {"new"}, ReadOnlyFiles{}));
+}
+
+TEST(TextFile, AReadOnlyFileRefusesAnOrdinaryUser) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file; the refusal is tested through WritePermission";
+  TempDir dir;
+  const auto file = dir.path / "map.MEA";
+  ASSERT_TRUE(WriteTextLines(file.string(), {"old"}));
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  EXPECT_FALSE(WriteTextLines(file.string(), {"new"}));
+  EXPECT_EQ(errno, EACCES);
+  EXPECT_EQ(ReadBytes(file), "old\r\n");
+}
+
+TEST(TextFile, TheReplacementKeepsPermissionsAndLinks) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  const fs::path file = dir.path / "map.MEA", link = dir.path / "link.MEA";
+  ASSERT_TRUE(WriteTextLines(file.string(), {"old"}));
+  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(file, mode);
+  fs::create_symlink(file.filename(), link);
+  ASSERT_TRUE(WriteTextLines(link.string(), {"new"}));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  EXPECT_EQ(ReadBytes(file), "new\r\n");
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, mode);
+  EXPECT_EQ(EntryCount(dir.path), 2u);
 }

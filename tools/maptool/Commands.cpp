@@ -18,6 +18,8 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "roundtrip") return Roundtrip(rest);
   if (cmd == "prepare") return Prepare(rest);
   if (cmd == "grid") return Grid(rest);
+  if (cmd == "default-limits") return DefaultLimits(rest);
+  if (cmd == "smooth-grid") return SmoothGrid(rest);
   if (cmd == "deviations") return Deviations(rest);
   if (cmd == "write-map") return WriteMap(rest);
   if (cmd == "write-syn") return WriteSyn(rest);

@@ -27,6 +27,13 @@ int Prepare(const std::vector<std::string>& args);
 // as a SMO file.
 int Grid(const std::vector<std::string>& args);
 
+// The default limit lines of a MEA file, as the grid window proposes them.
+int DefaultLimits(const std::vector<std::string>& args);
+
+// The grid committed as the grid window commits it on closing, written as a
+// SMO file.
+int SmoothGrid(const std::vector<std::string>& args);
+
 // The deviation lists of a MEA file against a SMO file.
 int Deviations(const std::vector<std::string>& args);
 

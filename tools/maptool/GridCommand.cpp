@@ -12,10 +12,13 @@
 #include "model/BetaGrid.h"
 #include "model/MapDataWriter.h"
 #include "model/NumberText.h"
+#include "model/Prompts.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/TextFile.h"
+#include "shaping/core/SmoothGrid.h"
 #include "tools/maptool/Commands.h"
 #include "tools/maptool/GridSetup.h"
+#include "tools/maptool/MapFileLoad.h"
 
 namespace maptool {
 
@@ -27,19 +30,6 @@ int Usage(const std::string& why) {
   if (!why.empty()) std::fprintf(stderr, "maptool grid: %s\n", why.c_str());
   std::fprintf(stderr, "usage: maptool grid IN.MEA OUT.SMO --limits a0 b0 c0 a1 b1 c1 --betas N\n");
   return 2;
-}
-
-// Builds every grid line; false when one cannot be built.
-bool BuildGrid(MapModel& m) {
-  for (int s = 1; s <= m.NumSpeedLines; ++s) {
-    m.CurrentSpeedLine = static_cast<std::uint8_t>(s);
-    // A first build takes the grid speeds from the measured lines.
-    if (m.GridPointsPerLine[s] == 0) m.GridSpeedValues[s] = m.SpeedValues[s];
-    bool failed = true;
-    GridLineFromMeasuredPoints(m, static_cast<std::uint8_t>(s), m.MeasuredBeta[s], failed);
-    if (failed) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -76,15 +66,13 @@ int Grid(const std::vector<std::string>& args) {
     std::fprintf(stderr, "maptool grid: the limit lines meet at a measured flow\n");
     return 2;
   }
-  if (!BuildGrid(m)) {
-    std::fprintf(stderr, "There are not enough measured data available\n");
-    return 2;
-  }
-  MeasuredSurgePoints(m, m.LastErrorCode);
+  ScriptedPrompts prompts;
+  const SmoothDataBuild build = InitializeSmoothData(m, prompts);
+  for (const std::string& text : prompts.Texts()) std::fprintf(stderr, "%s\n", text.c_str());
+  if (!build.Built) return 2;
   if (m.LastErrorCode != 0) std::fprintf(stderr, "maptool grid: measured surge points: error %d\n", m.LastErrorCode);
-  if (!IntersectSurgeLine(m))
+  if (!build.SurgeLineComplete)
     std::fprintf(stderr, "maptool grid: the surge line could not be laid across every line; those end on beta 1\n");
-  m.SmoothDataPresent = true;
 
   std::uint8_t refLine = 0;
   if (AutoReferencePoint(m, true, refLine, m.ReferenceFlowPerSpeed, m.RefSpeed, m.RefMassFlow, m.RefEfficiency,
@@ -97,17 +85,7 @@ int Grid(const std::vector<std::string>& args) {
   SurgeLineFromGrid(m, 1, m.NumSpeedLines);
   for (int i = 1; i <= m.NumSpeedLines; ++i) std::printf("surge %d beta %.9g\n", i, m.SurgeBeta[i]);
 
-  m.MapTypeIndicator = m.SecondaryDataPresent ? 13 : m.PropellerMap ? 23 : m.CoreEffTablePresent ? 33 : 3;
-  std::vector<std::string> lines;
-  WriteMapFile(m, true, m.MapTypeIndicator, m.NumSpeedLines, m.GridSpeedValues, m.GridPointsPerLine,
-               m.GridPointsPerLine, m.GridPressureRatio, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio2,
-               m.GridEfficiency2, m.GridBypassRatio, false, lines);
-  if (m.SurgeLineGiven) WriteSurgeLineSection(m, lines);
-  if (!WriteTextLines(files[1], lines)) {
-    std::fprintf(stderr, "maptool grid: cannot write %s\n", files[1].c_str());
-    return 2;
-  }
-  return 0;
+  return WriteSmoothLineFile(m, files[1]) ? 0 : 2;
 }
 
 }  // namespace maptool

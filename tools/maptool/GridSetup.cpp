@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "model/BetaGrid.h"
+#include "model/MapDataWriter.h"
+#include "model/TextFile.h"
 #include "model/MeasuredDataPreparation.h"
 #include "model/RelativeValues.h"
 #include "tools/maptool/MapFileLoad.h"
@@ -40,6 +42,17 @@ bool ComputeMeasuredBetas(MapModel& m) {
     }
   }
   return true;
+}
+
+bool WriteSmoothLineFile(MapModel& m, const std::string& path) {
+  m.MapTypeIndicator = m.SecondaryDataPresent ? 13 : m.PropellerMap ? 23 : m.CoreEffTablePresent ? 33 : 3;
+  std::vector<std::string> lines;
+  WriteFault fault = WriteMapFile(m, true, m.MapTypeIndicator, m.NumSpeedLines, m.GridSpeedValues,
+                                  m.GridPointsPerLine, m.GridPointsPerLine, m.GridPressureRatio, m.GridMassFlow,
+                                  m.GridEfficiency, m.GridPressureRatio2, m.GridEfficiency2, m.GridBypassRatio, false,
+                                  lines);
+  if (m.SurgeLineGiven) NoteFault(fault, WriteSurgeLineSection(m, lines));
+  return SaveWrittenLines("grid", path, lines, fault, "beta line");
 }
 
 }  // namespace maptool

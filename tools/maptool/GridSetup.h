@@ -17,4 +17,8 @@ bool LoadPreparedMeasuredData(const std::string& path, cambrel::MapModel& m);
 // meet at a measured flow).
 bool ComputeMeasuredBetas(cambrel::MapModel& m);
 
+// Writes the grid as a smooth-line file with its surge-line section; false
+// with a message on stderr.
+bool WriteSmoothLineFile(cambrel::MapModel& m, const std::string& path);
+
 }  // namespace maptool

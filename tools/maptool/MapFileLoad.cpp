@@ -66,4 +66,17 @@ int ReportRead(const ScriptedPrompts& prompts, int errorCode) {
   return 2;
 }
 
+bool SaveWrittenLines(const char* command, const std::string& path, const std::vector<std::string>& lines,
+                      const WriteFault& fault, const char* pointWord) {
+  if (fault) {
+    std::string text = WriteFaultMessage(fault, pointWord);
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    std::fprintf(stderr, "maptool %s: %s\n", command, text.c_str());
+    return false;
+  }
+  if (WriteTextLines(path, lines)) return true;
+  std::fprintf(stderr, "maptool %s: cannot write %s\n", command, path.c_str());
+  return false;
+}
+
 }  // namespace maptool

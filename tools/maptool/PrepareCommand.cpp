@@ -21,24 +21,6 @@ namespace maptool {
 
 using namespace cambrel;
 
-namespace {
-
-const char* RefusalText(PrepareStatus status) {
-  switch (status) {
-    case PrepareStatus::Done: return "done";
-    case PrepareStatus::CountOutOfRange: return "a line or point count above 60";
-    case PrepareStatus::NotFinite: return "a speed, flow or pressure ratio that is not a finite number";
-    case PrepareStatus::TooFewMeasuredLines: return "an interpolated line without two measured lines to take it from";
-    case PrepareStatus::ZeroSpeed: return "an interpolated line scaled by a speed of 0";
-    case PrepareStatus::EqualSpeeds: return "an interpolated line between measured lines of equal speed";
-    case PrepareStatus::UnitPressureRatio: return "the largest pressure ratio is 1";
-    case PrepareStatus::ZeroFlow: return "no positive flow to scale by";
-  }
-  return "unknown";
-}
-
-}  // namespace
-
 int Prepare(const std::vector<std::string>& args) {
   std::vector<std::string> files;
   bool polytropic = false;
@@ -71,17 +53,13 @@ int Prepare(const std::vector<std::string>& args) {
     m.PolytropicInput = false;
   }
   if (const PrepareStatus status = PrepareMeasuredData(m); status != PrepareStatus::Done) {
-    std::fprintf(stderr, "maptool prepare: refused: %s\n", RefusalText(status));
+    std::fprintf(stderr, "maptool prepare: refused: %s\n", PrepareRefusalText(status));
     return 2;
   }
 
   std::vector<std::string> lines;
-  WriteMeasuredMapFile(m, m.RelativizedMap, lines);
-  if (!WriteTextLines(files[1], lines)) {
-    std::fprintf(stderr, "maptool prepare: cannot write %s\n", files[1].c_str());
-    return 2;
-  }
-  return 0;
+  const WriteFault fault = WriteMeasuredMapFile(m, m.RelativizedMap, lines);
+  return SaveWrittenLines("prepare", files[1], lines, fault, "point") ? 0 : 2;
 }
 
 }  // namespace maptool

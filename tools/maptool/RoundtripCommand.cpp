@@ -32,28 +32,25 @@ int Roundtrip(const std::vector<std::string>& args) {
   if (ReportRead(prompts, error) != 0) return 2;
 
   std::vector<std::string> lines;
+  WriteFault fault;
   if (kind == FileKind::Cycle) {
-    WriteCycleData(m, lines);
+    fault = WriteCycleData(m, lines);
   } else if (kind == FileKind::Measured) {
     // The lines as the file gave them, values as read (relative or not).
     m.NumSpeedLines = m.FileLineCount;
     m.SpeedValues = m.FileSpeedValues;
-    WriteMeasuredMapFile(m, m.RelativizedMap, lines);
+    fault = WriteMeasuredMapFile(m, m.RelativizedMap, lines);
   } else {
     m.SpeedLineInterpolated = m.FileLineInterpolated;
-    WriteMapFile(m, true, result.MapType, m.NumSpeedLines, m.GridSpeedValues, m.GridPointsPerLine, m.GridPointsPerLine,
-                 m.GridPressureRatio, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio2, m.GridEfficiency2,
-                 m.GridBypassRatio, result.Relativized, lines);
+    fault = WriteMapFile(m, true, result.MapType, m.NumSpeedLines, m.GridSpeedValues, m.GridPointsPerLine,
+                         m.GridPointsPerLine, m.GridPressureRatio, m.GridMassFlow, m.GridEfficiency,
+                         m.GridPressureRatio2, m.GridEfficiency2, m.GridBypassRatio, result.Relativized, lines);
     if (result.SurgeBlockRead) {
       m.SpeedValues = m.GridSpeedValues;
-      WriteSurgeLineSection(m, lines);
+      NoteFault(fault, WriteSurgeLineSection(m, lines));
     }
   }
-  if (!WriteTextLines(args[1], lines)) {
-    std::fprintf(stderr, "maptool roundtrip: cannot write %s\n", args[1].c_str());
-    return 2;
-  }
-  return 0;
+  return SaveWrittenLines("roundtrip", args[1], lines, fault, kind == FileKind::Cycle ? "point" : "beta line") ? 0 : 2;
 }
 
 }  // namespace maptool

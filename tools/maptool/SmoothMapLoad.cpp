@@ -40,6 +40,12 @@ int LoadSmoothMap(const std::string& smoPath, MapModel& m, ScriptedPrompts& prom
   return 0;
 }
 
+int LoadSmoothLines(const std::string& smoPath, MapModel& m, ScriptedPrompts& prompts) {
+  const MapFilesLoad load = LoadSmoothFile(m, smoPath, prompts);
+  if (load.ErrorCode != 0) return Failed(prompts, "cannot load " + load.FailedFile);
+  return 0;
+}
+
 bool SeatReference(MapModel& m, const std::optional<std::pair<double, double>>& speedBeta, std::string& error) {
   const double speed = speedBeta ? speedBeta->first : m.RefSpeed;
   const double beta = speedBeta ? speedBeta->second : m.RefBeta;

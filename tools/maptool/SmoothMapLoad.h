@@ -18,6 +18,9 @@ namespace maptool {
 // the output window does when it opens. 0, or the exit code 2 after the
 // messages have gone to stderr.
 int LoadSmoothMap(const std::string& smoPath, cambrel::MapModel& m, cambrel::ScriptedPrompts& prompts);
+// The second half of LoadSmoothMap: the smooth lines of IN.SMO into the grid
+// of a model that holds its measured data already.
+int LoadSmoothLines(const std::string& smoPath, cambrel::MapModel& m, cambrel::ScriptedPrompts& prompts);
 
 // The reference point at (speed, beta): given, or the one the smooth-line
 // file carried; the flow, pressure ratio and efficiency there from the grid,

@@ -82,7 +82,12 @@ int WriteMean(const std::vector<std::string>& args) {
     PrintRefusal("Error:\rWith this filename you would overwrite your input data");
     return 2;
   }
-  return SaveLines(a.Files[1], MeanMapText(m, *a.Title, DecimalChoice::Default, m.DecimalSeparator)) ? 0 : 2;
+  const std::vector<std::string> lines = MeanMapText(m, *a.Title, DecimalChoice::Default, m.DecimalSeparator, error);
+  if (!error.empty()) {
+    PrintRefusal(error);
+    return 2;
+  }
+  return SaveLines(a.Files[1], lines) ? 0 : 2;
 }
 
 }  // namespace maptool

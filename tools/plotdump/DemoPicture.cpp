@@ -134,6 +134,12 @@ const std::vector<Picture>& Pictures() {
       {"demo", "axes, symbols, arrow, dashed and clipped lines, marked-up texts", &DrawDemoPicture},
       {"speedlines", "the measured speed lines of --map FILE.MEA", &DrawSpeedLinesPicture, true},
       {"contours", "the grid's speed lines with the --contour family over them", &DrawContoursPicture, true, true},
+      {"contour-map", "the compressor map with the --contour family (--peakline, --chokeline)", &DrawContourMapPicture,
+       true, true},
+      {"propeller-map", "a propeller map: power coefficient over advance ratio, efficiency contours",
+       &DrawPropellerMapPicture, true, true},
+      {"beta-grid", "the grid window's map of --map FILE.MEA: limit lines, five beta lines, handles", &DrawBetaGridPicture,
+       true},
   };
   return pictures;
 }

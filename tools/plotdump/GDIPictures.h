@@ -33,6 +33,12 @@ void DrawGDISpeedLinesPicture(cambrel::GDIGraphics& g, const cambrel::TRectF& pa
 // The contours picture with the anti-aliased families (no zero-work line).
 void DrawGDIContoursPicture(cambrel::GDIGraphics& g, const cambrel::TRectF& page, const PictureInput& input);
 
+// The compressor map with the --contour family (1..3) over it.
+void DrawGDIContourMapPicture(cambrel::GDIGraphics& g, const cambrel::TRectF& page, const PictureInput& input);
+
+// The measured map with the grid, the surge line and the beta lines.
+void DrawGDIBetaLineMapPicture(cambrel::GDIGraphics& g, const cambrel::TRectF& page, const PictureInput& input);
+
 struct OutputFiles {
   std::string png, pdf, wmf;
   int width = 1600, height = 1000;  // of the PNG and of the screen drawing before printing

@@ -50,6 +50,9 @@ const std::vector<GDIPicture>& GDIPictures() {
       {"speedlines", "the measured speed lines of --map FILE.MEA", &DrawGDISpeedLinesPicture, true},
       {"contours", "the grid's speed lines with the --contour family (1..3) over them", &DrawGDIContoursPicture, true,
        true},
+      {"contour-map", "the compressor map with the --contour family (1..3)", &DrawGDIContourMapPicture, true, true},
+      {"beta-line-map", "the measured map with grid, surge and beta lines (--nobetalines)", &DrawGDIBetaLineMapPicture,
+       true},
   };
   return pictures;
 }

@@ -37,6 +37,10 @@ struct PictureInput {
   int Line = 0;                     // --line: the line being edited
   int Variant = 0;                  // --variant
   int Contour = 1;                  // --contour: 1 efficiency, 2 work coefficient, 3 exit flow, 4 zero work
+  bool Polytropic = false;          // --polytropic: the efficiencies are polytropic
+  bool PeakLine = false;            // --peakline
+  bool ChokeLine = false;           // --chokeline
+  bool BetaLines = true;            // false with --nobetalines
   PictureReport* Report = nullptr;
 };
 
@@ -77,6 +81,23 @@ SpeedLinesView PrepareSpeedLines(cambrel::MapModel& m);
 // number with --mach), with the contour family of --contour over them and the
 // surge line as their boundary, drawn in red.
 void DrawContoursPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                         const PictureInput& input);
+
+// The compressor map of the grid with the --contour family, the surge line,
+// optionally the peak-efficiency and choke lines, the reference box and
+// marker.
+void DrawContourMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                           const PictureInput& input);
+
+// A propeller map: power coefficient over advance ratio with efficiency
+// contours.
+void DrawPropellerMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                             const PictureInput& input);
+
+// The beta-line grid window's map: five beta lines between the limit lines
+// with their handles; with smooth lines the work coefficient over speed above
+// it and the H/u² lines over it.
+void DrawBetaGridPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                          const PictureInput& input);
 
 }  // namespace plotdump

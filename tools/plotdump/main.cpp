@@ -6,7 +6,8 @@
 //            [--size WxH] [--grid 0|1|2] [--spline] [--gdi] [--locale NAME]
 //            [--coeffs PHI PSI] [--autoref] [--relativized] [--polytropic]
 //            [--mach] [--first N] [--last N] [--line K] [--secondary]
-//            [--variant N] [--contour 1|2|3|4] [--printer] [--repeat N] [--help]
+//            [--variant N] [--contour 1|2|3|4] [--peakline] [--chokeline]
+//            [--nobetalines] [--printer] [--repeat N] [--help]
 //
 // --gdi draws with the anti-aliased layer (no display list); --locale takes
 // the decimal separator of that locale as the system's (de_DE: a comma).
@@ -14,7 +15,7 @@
 // --smo) when there are any, as the program's automatic load does; the
 // reference point is the one the smooth lines carry, or with --autoref the
 // automatic choice. Prints "reference ..." once, "scale ..." per drawing and
-// the contour levels of the contours picture.
+// the contour levels of the contours and contour-map pictures.
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPageSize>
@@ -57,6 +58,7 @@ struct Options {
   bool spline = false;
   bool gdi = false;
   bool autoref = false, relativized = false, polytropic = false, mach = false, secondary = false, printer = false;
+  bool peakline = false, chokeline = false, nobetalines = false;
   bool coeffsGiven = false;
   double phi = 1, psi = 1;
   int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1;
@@ -106,13 +108,16 @@ void PrintHelp(std::FILE* out) {
                "  --secondary         the secondary map of a fan\n"
                "  --variant N         the picture's variant\n"
                "  --contour 1|2|3|4   contours of efficiency, work coefficient, exit flow, zero work (--gdi: 1-3)\n"
+               "  --peakline          the map's peak-efficiency line (contour-map)\n"
+               "  --chokeline         the map's choke line (contour-map)\n"
+               "  --nobetalines       the measured map without its beta lines (beta-line-map)\n"
                "  --printer           draws as for the printer\n"
                "  --repeat N          draws N times and prints the mean time\n"
                "  --help              this list\n"
                "pictures:\n");
-  for (const auto& p : plotdump::Pictures()) std::fprintf(out, "  %-10s %s\n", p.Name, p.Description);
+  for (const auto& p : plotdump::Pictures()) std::fprintf(out, "  %-13s %s\n", p.Name, p.Description);
   std::fprintf(out, "pictures with --gdi:\n");
-  for (const auto& p : plotdump::GDIPictures()) std::fprintf(out, "  %-10s %s\n", p.Name, p.Description);
+  for (const auto& p : plotdump::GDIPictures()) std::fprintf(out, "  %-13s %s\n", p.Name, p.Description);
 }
 
 int Usage() {
@@ -137,6 +142,9 @@ bool Parse(int argc, char* argv[], Options& o) {
                  : a == "--mach"        ? &o.mach
                  : a == "--secondary"   ? &o.secondary
                  : a == "--printer"     ? &o.printer
+                 : a == "--peakline"    ? &o.peakline
+                 : a == "--chokeline"   ? &o.chokeline
+                 : a == "--nobetalines" ? &o.nobetalines
                                         : nullptr;
     if (flag) {
       *flag = true;
@@ -386,6 +394,10 @@ int main(int argc, char* argv[]) {
   input.Line = o.line;
   input.Variant = o.variant;
   input.Contour = o.contour;
+  input.Polytropic = o.polytropic;
+  input.PeakLine = o.peakline;
+  input.ChokeLine = o.chokeline;
+  input.BetaLines = !o.nobetalines;
   input.Report = &report;
   std::unique_ptr<MapModel> model;
   if (!o.map.empty()) {
@@ -408,6 +420,7 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<PolytropicView> polytropic;
   std::unique_ptr<RelativizedView> relativized;
   if (model) {
+    model->RelativizedOutput = o.relativized;  // the user's switch, which the pictures read
     polytropic = std::make_unique<PolytropicView>(*model, o.polytropic);
     relativized = std::make_unique<RelativizedView>(
         *model, o.relativized, [&](bool relative) { SetAxisTextsForMap(texts, *model, relative); });
@@ -416,7 +429,7 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "plotdump: --relativized needs a reference point; the map stays absolute\n");
   }
   const int exitCode = Draw(o, picture, gdiPicture, input);
-  if (!report.Levels.empty() || o.picture == "contours") {
+  if (!report.Levels.empty() || o.picture == "contours" || o.picture == "contour-map") {
     std::printf("levels");
     for (double level : report.Levels) std::printf(" %.9g", level);
     std::printf("\n");

@@ -169,15 +169,25 @@ void DrawDiagramCurves(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
     const int count = std::min<int>(a.PointCount[i], MaxPoints);
     if (count < 1) continue;
     const LineSymbol symbol = LineSymbolOf(a.SymbolKind, i - first);
-    const bool noSpline = a.StraightLines || !a.DrawCurves || !PrepareSpline(xs, ys, i, count, spline);
+    // A point without efficiency is left out and its line broken there.
+    auto marked = [&](int k) { return IsMissingEfficiency(xs[i][k]) || IsMissingEfficiency(ys[i][k]); };
+    bool anyMarked = false;
+    for (int k = 1; k <= count; ++k) anyMarked = anyMarked || marked(k);
+    const bool noSpline =
+        anyMarked || a.StraightLines || !a.DrawCurves || !PrepareSpline(xs, ys, i, count, spline);
 
     Device prev;
+    bool drawing = false;  // a point of the current piece of the line is drawn
     std::uint16_t c = symbol.Kind;
     for (int k = 1; k <= count; ++k) {
+      if (marked(k)) {
+        drawing = false;
+        continue;
+      }
       const Device p = DeviceOf(ps, xs[i][k], ys[i][k]);
       const bool inside = Inside(ps, p);
       if (a.DrawCurves) {
-        if (k == 1) {
+        if (!drawing) {
           if (inside) Symbol(canvas, ps, fill, count == 1 ? 5 : symbol.Kind, p);
           PlotPenColor(canvas, ps, curveColour);
           if (ps.RecordPlotCommands)
@@ -193,6 +203,7 @@ void DrawDiagramCurves(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
           if (inside) Symbol(canvas, ps, fill, symbol.Kind, p);
         }
         prev = p;
+        drawing = true;
       } else if (inside && !interpolated[i]) {
         if (c < 11) {
           if (symbol.FirstPointOnly) {

@@ -49,6 +49,8 @@ void LinesMinMax(bool init, const TMapMatrix& xValues, const TMapMatrix& yValues
     const int n = std::min<int>(pointCount[i], MaxPoints);
     for (int k = 1; k <= n; ++k) {
       const double x = xValues[i][k], y = yValues[i][k];
+      // A point without efficiency is not drawn.
+      if (IsMissingEfficiency(x) || IsMissingEfficiency(y)) continue;
       xMin = std::min(xMin, x);
       xMax = std::max(xMax, x);
       yMin = std::min(yMin, y);

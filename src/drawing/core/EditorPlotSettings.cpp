@@ -12,4 +12,20 @@ void InitEditorPlotSettings(EditorPlotSettings& s, TPlotState& ps) {
   s.LogFont.Weight = 400;
 }
 
+TDiagramArgs DataPlotArgs(const TPlotState& ps, const EditorPlotSettings& s, int left, int top, int right,
+                          int bottom) {
+  TDiagramArgs a;
+  a.LogFont = s.LogFont;
+  a.Title1 = s.DataPlotTitle1, a.Title2 = s.DataPlotTitle2, a.Title3 = s.DataPlotTitle3;
+  a.Left = left, a.Top = top, a.Right = right, a.Bottom = bottom;
+  a.LineColor = 0x000000;
+  a.SymbolKind = ps.SymbolKind;
+  a.LabelMode = s.DiagramLabelMode;
+  a.GridMode = ps.GridLineStyle;
+  a.StraightLines = s.DiagramOption1;
+  a.NumberPoints = s.DiagramOption2;
+  a.DrawCurves = s.DiagramOption3;
+  return a;
+}
+
 }  // namespace cambrel

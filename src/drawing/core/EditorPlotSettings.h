@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "drawing/core/Diagram.h"
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/PlotState.h"
 
@@ -26,5 +27,12 @@ struct EditorPlotSettings {
 // line's, a coarse grid, straight segments, symbols only; the font template a
 // fixed-pitch "Courier New".
 void InitEditorPlotSettings(EditorPlotSettings& s, TPlotState& ps);
+
+// The arguments of a data plot on the rectangle (left, top)-(right, bottom):
+// the settings' font, captions, label mode, segments, point numbers and
+// curves, the shared symbols and grid style, black lines. Lines and ranges are
+// the caller's.
+TDiagramArgs DataPlotArgs(const TPlotState& ps, const EditorPlotSettings& s, int left, int top, int right,
+                          int bottom);
 
 }  // namespace cambrel

@@ -112,17 +112,27 @@ void DrawLine(GDIDiagramCall& d, int line, bool symbolsByGroup, MarkerState& m) 
   if (n == 0) return;
   std::vector<TRealPoint> pts(static_cast<std::size_t>(n));
   for (int k = 1; k <= n; ++k) pts[k - 1] = GDIDevicePoint(d, line, k);
+  // A point without efficiency is left out and its line broken there.
+  std::vector<bool> marked(static_cast<std::size_t>(n) + 1);
+  for (int k = 1; k <= n; ++k) marked[k] = IsMissingEfficiency(d.X[line][k]) || IsMissingEfficiency(d.Y[line][k]);
 
   DrawingSurface& s = *g.Graphics;
   const double size = g.Plot.SymbolSize;
   if (d.a.DrawCurves && !d.a.StraightLines && n > 1) {
     CurvePen(d);
-    s.PolyBezierF(CardinalSplineBeziers(pts));
+    for (int start = 1; start <= n;) {
+      int end = start;
+      while (end <= n && !marked[end]) ++end;
+      if (end - start > 1)
+        s.PolyBezierF(CardinalSplineBeziers(std::vector<TRealPoint>(pts.begin() + start - 1, pts.begin() + end - 1)));
+      start = end + 1;
+    }
   }
   for (int k = 1; k <= n; ++k) {
+    if (marked[k]) continue;
     const TRealPoint& p = pts[k - 1];
     if (d.a.DrawCurves) {
-      if (k == 1) {
+      if (k == 1 || marked[k - 1]) {
         const int kind = n == 1 ? (m.K == 0 ? 0 : 5) : m.K;
         if (kind > 0) GDIDrawSymbol(g, markerColour, static_cast<std::uint8_t>(std::min(kind, 255)), size, p.x, p.y);
       } else {

@@ -37,6 +37,8 @@ void GDILinesMinMax(bool init, const TMapMatrix& xValues, const TMapMatrix& yVal
   for (int i = firstLine; i <= last; ++i) {
     for (int k = 1; k <= Points(pointCount, i); ++k) {
       const double x = xValues[i][k], y = yValues[i][k];
+      // A point without efficiency is not drawn.
+      if (IsMissingEfficiency(x) || IsMissingEfficiency(y)) continue;
       xMin = std::min(xMin, x), xMax = std::max(xMax, x);
       yMin = std::min(yMin, y), yMax = std::max(yMax, y);
       any = true;

@@ -61,6 +61,7 @@ void TModifyScale::showEvent(QShowEvent* event) {
 }
 
 void TModifyScale::FormActivate() {
+  Tag = 0;
   Show(ActivateModifyScale(ps_));
   Edit1->setFocus();
   Edit1->selectAll();
@@ -69,6 +70,7 @@ void TModifyScale::FormActivate() {
 void TModifyScale::OKButtonClick() {
   const int result = AcceptModifyScale(Texts(), ps_, prompter_);
   if (result != ModalResultOk) Edit1->clear();
+  Tag = result;
   done(result);
 }
 
@@ -76,10 +78,14 @@ void TModifyScale::StandardClick() {
   ScaleTexts texts;
   const int result = StandardModifyScale(texts, ps_, prompter_);
   Show(texts);
+  Tag = result;
   done(result);
 }
 
-void TModifyScale::reject() { done(ModalResultOk); }
+void TModifyScale::reject() {
+  Tag = ModalResultOk;
+  done(ModalResultOk);
+}
 
 bool TModifyScale::eventFilter(QObject* watched, QEvent* event) {
   auto* edit = qobject_cast<QLineEdit*>(watched);

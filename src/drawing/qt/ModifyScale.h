@@ -28,7 +28,7 @@ class TModifyScale : public QDialog {
   QPushButton* OKButton;
   QPushButton* Standard;
   // What the window leaves for its caller, as every window of the program
-  // does; this one answers with its modal result and leaves 0 here.
+  // does: its modal result, so that a window runner passes it on.
   int Tag = 0;
 
  public slots:

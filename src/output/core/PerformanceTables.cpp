@@ -14,10 +14,11 @@ std::string Fixed3(double x, char separator) { return FormatFixed(x, 7, 3, separ
 
 class TableWriter {
  public:
-  TableWriter(const MapModel& m, const TableOutputOptions& o, std::vector<std::string>& lines, bool relativized,
+  TableWriter(const MapModel& m, const TableOutputOptions& o, TableFile& file, bool relativized,
               const True_or_false& selected)
       : m_(m),
-        lines_(lines),
+        file_(file),
+        lines_(file.Lines),
         relativized_(relativized),
         selected_(selected),
         rows_(SpeedLineRows(m, selected)),
@@ -25,7 +26,7 @@ class TableWriter {
         separator_(o.SystemSeparator) {}
 
   void Table(const char* name, const TMapMatrix& values) {
-    WriteMapTable(lines_, relativized_, name, rows_, values, columns_);
+    NoteFault(file_.Fault, WriteMapTable(lines_, relativized_, name, rows_, values, columns_));
   }
   // The work, isentropic work and torque tables of one stream.
   void WorkAndTorque(const char* work, const char* isentropic, const char* torque, bool secondary) {
@@ -36,12 +37,14 @@ class TableWriter {
   }
   void Surge(const char* name, bool pressureRatio, bool secondary) {
     if (m_.SurgeLineGiven)
-      WriteSurgeLineTable(m_, lines_, relativized_, name, pressureRatio, secondary, selected_, separator_);
+      NoteFault(file_.Fault,
+                WriteSurgeLineTable(m_, lines_, relativized_, name, pressureRatio, secondary, selected_, separator_));
   }
   void Blank() { lines_.push_back(" "); }
 
  private:
   const MapModel& m_;
+  TableFile& file_;
   std::vector<std::string>& lines_;
   bool relativized_;
   const True_or_false& selected_;
@@ -53,7 +56,7 @@ class TableWriter {
 
 void WriteCycleMap(const MapModel& m, const TableOutputOptions& o, TableFile& f) {
   f.Lines.push_back(ReynoldsLine(o.Reynolds, o.SystemSeparator));
-  TableWriter w(m, o, f.Lines, false, o.OutputLine);
+  TableWriter w(m, o, f, false, o.OutputLine);
   w.Table("Mass Flow", m.GridMassFlow);
   if (o.SecondTable) {
     w.Table("Sec Efficiency", m.GridEfficiency2);
@@ -69,7 +72,7 @@ void WriteCycleMap(const MapModel& m, const TableOutputOptions& o, TableFile& f)
 
 void WriteSynthesisTables(const MapModel& m, const TableOutputOptions& o, TableFile& f) {
   const True_or_false all = AllSpeedLines(m);
-  TableWriter w(m, o, f.Lines, o.Relativized, all);
+  TableWriter w(m, o, f, o.Relativized, all);
   w.Table("Mass Flow", m.GridMassFlow);
   w.Table("Efficiency", m.GridEfficiency);
   if (m.CoreEffTablePresent) w.Table("Core Efficiency", m.GridEfficiency2);

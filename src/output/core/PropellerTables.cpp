@@ -41,8 +41,8 @@ TableFile WritePropellerTables(const MapModel& m, const TableOutputOptions& o) {
   for (int i : rows.Index)
     for (int j = 1; j <= columns.Count; ++j)
       (*power)[i][j] = static_cast<float>(PowerCoefficient(m, m.GridPressureRatio[i][j]));
-  WriteMapTable(f.Lines, false, "Power Coefficient = f(Advance Ratio)", rows, *power, columns);
-  WriteMapTable(f.Lines, false, "Efficiency = f(Advance Ratio)", rows, m.GridEfficiency, columns);
+  NoteFault(f.Fault, WriteMapTable(f.Lines, false, "Power Coefficient = f(Advance Ratio)", rows, *power, columns));
+  NoteFault(f.Fault, WriteMapTable(f.Lines, false, "Efficiency = f(Advance Ratio)", rows, m.GridEfficiency, columns));
   return f;
 }
 
@@ -102,8 +102,8 @@ TableFile WritePropellerCyclanMap(const MapModel& m, const TableOutputOptions& o
     rows.Values.push_back(r.AdvanceRatio[static_cast<std::size_t>(k)]);
   }
   const TableColumns columns = BetaColumns(m, o.SystemSeparator);
-  WriteMapTable(f.Lines, false, "Efficiency = f(Advance Ratio)", rows, *r.Efficiency, columns);
-  WriteMapTable(f.Lines, false, "Power Coefficient = f(Advance Ratio)", rows, *r.PowerCoefficient, columns);
+  NoteFault(f.Fault, WriteMapTable(f.Lines, false, "Efficiency = f(Advance Ratio)", rows, *r.Efficiency, columns));
+  NoteFault(f.Fault, WriteMapTable(f.Lines, false, "Power Coefficient = f(Advance Ratio)", rows, *r.PowerCoefficient, columns));
   WriterDecimalPass(f.Lines, f.TitleLine, o.Choice, true);
   return f;
 }

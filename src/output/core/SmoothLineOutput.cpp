@@ -63,10 +63,16 @@ std::vector<std::string> SmoothLinesText(const MapModel& m, const SmoothLinesOpt
     RelativizeSmoothLineValues(*relative);
   }
   const MapModel& v = relative ? *relative : m;
-  WriteMapFile(v, true, SmoothLinesMapType(v), v.NumSpeedLines, v.GridSpeedValues, v.GridPointsPerLine,
-               v.GridPointsPerLine, v.GridPressureRatio, v.GridMassFlow, v.GridEfficiency, v.GridPressureRatio2,
-               v.GridEfficiency2, v.GridBypassRatio, options.Relativized, lines);
-  if (options.SurgeSection && v.SurgeLineGiven) WriteSurgeLineSection(v, lines);
+  WriteFault fault =
+      WriteMapFile(v, true, SmoothLinesMapType(v), v.NumSpeedLines, v.GridSpeedValues, v.GridPointsPerLine,
+                   v.GridPointsPerLine, v.GridPressureRatio, v.GridMassFlow, v.GridEfficiency, v.GridPressureRatio2,
+                   v.GridEfficiency2, v.GridBypassRatio, options.Relativized, lines);
+  if (options.SurgeSection && v.SurgeLineGiven) NoteFault(fault, WriteSurgeLineSection(v, lines));
+  if (fault) {
+    error = WriteFaultMessage(fault, "beta line");
+    lines.clear();
+    return lines;
+  }
   if (options.DecimalPass) ApplyDecimalSeparator(lines, options.Choice, options.SystemSeparator);
   return lines;
 }
@@ -86,7 +92,8 @@ NumberofPoints MeanMapSurgeIndices(const MapModel& m) {
 }
 
 std::vector<std::string> MeanMapText(MapModel& m, const std::string& title, DecimalChoice choice,
-                                     char systemSeparator) {
+                                     char systemSeparator, std::string& error) {
+  error.clear();
   // The mean matrices are scratch: the map keeps its two streams.
   auto pr = std::make_unique<TMapMatrix>();
   auto eff = std::make_unique<TMapMatrix>();
@@ -116,8 +123,14 @@ std::vector<std::string> MeanMapText(MapModel& m, const std::string& title, Deci
   } oneStream(m, title);
 
   std::vector<std::string> lines;
-  WriteMapFile(m, false, 1, m.NumSpeedLines, m.SpeedValues, m.GridPointsPerLine, MeanMapSurgeIndices(m), *pr,
-               m.GridMassFlow, *eff, m.GridPressureRatio2, m.GridEfficiency2, m.GridBypassRatio, false, lines);
+  const WriteFault fault =
+      WriteMapFile(m, false, 1, m.NumSpeedLines, m.SpeedValues, m.GridPointsPerLine, MeanMapSurgeIndices(m), *pr,
+                   m.GridMassFlow, *eff, m.GridPressureRatio2, m.GridEfficiency2, m.GridBypassRatio, false, lines);
+  if (fault) {
+    error = WriteFaultMessage(fault, "point");
+    lines.clear();
+    return lines;
+  }
   ApplyDecimalSeparator(lines, choice, systemSeparator);
   return lines;
 }

@@ -41,7 +41,8 @@ void RelativizeSmoothLineValues(MapModel& m);
 
 // The lines of the smooth-line file. Relativized values are formed in a copy:
 // the map is never changed. Empty, with the reason in error, when relativized
-// values are asked for and the reference point cannot serve.
+// values are asked for and the reference point cannot serve, or when a value
+// cannot be written (WriteFaultMessage).
 std::vector<std::string> SmoothLinesText(const MapModel& m, const SmoothLinesOptions& options, std::string& error);
 
 // The surge point index of each speed line of the mean map: the first beta
@@ -53,8 +54,9 @@ NumberofPoints MeanMapSurgeIndices(const MapModel& m);
 // the bypass ratio, (X + B X2)/(1 + B), over the grid's flows; interpolated
 // speed lines left out. The decimal pass follows. The writer reads the title
 // and the kind of map from the model: both are set for the write and put back,
-// so the map is unchanged afterwards.
+// so the map is unchanged afterwards. Empty, with the reason in error, when a
+// value cannot be written.
 std::vector<std::string> MeanMapText(MapModel& m, const std::string& title, DecimalChoice choice,
-                                     char systemSeparator);
+                                     char systemSeparator, std::string& error);
 
 }  // namespace cambrel

@@ -309,7 +309,12 @@ void SynOutLogic::Saveasmeasureddata1Click() {
     prompts_.Message("Error:\rWith this filename you would overwrite your input data", MessageKind::Error);
     return;
   }
-  const std::vector<std::string> lines = MeanMapText(m_, title, Menus.Decimal, m_.DecimalSeparator);
+  std::string error;
+  const std::vector<std::string> lines = MeanMapText(m_, title, Menus.Decimal, m_.DecimalSeparator, error);
+  if (!error.empty()) {
+    prompts_.Message(error, MessageKind::Error);
+    return;
+  }
   if (!SaveLines(prompts_, fileName, lines)) return;
   m_.LastFileName = fileName;
   m_.MeasuredFileName = fileName;

@@ -25,7 +25,7 @@ TableRows SpeedLineRows(const MapModel& m, const True_or_false& selected) {
   for (int i = 1; i <= LineCount(m); ++i)
     if (selected[i]) {
       rows.Index.push_back(i);
-      rows.Values.push_back(m.SpeedValues[i]);
+      rows.Values.push_back(ShortestDecimal(m.SpeedValues[i]));
     }
   return rows;
 }
@@ -50,41 +50,50 @@ TableColumns BetaColumns(const MapModel& m, char separator) {
   return {std::min<int>(m.NumBetaLines, MaxPoints), &m.BetaValues, separator};
 }
 
-void WriteMapTable(std::vector<std::string>& lines, bool relativized, const std::string& name,
-                   const TableRows& rows, const TMapMatrix& values, const TableColumns& columns) {
+WriteFault WriteMapTable(std::vector<std::string>& lines, bool relativized, const std::string& name,
+                         const TableRows& rows, const TMapMatrix& values, const TableColumns& columns) {
+  WriteFault fault;
   lines.push_back(Relativized(name, relativized));
   const double key = static_cast<double>(rows.Index.size() + 1) + (columns.Count + 1) / 1000.0;
   std::vector<double> numbers = {key};
-  for (int j = 1; j <= columns.Count; ++j) numbers.push_back((*columns.Values)[j]);
+  for (int j = 1; j <= columns.Count; ++j) numbers.push_back(ShortestDecimal((*columns.Values)[j]));
   AppendNumberLines(lines, numbers, columns.Separator);
   for (std::size_t r = 0; r < rows.Index.size(); ++r) {
     numbers = {rows.Values[r]};
     const auto& row = values[static_cast<std::size_t>(rows.Index[r])];
-    for (int j = 1; j <= columns.Count; ++j) numbers.push_back(row[j]);
+    for (int j = 1; j <= columns.Count; ++j) {
+      if (!IsWritableValue(row[j])) NoteFault(fault, WriteFault{name, rows.Index[r], j});
+      numbers.push_back(ShortestDecimal(row[j]));
+    }
     AppendNumberLines(lines, numbers, columns.Separator);
   }
   lines.push_back(" ");
+  return fault;
 }
 
-void WriteSurgeLineTable(const MapModel& m, std::vector<std::string>& lines, bool relativized,
-                         const std::string& name, bool pressureRatio, bool secondary, const True_or_false& selected,
-                         char separator) {
+WriteFault WriteSurgeLineTable(const MapModel& m, std::vector<std::string>& lines, bool relativized,
+                               const std::string& name, bool pressureRatio, bool secondary,
+                               const True_or_false& selected, char separator) {
+  WriteFault fault;
   const Parameter_Values& pr = secondary ? m.SurgePressureRatio2 : m.SurgePressureRatio;
   const Parameter_Values& eff = secondary ? m.SurgeEfficiency2 : m.SurgeEfficiency;
   const WorkDivisors divisors = TableWorkDivisors(m, relativized);
   std::vector<double> flows, values;
   for (int i = 1; i <= LineCount(m); ++i) {
     if (!selected[i]) continue;
-    flows.push_back(m.SurgeFlow[i]);
+    flows.push_back(ShortestDecimal(m.SurgeFlow[i]));
     // The works pass through single precision like the work tables.
-    values.push_back(pressureRatio ? static_cast<double>(pr[i])
-                                   : static_cast<float>(TableSpecificWork(m, pr[i], eff[i], relativized, false, divisors)));
+    values.push_back(ShortestDecimal(pressureRatio ? pr[i]
+                                                   : static_cast<float>(TableSpecificWork(m, pr[i], eff[i], relativized,
+                                                                                          false, divisors))));
+    if (!IsWritableValue(flows.back()) || !IsWritableValue(values.back())) NoteFault(fault, WriteFault{name, i, 0});
   }
   lines.push_back(Relativized(name, relativized));
   flows.insert(flows.begin(), 2.0 + static_cast<double>(flows.size() + 1) / 1000.0);
   values.insert(values.begin(), 1.0);
   AppendNumberLines(lines, flows, separator);
   AppendNumberLines(lines, values, separator);
+  return fault;
 }
 
 WorkDivisors TableWorkDivisors(const MapModel& m, bool relativized) {

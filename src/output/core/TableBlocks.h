@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/MapModel.h"
+#include "model/WriteFault.h"
 
 namespace cambrel {
 
@@ -40,14 +41,16 @@ TableColumns BetaColumns(const MapModel& m, char separator);
 
 // Name (+ " (Relativized)"), the key (rows + 1) + (columns + 1)/1000 with the
 // column values, one row value and its values per row, a line holding " ".
-void WriteMapTable(std::vector<std::string>& lines, bool relativized, const std::string& name,
+// The first value that is not a finite number or is the missing-efficiency
+// mark is returned, named by the table, its row and its column.
+WriteFault WriteMapTable(std::vector<std::string>& lines, bool relativized, const std::string& name,
                    const TableRows& rows, const TMapMatrix& values, const TableColumns& columns);
 
 // Name (+ " (Relativized)"), the key 2 + (k + 1)/1000 with the surge flows of
 // the k selected lines, then 1.0 with their surge pressure ratios (pressureRatio
 // set) or surge specific works; secondary chooses the secondary surge values.
-// No blank line follows.
-void WriteSurgeLineTable(const MapModel& m, std::vector<std::string>& lines, bool relativized,
+// No blank line follows. The first value that cannot be written is returned.
+WriteFault WriteSurgeLineTable(const MapModel& m, std::vector<std::string>& lines, bool relativized,
                          const std::string& name, bool pressureRatio, bool secondary, const True_or_false& selected,
                          char separator);
 

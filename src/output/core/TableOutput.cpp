@@ -1,5 +1,6 @@
 #include "output/core/TableOutput.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -27,11 +28,30 @@ std::string ReferenceProblem(ReferenceStatus status) {
   return "the reference point is not defined";
 }
 
+// The first grid value of a Tecplot zone that cannot be written.
+WriteFault TecplotFault(const MapModel& m, bool secondary) {
+  struct Named {
+    const char* name;
+    const TMapMatrix& values;
+  };
+  const Named matrices[] = {{"Mass Flow", m.GridMassFlow},
+                            {"Efficiency", secondary ? m.GridEfficiency2 : m.GridEfficiency},
+                            {"Pressure Ratio", secondary ? m.GridPressureRatio2 : m.GridPressureRatio}};
+  const int lines = std::min<int>(m.NumSpeedLines, MaxLines), betas = std::min<int>(m.NumBetaLines, MaxPoints);
+  for (int i = 1; i <= lines; ++i)
+    for (int j = 1; j <= betas; ++j)
+      for (const Named& n : matrices)
+        if (!IsWritableValue(n.values[i][j])) return {n.name, i, j};
+  return {};
+}
+
 TableFile WriteTables(const MapModel& m, const TableOutputOptions& o) {
   switch (o.Kind) {
     case TableOutputKind::Tecplot: {
       TableFile f;
+      f.Fault = TecplotFault(m, false);
       if (m.SecondaryDataPresent) {
+        NoteFault(f.Fault, TecplotFault(m, true));
         WriteTecplotMap(m, o.Title, " - Primary Map", f.Lines);
         WriteTecplotSecondaryMap(m, o.Title, f.Lines);
       } else {
@@ -93,6 +113,10 @@ TableOutputResult BuildTableOutput(MapModel& m, const TableOutputOptions& option
     }
   }
   result.File = WriteTables(m, o);
+  if (result.File.Fault) {
+    result.Error = WriteFaultMessage(result.File.Fault, "beta line");
+    return result;
+  }
   result.Ok = true;
   return result;
 }

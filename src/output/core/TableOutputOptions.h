@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/MapModel.h"
+#include "model/WriteFault.h"
 
 namespace cambrel {
 
@@ -43,6 +44,8 @@ struct TableOutputOptions {
 struct TableFile {
   std::vector<std::string> Lines;
   std::size_t TitleLine = 0;
+  // The first value that no reader would take back: the file is not saved.
+  WriteFault Fault;
 };
 
 }  // namespace cambrel

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "model/NumberFormat.h"
+
 namespace cambrel {
 
 namespace {
@@ -15,6 +17,9 @@ constexpr char Q = '"';
 // Non-finite values are written as words; Tecplot refuses them, which tells
 // the user more than a made-up number would.
 std::string NonFinite(double x) { return std::isnan(x) ? "NAN" : (x > 0 ? "INF" : "-INF"); }
+
+// A value held as float, as the file gives it: its shortest decimal.
+double F(float value) { return ShortestDecimal(value); }
 
 std::string Points(std::initializer_list<double> values) {
   std::string line;
@@ -38,27 +43,27 @@ void WriteZones(const MapModel& m, const std::string& title, const std::string& 
   lines.push_back(" I=" + std::to_string(nb) + ", J=" + std::to_string(ns) + ", K=1,F=POINT");
   for (int i = 1; i <= ns; ++i)
     for (int j = 1; j <= nb; ++j)
-      lines.push_back(Points({m.SpeedValues[i], m.BetaValues[j], m.GridMassFlow[i][j], eff[i][j], pr[i][j]}));
+      lines.push_back(Points({F(m.SpeedValues[i]), F(m.BetaValues[j]), F(m.GridMassFlow[i][j]), F(eff[i][j]), F(pr[i][j])}));
 
   lines.push_back("ZONE T=\"SURGE LINE DATA\"");
   lines.push_back(" I=" + std::to_string(ns) + ", J=1, K=1,F=POINT");
-  for (int i = 1; i <= ns; ++i) lines.push_back(Points({1.111111, 1.111111, m.SurgeFlow[i], surgeEff[i], surgePr[i]}));
+  for (int i = 1; i <= ns; ++i) lines.push_back(Points({1.111111, 1.111111, F(m.SurgeFlow[i]), F(surgeEff[i]), F(surgePr[i])}));
 
   lines.push_back("GEOMETRY T=LINE, CS=GRID,X=0.0, Y=0.0, C=WHITE, FC=WHITE, S=LOCAL");
   lines.push_back("1");
   lines.push_back(std::to_string(ns + 5));
   lines.push_back(Points({0.0, 1.0}));
-  lines.push_back(Points({0.0, surgePr[1]}));
-  for (int i = 1; i <= ns; ++i) lines.push_back(Points({m.SurgeFlow[i], surgePr[i]}));
-  const double lastFlow = 10.0 * m.SurgeFlow[ns];
-  const double lastPr = surgePr[ns];
+  lines.push_back(Points({0.0, F(surgePr[1])}));
+  for (int i = 1; i <= ns; ++i) lines.push_back(Points({F(m.SurgeFlow[i]), F(surgePr[i])}));
+  const double lastFlow = 10.0 * F(m.SurgeFlow[ns]);
+  const double lastPr = F(surgePr[ns]);
   lines.push_back(Points({lastFlow, lastPr}));
   lines.push_back(Points({lastFlow, 10.0 * lastPr}));
   lines.push_back(Points({0.0, 10.0 * lastPr}));
 
   for (int i = 1; i <= ns; ++i)
-    lines.push_back("TEXT T=" + std::string(1, Q) + TecplotFixed(m.SpeedValues[i]) + Q + ", CS=GRID, X=" +
-                    TecplotExponent(m.GridMassFlow[i][1]) + ", Y=" + TecplotExponent(pr[i][1]) + ", " +
+    lines.push_back("TEXT T=" + std::string(1, Q) + TecplotFixed(F(m.SpeedValues[i])) + Q + ", CS=GRID, X=" +
+                    TecplotExponent(F(m.GridMassFlow[i][1])) + ", Y=" + TecplotExponent(F(pr[i][1])) + ", " +
                     "S=LOCAL, AN=MIDLEFT, BX=FILLED, BXO=WHITE, BXM=0., HU=FRAME, H=1.5, A=-90, F=HELV");
   lines.push_back("TEXT T=" + std::string(1, Q) + title + lastSuffix + Q +
                   ", CS=FRAME, X=92.0, y=90.0, S=LOCAL, AN=MIDRIGHT, BX=NOBOX, BXM=0., HU=FRAME, H=2.0, F=HELV");

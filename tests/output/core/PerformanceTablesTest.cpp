@@ -177,14 +177,14 @@ TEST(TableBlocks, NumberFieldsKeysAndWrapping) {
   for (int j = 1; j <= 21; ++j) m->BetaValues[j] = static_cast<float>(j - 1) / 20.0f;
   values[1][1] = 1.2345678e9f;
   std::vector<std::string> lines;
-  WriteMapTable(lines, false, "Efficiency", SpeedLineRows(*m, AllSpeedLines(*m)), values, BetaColumns(*m, '.'));
+  EXPECT_FALSE(WriteMapTable(lines, false, "Efficiency", SpeedLineRows(*m, AllSpeedLines(*m)), values, BetaColumns(*m, '.')));
   ASSERT_EQ(lines.size(), 1u + 31 * 5 + 1);
   EXPECT_EQ(lines[1].substr(0, 13), "  31.02200000");
   for (std::size_t k = 1; k <= 5; ++k) EXPECT_EQ(lines[k].size(), k == 5 ? 26u : 65u) << k;
-  EXPECT_EQ(lines[6], "  0.031250000  1.2346E+009  0.899999976  0.899999976  0.899999976");
+  EXPECT_EQ(lines[6], "  0.031250000  1.2346E+009  0.900000000  0.900000000  0.900000000");
 
   lines.clear();
-  WriteSurgeLineTable(*m, lines, true, "Surge Line", true, false, AllSpeedLines(*m), '.');
+  EXPECT_FALSE(WriteSurgeLineTable(*m, lines, true, "Surge Line", true, false, AllSpeedLines(*m), '.'));
   ASSERT_EQ(lines.size(), 1u + 7 + 7);
   EXPECT_EQ(lines[0], "Surge Line (Relativized)");
   EXPECT_EQ(lines[1].substr(0, 13), "  2.031000000");

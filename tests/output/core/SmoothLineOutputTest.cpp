@@ -131,7 +131,9 @@ TEST(MeanMap, BypassWeightedMeanOfBothStreams) {
   auto m = test::DemoFanMap();
   m->GridBypassRatio[1][1] = 0;  // the primary values
   const auto before = std::make_unique<MapModel>(*m);
-  const auto lines = MeanMapText(*m, "", DecimalChoice::Default, '.');
+  std::string error;
+  const auto lines = MeanMapText(*m, "", DecimalChoice::Default, '.', error);
+  EXPECT_EQ(error, "");
   EXPECT_TRUE(test::SameMapValues(*m, *before));
   EXPECT_EQ(lines[0], "1 ");
   EXPECT_EQ(lines[1], "3 Non-Relativized Map");
@@ -157,7 +159,9 @@ TEST(MeanMap, SurgeIndexAndInterpolatedLines) {
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(surge[i], cases[i - 1].index) << i;
 
   m->SpeedLineInterpolated[2] = true;
-  const auto lines = MeanMapText(*m, "Mean", DecimalChoice::Default, '.');
+  std::string error;
+  const auto lines = MeanMapText(*m, "Mean", DecimalChoice::Default, '.', error);
+  EXPECT_EQ(error, "");
   EXPECT_EQ(lines[0], "1 Mean");
   EXPECT_EQ(lines[1], "2 Non-Relativized Map");
   EXPECT_EQ(lines.size(), 2u + 2 * 6);

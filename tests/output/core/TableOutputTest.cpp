@@ -198,3 +198,42 @@ TEST(TableOutput, RefusalsSaveNothing) {
   EXPECT_FALSE(r.Ok);
   EXPECT_EQ(r.Error, "Error:\rThere is no smoothed map to write.");
 }
+
+// A value no reader takes back stops the file, named by table, line and beta.
+TEST(TableOutput, UnwritableValuesAreRefused) {
+  struct Case {
+    const char* name;
+    void (*spoil)(MapModel&);
+    TableOutputKind kind;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"pressure ratio 100, efficiency 0: infinite torque",
+       [](MapModel& m) {
+         m.GridPressureRatio[2][3] = 100.0f;
+         m.GridEfficiency[2][3] = 0.0f;
+       },
+       TableOutputKind::Synthesis,
+       "Error:\rThe Torque/(W1*sqrt(T1)) value of speed line 2 at beta line 3 cannot be written: it is not a "
+       "number.\rNothing has been saved."},
+      {"missing efficiency", [](MapModel& m) { m.GridEfficiency[1][2] = MissingEfficiency; },
+       TableOutputKind::CycleMap,
+       "Error:\rThe Efficiency value of speed line 1 at beta line 2 cannot be written: it is not a "
+       "number.\rNothing has been saved."},
+      {"infinite flow", [](MapModel& m) { m.GridMassFlow[3][1] = INFINITY; }, TableOutputKind::Tecplot,
+       "Error:\rThe Mass Flow value of speed line 3 at beta line 1 cannot be written: it is not a "
+       "number.\rNothing has been saved."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = test::DemoMap();
+    c.spoil(*m);
+    TableOutputOptions o;
+    o.Kind = c.kind;
+    o.Title = "Demo";
+    for (int i = 1; i <= 3; ++i) o.OutputLine[i] = true;
+    const TableOutputResult r = BuildTableOutput(*m, o);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Error, c.error);
+  }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// What the benchmarks of the interactive path share: one frame into a
+// 1600 x 1000 image through a painter and a surface, and the floor every
+// frame pays (clearing the image that way), measured once per run.
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <chrono>
+#include <functional>
+
+#include "drawing/qt/QtSurface.h"
+
+namespace benchframe {
+
+constexpr int Width = 1600, Height = 1000;
+constexpr double FrameSeconds = 1.0 / 60;
+
+// One frame into the image: cleared white unless drawn over, then `draw`.
+inline void Frame(QImage& image, bool antialias, const std::function<void(cambrel::DrawingSurface&)>& draw,
+                  bool clear = true) {
+  if (clear) image.fill(Qt::white);
+  QPainter painter(&image);
+  {
+    cambrel::QtSurface surface(painter, antialias);
+    draw(surface);
+  }
+  painter.end();
+  benchmark::DoNotOptimize(image.bits());
+}
+
+inline double FloorSeconds() {
+  static const double floor = [] {
+    QImage image(Width, Height, QImage::Format_RGB32);
+    constexpr int runs = 200;
+    const auto start = std::chrono::steady_clock::now();
+    for (int k = 0; k < runs; ++k) Frame(image, false, [](cambrel::DrawingSurface&) {});
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
+  }();
+  return floor;
+}
+
+}  // namespace benchframe

@@ -1,0 +1,157 @@
+// The grid window on the interactive path, into a 1600 x 1000 image: a handle
+// dropped on a 60-line map showing all 60 beta lines (the line refitted and
+// the whole map redrawn), the drag feedback drawn over the picture, and the
+// grid build of 60 x 60 nodes. Each reports its time as a ratio to a floor
+// measured in the same run (clearing the image through a painter and a
+// surface, what every frame pays) and as a share of a 16.7 ms display frame.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "../FrameTiming.h"
+#include "model/GasModel.h"
+#include "model/Prompts.h"
+#include "model/Thermodynamics.h"
+#include "shaping/core/BetaDefinitionLogic.h"
+#include "shaping/core/SmoothGrid.h"
+
+using namespace cambrel;
+
+namespace {
+
+using benchframe::FloorSeconds;
+using benchframe::FrameSeconds;
+using benchframe::Height;
+using benchframe::Width;
+
+// 60 measured speed lines of 60 points, choke to surge, with the default
+// limit lines and 60 beta lines.
+std::unique_ptr<MapModel> SixtyLines() {
+  auto m = NewMapModel();
+  SetDefaultGasModel(*m);
+  m->NumSpeedLines = 60;
+  m->NumBetaLines = 60;
+  m->MeasuredDataPresent = true;
+  for (int i = 1; i <= 60; ++i) {
+    const double n = 0.4 + 0.7 * i / 60;
+    m->SpeedValues[i] = static_cast<float>(n);
+    m->PointsPerSpeedLine[i] = 60;
+    m->SurgePointIndex[i] = 60;
+    for (int k = 1; k <= 60; ++k) {
+      const double s = (k - 1) / 59.0, w = 20 * n * (1 - 0.1 * s);
+      const double pr = 1 + 0.08 * w * n + 0.5 * s * n;
+      const double eff = 0.85 - 0.1 * (s - 0.6) * (s - 0.6);
+      m->MeasuredMassFlow[i][k] = static_cast<float>(w);
+      m->MeasuredPressureRatio[i][k] = static_cast<float>(pr);
+      m->MeasuredEfficiency[i][k] = static_cast<float>(eff);
+      m->MeasuredSpecificWork[i][k] = static_cast<float>(WorkFromPressureRatio(*m, pr, eff));
+    }
+    m->SurgePointFlow[i] = m->MeasuredMassFlow[i][60];
+    m->SurgePointPressureRatio[i] = m->MeasuredPressureRatio[i][60];
+  }
+  for (int j = 1; j <= 60; ++j) m->BetaValues[j] = static_cast<float>((j - 1) / 59.0);
+  return m;
+}
+
+struct Window {
+  std::unique_ptr<MapModel> m = SixtyLines();
+  ScriptedPrompts prompts;
+  TPlotState ps;
+  TAxisTexts texts;
+  EditorPlotSettings settings;
+  BetaDefinitionLogic logic{*m, prompts, ps, texts, settings};
+  Window() {
+    InitEditorPlotSettings(settings, ps);
+    logic.FormActivate();
+    logic.SetShown(BetaLinesShown::All);
+    logic.SpinValue = 60;
+  }
+};
+
+void Report(benchmark::State& state, std::chrono::steady_clock::time_point start) {
+  const double each =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
+  state.counters["floor_ratio"] = each / FloorSeconds();
+  state.counters["frame_share"] = each / FrameSeconds;
+}
+
+void BM_Floor(benchmark::State& state) {
+  QImage image(Width, Height, QImage::Format_RGB32);
+  FloorSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) benchframe::Frame(image, false, [](DrawingSurface&) {});
+  Report(state, start);
+}
+BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
+
+// Press on the upper right handle, release 20 pixels off (up and down in
+// turn), refit and redraw the whole map.
+void BM_HandleDrop(benchmark::State& state) {
+  Window w;
+  QImage image(Width, Height, QImage::Format_RGB32);
+  benchframe::Frame(image, false, [&](DrawingSurface& s) { w.logic.DrawMap(s, Width, Height); });
+  w.logic.Redrawn();
+  FloorSeconds();
+  int step = 20;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    const TPoint h = w.logic.Handles[5];
+    w.logic.MouseDown(h.x, h.y);
+    w.logic.MouseUp(h.x, h.y - step, Width, Height);
+    step = -step;
+    benchframe::Frame(image, false, [&](DrawingSurface& s) { w.logic.DrawMap(s, Width, Height); });
+  }
+  Report(state, start);
+}
+BENCHMARK(BM_HandleDrop)->Unit(benchmark::kMillisecond);
+
+// One mouse move of a drag: the handle's rectangle erased and drawn anew in
+// the not-XOR mode over the picture as it stands.
+void BM_DragFeedback(benchmark::State& state) {
+  Window w;
+  QImage image(Width, Height, QImage::Format_RGB32);
+  benchframe::Frame(image, false, [&](DrawingSurface& s) { w.logic.DrawMap(s, Width, Height); });
+  const TPoint h = w.logic.Handles[5];
+  w.logic.MouseDown(h.x, h.y);
+  FloorSeconds();
+  int y = h.y;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    y = y == h.y ? h.y - 1 : h.y;
+    benchframe::Frame(image, false, [&](DrawingSurface& s) { w.logic.MouseMoveFeedback(s, h.x, y); }, false);
+  }
+  Report(state, start);
+}
+BENCHMARK(BM_DragFeedback)->Unit(benchmark::kMicrosecond);
+
+// The grid of 60 lines on 60 beta lines built from the measured points; with
+// true air properties, and with the ideal gas (without the iteration of the
+// isentropic work at every node).
+void BM_InitializeSmoothData(benchmark::State& state) {
+  Window w;
+  w.m->IdealGasMode = state.range(0) == 1;
+  FloorSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    w.m->SmoothDataPresent = false;
+    benchmark::DoNotOptimize(InitializeSmoothData(*w.m, w.prompts).Built);
+  }
+  Report(state, start);
+}
+BENCHMARK(BM_InitializeSmoothData)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);  // fonts need it
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A value no reader would take back (not a finite number, or the mark of a
+// missing efficiency where the file has no word for it) stops a save: the
+// writers report the first one they meet, and nothing is written.
+
+#include <cmath>
+#include <string>
+
+#include "model/MapTypes.h"
+
+namespace cambrel {
+
+struct [[nodiscard]] WriteFault {
+  std::string Table;  // the table or quantity, where the file has several
+  int Line = 0;       // 1-based speed line; 0 when every value can be written
+  int Point = 0;      // 1-based point or beta line; 0 for the line's own value
+  const char* LineWord = "speed line";
+  explicit operator bool() const { return Line != 0; }
+};
+
+inline bool IsWritableValue(double value) { return std::isfinite(value) && !IsMissingEfficiency(value); }
+
+// Keeps the first fault only.
+inline void NoteFault(WriteFault& first, const WriteFault& fault) {
+  if (!first && fault) first = fault;
+}
+
+// "Error:\rThe Efficiency value of speed line 3 at beta line 5 cannot be
+// written: it is not a number.\rNothing has been saved." pointWord names the
+// point ("beta line", "point").
+std::string WriteFaultMessage(const WriteFault& fault, const std::string& pointWord);
+
+}  // namespace cambrel

@@ -1,0 +1,120 @@
+#pragma once
+// What the events of the beta-line grid window do: the limit lines and their
+// six handles, the coefficient cells, the line type, the ranges of the map and
+// the commit on closing. No widgets: the form hands in the typed values, the
+// mouse positions and the surfaces of its paint boxes, and copies the state
+// back onto its widgets.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "drawing/core/DrawingSurface.h"
+#include "drawing/core/EditorPlotSettings.h"
+#include "drawing/core/PlotState.h"
+#include "model/AxisTexts.h"
+#include "model/MapModel.h"
+#include "model/Prompts.h"
+#include "shaping/core/BetaDefinitionPictures.h"
+#include "shaping/core/BetaGridCommit.h"
+
+namespace cambrel {
+
+// The "Show" choice.
+enum class BetaLinesShown { Two = 0, Five = 1, All = 2 };
+
+class BetaDefinitionLogic {
+ public:
+  BetaDefinitionLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& settings);
+
+  // Paint boxes, numbered as the window's: 1 the map, 2 the work coefficient.
+  static constexpr int MapBox = 1, WorkBox = 2;
+  // The scaling of a paint box's last drawing; throws std::out_of_range for a
+  // number that is not a paint box.
+  const TScaleSlot& ScaleSlot(int box) const;
+
+  // Opening: the smooth grid saved, or the default limit lines; ranges,
+  // axis titles and the window's settings reset.
+  void FormActivate();
+
+  // Drawing of the two paint boxes (the map first: it places the handles).
+  void DrawMap(DrawingSurface& canvas, int width, int height);
+  void DrawWorkCoefficient(DrawingSurface& canvas, int width, int height);
+  // The work-coefficient picture is shown (the H/u² box is visible and ticked).
+  bool WorkPictureShown() const { return ShowHLinesVisible && ShowHLines; }
+  // After a redraw of the map: activation leaves the handles to the mouse.
+  void Redrawn() { InitializeWindow = false; }
+
+  // The handle drag. MouseDown is true when a handle was picked; the caller
+  // then draws DrawPickedHandle over the map. MouseMove gives the feedback to
+  // draw (in the not-XOR pen mode) over the map; MouseUp refits the line of
+  // the handle and needs a redraw.
+  bool MouseDown(int x, int y);
+  void DrawPickedHandle(DrawingSurface& canvas);
+  void MouseMoveFeedback(DrawingSurface& canvas, int x, int y);
+  void MouseUp(int x, int y, int width, int height);
+
+  // The coefficient panel.
+  void CoeffBtnClick();
+  // Reads the six cells a0 b0 c0 a1 b1 c1; "Format error" on the first that
+  // is not a number, and then nothing is applied. True when the panel closes.
+  bool OKBtnClick(const std::array<std::string, 6>& cells);
+  // A key typed into a cell: with smooth data the erase question first. The
+  // key is filtered as a number key either way (0: dropped).
+  void CoefficientKey(char32_t& key);
+  // The texts of the cells, general format, 5 significant digits.
+  std::array<std::string, 6> CoefficientTexts() const;
+
+  // Line type: the check box (asks first with smooth data) and the menu.
+  void StraightLinesCheckBoxClick(bool checked);
+  void LineTypeClick(bool linear);
+  void ResetBtnClick();
+  // The axis-scale dialog has been left with OK: automatic or user ranges.
+  void ZoomDone();
+  void SetGridStyle(int style);
+  void SetShown(BetaLinesShown shown);
+  void SetShowHLines(bool on);
+
+  // Closing: false keeps the window open.
+  bool FormCloseQuery();
+
+  // The window should close once the current handler has finished (after
+  // "Please read measured data again").
+  bool CloseRequested = false;
+
+  // The window's fields.
+  double minMass = 0, maxMass = 0;
+  bool ManualScale = false;
+  bool LinearBeta = false;
+  bool InitializeWindow = true;
+  bool Drawing = false;
+  std::array<TPoint, 6> Handles{};  // p01 p02 p03 p11 p12 p13
+  TPoint OldPoint{};
+  std::uint8_t nr = 0;  // 1..6, the handle being dragged
+  PsiRange PsiRanges;
+  std::array<double, 3> X0{}, Y0{}, X1{}, Y1{};  // map values of the handles
+  int SpinValue = 20;
+  BetaLinesShown Shown = BetaLinesShown::Two;
+  bool ShowHLines = false;
+  bool ShowHLinesVisible = false;
+  bool CoeffPanelVisible = false;
+  SmoothGridCopy Saved;
+
+ private:
+  // The erase question with smooth data; true to go on (smooth data gone).
+  bool EraseSmoothData(bool cycleDataToo);
+  void ApplyDefaultLines();
+  void ReadHandles();
+  void PlaceHandles();
+  void Refit(int handle);
+
+  MapModel& m_;
+  Prompter& prompts_;
+  TPlotState& ps_;
+  TAxisTexts& texts_;
+  EditorPlotSettings& settings_;
+  bool openedWithSmoothData_ = false;
+  std::array<TScaleSlot, 3> slots_{};
+};
+
+}  // namespace cambrel

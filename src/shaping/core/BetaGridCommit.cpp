@@ -1,0 +1,81 @@
+#include "shaping/core/BetaGridCommit.h"
+
+#include <algorithm>
+#include <string>
+
+#include "shaping/core/SmoothGrid.h"
+
+namespace cambrel {
+
+namespace {
+
+int Lines(const MapModel& m) { return std::min<int>(m.NumSpeedLines, MaxLines); }
+
+}  // namespace
+
+void SaveSmoothArrays(const MapModel& m, SmoothGridCopy& copy) {
+  const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
+  for (int s = 1; s <= Lines(m); ++s) {
+    copy.SaveInterpolated_Line[s] = m.SpeedLineInterpolated[s];
+    for (int j = 1; j <= nb; ++j) {
+      copy.SaveSmoothMass[s][j] = m.GridMassFlow[s][j];
+      copy.saveSmoothEff[s][j] = m.GridEfficiency[s][j];
+      copy.saveSmoothdH[s][j] = m.GridSpecificWork[s][j];
+      copy.saveSmoothPress[s][j] = m.GridPressureRatio[s][j];
+    }
+  }
+  copy.SaveSmoothPoints = static_cast<std::uint8_t>(nb);
+}
+
+SmoothLinesAsMeasured::SmoothLinesAsMeasured(MapModel& m, const SmoothGridCopy& copy)
+    : m_(m),
+      copy_(copy),
+      SaveMeasrdPoints(m.PointsPerSpeedLine),
+      SaveMeasrdMass(m.MeasuredMassFlow),
+      saveMeasrdEff(m.MeasuredEfficiency),
+      saveMeasrddH(m.MeasuredSpecificWork),
+      saveMeasrdPress(m.MeasuredPressureRatio),
+      saveMeasrdBeta(m.MeasuredBeta) {
+  for (int s = 1; s <= Lines(m); ++s) {
+    m.PointsPerSpeedLine[s] = copy.SaveSmoothPoints;
+    m.SpeedLineInterpolated[s] = false;
+    for (int j = 1; j <= copy.SaveSmoothPoints; ++j) {
+      m.MeasuredMassFlow[s][j] = copy.SaveSmoothMass[s][j];
+      m.MeasuredEfficiency[s][j] = copy.saveSmoothEff[s][j];
+      m.MeasuredSpecificWork[s][j] = copy.saveSmoothdH[s][j];
+      m.MeasuredPressureRatio[s][j] = copy.saveSmoothPress[s][j];
+    }
+  }
+}
+
+SmoothLinesAsMeasured::~SmoothLinesAsMeasured() {
+  m_.PointsPerSpeedLine = SaveMeasrdPoints;
+  m_.MeasuredMassFlow = SaveMeasrdMass;
+  m_.MeasuredEfficiency = saveMeasrdEff;
+  m_.MeasuredSpecificWork = saveMeasrddH;
+  m_.MeasuredPressureRatio = saveMeasrdPress;
+  m_.MeasuredBeta = saveMeasrdBeta;
+  for (int s = 1; s <= Lines(m_); ++s) m_.SpeedLineInterpolated[s] = copy_.SaveInterpolated_Line[s];
+}
+
+BetaGridClose CommitBetaGrid(MapModel& m, Prompter& prompts, int betaLines, const SmoothGridCopy* smooth) {
+  const int nb = std::clamp(betaLines, 2, MaxPoints);
+  m.NumBetaLines = static_cast<std::uint8_t>(nb);
+  if (nb > CyclanBetaLineLimit &&
+      !prompts.Confirm("Some versions of Cyclan allow only " + std::to_string(CyclanBetaLineLimit) +
+                       " beta lines.\rIgnore?"))
+    return BetaGridClose::KeepOpen;
+  for (int j = 1; j <= nb; ++j) m.BetaValues[j] = static_cast<float>((j - 1) / static_cast<double>(nb - 1));
+  bool built = false;
+  if (smooth) {
+    SmoothLinesAsMeasured asMeasured(m, *smooth);
+    built = InitializeSmoothData(m, prompts).Built;
+  } else {
+    built = InitializeSmoothData(m, prompts).Built;
+  }
+  m.GridChanged = true;
+  m.SmoothDataPresent = built;
+  return built ? BetaGridClose::Built : BetaGridClose::BuildFailed;
+}
+
+}  // namespace cambrel

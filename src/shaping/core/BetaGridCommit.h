@@ -1,0 +1,54 @@
+#pragma once
+// What closing the grid window does to the map: the beta values are stored
+// and the smoothed grid is built, or rebuilt from the smooth lines as they
+// were when the window opened.
+
+#include <cstdint>
+
+#include "model/MapModel.h"
+#include "model/Prompts.h"
+
+namespace cambrel {
+
+// The smoothed grid's flow, efficiency, specific work and pressure ratio and
+// the interpolated flags, taken when the window opens with smooth data.
+struct SmoothGridCopy {
+  TMapMatrix SaveSmoothMass{}, saveSmoothEff{}, saveSmoothdH{}, saveSmoothPress{};
+  std::uint8_t SaveSmoothPoints = 0;  // beta lines of the copies
+  True_or_false SaveInterpolated_Line{};
+};
+void SaveSmoothArrays(const MapModel& m, SmoothGridCopy& copy);
+
+// While it lives, every speed line is a measured line made of the copied
+// smooth line (none flagged interpolated). The measured data, their point
+// betas and the interpolated flags of the copy come back however the scope is
+// left.
+class SmoothLinesAsMeasured {
+ public:
+  SmoothLinesAsMeasured(MapModel& m, const SmoothGridCopy& copy);
+  ~SmoothLinesAsMeasured();
+  SmoothLinesAsMeasured(const SmoothLinesAsMeasured&) = delete;
+  SmoothLinesAsMeasured& operator=(const SmoothLinesAsMeasured&) = delete;
+
+ private:
+  MapModel& m_;
+  const SmoothGridCopy& copy_;
+  NumberofPoints SaveMeasrdPoints{};
+  TMapMatrix SaveMeasrdMass{}, saveMeasrdEff{}, saveMeasrddH{}, saveMeasrdPress{}, saveMeasrdBeta{};
+};
+
+enum class BetaGridClose {
+  KeepOpen,     // more than 30 beta lines and the user did not ignore it
+  Built,        // the grid exists
+  BuildFailed,  // the grid could not be built; no smooth data
+};
+
+inline constexpr int CyclanBetaLineLimit = 30;
+
+// Stores betaLines beta lines and builds the grid; smooth is the copy taken at
+// opening while smooth data still exist (nullptr otherwise): the grid is then
+// rebuilt from those smooth lines. Sets GridChanged, and SmoothDataPresent to
+// whether the grid was built.
+BetaGridClose CommitBetaGrid(MapModel& m, Prompter& prompts, int betaLines, const SmoothGridCopy* smooth);
+
+}  // namespace cambrel

@@ -1,0 +1,337 @@
+#include "shaping/qt/BetaDefinition.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "drawing/core/ModifyScaleLogic.h"
+#include "drawing/qt/PaintBox.h"
+#include "drawing/qt/QtText.h"
+#include "model/Prompts.h"
+#include "ui/HelpTopics.h"
+#include "ui/NumericKeyFilter.h"
+#include "ui/WindowRunner.h"
+
+namespace cambrel {
+
+namespace {
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QString& hint = {}) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  if (!hint.isEmpty()) b->setToolTip(hint);
+  return b;
+}
+
+QAction* Item(QMenuBar* bar, const char* name, const QString& text) {
+  QAction* a = bar->addAction(text);
+  a->setObjectName(QString::fromLatin1(name));
+  return a;
+}
+
+}  // namespace
+
+TBetaDefinition::TBetaDefinition(MapModel& model, Prompter& prompts, WindowRunner& windows, TPlotState& plot,
+                                 TAxisTexts& axisTexts, EditorPlotSettings& plotSettings, QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      prompts_(prompts),
+      windows_(windows),
+      plot_(plot),
+      logic_(model, prompts, plot, axisTexts, plotSettings) {
+  setObjectName(QStringLiteral("BetaDefinition"));
+  setProperty("HelpContext", HelpTopic::BetaDefinition);
+  setWindowTitle(QStringLiteral("Define Beta Line Grid"));
+  // A taskbar button of its own, on top of the other windows.
+  setWindowFlag(Qt::Window, true);
+  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+
+  MainMenu = new QMenuBar(this);
+  MainMenu->setObjectName(QStringLiteral("MainMenu"));
+  Close1 = Item(MainMenu, "Close1", QStringLiteral("&Close"));
+  QMenu* lineType = MainMenu->addMenu(QStringLiteral("&Line type"));
+  lineType->setObjectName(QStringLiteral("Linetype1"));
+  linear1 = lineType->addAction(QStringLiteral("&Straight Lines"));
+  linear1->setObjectName(QStringLiteral("linear1"));
+  Parabolas1 = lineType->addAction(QStringLiteral("&Parabolas"));
+  Parabolas1->setObjectName(QStringLiteral("Parabolas1"));
+  Zoom1 = Item(MainMenu, "Zoom1", QStringLiteral("&Zoom"));
+  Coefficients1 = Item(MainMenu, "Coefficients1", QStringLiteral("C&oefficients"));
+  Reset1 = Item(MainMenu, "Reset1", QStringLiteral("&Reset"));
+  Help1 = Item(MainMenu, "Help1", QStringLiteral("&Help"));
+
+  // The left panel.
+  auto* left = new QWidget(this);
+  auto* leftLayout = new QVBoxLayout(left);
+  leftLayout->addWidget(new QLabel(QStringLiteral("Number of Beta Lines"), left));
+  SpinEdit1 = new QSpinBox(left);
+  SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+  SpinEdit1->setRange(10, MaxPoints);
+  if (auto* edit = SpinEdit1->findChild<QLineEdit*>()) edit->setReadOnly(true);  // arrows only
+  leftLayout->addWidget(SpinEdit1);
+  auto* show = new QGroupBox(QStringLiteral("Show"), left);
+  show->setObjectName(QStringLiteral("RadioGroup1"));
+  auto* showLayout = new QVBoxLayout(show);
+  TwoLinesBtn = new QRadioButton(QStringLiteral("Two Beta Lines"), show);
+  FiveLinesBtn = new QRadioButton(QStringLiteral("Five Beta Lines"), show);
+  AllLinesBtn = new QRadioButton(QStringLiteral("All Beta Lines"), show);
+  auto* showGroup = new QButtonGroup(this);
+  int id = 0;
+  for (QRadioButton* b : {TwoLinesBtn, FiveLinesBtn, AllLinesBtn}) {
+    showLayout->addWidget(b);
+    showGroup->addButton(b, id++);
+  }
+  TwoLinesBtn->setObjectName(QStringLiteral("TwoLinesBtn"));
+  FiveLinesBtn->setObjectName(QStringLiteral("FiveLinesBtn"));
+  AllLinesBtn->setObjectName(QStringLiteral("AllLinesBtn"));
+  TwoLinesBtn->setChecked(true);
+  leftLayout->addWidget(show);
+  StraightLinesCheckBox = new QCheckBox(QStringLiteral("Straight Beta Lines"), left);
+  StraightLinesCheckBox->setObjectName(QStringLiteral("StraightLinesCheckBox"));
+  ShowHLinesCheckBox = new QCheckBox(QString::fromUtf8("Show H/u\u00B2 Lines"), left);
+  ShowHLinesCheckBox->setObjectName(QStringLiteral("ShowHLinesCheckBox"));
+  leftLayout->addWidget(StraightLinesCheckBox);
+  leftLayout->addWidget(ShowHLinesCheckBox);
+  ResetBtn = Button(left, "ResetBtn", QStringLiteral("Reset"), QStringLiteral("reset"));
+  CoeffBtn = Button(left, "CoeffBtn", QStringLiteral("Edit Parabola Coefficients"),
+                    QStringLiteral("show/modify parabola coefficients"));
+  ZoomInBtn = Button(left, "ZoomInBtn", QStringLiteral("Zoom"), QStringLiteral("zoom in"));
+  NoGridBtn = Button(left, "NoGridBtn", QStringLiteral("No Grid"), QStringLiteral("no grid lines"));
+  CoarseGridBtn = Button(left, "CoarseGridBtn", QStringLiteral("Coarse Grid"), QStringLiteral("wide spaced grid lines"));
+  FineGridBtn = Button(left, "FineGridBtn", QStringLiteral("Fine Grid"), QStringLiteral("narrow spaced grid lines"));
+  for (QPushButton* b : {ResetBtn, CoeffBtn, ZoomInBtn}) leftLayout->addWidget(b);
+  for (QPushButton* b : {NoGridBtn, CoarseGridBtn, FineGridBtn}) {
+    b->setCheckable(true);
+    leftLayout->addWidget(b);
+  }
+  CoarseGridBtn->setChecked(true);
+  leftLayout->addStretch();
+  CloseBtn = Button(left, "CloseBtn", QStringLiteral("Exit"));
+  leftLayout->addWidget(CloseBtn);
+
+  // The right panel: the work-coefficient picture over the map.
+  Splitter1 = new QSplitter(Qt::Vertical, this);
+  Splitter1->setObjectName(QStringLiteral("Splitter1"));
+  PaintBox2 = new PaintBox(Splitter1);
+  PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
+  PaintBox1 = new PaintBox(Splitter1);
+  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  Splitter1->addWidget(PaintBox2);
+  Splitter1->addWidget(PaintBox1);
+  PaintBox1->SetPainter([this](DrawingSurface& s, int w, int h) { logic_.DrawMap(s, w, h); });
+  PaintBox2->SetPainter([this](DrawingSurface& s, int w, int h) { logic_.DrawWorkCoefficient(s, w, h); });
+  PaintBox1->installEventFilter(this);
+  connect(PaintBox1, &PaintBox::redrawn, this, &TBetaDefinition::ShowDrawingErrors);
+  connect(PaintBox2, &PaintBox::redrawn, this, &TBetaDefinition::ShowDrawingErrors);
+
+  // The coefficient panel over the map.
+  CoeffPanel = new QFrame(PaintBox1);
+  CoeffPanel->setObjectName(QStringLiteral("CoeffPanel"));
+  CoeffPanel->setFrameShape(QFrame::Panel);
+  CoeffPanel->setAutoFillBackground(true);
+  auto* panelLayout = new QVBoxLayout(CoeffPanel);
+  panelLayout->addWidget(new QLabel(QStringLiteral("Parabola Coefficients"), CoeffPanel));
+  panelLayout->addWidget(new QLabel(QString::fromUtf8("y = a *x\u00B2+ b*x + c"), CoeffPanel));
+  StringGrid1 = new QTableWidget(3, 4, CoeffPanel);
+  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+  StringGrid1->horizontalHeader()->hide();
+  StringGrid1->verticalHeader()->hide();
+  const char* fixed[3][4] = {{"", "a", "b", "c"}, {"beta = 0", "", "", ""}, {"beta = 1", "", "", ""}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 4; ++c) {
+      auto* item = new QTableWidgetItem(QString::fromLatin1(fixed[r][c]));
+      if (r == 0 || c == 0) item->setFlags(Qt::ItemIsEnabled);
+      StringGrid1->setItem(r, c, item);
+    }
+  StringGrid1->setFixedSize(4 * StringGrid1->columnWidth(0) + 4, 3 * StringGrid1->rowHeight(0) + 4);
+  auto* keys = new NumericKeyFilter(
+      [this](char32_t& key) {
+        const bool smooth = model_.SmoothDataPresent;
+        logic_.CoefficientKey(key);
+        // Smooth data erased: redrawn (and closed when the measured data must
+        // be read again) once the key has been handled.
+        if (smooth != model_.SmoothDataPresent) QTimer::singleShot(0, this, [this] { Run([] {}); });
+      },
+      this);
+  StringGrid1->setItemDelegate(keys);
+  StringGrid1->installEventFilter(keys);
+  panelLayout->addWidget(StringGrid1);
+  OKBtn = Button(CoeffPanel, "OKBtn", QStringLiteral("OK"));
+  panelLayout->addWidget(OKBtn, 0, Qt::AlignRight);
+  CoeffPanel->adjustSize();
+  CoeffPanel->hide();
+
+  auto* layout = new QHBoxLayout;
+  layout->addWidget(left);
+  layout->addWidget(Splitter1, 1);
+  auto* outer = new QVBoxLayout(this);
+  outer->setMenuBar(MainMenu);
+  outer->addLayout(layout);
+
+  auto exit = [this] { done(QDialog::Accepted); };
+  connect(CloseBtn, &QPushButton::clicked, this, exit);
+  connect(Close1, &QAction::triggered, this, exit);
+  auto coefficients = [this] { Run([this] { logic_.CoeffBtnClick(); }); };
+  connect(CoeffBtn, &QPushButton::clicked, this, coefficients);
+  connect(Coefficients1, &QAction::triggered, this, coefficients);
+  connect(OKBtn, &QPushButton::clicked, this, [this] {
+    NumericKeyFilter::CommitOpenEditor(*StringGrid1);
+    std::array<std::string, 6> cells;
+    for (int k = 0; k < 6; ++k)
+      cells[static_cast<std::size_t>(k)] = Cp1252FromQString(StringGrid1->item(1 + k / 3, 1 + k % 3)->text());
+    Run([this, cells] { logic_.OKBtnClick(cells); });
+  });
+  connect(StraightLinesCheckBox, &QCheckBox::clicked, this,
+          [this](bool checked) { Run([this, checked] { logic_.StraightLinesCheckBoxClick(checked); }); });
+  connect(linear1, &QAction::triggered, this, [this] { Run([this] { logic_.LineTypeClick(true); }); });
+  connect(Parabolas1, &QAction::triggered, this, [this] { Run([this] { logic_.LineTypeClick(false); }); });
+  auto reset = [this] { Run([this] { logic_.ResetBtnClick(); }); };
+  connect(ResetBtn, &QPushButton::clicked, this, reset);
+  connect(Reset1, &QAction::triggered, this, reset);
+  connect(ZoomInBtn, &QPushButton::clicked, this, &TBetaDefinition::ZoomInBtnClick);
+  connect(Zoom1, &QAction::triggered, this, &TBetaDefinition::ZoomInBtnClick);
+  connect(showGroup, &QButtonGroup::idClicked, this,
+          [this](int shown) { Run([this, shown] { logic_.SetShown(static_cast<BetaLinesShown>(shown)); }); });
+  int style = 0;
+  for (QPushButton* b : {NoGridBtn, CoarseGridBtn, FineGridBtn}) {
+    connect(b, &QPushButton::clicked, this, [this, style] { Run([this, style] { logic_.SetGridStyle(style); }); });
+    ++style;
+  }
+  connect(ShowHLinesCheckBox, &QCheckBox::clicked, this, [this](bool on) {
+    Run([this, on] { logic_.SetShowHLines(on); });
+    DrawBetaGrid();
+  });
+  connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int value) {
+    if (syncing_) return;
+    Run([this, value] { logic_.SpinValue = value; });
+  });
+  connect(Splitter1, &QSplitter::splitterMoved, this, [this] { DrawBetaGrid(); });
+  connect(Help1, &QAction::triggered, this,
+          [this] { QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier)); });
+  resize(1100, 760);
+}
+
+void TBetaDefinition::plot_peak_efficiency_line(DrawingSurface& canvas) {
+  cambrel::plot_peak_efficiency_line(canvas, plot_, model_, TLogFont{});
+}
+
+void TBetaDefinition::setVisible(bool visible) {
+  const bool wasVisible = isVisible();
+  QDialog::setVisible(visible);
+  if (visible && !wasVisible) FormActivate();
+}
+
+void TBetaDefinition::FormActivate() {
+  Tag = 0;
+  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  logic_.FormActivate();
+  DrawBetaGrid();
+  logic_.Redrawn();
+}
+
+void TBetaDefinition::done(int result) {
+  NumericKeyFilter::CommitOpenEditor(*StringGrid1);
+  if (!logic_.FormCloseQuery()) return;
+  QDialog::done(result);
+}
+
+void TBetaDefinition::Run(const std::function<void()>& command) {
+  command();
+  DrawBetaGrid();
+  if (logic_.CloseRequested) {
+    logic_.CloseRequested = false;
+    done(QDialog::Accepted);
+  }
+}
+
+void TBetaDefinition::DrawBetaGrid() {
+  if (model_.FormsInitializing || model_.ProgramClosing) return;
+  Sync();
+  // A redraw that places the handles anew ticks the H/u² box with smooth data.
+  const bool shown = logic_.InitializeWindow ? model_.SmoothDataPresent : logic_.WorkPictureShown();
+  QList<int> sizes = Splitter1->sizes();
+  const int total = sizes.value(0) + sizes.value(1);
+  const int top = shown ? 250 : 1;
+  if (sizes.value(0) != top && total > top) Splitter1->setSizes({top, total - top});
+  PaintBox1->Redraw();
+  PaintBox2->Redraw();
+  Sync();
+}
+
+void TBetaDefinition::Sync() {
+  syncing_ = true;
+  SpinEdit1->setValue(logic_.SpinValue);
+  StraightLinesCheckBox->setChecked(logic_.LinearBeta);
+  ShowHLinesCheckBox->setVisible(logic_.ShowHLinesVisible);
+  ShowHLinesCheckBox->setChecked(logic_.ShowHLines);
+  NoGridBtn->setChecked(plot_.GridLineStyle == 0);
+  CoarseGridBtn->setChecked(plot_.GridLineStyle == 1);
+  FineGridBtn->setChecked(plot_.GridLineStyle == 2);
+  const std::array<std::string, 6> cells = logic_.CoefficientTexts();
+  for (int k = 0; k < 6; ++k)
+    StringGrid1->item(1 + k / 3, 1 + k % 3)->setText(QStringFromCp1252(cells[static_cast<std::size_t>(k)]));
+  CoeffPanel->setVisible(logic_.CoeffPanelVisible);
+  CoeffPanel->move((PaintBox1->width() - CoeffPanel->width()) / 2, 10);
+  setProperty("HelpContext", logic_.CoeffPanelVisible ? HelpTopic::BetaCoefficients : HelpTopic::BetaDefinition);
+  syncing_ = false;
+}
+
+void TBetaDefinition::ShowDrawingErrors() {
+  std::vector<std::string> errors;
+  errors.swap(plot_.DrawingErrors);
+  for (const std::string& e : errors) prompts_.Message(e, MessageKind::Error);
+}
+
+void TBetaDefinition::ZoomInBtnClick() {
+  LoadScaleSlot(logic_.ScaleSlot(BetaDefinitionLogic::MapBox), plot_);
+  while (windows_.ShowModal(FormId::ModifyScale, Placement::OverMainWindow) == ModalResultCancel) {
+  }
+  Run([this] { logic_.ZoomDone(); });
+}
+
+bool TBetaDefinition::MapMouse(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return false;
+  const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+  if (type == QEvent::MouseButtonPress) {
+    if (logic_.MouseDown(at.x(), at.y())) PaintBox1->DrawOver([this](DrawingSurface& s) { logic_.DrawPickedHandle(s); });
+    return true;
+  }
+  if (type == QEvent::MouseMove) {
+    if (logic_.Drawing)
+      PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.MouseMoveFeedback(s, at.x(), at.y()); });
+    return true;
+  }
+  Run([this, at] { logic_.MouseUp(at.x(), at.y(), PaintBox1->width(), PaintBox1->height()); });
+  return true;
+}
+
+bool TBetaDefinition::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == PaintBox1 && MapMouse(event)) return true;
+  return QDialog::eventFilter(watched, event);
+}
+
+void TBetaDefinition::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (isVisible() && !isMinimized() && !logic_.InitializeWindow) DrawBetaGrid();
+}
+
+}  // namespace cambrel

@@ -1,0 +1,242 @@
+#include "shaping/core/BetaDefinitionLogic.h"
+
+#include <gtest/gtest.h>
+
+#include "ShapingTestMaps.h"
+#include "drawing/core/PlotScale.h"
+#include "drawing/core/RecordingSurface.h"
+#include "model/BetaGrid.h"
+#include "shaping/core/BetaLimits.h"
+
+namespace cambrel {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct Window {
+  std::unique_ptr<MapModel> map = shapingmaps::ThreeLines(10);
+  MapModel& m = *map;
+  ScriptedPrompts prompts;
+  TPlotState ps;
+  TAxisTexts texts;
+  EditorPlotSettings settings;
+  BetaDefinitionLogic logic{m, prompts, ps, texts, settings};
+  RecordingSurface surface;
+
+  Window() { m.NumBetaLines = 0; }
+  void Open() {
+    logic.FormActivate();
+    Redraw();
+    logic.Redrawn();
+  }
+  void Redraw() {
+    surface.Clear();
+    logic.DrawMap(surface, 1000, 700);
+    logic.DrawWorkCoefficient(surface, 1000, 250);
+  }
+  TPoint Pixel(double x, double y) const {
+    TPlotScale s;
+    LoadScaleSlot(logic.ScaleSlot(BetaDefinitionLogic::MapBox), s);
+    return {s.Xorigin + RoundPosition(ToPixelX(s, x)), s.Yorigin - RoundPosition(ToPixelY(s, y))};
+  }
+  void WithSmoothData() {
+    ASSERT_TRUE(logic.FormCloseQuery());
+    ASSERT_TRUE(m.SmoothDataPresent);
+    prompts.ClearLog();
+  }
+};
+
+TEST(BetaDefinitionLogic, OpeningWithoutSmoothDataStartsFromTheDefaultLines) {
+  Window w;
+  w.m.BetaLineParabola = {1, 2, 3, 4, 5, 6};
+  w.Open();
+  const TBetaParabolas want = FitDefaultBetaParabolas(w.m);
+  EXPECT_EQ(w.m.BetaLineParabola.a1, want.a1);
+  EXPECT_EQ(w.m.BetaLineParabola.c0, want.c0);
+  EXPECT_EQ(w.logic.SpinValue, 20);
+  EXPECT_EQ(w.texts.FlowAxisText, "Corrected Mass Flow");
+  EXPECT_FALSE(w.logic.WorkPictureShown());
+  // The handles sit on the limit lines.
+  const BetaLineCoefficients upper = BetaLineAt(w.m.BetaLineParabola, 1);
+  for (int k = 0; k < 3; ++k) {
+    const auto x = w.logic.X1[static_cast<std::size_t>(k)];
+    const TPoint p = w.Pixel(x, upper.PressureRatio(x));
+    EXPECT_EQ(w.logic.Handles[static_cast<std::size_t>(k + 3)].x, p.x);
+    EXPECT_EQ(w.logic.Handles[static_cast<std::size_t>(k + 3)].y, p.y);
+  }
+  EXPECT_THROW(w.logic.ScaleSlot(3), std::out_of_range);
+}
+
+TEST(BetaDefinitionLogic, DraggingAHandleRefitsItsLine) {
+  for (bool linear : {false, true}) {
+    Window w;
+    w.logic.LinearBeta = linear;
+    w.Open();
+    const TPoint right = w.logic.Handles[5];
+    EXPECT_FALSE(w.logic.MouseDown(right.x + 5, right.y));  // more than 4 pixels off
+    ASSERT_TRUE(w.logic.MouseDown(right.x + 3, right.y - 4));
+    EXPECT_EQ(w.logic.nr, 6);
+    w.logic.MouseMoveFeedback(w.surface, right.x, right.y - 40);
+    w.logic.MouseUp(right.x, right.y - 40, 1000, 700);
+    w.Redraw();
+    // The upper line now runs through the moved handle and the others.
+    TPlotScale s;
+    LoadScaleSlot(w.logic.ScaleSlot(BetaDefinitionLogic::MapBox), s);
+    const BetaLineCoefficients upper = BetaLineAt(w.m.BetaLineParabola, 1);
+    for (std::size_t k : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) {
+      if (linear && k == 4) continue;
+      EXPECT_NEAR(upper.PressureRatio(w.logic.X1[k - 3]), w.logic.Y1[k - 3], 0.02) << linear << k;
+    }
+    if (linear) {
+      EXPECT_EQ(w.m.BetaLineParabola.a1, 0);
+      // The middle handle of a straight line cannot be picked.
+      const TPoint mid = w.logic.Handles[4];
+      EXPECT_TRUE(!w.logic.MouseDown(mid.x, mid.y) || w.logic.nr != 5);
+    }
+  }
+}
+
+TEST(BetaDefinitionLogic, ReleaseOutsideThePaintBoxPutsTheHandleOnItsBorder) {
+  Window w;
+  w.Open();
+  ASSERT_TRUE(w.logic.MouseDown(w.logic.Handles[3].x, w.logic.Handles[3].y));
+  w.logic.MouseUp(-50, 900, 1000, 700);
+  EXPECT_EQ(w.logic.Handles[3].x, 0);
+  EXPECT_EQ(w.logic.Handles[3].y, 700);
+  EXPECT_FALSE(w.logic.Drawing);
+}
+
+TEST(BetaDefinitionLogic, CoefficientsApplyOnlyWhenAllSixRead) {
+  Window w;
+  w.Open();
+  const TBetaParabolas before = w.m.BetaLineParabola;
+  EXPECT_FALSE(w.logic.OKBtnClick({"0", "0.1", "0.6", "x", "0.3", "0.6"}));
+  EXPECT_EQ(w.prompts.Texts(), Texts{"Format error"});
+  EXPECT_EQ(w.m.BetaLineParabola.a0, before.a0);
+  EXPECT_EQ(w.m.BetaLineParabola.b0, before.b0);
+  EXPECT_TRUE(w.logic.OKBtnClick({"0", "0,1", "0.6", "0", "0.3", "0.6"}));
+  EXPECT_EQ(w.m.BetaLineParabola.b0, 0.1);
+  EXPECT_EQ(w.m.BetaLineParabola.b1, 0.3);
+  EXPECT_TRUE(w.logic.InitializeWindow);
+  EXPECT_EQ(w.logic.CoefficientTexts()[1], "0.1");
+}
+
+TEST(BetaDefinitionLogic, CrossedLimitLinesAreReportedAndDrawingGoesOn) {
+  Window w;
+  w.Open();
+  w.logic.SetShown(BetaLinesShown::Five);
+  ASSERT_TRUE(w.logic.OKBtnClick({"0", "0.3", "0.6", "0", "0.1", "0.6"}));
+  w.ps.DrawingErrors.clear();
+  w.Redraw();
+  EXPECT_EQ(w.ps.DrawingErrors, Texts{CrossedLimitLines});
+  EXPECT_EQ(w.surface.Lines({RecordingSurface::Kind::Polyline}).size(), 2u + 5u);  // limit and beta lines
+}
+
+TEST(BetaDefinitionLogic, ErasingSmoothDataAsksFirst) {
+  Window w;
+  w.Open();
+  w.WithSmoothData();
+  w.Open();
+  w.m.CycleDataPresent = true;
+  w.m.CyclePointCount = 2;
+
+  char32_t key = U'x';
+  w.prompts.AnswerNext(Answer::No);
+  w.logic.CoefficientKey(key);
+  EXPECT_EQ(key, 0u);  // still filtered
+  EXPECT_TRUE(w.m.SmoothDataPresent);
+
+  key = U'5';
+  w.prompts.AnswerNext(Answer::Yes);
+  w.logic.CoefficientKey(key);
+  EXPECT_EQ(key, U'5');
+  EXPECT_EQ(w.prompts.Texts(), (Texts{"This will erase all of your smooth data. Continue?", "This will erase all of your smooth data. Continue?",
+                                      "Please read your cycle data again"}));
+  EXPECT_FALSE(w.m.SmoothDataPresent);
+  EXPECT_FALSE(w.m.CycleDataPresent);
+  EXPECT_FALSE(w.logic.CloseRequested);
+}
+
+TEST(BetaDefinitionLogic, InterpolatedLinesMustBeReadAgain) {
+  Window w;
+  w.Open();
+  w.WithSmoothData();
+  w.Open();
+  w.m.SpeedLineInterpolated[2] = true;
+  w.prompts.AnswerNext(Answer::Yes);
+  w.logic.StraightLinesCheckBoxClick(true);
+  EXPECT_EQ(w.prompts.Texts(), (Texts{"This will erase all of your smooth data. Continue?", "Please read measured data again"}));
+  EXPECT_TRUE(w.logic.CloseRequested);
+  EXPECT_TRUE(w.logic.LinearBeta);
+  EXPECT_EQ(w.m.BetaLineParabola.a0, 0);
+}
+
+TEST(BetaDefinitionLogic, MoreThanThirtyBetaLinesAsk) {
+  for (auto [lines, answer, closes] :
+       {std::tuple{30, Answer::No, true}, std::tuple{31, Answer::No, false}, std::tuple{31, Answer::Yes, true}}) {
+    Window w;
+    w.Open();
+    w.logic.SpinValue = lines;
+    w.prompts.AnswerNext(answer);
+    EXPECT_EQ(w.logic.FormCloseQuery(), closes) << lines;
+    if (lines > 30)
+      EXPECT_EQ(w.prompts.Texts(), Texts{"Some versions of Cyclan allow only 30 beta lines.\rIgnore?"});
+    else
+      EXPECT_TRUE(w.prompts.Texts().empty());
+    EXPECT_EQ(w.m.SmoothDataPresent, closes);
+    if (closes) {
+      EXPECT_FLOAT_EQ(w.m.BetaValues[2], 1.0f / (lines - 1));
+    }
+  }
+}
+
+TEST(BetaDefinitionLogic, ClosingWithSmoothDataRebuildsFromThemAndKeepsTheMeasuredData) {
+  Window w;
+  w.Open();
+  w.logic.SpinValue = 12;
+  w.WithSmoothData();
+  const auto before = std::make_unique<MapModel>(w.m);
+  w.Open();
+  w.logic.SpinValue = 15;
+  ASSERT_TRUE(w.logic.OKBtnClick({"0", "0.12", "0.5", "0", "0.32", "0.5"}));
+  ASSERT_TRUE(w.logic.FormCloseQuery());
+  EXPECT_EQ(w.m.MeasuredMassFlow, before->MeasuredMassFlow);
+  EXPECT_EQ(w.m.MeasuredPressureRatio, before->MeasuredPressureRatio);
+  EXPECT_EQ(w.m.MeasuredEfficiency, before->MeasuredEfficiency);
+  EXPECT_EQ(w.m.MeasuredSpecificWork, before->MeasuredSpecificWork);
+  EXPECT_EQ(w.m.MeasuredBeta, before->MeasuredBeta);
+  EXPECT_EQ(w.m.PointsPerSpeedLine, before->PointsPerSpeedLine);
+  EXPECT_EQ(w.m.NumBetaLines, 15);
+  for (int s = 1; s <= 3; ++s) {
+    ASSERT_EQ(w.m.GridPointsPerLine[s], 15);
+    for (int j = 1; j <= 15; ++j) {
+      const double t = (j - 1) / 14.0;
+      EXPECT_NEAR(w.m.GridPressureRatio[s][j], 0.5 + (0.12 + 0.2 * t) * w.m.GridMassFlow[s][j], 1e-5);
+    }
+  }
+  EXPECT_TRUE(w.m.GridChanged);
+}
+
+TEST(BetaDefinitionLogic, AFailedBuildLeavesNoSmoothData) {
+  Window w;
+  w.Open();
+  w.m.PointsPerSpeedLine[2] = 0;
+  EXPECT_TRUE(w.logic.FormCloseQuery());
+  EXPECT_EQ(w.prompts.Texts(), Texts{"There are not enough measured data available"});
+  EXPECT_FALSE(w.m.SmoothDataPresent);
+  EXPECT_TRUE(w.m.GridChanged);
+}
+
+TEST(BetaDefinitionLogic, WorkCoefficientPictureWithSmoothData) {
+  Window w;
+  w.Open();
+  w.WithSmoothData();
+  w.Open();
+  EXPECT_TRUE(w.logic.WorkPictureShown());
+  EXPECT_LT(w.logic.PsiRanges.min_yPsi, w.logic.PsiRanges.max_yPsi);
+  EXPECT_FLOAT_EQ(w.logic.PsiRanges.min_xPsi, 0.5);
+  EXPECT_FLOAT_EQ(w.logic.PsiRanges.max_xPsi, 1.0);
+}
+
+}  // namespace
+}  // namespace cambrel

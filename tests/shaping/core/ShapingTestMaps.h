@@ -1,0 +1,58 @@
+#pragma once
+// Small measured maps for the grid build and the beta-line grid window.
+
+#include <initializer_list>
+#include <memory>
+
+#include "model/GasModel.h"
+#include "model/MapModel.h"
+#include "model/Thermodynamics.h"
+
+namespace cambrel::shapingmaps {
+
+struct Point {
+  double flow, pr, eff;
+};
+
+// Appends a measured line of the given speed, points from choke to surge; the
+// last point is the surge point.
+inline void AddLine(MapModel& m, double speed, std::initializer_list<Point> points) {
+  const int i = ++m.NumSpeedLines;
+  m.SpeedValues[i] = static_cast<float>(speed);
+  int j = 0;
+  for (const Point& p : points) {
+    ++j;
+    m.MeasuredMassFlow[i][j] = static_cast<float>(p.flow);
+    m.MeasuredPressureRatio[i][j] = static_cast<float>(p.pr);
+    m.MeasuredEfficiency[i][j] = static_cast<float>(p.eff);
+    m.MeasuredSpecificWork[i][j] = static_cast<float>(WorkFromPressureRatio(m, p.pr, p.eff));
+  }
+  m.PointsPerSpeedLine[i] = static_cast<std::uint8_t>(j);
+  m.SurgePointIndex[i] = static_cast<std::uint8_t>(j);
+}
+
+// A fresh model with the start gas model and measured data present.
+inline std::unique_ptr<MapModel> EmptyMap() {
+  auto m = NewMapModel();
+  SetDefaultGasModel(*m);
+  m->MeasuredDataPresent = true;
+  return m;
+}
+
+// Three speed lines of five points (0.5, 0.75, 1.0) that the straight limit
+// lines P0 = 0.1 W + 0.6 and P1 = 0.3 W + 0.6 enclose.
+inline std::unique_ptr<MapModel> ThreeLines(int betaLines) {
+  auto m = EmptyMap();
+  AddLine(*m, 0.5, {{5, 1.25, 0.75}, {4.75, 1.3125, 0.78125}, {4.5, 1.375, 0.8125}, {4.25, 1.4375, 0.796875},
+                    {4, 1.5, 0.765625}});
+  AddLine(*m, 0.75, {{7.5, 1.5, 0.75}, {7.25, 1.59375, 0.78125}, {7, 1.6875, 0.8125}, {6.75, 1.78125, 0.796875},
+                     {6.5, 1.875, 0.765625}});
+  AddLine(*m, 1.0, {{10, 1.875, 0.75}, {9.75, 2.03125, 0.78125}, {9.5, 2.1875, 0.8125}, {9.25, 2.34375, 0.796875},
+                    {9, 2.5, 0.765625}});
+  m->BetaLineParabola = {0, 0.1, 0.6, 0, 0.3, 0.6};
+  m->NumBetaLines = static_cast<std::uint8_t>(betaLines);
+  for (int k = 1; k <= betaLines; ++k) m->BetaValues[k] = static_cast<float>((k - 1) / double(betaLines - 1));
+  return m;
+}
+
+}  // namespace cambrel::shapingmaps

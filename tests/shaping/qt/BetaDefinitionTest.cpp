@@ -1,0 +1,159 @@
+// The beta-line grid window: opening, a handle dragged with the mouse (also
+// at a device pixel ratio of 2), the coefficient panel, zoom and closing.
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "../core/ShapingTestMaps.h"
+#include "drawing/core/PlotScale.h"
+#include "drawing/qt/PaintBox.h"
+#include "model/BetaGrid.h"
+#include "shaping/core/BetaLimits.h"
+#include "shaping/qt/BetaDefinition.h"
+#include "ui/WindowRunner.h"
+
+using namespace cambrel;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct Window {
+  std::unique_ptr<MapModel> map = shapingmaps::ThreeLines(10);
+  MapModel& m = *map;
+  ScriptedPrompts prompts;
+  ScriptedWindowRunner windows;
+  TPlotState plot;
+  TAxisTexts axisTexts;
+  EditorPlotSettings plotSettings;
+  TBetaDefinition form{m, prompts, windows, plot, axisTexts, plotSettings};
+
+  Window() { m.NumBetaLines = 0; }  // no grid defined yet
+  void Open() {
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+  }
+  // Map values at a position of the map, in its last drawing's scale.
+  QPointF MapValues(QPoint at) {
+    TPlotScale s;
+    LoadScaleSlot(form.Logic().ScaleSlot(BetaDefinitionLogic::MapBox), s);
+    double x = 0, y = 0;
+    FromPixelX(s, at.x(), x);
+    FromPixelY(s, at.y(), y);
+    return {x, y};
+  }
+};
+
+}  // namespace
+
+class BetaDefinitionTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void OpensWithTheDefaultLines();
+  void DraggingAHandleMovesItsLine();
+  void CoefficientPanel();
+  void ZoomAsksUntilOk();
+  void ClosingAsksAboveThirtyBetaLines();
+  void ErasingSmoothDataByTypingClosesForInterpolatedLines();
+};
+
+void BetaDefinitionTest::OpensWithTheDefaultLines() {
+  Window w;
+  w.Open();
+  QCOMPARE(w.form.windowTitle(), QStringLiteral("Define Beta Line Grid"));
+  QCOMPARE(w.form.objectName(), QStringLiteral("BetaDefinition"));
+  QVERIFY(!w.form.CoeffPanel->isVisible());
+  QVERIFY(!w.form.ShowHLinesCheckBox->isVisible());
+  QCOMPARE(w.form.SpinEdit1->value(), 20);
+  QVERIFY(w.form.CoarseGridBtn->isChecked());
+  QCOMPARE(w.m.BetaLineParabola.c0, FitDefaultBetaParabolas(w.m).c0);
+  QVERIFY(!w.form.PaintBox1->Image().isNull());
+}
+
+void BetaDefinitionTest::DraggingAHandleMovesItsLine() {
+  Window w;
+  w.Open();
+  // The image and the mouse use logical pixels whatever the device ratio.
+  const double ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+  QCOMPARE(w.form.PaintBox1->devicePixelRatioF(), ratio);
+  const TPoint handle = w.form.Logic().Handles[5];
+  const QPoint from(handle.x, handle.y), to(handle.x - 30, handle.y + 40);
+  QTest::mousePress(w.form.PaintBox1, Qt::LeftButton, {}, from);
+  QVERIFY(w.form.Logic().Drawing);
+  QMouseEvent move(QEvent::MouseMove, to, w.form.PaintBox1->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(w.form.PaintBox1, &move);
+  const QPointF target = w.MapValues(to);
+  QTest::mouseRelease(w.form.PaintBox1, Qt::LeftButton, {}, to);
+  QVERIFY(!w.form.Logic().Drawing);
+  const BetaLineCoefficients upper = BetaLineAt(w.m.BetaLineParabola, 1);
+  QVERIFY2(std::abs(upper.PressureRatio(target.x()) - target.y()) < 0.01,
+           qPrintable(QString("%1 at %2, want %3").arg(upper.PressureRatio(target.x())).arg(target.x()).arg(target.y())));
+}
+
+void BetaDefinitionTest::CoefficientPanel() {
+  Window w;
+  w.Open();
+  w.form.CoeffBtn->click();
+  QVERIFY(w.form.CoeffPanel->isVisible());
+  QCOMPARE(w.form.property("HelpContext").toInt(), 202);
+  const double b1 = w.m.BetaLineParabola.b1;
+  w.form.StringGrid1->item(1, 2)->setText(QStringLiteral("0.2"));
+  w.form.StringGrid1->item(2, 3)->setText(QStringLiteral("?"));
+  w.form.OKBtn->click();
+  QCOMPARE(w.prompts.Texts(), Texts{"Format error"});
+  QVERIFY(w.form.CoeffPanel->isVisible());
+  QCOMPARE(w.m.BetaLineParabola.b1, b1);
+  for (int k = 0; k < 6; ++k) w.form.StringGrid1->item(1 + k / 3, 1 + k % 3)->setText(QString::number(k % 3 == 2 ? 0.6 : 0.1 * (k + 1)));
+  w.form.OKBtn->click();
+  QVERIFY(!w.form.CoeffPanel->isVisible());
+  QCOMPARE(w.m.BetaLineParabola.b1, 0.5);
+}
+
+void BetaDefinitionTest::ZoomAsksUntilOk() {
+  Window w;
+  w.Open();
+  w.windows.Script(FormId::ModifyScale, 2);
+  w.windows.Script(FormId::ModifyScale, 1, [&] { w.plot.min_x = 2, w.plot.max_x = 12, w.plot.min_y = 1, w.plot.max_y = 3; });
+  w.form.ZoomInBtn->click();
+  QCOMPARE(w.windows.Order(), (std::vector<FormId>{FormId::ModifyScale, FormId::ModifyScale}));
+  QVERIFY(w.form.Logic().ManualScale);
+}
+
+void BetaDefinitionTest::ClosingAsksAboveThirtyBetaLines() {
+  Window w;
+  w.Open();
+  w.form.SpinEdit1->setValue(31);
+  w.prompts.AnswerNext(Answer::No);
+  w.form.CloseBtn->click();
+  QVERIFY(w.form.isVisible());
+  QCOMPARE(w.prompts.Texts(), Texts{"Some versions of Cyclan allow only 30 beta lines.\rIgnore?"});
+  w.prompts.AnswerNext(Answer::Yes);
+  w.form.CloseBtn->click();
+  QVERIFY(!w.form.isVisible());
+  QVERIFY(w.m.SmoothDataPresent);
+  QCOMPARE(w.m.NumBetaLines, 31);
+}
+
+void BetaDefinitionTest::ErasingSmoothDataByTypingClosesForInterpolatedLines() {
+  Window w;
+  w.Open();
+  w.form.CloseBtn->click();
+  QVERIFY(w.m.SmoothDataPresent);
+  w.Open();
+  QVERIFY(w.form.ShowHLinesCheckBox->isVisible());
+  w.m.SpeedLineInterpolated[2] = true;
+  w.form.CoeffBtn->click();
+  w.prompts.ClearLog();
+  w.prompts.AnswerNext(Answer::Yes);
+  w.form.StringGrid1->setFocus();
+  w.form.StringGrid1->setCurrentCell(1, 1);
+  QTest::keyClick(w.form.StringGrid1, Qt::Key_5, Qt::NoModifier);
+  QCOMPARE(w.prompts.Texts(), (Texts{"This will erase all of your smooth data. Continue?", "Please read measured data again"}));
+  QTRY_VERIFY(!w.form.isVisible());
+}
+
+QTEST_MAIN(BetaDefinitionTest)
+#include "BetaDefinitionTest.moc"
