@@ -70,7 +70,14 @@ ContourLevelList WorkCoefficientLevels(const TMapMatrix& z, const NumberofPoints
   }
   if (!(reference > 0) || !std::isfinite(reference) || !std::isfinite(largest) || !std::isfinite(smallest))
     return list;
-  const double q = smallest / reference, top = largest / reference;
+  list = RelativeWorkCoefficientLevels(smallest / reference, largest / reference);
+  for (int n = 1; n <= list.Count; ++n) list.Value[n] *= reference;
+  return list;
+}
+
+ContourLevelList RelativeWorkCoefficientLevels(double q, double top) {
+  ContourLevelList list;
+  if (!std::isfinite(q) || !std::isfinite(top)) return list;
   for (double h : {0.0025, 0.005, 0.01, 0.025, 0.05, 0.1, 0.25, 0.5}) {
     // Counted in whole steps, so that the levels sit on exact multiples.
     long base = static_cast<long>(std::lround(1.0 / h)) - 1;
@@ -78,7 +85,7 @@ ContourLevelList WorkCoefficientLevels(const TMapMatrix& z, const NumberofPoints
     list.Count = 0;
     for (long k = 0; list.Count < MaxContourLevels; ++k) {
       const double l = (base + k) * h;
-      list.Add(l * reference);
+      list.Add(l);
       if (l > top) break;
     }
     if (list.Count < MaxContourLevels) break;

@@ -40,6 +40,10 @@ ContourLevelList EfficiencyLevels(double peak, double minimum);
 // None when the reference value is not positive and finite.
 ContourLevelList WorkCoefficientLevels(const TMapMatrix& z, const NumberofPoints& pointCount, int numLines);
 
+// The same list as fractions of the reference value, for the smallest value
+// q and the largest value top, both relative to it.
+ContourLevelList RelativeWorkCoefficientLevels(double q, double top);
+
 // Exit-flow levels of Z: the axis steps of its range, halved until there are
 // at least 20, from the first tick to the first level beyond the last tick.
 ContourLevelList ExitFlowLevels(const TMapMatrix& z, const NumberofPoints& pointCount, int numLines);

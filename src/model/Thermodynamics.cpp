@@ -64,18 +64,34 @@ double MachMagnitude(const MapModel& m, double W) {
 
 }  // namespace
 
-double WorkFromPressureRatio(const MapModel& m, double pressureRatio, double eff) {
+namespace {
+
+// The work of a pressure ratio is this rise divided by the efficiency (and
+// the unit factor of compressor maps).
+double IsentropicRise(const MapModel& m, double pressureRatio) {
+  if (m.PropellerMap) return SafePower(pressureRatio, m.GasExponent) - 1.0;
+  if (m.IdealGasMode) return m.GasCp * (SafePower(pressureRatio, m.GasExponent) - 1.0);
+  return RealAirIsentropicRise(m, pressureRatio);
+}
+
+double WorkOfRise(const MapModel& m, double rise, double eff) {
   if (std::abs(eff) < 1e-35) eff = Sign(eff) * 1e-35;
   eff = KnownEfficiency(eff);
-  double work;
-  if (m.PropellerMap) {
-    work = (SafePower(pressureRatio, m.GasExponent) - 1.0) / eff;
-  } else if (m.IdealGasMode) {
-    work = m.GasCp * (SafePower(pressureRatio, m.GasExponent) - 1.0) / (m.WorkUnitFactor * eff);
-  } else {
-    work = RealAirIsentropicRise(m, pressureRatio) / (eff * m.WorkUnitFactor);
-  }
+  const double work = m.PropellerMap ? rise / eff : rise / (m.WorkUnitFactor * eff);
   return std::isfinite(work) ? work : WorkFallback;
+}
+
+}  // namespace
+
+double WorkFromPressureRatio(const MapModel& m, double pressureRatio, double eff) {
+  return WorkOfRise(m, IsentropicRise(m, pressureRatio), eff);
+}
+
+void WorksFromPressureRatio(const MapModel& m, double pressureRatio, double eff, double& work,
+                            double& isentropicWork) {
+  const double rise = IsentropicRise(m, pressureRatio);
+  work = WorkOfRise(m, rise, eff);
+  isentropicWork = WorkOfRise(m, rise, 1.0);
 }
 
 double EfficiencyFromWork(const MapModel& m, double pressureRatio, double work) {

@@ -19,6 +19,10 @@
 namespace cambrel {
 
 double WorkFromPressureRatio(const MapModel& m, double pressureRatio, double eff);
+// The work at efficiency eff and the isentropic work of one pressure ratio,
+// each as WorkFromPressureRatio gives it, for the cost of one.
+void WorksFromPressureRatio(const MapModel& m, double pressureRatio, double eff, double& work,
+                            double& isentropicWork);
 // Isentropic work / work; the inverse of WorkFromPressureRatio in every mode.
 double EfficiencyFromWork(const MapModel& m, double pressureRatio, double work);
 // Note the order: efficiency first.

@@ -69,7 +69,9 @@ TEST(ContourMapDiagram, ThirdTitleAndContoursByKind) {
     r.a.PolytropicEfficiency = c.polytropic;
     const ContourLevelList levels = r.Draw();
     EXPECT_EQ(ContourMapTitle3(c.kind, c.polytropic), c.title);
-    if (*c.title) EXPECT_TRUE(r.Has(c.title)) << c.title;
+    if (*c.title) {
+      EXPECT_TRUE(r.Has(c.title)) << c.title;
+    }
     EXPECT_EQ(levels.Count > 0, c.contours) << int(c.kind);
   }
 }

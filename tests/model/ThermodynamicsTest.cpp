@@ -52,6 +52,19 @@ TEST(Thermodynamics, WorkAtPressureRatio2) {
               1e-12);
 }
 
+TEST(Thermodynamics, BothWorksOfOnePressureRatioAsSeparateCalls) {
+  for (Mode mode : {Mode::Ideal, Mode::RealAir, Mode::Propeller, Mode::RealAirUS}) {
+    const auto m = ModelFor(mode);
+    for (double pr : {0.7, 2.0, 3.5})
+      for (double eff : {0.8, 0.0, static_cast<double>(MissingEfficiency), -0.5}) {
+        double work = 0, isentropic = 0;
+        WorksFromPressureRatio(*m, pr, eff, work, isentropic);
+        EXPECT_EQ(work, WorkFromPressureRatio(*m, pr, eff)) << Name(mode) << " " << pr << " " << eff;
+        EXPECT_EQ(isentropic, WorkFromPressureRatio(*m, pr, 1.0)) << Name(mode) << " " << pr;
+      }
+  }
+}
+
 TEST(Thermodynamics, USUnitsDivideTheWorkBy4184) {
   for (auto [si, us] : {std::pair{Mode::RealAir, Mode::RealAirUS}, std::pair{Mode::Ideal, Mode::IdealUS}}) {
     for (double pr : {0.7, 1.6, 3.0}) {

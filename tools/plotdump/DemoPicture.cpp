@@ -139,6 +139,16 @@ const std::vector<Picture>& Pictures() {
       {"propeller-map", "a propeller map: power coefficient over advance ratio, efficiency contours",
        &DrawPropellerMapPicture, true, true},
       {"beta-grid", "the grid window's map of --map FILE.MEA: limit lines, five beta lines, handles", &DrawBetaGridPicture,
+        true},
+      {"trend-flow", "corrected flow over speed along the beta lines", &DrawFlowTrendPicture, true},
+      {"trend-mach", "Mach number over speed along the beta lines", &DrawMachTrendPicture, true},
+      {"trend-work", "specific work over speed squared (--secondary)", &DrawWorkTrendPicture, true},
+      {"trend-pressure-rise", "P/P - 1 over speed squared (--secondary)", &DrawPressureRiseTrendPicture, true},
+      {"loss", "loss and torque characteristics, --variant 1..5", &DrawLossPicture, true, true, true},
+      {"psi-phi", "work coefficient over flow coefficient (--isentropic)", &DrawPsiPhiPicture, true, true},
+      {"psi-per-phi", "psi/phi over 1/phi (--isentropic)", &DrawPsiPerPhiPicture, true, true},
+      {"psi-inverse-phi", "psi over 1/phi (--isentropic)", &DrawPsiInversePhiPicture, true, true},
+      {"psi-lines", "flow coefficient over speed, lines of constant work coefficient", &DrawPsiLinesPicture, true,
        true},
   };
   return pictures;

@@ -41,6 +41,10 @@ struct PictureInput {
   bool PeakLine = false;            // --peakline
   bool ChokeLine = false;           // --chokeline
   bool BetaLines = true;            // false with --nobetalines
+  bool Isentropic = false;          // --isentropic: the isentropic work coefficient
+  // --relativized for a picture that shows relative values itself (the grid
+  // then stays absolute).
+  bool Relativize = false;
   PictureReport* Report = nullptr;
 };
 
@@ -53,6 +57,9 @@ struct Picture {
   PictureFunction Draw;
   bool NeedsMap = false;
   bool NeedsGrid = false;  // the smooth lines of the map
+  // --relativized asks the picture for relative values instead of
+  // relativizing the grid.
+  bool RelativizesItself = false;
 };
 
 const std::vector<Picture>& Pictures();
@@ -98,6 +105,29 @@ void DrawPropellerMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotStat
 // with their handles; with smooth lines the work coefficient over speed above
 // it and the H/u² lines over it.
 void DrawBetaGridPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                         const PictureInput& input);
+
+// The diagrams over the speed lines of the grid: the pictures over speed
+// (trend-*), the loss and torque characteristics (loss, --variant 1..5), the
+// flow and work coefficient pictures (psi-*) and the lines of constant work
+// coefficient (psi-lines).
+void DrawFlowTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawMachTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawWorkTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawPressureRiseTrendPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                  const PictureInput& input);
+void DrawLossPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                     const PictureInput& input);
+void DrawPsiPhiPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                       const PictureInput& input);
+void DrawPsiPerPhiPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawPsiInversePhiPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                              const PictureInput& input);
+void DrawPsiLinesPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                          const PictureInput& input);
 
 }  // namespace plotdump

@@ -8,6 +8,7 @@
 //            [--mach] [--first N] [--last N] [--line K] [--secondary]
 //            [--variant N] [--contour 1|2|3|4] [--peakline] [--chokeline]
 //            [--nobetalines] [--printer] [--repeat N] [--help]
+//            [--isentropic]
 //
 // --gdi draws with the anti-aliased layer (no display list); --locale takes
 // the decimal separator of that locale as the system's (de_DE: a comma).
@@ -58,6 +59,7 @@ struct Options {
   bool spline = false;
   bool gdi = false;
   bool autoref = false, relativized = false, polytropic = false, mach = false, secondary = false, printer = false;
+  bool isentropic = false;
   bool peakline = false, chokeline = false, nobetalines = false;
   bool coeffsGiven = false;
   double phi = 1, psi = 1;
@@ -113,11 +115,12 @@ void PrintHelp(std::FILE* out) {
                "  --nobetalines       the measured map without its beta lines (beta-line-map)\n"
                "  --printer           draws as for the printer\n"
                "  --repeat N          draws N times and prints the mean time\n"
+               "  --isentropic        the isentropic work coefficient\n"
                "  --help              this list\n"
                "pictures:\n");
-  for (const auto& p : plotdump::Pictures()) std::fprintf(out, "  %-13s %s\n", p.Name, p.Description);
+  for (const auto& p : plotdump::Pictures()) std::fprintf(out, "  %-19s %s\n", p.Name, p.Description);
   std::fprintf(out, "pictures with --gdi:\n");
-  for (const auto& p : plotdump::GDIPictures()) std::fprintf(out, "  %-13s %s\n", p.Name, p.Description);
+  for (const auto& p : plotdump::GDIPictures()) std::fprintf(out, "  %-19s %s\n", p.Name, p.Description);
 }
 
 int Usage() {
@@ -142,6 +145,7 @@ bool Parse(int argc, char* argv[], Options& o) {
                  : a == "--mach"        ? &o.mach
                  : a == "--secondary"   ? &o.secondary
                  : a == "--printer"     ? &o.printer
+                 : a == "--isentropic"  ? &o.isentropic
                  : a == "--peakline"    ? &o.peakline
                  : a == "--chokeline"   ? &o.chokeline
                  : a == "--nobetalines" ? &o.nobetalines
@@ -398,6 +402,9 @@ int main(int argc, char* argv[]) {
   input.PeakLine = o.peakline;
   input.ChokeLine = o.chokeline;
   input.BetaLines = !o.nobetalines;
+  input.Isentropic = o.isentropic;
+  const bool relativizesItself = picture && picture->RelativizesItself;
+  input.Relativize = o.relativized && relativizesItself;
   input.Report = &report;
   std::unique_ptr<MapModel> model;
   if (!o.map.empty()) {
@@ -422,10 +429,11 @@ int main(int argc, char* argv[]) {
   if (model) {
     model->RelativizedOutput = o.relativized;  // the user's switch, which the pictures read
     polytropic = std::make_unique<PolytropicView>(*model, o.polytropic);
-    relativized = std::make_unique<RelativizedView>(
-        *model, o.relativized, [&](bool relative) { SetAxisTextsForMap(texts, *model, relative); });
+    relativized = std::make_unique<RelativizedView>(*model, o.relativized && !relativizesItself, [&](bool relative) {
+      SetAxisTextsForMap(texts, *model, relative);
+    });
     input.GridRelative = relativized->GridRelative();
-    if (o.relativized && !input.GridRelative)
+    if (o.relativized && !relativizesItself && !input.GridRelative)
       std::fprintf(stderr, "plotdump: --relativized needs a reference point; the map stays absolute\n");
   }
   const int exitCode = Draw(o, picture, gdiPicture, input);

@@ -1,0 +1,121 @@
+#include "diagrams/MarkedLine.h"
+
+#include <algorithm>
+#include <string>
+
+#include "drawing/core/Lines.h"
+#include "drawing/core/MarkedText.h"
+#include "drawing/core/PlotScale.h"
+#include "drawing/core/Symbols.h"
+#include "model/NumberFormat.h"
+#include "model/Rounding.h"
+
+namespace cambrel {
+
+namespace {
+
+constexpr TColor Blue = 0xFF0000;  // $BBGGRR
+constexpr TColor Grey = 0x808080;
+constexpr TColor White = 0xFFFFFF;
+constexpr TColor Yellow = 0x00FFFF;
+
+void Symbols(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, TDiagramArgs& a, std::uint8_t line,
+             std::uint16_t kind, TColor colour, TColor fill) {
+  if (line < 1 || line > MaxLines) return;
+  a.FirstLine = a.LastLine = line;
+  a.SymbolKind = kind;
+  a.LineColor = colour;
+  a.SymbolFillColor = fill;
+  Diagram(canvas, ps, m, a);
+}
+
+}  // namespace
+
+TDiagramArgs GreySpeedLinesArgs(const MapModel& m, const TMapPictureArgs& args) {
+  TDiagramArgs a;
+  a.LogFont = args.LogFont;
+  a.LineValues = m.SpeedValues;
+  a.LineLabels = m.LineLabels;
+  a.Title1 = m.MapTitle;
+  a.Title2 = m.SecondaryDataPresent ? (args.Map == 1 ? "Primary Map" : "Secondary Map") : " ";
+  a.Left = args.Left, a.Top = args.Top, a.Right = args.Right, a.Bottom = args.Bottom;
+  a.LineColor = Grey;
+  a.LabelMode = args.LabelMode;
+  a.GridMode = args.GridMode;
+  a.OnPrinter = args.OnPrinter;
+  a.StraightLines = true;
+  return a;
+}
+
+void DrawMarkedLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TDiagramArgs& grid,
+                    std::uint8_t marked, std::string_view speedWord, bool symbolsInsideOnly) {
+  if (marked < 1 || marked > MaxLines || !grid.XValues || !grid.YValues) return;
+  TDiagramArgs a = grid;
+  a.FirstLine = a.LastLine = marked;
+  a.LineColor = Blue;
+  a.SymbolKind = 0;
+  a.LabelMode = LabelsNone;
+  a.Overlay = true;
+  a.DrawCurves = true;
+  Diagram(canvas, ps, m, a);
+
+  std::string text(speedWord);
+  text += FormatGeneral(grid.LineValues[marked], 4, ps.DecimalSeparator);
+  WriteString(canvas, ps, grid.LogFont, 17, ps.FontHeightSmall, ps.Xorigin + ps.Xpixels - 10.0, ps.Yorigin - 5.0, 0, 0,
+              text);
+
+  const TMapMatrix& xs = *grid.XValues;
+  const TMapMatrix& ys = *grid.YValues;
+  const int count = std::min<int>(grid.PointCount[marked], MaxPoints);
+  for (int k = 1; k <= count; ++k) {
+    double x = ps.Xorigin + static_cast<double>(Round(ToPixelX(ps, xs[marked][k])));
+    double y = ps.Yorigin - static_cast<double>(Round(ToPixelY(ps, ys[marked][k])));
+    double x2 = x, y2 = y;
+    if (symbolsInsideOnly && !ClipToPlotArea(ps, x, y, x2, y2)) continue;
+    DrawSymbol(canvas, ps, Blue, 9, ps.SymbolSize, RoundPosition(x), RoundPosition(y));
+  }
+  if (count < 1) return;
+  const double x = ps.Xorigin + static_cast<double>(Round(ToPixelX(ps, xs[marked][count])));
+  const double y = ps.Yorigin - static_cast<double>(Round(ToPixelY(ps, ys[marked][count])));
+  WriteString(canvas, ps, grid.LogFont, 12, ps.FontHeightSmall, x, y - 6, 0, 1, "beta=1");
+}
+
+TNeighbourLines MarkedLineNeighbours(const MapModel& m, std::uint8_t first, std::uint8_t last, std::uint8_t marked) {
+  if (marked == 0) return {};
+  if (marked == 1) return {2, 3};
+  if (marked == m.NumSpeedLines) return {first, static_cast<std::uint8_t>(m.NumSpeedLines - 1)};
+  return {first, last};
+}
+
+True_or_false LinesWithMarkedLine(const MapModel& m, std::uint8_t first, std::uint8_t last, std::uint8_t marked) {
+  True_or_false lines{};
+  const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
+  for (int s = std::max<int>(first, 1); s <= std::min<int>(last, ns); ++s) lines[s] = true;
+  const TNeighbourLines n = MarkedLineNeighbours(m, first, last, marked);
+  for (int s : {int(n.Lower), int(n.Upper), int(marked)})
+    if (s >= 1 && s <= ns) lines[s] = true;
+  return lines;
+}
+
+void DrawMeasuredPointSymbols(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TDiagramArgs& points,
+                              std::uint8_t first, std::uint8_t last, std::uint8_t marked) {
+  TDiagramArgs a = points;
+  a.Overlay = true;
+  a.DrawCurves = false;
+  a.LabelMode = LabelsNone;
+  a.StraightLines = true;
+  if (marked == 0) {
+    a.FirstLine = first;
+    a.LastLine = last;
+    a.SymbolKind = 101;
+    a.LineColor = Grey;
+    Diagram(canvas, ps, m, a);
+    return;
+  }
+  const TNeighbourLines n = MarkedLineNeighbours(m, first, last, marked);
+  Symbols(canvas, ps, m, a, n.Lower, 2, Grey, White);
+  Symbols(canvas, ps, m, a, n.Upper, 3, Grey, White);
+  Symbols(canvas, ps, m, a, marked, 1, Blue, Yellow);
+}
+
+}  // namespace cambrel

@@ -1,0 +1,35 @@
+#pragma once
+// The map in dimensionless form: the work coefficient psi (or psi_is) over
+// the flow coefficient phi, psi/phi over 1/phi and psi over 1/phi, scaled so
+// that the reference point carries the reference coefficients. One grey
+// curve per grid speed line, the measured points over them, the line being
+// edited highlighted, the surge line red and dashed.
+//
+// Args used: rectangle, Map, FirstLine, LastLine, MarkedLine, LabelMode,
+// GridMode, Isentropic, DrawSurgeLine, OnPrinter. Without a reference point
+// whose scales exist the frame only is drawn; a point that is not finite (a
+// speed of 0, an axial velocity of 0 over 1/phi) is left out.
+
+#include "diagrams/MapPictureArgs.h"
+#include "model/AxisTexts.h"
+#include "model/MapModel.h"
+
+namespace cambrel {
+
+// psi or psi_is over phi; the requested ranges are taken by value (the
+// caller's stay as they were). In the isentropic picture psi_is is scaled as
+// psi, so that it is RefWorkCoeff times the reference efficiency at the
+// reference point.
+void WorkFlowCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
+                                const TMapPictureArgs& args, TRanges ranges);
+
+// psi/phi (psi_is/phi) over 1/phi; psi_is is RefWorkCoeff at the reference
+// point. The ranges used go back to `ranges`.
+void WorkPerFlowCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
+                                   const TMapPictureArgs& args, TRangeRefs ranges);
+
+// psi (psi_is) over 1/phi, as WorkPerFlowCoefficientDiagram.
+void WorkOverInverseFlowCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
+                                           const TAxisTexts& texts, const TMapPictureArgs& args, TRangeRefs ranges);
+
+}  // namespace cambrel
