@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -141,7 +140,8 @@ BENCHMARK(BM_WriteMapFile60x60ToDisk)->Unit(benchmark::kMicrosecond);
 // The file read in one call and every number in it parsed.
 double ReadFloor(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   double sum = 0;
   const char* p = bytes.data();
   const char* end = p + bytes.size();
