@@ -1,7 +1,8 @@
 #pragma once
 // What the benchmarks of the interactive path share: one frame into a
 // 1600 x 1000 image through a painter and a surface, and the floor every
-// frame pays (clearing the image that way), measured once per run.
+// frame pays (clearing the image that way), measured once per run; a
+// benchmark's time as ratios to both.
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +40,20 @@ inline double FloorSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
   }();
   return floor;
+}
+
+// Draws one frame per iteration and sets the counters floor_ratio (the time
+// over the floor's) and frame_share (over a display frame's).
+inline void MeasureFrames(benchmark::State& state, bool antialias,
+                          const std::function<void(cambrel::DrawingSurface&)>& draw) {
+  QImage image(Width, Height, QImage::Format_RGB32);
+  const double floor = FloorSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) Frame(image, antialias, draw);
+  const double each =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
+  state.counters["floor_ratio"] = each / floor;
+  state.counters["frame_share"] = each / FrameSeconds;
 }
 
 }  // namespace benchframe

@@ -29,8 +29,6 @@ using namespace cambrel;
 
 namespace {
 
-using benchframe::FloorSeconds;
-using benchframe::FrameSeconds;
 using benchframe::Height;
 using benchframe::Width;
 
@@ -85,14 +83,7 @@ struct Scene {
 
 void Measure(benchmark::State& state, bool antialias, const std::function<void(DrawingSurface&, Scene&)>& draw) {
   Scene scene;
-  QImage image(Width, Height, QImage::Format_RGB32);
-  const double floor = FloorSeconds();
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchframe::Frame(image, antialias, [&](DrawingSurface& s) { draw(s, scene); });
-  const double each =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
-  state.counters["floor_ratio"] = each / floor;
-  state.counters["frame_share"] = each / FrameSeconds;
+  benchframe::MeasureFrames(state, antialias, [&](DrawingSurface& s) { draw(s, scene); });
 }
 
 void BM_Floor(benchmark::State& state) {

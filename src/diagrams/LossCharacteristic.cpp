@@ -114,6 +114,31 @@ TMinLossPoint SecondaryMinLossPoint(const MapModel& m, int line) {
   return MinLossOn(m, line, m.GridPressureRatio2, m.GridSpecificWork2);
 }
 
+bool LossFrameOf(const MapModel& m, int variant, bool primary, bool relativize, TLossFrame& f) {
+  f = TLossFrame{};
+  f.Variant = variant;
+  f.Primary = primary;
+  f.Scales = CoefficientScales(m);
+  if (relativize && variant == 2) {
+    f.YRef = 1 - m.RefPressureRatio / PressureRatioFromWork(m, 1.0, m.RefWork);
+  } else if (relativize && (variant == 3 || variant == 4)) {
+    f.XRef = m.RefMassFlow;
+    f.YRef = m.RefWork / m.RefSpeed * (variant == 4 ? m.RefMassFlow : 1.0);
+  }
+  return FrameDefined(m, f, relativize);
+}
+
+bool LossFrameOfLine(const MapModel& m, TLossFrame& f, int line) {
+  if (!UsesMinLoss(f.Variant)) return true;
+  const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
+  if (line < 1 || line > ns) return false;
+  const TMinLossPoint p = f.Primary ? MinLossPoint(m, line) : SecondaryMinLossPoint(m, line);
+  f.MinLoss = p.MinLoss * f.Scales.Work;
+  f.PsiMin = p.WorkCoeff * f.Scales.Work;
+  f.PhiMin = p.FlowCoeff * f.Scales.Flow;
+  return p.Found;
+}
+
 TLossInput LossGridInput(const MapModel& m, bool primary, int line, int beta) {
   const LossSources src = SourcesOf(m, primary);
   TLossInput p{m.GridMassFlow[line][beta], (*src.gridPR)[line][beta], (*src.gridEff)[line][beta],
@@ -183,21 +208,13 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
   const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
   const int first = std::max<int>(args.FirstLine, 1), last = std::min<int>(args.LastLine, ns);
   TLossFrame f;
-  f.Variant = args.Variant;
-  f.Primary = args.Map == 1;
-  f.Scales = CoefficientScales(m);
+  const bool defined = LossFrameOf(m, args.Variant, args.Map == 1, args.Relativize, f);
   const LossSources src = SourcesOf(m, f.Primary);
   Titles titles = TitlesOf(f.Variant);
 
   if (args.Relativize && f.Variant >= 2 && f.Variant <= 4) {
     Relative(titles.y);
-    if (f.Variant == 2) {
-      f.YRef = 1 - m.RefPressureRatio / PressureRatioFromWork(m, 1.0, m.RefWork);
-    } else {
-      Relative(titles.x);
-      f.XRef = m.RefMassFlow;
-      f.YRef = m.RefWork / m.RefSpeed * (f.Variant == 4 ? m.RefMassFlow : 1.0);
-    }
+    if (f.Variant != 2) Relative(titles.x);
     if (args.InitializePic) {
       if (f.Variant == 2)
         ranges.XMin = -0.1, ranges.XMax = 1.1, ranges.YMin = 0, ranges.YMax = 2.0;
@@ -213,7 +230,7 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
   a.YTitle = titles.y;
   a.FirstLine = static_cast<std::uint8_t>(first);
   a.LastLine = static_cast<std::uint8_t>(last);
-  if (!FrameDefined(m, f, args.Relativize) || first > last) {
+  if (!defined || first > last) {
     a.FirstLine = a.LastLine = 0;
     Diagram(canvas, ps, m, a);
     ranges.XMin = a.XMin, ranges.XMax = a.XMax, ranges.YMin = a.YMin, ranges.YMax = a.YMax;

@@ -37,6 +37,16 @@ struct TLossFrame {
   double MinLoss = 0, PsiMin = 0, PhiMin = 0;
 };
 
+// The frame of a variant for the primary or the secondary map, with the
+// divisors of relative values when relativize is set; false where the
+// picture can draw its frame only (the scales or reference values the
+// variant divides by are missing, or the variant is not 1..5).
+bool LossFrameOf(const MapModel& m, int variant, bool primary, bool relativize, TLossFrame& f);
+// The min-loss values of speed line `line` into the frame, for the variants
+// measured against them (others need nothing); false when the line has no
+// min-loss point.
+bool LossFrameOfLine(const MapModel& m, TLossFrame& f, int line);
+
 // One map point of a speed line of speed `speed`: corrected flow, pressure
 // ratio, efficiency, specific work and beta, as the variant reads them.
 struct TLossInput {

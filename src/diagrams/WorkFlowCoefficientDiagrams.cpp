@@ -15,68 +15,62 @@
 
 namespace cambrel {
 
-namespace {
-
-constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
-
-enum class Coefficients { WorkOverFlow, WorkPerFlow, WorkOverInverseFlow };
-
-struct CoefficientFrame {
-  Coefficients kind = Coefficients::WorkOverFlow;
-  bool isentropic = false;
-  TCoefficientScales scales;
-  double workScale = 0;
-};
-
-bool FrameDefined(const CoefficientFrame& f) {
+bool CoefficientFrameDefined(const TCoefficientFrame& f) {
   if (!f.scales.FlowDefined || !f.scales.WorkDefined) return false;
-  return !f.isentropic || f.kind == Coefficients::WorkOverFlow || f.scales.IsentropicDefined;
+  return !f.isentropic || f.kind == CoefficientPicture::WorkOverFlow || f.scales.IsentropicDefined;
 }
 
-// One map point of a line of speed `speed` in the picture's coordinates;
-// false when not finite.
-bool CoefficientPoint(const MapModel& m, const CoefficientFrame& f, double speed, double flow, double pressureRatio,
+TCoefficientFrame CoefficientFrameOf(const MapModel& m, CoefficientPicture kind, bool isentropic) {
+  TCoefficientFrame f;
+  f.kind = kind;
+  f.isentropic = isentropic;
+  f.scales = CoefficientScales(m);
+  f.workScale = isentropic && kind != CoefficientPicture::WorkOverFlow ? f.scales.IsentropicWork : f.scales.Work;
+  return f;
+}
+
+bool CoefficientPoint(const MapModel& m, const TCoefficientFrame& f, double speed, double flow, double pressureRatio,
                       double work, double& x, double& y) {
   const double h = f.isentropic ? WorkFromPressureRatio(m, pressureRatio, 1.0) : work;
   // The axial velocity once: phi = v / N x Flow, 1/phi = N / v x InverseFlow.
   const double v = AxialVelocityFromFlow(m, flow);
-  if (f.kind == Coefficients::WorkOverFlow)
+  if (f.kind == CoefficientPicture::WorkOverFlow)
     x = v / speed * f.scales.Flow;
   else
     x = speed / v * f.scales.InverseFlow;
-  if (f.kind == Coefficients::WorkPerFlow)
+  if (f.kind == CoefficientPicture::WorkPerFlow)
     y = h / (v * speed) * f.workScale / f.scales.Flow;
   else
     y = WorkCoefficient(h, speed, f.workScale);
   return std::isfinite(x) && std::isfinite(y);
 }
 
+namespace {
+
+constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
+
 struct CoefficientTitles {
   std::string x, y;
   const char* speedWord = "speed = ";
 };
 
-CoefficientTitles TitlesOf(Coefficients kind, bool isentropic) {
+CoefficientTitles TitlesOf(CoefficientPicture kind, bool isentropic) {
   const std::string work = isentropic ? "Isentropic Work Coefficient #$Y#\xA7is" : "Work Coefficient #$Y";
   switch (kind) {
-    case Coefficients::WorkOverFlow: return {"Flow Coefficient #$F", work};
-    case Coefficients::WorkPerFlow: return {"1/#$F", isentropic ? "#$Y#\xA7is#/#$F" : "#$Y#/#$F", "Speed = "};
-    case Coefficients::WorkOverInverseFlow: return {"1/#$F", work};
+    case CoefficientPicture::WorkOverFlow: return {"Flow Coefficient #$F", work};
+    case CoefficientPicture::WorkPerFlow: return {"1/#$F", isentropic ? "#$Y#\xA7is#/#$F" : "#$Y#/#$F", "Speed = "};
+    case CoefficientPicture::WorkOverInverseFlow: return {"1/#$F", work};
   }
   return {};
 }
 
 void DrawCoefficients(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TMapPictureArgs& args,
-                      double& xMin, double& xMax, double& yMin, double& yMax, Coefficients kind) {
+                      double& xMin, double& xMax, double& yMin, double& yMax, CoefficientPicture kind) {
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
   const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
   const int first = std::max<int>(args.FirstLine, 1), last = std::min<int>(args.LastLine, ns);
   const bool primary = args.Map == 1;
-  CoefficientFrame f;
-  f.kind = kind;
-  f.isentropic = args.Isentropic;
-  f.scales = CoefficientScales(m);
-  f.workScale = f.isentropic && kind != Coefficients::WorkOverFlow ? f.scales.IsentropicWork : f.scales.Work;
+  const TCoefficientFrame f = CoefficientFrameOf(m, kind, args.Isentropic);
   const CoefficientTitles titles = TitlesOf(kind, f.isentropic);
   const TMapMatrix& gridPR = primary ? m.GridPressureRatio : m.GridPressureRatio2;
   const TMapMatrix& gridWork = primary ? m.GridSpecificWork : m.GridSpecificWork2;
@@ -89,7 +83,7 @@ void DrawCoefficients(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
   a.XMin = xMin, a.XMax = xMax, a.YMin = yMin, a.YMax = yMax;
   a.XTitle = titles.x;
   a.YTitle = titles.y;
-  if (!FrameDefined(f) || first > last) {
+  if (!CoefficientFrameDefined(f) || first > last) {
     Diagram(canvas, ps, m, a);
     xMin = a.XMin, xMax = a.XMax, yMin = a.YMin, yMax = a.YMax;
     return;
@@ -144,21 +138,21 @@ void WorkFlowCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const Ma
                                 const TMapPictureArgs& args, TRanges ranges) {
   (void)texts;  // the coefficient titles are the pictures' own
   DrawCoefficients(canvas, ps, m, args, ranges.XMin, ranges.XMax, ranges.YMin, ranges.YMax,
-                   Coefficients::WorkOverFlow);
+                   CoefficientPicture::WorkOverFlow);
 }
 
 void WorkPerFlowCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                                    const TMapPictureArgs& args, TRangeRefs ranges) {
   (void)texts;
   DrawCoefficients(canvas, ps, m, args, ranges.XMin, ranges.XMax, ranges.YMin, ranges.YMax,
-                   Coefficients::WorkPerFlow);
+                   CoefficientPicture::WorkPerFlow);
 }
 
 void WorkOverInverseFlowCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
                                            const TAxisTexts& texts, const TMapPictureArgs& args, TRangeRefs ranges) {
   (void)texts;
   DrawCoefficients(canvas, ps, m, args, ranges.XMin, ranges.XMax, ranges.YMin, ranges.YMax,
-                   Coefficients::WorkOverInverseFlow);
+                   CoefficientPicture::WorkOverInverseFlow);
 }
 
 }  // namespace cambrel

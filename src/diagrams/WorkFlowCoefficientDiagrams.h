@@ -10,11 +10,33 @@
 // whose scales exist the frame only is drawn; a point that is not finite (a
 // speed of 0, an axial velocity of 0 over 1/phi) is left out.
 
+#include "diagrams/CoefficientScales.h"
 #include "diagrams/MapPictureArgs.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
 
 namespace cambrel {
+
+// The three pictures: psi over phi, psi/phi over 1/phi, psi over 1/phi.
+enum class CoefficientPicture { WorkOverFlow, WorkPerFlow, WorkOverInverseFlow };
+
+// How a picture computes its points: the scales at the reference point and
+// the work scale of psi or psi_is.
+struct TCoefficientFrame {
+  CoefficientPicture kind = CoefficientPicture::WorkOverFlow;
+  bool isentropic = false;
+  TCoefficientScales scales;
+  double workScale = 0;
+};
+
+TCoefficientFrame CoefficientFrameOf(const MapModel& m, CoefficientPicture kind, bool isentropic);
+// Whether the scales the picture divides by exist.
+bool CoefficientFrameDefined(const TCoefficientFrame& f);
+
+// The point formula, shared with the cycle overlay: one map point of a line
+// of speed `speed` in the picture's coordinates; false when not finite.
+bool CoefficientPoint(const MapModel& m, const TCoefficientFrame& f, double speed, double flow, double pressureRatio,
+                      double work, double& x, double& y);
 
 // psi or psi_is over phi; the requested ranges are taken by value (the
 // caller's stay as they were). In the isentropic picture psi_is is scaled as

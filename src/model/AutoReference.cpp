@@ -15,9 +15,9 @@ namespace {
 // whose peak efficiency comes within 10 % of the map's best, then further down
 // while the flow per speed at the middle beta line keeps growing and the flow
 // stays within 5 % of the top line's.
-int ChooseReferenceLine(const MapModel& m, int ns, int nb, double overallPeak) {
+int ChooseReferenceLine(const MapModel& m, int ns, int nb, const LinePeakEfficiencies& peaks) {
   int s = ns;
-  while (s > ns / 2 && !(m.PeakEfficiencyOfLine[s] > 0.9 * overallPeak)) --s;
+  while (s > ns / 2 && !(peaks.Efficiency[s] > 0.9 * peaks.OverallPeak)) --s;
 
   const int mid = nb / 2;
   double flowPerSpeed = -1e30;
@@ -38,9 +38,7 @@ int ChooseReferenceLine(const MapModel& m, int ns, int nb, double overallPeak) {
 
 }  // namespace
 
-bool AutoReferencePoint(MapModel& m, bool autoSelect, std::uint8_t& refLine, double& flowPerSpeed, double& speed,
-                        double& massFlow, double& efficiency, double& pressureRatio, double& work,
-                        double& isentropicWork) {
+bool ChooseAutoReferencePoint(const MapModel& m, bool autoSelect, std::uint8_t refLine, AutoReferenceChoice& choice) {
   const int ns = m.NumSpeedLines;
   const int nb = m.NumBetaLines;
   if (ns < 3 || ns > MaxLines || nb < 3 || nb > MaxPoints) return false;
@@ -51,20 +49,17 @@ bool AutoReferencePoint(MapModel& m, bool autoSelect, std::uint8_t& refLine, dou
 
   // The grid is absolute here: the reference point is chosen before anything
   // can be shown relative to it.
-  Parameter_Values peakBeta{};
-  double overallPeak = 0;
-  PeakEfficiencyPerLine(m, peakBeta, overallPeak, false);
+  const LinePeakEfficiencies peaks = FindPeakEfficiencyPerLine(m, false);
+  const int r = choose ? ChooseReferenceLine(m, ns, nb, peaks) : refLine;
+  choice.Line = static_cast<std::uint8_t>(r);
 
-  const int r = choose ? ChooseReferenceLine(m, ns, nb, overallPeak) : refLine;
-  refLine = static_cast<std::uint8_t>(r);
-
-  const double beta = peakBeta[r];
+  const double beta = peaks.Beta[r];
   const int kPeak = static_cast<int>(std::clamp<std::int64_t>(Trunc((nb - 1) * beta) + 1, 1, nb));
-  flowPerSpeed = m.GridMassFlow[r][kPeak] / static_cast<double>(m.SpeedValues[r]);
+  choice.FlowPerSpeed = m.GridMassFlow[r][kPeak] / static_cast<double>(m.SpeedValues[r]);
 
   const double edge = 1.0 / (nb - 1);
-  for (int i = 1; i <= ns; ++i) m.PeakEfficiencyBeta[i] = static_cast<float>(std::clamp<double>(peakBeta[i], edge, 1 - edge));
-  m.RefValuesComputed = true;
+  choice.PeakBeta = {};
+  for (int i = 1; i <= ns; ++i) choice.PeakBeta[i] = static_cast<float>(std::clamp<double>(peaks.Beta[i], edge, 1 - edge));
 
   // A peak on the last beta line is the end of the last pair, not the start
   // of a pair beyond the grid.
@@ -74,13 +69,37 @@ bool AutoReferencePoint(MapModel& m, bool autoSelect, std::uint8_t& refLine, dou
     const double lower = g[r][k];
     return lower + (static_cast<double>(g[r][k + 1]) - lower) * w;
   };
-  speed = m.SpeedValues[r];
-  massFlow = at(m.GridMassFlow);
-  efficiency = at(m.GridEfficiency);
-  pressureRatio = at(m.GridPressureRatio);
-  work = at(m.GridSpecificWork);
-  m.RefWorkPerSpeed = at(m.GridTorque);
-  isentropicWork = WorkFromPressureRatio(m, pressureRatio, 1.0);
+  choice.Speed = m.SpeedValues[r];
+  choice.MassFlow = at(m.GridMassFlow);
+  choice.Efficiency = at(m.GridEfficiency);
+  choice.PressureRatio = at(m.GridPressureRatio);
+  choice.Work = at(m.GridSpecificWork);
+  choice.WorkPerSpeed = at(m.GridTorque);
+  choice.IsentropicWork = WorkFromPressureRatio(m, choice.PressureRatio, 1.0);
+  return true;
+}
+
+bool AutoReferencePoint(MapModel& m, bool autoSelect, std::uint8_t& refLine, double& flowPerSpeed, double& speed,
+                        double& massFlow, double& efficiency, double& pressureRatio, double& work,
+                        double& isentropicWork) {
+  AutoReferenceChoice c;
+  if (!ChooseAutoReferencePoint(m, autoSelect, refLine, c)) return false;
+  // The peak search of the kept form leaves the peaks and the parabola flag
+  // in the model, as every caller of it expects.
+  Parameter_Values peakBeta{};
+  double overallPeak = 0;
+  PeakEfficiencyPerLine(m, peakBeta, overallPeak, false);
+  for (int i = 1; i <= m.NumSpeedLines; ++i) m.PeakEfficiencyBeta[i] = c.PeakBeta[i];
+  m.RefValuesComputed = true;
+  m.RefWorkPerSpeed = c.WorkPerSpeed;
+  refLine = c.Line;
+  flowPerSpeed = c.FlowPerSpeed;
+  speed = c.Speed;
+  massFlow = c.MassFlow;
+  efficiency = c.Efficiency;
+  pressureRatio = c.PressureRatio;
+  work = c.Work;
+  isentropicWork = c.IsentropicWork;
   return true;
 }
 

@@ -8,7 +8,24 @@
 
 namespace cambrel {
 
+// What the automatic choice finds, without writing the model.
+struct AutoReferenceChoice {
+  std::uint8_t Line = 0;    // the reference speed line
+  double FlowPerSpeed = 0;  // at the line's peak-efficiency beta line
+  double Speed = 0, MassFlow = 0, Efficiency = 0, PressureRatio = 0, Work = 0, IsentropicWork = 0;
+  double WorkPerSpeed = 0;
+  // Each line's peak beta, kept off the outermost beta lines.
+  Parameter_Values PeakBeta{};
+};
+
 // Chooses the reference line (when autoSelect is set or refLine is 0; a line
+// of speed 1.0 or 100 always wins) and the grid values at its efficiency
+// peak, linear between the two bracketing beta lines. False unless the grid
+// has at least three speed lines of nonzero speed and at least three beta
+// lines (and a given refLine is one of the lines).
+bool ChooseAutoReferencePoint(const MapModel& m, bool autoSelect, std::uint8_t refLine, AutoReferenceChoice& choice);
+
+// The same choice kept: chooses the reference line (when autoSelect is set or refLine is 0; a line
 // of speed 1.0 or 100 always wins) and returns the grid values at its
 // efficiency peak, linear between the two bracketing beta lines. Also sets
 // RefWorkPerSpeed, RefValuesComputed, PeakEfficiencyOfLine and

@@ -7,31 +7,26 @@
 
 namespace cambrel {
 
-void PeakEfficiencyPerLine(MapModel& m, Parameter_Values& peakBeta, double& overallPeak, bool gridRelative) {
+LinePeakEfficiencies FindPeakEfficiencyPerLine(const MapModel& m, bool gridRelative) {
+  LinePeakEfficiencies out;
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
   const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
   const double threshold = gridRelative ? 0.001 : 1.001;
   auto relativeBeta = [nb](int j) { return nb > 1 ? static_cast<double>(j - 1) / (nb - 1) : 0.0; };
   const TMapMatrix& eff = m.GridEfficiency;
-  overallPeak = 0;
   for (int i = 1; i <= ns; ++i) {
-    m.PeakEfficiencyOfLine[i] = 0;
     int k = 0;
     for (int j = 1; j <= nb; ++j) {
       const double e = eff[i][j];
       if (!(m.GridPressureRatio[i][j] > threshold) || IsMissingEfficiency(e)) continue;
-      if (e > m.PeakEfficiencyOfLine[i]) {
-        m.PeakEfficiencyOfLine[i] = static_cast<float>(e);
+      if (e > out.Efficiency[i]) {
+        out.Efficiency[i] = static_cast<float>(e);
         k = j;
-        peakBeta[i] = static_cast<float>(relativeBeta(j));
+        out.Beta[i] = static_cast<float>(relativeBeta(j));
       }
-      if (e > overallPeak) overallPeak = e;
+      if (e > out.OverallPeak) out.OverallPeak = e;
     }
-    if (k == 0) {
-      peakBeta[i] = 0;  // no node qualifies: no stale beta from an earlier call
-      continue;
-    }
-    if (nb < 3) continue;
+    if (k == 0 || nb < 3) continue;
 
     // The peak and its neighbours, moved inward at the ends of the line.
     int k0 = k - 1, k1 = k, k2 = k + 1;
@@ -42,13 +37,26 @@ void PeakEfficiencyPerLine(MapModel& m, Parameter_Values& peakBeta, double& over
     std::uint8_t flag = 0;
     ParabolaThrough3Points(a, b, c, m.BetaValues[k0], eff[i][k0], m.BetaValues[k1], eff[i][k1], m.BetaValues[k2],
                            eff[i][k2], flag);
-    m.LastErrorCode = flag;
+    out.ParabolaFitted = true;
+    out.ParabolaFlag = flag;
     double beta = (a != 0) ? -b / (2 * a) : relativeBeta(k1);
     if (!std::isfinite(beta)) beta = relativeBeta(k1);
     beta = std::clamp(beta, static_cast<double>(m.BetaValues[k0]), static_cast<double>(m.BetaValues[k2]));
-    peakBeta[i] = static_cast<float>(beta);
-    m.PeakEfficiencyOfLine[i] = static_cast<float>((a * beta + b) * beta + c);
+    out.Beta[i] = static_cast<float>(beta);
+    out.Efficiency[i] = static_cast<float>((a * beta + b) * beta + c);
   }
+  return out;
+}
+
+void PeakEfficiencyPerLine(MapModel& m, Parameter_Values& peakBeta, double& overallPeak, bool gridRelative) {
+  const LinePeakEfficiencies peaks = FindPeakEfficiencyPerLine(m, gridRelative);
+  const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
+  for (int i = 1; i <= ns; ++i) {
+    peakBeta[i] = peaks.Beta[i];
+    m.PeakEfficiencyOfLine[i] = peaks.Efficiency[i];
+  }
+  overallPeak = peaks.OverallPeak;
+  if (peaks.ParabolaFitted) m.LastErrorCode = peaks.ParabolaFlag;
 }
 
 LinePeakValues LinePeaks(const MapModel& m, const TMapMatrix& flow, const TMapMatrix& efficiency,

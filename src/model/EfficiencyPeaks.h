@@ -11,13 +11,25 @@
 
 namespace cambrel {
 
+// Each grid speed line's efficiency peak, found without writing the model.
+struct LinePeakEfficiencies {
+  Parameter_Values Beta{};        // relative beta 0..1 of the peak
+  Parameter_Values Efficiency{};  // the peak efficiency
+  double OverallPeak = 0;         // the largest unrefined efficiency of the map
+  bool ParabolaFitted = false;    // some peak was refined by a parabola
+  std::uint8_t ParabolaFlag = 0;  // the flag of the last parabola fitted
+};
+
 // Per grid speed line: the largest GridEfficiency among the nodes whose
-// pressure ratio exceeds 1.001 (0.001 for a relative grid), its relative beta
-// (j - 1)/(NB - 1) into peakBeta, refined by the vertex of the parabola through
-// the peak and its two neighbours when the middle one of these is a maximum.
-// The line's peak efficiency goes to PeakEfficiencyOfLine, the largest
-// unrefined efficiency of the map to overallPeak, the parabola's flag to
-// LastErrorCode. A line without a qualifying node gets peak 0 and beta 0.
+// pressure ratio exceeds 1.001 (0.001 for a relative grid) and its relative
+// beta (j - 1)/(NB - 1), refined by the vertex of the parabola through the
+// peak and its two neighbours when the middle one of these is a maximum. A
+// line without a qualifying node gets peak 0 and beta 0.
+LinePeakEfficiencies FindPeakEfficiencyPerLine(const MapModel& m, bool gridRelative);
+
+// The same, kept in the model: the peak betas into peakBeta, the peaks into
+// PeakEfficiencyOfLine, the overall peak into overallPeak and the last
+// parabola's flag into LastErrorCode.
 void PeakEfficiencyPerLine(MapModel& m, Parameter_Values& peakBeta, double& overallPeak, bool gridRelative);
 
 // Flow and pressure ratio of each line's efficiency peak: the peak-efficiency

@@ -40,6 +40,19 @@ TEST(Lines, DrawLineRoundsHalfToEven) {
   EXPECT_EQ(canvas.PenPos().x, 3);
 }
 
+TEST(Lines, PenStyleIsSetOrRecorded) {
+  TPlotState ps = Recording();
+  RecordingSurface canvas;
+  for (PenStyle style : {PenStyle::Dot, PenStyle::Dash, PenStyle::Solid}) PlotPenStyle(canvas, ps, style);
+  EXPECT_EQ(ps.PlotCommandList, (Texts{"PS:psDot", "PS:psDash", "PS:psSolid"}));
+  EXPECT_EQ(canvas.CurrentPenStyle(), PenStyle::Solid);
+
+  ps.RecordPlotCommands = false;
+  PlotPenStyle(canvas, ps, PenStyle::Dot);
+  EXPECT_EQ(canvas.CurrentPenStyle(), PenStyle::Dot);
+  EXPECT_EQ(ps.PlotCommandList.size(), 3u);
+}
+
 TEST(Lines, DashesAreStretchedToFillTheSegment) {
   // 45 = 3 x (10 + 5): 4 dashes of 7.5 and gaps of 3.75, half a gap in.
   const Texts expected = {"MT:2;0",  "LT:9;0",  "MT:13;0", "LT:21;0", "MT:24;0",

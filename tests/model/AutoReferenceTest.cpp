@@ -123,3 +123,26 @@ TEST(AutoReferencePoint, RefusesAGridItCannotUse) {
     EXPECT_FALSE(m->RefValuesComputed);
   }
 }
+
+TEST(ChooseAutoReferencePoint, FindsWhatTheKeptFormKeepsAndWritesNothing) {
+  auto m = ReferenceGrid();
+  m->LastErrorCode = 7;
+  m->PeakEfficiencyBeta.fill(0.25f);
+  AutoReferenceChoice c;
+  ASSERT_TRUE(ChooseAutoReferencePoint(*m, true, 0, c));
+  EXPECT_EQ(m->PeakEfficiencyBeta, [] { Parameter_Values v; v.fill(0.25f); return v; }());
+  EXPECT_EQ(m->PeakEfficiencyOfLine, Parameter_Values{});
+  EXPECT_EQ(m->RefWorkPerSpeed, 0);
+  EXPECT_EQ(m->LastErrorCode, 7);
+  EXPECT_FALSE(m->RefValuesComputed);
+
+  Reference r;
+  ASSERT_TRUE(Choose(*m, r));
+  EXPECT_EQ(c.Line, r.line);
+  EXPECT_EQ(c.FlowPerSpeed, r.flowPerSpeed);
+  EXPECT_EQ(c.MassFlow, r.flow);
+  EXPECT_EQ(c.Efficiency, r.eff);
+  EXPECT_EQ(c.IsentropicWork, r.isentropicWork);
+  EXPECT_EQ(c.WorkPerSpeed, m->RefWorkPerSpeed);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(c.PeakBeta[i], m->PeakEfficiencyBeta[i]) << i;
+}

@@ -150,6 +150,27 @@ const std::vector<Picture>& Pictures() {
       {"psi-inverse-phi", "psi over 1/phi (--isentropic)", &DrawPsiInversePhiPicture, true, true},
       {"psi-lines", "flow coefficient over speed, lines of constant work coefficient", &DrawPsiLinesPicture, true,
        true},
+      // Always relative to the reference point: it reads the absolute grid.
+      {"characteristica", "map characteristica over rel flow (--variant 1, --circle F) or rel speed (2)",
+       &DrawCharacteristicaPicture, true, true, true},
+      {"bypass-ratio", "secondary/primary pressure ratio (--variant 1) or work (2) over bypass ratio",
+       &DrawBypassRatioPicture, true, true},
+      {"backbone", "the min-loss backbone: loss & loading (--variant 1, --line K) or Vax/N (0)", &DrawBackbonePicture,
+       true, true},
+      {"exit-flow", "exit corrected flow over flow (--secondary: the secondary stream)", &DrawExitFlowPicture, true,
+       true},
+      {"exit-flow-pr", "exit corrected flow over pressure ratio (--secondary)", &DrawExitFlowPressureRatioPicture,
+       true, true},
+      {"eff-flow", "efficiency over flow (--mach, --flowcoeff, --line K)", &DrawEfficiencyFlowPicture, true, true},
+      {"eff-work", "efficiency over specific work (--workcoeff)", &DrawEfficiencyWorkPicture, true, true},
+      {"eff-pr", "pressure ratio over efficiency", &DrawEfficiencyPressureRatioPicture, true, true},
+      {"work-flow", "specific work over flow (--mach: over Mach number)", &DrawWorkOverFlowPicture, true, true},
+      {"work-pr", "specific work over pressure ratio, with the isentropic work", &DrawWorkOverPressureRatioPicture,
+       true, true},
+      {"pressure-rise-coeff", "(P/P - 1)/W^2 over 1/phi", &DrawPressureRiseCoefficientPicture, true, true},
+      {"torque-coeff", "H/(N Flow) over 1/phi", &DrawTorqueCoefficientPicture, true, true},
+      {"cycle-deviations", "the cycle points' deviations from the map (--variant 1|2, --line K)",
+       &DrawCycleDeviationsPicture, true, true},
   };
   return pictures;
 }

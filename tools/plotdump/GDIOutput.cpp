@@ -31,7 +31,10 @@ QImage OnScreen(const GDIPicture& picture, const PictureInput& input, const Outp
     GDIGraphics g{&s, ps, gs, PicturesOf(input)};
     const double bottom = files.height - PageStampStrip(files.height);
     const auto start = std::chrono::steady_clock::now();
-    for (int k = 0; k < repeat; ++k) picture.Draw(g, TRectF{0, 0, static_cast<double>(files.width), bottom}, input);
+    for (int k = 0; k < repeat; ++k) {
+      picture.Draw(g, TRectF{0, 0, static_cast<double>(files.width), bottom}, input);
+      if (input.GDIAfter) input.GDIAfter(g);
+    }
     if (repeat > 1) {
       const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
       std::printf("time png %.9g ms\n", spent.count() / repeat);
@@ -65,6 +68,7 @@ int WriteGDIPicture(const GDIPicture& picture, const PictureInput& input, const 
     if (!PrintGDIPicture(printer, gs, [&](DrawingSurface& s, double left, double top, double right, double bottom) {
           GDIGraphics g{&s, ps, gs, PicturesOf(input)};
           picture.Draw(g, TRectF{left, top, right, bottom}, input);
+          if (input.GDIAfter) input.GDIAfter(g);
         })) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", files.pdf.c_str());
       ++failures;
@@ -81,6 +85,7 @@ int WriteGDIPicture(const GDIPicture& picture, const PictureInput& input, const 
           TRectF inside = page;
           inside.Bottom -= PageStampStrip(DefaultMetafilePageHeight);
           picture.Draw(g, inside, input);
+          if (input.GDIAfter) input.GDIAfter(g);
         });
     if (!SaveMetafile(bytes, files.wmf)) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", files.wmf.c_str());

@@ -1,4 +1,5 @@
-// The diagrams over the speed lines of the grid in plotdump: drawn as the
+// The diagrams over the speed lines of the grid in plotdump (among them the
+// work and coefficient pictures): drawn as the
 // picture collection draws them, on a first drawing with the plot state's
 // requested ranges.
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include "diagrams/ConstantWorkCoefficientLines.h"
 #include "diagrams/LossCharacteristic.h"
 #include "diagrams/SpeedTrendDiagrams.h"
+#include "diagrams/WorkDiagrams.h"
 #include "diagrams/WorkFlowCoefficientDiagrams.h"
 #include "drawing/core/Diagram.h"
 #include "tools/plotdump/Pictures.h"
@@ -44,6 +46,17 @@ void Trend(TrendRoutine routine, DrawingSurface& canvas, TPlotState& ps, const P
            const PictureInput& input) {
   if (!input.Map || !input.AxisTexts) return;
   routine(canvas, ps, *input.Map, *input.AxisTexts, ArgsOf(*input.Map, page, input), RequestedRanges(ps));
+}
+
+// The work pictures: --mach chooses the Mach number.
+using WorkRoutine = void (*)(DrawingSurface&, TPlotState&, const MapModel&, const TAxisTexts&, const TMapPictureArgs&,
+                             const TRanges&);
+
+void DrawWork(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, const PictureInput& input,
+              WorkRoutine routine) {
+  if (!input.Map || !input.AxisTexts) return;
+  ps.PlotOverMachNumber = input.OverMach;
+  routine(canvas, ps, *input.Map, *input.AxisTexts, ArgsOf(*input.Map, page, input), {});
 }
 
 }  // namespace
@@ -103,5 +116,22 @@ void DrawPsiLinesPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect&
     input.Report->Levels.assign(report.Levels.Value.begin() + 1,
                                 report.Levels.Value.begin() + 1 + report.Levels.Count);
 }
+
+void DrawWorkOverFlowPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, const PictureInput& input) {
+  DrawWork(canvas, ps, page, input, WorkOverFlowDiagram);
+}
+void DrawWorkOverPressureRatioPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page,
+                                      const PictureInput& input) {
+  DrawWork(canvas, ps, page, input, WorkOverPressureRatioDiagram);
+}
+void DrawPressureRiseCoefficientPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page,
+                                        const PictureInput& input) {
+  DrawWork(canvas, ps, page, input, PressureRiseCoefficientDiagram);
+}
+void DrawTorqueCoefficientPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page,
+                                  const PictureInput& input) {
+  DrawWork(canvas, ps, page, input, TorqueCoefficientDiagram);
+}
+
 
 }  // namespace plotdump

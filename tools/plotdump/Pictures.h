@@ -3,10 +3,12 @@
 // rectangle given, through the drawing layer only.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "drawing/core/DrawingSurface.h"
+#include "drawing/core/GDIState.h"
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
@@ -20,6 +22,7 @@ struct PageRect {
 // What a picture found out, for plotdump to print.
 struct PictureReport {
   std::vector<double> Levels;  // the contour levels drawn
+  std::vector<double> Characteristics;  // the characteristica's six values
 };
 
 // What a picture may draw besides its own demonstration data.
@@ -45,7 +48,13 @@ struct PictureInput {
   // --relativized for a picture that shows relative values itself (the grid
   // then stays absolute).
   bool Relativize = false;
+  bool OverCoefficient = false;     // --flowcoeff, --workcoeff
+  double CircleFactor = 1;          // --circle: the characteristica's reference-circle factor
   PictureReport* Report = nullptr;
+  // Drawn after the picture, in its scale, on either layer: the cycle
+  // overlay and the reference marker.
+  std::function<void(cambrel::DrawingSurface&, cambrel::TPlotState&)> After;
+  std::function<void(cambrel::GDIGraphics&)> GDIAfter;
 };
 
 using PictureFunction = void (*)(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
@@ -106,6 +115,23 @@ void DrawPropellerMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotStat
 // it and the H/u² lines over it.
 void DrawBetaGridPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                          const PictureInput& input);
+// The map diagrams of one routine each, over the whole page.
+void DrawCharacteristicaPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                const PictureInput& input);
+void DrawBypassRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                            const PictureInput& input);
+void DrawBackbonePicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                         const PictureInput& input);
+void DrawExitFlowPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                         const PictureInput& input);
+void DrawExitFlowPressureRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                      const PictureInput& input);
+void DrawEfficiencyFlowPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                               const PictureInput& input);
+void DrawEfficiencyWorkPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                               const PictureInput& input);
+void DrawEfficiencyPressureRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps,
+                                        const PageRect& page, const PictureInput& input);
 
 // The diagrams over the speed lines of the grid: the pictures over speed
 // (trend-*), the loss and torque characteristics (loss, --variant 1..5), the
@@ -129,5 +155,21 @@ void DrawPsiInversePhiPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotSta
                               const PictureInput& input);
 void DrawPsiLinesPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                          const PictureInput& input);
+
+// The deviations of the cycle points (--cycle) from the map: --variant 1 the
+// efficiency, 2 the speed; --line marks the current line.
+void DrawCycleDeviationsPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                const PictureInput& input);
+
+// Specific work over flow (Mach number with --mach) and over pressure ratio,
+// the pressure-rise and torque coefficients over 1/phi.
+void DrawWorkOverFlowPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                             const PictureInput& input);
+void DrawWorkOverPressureRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                      const PictureInput& input);
+void DrawPressureRiseCoefficientPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps,
+                                        const PageRect& page, const PictureInput& input);
+void DrawTorqueCoefficientPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                  const PictureInput& input);
 
 }  // namespace plotdump

@@ -7,8 +7,9 @@
 //            [--coeffs PHI PSI] [--autoref] [--relativized] [--polytropic]
 //            [--mach] [--first N] [--last N] [--line K] [--secondary]
 //            [--variant N] [--contour 1|2|3|4] [--peakline] [--chokeline]
-//            [--nobetalines] [--printer] [--repeat N] [--help]
-//            [--isentropic]
+//            [--nobetalines] [--printer] [--repeat N] [--isentropic]
+//            [--flowcoeff] [--workcoeff] [--circle F]
+//            [--cycle FILE.CYC] [--overlay CODE] [--refmarker KIND] [--help]
 //
 // --gdi draws with the anti-aliased layer (no display list); --locale takes
 // the decimal separator of that locale as the system's (de_DE: a comma).
@@ -16,11 +17,13 @@
 // --smo) when there are any, as the program's automatic load does; the
 // reference point is the one the smooth lines carry, or with --autoref the
 // automatic choice. Prints "reference ..." once, "scale ..." per drawing and
-// the contour levels of the contours and contour-map pictures.
+// the contour levels of the contours and contour-map pictures and the
+// characteristica's values.
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPageSize>
 #include <QPrinter>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -38,7 +41,11 @@
 #include "drawing/qt/QtSurface.h"
 #include "drawing/core/GDITransforms.h"
 #include "drawing/core/PlotScale.h"
+#include "diagrams/CycleOverlay.h"
+#include "diagrams/PictureFormulas.h"
+#include "diagrams/ReferenceMarker.h"
 #include "model/AutoReference.h"
+#include "model/CycleDataFile.h"
 #include "model/AxisTexts.h"
 #include "model/BetaGrid.h"
 #include "model/MapFilesLoad.h"
@@ -54,7 +61,7 @@ namespace {
 
 struct Options {
   std::string picture = "demo";
-  std::string png, pdf, wmf, list, map, smo;
+  std::string png, pdf, wmf, list, map, smo, cycle;
   int grid = 1;
   bool spline = false;
   bool gdi = false;
@@ -62,8 +69,10 @@ struct Options {
   bool isentropic = false;
   bool peakline = false, chokeline = false, nobetalines = false;
   bool coeffsGiven = false;
-  double phi = 1, psi = 1;
+  bool overCoefficient = false;
+  double phi = 1, psi = 1, circle = 1;
   int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1;
+  int overlay = -1, refmarker = -1;  // -1: none
   std::string locale;
   std::string date = "2001-02-03";
   int width = 1600, height = 1000;
@@ -116,6 +125,13 @@ void PrintHelp(std::FILE* out) {
                "  --printer           draws as for the printer\n"
                "  --repeat N          draws N times and prints the mean time\n"
                "  --isentropic        the isentropic work coefficient\n"
+               "  --flowcoeff         efficiency over the flow coefficient\n"
+               "  --workcoeff         efficiency over the work coefficient\n"
+               "  --circle F          the characteristica's reference-circle factor (default 1)\n"
+               "  --cycle FILE.CYC    the cycle points, for --overlay and the cycle-deviations picture\n"
+               "  --overlay CODE      the cycle points over the picture in the axes of picture CODE\n"
+               "                      (100 and above: of the line --line K; with --gdi the smooth overlay)\n"
+               "  --refmarker KIND    the reference-point marker of KIND (0-5, 10) over the picture\n"
                "  --help              this list\n"
                "pictures:\n");
   for (const auto& p : plotdump::Pictures()) std::fprintf(out, "  %-19s %s\n", p.Name, p.Description);
@@ -149,6 +165,8 @@ bool Parse(int argc, char* argv[], Options& o) {
                  : a == "--peakline"    ? &o.peakline
                  : a == "--chokeline"   ? &o.chokeline
                  : a == "--nobetalines" ? &o.nobetalines
+                 : a == "--flowcoeff"   ? &o.overCoefficient
+                 : a == "--workcoeff"   ? &o.overCoefficient
                                         : nullptr;
     if (flag) {
       *flag = true;
@@ -161,12 +179,18 @@ bool Parse(int argc, char* argv[], Options& o) {
       i += 2;
       continue;
     }
+    if (a == "--circle") {
+      if (!Number(argv[++i], o.circle)) return false;
+      continue;
+    }
     int* count = a == "--first"     ? &o.first
                  : a == "--last"    ? &o.last
                  : a == "--line"    ? &o.line
                  : a == "--variant" ? &o.variant
                  : a == "--contour" ? &o.contour
                  : a == "--repeat"  ? &o.repeat
+                 : a == "--overlay" ? &o.overlay
+                 : a == "--refmarker" ? &o.refmarker
                                     : nullptr;
     if (count) {
       if (!Whole(argv[++i], *count)) return false;
@@ -181,6 +205,7 @@ bool Parse(int argc, char* argv[], Options& o) {
     else if (a == "--date") o.date = v;
     else if (a == "--map") o.map = v;
     else if (a == "--smo") o.smo = v;
+    else if (a == "--cycle") o.cycle = v;
     else if (a == "--locale") o.locale = v;
     else if (a == "--grid") {
       if (v != "0" && v != "1" && v != "2") return false;
@@ -193,6 +218,7 @@ bool Parse(int argc, char* argv[], Options& o) {
     }
   }
   if (o.gdi && !o.list.empty()) return false;  // the anti-aliased layer keeps no display list
+  if (o.overlay > 255 || o.refmarker > 255) return false;
   if (o.contour < 1 || o.contour > (o.gdi ? 3 : 4) || o.repeat < 1 || o.first < 0 || o.last < 0) return false;
   return !(o.png.empty() && o.pdf.empty() && o.wmf.empty() && o.list.empty());
 }
@@ -251,6 +277,63 @@ void SeatReferencePoint(const Options& o, MapModel& m) {
               m.RefPressureRatio, m.RefEfficiency, m.RefWork, m.RefMach);
 }
 
+// The cycle points, with their betas between the limit lines as the shaping
+// windows compute them when they open. Messages go to stderr.
+bool LoadCycleData(const std::string& file, MapModel& m) {
+  ScriptedPrompts prompts;
+  const std::int32_t error = ReadCycleData(file, m, prompts);
+  PrintMessages(prompts);
+  if (error != 0) {
+    std::fprintf(stderr, "plotdump: cannot read the cycle data %s (error %d)\n", file.c_str(), error);
+    return false;
+  }
+  m.CycleDataPresent = true;
+  const int count = std::min<int>(m.CyclePointCount, MaxPoints);
+  for (int i = 1; i <= count; ++i)
+    m.CycleBeta[i] = static_cast<float>(BetaBetweenLimitParabolas(m, m.CycleMassFlow[i], m.CyclePressureRatio[i]));
+  return true;
+}
+
+// The point formula of the picture drawn, where its axes are not plain
+// quantities of an operating point; null where the overlay code says enough.
+std::shared_ptr<TPointFormula> FormulaOf(const Options& o, const MapModel& m, const plotdump::PictureInput& input) {
+  if (o.picture == "exit-flow" || o.picture == "exit-flow-pr")
+    return std::make_shared<ExitFlowPictureFormula>(m, o.picture == "exit-flow-pr");
+  if (o.picture == "loss")
+    return std::make_shared<LossPictureFormula>(m, o.variant > 0 ? o.variant : 1, !o.secondary, input.Relativize);
+  const CoefficientPicture kind = o.picture == "psi-phi"       ? CoefficientPicture::WorkOverFlow
+                                  : o.picture == "psi-per-phi" ? CoefficientPicture::WorkPerFlow
+                                                               : CoefficientPicture::WorkOverInverseFlow;
+  if (o.picture == "psi-phi" || o.picture == "psi-per-phi" || o.picture == "psi-inverse-phi")
+    return std::make_shared<CoefficientPictureFormula>(m, kind, o.isentropic);
+  return nullptr;
+}
+
+// --overlay and --refmarker, drawn after the picture on its layer. The line
+// being edited is the smoothing windows' current line.
+void SetOverlays(const Options& o, MapModel& m, plotdump::PictureInput& input) {
+  if (o.line > 0) m.CurrentSpeedLine = static_cast<std::uint8_t>(std::min(o.line, 255));
+  const int overlay = o.overlay, marker = o.refmarker;
+  if (overlay < 0 && marker < 0) return;
+  TCycleOverlayArgs args;
+  args.Code = static_cast<std::uint8_t>(std::max(overlay, 0));
+  args.OnPrinter = o.printer;
+  args.Relative = input.GridRelative;
+  std::shared_ptr<TPointFormula> formula = FormulaOf(o, m, input);
+  args.Formula = formula.get();
+  // Code 8's betas, as the shaping windows keep them.
+  auto betas = std::make_shared<Parameter_Values>(m.CycleBeta);
+  args.Betas = betas.get();
+  input.After = [&m, args, formula, betas, overlay, marker](DrawingSurface& s, TPlotState& ps) {
+    if (overlay >= 0) DrawCycleDataPoints(s, ps, m, args);
+    if (marker >= 0) DrawReferencePoint(s, ps, m, static_cast<std::uint8_t>(marker));
+  };
+  input.GDIAfter = [&m, args, formula, betas, overlay, marker](GDIGraphics& g) {
+    if (overlay >= 0) GDIDrawCycleDataPoints(g, m, args);
+    if (marker >= 0) GDIDrawReferencePoint(g, m, static_cast<std::uint8_t>(marker));
+  };
+}
+
 // The world values at the edges of the plot area of the drawing just made.
 void PrintScale(const char* output, const TPlotState& ps, bool gdi) {
   double left = 0, right = 0, bottom = 0, top = 0;
@@ -290,6 +373,13 @@ void Repeated(const Options& o, const char* output, const std::function<void()>&
   }
 }
 
+// The picture, then what is drawn after it in its scale.
+void DrawPicture(const plotdump::Picture& picture, DrawingSurface& s, TPlotState& ps, const plotdump::PageRect& page,
+                 const plotdump::PictureInput& input) {
+  picture.Draw(s, ps, page, input);
+  if (input.After) input.After(s, ps);
+}
+
 int Draw(const Options& o, const plotdump::Picture* picture, const plotdump::GDIPicture* gdiPicture,
          const plotdump::PictureInput& input) {
   if (gdiPicture) {
@@ -306,7 +396,7 @@ int Draw(const Options& o, const plotdump::Picture* picture, const plotdump::GDI
     TPlotState ps = FreshState(o);
     const QImage image = RenderImage(o.width, o.height, [&](DrawingSurface& s) {
       // The page stamp hangs below the picture's rectangle, as on a printed page.
-      Repeated(o, "png", [&] { picture->Draw(s, ps, {0, 0, o.width, o.height - PageStampStrip(o.height)}, input); });
+      Repeated(o, "png", [&] { DrawPicture(*picture, s, ps, {0, 0, o.width, o.height - PageStampStrip(o.height)}, input); });
     });
     PrintScale("png", ps, false);
     if (!image.save(QString::fromStdString(o.png), "PNG")) {
@@ -321,7 +411,7 @@ int Draw(const Options& o, const plotdump::Picture* picture, const plotdump::GDI
     printer.setOutputFileName(QString::fromStdString(o.pdf));
     TPlotState ps = FreshState(o);
     if (!PrintPicture(printer, [&](DrawingSurface& s, std::int32_t left, std::int32_t top, std::int32_t right,
-                                   std::int32_t bottom) { picture->Draw(s, ps, {left, top, right, bottom}, input); })) {
+                                   std::int32_t bottom) { DrawPicture(*picture, s, ps, {left, top, right, bottom}, input); })) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", o.pdf.c_str());
       ++failures;
     }
@@ -336,7 +426,7 @@ int Draw(const Options& o, const plotdump::Picture* picture, const plotdump::GDI
     RecordingSurface unused;
     Repeated(o, "list", [&] {
       ps.PlotCommandList.clear();
-      picture->Draw(unused, ps, {0, 0, ps.MetafilePageWidth, ps.MetafilePageHeight}, input);
+      DrawPicture(*picture, unused, ps, {0, 0, ps.MetafilePageWidth, ps.MetafilePageHeight}, input);
     });
     PrintScale("list", ps, false);
     if (!o.list.empty() && !WriteTextLines(o.list, ps.PlotCommandList)) {
@@ -405,6 +495,8 @@ int main(int argc, char* argv[]) {
   input.Isentropic = o.isentropic;
   const bool relativizesItself = picture && picture->RelativizesItself;
   input.Relativize = o.relativized && relativizesItself;
+  input.OverCoefficient = o.overCoefficient;
+  input.CircleFactor = o.circle;
   input.Report = &report;
   std::unique_ptr<MapModel> model;
   if (!o.map.empty()) {
@@ -413,6 +505,7 @@ int main(int argc, char* argv[]) {
     input.Map = model.get();
     SetAxisTextsForMap(texts, *model, false);
     SeatReferencePoint(o, *model);
+    if (!o.cycle.empty() && !LoadCycleData(o.cycle, *model)) return 2;
   } else if (needsMap) {
     std::fprintf(stderr, "plotdump: the picture %s needs --map FILE.MEA\n", o.picture.c_str());
     return 2;
@@ -436,10 +529,20 @@ int main(int argc, char* argv[]) {
     if (o.relativized && !relativizesItself && !input.GridRelative)
       std::fprintf(stderr, "plotdump: --relativized needs a reference point; the map stays absolute\n");
   }
+  if ((o.overlay >= 0 || o.refmarker >= 0 || !o.cycle.empty()) && !model) {
+    std::fprintf(stderr, "plotdump: --cycle, --overlay and --refmarker need --map FILE.MEA\n");
+    return 2;
+  }
+  if (model) SetOverlays(o, *model, input);
   const int exitCode = Draw(o, picture, gdiPicture, input);
   if (!report.Levels.empty() || o.picture == "contours" || o.picture == "contour-map") {
     std::printf("levels");
     for (double level : report.Levels) std::printf(" %.9g", level);
+    std::printf("\n");
+  }
+  if (!report.Characteristics.empty()) {
+    std::printf("characteristics");
+    for (double v : report.Characteristics) std::printf(" %.9g", v);
     std::printf("\n");
   }
   return exitCode;

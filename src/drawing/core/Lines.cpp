@@ -23,6 +23,15 @@ void PlotPenWidth(DrawingSurface& canvas, TPlotState& ps, int width) {
     canvas.SetPenWidth(width);
 }
 
+void PlotPenStyle(DrawingSurface& canvas, TPlotState& ps, PenStyle style) {
+  if (!ps.RecordPlotCommands) {
+    canvas.SetPenStyle(style);
+    return;
+  }
+  const char* word = style == PenStyle::Dot ? "psDot" : style == PenStyle::Dash ? "psDash" : "psSolid";
+  RecordWord(ps, "PS", word);
+}
+
 void DrawLine(DrawingSurface& canvas, TPlotState& ps, double x1, double y1, double x2, double y2) {
   const std::int32_t ix1 = RoundPosition(x1), iy1 = RoundPosition(y1);
   const std::int32_t ix2 = RoundPosition(x2), iy2 = RoundPosition(y2);

@@ -13,6 +13,9 @@ namespace cambrel {
 // "PC:" and "PW:" lines.
 void PlotPenColor(DrawingSurface& canvas, TPlotState& ps, TColor colour);
 void PlotPenWidth(DrawingSurface& canvas, TPlotState& ps, int width);
+// Pen style for what follows: set on the canvas, or recorded as "PS:psSolid",
+// "PS:psDash" or "PS:psDot".
+void PlotPenStyle(DrawingSurface& canvas, TPlotState& ps, PenStyle style);
 
 // MoveTo and LineTo; the pen stays at the end point.
 void DrawLine(DrawingSurface& canvas, TPlotState& ps, double x1, double y1, double x2, double y2);

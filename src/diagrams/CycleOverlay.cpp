@@ -1,0 +1,120 @@
+#include "diagrams/CycleOverlay.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "drawing/core/GDIText.h"
+#include "drawing/core/GDITransforms.h"
+#include "drawing/core/Lines.h"
+#include "drawing/core/MarkedText.h"
+#include "drawing/core/PlotScale.h"
+#include "model/Rounding.h"
+
+namespace cambrel {
+
+namespace {
+
+constexpr TColor Blue = 0xFF0000;  // $BBGGRR
+constexpr TColor Black = 0x000000;
+
+// The world place of cycle point i in the picture of args.Code; false where
+// it gets no cross.
+bool PlaceOf(const MapModel& m, const TCycleOverlayArgs& args, int i, double& x, double& y) {
+  const int code = args.Code;
+  const int s = m.CurrentSpeedLine;
+  TMapPointValues p = CyclePointValues(m, i, args.Relative);
+  if (code >= 100) {
+    double lo = 0, hi = 0;
+    if (!SpeedWindowOfLine(m, s, lo, hi) || !(p.Speed > lo && p.Speed < hi)) return false;
+    p.Line = static_cast<std::uint8_t>(s);
+  } else {
+    p.Line = LineOfSpeed(m, p.Speed);
+  }
+  if (code == 8 && args.Betas && std::isfinite(p.Beta)) (*args.Betas)[i] = static_cast<float>(p.Beta);
+
+  if (args.Formula) return args.Formula->Place(p, x, y) && std::isfinite(x) && std::isfinite(y);
+  if (CodeNeedsPictureFormula(code, args.Relative)) return false;
+  if (code >= 100 && code <= 105) {
+    const TMapMatrix& along = code % 2 == 0 ? m.GridMassFlow : m.GridPressureRatio;
+    if (!ValueAtCycleBeta(m, i, s, along, x)) return false;
+    const int view = code - 100;
+    y = view < 2 ? p.Efficiency : view < 4 ? p.Work : p.Work / p.Speed;
+    return std::isfinite(y);
+  }
+  return CycleTablePlace(m, code, p, x, y);
+}
+
+// The label of a point: its name, or its number.
+std::string_view LabelOf(const MapModel& m, int i, std::array<char, 8>& digits) {
+  if (!m.CyclePointNames[i].empty()) return m.CyclePointNames[i];
+  const auto r = std::to_chars(digits.data(), digits.data() + digits.size(), i);
+  return {digits.data(), static_cast<std::size_t>(r.ptr - digits.data())};
+}
+
+template <typename Cross>
+int ForEachPlacedPoint(const MapModel& m, const TCycleOverlayArgs& args, Cross&& cross) {
+  const int count = std::min<int>(m.CyclePointCount, MaxPoints);
+  int drawn = 0;
+  for (int i = 1; i <= count; ++i) {
+    double x = 0, y = 0;
+    if (PlaceOf(m, args, i, x, y) && cross(i, x, y)) ++drawn;
+  }
+  return drawn;
+}
+
+}  // namespace
+
+int DrawCycleDataPoints(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TCycleOverlayArgs& args) {
+  if (ps.PlotOverMachNumber) return 0;
+  const double d = static_cast<double>(Round(0.01 * ps.Xpixels));
+  const double labelShift = static_cast<double>(Round(1.2 * d));
+  const TColor old = canvas.PenColor();
+  PlotPenColor(canvas, ps, args.OnPrinter ? Black : Blue);
+  std::array<char, 8> digits{};
+  const int drawn = ForEachPlacedPoint(m, args, [&](int i, double wx, double wy) {
+    const double x = ps.Xorigin + ToPixelX(ps, wx), y = ps.Yorigin - ToPixelY(ps, wy);
+    double x1 = x, y1 = y, x2 = x, y2 = y;
+    bool visible = true;
+    ClipLineMax(ps, visible, x1, y1, x2, y2);
+    if (visible) ClipLineMin(ps, visible, x1, y1, x2, y2);
+    if (!visible) return false;
+    DrawLine(canvas, ps, x, y - d, x, y + d);
+    DrawLine(canvas, ps, x - d, y, x + d, y);
+    WriteString(canvas, ps, args.LogFont, 12, ps.FontHeightSmaller, x + labelShift, y, 0, 0, LabelOf(m, i, digits));
+    return true;
+  });
+  PlotPenColor(canvas, ps, old);
+  return drawn;
+}
+
+int GDIDrawCycleDataPoints(GDIGraphics& g, const MapModel& m, const TCycleOverlayArgs& args) {
+  TPlotState& ps = g.Plot;
+  if (ps.PlotOverMachNumber || !g.Graphics) return 0;
+  DrawingSurface& s = *g.Graphics;
+  const TColor colour = args.OnPrinter ? Black : Blue;
+  s.SetPenColor(colour);
+  s.SetPenStyle(PenStyle::Solid);
+  s.SetPenWidthF(ps.LineWidth * g.State.LineWidthUnit);
+  const double d = static_cast<double>(Round(0.01 * ps.Xpixels));
+  const double labelShift = static_cast<double>(Round(1.2 * d));
+  std::array<char, 8> digits{};
+  return ForEachPlacedPoint(m, args, [&](int i, double wx, double wy) {
+    // Single precision, as the layer's lines are drawn.
+    const float x = static_cast<float>(ps.Xorigin + GDIToPixelX(ps, wx));
+    const float y = static_cast<float>(ps.Yorigin - GDIToPixelY(ps, wy));
+    const float fd = static_cast<float>(d);
+    s.LineF(x, y - fd, x, y + fd);
+    s.LineF(x - fd, y, x + fd, y);
+    if (!(g.State.GDICharWidth > 0)) return true;
+    double h = 0, w = 0;
+    const bool named = !m.CyclePointNames[i].empty();
+    GDIWriteString(g, 12, LabelOf(m, i, digits), g.State.GDICharWidth, x + labelShift, y, 0, 0,
+                   named ? Black : colour, h, w);
+    return true;
+  });
+}
+
+}  // namespace cambrel
