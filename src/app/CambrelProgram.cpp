@@ -78,17 +78,20 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   f.ModifyScale = std::make_unique<TModifyScale>(*plot_, prompts);
   f.ModifyScale->setProperty("HelpContext", HelpTopic::ModifyScale);
   runner_.Register(FormId::ModifyScale, *f.ModifyScale);
-  f.ReferenceInput = Create<TReferenceInput>(runner_, FormId::ReferenceInput);
+  f.ReferenceInput = std::make_unique<TReferenceInput>(*model_, prompts, *plot_, *axisTexts_);
+  runner_.Register(FormId::ReferenceInput, *f.ReferenceInput);
   f.BetaDefinition =
       std::make_unique<TBetaDefinition>(*model_, prompts, runner_, *plot_, *axisTexts_, *plotSettings_);
   runner_.Register(FormId::BetaDefinition, *f.BetaDefinition);
-  f.MassFlowDef = Create<TMassFlowDef>(runner_, FormId::MassFlowDef);
+  f.MassFlowDef = std::make_unique<TMassFlowDef>(*model_, prompts, runner_, *plot_, *axisTexts_);
+  runner_.Register(FormId::MassFlowDef, *f.MassFlowDef);
   f.EfficiencyDefinition = Create<TEfficiencyDefinition>(runner_, FormId::EfficiencyDefinition);
   f.PlotForm = Create<TPlotForm>(runner_, FormId::PlotForm);
   f.SynOut = std::make_unique<TSynOut>(*model_, prompts, runner_);
   runner_.Register(FormId::SynOut, *f.SynOut);
   f.SplashScreen = std::make_unique<TSplashScreen>();
-  f.SurgeLineForm = Create<TSurgeLineForm>(runner_, FormId::SurgeLineForm);
+  f.SurgeLineForm = std::make_unique<TSurgeLineForm>(*model_, runner_, *plot_, *axisTexts_, *plotSettings_);
+  runner_.Register(FormId::SurgeLineForm, *f.SurgeLineForm);
   f.SecMapDefinition = Create<TSecMapDefinition>(runner_, FormId::SecMapDefinition);
   f.Reynolds = CreateWithModel<TReynolds>(runner_, FormId::Reynolds, *model_, prompts, HelpTopic::Reynolds);
   f.TabNumSynOut =

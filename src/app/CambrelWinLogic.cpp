@@ -185,12 +185,13 @@ void CambrelWinLogic::SurgeLineGate() {
   model.SurgeLineChecked = true;
 }
 
-void CambrelWinLogic::Reference1Click() {
+int CambrelWinLogic::Reference1Click() {
   // The reference dialog fixes a point of this map, not of relativized input.
   model.RelativizedInput = false;
-  windows.ShowModal(FormId::ReferenceInput, Placement::HideMainWindow);
+  const int tag = windows.ShowModal(FormId::ReferenceInput, Placement::HideMainWindow);
   EnableDataCommands(*this);
   for (Cmd c : {Cmd::Smooth1, Cmd::Speed1, Cmd::DrawSpdBtn, Cmd::DrawEffBtn}) commands.Enable(c);
+  return tag;
 }
 
 void CambrelWinLogic::DefineGridBtnClick() {
@@ -423,7 +424,7 @@ void CambrelWinLogic::Dispatch(Cmd command) {
     case Cmd::ConvertToUSBtn: return ConvertToUSBtnClick();
     case Cmd::ConvertToSIBtn: return ConvertToSIBtnClick();
     case Cmd::Reference1:
-    case Cmd::ReferenceBtn: return Reference1Click();
+    case Cmd::ReferenceBtn: Reference1Click(); return;
     case Cmd::Grid1:
     case Cmd::DefineGridBtn: return DefineGridBtnClick();
     case Cmd::Interpolate1:

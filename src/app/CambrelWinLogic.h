@@ -57,7 +57,8 @@ class CambrelWinLogic {
   void Dispatch(Cmd command);
 
   // Commands of the work road.
-  void Reference1Click();
+  // The window's tag: 0 with a reference fixed, 1 when it was cancelled.
+  int Reference1Click();
   void DefineGridBtnClick();
   void DrawSpdBtnClick();
   void DrawEffBtnClick();

@@ -246,7 +246,11 @@ bool AsMeasuredData1Click(CambrelWinLogic& w, bool readingCyclanMap) {
   } else {
     m.RelativizedMap = w.prompts.Confirm("Is this a relativized map?");
     // The tables are relative to a reference point the user fixes first.
-    if (m.RelativizedMap) w.Reference1Click();
+    if (m.RelativizedMap && w.Reference1Click() != 0) {
+      // Relative tables mean nothing without their reference point.
+      DropMapData(w);
+      return false;
+    }
   }
 
   ReadTableFormatMap(lines, m, w.prompts);

@@ -4,25 +4,10 @@
 
 namespace cambrel {
 
-TReferenceInput::TReferenceInput()
-    : PlaceholderWindow("ReferenceInput", QStringLiteral("Map Reference Point"),
-                        QStringLiteral("The map reference point: picked in the map, typed, or chosen automatically."),
-                        HelpTopic::ReferenceInput) {}
-
-TMassFlowDef::TMassFlowDef()
-    : PlaceholderWindow("MassFlowDef", QStringLiteral("Mass Flow"),
-                        QStringLiteral("Smoothing of mass flow along each speed line over the beta lines."),
-                        HelpTopic::MassFlowDef) {}
-
 TEfficiencyDefinition::TEfficiencyDefinition()
     : PlaceholderWindow("EfficiencyDefinition", QStringLiteral("Efficiency"),
                         QStringLiteral("Smoothing of efficiency, specific work or torque along each speed line."),
                         HelpTopic::EfficiencyDefinition) {}
-
-TSurgeLineForm::TSurgeLineForm()
-    : PlaceholderWindow("SurgeLineForm", QStringLiteral("Surge Line"),
-                        QStringLiteral("The surge point of each speed line, moved along the line."),
-                        HelpTopic::SurgeLineForm) {}
 
 TSecMapDefinition::TSecMapDefinition()
     : PlaceholderWindow("SecMapDefinition", QStringLiteral("Secondary Map"),

@@ -6,27 +6,15 @@
 
 #include "app/PlaceholderWindow.h"
 #include "shaping/qt/BetaDefinition.h"
+#include "shaping/qt/MassFlowDef.h"
+#include "shaping/qt/ReferenceInput.h"
+#include "shaping/qt/SurgeLineForm.h"
 
 namespace cambrel {
-
-class TReferenceInput : public PlaceholderWindow {
- public:
-  TReferenceInput();
-};
-
-class TMassFlowDef : public PlaceholderWindow {
- public:
-  TMassFlowDef();
-};
 
 class TEfficiencyDefinition : public PlaceholderWindow {
  public:
   TEfficiencyDefinition();
-};
-
-class TSurgeLineForm : public PlaceholderWindow {
- public:
-  TSurgeLineForm();
 };
 
 class TSecMapDefinition : public PlaceholderWindow {

@@ -6,7 +6,8 @@ namespace {
 Answer FirstButton(Buttons b) {
   switch (b) {
     case Buttons::Ok:
-    case Buttons::OkCancel: return Answer::Ok;
+    case Buttons::OkCancel:
+    case Buttons::OkIgnore: return Answer::Ok;
     case Buttons::YesNo:
     case Buttons::YesNoCancel: return Answer::Yes;
     case Buttons::AbortIgnore:

@@ -13,7 +13,7 @@ namespace cambrel {
 enum class MessageKind { Information, Warning, Error, Confirmation, Plain };
 
 // Which buttons a question offers.
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, AbortIgnore, AbortRetryIgnore, RetryCancel };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, AbortIgnore, AbortRetryIgnore, RetryCancel, OkIgnore };
 
 enum class Answer { Ok, Cancel, Yes, No, Abort, Retry, Ignore };
 

@@ -15,6 +15,7 @@ const std::vector<HelpPage>& HelpPages() {
       {HelpTopic::BetaCoefficients, "Beta line coefficients"},
       {HelpTopic::ReferenceInput, "Map reference point"},
       {HelpTopic::MassFlowDef, "Smoothing mass flow"},
+      {HelpTopic::InterpolatedLine, "The interpolated line"},
       {HelpTopic::EfficiencyDefinition, "Smoothing efficiency"},
       {HelpTopic::SurgeLineForm, "Surge line"},
       {HelpTopic::SecMapDefinition, "Secondary map"},

@@ -6,8 +6,11 @@
 
 namespace cambrel {
 
-NumericEditFilter::NumericEditFilter(Prompter& prompts, std::function<char()> decimalSeparator, QObject* parent)
-    : QObject(parent), prompts_(prompts), separator_(std::move(decimalSeparator)) {}
+NumericEditFilter::NumericEditFilter(Prompter& prompts, std::function<char()> decimalSeparator, QObject* parent,
+                                     KeyRule rule)
+    : QObject(parent), prompts_(prompts), separator_(std::move(decimalSeparator)), rule_(std::move(rule)) {
+  if (!rule_) rule_ = [](char32_t& key, char separator, Prompter& p) { FilterNumericKey(key, separator, p); };
+}
 
 bool NumericEditFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
@@ -21,7 +24,7 @@ bool NumericEditFilter::eventFilter(QObject* watched, QEvent* event) {
     if (c.unicode() == 0x7F) return false;
   }
   for (char32_t c : text.toUcs4()) {
-    FilterNumericKey(c, separator_(), prompts_);
+    rule_(c, separator_(), prompts_);
     if (c == 0) return true;
   }
   return false;

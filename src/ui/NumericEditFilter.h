@@ -7,14 +7,20 @@
 #include <QObject>
 #include <functional>
 
+#include "model/Prompts.h"
+
 namespace cambrel {
 
 class Prompter;
 
 class NumericEditFilter : public QObject {
  public:
-  // decimalSeparator gives the system's separator when a key arrives.
-  NumericEditFilter(Prompter& prompts, std::function<char()> decimalSeparator, QObject* parent = nullptr);
+  // The rule a typed character passes: it sets a refused key to 0.
+  using KeyRule = std::function<void(char32_t& key, char decimalSeparator, Prompter& prompts)>;
+  // decimalSeparator gives the system's separator when a key arrives; the
+  // rule is FilterNumericKey unless a window has its own.
+  NumericEditFilter(Prompter& prompts, std::function<char()> decimalSeparator, QObject* parent = nullptr,
+                    KeyRule rule = {});
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -22,6 +28,7 @@ class NumericEditFilter : public QObject {
  private:
   Prompter& prompts_;
   std::function<char()> separator_;
+  KeyRule rule_;
 };
 
 }  // namespace cambrel

@@ -58,6 +58,7 @@ std::vector<ButtonAnswer> ButtonsOf(Buttons b) {
     case Buttons::AbortRetryIgnore:
       return {{B::Abort, Answer::Abort}, {B::Retry, Answer::Retry}, {B::Ignore, Answer::Ignore}};
     case Buttons::RetryCancel: return {{B::Retry, Answer::Retry}, {B::Cancel, Answer::Cancel}};
+    case Buttons::OkIgnore: return {{B::Ok, Answer::Ok}, {B::Ignore, Answer::Ignore}};
   }
   return {{B::Ok, Answer::Ok}};
 }

@@ -42,4 +42,9 @@ int QtWindowRunner::ShowModal(FormId form, Placement placement) {
   return e.tag();
 }
 
+bool QtWindowRunner::IsShowing(FormId form) const {
+  auto it = forms_.find(form);
+  return it != forms_.end() && it->second.dialog != nullptr && it->second.dialog->isVisible();
+}
+
 }  // namespace cambrel

@@ -24,6 +24,7 @@ class QtWindowRunner : public WindowRunner {
 
   QDialog* Form(FormId id) const;
   int ShowModal(FormId form, Placement placement) override;
+  bool IsShowing(FormId form) const override;
 
  private:
   struct Entry {

@@ -25,8 +25,20 @@ int ScriptedWindowRunner::ShowModal(FormId form, Placement placement) {
   if (it == scripts_.end() || it->second.empty()) return 0;
   Result r = std::move(it->second.front());
   it->second.pop_front();
-  if (r.effect) r.effect();
+  if (r.effect) {
+    ++showing_[form];
+    struct Returned {
+      int& count;
+      ~Returned() { --count; }
+    } returned{showing_[form]};
+    r.effect();
+  }
   return r.tag;
+}
+
+bool ScriptedWindowRunner::IsShowing(FormId form) const {
+  auto it = showing_.find(form);
+  return it != showing_.end() && it->second > 0;
 }
 
 std::vector<FormId> ScriptedWindowRunner::Order() const {

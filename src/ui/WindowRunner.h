@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cambrel {
@@ -50,6 +51,8 @@ class WindowRunner {
   virtual ~WindowRunner() = default;
   // Runs the window modally and returns its Tag as the window left it.
   virtual int ShowModal(FormId form, Placement placement) = 0;
+  // Whether the window is showing now (a window beneath the current one).
+  virtual bool IsShowing(FormId form) const = 0;
 };
 
 class ScriptedWindowRunner : public WindowRunner {
@@ -64,6 +67,8 @@ class ScriptedWindowRunner : public WindowRunner {
   void Script(FormId form, int tag, std::function<void()> effect = {});
 
   int ShowModal(FormId form, Placement placement) override;
+  // Opened and not yet returned: the script's effect runs while it shows.
+  bool IsShowing(FormId form) const override;
 
   const std::vector<Shown>& Log() const { return log_; }
   std::vector<FormId> Order() const;
@@ -76,6 +81,7 @@ class ScriptedWindowRunner : public WindowRunner {
   };
   std::map<FormId, std::deque<Result>> scripts_;
   std::vector<Shown> log_;
+  std::map<FormId, int> showing_;
 };
 
 }  // namespace cambrel

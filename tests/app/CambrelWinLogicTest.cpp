@@ -92,6 +92,7 @@ class CambrelWinLogicTest : public QObject {
   void cleanup() { QDir::setCurrent(startDir_); }
 
   void StartEnablesOnlyTheFirstCommands();
+  void ReferenceCommandEnablesSmoothingWhateverTheTag();
   void DataDirectoryFromTheCommandLine();
   void MissingDataDirectoryHaltsTheStart();
   void StartFileIsKeptAbsolute();
@@ -628,6 +629,20 @@ void CambrelWinLogicTest::AboutShowsTheVersionWithAPoint() {
   s.logic.About1Click();
   QCOMPARE(s.prompts.Texts(),
            Texts{"Cambrel8.3 - Compiled 12.05.2024\rCompressor maps for performance calculation programs"});
+}
+
+void CambrelWinLogicTest::ReferenceCommandEnablesSmoothingWhateverTheTag() {
+  for (int tag : {0, 1}) {
+    Shell s;
+    s.WithMap(4);
+    s.m.RelativizedInput = true;
+    s.windows.Script(FormId::ReferenceInput, tag);
+    QCOMPARE(s.logic.Reference1Click(), tag);
+    QCOMPARE(s.windows.Log()[0].placement, Placement::HideMainWindow);
+    QVERIFY(!s.m.RelativizedInput);
+    QVERIFY(s.m.MeasuredDataPresent);
+    for (Cmd c : {Cmd::Smooth1, Cmd::Speed1, Cmd::DrawSpdBtn, Cmd::DrawEffBtn}) QVERIFY2(s.IsEnabled(c), CmdName(c).data());
+  }
 }
 
 QTEST_GUILESS_MAIN(CambrelWinLogicTest)

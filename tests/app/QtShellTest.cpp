@@ -60,7 +60,11 @@ void QtShellTest::ExceptionsFromHandlersAreShown() {
 void QtShellTest::F1ShowsTheWindowsTopic() {
   HelpWindow help;
   HelpKeyFilter keys([&](int topic) { help.ShowTopic(topic); });
-  TReferenceInput window;
+  auto model = NewMapModel();
+  ScriptedPrompts prompts;
+  TPlotState plot;
+  TAxisTexts texts;
+  TReferenceInput window(*model, prompts, plot, texts);
   window.show();
   QTest::keyClick(&window, Qt::Key_F1);
   QCOMPARE(help.CurrentTopic(), HelpTopic::ReferenceInput);
@@ -113,8 +117,10 @@ void QtShellTest::StartUpCreatesEveryWindowOnce() {
     if (w->objectName() == "SplashScreen") QVERIFY(w == program.Forms().SplashScreen.get());
   QCOMPARE(program.Model().ProgramDir, Pictures);
 
-  // A placeholder window opens and closes with its Close button.
+  // A work window hides the main window; the reference window, left through
+  // Ignore after its input error (no map), reports the cancel.
   program.MainWindow().show();
+  prompts.AnswerNext(Answer::Ignore);
   QTimer::singleShot(0, [&] {
     QDialog* w = program.Windows().Form(FormId::ReferenceInput);
     QVERIFY(w->isVisible());
@@ -123,9 +129,9 @@ void QtShellTest::StartUpCreatesEveryWindowOnce() {
     // deleted twice when the program ends).
     program.Help().ShowTopic(HelpTopic::ReferenceInput);
     QCOMPARE(program.Help().parentWidget(), w);
-    w->findChild<QPushButton*>("CloseBtn")->click();
+    w->findChild<QPushButton*>("SpeedButton1")->click();
   });
-  program.MainWindow().Logic().Reference1Click();
+  QCOMPARE(program.MainWindow().Logic().Reference1Click(), 1);
   QVERIFY(program.MainWindow().isVisible());
 }
 

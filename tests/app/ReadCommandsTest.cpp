@@ -365,6 +365,21 @@ void ReadCommandsTest::SynthesisTables() {
     QCOMPARE(flowMax, 20.0f);
     QCOMPARE(s.logic.status.text[0], std::string("Relativized Compressor Map - SI Units"));
   }
+  // The reference window cancelled: the reading stops and nothing is left.
+  {
+    Shell s;
+    s.prompts.FileNext(Data("app/no-surge.SYN"));
+    s.prompts.AnswerNext(Answer::Yes);
+    s.logic.status.SetText(1, "Title");
+    s.windows.Script(FormId::ReferenceInput, 1);
+    s.logic.Dispatch(Cmd::ReadSynthesisTables);
+    QCOMPARE(s.windows.Order(), Order{FormId::ReferenceInput});
+    QVERIFY(!s.m.MeasuredDataPresent);
+    QCOMPARE(s.m.NumSpeedLines, std::uint8_t{0});
+    QVERIFY(!s.m.SmoothDataPresent);
+    QCOMPARE(s.logic.status.text[1], std::string());
+    s.CheckEnabled({Cmd::Grid1, Cmd::DefineGridBtn, Cmd::EditBtn}, false);
+  }
 }
 
 QTEST_GUILESS_MAIN(ReadCommandsTest)

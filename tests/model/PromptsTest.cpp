@@ -28,3 +28,10 @@ TEST(ScriptedPrompts, AnswersFromTheScriptAndRecordsEveryText) {
   EXPECT_EQ(p.Beeps(), 1);
   EXPECT_TRUE(p.AllAnswersUsed());
 }
+
+TEST(ScriptedPrompts, AnUnscriptedOkIgnoreQuestionIsAnsweredOk) {
+  ScriptedPrompts p;
+  EXPECT_EQ(p.Ask("Input error for Mach @ Ref", Buttons::OkIgnore, MessageKind::Warning), Answer::Ok);
+  p.AnswerNext(Answer::Ignore);
+  EXPECT_EQ(p.Ask("Input error for Mach @ Ref", Buttons::OkIgnore, MessageKind::Warning), Answer::Ignore);
+}

@@ -10,6 +10,9 @@
 // skipped. The prompt log gets one line per prompt: its kind, a tab and its
 // text, with a line break inside the text written as \r.
 //
+// A --do step names an action, a button, or a tab page (which it makes the
+// current page of its tab widget).
+//
 // Exit code: 0 when the script ran; 2 for a bad command line or an object
 // that is not there; the program's own code when it ended by itself (a halt
 // at start).
@@ -17,6 +20,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 #include <deque>
@@ -117,7 +121,17 @@ QObject* FindObject(const QString& name) {
     if (top->objectName() == name) return top;
     if (auto* a = top->findChild<QAction*>(name)) return a;
     if (auto* b = top->findChild<QAbstractButton*>(name)) return b;
+    for (auto* tabs : top->findChildren<QTabWidget*>())
+      for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->objectName() == name) return tabs->widget(i);
   }
+  return nullptr;
+}
+
+// The tab widget that shows `page` as one of its pages.
+QTabWidget* TabsOf(QWidget* page) {
+  for (QWidget* w = page ? page->parentWidget() : nullptr; w; w = w->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) return tabs->indexOf(page) >= 0 ? tabs : nullptr;
   return nullptr;
 }
 
@@ -195,7 +209,7 @@ int main(int argc, char* argv[]) {
     steps.pop_front();
     QObject* target = FindObject(QString::fromStdString(name));
     if (!target) {
-      std::fprintf(stderr, "appshot: no action or button %s\n", name.c_str());
+      std::fprintf(stderr, "appshot: no action, button or page %s\n", name.c_str());
       result = 2;
       QCoreApplication::exit(0);
       return;
@@ -207,6 +221,8 @@ int main(int argc, char* argv[]) {
       a->trigger();
     else if (auto* b = qobject_cast<QAbstractButton*>(target))
       b->click();
+    else if (QTabWidget* tabs = TabsOf(qobject_cast<QWidget*>(target)))
+      tabs->setCurrentWidget(qobject_cast<QWidget*>(target));
     else
       std::fprintf(stderr, "appshot: %s is a window, not an action\n", name.c_str());
   };

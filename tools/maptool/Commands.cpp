@@ -21,6 +21,10 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "default-limits") return DefaultLimits(rest);
   if (cmd == "smooth-grid") return SmoothGrid(rest);
   if (cmd == "deviations") return Deviations(rest);
+  if (cmd == "reference") return Reference(rest);
+  if (cmd == "surge-drop") return SurgeDrop(rest);
+  if (cmd == "smooth-line") return SmoothLine(rest);
+  if (cmd == "speed-shift") return SpeedShift(rest);
   if (cmd == "write-map") return WriteMap(rest);
   if (cmd == "write-syn") return WriteSyn(rest);
   if (cmd == "write-tpw") return WriteTpw(rest);

@@ -36,6 +36,15 @@ int SmoothGrid(const std::vector<std::string>& args);
 
 // The deviation lists of a MEA file against a SMO file.
 int Deviations(const std::vector<std::string>& args);
+// One speed line smoothed, or its speed value shifted, as the mass-flow
+// window does; the grid written back.
+int SmoothLine(const std::vector<std::string>& args);
+int SpeedShift(const std::vector<std::string>& args);
+
+// The map reference point as its window fixes it, and a surge point dropped
+// as the surge-line window drops it.
+int Reference(const std::vector<std::string>& args);
+int SurgeDrop(const std::vector<std::string>& args);
 
 // The table files of the output window from a smooth-line file: the cycle
 // program's map file, the synthesis tables, the Tecplot file.

@@ -49,30 +49,7 @@ int Deviations(const std::vector<std::string>& args) {
 
   auto model = NewMapModel();
   MapModel& m = *model;
-  if (!LoadPreparedMeasuredData(files[0], m)) return 2;
-  const int measuredLines = m.NumSpeedLines;
-
-  // The smooth lines into the grid, completed as after reading smooth data.
-  ScriptedPrompts prompts;
-  m.SmoothDataMode = true;
-  const MapFileReadResult result = ReadMapDataFile(files[1], m, prompts, MapDataTarget::Grid);
-  if (ReportRead(prompts, result.ErrorCode) != 0) return 2;
-  if (m.NumSpeedLines != measuredLines) {
-    std::fprintf(stderr, "maptool deviations: %d measured lines but %d smooth lines\n", measuredLines,
-                 m.NumSpeedLines);
-    return 2;
-  }
-  if (!FinishBetaLineData(m)) {
-    std::fprintf(stderr, "maptool deviations: the smooth lines do not all have the same number of points\n");
-    return 2;
-  }
-  m.SmoothDataPresent = true;
-  RecomputeSpecificWork(m);
-  ComputeBetaLimitParabolas(m);
-  if (!ComputeMeasuredBetas(m)) {
-    std::fprintf(stderr, "maptool deviations: the limit lines of the grid meet at a measured flow\n");
-    return 2;
-  }
+  if (!LoadMeasuredAndSmoothLines(files[0], files[1], m, "deviations")) return 2;
 
   ComputeDeviations(m, 1, m.NumSpeedLines);
   PrintTable(PlotDeviations(m, "Mass Flow", m.MeasuredMassFlow, m.FlowDeviation, threshold));

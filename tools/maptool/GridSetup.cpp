@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "model/BetaGrid.h"
+#include "model/EfficiencyConversion.h"
+#include "model/MapDataReader.h"
 #include "model/MapDataWriter.h"
 #include "model/TextFile.h"
 #include "model/MeasuredDataPreparation.h"
@@ -53,6 +55,33 @@ bool WriteSmoothLineFile(MapModel& m, const std::string& path) {
                                   lines);
   if (m.SurgeLineGiven) NoteFault(fault, WriteSurgeLineSection(m, lines));
   return SaveWrittenLines("grid", path, lines, fault, "beta line");
+}
+
+bool LoadMeasuredAndSmoothLines(const std::string& meaPath, const std::string& smoPath, MapModel& m,
+                                const std::string& command) {
+  const char* name = command.c_str();
+  if (!LoadPreparedMeasuredData(meaPath, m)) return false;
+  const int measuredLines = m.NumSpeedLines;
+  ScriptedPrompts prompts;
+  m.SmoothDataMode = true;
+  const MapFileReadResult result = ReadMapDataFile(smoPath, m, prompts, MapDataTarget::Grid);
+  if (ReportRead(prompts, result.ErrorCode) != 0) return false;
+  if (m.NumSpeedLines != measuredLines) {
+    std::fprintf(stderr, "maptool %s: %d measured lines but %d smooth lines\n", name, measuredLines, m.NumSpeedLines);
+    return false;
+  }
+  if (!FinishBetaLineData(m)) {
+    std::fprintf(stderr, "maptool %s: the smooth lines do not all have the same number of points\n", name);
+    return false;
+  }
+  m.SmoothDataPresent = true;
+  RecomputeSpecificWork(m);
+  ComputeBetaLimitParabolas(m);
+  if (!ComputeMeasuredBetas(m)) {
+    std::fprintf(stderr, "maptool %s: the limit lines of the grid meet at a measured flow\n", name);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace maptool

@@ -17,6 +17,13 @@ bool LoadPreparedMeasuredData(const std::string& path, cambrel::MapModel& m);
 // meet at a measured flow).
 bool ComputeMeasuredBetas(cambrel::MapModel& m);
 
+// A measured-data file read and prepared, and the smooth lines of a
+// smooth-line file in its grid, completed as after reading smooth data (beta
+// limit lines from the grid, the measured points' betas). Messages go to
+// stderr under the command's name; false on failure.
+bool LoadMeasuredAndSmoothLines(const std::string& meaPath, const std::string& smoPath, cambrel::MapModel& m,
+                                const std::string& command);
+
 // Writes the grid as a smooth-line file with its surge-line section; false
 // with a message on stderr.
 bool WriteSmoothLineFile(cambrel::MapModel& m, const std::string& path);

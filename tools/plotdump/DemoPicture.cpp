@@ -140,6 +140,10 @@ const std::vector<Picture>& Pictures() {
        &DrawPropellerMapPicture, true, true},
       {"beta-grid", "the grid window's map of --map FILE.MEA: limit lines, five beta lines, handles", &DrawBetaGridPicture,
         true},
+      {"reference-map", "the reference window's map: the compressor map, or the measured points, and the marker",
+       &DrawReferenceMapPicture, true},
+      {"surge-line", "the surge-line window: grid and measured lines, the surge line and the measured surge points",
+       &DrawSurgeLinePicture, true, true},
       {"trend-flow", "corrected flow over speed along the beta lines", &DrawFlowTrendPicture, true},
       {"trend-mach", "Mach number over speed along the beta lines", &DrawMachTrendPicture, true},
       {"trend-work", "specific work over speed squared (--secondary)", &DrawWorkTrendPicture, true},
@@ -171,6 +175,10 @@ const std::vector<Picture>& Pictures() {
       {"torque-coeff", "H/(N Flow) over 1/phi", &DrawTorqueCoefficientPicture, true, true},
       {"cycle-deviations", "the cycle points' deviations from the map (--variant 1|2, --line K)",
        &DrawCycleDeviationsPicture, true, true},
+      {"flow-map", "the mass-flow window's map of --line with its neighbours and the beta lines", &DrawFlowMapPicture,
+       true, true},
+      {"flow-over-speed", "the flow of every beta line over speed, --line shifted as by --track", &DrawFlowOverSpeedPicture,
+       true, true},
   };
   return pictures;
 }

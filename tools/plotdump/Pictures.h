@@ -38,6 +38,7 @@ struct PictureInput {
   bool Secondary = false;     // --secondary: the secondary map
   int FirstLine = 0, LastLine = 0;  // --first, --last; 0: the map's first and last line
   int Line = 0;                     // --line: the line being edited
+  int Track = 0;                    // --track: the speed track bar's position, -100..100
   int Variant = 0;                  // --variant
   int Contour = 1;                  // --contour: 1 efficiency, 2 work coefficient, 3 exit flow, 4 zero work
   bool Polytropic = false;          // --polytropic: the efficiencies are polytropic
@@ -133,6 +134,13 @@ void DrawEfficiencyWorkPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotSt
 void DrawEfficiencyPressureRatioPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps,
                                         const PageRect& page, const PictureInput& input);
 
+// The reference-point window's map after its activation (the reference
+// seated or chosen, its marker), and the surge-line window's picture.
+void DrawReferenceMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                             const PictureInput& input);
+void DrawSurgeLinePicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+
 // The diagrams over the speed lines of the grid: the pictures over speed
 // (trend-*), the loss and torque characteristics (loss, --variant 1..5), the
 // flow and work coefficient pictures (psi-*) and the lines of constant work
@@ -171,5 +179,13 @@ void DrawPressureRiseCoefficientPicture(cambrel::DrawingSurface& canvas, cambrel
                                         const PageRect& page, const PictureInput& input);
 void DrawTorqueCoefficientPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                                   const PictureInput& input);
+
+// The mass-flow window's map of --line (pressure ratio over flow, the line
+// with its neighbours, every beta line, the zero-speed line), and its flow
+// over speed with the shift of --track previewed (the label is printed).
+void DrawFlowMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                        const PictureInput& input);
+void DrawFlowOverSpeedPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                              const PictureInput& input);
 
 }  // namespace plotdump

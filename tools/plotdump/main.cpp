@@ -5,7 +5,7 @@
 //            [--pdf FILE] [--wmf FILE] [--list FILE] [--date YYYY-MM-DD]
 //            [--size WxH] [--grid 0|1|2] [--spline] [--gdi] [--locale NAME]
 //            [--coeffs PHI PSI] [--autoref] [--relativized] [--polytropic]
-//            [--mach] [--first N] [--last N] [--line K] [--secondary]
+//            [--mach] [--first N] [--last N] [--line K] [--track P] [--secondary]
 //            [--variant N] [--contour 1|2|3|4] [--peakline] [--chokeline]
 //            [--nobetalines] [--printer] [--repeat N] [--isentropic]
 //            [--flowcoeff] [--workcoeff] [--circle F]
@@ -71,7 +71,7 @@ struct Options {
   bool coeffsGiven = false;
   bool overCoefficient = false;
   double phi = 1, psi = 1, circle = 1;
-  int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1;
+  int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1, track = 0;
   int overlay = -1, refmarker = -1;  // -1: none
   std::string locale;
   std::string date = "2001-02-03";
@@ -116,6 +116,7 @@ void PrintHelp(std::FILE* out) {
                "  --first N           the first line drawn (0: the map's first)\n"
                "  --last N            the last line drawn (0: the map's last)\n"
                "  --line K            the line being edited\n"
+               "  --track P           the speed track bar at P (-100..100) for flow-over-speed\n"
                "  --secondary         the secondary map of a fan\n"
                "  --variant N         the picture's variant\n"
                "  --contour 1|2|3|4   contours of efficiency, work coefficient, exit flow, zero work (--gdi: 1-3)\n"
@@ -173,6 +174,12 @@ bool Parse(int argc, char* argv[], Options& o) {
       continue;
     }
     if (i + 1 >= argc) return false;
+    if (a == "--track") {
+      double v = 0;
+      if (!Number(argv[++i], v) || v != std::floor(v) || std::abs(v) > 100) return false;
+      o.track = static_cast<int>(v);
+      continue;
+    }
     if (a == "--coeffs") {
       if (i + 2 >= argc || !Number(argv[i + 1], o.phi) || !Number(argv[i + 2], o.psi)) return false;
       o.coeffsGiven = true;
@@ -486,6 +493,7 @@ int main(int argc, char* argv[]) {
   input.FirstLine = o.first;
   input.LastLine = o.last;
   input.Line = o.line;
+  input.Track = o.track;
   input.Variant = o.variant;
   input.Contour = o.contour;
   input.Polytropic = o.polytropic;

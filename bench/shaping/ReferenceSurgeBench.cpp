@@ -1,0 +1,140 @@
+// The reference-point and surge-line windows on the interactive path, on the
+// 60 x 60 grid built from the benchmark map, into a 1600 x 1000 image: a pick
+// move (the point located in the grid, its speed and the readout), the
+// release with the redraw of the compressor map, and a surge point dropped
+// with the repaint of grid and measured lines. Each reports its time as a
+// ratio to a floor measured in the same run and as a share of a display
+// frame.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <chrono>
+
+#include "../FrameTiming.h"
+#include "SixtyLines.h"
+#include "model/Prompts.h"
+#include "model/SurgeLineOnGrid.h"
+#include "shaping/core/BetaLimits.h"
+#include "shaping/core/ReferenceInputLogic.h"
+#include "shaping/core/SmoothGrid.h"
+#include "shaping/core/SurgeLineLogic.h"
+
+using namespace cambrel;
+
+namespace {
+
+using benchframe::FloorSeconds;
+using benchframe::FrameSeconds;
+using benchframe::Height;
+using benchframe::Width;
+
+std::unique_ptr<MapModel> GridMap() {
+  auto m = benchmaps::SixtyLines();
+  m->BetaLineParabola = SetDefaultBetaLines(*m, false);
+  ScriptedPrompts prompts;
+  if (!InitializeSmoothData(*m, prompts).Built) std::abort();
+  for (int i = 1; i <= 60; ++i) m->SurgeBeta[i] = 0.9f;
+  SurgeLineFromGrid(*m, 1, 60);
+  return m;
+}
+
+void Report(benchmark::State& state, std::chrono::steady_clock::time_point start) {
+  const double each =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
+  state.counters["floor_ratio"] = each / FloorSeconds();
+  state.counters["frame_share"] = each / FrameSeconds;
+}
+
+struct Reference {
+  std::unique_ptr<MapModel> m = GridMap();
+  ScriptedPrompts prompts;
+  TPlotState ps;
+  TAxisTexts texts;
+  ReferenceInputLogic logic{*m, prompts, ps, texts};
+  QImage image{Width, Height, QImage::Format_RGB32};
+  Reference() {
+    logic.FormActivate();
+    Draw();
+  }
+  void Draw() {
+    benchframe::Frame(image, false, [&](DrawingSurface& s) { logic.DrawMap(s, Width, Height); });
+  }
+  // A device point inside the map: the middle node of the middle line.
+  TPoint Middle() const { return {m->GridScreenX[30][30], m->GridScreenY[30][30]}; }
+};
+
+void BM_Floor(benchmark::State& state) {
+  QImage image(Width, Height, QImage::Format_RGB32);
+  FloorSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) benchframe::Frame(image, false, [](DrawingSurface&) {});
+  Report(state, start);
+}
+BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
+
+void BM_PickMove(benchmark::State& state) {
+  Reference r;
+  r.logic.ReadBtnClick();
+  const TPoint at = r.Middle();
+  FloorSeconds();
+  int dx = 3;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    dx = -dx;
+    benchframe::Frame(r.image, false, [&](DrawingSurface& s) { r.logic.PickMove(s, at.x + dx, at.y - 2); }, false);
+  }
+  Report(state, start);
+}
+BENCHMARK(BM_PickMove)->Unit(benchmark::kMicrosecond);
+
+void BM_ReferenceRelease(benchmark::State& state) {
+  Reference r;
+  const TPoint at = r.Middle();
+  FloorSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    r.logic.ReadBtnClick();
+    benchframe::Frame(r.image, false, [&](DrawingSurface& s) { r.logic.PickMove(s, at.x, at.y); }, false);
+    r.logic.MouseUp();
+    r.Draw();
+  }
+  Report(state, start);
+}
+BENCHMARK(BM_ReferenceRelease)->Unit(benchmark::kMillisecond);
+
+void BM_SurgeDrop(benchmark::State& state) {
+  auto m = GridMap();
+  TPlotState ps;
+  TAxisTexts texts;
+  EditorPlotSettings settings;
+  InitEditorPlotSettings(settings, ps);
+  SurgeLineLogic logic(*m, ps, texts, settings);
+  logic.FormActivate();
+  QImage image(Width, Height, QImage::Format_RGB32);
+  auto paint = [&] { benchframe::Frame(image, false, [&](DrawingSurface& s) { logic.PaintSurgeLinePlot(s, Width, Height); }); };
+  paint();
+  FloorSeconds();
+  int dy = 6;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    const TPoint p = logic.p[30];
+    logic.MouseDown(p.x, p.y);
+    dy = -dy;
+    logic.MouseUp(p.x, p.y + dy, true);
+    paint();
+  }
+  Report(state, start);
+}
+BENCHMARK(BM_SurgeDrop)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);  // fonts need it
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

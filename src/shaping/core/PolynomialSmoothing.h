@@ -1,0 +1,90 @@
+#pragma once
+// Smoothing of one grid speed line by a minimax polynomial in beta, shared by
+// the mass-flow, efficiency and secondary-map windows. The fit work area of the
+// model (FitX, FitY, FitCoefficients, FitOrder) is one for all three windows;
+// FitY doubles as the one-level undo buffer of the last smoothing.
+
+#include <cstdint>
+#include <string>
+
+#include "model/MapModel.h"
+
+namespace cambrel {
+
+// The quantity a window smooths along the line, and with it which dependents
+// are recomputed for every point.
+enum class SmoothedQuantity {
+  Flow,            // Mach number of stored points, pressure ratio of every point on its beta line
+  Efficiency,      // specific work from pressure ratio and efficiency
+  SpecificWork,    // efficiency from pressure ratio and specific work
+  Torque,          // fitted on specific work / N; specific work and efficiency follow
+  PressureRatio2,  // secondary map: specific work and torque follow
+  Efficiency2,     // secondary map: as for the second pressure ratio
+  BypassRatio,     // nothing follows
+  Torque2,         // secondary specific work and efficiency follow
+  SpecificWork2,   // secondary torque and efficiency follow
+};
+
+// The fit work area holds NB + 2 points in 1..60: a line of more beta lines
+// cannot be smoothed (the fit fails with status 3).
+inline constexpr int MaxFitBetaLines = 58;
+
+// The order box's range for a grid of nb beta lines: the fit needs at least
+// order + 2 points, and the NB + 2 points should keep a margin above that.
+inline constexpr int MinimumFitOrder = 3;
+int MaximumFitOrder(int nb);
+
+// Fills the fit work area for the NB values q[1..NB] of a line: the abscissae
+// are the beta values with one beta step added outside 0 and 1, the ordinates
+// the values with the line continued straight by one step at either end.
+// FitCoefficients are cleared.
+void SetUpFit(MapModel& m, const DoubleArray61& q, int order);
+
+// The ordinate of point j of `line` for `quantity` (torque: specific work / N).
+double SmoothedValue(const MapModel& m, std::uint8_t line, int j, SmoothedQuantity quantity);
+
+enum class SmoothingStatus {
+  Done,
+  FitFailed,       // no polynomial: the line is unchanged, LastErrorCode holds the fit's status
+  ApplyFailed,     // a value or dependent came out unusable: the line is unchanged
+};
+
+// Smooths `line` of `quantity` with a polynomial of `order`: sets up the fit,
+// runs it (status into LastErrorCode), then computes every point's new value
+// and dependents and commits them together. A fitted value of exactly 0 is
+// not stored (the point keeps its value), yet its dependents are recomputed.
+SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity quantity, int order);
+
+// Writes FitY back into the line (the values from before the last smoothing)
+// and recomputes the dependents. For the efficiency views the caller also
+// copies the restored efficiencies into its saved row.
+void UndoSmoothing(MapModel& m, std::uint8_t line, SmoothedQuantity quantity);
+
+// The mass-flow window's failure message for a fit of `order`.
+std::string NoPolynomialMessage(int order);
+
+// Which smoothing commands are available. Smooth is the button and its menu
+// entry; the order box is the spin edit together with the smoothing menu.
+struct SmoothingAvailability {
+  bool SmoothButton = false;
+  bool SmoothMenuItem = false;
+  bool OrderBox = false;
+  bool Undo = false;
+};
+
+enum class SmoothingEvent {
+  WindowActivated,
+  ZoomModeEntered,
+  WorkingModeEntered,
+  SmoothingStarted,
+  SmoothingCompleted,
+  Undone,
+  OrderChanged,
+  LineChanged,  // workingMode tells the mode the window is in
+  QuantityChanged,
+  Drop,
+};
+
+void ApplySmoothingEvent(SmoothingAvailability& a, SmoothingEvent e, bool workingMode = false);
+
+}  // namespace cambrel

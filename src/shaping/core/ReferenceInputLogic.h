@@ -1,0 +1,89 @@
+#pragma once
+// What the events of the map reference point window do: activation, the
+// automatic selection, picking in the map with its live readout, the typed
+// pressure ratio and flow, freezing, and the checks on closing. No widgets:
+// the form copies its edits into the texts here before an event and the texts
+// back onto its widgets afterwards.
+
+#include <cstdint>
+#include <string>
+
+#include "drawing/core/DrawingSurface.h"
+#include "drawing/core/PlotState.h"
+#include "model/AxisTexts.h"
+#include "model/MapModel.h"
+#include "model/Prompts.h"
+#include "shaping/core/ReferencePoint.h"
+
+namespace cambrel {
+
+// The key rule of the window's edits: digits, backspace, tab and the system's
+// decimal separator; any other key becomes 0, with the warning beep.
+void ReferenceEditKey(char32_t& key, char decimalSeparator, Prompter& prompts);
+
+class ReferenceInputLogic {
+ public:
+  ReferenceInputLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts);
+
+  static constexpr int MapBox = 1;
+  // The scaling of the paint box's last drawing; std::out_of_range for a
+  // number that is not a paint box.
+  const TScaleSlot& ScaleSlot(int box) const;
+
+  // Opening: the reference seated on the grid, or chosen automatically.
+  void FormActivate();
+  // The map with the marker (when shown), and the grid's screen positions.
+  void DrawMap(DrawingSurface& canvas, int width, int height);
+
+  void AutomaticBtnClick();
+  void ReadBtnClick();
+  // A mouse move in pick mode: the values at (x, y) and, without a grid, the
+  // nearest measured point marked on the canvas.
+  void PickMove(DrawingSurface& canvas, int x, int y);
+  void MouseUp();
+  // A key released in the pressure-ratio or flow edit.
+  void RefPressEditKeyUp();
+  void RefMassEditKeyUp();
+  void FreezeRefPointClick(bool checked);
+  void UpdateReferenceValues();
+
+  // Closing: false keeps the window open. Tag 1 after Ignore.
+  bool FormCloseQuery();
+
+  int Tag = 0;
+  // The edits and labels, as shown.
+  std::string PressText = "1", MassText = "1", FlowCoeffText = "1", WorkCoeffText = "1", MachText = "0.5";
+  std::string MaxMachText = "Value", SpeedText = "Value", BetaText = "Value", EffText = "Value";
+  std::string EffCaption = "Isentropic Efficiency";
+  bool EditsEnabled = false;  // pressure ratio and flow can be typed (a grid exists)
+  bool Frozen = false;
+  bool Reading = false;
+  bool MarkerShown = false;
+
+  // The window's fields.
+  std::uint8_t nl_ref = 0;
+  double maPt = 0, PrPt = 0, maxRef_Mach = 0;
+  TLogFont ALogFont;
+  // The size the map was last drawn at (the window's paint box).
+  int Width = 880, Height = 740;
+
+ private:
+  std::string Format4(double v) const;
+  std::string Format5(double v) const;
+  void ReadMachEdit();
+  void SeatOnGrid();
+  void ShowGridEfficiency();
+  void TakeMeasuredPoint(const MeasuredPointIndex& p);
+  // A scale for the screen-nearest searches before the window has drawn.
+  void EnsureScale();
+
+  MapModel& m_;
+  Prompter& prompts_;
+  TPlotState& ps_;
+  TAxisTexts& texts_;
+  TReferencePoint opened_{};
+  TScaleSlot slot_{};
+  bool drawn_ = false;
+};
+
+}  // namespace cambrel

@@ -1,0 +1,107 @@
+#pragma once
+// The mass-flow window "Mass Flow Definition": the map of the current speed
+// line with its neighbours, the speed shift over flow, and the pages of the
+// map in similarity form. The form is thin: MassFlowDefLogic decides what
+// every event does, and the form copies its state onto the widgets.
+
+#include <QDialog>
+#include <QPoint>
+#include <array>
+#include <functional>
+
+#include "drawing/core/PlotState.h"
+#include "model/AxisTexts.h"
+#include "model/MapModel.h"
+#include "shaping/core/MassFlowDefLogic.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QSplitter;
+class QStatusBar;
+class QTabWidget;
+class QTableWidget;
+
+namespace cambrel {
+
+class PaintBox;
+class Prompter;
+class WindowRunner;
+
+class TMassFlowDef : public QDialog {
+  Q_OBJECT
+
+ public:
+  TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& windows, TPlotState& plot, TAxisTexts& axisTexts,
+               QWidget* parent = nullptr);
+
+  int Tag = 0;
+  MassFlowDefLogic& Logic() { return logic_; }
+
+  QFrame* Panel1;
+  QPushButton *CloseBtn, *ZoomOutBtn, *NextBtn, *PrevBtn, *ZoomInBtn, *InterPolateBtn, *EfficiencyBtn,
+      *PointWorkingBtn, *SmoothBtn, *UndoBtn, *DeviationsBtn, *ZoomingBtn, *ResetScaleBtn, *SpeedZeroSpdBtn,
+      *ConstFlowBtn, *ReferenceBtn, *LineWorkingBtn;
+  QSpinBox* SpinEdit1;
+  QSlider* Speed0TrackBar;
+  QTabWidget* PageControl1;
+  QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4, *TabSheet5, *TabSheet6, *TabSheet7;
+  PaintBox *PaintBox1, *PaintBox2, *PaintBox3, *PaintBox4, *PaintBox20, *PaintBox20BottomLeft,
+      *PaintBox20BottomRight, *PaintBox30, *PaintBox40, *PaintBox50, *PaintBox60, *PaintBox70;
+  QSplitter *VerticalSplitter, *LeftHoricontalSplitter, *RightHrizontalSplitter, *Splitter1, *Splitter2;
+  QSlider* SpeedTrackBar;
+  QLabel* SpeedLbl;
+  QPushButton* ApplyBtn;
+  // The deviations table.
+  QFrame* DeviationsPanel;
+  QComboBox* ThresholdComboBox;
+  QTableWidget* StringGrid1;
+  QLabel* Label3;
+  QPushButton* HidePanelBtn;
+  QMenuBar* MainMenu;
+  QAction *Close1, *Incr1, *Decr1, *In1, *Out1, *Mode1, *Interpolated1, *ConstFlow1, *PolyLine1, *UndoLine1, *Show1,
+      *Hide1, *SetPoint1, *Help1;
+  QMenu *Speed1, *Zoom1, *Smooth1, *Deviations1;
+  QMenu* PopupMenu1;
+  QStatusBar* StatusBar1;
+  std::array<QLabel*, 3> StatusPanels{};
+  QAction* PopUpMode1;
+
+ public slots:
+  void done(int result) override;
+  void setVisible(bool visible) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void FormActivate();
+  // Redraws the active page (the logic's TabSetClick) and copies the state.
+  void TabSetClick();
+  void DrawPage(int page);
+  void Run(const std::function<void(const MassFlowDefLogic::PageDrawer&)>& command);
+  void Sync();
+  void ShowDeviations();
+  void ApplyLayout();
+  void ShowDrawingErrors();
+  void CloseBtnClick();
+
+  MapModel& model_;
+  Prompter& prompts_;
+  WindowRunner& windows_;
+  TPlotState& plot_;
+  MassFlowDefLogic logic_;
+  MassFlowDefLogic::PageDrawer drawPage_;
+  bool syncing_ = false;
+  QPoint panelPress_, panelAt_;
+  bool panelPressed_ = false;
+};
+
+}  // namespace cambrel

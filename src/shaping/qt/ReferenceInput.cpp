@@ -1,0 +1,215 @@
+#include "shaping/qt/ReferenceInput.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "drawing/qt/PaintBox.h"
+#include "drawing/qt/QtText.h"
+#include "model/Prompts.h"
+#include "ui/HairCross.h"
+#include "ui/HelpTopics.h"
+#include "ui/NumericEditFilter.h"
+
+namespace cambrel {
+
+namespace {
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QString& hint) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setToolTip(hint);
+  return b;
+}
+
+QLineEdit* Edit(QWidget* parent, const char* name) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(QString::fromLatin1(name));
+  return e;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const QString& text) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(QString::fromLatin1(name));
+  return l;
+}
+
+}  // namespace
+
+TReferenceInput::TReferenceInput(MapModel& model, Prompter& prompts, TPlotState& plot, TAxisTexts& axisTexts,
+                                 QWidget* parent)
+    : QDialog(parent), model_(model), prompts_(prompts), plot_(plot), logic_(model, prompts, plot, axisTexts) {
+  setObjectName(QStringLiteral("ReferenceInput"));
+  setProperty("HelpContext", HelpTopic::ReferenceInput);
+  setWindowTitle(QStringLiteral("Map Reference Point"));
+
+  MainMenu = new QMenuBar(this);
+  MainMenu->setObjectName(QStringLiteral("MainMenu"));
+  Close1 = MainMenu->addAction(QStringLiteral("&Close"));
+  Close1->setObjectName(QStringLiteral("Close1"));
+
+  auto* left = new QWidget(this);
+  auto* leftLayout = new QVBoxLayout(left);
+  AutomaticBtn = Button(left, "AutomaticBtn", QStringLiteral("Automatic Selection"),
+                        QStringLiteral("select the reference point automatically"));
+  ReadBtn = Button(left, "ReadBtn", QStringLiteral("Pick a Point"), QStringLiteral("click in the map to set the point"));
+  ReadBtn->setCheckable(true);
+  leftLayout->addWidget(AutomaticBtn);
+  leftLayout->addWidget(ReadBtn);
+  auto* form = new QFormLayout;
+  RefPressEdit = Edit(left, "RefPressEdit");
+  RefMassEdit = Edit(left, "RefMassEdit");
+  RefFlowCoeffEdit = Edit(left, "RefFlowCoeffEdit");
+  RefWorkCoeffEdit = Edit(left, "RefWorkCoeffEdit");
+  RefMachEdit = Edit(left, "RefMachEdit");
+  form->addRow(QStringLiteral("Pressure Ratio"), RefPressEdit);
+  form->addRow(QStringLiteral("Mass Flow"), RefMassEdit);
+  form->addRow(QStringLiteral("Flow Coeff @ Ref Pt"), RefFlowCoeffEdit);
+  form->addRow(QStringLiteral("Work Coeff @ Ref Pt"), RefWorkCoeffEdit);
+  form->addRow(QStringLiteral("Mach @ Ref Pt"), RefMachEdit);
+  MaxMachValueLbl = Label(left, "MaxMachValueLbl", QStringLiteral("Value"));
+  RefSpdValueLbl = Label(left, "RefSpdValueLbl", QStringLiteral("Value"));
+  RefBetaValueLbl = Label(left, "RefBetaValueLbl", QStringLiteral("Value"));
+  EffLbl = Label(left, "EffLbl", QStringLiteral("Isentropic Efficiency"));
+  RefEffValueLbl = Label(left, "RefEffValueLbl", QStringLiteral("Value"));
+  form->addRow(QStringLiteral("Mach @ max Flow"), MaxMachValueLbl);
+  form->addRow(QStringLiteral("Speed"), RefSpdValueLbl);
+  form->addRow(QStringLiteral("Beta"), RefBetaValueLbl);
+  form->addRow(EffLbl, RefEffValueLbl);
+  leftLayout->addLayout(form);
+  FreezeRefPoint = new QCheckBox(QStringLiteral("Freeze the Reference"), left);
+  FreezeRefPoint->setObjectName(QStringLiteral("FreezeRefPoint"));
+  leftLayout->addWidget(FreezeRefPoint);
+  leftLayout->addStretch();
+  SpeedButton1 = Button(left, "SpeedButton1", QStringLiteral("Exit"), QStringLiteral("close this window"));
+  leftLayout->addWidget(SpeedButton1);
+
+  PaintBox1 = new PaintBox(this);
+  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  PaintBox1->SetPainter([this](DrawingSurface& s, int w, int h) { logic_.DrawMap(s, w, h); });
+  PaintBox1->setMouseTracking(true);
+  PaintBox1->installEventFilter(this);
+
+  auto* keys = new NumericEditFilter(
+      prompts_, [this] { return plot_.DecimalSeparator; }, this, ReferenceEditKey);
+  for (QLineEdit* e : {RefPressEdit, RefMassEdit, RefFlowCoeffEdit, RefWorkCoeffEdit, RefMachEdit})
+    e->installEventFilter(keys);
+
+  auto* layout = new QHBoxLayout;
+  layout->addWidget(left);
+  layout->addWidget(PaintBox1, 1);
+  auto* outer = new QVBoxLayout(this);
+  outer->setMenuBar(MainMenu);
+  outer->addLayout(layout);
+
+  auto exit = [this] { done(QDialog::Accepted); };
+  connect(SpeedButton1, &QPushButton::clicked, this, exit);
+  connect(Close1, &QAction::triggered, this, exit);
+  connect(AutomaticBtn, &QPushButton::clicked, this, [this] { Run([this] { logic_.AutomaticBtnClick(); }); });
+  connect(ReadBtn, &QPushButton::clicked, this, [this] {
+    Run([this] { logic_.ReadBtnClick(); });
+    PaintBox1->setCursor(logic_.Reading ? DrawHairCrossCursor() : QCursor());
+  });
+  connect(RefPressEdit, &QLineEdit::textEdited, this, [this] { Run([this] { logic_.RefPressEditKeyUp(); }); });
+  connect(RefMassEdit, &QLineEdit::textEdited, this, [this] { Run([this] { logic_.RefMassEditKeyUp(); }); });
+  connect(FreezeRefPoint, &QCheckBox::clicked, this,
+          [this](bool on) { Run([this, on] { logic_.FreezeRefPointClick(on); }); });
+  resize(1024, 768);
+  Sync();  // the edits' defaults
+}
+
+void TReferenceInput::setVisible(bool visible) {
+  const bool wasVisible = isVisible();
+  QDialog::setVisible(visible);
+  if (visible && !wasVisible) FormActivate();
+}
+
+void TReferenceInput::FormActivate() {
+  Tag = 0;
+  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  Run([this] { logic_.FormActivate(); });
+}
+
+void TReferenceInput::done(int result) {
+  ReadEdits();
+  if (!logic_.FormCloseQuery()) return;
+  Tag = logic_.Tag;
+  PaintBox1->unsetCursor();
+  QDialog::done(result);
+}
+
+void TReferenceInput::ReadEdits() {
+  logic_.PressText = Cp1252FromQString(RefPressEdit->text());
+  logic_.MassText = Cp1252FromQString(RefMassEdit->text());
+  logic_.FlowCoeffText = Cp1252FromQString(RefFlowCoeffEdit->text());
+  logic_.WorkCoeffText = Cp1252FromQString(RefWorkCoeffEdit->text());
+  logic_.MachText = Cp1252FromQString(RefMachEdit->text());
+}
+
+void TReferenceInput::Run(const std::function<void()>& command) {
+  if (syncing_) return;
+  ReadEdits();
+  command();
+  PaintBox1->Redraw();
+  Sync();
+}
+
+void TReferenceInput::Sync() {
+  syncing_ = true;
+  auto set = [](QLineEdit* e, const std::string& text) {
+    const QString t = QStringFromCp1252(text);
+    if (e->text() != t) e->setText(t);
+  };
+  set(RefPressEdit, logic_.PressText);
+  set(RefMassEdit, logic_.MassText);
+  set(RefFlowCoeffEdit, logic_.FlowCoeffText);
+  set(RefWorkCoeffEdit, logic_.WorkCoeffText);
+  set(RefMachEdit, logic_.MachText);
+  RefPressEdit->setEnabled(logic_.EditsEnabled);
+  RefMassEdit->setEnabled(logic_.EditsEnabled);
+  MaxMachValueLbl->setText(QStringFromCp1252(logic_.MaxMachText));
+  RefSpdValueLbl->setText(QStringFromCp1252(logic_.SpeedText));
+  RefBetaValueLbl->setText(QStringFromCp1252(logic_.BetaText));
+  RefEffValueLbl->setText(QStringFromCp1252(logic_.EffText));
+  EffLbl->setText(QStringFromCp1252(logic_.EffCaption));
+  FreezeRefPoint->setChecked(logic_.Frozen);
+  ReadBtn->setChecked(logic_.Reading);
+  syncing_ = false;
+}
+
+bool TReferenceInput::MapMouse(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::MouseMove) {
+    if (!logic_.Reading) {
+      PaintBox1->unsetCursor();
+      return true;
+    }
+    PaintBox1->setCursor(DrawHairCrossCursor());
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    ReadEdits();
+    PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.PickMove(s, at.x(), at.y()); });
+    Sync();
+    return true;
+  }
+  if (type == QEvent::MouseButtonRelease) {
+    Run([this] { logic_.MouseUp(); });
+    PaintBox1->unsetCursor();
+    return true;
+  }
+  return type == QEvent::MouseButtonPress;
+}
+
+bool TReferenceInput::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == PaintBox1 && MapMouse(event)) return true;
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace cambrel

@@ -1,0 +1,161 @@
+#include "shaping/qt/SurgeLineForm.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "drawing/core/ModifyScaleLogic.h"
+#include "drawing/qt/PaintBox.h"
+#include "drawing/qt/QtText.h"
+#include "ui/HelpTopics.h"
+#include "ui/WindowRunner.h"
+
+namespace cambrel {
+
+TSurgeLineForm::TSurgeLineForm(MapModel& model, WindowRunner& windows, TPlotState& plot, TAxisTexts& axisTexts,
+                               EditorPlotSettings& plotSettings, QWidget* parent)
+    : QDialog(parent), model_(model), windows_(windows), plot_(plot), logic_(model, plot, axisTexts, plotSettings) {
+  setObjectName(QStringLiteral("SurgeLineForm"));
+  setProperty("HelpContext", HelpTopic::SurgeLineForm);
+  setWindowTitle(QStringLiteral("Surge Line"));
+  // A taskbar button of its own.
+  setWindowFlag(Qt::Window, true);
+
+  MainMenu = new QMenuBar(this);
+  MainMenu->setObjectName(QStringLiteral("MainMenu"));
+  Close1 = MainMenu->addAction(QStringLiteral("&Close"));
+  Close1->setObjectName(QStringLiteral("Close1"));
+  Help1 = MainMenu->addAction(QStringLiteral("&Help"));
+  Help1->setObjectName(QStringLiteral("Help1"));
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  auto* top = new QHBoxLayout(Panel1);
+  CloseBtn = new QPushButton(Panel1);
+  CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
+  CloseBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  ScaleBtn = new QPushButton(Panel1);
+  ScaleBtn->setObjectName(QStringLiteral("ScaleBtn"));
+  ScaleBtn->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  ScaleBtn->setToolTip(QStringLiteral("select scales"));
+  top->addWidget(CloseBtn);
+  top->addWidget(ScaleBtn);
+  auto* caption = new QLabel(QStringLiteral("Click on the surge point and move it along the speed line"), Panel1);
+  caption->setObjectName(QStringLiteral("Panel1Caption"));
+  top->addWidget(caption, 1, Qt::AlignCenter);
+
+  PaintBox1 = new PaintBox(this);
+  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  PaintBox1->SetPainter([this](DrawingSurface& s, int w, int h) { logic_.PaintSurgeLinePlot(s, w, h); });
+  PaintBox1->installEventFilter(this);
+
+  Panel2 = new QFrame(this);
+  Panel2->setObjectName(QStringLiteral("Panel2"));
+  Panel2->setFrameShape(QFrame::Panel);
+  Panel2->setAutoFillBackground(true);
+  Panel2->setBackgroundRole(QPalette::ToolTipBase);
+  auto* readout = new QVBoxLayout(Panel2);
+  Label1 = new QLabel(QStringLiteral("On the smooth speed line:"), Panel2);
+  MassLabel = new QLabel(Panel2);
+  MassLabel->setObjectName(QStringLiteral("MassLabel"));
+  PressLabel = new QLabel(Panel2);
+  PressLabel->setObjectName(QStringLiteral("PressLabel"));
+  for (QLabel* l : {Label1, MassLabel, PressLabel}) {
+    l->setFont(QFont(QStringLiteral("Courier New")));
+    readout->addWidget(l);
+  }
+  Panel2->hide();
+
+  auto* outer = new QVBoxLayout(this);
+  outer->setMenuBar(MainMenu);
+  outer->addWidget(Panel1);
+  outer->addWidget(PaintBox1, 1);
+
+  auto close = [this] { done(QDialog::Accepted); };
+  connect(CloseBtn, &QPushButton::clicked, this, close);
+  connect(Close1, &QAction::triggered, this, close);
+  connect(ScaleBtn, &QPushButton::clicked, this, &TSurgeLineForm::ScaleBtnClick);
+  connect(Help1, &QAction::triggered, this,
+          [this] { QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier)); });
+  resize(1024, 768);
+}
+
+void TSurgeLineForm::setVisible(bool visible) {
+  const bool activating = visible && !isVisible();
+  // The colour is kept before the first paint of the showing changes it.
+  if (activating) logic_.FormActivate();
+  QDialog::setVisible(visible);
+  if (activating) {
+    Tag = 0;
+    if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+    Repaint();
+  }
+}
+
+void TSurgeLineForm::done(int result) {
+  logic_.Close1Click();
+  QDialog::done(result);
+}
+
+void TSurgeLineForm::Repaint() {
+  if (model_.FormsInitializing || model_.ProgramClosing) return;
+  PaintBox1->Redraw();
+  ShowPanel();
+}
+
+void TSurgeLineForm::ShowPanel() {
+  MassLabel->setText(QStringFromCp1252(logic_.MassLabel));
+  PressLabel->setText(QStringFromCp1252(logic_.PressLabel));
+  Panel2->adjustSize();
+  Panel2->move(PaintBox1->mapTo(this, QPoint(logic_.PanelPlace.x, logic_.PanelPlace.y)));
+  Panel2->setVisible(logic_.PanelVisible);
+  Panel2->raise();
+}
+
+void TSurgeLineForm::ScaleBtnClick() {
+  LoadScaleSlot(logic_.ScaleSlot(SurgeLineLogic::MapBox), plot_);
+  // The dialog leaves Cancel after invalid input; it is asked again until OK.
+  while (windows_.ShowModal(FormId::ModifyScale, Placement::OverMainWindow) == ModalResultCancel) {
+  }
+  logic_.ScaleDone();
+  Repaint();
+}
+
+bool TSurgeLineForm::MapMouse(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return false;
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint at = mouse->position().toPoint();
+  if (type == QEvent::MouseButtonPress) {
+    if (logic_.MouseDown(at.x(), at.y())) PaintBox1->DrawOver([this](DrawingSurface& s) { logic_.DrawPicked(s); });
+    ShowPanel();
+  } else if (type == QEvent::MouseMove) {
+    if (logic_.Drawing || logic_.ModifyScale) {
+      PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.MouseMoveFeedback(s, at.x(), at.y()); });
+      ShowPanel();
+    }
+  } else {
+    logic_.MouseUp(at.x(), at.y(), mouse->button() == Qt::LeftButton);
+    Repaint();
+  }
+  return true;
+}
+
+bool TSurgeLineForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == PaintBox1 && MapMouse(event)) return true;
+  return QDialog::eventFilter(watched, event);
+}
+
+void TSurgeLineForm::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (isVisible() && !isMinimized()) Repaint();
+}
+
+}  // namespace cambrel

@@ -1,0 +1,378 @@
+#include "shaping/core/MassFlowDefLogic.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ShapingTestMaps.h"
+#include "drawing/core/DiagramRanges.h"
+#include "drawing/core/PlotScale.h"
+#include "drawing/core/RecordingSurface.h"
+#include "shaping/core/MassFlowPictures.h"
+
+namespace cambrel {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct Window {
+  std::unique_ptr<MapModel> map = shapingmaps::ThreeLines(10);
+  MapModel& m = *map;
+  ScriptedPrompts prompts;
+  ScriptedWindowRunner windows;
+  TPlotState ps;
+  TAxisTexts texts;
+  MassFlowDefLogic logic{m, prompts, windows, ps, texts};
+  RecordingSurface surface;
+  std::vector<int> pagesDrawn;
+  std::vector<float> speedsDrawn;  // of the current line, as each page saw it
+  MassFlowDefLogic::PageDrawer draw = [this](int page) {
+    pagesDrawn.push_back(page);
+    speedsDrawn.push_back(m.SpeedValues[m.CurrentSpeedLine]);
+    surface.Clear();
+    if (page == 1) logic.DrawMapPicture(surface, 900, 600, TLogFont{});
+    if (page == 2) logic.DrawFlowPicture(surface, 900, 400, TLogFont{});
+  };
+
+  Window() {
+    logic.FormCreate();
+    m.SwitchingSmoothWindows = true;
+  }
+  bool Open() { return logic.FormActivate(draw); }
+  void ToPage(int page) {
+    logic.ActivePage = page;
+    logic.TabSetClick(draw);
+  }
+};
+
+TEST(MassFlowDefLogic, AFailingBuildLeavesOnlyTheWayOut) {
+  Window w;
+  w.m.PointsPerSpeedLine[1] = 0;
+  w.m.SwitchingSmoothWindows = false;
+  w.Open();
+  EXPECT_EQ(w.logic.Tag, 99);
+  EXPECT_EQ(w.prompts.Texts(), Texts{"There are not enough measured data available"});
+  const MassFlowControls& c = w.logic.Controls;
+  EXPECT_TRUE(c.Exit);
+  EXPECT_FALSE(c.Navigation || c.Efficiency || c.Pages || c.ViewControls || c.ConstFlow);
+  EXPECT_FALSE(w.logic.Smoothing.SmoothButton || w.logic.Smoothing.OrderBox || w.logic.Smoothing.Undo);
+}
+
+TEST(MassFlowDefLogic, ActivationBuildsTheGridAndNamesTheLine) {
+  Window w;
+  w.m.SwitchingSmoothWindows = false;
+  EXPECT_TRUE(w.Open());
+  EXPECT_EQ(w.logic.Tag, 0);
+  EXPECT_TRUE(w.m.SmoothDataPresent);
+  EXPECT_FALSE(w.logic.Controls.Exit);
+  EXPECT_TRUE(w.m.MassFlowDefActive);
+  EXPECT_EQ(w.logic.Caption, "Working on Pressure Ratio - Mass Flow for Speed = 0.5");
+  EXPECT_EQ(w.logic.OrderMax, 6);
+  EXPECT_EQ(w.m.SnapshotFlow[2][4], w.m.GridMassFlow[2][4]);
+  // The first activation maximizes and resets every picture; the next does not.
+  EXPECT_FALSE(w.m.TakeFlowSnapshot);
+  EXPECT_FALSE(w.Open());
+  ClearMeasuredData(w.m);
+  EXPECT_TRUE(w.m.TakeFlowSnapshot);
+  w.logic.Flags = {};
+  w.m.SmoothDataPresent = true;
+  EXPECT_TRUE(w.Open());
+  for (int n = 2; n <= 12; ++n) EXPECT_TRUE(w.logic.Flags.InitializePaintBox[static_cast<std::size_t>(n)]) << n;
+
+  w.m.PropellerMap = true;
+  w.m.SpeedValues[3] = 1;
+  EXPECT_EQ(MassFlowCaption(w.m, 3), "Working on Pressure Ratio - Advance Ratio for Pitch = 1");
+  w.m.AdvanceRatioLines = true;
+  EXPECT_EQ(MassFlowCaption(w.m, 3), "Working on Pressure Ratio - Advance Ratio for Advance Ratio = 1");
+  w.m.SpeedValues[3] = 1.234567f;
+  EXPECT_EQ(MassFlowCaption(w.m, 3), "Working on Pressure Ratio - Advance Ratio for Advance Ratio = 1.2346");
+}
+
+TEST(MassFlowDefLogic, NavigationStaysOnTheLinesAndShowsItsNeighbours) {
+  Window w;
+  w.Open();
+  w.logic.PrevBtnClick(w.draw);
+  EXPECT_EQ(w.m.CurrentSpeedLine, 1);
+  EXPECT_EQ(w.logic.nl1, 1);
+  EXPECT_EQ(w.logic.nl2, 3);
+  w.logic.NextBtnClick(w.draw);
+  w.logic.NextBtnClick(w.draw);
+  w.logic.NextBtnClick(w.draw);
+  EXPECT_EQ(w.m.CurrentSpeedLine, 3);
+  EXPECT_EQ(w.logic.nl1, 1);
+  EXPECT_EQ(w.logic.nl2, 3);
+  EXPECT_EQ(w.logic.Caption, "Working on Pressure Ratio - Mass Flow for Speed = 1");
+}
+
+TEST(MassFlowDefLogic, TheShiftIsPreviewedOnlyWhilePageTwoIsDrawn) {
+  Window w;
+  w.Open();
+  w.logic.NextBtnClick(w.draw);
+  w.ToPage(2);
+  w.speedsDrawn.clear();
+  w.logic.SpeedTrackBarChange(50, w.draw);
+  EXPECT_EQ(w.logic.SpeedLbl, "Old Speed=0.75   New Speed =0.775");
+  ASSERT_EQ(w.speedsDrawn.size(), 1u);
+  EXPECT_FLOAT_EQ(w.speedsDrawn[0], 0.775f);
+  EXPECT_EQ(w.m.SpeedValues[2], 0.75f);
+  // Page 6 keeps the pending shift, page 3 drops it.
+  w.ToPage(6);
+  w.ToPage(2);
+  EXPECT_FLOAT_EQ(w.speedsDrawn.back(), 0.775f);
+  w.ToPage(3);
+  EXPECT_EQ(w.logic.SpeedShift, 0);
+  EXPECT_EQ(w.m.SpeedValues[2], 0.75f);
+  // A failing drawing still takes the preview back.
+  w.ToPage(2);
+  w.logic.SpeedTrackBarChange(50, w.draw);
+  EXPECT_THROW(w.logic.TabSetClick([](int) { throw std::runtime_error("drawing"); }), std::runtime_error);
+  EXPECT_EQ(w.m.SpeedValues[2], 0.75f);
+}
+
+TEST(MassFlowDefLogic, APendingShiftIsOfferedBeforeLeavingTheLine) {
+  struct Case {
+    const char* action;
+    Answer answer;
+    float speed;
+  };
+  for (const Case& c : {Case{"next", Answer::Yes, 0.775f}, Case{"next", Answer::No, 0.75f},
+                        Case{"close", Answer::Yes, 0.775f}, Case{"close", Answer::No, 0.75f},
+                        Case{"efficiency", Answer::Yes, 0.775f}, Case{"efficiency", Answer::No, 0.75f}}) {
+    Window w;
+    w.Open();
+    w.logic.NextBtnClick(w.draw);
+    w.ToPage(2);
+    w.logic.SpeedTrackBarChange(50, w.draw);
+    w.prompts.ClearLog();
+    w.prompts.AnswerNext(c.answer);
+    const std::string action = c.action;
+    if (action == "next") w.logic.NextBtnClick(w.draw);
+    if (action == "close") {
+      w.logic.CloseBtnClick(w.draw);
+      w.logic.FormCloseQuery();
+    }
+    if (action == "efficiency") w.logic.EfficiencyBtnClick(w.draw);
+    EXPECT_EQ(w.prompts.Texts(), Texts{"Apply the speed change ?"}) << c.action;
+    EXPECT_FLOAT_EQ(w.m.SpeedValues[2], c.speed) << c.action;
+    EXPECT_EQ(w.m.FileSpeedValues[2], c.answer == Answer::Yes ? 0.775f : 0.0f) << c.action;
+    EXPECT_EQ(w.logic.SpeedShift, 0) << c.action;
+  }
+}
+
+TEST(MassFlowDefLogic, ZoomStepsByPointThree) {
+  Window w;
+  w.Open();
+  w.logic.ZoomInBtnClick(w.draw);
+  EXPECT_NEAR(w.logic.zoom, 0.7, 1e-12);
+  EXPECT_TRUE(w.logic.Modifying);
+  EXPECT_TRUE(w.logic.Smoothing.SmoothButton && w.logic.Controls.ConstFlow);
+  EXPECT_TRUE(w.prompts.Texts().empty());
+  w.logic.ZoomInBtnClick(w.draw);
+  EXPECT_EQ(w.prompts.Texts(), Texts{"to zoom in draw a rubber rectangle!"});
+  EXPECT_NEAR(w.logic.zoom, 0.4, 1e-12);
+  EXPECT_FALSE(w.logic.Modifying);
+  EXPECT_FALSE(w.logic.Smoothing.SmoothButton || w.logic.Controls.ConstFlow);
+  w.logic.ZoomOutBtnClick();
+  EXPECT_EQ(w.logic.zoom, 1.0);
+}
+
+TEST(MassFlowDefLogic, AutomaticPressureRatioRangeGrowsWithZoom) {
+  Window w;
+  w.Open();
+  MapRanges at1, at13;
+  ASSERT_TRUE(MapPictureRanges(w.m, 1, 1, 3, 1.0, at1));
+  ASSERT_TRUE(MapPictureRanges(w.m, 1, 1, 3, 1.3, at13));
+  // The span of the three lines' measured and grid points.
+  double x0, x1, y0, y1;
+  LinesMinMax(true, w.m.MeasuredMassFlow, w.m.MeasuredPressureRatio, w.m.PointsPerSpeedLine, 1, 3, x0, x1, y0, y1);
+  LinesMinMax(false, w.m.GridMassFlow, w.m.GridPressureRatio, w.m.GridPointsPerLine, 1, 3, x0, x1, y0, y1);
+  const double span = y1 - y0, mean = (y0 + y1) / 2;
+  EXPECT_NEAR(at1.YMax - mean, 0.7 * span, 1e-9);
+  EXPECT_NEAR(mean - at1.YMin, 0.7 * span, 1e-9);
+  EXPECT_NEAR(at13.YMax - mean, 0.91 * span, 1e-9);
+  EXPECT_NEAR(mean - at13.YMin, 0.91 * span, 1e-9);
+  MapRanges none;
+  EXPECT_FALSE(MapPictureRanges(w.m, 1, 1, 3, 0.4, none));
+}
+
+TEST(MassFlowDefLogic, AnInterpolatedLineIsNamed) {
+  Window w;
+  w.Open();
+  w.m.SpeedLineInterpolated[2] = true;
+  w.logic.NextBtnClick(w.draw);
+  bool named = false;
+  for (const auto& line : w.surface.Lines({RecordingSurface::Kind::TextOut}))
+    named = named || line.find(" The line 0.75 is interpolated") != std::string::npos;
+  EXPECT_TRUE(named);
+  EXPECT_EQ(w.logic.MapPicture.ScreenX[1] != 0, true);
+}
+
+TEST(MassFlowDefLogic, TheMapIsDrawnOnlyWhenLargeEnough) {
+  struct Case {
+    int width, height;
+    bool drawn;
+  };
+  for (auto [width, height, drawn] : {Case{141, 101, true}, Case{140, 600, false}, Case{900, 100, false}}) {
+    Window w;
+    w.Open();
+    w.surface.Clear();
+    w.logic.DrawMapPicture(w.surface, width, height, TLogFont{});
+    EXPECT_EQ(w.surface.Size() > 0, drawn) << width << " x " << height;
+  }
+}
+
+TEST(MassFlowDefLogic, PressureRatioOneIsMarkedWhenInRange) {
+  // The ranges of the three lines start above 1; a range from 0.5 shows the line.
+  for (bool below : {false, true}) {
+    Window w;
+    w.Open();
+    w.logic.AutoScaling = false;
+    w.ps.min_x = 2, w.ps.max_x = 12, w.ps.min_y = below ? 0.5 : 1.2, w.ps.max_y = 3;
+    w.logic.Flags.InitializePaintBox[1] = false;
+    w.logic.StorePlotScale(1);
+    w.surface.Clear();
+    w.logic.DrawMapPicture(w.surface, 900, 600, TLogFont{});
+    TPlotScale s;
+    LoadScaleSlot(w.logic.ScaleSlot(1), s);
+    const int left = s.Xorigin, right = s.Xorigin + s.Xpixels, y = s.Yorigin - RoundPosition(ToPixelY(s, 1.0));
+    bool marked = false;
+    const auto& calls = w.surface.Calls();
+    for (std::size_t i = 1; i < calls.size(); ++i)
+      marked = marked || (calls[i].kind == RecordingSurface::Kind::LineTo && calls[i - 1].kind == RecordingSurface::Kind::MoveTo &&
+                          calls[i - 1].v[0] == left && calls[i].v[0] == right && calls[i - 1].v[1] == y && calls[i].v[1] == y);
+    EXPECT_EQ(marked, below);
+  }
+}
+
+TEST(MassFlowDefLogic, TheMapShowsTheReferencePointAndTheCyclePoints) {
+  Window w;
+  w.Open();
+  w.m.RefSpeed = 0.75, w.m.RefMassFlow = 7, w.m.RefPressureRatio = 1.6875;
+  w.m.CycleDataPresent = true;
+  w.m.CyclePointCount = 1;
+  w.m.CycleMassFlow[1] = 4.5f, w.m.CyclePressureRatio[1] = 1.375f, w.m.CycleSpeed[1] = 0.5f;
+  w.m.CyclePointNames[1] = "Cruise";
+  for (bool shown : {true, false}) {
+    w.m.ShowReferencePoint = shown;
+    w.surface.Clear();
+    w.logic.DrawMapPicture(w.surface, 900, 600, TLogFont{});
+    const auto ellipses = w.surface.Lines({RecordingSurface::Kind::Ellipse});
+    EXPECT_EQ(ellipses.empty(), !shown);
+    bool named = false;
+    for (const auto& line : w.surface.Lines({RecordingSurface::Kind::TextOut}))
+      named = named || line.find("Cruise") != std::string::npos;
+    EXPECT_TRUE(named);
+  }
+}
+
+TEST(MassFlowDefLogic, ClosingCommitsSpeedsAndKeepsFlowsAwayFromZero) {
+  for (bool checked : {false, true}) {
+    Window w;
+    w.Open();
+    w.m.SpeedValues[2] = 0.8f;
+    w.m.GridMassFlow[3][4] = 0;
+    w.m.GridMach[3][4] = 0.5f;
+    w.m.SurgeLineChecked = checked;
+    w.m.SurgeFlow[1] = -7;
+    w.logic.FormCloseQuery();
+    EXPECT_EQ(w.m.GridSpeedValues[2], 0.8f);
+    EXPECT_EQ(w.m.GridMassFlow[3][4], 1e-20f);
+    EXPECT_EQ(w.m.GridMach[3][4], 0.0f);
+    EXPECT_FALSE(w.m.MassFlowDefActive);
+    EXPECT_EQ(w.m.SurgeFlow[1] == -7, checked);
+  }
+}
+
+TEST(MassFlowDefLogic, WorkOnEfficiencyHandsOverAndComesBack) {
+  Window w;
+  w.Open();
+  bool switchingAtOpening = true, activeAtOpening = true;
+  w.windows.Script(FormId::EfficiencyDefinition, 0, [&] {
+    switchingAtOpening = w.m.SwitchingSmoothWindows;
+    activeAtOpening = w.m.MassFlowDefActive;
+    w.m.GridMassFlow[2][3] = 6.5f;  // the efficiency window's own work
+  });
+  EXPECT_FALSE(w.logic.EfficiencyBtnClick(w.draw));
+  EXPECT_FALSE(switchingAtOpening);
+  EXPECT_FALSE(activeAtOpening);
+  EXPECT_TRUE(w.m.MassFlowDefActive);
+  EXPECT_EQ(w.m.SnapshotFlow[2][3], 6.5f);
+  ASSERT_EQ(w.windows.Log().size(), 1u);
+  EXPECT_EQ(w.windows.Log()[0].placement, Placement::OverMainWindow);
+
+  // Opened from the efficiency window: it only closes.
+  bool closes = false;
+  w.windows.ClearLog();
+  w.windows.Script(FormId::EfficiencyDefinition, 0, [&] { closes = w.logic.EfficiencyBtnClick(w.draw); });
+  w.windows.ShowModal(FormId::EfficiencyDefinition, Placement::HideMainWindow);
+  EXPECT_TRUE(closes);
+  EXPECT_EQ(w.windows.Log().size(), 1u);
+}
+
+TEST(MassFlowDefLogic, TheReferenceWindowOpensWithThisWindowHidden) {
+  Window w;
+  w.Open();
+  std::vector<std::string> events;
+  w.windows.Script(FormId::ReferenceInput, 0, [&] { events.push_back("reference"); });
+  w.windows.Script(FormId::ReferenceInput, 0, [&] { throw std::runtime_error("failed"); });
+  const auto hide = [&] { events.push_back("hide"); };
+  const auto show = [&] { events.push_back("show"); };
+  w.logic.ReferenceBtnClick(hide, show, w.draw);
+  EXPECT_EQ(events, (Texts{"hide", "reference", "show"}));
+  EXPECT_EQ(w.windows.Log()[0].placement, Placement::OverMainWindow);
+  events.clear();
+  EXPECT_THROW(w.logic.ReferenceBtnClick(hide, show, w.draw), std::runtime_error);
+  EXPECT_EQ(events, (Texts{"hide", "show"}));
+}
+
+TEST(MassFlowDefLogic, SmoothingCommandsFollowTheirResults) {
+  Window w;
+  w.Open();
+  w.logic.EnterWorkingMode();
+  const auto flow = w.m.GridMassFlow;
+  w.logic.SmoothBtnClick(w.draw);
+  EXPECT_TRUE(w.prompts.Texts().empty());
+  EXPECT_FALSE(w.logic.Smoothing.SmoothButton);
+  EXPECT_TRUE(w.logic.Smoothing.Undo);
+  w.logic.SpinEdit1Change(5, w.draw);  // undoes first
+  EXPECT_EQ(w.m.GridMassFlow, flow);
+  EXPECT_TRUE(w.logic.Smoothing.SmoothButton);
+  EXPECT_FALSE(w.logic.Smoothing.Undo);
+  EXPECT_EQ(w.logic.Order, 5);
+
+  // Too few beta lines for the order: the message, nothing changed.
+  w.m.NumBetaLines = 5;
+  w.logic.Order = 6;
+  w.logic.SmoothBtnClick(w.draw);
+  EXPECT_EQ(w.prompts.Texts(),
+            Texts{"Sorry, no polynominal of order 6 could be found.\rTry with a different polynominal order."});
+  EXPECT_EQ(w.m.GridMassFlow, flow);
+  EXPECT_TRUE(w.logic.Smoothing.SmoothButton);
+  EXPECT_TRUE(w.logic.Smoothing.Undo);
+}
+
+TEST(MassFlowDefLogic, DeviationsFollowTheThreshold) {
+  Window w;
+  w.Open();
+  w.m.MeasuredMassFlow[2][3] *= 1.015f;  // 1.5 % off the grid
+  w.logic.DeviationsBtnClick(w.draw);
+  EXPECT_TRUE(w.logic.DeviationsShown);
+  EXPECT_EQ(w.logic.Deviations.Rows.size(), 1u);
+  w.logic.SetThreshold(4, w.draw);
+  EXPECT_TRUE(w.logic.Deviations.Rows.empty());
+  EXPECT_TRUE(w.logic.DeviationsShown);
+  EXPECT_EQ(ThresholdPercent(-1), 0.0);
+  w.logic.HidePanelBtnClick(w.draw);
+  EXPECT_FALSE(w.logic.DeviationsShown);
+}
+
+TEST(MassFlowDefLogic, ScaleSlotsAreNumberedOneToTwenty) {
+  Window w;
+  EXPECT_NO_THROW(w.logic.ScaleSlot(20));
+  EXPECT_THROW(w.logic.ScaleSlot(0), std::out_of_range);
+  EXPECT_THROW(w.logic.ScaleSlot(21), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace cambrel

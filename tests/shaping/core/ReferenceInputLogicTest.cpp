@@ -1,0 +1,143 @@
+#include "shaping/core/ReferenceInputLogic.h"
+
+#include <gtest/gtest.h>
+
+#include "ShapingTestMaps.h"
+#include "drawing/core/RecordingSurface.h"
+#include "model/Thermodynamics.h"
+
+namespace cambrel {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct Window {
+  std::unique_ptr<MapModel> map = shapingmaps::ThreeLines(5);  // speeds 0.5, 0.75, 1.0; no grid
+  MapModel& m = *map;
+  ScriptedPrompts prompts;
+  TPlotState ps;
+  TAxisTexts texts;
+  ReferenceInputLogic logic{m, prompts, ps, texts};
+  RecordingSurface surface;
+
+  void Open() {
+    logic.FormActivate();
+    logic.DrawMap(surface, 1000, 700);
+  }
+  TPoint Pixel(double flow, double pr) const {
+    TPlotScale s;
+    LoadScaleSlot(logic.ScaleSlot(ReferenceInputLogic::MapBox), s);
+    return DevicePoint(s, flow, pr);
+  }
+};
+
+TEST(ReferenceInputLogic, FirstOpeningSelectsAutomaticallyWithNeutralScales) {
+  Window w;
+  w.logic.MachText = "0.7";
+  w.logic.FlowCoeffText = "3";
+  w.Open();
+  // Line 3 (speed 1.0), its best efficiency at point 3.
+  EXPECT_EQ(w.m.RefSpeed, 1.0);
+  EXPECT_EQ(w.m.RefMassFlow, 9.5);
+  EXPECT_EQ(w.m.RefPressureRatio, 2.1875);
+  EXPECT_DOUBLE_EQ(w.m.RefWork, WorkFromPressureRatio(w.m, 2.1875, 0.8125));
+  EXPECT_DOUBLE_EQ(w.m.RefIsentropicWork, WorkFromPressureRatio(w.m, 2.1875, 1));
+  EXPECT_EQ((Texts{w.logic.MachText, w.logic.FlowCoeffText, w.logic.WorkCoeffText, w.logic.SpeedText,
+                   w.logic.PressText, w.logic.MassText, w.logic.EffText}),
+            (Texts{"0.5", "1", "1", "1", "2.188", "9.5", "0.8125"}));
+  EXPECT_FALSE(w.logic.EditsEnabled);
+  EXPECT_TRUE(w.prompts.Texts().empty());
+}
+
+TEST(ReferenceInputLogic, PickingWithoutAGridLandsOnAMeasuredPointAndKeepsItsEfficiency) {
+  Window w;
+  w.Open();
+  w.logic.ReadBtnClick();
+  const TPoint near = w.Pixel(6.75, 1.78125);  // line 2, point 4
+  w.logic.PickMove(w.surface, near.x + 3, near.y - 2);
+  EXPECT_EQ(w.m.RefSpeed, 0.75);
+  EXPECT_EQ(w.logic.EffText, "0.7969");
+  EXPECT_EQ(w.logic.MassText, "6.75");
+  w.logic.MouseUp();
+  EXPECT_FALSE(w.logic.Reading);
+  EXPECT_EQ(w.m.RefMassFlow, 6.75);
+  EXPECT_EQ(w.m.RefEfficiency, 0.796875f);
+  EXPECT_TRUE(w.logic.FormCloseQuery());
+  EXPECT_EQ(w.logic.Tag, 0);
+  EXPECT_EQ(w.m.RefSpeed, 0.75);
+  EXPECT_TRUE(w.m.ShowReferencePoint);
+  EXPECT_DOUBLE_EQ(w.m.RefWorkPerSpeed, w.m.RefWork / 0.75);
+}
+
+TEST(ReferenceInputLogic, InputErrorOkKeepsTheWindowOpenIgnoreRestoresTheReference) {
+  Window w;
+  w.m.RefSpeed = 0.75, w.m.RefMassFlow = 7, w.m.RefPressureRatio = 1.6875, w.m.RefMach = 0.5;
+  w.m.RefLockLine1 = 2, w.m.RefLockBeta1 = 3;
+  w.Open();
+  const TReferencePoint before = w.m;
+  w.logic.MachText = "0";
+  w.logic.PressText = "9";
+  w.prompts.AnswerNext(Answer::Ok);
+  EXPECT_FALSE(w.logic.FormCloseQuery());
+  w.prompts.AnswerNext(Answer::Ignore);
+  EXPECT_TRUE(w.logic.FormCloseQuery());
+  EXPECT_EQ(w.prompts.Texts(), (Texts{"Input error for Mach @ Ref", "Input error for Mach @ Ref"}));
+  EXPECT_EQ(w.logic.Tag, 1);
+  EXPECT_EQ(w.m.RefPressureRatio, before.RefPressureRatio);
+  EXPECT_EQ(w.m.RefMach, 0.5);
+  EXPECT_EQ(w.m.RefLockBeta1, 3);
+}
+
+TEST(ReferenceInputLogic, ClosingStoresTheShownSpeedAndLocksWhenFrozen) {
+  Window w;
+  w.Open();
+  w.logic.FreezeRefPointClick(true);
+  EXPECT_EQ(w.m.ReferenceMarkerColor, FrozenMarkerColor);
+  w.logic.SpeedText = "0.9876";
+  EXPECT_TRUE(w.logic.FormCloseQuery());
+  EXPECT_EQ(w.m.RefSpeed, 0.9876);
+  EXPECT_TRUE(w.m.ReferenceFrozen);
+  EXPECT_EQ(w.m.RefLockLine2, 3);
+}
+
+TEST(ReferenceInputLogic, AnUnreadableFlowEndsTheUpdateWithAMessage) {
+  Window w;
+  w.Open();
+  w.logic.MassText = "";
+  w.logic.FreezeRefPointClick(true);
+  EXPECT_EQ(w.prompts.Texts(), (Texts{"'' is not a valid floating point value"}));
+  EXPECT_FALSE(w.logic.MarkerShown);
+}
+
+TEST(ReferenceInputLogic, OnAGridTheReferenceIsSeatedAndPickedAnywhere) {
+  Window w;
+  const double choke[4] = {0, 5, 7.5, 10};
+  for (int i = 1; i <= 3; ++i) {
+    w.m.GridPointsPerLine[i] = 5;
+    w.m.GridSpeedValues[i] = w.m.SpeedValues[i];
+    for (int j = 1; j <= 5; ++j) {
+      const double b = w.m.BetaValues[j], flow = choke[i] - b;
+      w.m.GridMassFlow[i][j] = static_cast<float>(flow);
+      w.m.GridPressureRatio[i][j] = static_cast<float>(0.6 + (0.1 + 0.2 * b) * flow);
+      w.m.GridEfficiency[i][j] = 0.8125f;
+    }
+  }
+  w.m.SmoothDataPresent = true;
+  w.m.RefSpeed = 0.75, w.m.RefMassFlow = 7, w.m.RefPressureRatio = 2, w.m.RefMach = 0.5;
+  w.Open();
+  EXPECT_TRUE(w.logic.EditsEnabled);
+  EXPECT_EQ((Texts{w.logic.SpeedText, w.logic.BetaText, w.logic.EffText}), (Texts{"0.75", "0.5", "0.8125"}));
+
+  w.logic.ReadBtnClick();
+  const TPoint node = w.Pixel(w.m.GridMassFlow[3][2], w.m.GridPressureRatio[3][2]);  // speed 1, beta 0.25
+  w.logic.PickMove(w.surface, node.x, node.y);
+  EXPECT_NEAR(w.m.RefSpeed, 1.0, 0.01);
+  EXPECT_NEAR(w.m.RefBeta, 0.25, 0.01);
+  EXPECT_EQ(w.logic.EffText, "0.8125");
+  w.logic.MouseUp();
+  EXPECT_TRUE(w.logic.FormCloseQuery());
+  EXPECT_NEAR(w.m.RefSpeed, 1.0, 0.01);
+}
+
+}  // namespace
+}  // namespace cambrel

@@ -1,0 +1,167 @@
+#include "shaping/core/SurgeLineLogic.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ShapingTestMaps.h"
+#include "drawing/core/PlotScale.h"
+#include "drawing/core/RecordingSurface.h"
+#include "drawing/core/Symbols.h"
+#include "model/SurgeLineOnGrid.h"
+
+namespace cambrel {
+namespace {
+
+// The three measured lines with a grid of five beta lines on the limit lines
+// P = 0.6 + (0.1 + 0.2 b) W, flow Wc - b from choke to surge.
+std::unique_ptr<MapModel> GridMap() {
+  auto m = shapingmaps::ThreeLines(5);
+  const double choke[4] = {0, 5, 7.5, 10};
+  for (int i = 1; i <= 3; ++i) {
+    m->GridPointsPerLine[i] = 5;
+    for (int j = 1; j <= 5; ++j) {
+      const double b = m->BetaValues[j], w = choke[i] - b;
+      m->GridMassFlow[i][j] = static_cast<float>(w);
+      m->GridPressureRatio[i][j] = static_cast<float>(0.6 + (0.1 + 0.2 * b) * w);
+    }
+    m->SurgeBeta[i] = 0.75f;
+  }
+  m->SmoothDataPresent = true;
+  SurgeLineFromGrid(*m, 1, 3);
+  return m;
+}
+
+struct Window {
+  std::unique_ptr<MapModel> map = GridMap();
+  MapModel& m = *map;
+  TPlotState ps;
+  TAxisTexts texts;
+  EditorPlotSettings settings;
+  SurgeLineLogic logic{m, ps, texts, settings};
+  RecordingSurface surface;
+
+  Window() {
+    logic.FormActivate();
+    logic.PaintSurgeLinePlot(surface, 1000, 700);
+  }
+  TPoint Pixel(double flow, double pr) const {
+    TPlotScale s;
+    LoadScaleSlot(logic.ScaleSlot(SurgeLineLogic::MapBox), s);
+    return {s.Xorigin + RoundPosition(ToPixelX(s, flow)), s.Yorigin - RoundPosition(ToPixelY(s, pr))};
+  }
+};
+
+TEST(SurgeLineLogic, PicksWithinFourPixelsOtherwiseStartsABand) {
+  struct Case {
+    int dx, dy;
+    bool picked;
+  };
+  for (auto [dx, dy, picked] : {Case{4, 4, true}, Case{-4, -4, true}, Case{5, 0, false}, Case{0, 5, false}}) {
+    Window w;
+    const TPoint at = w.logic.p[2];
+    EXPECT_EQ(w.logic.MouseDown(at.x + dx, at.y + dy), picked) << dx << "," << dy;
+    EXPECT_EQ(w.logic.ModifyScale, !picked);
+  }
+}
+
+TEST(SurgeLineLogic, EqualDistancesPickTheLowerLine) {
+  SurgePointPositions p{};
+  p[1] = {100, 100}, p[2] = {110, 100}, p[3] = {300, 300};
+  EXPECT_EQ(NearestSurgePoint(p, 3, 105, 100), 1);
+  EXPECT_EQ(NearestSurgePoint(p, 3, 106, 100), 2);
+}
+
+TEST(SurgeLineLogic, ReadoutShowsThePointOnTheGridLine) {
+  Window w;
+  const TPoint at = w.logic.p[2];
+  ASSERT_TRUE(w.logic.MouseDown(at.x, at.y));
+  EXPECT_TRUE(w.logic.PanelVisible);
+  EXPECT_EQ(w.logic.MassLabel.rfind("Mass flow      = ", 0), 0u);
+  const TPoint node = w.Pixel(w.m.GridMassFlow[2][3], w.m.GridPressureRatio[2][3]);
+  w.logic.MouseMoveFeedback(w.surface, node.x, node.y);
+  // The node (7, 2) within a pixel's rounding; 5 significant digits.
+  auto value = [](const std::string& label, const std::string& caption) {
+    EXPECT_EQ(label.rfind(caption, 0), 0u) << label;
+    EXPECT_LE(label.size() - caption.size(), 6u) << label;
+    return std::stod(label.substr(caption.size()));
+  };
+  EXPECT_NEAR(value(w.logic.MassLabel, "Surge Mass Flow   = "), 7, 0.02);
+  EXPECT_NEAR(value(w.logic.PressLabel, "Surge Press Ratio = "), 2, 0.02);
+}
+
+TEST(SurgeLineLogic, ADropAboveTheUpperLimitExtendsTheLastInterval) {
+  Window w;
+  const TPoint at = w.logic.p[2];
+  ASSERT_TRUE(w.logic.MouseDown(at.x, at.y));
+  const TPoint drop = w.Pixel(6, 3.0);  // beta (3 - 1.2) / 1.2 = 1.5
+  w.logic.MouseUp(drop.x, drop.y, true);
+  const PointOnLine expected = PositionOnLine(w.m, 2, 6, 3.0);
+  EXPECT_GT(w.m.SurgeBeta[2], 1.25f);
+  EXPECT_NEAR(w.m.SurgeBeta[2], expected.beta, 0.02);
+  const double f = (w.m.SurgeBeta[2] - 0.75) / 0.25;
+  EXPECT_NEAR(w.m.SurgeFlow[2], w.m.GridMassFlow[2][4] + f * (w.m.GridMassFlow[2][5] - w.m.GridMassFlow[2][4]), 1e-4);
+  EXPECT_NEAR(w.m.SurgePressureRatio[2],
+              w.m.GridPressureRatio[2][4] + f * (w.m.GridPressureRatio[2][5] - w.m.GridPressureRatio[2][4]), 1e-4);
+  EXPECT_FALSE(w.logic.Drawing);
+}
+
+TEST(SurgeLineLogic, CoincidingLimitLinesKeepTheSurgeBeta) {
+  Window w;
+  const TPoint at = w.logic.p[1];
+  ASSERT_TRUE(w.logic.MouseDown(at.x, at.y));
+  w.m.BetaLineParabola = {0, 0.1, 0.6, 0, 0.1, 0.6};
+  w.logic.MouseUp(at.x + 30, at.y - 30, true);
+  EXPECT_EQ(w.m.SurgeBeta[1], 0.75f);
+}
+
+TEST(RangesOfBand, ZoomsOnlyOnALeftBandOfMoreThanTwentyPixels) {
+  TPlotScale s;
+  s.Xorigin = 100, s.Yorigin = 600, s.ScaleX = 10, s.ScaleY = 10;
+  struct Case {
+    TPoint to;
+    bool left, zoom;
+  };
+  for (auto [to, left, zoom] : {Case{{221, 202}, true, true}, Case{{220, 220}, true, false},
+                                Case{{300, 300}, false, false}, Case{{202, 179}, true, true}}) {
+    const BandRanges r = RangesOfBand(s, {200, 200}, to, left);
+    EXPECT_EQ(r.zoom, zoom) << to.x << "," << to.y;
+    if (zoom) {
+      EXPECT_LT(r.min_x, r.max_x);
+      EXPECT_LT(r.min_y, r.max_y);
+    }
+  }
+}
+
+TEST(SurgeLinePictures, RecordsTheSurgePenAndMarksEveryLine) {
+  Window w;
+  w.m.SpeedLineInterpolated[2] = true;
+  w.m.SurgePointIndex[3] = 0;
+  w.ps.RecordPlotCommands = true;
+  SurgePointPositions drawn{};
+  DrawSurgeLine(w.surface, w.ps, 3, w.m.SurgeFlow, w.m.SurgePressureRatio, drawn);
+  const auto& list = w.ps.PlotCommandList;
+  EXPECT_NE(std::find(list.begin(), list.end(), "PC:255"), list.end());
+  EXPECT_NE(std::find(list.begin(), list.end(), "PW:2"), list.end());
+  w.ps.RecordPlotCommands = false;
+
+  RecordingSurface s;
+  DrawSurgePoints(s, w.ps, w.m, 1200);  // only line 1: line 2 interpolated, line 3 unmarked
+  RecordingSurface one;
+  DrawSymbol(one, w.ps, 0x0000FF, 1, 1.0, 0, 0);
+  EXPECT_EQ(s.Calls().size(), one.Calls().size());
+  EXPECT_EQ(w.settings.DataPlotTitle2, "measured surge points are red");
+}
+
+TEST(SurgeLineLogic, ClosingRestoresTheSymbolFillColour) {
+  Window w;
+  w.m.SymbolFillColor = 0x123456;
+  w.logic.FormActivate();
+  w.logic.PaintSurgeLinePlot(w.surface, 1000, 700);
+  EXPECT_NE(w.m.SymbolFillColor, 0x123456u);
+  w.logic.Close1Click();
+  EXPECT_EQ(w.m.SymbolFillColor, 0x123456u);
+}
+
+}  // namespace
+}  // namespace cambrel

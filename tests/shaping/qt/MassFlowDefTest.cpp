@@ -1,0 +1,155 @@
+// The mass-flow window: opening, smoothing from the buttons, the deviations
+// table and its panel, the reference window over the hidden window.
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "../core/ShapingTestMaps.h"
+#include "drawing/qt/PaintBox.h"
+#include "model/Deviations.h"
+#include "shaping/qt/MassFlowDef.h"
+#include "ui/WindowRunner.h"
+
+using namespace cambrel;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Six speed lines of five points between the limit lines P0 = 0.1 W + 0.6
+// and P1 = 0.3 W + 0.6.
+std::unique_ptr<MapModel> SixLines() {
+  auto m = shapingmaps::EmptyMap();
+  for (double n : {0.5, 0.625, 0.75, 0.875, 1.0, 1.125}) {
+    std::vector<shapingmaps::Point> points;
+    const auto add = [&](int k) {
+      const double w = 10 * n - 0.5 * n * k;
+      return shapingmaps::Point{w, 0.6 + (0.12 + 0.04 * k) * w, 0.8};
+    };
+    shapingmaps::AddLine(*m, n, {add(0), add(1), add(2), add(3), add(4)});
+  }
+  m->BetaLineParabola = {0, 0.1, 0.6, 0, 0.3, 0.6};
+  m->MapTitle = "Six lines";
+  m->NumBetaLines = 10;
+  for (int k = 1; k <= 10; ++k) m->BetaValues[k] = static_cast<float>((k - 1) / 9.0);
+  return m;
+}
+
+struct Window {
+  std::unique_ptr<MapModel> map = SixLines();
+  MapModel& m = *map;
+  ScriptedPrompts prompts;
+  ScriptedWindowRunner windows;
+  TPlotState plot;
+  TAxisTexts axisTexts;
+  TMassFlowDef form{m, prompts, windows, plot, axisTexts};
+
+  void Open() {
+    m.SwitchingSmoothWindows = true;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+  }
+};
+
+}  // namespace
+
+class MassFlowDefTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void OpensOnTheMapOfTheFirstLine();
+  void SmoothingAndUndoFromTheButtons();
+  void DeviationsTable();
+  void ThePanelMovesByTheMouse();
+  void TheReferenceWindowShowsOverTheHiddenWindow();
+};
+
+void MassFlowDefTest::OpensOnTheMapOfTheFirstLine() {
+  Window w;
+  w.Open();
+  QCOMPARE(w.form.windowTitle(), QStringLiteral("Working on Pressure Ratio - Mass Flow for Speed = 0.5"));
+  QCOMPARE(w.form.Tag, 0);
+  QCOMPARE(w.form.StatusPanels[2]->text(), QStringLiteral("Six lines"));
+  QVERIFY(w.form.CloseBtn->isEnabled());
+  QVERIFY(!w.form.SmoothBtn->isEnabled());
+  QVERIFY(!w.form.UndoBtn->isEnabled());
+  QCOMPARE(w.form.SpinEdit1->maximum(), 6);
+  QCOMPARE(w.form.PageControl1->count(), 7);
+  QCOMPARE(w.form.PageControl1->tabText(1), QStringLiteral("Modify Flow = f(N)"));
+  // The map is drawn: more than one colour on the picture.
+  const QImage& image = w.form.PaintBox1->Image();
+  QVERIFY(!image.isNull());
+  QVERIFY(image.pixel(image.width() / 2, image.height() / 2) != image.pixel(2, 2) ||
+          image.pixel(image.width() / 3, image.height() / 3) != image.pixel(2, 2));
+}
+
+void MassFlowDefTest::SmoothingAndUndoFromTheButtons() {
+  Window w;
+  w.Open();
+  w.m.GridMassFlow[1][4] *= 1.02f;
+  const auto flow = w.m.GridMassFlow;
+  w.form.PointWorkingBtn->click();
+  QVERIFY(w.form.SmoothBtn->isEnabled());
+  w.form.SmoothBtn->click();
+  QVERIFY(w.m.GridMassFlow != flow);
+  QVERIFY(!w.form.SmoothBtn->isEnabled());
+  QVERIFY(w.form.UndoBtn->isEnabled());
+  w.form.UndoBtn->click();
+  QVERIFY(w.m.GridMassFlow == flow);
+  QVERIFY(w.prompts.Texts().empty());
+}
+
+void MassFlowDefTest::DeviationsTable() {
+  Window w;
+  w.Open();
+  QStringList items;
+  for (int i = 0; i < w.form.ThresholdComboBox->count(); ++i) items << w.form.ThresholdComboBox->itemText(i);
+  QCOMPARE(items, (QStringList{"0 %", "0.2 %", "0.5 %", "1 %", "2 %", "5 %"}));
+  QCOMPARE(w.form.ThresholdComboBox->currentText(), QStringLiteral("1 %"));
+  for (int s = 1; s <= 6; ++s)
+    for (int k = 1; k <= 5; ++k) w.m.MeasuredMassFlow[s][k] *= 1.03f;
+  w.form.DeviationsBtn->click();
+  QVERIFY(w.form.DeviationsPanel->isVisible());
+  QCOMPARE(w.form.StringGrid1->rowCount(), 31);
+  QVERIFY(w.form.StringGrid1->isVisible());
+  const int row = w.form.StringGrid1->verticalHeader()->defaultSectionSize() + 1;
+  QVERIFY(std::abs(w.form.StringGrid1->height() - DeviationRowsShown * row) <= 2 * w.form.StringGrid1->frameWidth());
+  QCOMPARE(w.form.DeviationsPanel->height(), w.form.StringGrid1->height() + 60);
+  QCOMPARE(w.form.StringGrid1->item(0, 1)->text(), QStringLiteral("Mass Flow"));
+  w.form.ThresholdComboBox->setCurrentIndex(5);
+  QVERIFY(w.form.DeviationsPanel->isVisible());
+  QVERIFY(!w.form.StringGrid1->isVisible());
+  QVERIFY(w.form.Label3->isVisible());
+  QCOMPARE(w.form.Label3->text(), QStringLiteral("No deviation is bigger than the threshold"));
+  w.form.HidePanelBtn->click();
+  QVERIFY(!w.form.DeviationsPanel->isVisible());
+}
+
+void MassFlowDefTest::ThePanelMovesByTheMouse() {
+  Window w;
+  w.Open();
+  w.form.DeviationsBtn->click();
+  const QPoint before = w.form.DeviationsPanel->pos();
+  QTest::mousePress(w.form.DeviationsPanel, Qt::LeftButton, {}, QPoint(5, 5));
+  QCOMPARE(w.form.DeviationsPanel->pos(), before);
+  QTest::mouseRelease(w.form.DeviationsPanel, Qt::LeftButton, {}, QPoint(45, 25));
+  QCOMPARE(w.form.DeviationsPanel->pos(), before + QPoint(40, 20));
+}
+
+void MassFlowDefTest::TheReferenceWindowShowsOverTheHiddenWindow() {
+  Window w;
+  w.Open();
+  bool hidden = false;
+  w.windows.Script(FormId::ReferenceInput, 0, [&] { hidden = !w.form.isVisible(); });
+  w.form.ReferenceBtn->click();
+  QVERIFY(hidden);
+  QVERIFY(w.form.isVisible());
+  QCOMPARE(w.windows.Order(), std::vector<FormId>{FormId::ReferenceInput});
+}
+
+QTEST_MAIN(MassFlowDefTest)
+#include "MassFlowDefTest.moc"

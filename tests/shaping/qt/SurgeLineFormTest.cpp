@@ -1,0 +1,123 @@
+// The surge-line window: the readout while a surge point is dragged, the drop,
+// and the scale dialog shown until it is left with OK.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "../core/ShapingTestMaps.h"
+#include "drawing/core/ModifyScaleLogic.h"
+#include "drawing/qt/PaintBox.h"
+#include "model/SurgeLineOnGrid.h"
+#include "shaping/qt/SurgeLineForm.h"
+#include "ui/WindowRunner.h"
+
+using namespace cambrel;
+
+namespace {
+
+// Three lines with a grid of five beta lines on the limit lines
+// P = 0.6 + (0.1 + 0.2 b) W.
+std::unique_ptr<MapModel> GridMap() {
+  auto m = shapingmaps::ThreeLines(5);
+  const double choke[4] = {0, 5, 7.5, 10};
+  for (int i = 1; i <= 3; ++i) {
+    m->GridPointsPerLine[i] = 5;
+    for (int j = 1; j <= 5; ++j) {
+      const double b = m->BetaValues[j], w = choke[i] - b;
+      m->GridMassFlow[i][j] = static_cast<float>(w);
+      m->GridPressureRatio[i][j] = static_cast<float>(0.6 + (0.1 + 0.2 * b) * w);
+    }
+    m->SurgeBeta[i] = 0.75f;
+  }
+  m->SmoothDataPresent = true;
+  SurgeLineFromGrid(*m, 1, 3);
+  return m;
+}
+
+struct Window {
+  std::unique_ptr<MapModel> map = GridMap();
+  MapModel& m = *map;
+  ScriptedWindowRunner windows;
+  TPlotState plot;
+  TAxisTexts axisTexts;
+  EditorPlotSettings plotSettings;
+  TSurgeLineForm form{m, windows, plot, axisTexts, plotSettings};
+
+  void Open() {
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+  }
+  QPoint SurgePoint(int line) const {
+    const TPoint p = const_cast<TSurgeLineForm&>(form).Logic().p[static_cast<std::size_t>(line)];
+    return {p.x, p.y};
+  }
+};
+
+// The number after the caption, with at most 5 significant digits.
+bool ReadsNumber(const QString& label, const QString& caption) {
+  if (!label.startsWith(caption)) return false;
+  const QString number = label.mid(caption.size());
+  bool ok = false;
+  number.toDouble(&ok);
+  return ok && number.count(QRegularExpression(QStringLiteral("[0-9]"))) <= 5;
+}
+
+}  // namespace
+
+class SurgeLineFormTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void OpensWithItsCaptionAndTitles();
+  void DraggingShowsTheReadoutAndTheDropMovesTheSurgePoint();
+  void ScaleDialogUntilOk();
+};
+
+void SurgeLineFormTest::OpensWithItsCaptionAndTitles() {
+  Window w;
+  w.m.SymbolFillColor = 0x123456;
+  w.Open();
+  QCOMPARE(w.form.windowTitle(), QStringLiteral("Surge Line"));
+  QVERIFY(w.form.findChild<QLabel*>("Panel1Caption")->text() ==
+          QStringLiteral("Click on the surge point and move it along the speed line"));
+  QCOMPARE(w.plotSettings.DataPlotTitle2, std::string("measured surge points are red"));
+  QVERIFY(!w.form.Panel2->isVisible());
+  QTest::mouseClick(w.form.CloseBtn, Qt::LeftButton);
+  QCOMPARE(w.m.SymbolFillColor, 0x123456u);
+}
+
+void SurgeLineFormTest::DraggingShowsTheReadoutAndTheDropMovesTheSurgePoint() {
+  Window w;
+  w.Open();
+  // The image and the mouse use logical pixels whatever the device ratio.
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+    QCOMPARE(w.form.devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+  const QPoint at = w.SurgePoint(2);
+  QTest::mousePress(w.form.PaintBox1, Qt::LeftButton, {}, at + QPoint(4, 4));
+  QVERIFY(w.form.Panel2->isVisible());
+  QVERIFY(ReadsNumber(w.form.MassLabel->text(), QStringLiteral("Mass flow      = ")));
+  QVERIFY(ReadsNumber(w.form.PressLabel->text(), QStringLiteral("Pressure Ratio = ")));
+  const QPoint to = at + QPoint(-30, -40);
+  QTest::mouseMove(w.form.PaintBox1, to);
+  QTRY_VERIFY(ReadsNumber(w.form.MassLabel->text(), QStringLiteral("Surge Mass Flow   = ")));
+  QVERIFY(ReadsNumber(w.form.PressLabel->text(), QStringLiteral("Surge Press Ratio = ")));
+  QTest::mouseRelease(w.form.PaintBox1, Qt::LeftButton, {}, to);
+  QVERIFY(!w.form.Panel2->isVisible());
+  QVERIFY(w.m.SurgeBeta[2] > 0.75f);
+  QVERIFY(w.m.SurgeFlow[2] < 6.75f);  // up the line, past its beta 0.75 node
+}
+
+void SurgeLineFormTest::ScaleDialogUntilOk() {
+  Window w;
+  w.Open();
+  w.windows.Script(FormId::ModifyScale, ModalResultCancel);
+  w.windows.Script(FormId::ModifyScale, ModalResultCancel);
+  w.windows.Script(FormId::ModifyScale, ModalResultOk, [&] { w.plot.min_x = 6, w.plot.max_x = 8; });
+  QTest::mouseClick(w.form.ScaleBtn, Qt::LeftButton);
+  QCOMPARE(w.windows.Order(), (std::vector<FormId>{FormId::ModifyScale, FormId::ModifyScale, FormId::ModifyScale}));
+  QVERIFY(!w.form.Logic().initialize);
+  QCOMPARE(w.plot.min_x, 6.0);
+}
+
+QTEST_MAIN(SurgeLineFormTest)
+#include "SurgeLineFormTest.moc"

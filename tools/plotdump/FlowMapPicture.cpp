@@ -1,0 +1,65 @@
+// The mass-flow window's pictures: the map of one speed line with its
+// neighbours and the beta lines, and the flow over speed of every beta line
+// with the speed shift of a track position previewed.
+#include <cstdio>
+
+#include "drawing/core/PlotScale.h"
+#include "model/Prompts.h"
+#include "shaping/core/MassFlowDefLogic.h"
+#include "tools/plotdump/Pictures.h"
+
+namespace plotdump {
+
+using namespace cambrel;
+
+namespace {
+
+class NoWindows : public WindowRunner {
+ public:
+  int ShowModal(FormId, Placement) override { return 0; }
+  bool IsShowing(FormId) const override { return false; }
+};
+
+// The window opened on --line (default 1) as it opens, drawing nothing yet.
+void DrawFlowPage(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, const PictureInput& input, int pageNo) {
+  MapModel& m = *input.Map;
+  ScriptedPrompts prompts;
+  NoWindows windows;
+  TAxisTexts texts;
+  MassFlowDefLogic logic(m, prompts, windows, ps, texts);
+  const MassFlowDefLogic::PageDrawer none = [](int) {};
+  logic.FormCreate();
+  m.CurrentSpeedLine = static_cast<std::uint8_t>(input.Line >= 1 && input.Line <= m.NumSpeedLines ? input.Line : 1);
+  m.SwitchingSmoothWindows = true;
+  logic.FormActivate(none);
+  ps.GridLineStyle = input.GridMode;
+  const int width = page.Right - page.Left, height = page.Bottom - page.Top;
+  const SurfaceTransform transform = canvas.Transform();
+  canvas.SetTransform(SurfaceTransform::ScaleAndMove(1, 1, page.Left, page.Top));
+  const MassFlowDefLogic::PageDrawer draw = [&](int p) {
+    if (p == 1 && pageNo == 1) logic.DrawMapPicture(canvas, width, height, TLogFont{});
+    if (p == 2 && pageNo == 2) logic.DrawFlowPicture(canvas, width, height, TLogFont{});
+  };
+  if (pageNo == 1) {
+    logic.TabSetClick(draw);
+  } else {
+    logic.ActivePage = 2;
+    logic.TabSetClick([](int) {});  // takes the line's speed as the base of the shift
+    logic.SpeedTrackBarChange(input.Track, draw);
+    std::printf("%s\n", logic.SpeedLbl.c_str());
+  }
+  canvas.SetTransform(transform);
+  for (const std::string& e : ps.DrawingErrors) std::fprintf(stderr, "plotdump: %s\n", e.c_str());
+}
+
+}  // namespace
+
+void DrawFlowMapPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, const PictureInput& input) {
+  DrawFlowPage(canvas, ps, page, input, 1);
+}
+
+void DrawFlowOverSpeedPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, const PictureInput& input) {
+  DrawFlowPage(canvas, ps, page, input, 2);
+}
+
+}  // namespace plotdump
