@@ -1,7 +1,10 @@
 #include "model/Thermodynamics.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "model/AirProperties.h"
@@ -30,16 +33,77 @@ double FlowFunction(double mach, double gamma) {
   return mach / SafePower(1.0 + (gamma - 1.0) / 2.0 * mach * mach, (gamma + 1.0) / (2.0 * (gamma - 1.0)));
 }
 
+// The Mach iteration is a pure function of the flow ratio, gamma and the
+// reference Mach number, and pictures redraw the same grid and measured flows
+// over and over (during a drag only the edited line changes). Remembering
+// recent results by their exact bits returns the very values the iteration
+// gives, without its thirty-odd power evaluations per point. Four ways per set
+// keep the 7,200 flows of a full 60-line map from pushing each other out.
+class MachMemo {
+ public:
+  // The remembered |Mach| of q, or NaN.
+  double Find(double q, double gamma, double refMach) {
+    Select(gamma, refMach);
+    const std::uint64_t key = std::bit_cast<std::uint64_t>(q);
+    const Set& set = sets_[SetOf(key)];
+    for (const Entry& e : set.ways)
+      if (e.q == key && !std::isnan(e.mach)) return e.mach;
+    return std::numeric_limits<double>::quiet_NaN();
+  }
+  void Store(double q, double mach) {
+    const std::uint64_t key = std::bit_cast<std::uint64_t>(q);
+    Set& set = sets_[SetOf(key)];
+    set.ways[set.next] = {key, mach};
+    set.next = static_cast<std::uint8_t>((set.next + 1) % Ways);
+  }
+
+ private:
+  static constexpr std::size_t Sets = 4096, Ways = 4;
+  struct Entry {
+    std::uint64_t q = 0;
+    double mach = std::numeric_limits<double>::quiet_NaN();
+  };
+  struct Set {
+    std::array<Entry, Ways> ways{};
+    std::uint8_t next = 0;
+  };
+  static std::size_t SetOf(std::uint64_t key) {
+    const std::uint64_t h = key * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>((h ^ (h >> 31)) % Sets);
+  }
+  // A new gas or reference Mach number makes every remembered value stale.
+  void Select(double gamma, double refMach) {
+    const std::uint64_t g = std::bit_cast<std::uint64_t>(gamma), r = std::bit_cast<std::uint64_t>(refMach);
+    if (valid_ && g == gamma_ && r == refMach_) return;
+    sets_.fill(Set{});
+    gamma_ = g, refMach_ = r, valid_ = true;
+  }
+  std::array<Set, Sets> sets_{};
+  std::uint64_t gamma_ = 0, refMach_ = 0;
+  bool valid_ = false;
+};
+
+MachMemo& TheMachMemo() {
+  thread_local MachMemo memo;
+  return memo;
+}
+
 // |Mach number| of corrected flow W, 1 beyond choking; NaN when the
 // computation fails. Needs RefMach and RefMassFlow not 0.
 double MachMagnitude(const MapModel& m, double W) {
   constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
   const double gamma = m.GasGamma;
-  const double refFlowFunction = FlowFunction(m.RefMach, gamma);
   const double q = std::abs(W / m.RefMassFlow);
+  if (!std::isfinite(q)) return NaN;
+  MachMemo& memo = TheMachMemo();
+  if (const double known = memo.Find(q, gamma, m.RefMach); !std::isnan(known)) return known;
+  const double refFlowFunction = FlowFunction(m.RefMach, gamma);
   const double chokeRatio = FlowFunction(1.0, gamma) / refFlowFunction;
-  if (!std::isfinite(q) || !std::isfinite(chokeRatio)) return NaN;
-  if (!(0.99999 * chokeRatio >= q)) return 1.0;
+  if (!std::isfinite(chokeRatio)) return NaN;
+  if (!(0.99999 * chokeRatio >= q)) {
+    memo.Store(q, 1.0);
+    return 1.0;
+  }
 
   // F rises up to M = 1 and falls beyond it, so there is one subsonic and one
   // supersonic root. The first guess q can lie above 1 (a flow above the
@@ -59,7 +123,9 @@ double MachMagnitude(const MapModel& m, double W) {
     Y = FlowFunction(mach, gamma) / refFlowFunction - q;
     if (!std::isfinite(Y)) return NaN;
   } while (!converged && count <= 30);
-  return mach > 1.0 ? 1.0 : mach;
+  const double result = mach > 1.0 ? 1.0 : mach;
+  memo.Store(q, result);
+  return result;
 }
 
 }  // namespace
