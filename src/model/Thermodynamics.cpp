@@ -1,13 +1,12 @@
 #include "model/Thermodynamics.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "model/AirProperties.h"
+#include "model/ExactMemo.h"
 #include "model/Numerics.h"
 
 namespace cambrel {
@@ -33,58 +32,8 @@ double FlowFunction(double mach, double gamma) {
   return mach / SafePower(1.0 + (gamma - 1.0) / 2.0 * mach * mach, (gamma + 1.0) / (2.0 * (gamma - 1.0)));
 }
 
-// The Mach iteration is a pure function of the flow ratio, gamma and the
-// reference Mach number, and pictures redraw the same grid and measured flows
-// over and over (during a drag only the edited line changes). Remembering
-// recent results by their exact bits returns the very values the iteration
-// gives, without its thirty-odd power evaluations per point. Four ways per set
-// keep the 7,200 flows of a full 60-line map from pushing each other out.
-class MachMemo {
- public:
-  // The remembered |Mach| of q, or NaN.
-  double Find(double q, double gamma, double refMach) {
-    Select(gamma, refMach);
-    const std::uint64_t key = std::bit_cast<std::uint64_t>(q);
-    const Set& set = sets_[SetOf(key)];
-    for (const Entry& e : set.ways)
-      if (e.q == key && !std::isnan(e.mach)) return e.mach;
-    return std::numeric_limits<double>::quiet_NaN();
-  }
-  void Store(double q, double mach) {
-    const std::uint64_t key = std::bit_cast<std::uint64_t>(q);
-    Set& set = sets_[SetOf(key)];
-    set.ways[set.next] = {key, mach};
-    set.next = static_cast<std::uint8_t>((set.next + 1) % Ways);
-  }
-
- private:
-  static constexpr std::size_t Sets = 4096, Ways = 4;
-  struct Entry {
-    std::uint64_t q = 0;
-    double mach = std::numeric_limits<double>::quiet_NaN();
-  };
-  struct Set {
-    std::array<Entry, Ways> ways{};
-    std::uint8_t next = 0;
-  };
-  static std::size_t SetOf(std::uint64_t key) {
-    const std::uint64_t h = key * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>((h ^ (h >> 31)) % Sets);
-  }
-  // A new gas or reference Mach number makes every remembered value stale.
-  void Select(double gamma, double refMach) {
-    const std::uint64_t g = std::bit_cast<std::uint64_t>(gamma), r = std::bit_cast<std::uint64_t>(refMach);
-    if (valid_ && g == gamma_ && r == refMach_) return;
-    sets_.fill(Set{});
-    gamma_ = g, refMach_ = r, valid_ = true;
-  }
-  std::array<Set, Sets> sets_{};
-  std::uint64_t gamma_ = 0, refMach_ = 0;
-  bool valid_ = false;
-};
-
-MachMemo& TheMachMemo() {
-  thread_local MachMemo memo;
+ExactMemo& MachMemo() {
+  thread_local ExactMemo memo;
   return memo;
 }
 
@@ -95,7 +44,8 @@ double MachMagnitude(const MapModel& m, double W) {
   const double gamma = m.GasGamma;
   const double q = std::abs(W / m.RefMassFlow);
   if (!std::isfinite(q)) return NaN;
-  MachMemo& memo = TheMachMemo();
+  // The same flows come back with every redraw of a picture.
+  ExactMemo& memo = MachMemo();
   if (const double known = memo.Find(q, gamma, m.RefMach); !std::isnan(known)) return known;
   const double refFlowFunction = FlowFunction(m.RefMach, gamma);
   const double chokeRatio = FlowFunction(1.0, gamma) / refFlowFunction;
