@@ -1,15 +1,24 @@
 // Reading and writing a map of 60 speed lines of 60 points: far below a
-// display frame.
+// display frame. Each reports its ratio to a floor measured alternately in
+// the same run: the file's bytes read in one call with its numbers parsed by
+// from_chars, and the same numbers formatted into one reserved buffer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "FloorRatio.h"
 
 #include "model/GasModel.h"
 #include "model/MapDataReader.h"
 #include "model/MapDataWriter.h"
+#include "model/NumberFormat.h"
 #include "model/TextFile.h"
 
 namespace {
@@ -50,15 +59,71 @@ std::string FullMapFile() {
   return path;
 }
 
+// The numbers of the written lines, as the floats they were formatted from.
+std::vector<float> NumbersOf(const std::vector<std::string>& lines) {
+  std::vector<float> numbers;
+  for (const std::string& line : lines)
+    for (std::size_t i = 0; i < line.size();) {
+      while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+      std::size_t end = i;
+      while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+      float v = 0;
+      const auto r = std::from_chars(line.data() + i, line.data() + end, v);
+      if (r.ec == std::errc() && r.ptr == line.data() + end) numbers.push_back(v);
+      i = end;
+    }
+  return numbers;
+}
+
+// Each number as the files hold it: its shortest decimal in 13 characters
+// with the decimals its size leaves room for.
+void FormatFloor(const std::vector<float>& numbers, std::string& buffer) {
+  constexpr std::size_t Field = 13;
+  buffer.resize(numbers.size() * (Field + 1) + 64);
+  char* out = buffer.data();
+  for (float v : numbers) {
+    const double d = ShortestDecimal(v);
+    const double a = std::fabs(d);
+    int decimals = 9;
+    for (double limit = 9; decimals > 2 && a > limit; limit = 10 * limit + 9) --decimals;
+    char digits[48];
+    const char* end = std::to_chars(digits, digits + sizeof digits, d, std::chars_format::fixed, decimals).ptr;
+    const auto n = static_cast<std::size_t>(end - digits);
+    for (std::size_t k = n; k < Field; ++k) *out++ = ' ';
+    out = std::copy(static_cast<const char*>(digits), end, out);
+    *out++ = ' ';
+  }
+  buffer.resize(static_cast<std::size_t>(out - buffer.data()));
+  benchmark::DoNotOptimize(buffer.data());
+}
+
+void WriteMap(const MapModel& m) {
+  std::vector<std::string> lines;
+  benchmark::DoNotOptimize(WriteMeasuredMapFile(m, false, lines));
+  benchmark::DoNotOptimize(lines.data());
+}
+
+// Reports its time over BM_WriteMapFloor60x60's, measured alongside.
 void BM_WriteMap60x60(benchmark::State& state) {
   auto m = FullMap();
-  for (auto _ : state) {
-    std::vector<std::string> lines;
-    benchmark::DoNotOptimize(WriteMeasuredMapFile(*m, false, lines));
-    benchmark::DoNotOptimize(lines.data());
-  }
+  std::vector<std::string> lines;
+  benchmark::DoNotOptimize(WriteMeasuredMapFile(*m, false, lines));
+  const std::vector<float> numbers = NumbersOf(lines);
+  std::string buffer;
+  MeasureAgainstFloor(state, [&] { WriteMap(*m); }, [&] { FormatFloor(numbers, buffer); });
 }
-BENCHMARK(BM_WriteMap60x60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteMap60x60)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_WriteMapFloor60x60(benchmark::State& state) {
+  auto m = FullMap();
+  std::vector<std::string> lines;
+  benchmark::DoNotOptimize(WriteMeasuredMapFile(*m, false, lines));
+  const std::vector<float> numbers = NumbersOf(lines);
+  std::string buffer;
+  for (auto _ : state) FormatFloor(numbers, buffer);
+  state.counters["numbers"] = static_cast<double>(numbers.size());
+}
+BENCHMARK(BM_WriteMapFloor60x60)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteMapFile60x60ToDisk(benchmark::State& state) {
   auto m = FullMap();
@@ -72,17 +137,48 @@ void BM_WriteMapFile60x60ToDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteMapFile60x60ToDisk)->Unit(benchmark::kMicrosecond);
 
+// The file read in one call and every number in it parsed.
+double ReadFloor(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  double sum = 0;
+  const char* p = bytes.data();
+  const char* end = p + bytes.size();
+  while (p < end) {
+    while (p < end && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')) ++p;
+    const char* token = p;
+    while (p < end && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') ++p;
+    double v = 0;
+    if (std::from_chars(token, p, v).ec == std::errc()) sum += v;
+  }
+  benchmark::DoNotOptimize(sum);
+  return sum;
+}
+
+// Reports its time over BM_ReadMapFloor60x60's, measured alongside.
 void BM_ReadMap60x60(benchmark::State& state) {
   const std::string path = FullMapFile();
   auto m = NewMapModel();
   SetDefaultGasModel(*m);
   ScriptedPrompts prompts;
-  for (auto _ : state) {
-    MapFileReadResult r = ReadMapDataFile(path, *m, prompts, MapDataTarget::Measured);
-    if (r.ErrorCode != 0) state.SkipWithError("read failed");
-    benchmark::DoNotOptimize(m->MeasuredMassFlow[60][60]);
-  }
+  bool failed = false;
+  MeasureAgainstFloor(
+      state,
+      [&] {
+        MapFileReadResult r = ReadMapDataFile(path, *m, prompts, MapDataTarget::Measured);
+        failed = failed || r.ErrorCode != 0;
+        benchmark::DoNotOptimize(m->MeasuredMassFlow[60][60]);
+      },
+      [&] { ReadFloor(path); });
+  if (failed) state.SkipWithError("read failed");
 }
-BENCHMARK(BM_ReadMap60x60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadMap60x60)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ReadMapFloor60x60(benchmark::State& state) {
+  const std::string path = FullMapFile();
+  for (auto _ : state) ReadFloor(path);
+}
+BENCHMARK(BM_ReadMapFloor60x60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,12 +1,16 @@
-// Start-up time of the program: from the process start to the idle message
-// loop with every window created, against an empty Qt main window started the
-// same way, both offscreen.
+// Start-up of the program: from the process start to the idle message loop
+// after the main window's first paint, with every window created, against an
+// empty Qt main window that is shown and painted once the same way, both
+// offscreen. Time and peak memory (resident set).
 //
-//   cambrel_startup_bench [runs]        runs both many times and prints the ratio
+//   cambrel_startup_bench [runs]        runs both many times and prints the ratios
 //   cambrel_startup_bench --child empty|cambrel
 //                                       one start; prints its time to idle in ms
+//                                       and its peak resident set in kB
 
 #include <QApplication>
+#include <QEvent>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QProcess>
@@ -14,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "app/CambrelApplication.h"
@@ -22,11 +27,39 @@
 
 namespace {
 
+// Peak resident set of this process in kB.
+double PeakResidentKB() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble();
+  return 0;
+}
+
+// Calls `done` once the message loop is idle after the window's first paint.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget& window, std::function<void()> done) : done_(std::move(done)) {
+    window.installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      QTimer::singleShot(0, done_);
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> done_;
+  bool painted_ = false;
+};
+
 int Child(const char* kind, int argc, char* argv[]) {
   QElapsedTimer clock;
   clock.start();
   auto idle = [&] {
-    std::printf("%.3f\n", clock.nsecsElapsed() / 1e6);
+    std::printf("%.3f %.0f\n", clock.nsecsElapsed() / 1e6, PeakResidentKB());
     std::fflush(stdout);
     QCoreApplication::exit(0);
   };
@@ -34,20 +67,20 @@ int Child(const char* kind, int argc, char* argv[]) {
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(1024, 768);
+    AfterFirstPaint watch(window, idle);
     window.show();
-    QTimer::singleShot(0, idle);
     return QApplication::exec();
   }
   cambrel::CambrelApplication app(argc, argv);
   cambrel::QtPrompter prompts;
   app.SetPrompter(&prompts);
   cambrel::CambrelProgram program(prompts, {}, CAMBREL_PROGRAM_DIR);
-  QTimer::singleShot(0, idle);
+  AfterFirstPaint watch(program.MainWindow(), idle);
   return program.Run();
 }
 
 struct Times {
-  std::vector<double> wall, inProcess;
+  std::vector<double> wall, inProcess, peakKB;
 };
 
 double Median(std::vector<double> v) {
@@ -65,7 +98,9 @@ bool RunChild(const QString& self, const char* kind, Times& t) {
   p.start(self, {"--child", kind});
   if (!p.waitForFinished(30000) || p.exitCode() != 0) return false;
   t.wall.push_back(clock.nsecsElapsed() / 1e6);
-  t.inProcess.push_back(p.readAllStandardOutput().trimmed().toDouble());
+  const QList<QByteArray> out = p.readAllStandardOutput().trimmed().split(' ');
+  t.inProcess.push_back(out.value(0).toDouble());
+  t.peakKB.push_back(out.value(1).toDouble());
   return true;
 }
 
@@ -83,12 +118,14 @@ int main(int argc, char* argv[]) {
       return 1;
     }
   }
-  std::printf("median of %d starts, offscreen     process start to idle    in-process to idle\n", runs);
-  std::printf("empty Qt main window               %8.1f ms              %8.1f ms\n", Median(empty.wall),
-              Median(empty.inProcess));
-  std::printf("Cambrel, every window created      %8.1f ms              %8.1f ms\n", Median(cambrel.wall),
-              Median(cambrel.inProcess));
-  std::printf("ratio                              %8.2f                 %8.2f\n",
-              Median(cambrel.wall) / Median(empty.wall), Median(cambrel.inProcess) / Median(empty.inProcess));
+  auto row = [](const char* what, const Times& t) {
+    std::printf("%-30s %10.1f ms %14.1f ms %12.0f kB\n", what, Median(t.wall), Median(t.inProcess), Median(t.peakKB));
+  };
+  std::printf("median of %d starts, offscreen  process start   in-process to idle   peak resident\n", runs);
+  std::printf("                               to idle after the first paint of the main window\n");
+  row("empty Qt main window, painted", empty);
+  row("Cambrel, every window created", cambrel);
+  std::printf("%-30s %10.2f    %14.2f    %12.2f\n", "ratio", Median(cambrel.wall) / Median(empty.wall),
+              Median(cambrel.inProcess) / Median(empty.inProcess), Median(cambrel.peakKB) / Median(empty.peakKB));
   return 0;
 }

@@ -17,6 +17,7 @@
 #include "drawing/core/RecordingSurface.h"
 #include "drawing/core/Symbols.h"
 #include "drawing/qt/QtSurface.h"
+#include "FloorPicture.h"
 
 using namespace cambrel;
 
@@ -122,22 +123,52 @@ void DrawDiagram(DrawingSurface& s, TPlotState& ps, const MapModel& m) {
   Diagram(s, ps, m, a);
 }
 
+void PaintDiagram(QImage& image, const MapModel& m) {
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  {
+    QtSurface surface(painter);
+    TPlotState ps;
+    DrawDiagram(surface, ps, m);
+  }
+  painter.end();
+  benchmark::DoNotOptimize(image.bits());
+}
+
+// The same curves, markers, grid lines and texts straight onto the painter.
+FloorPicture DiagramFloor(QImage& image, const MapModel& m) {
+  return FloorPicture(image, false, [&](DrawingSurface& s) {
+    TPlotState ps;
+    DrawDiagram(s, ps, m);
+  });
+}
+
+void PaintFloor(QImage& image, const FloorPicture& floor) {
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  floor.Paint(painter);
+  painter.end();
+  benchmark::DoNotOptimize(image.bits());
+}
+
+// Reports its time over that of BM_CanvasFloor's drawing, measured alongside.
 void BM_DiagramIntoImage(benchmark::State& state) {
   const auto m = SixtyBySixty();
   QImage image(Width, Height, QImage::Format_RGB32);
-  for (auto _ : state) {
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    {
-      QtSurface surface(painter);
-      TPlotState ps;
-      DrawDiagram(surface, ps, *m);
-    }
-    painter.end();
-    benchmark::DoNotOptimize(image.bits());
-  }
+  const FloorPicture floor = DiagramFloor(image, *m);
+  MeasureAgainstFloor(state, [&] { PaintDiagram(image, *m); }, [&] { PaintFloor(image, floor); });
 }
-BENCHMARK(BM_DiagramIntoImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiagramIntoImage)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_CanvasFloor(benchmark::State& state) {
+  const auto m = SixtyBySixty();
+  QImage image(Width, Height, QImage::Format_RGB32);
+  const FloorPicture floor = DiagramFloor(image, *m);
+  for (auto _ : state) PaintFloor(image, floor);
+  state.counters["pens"] = static_cast<double>(floor.PenCount());
+  state.counters["markers"] = static_cast<double>(floor.MarkerCount());
+}
+BENCHMARK(BM_CanvasFloor)->Unit(benchmark::kMillisecond);
 
 void BM_DiagramOntoRecordingSurface(benchmark::State& state) {
   const auto m = SixtyBySixty();
@@ -156,6 +187,14 @@ BENCHMARK(BM_DiagramOntoRecordingSurface)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);  // fonts need it
+  // CAMBREL_BENCH_PNG=dir: the pictures as PNG files, to compare builds.
+  if (const QString dir = qEnvironmentVariable("CAMBREL_BENCH_PNG"); !dir.isEmpty()) {
+    const auto m = SixtyBySixty();
+    QImage image(Width, Height, QImage::Format_RGB32);
+    PaintDiagram(image, *m);
+    image.save(dir + "/diagram.png");
+    return 0;
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

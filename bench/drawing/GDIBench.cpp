@@ -12,6 +12,7 @@
 #include "drawing/core/GDIPageLayout.h"
 #include "drawing/core/RecordingSurface.h"
 #include "drawing/qt/QtSurface.h"
+#include "FloorPicture.h"
 #include "model/MapModel.h"
 
 using namespace cambrel;
@@ -55,22 +56,55 @@ void Draw(DrawingSurface& s, const Map& m, std::uint16_t symbolKind, std::uint16
   GDIDiagram(g, a);
 }
 
+void PaintDiagram(QImage& image, const Map& m, std::uint16_t symbolKind, std::uint16_t gridMode) {
+  QPainter painter(&image);
+  {
+    QtSurface surface(painter);
+    Draw(surface, m, symbolKind, gridMode);
+  }
+  painter.end();
+  benchmark::DoNotOptimize(image.bits());
+}
+
+// The same curves, markers, grid lines and texts straight onto the painter,
+// anti-aliased.
+FloorPicture DiagramFloor(QImage& image, const Map& m, std::uint16_t symbolKind, std::uint16_t gridMode) {
+  return FloorPicture(image, true, [&](DrawingSurface& s) { Draw(s, m, symbolKind, gridMode); });
+}
+
+void PaintFloor(QImage& image, const FloorPicture& floor) {
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  floor.Paint(painter);
+  painter.end();
+  benchmark::DoNotOptimize(image.bits());
+}
+
+// Reports its time over that of BM_AntialiasedFloor's drawing of the same
+// arguments, measured alongside.
 void BM_GDIDiagramIntoImage(benchmark::State& state) {
   const Map m;
+  const auto symbolKind = static_cast<std::uint16_t>(state.range(0));
+  const auto gridMode = static_cast<std::uint16_t>(state.range(1));
   QImage image(Width, Height, QImage::Format_RGB32);
-  for (auto _ : state) {
-    QPainter painter(&image);
-    {
-      QtSurface surface(painter);
-      Draw(surface, m, static_cast<std::uint16_t>(state.range(0)), static_cast<std::uint16_t>(state.range(1)));
-    }
-    painter.end();
-    benchmark::DoNotOptimize(image.bits());
-  }
+  const FloorPicture floor = DiagramFloor(image, m, symbolKind, gridMode);
+  MeasureAgainstFloor(state, [&] { PaintDiagram(image, m, symbolKind, gridMode); },
+                      [&] { PaintFloor(image, floor); });
 }
 // Curves and labels on a coarse grid; the same with a marker at every point
 // on the fine grid.
-BENCHMARK(BM_GDIDiagramIntoImage)->Args({0, 1})->Args({101, 2})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GDIDiagramIntoImage)->Args({0, 1})->Args({101, 2})->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_AntialiasedFloor(benchmark::State& state) {
+  const Map m;
+  QImage image(Width, Height, QImage::Format_RGB32);
+  const FloorPicture floor = DiagramFloor(image, m, static_cast<std::uint16_t>(state.range(0)),
+                                          static_cast<std::uint16_t>(state.range(1)));
+  for (auto _ : state) PaintFloor(image, floor);
+  state.counters["pens"] = static_cast<double>(floor.PenCount());
+  state.counters["markers"] = static_cast<double>(floor.MarkerCount());
+}
+BENCHMARK(BM_AntialiasedFloor)->Args({0, 1})->Args({101, 2})->Unit(benchmark::kMillisecond);
 
 void BM_GDIDiagramOntoRecordingSurface(benchmark::State& state) {
   const Map m;
@@ -88,6 +122,16 @@ BENCHMARK(BM_GDIDiagramOntoRecordingSurface)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);  // fonts need it
+  // CAMBREL_BENCH_PNG=dir: the pictures as PNG files, to compare builds.
+  if (const QString dir = qEnvironmentVariable("CAMBREL_BENCH_PNG"); !dir.isEmpty()) {
+    const Map m;
+    QImage image(Width, Height, QImage::Format_RGB32);
+    PaintDiagram(image, m, 0, 1);
+    image.save(dir + "/gdi-curves.png");
+    PaintDiagram(image, m, 101, 2);
+    image.save(dir + "/gdi-markers-fine-grid.png");
+    return 0;
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -18,9 +18,8 @@ const QSize BlankSize(800, 600);
 BitMapCanvas::BitMapCanvas(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
-  picture_ = QImage(BlankSize, QImage::Format_RGB32);
-  picture_.fill(Qt::white);
-  setFixedSize(picture_.size());
+  // The blank picture is made when it is first drawn on.
+  setFixedSize(BlankSize);
 }
 
 void BitMapCanvas::SetPicture(const QImage& picture) {
@@ -31,6 +30,10 @@ void BitMapCanvas::SetPicture(const QImage& picture) {
 }
 
 void BitMapCanvas::Redraw() {
+  if (picture_.isNull()) {
+    picture_ = QImage(BlankSize, QImage::Format_RGB32);
+    picture_.fill(Qt::white);
+  }
   image_ = picture_.copy();
   if (marks_) {
     QPainter painter(&image_);

@@ -81,15 +81,13 @@ TCambrelWin::TCambrelWin(MapModel& model, Prompter& prompts, WindowRunner& windo
   stringGrid1_->setFixedWidth(78 * 2 + 20);
   stringGrid1_->hide();
   row->addWidget(stringGrid1_);
-  image1_ = new QLabel(client);
+  image1_ = new PictureLabel(client);
   image1_->setObjectName(QStringLiteral("Image1"));
-  image1_->setScaledContents(true);
-  image1_->setMinimumSize(1, 1);
-  image1_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-  image1_->setPixmap(QPixmap::fromImage(ReadPicture(QString::fromLatin1(DesignTimePictureResource))));
   row->addWidget(image1_, 1);
   setCentralWidget(client);
   BuildStatusBar();
+  // Decoded again at the size the layout gives it once shown.
+  image1_->ShowPicture(QString::fromLatin1(DesignTimePictureResource));
 
   logic_.LoadPicture = [this](const std::string& path) { LoadBackground(path); };
   logic_.CloseMainWindow = [this] { close(); };
@@ -229,7 +227,7 @@ void TCambrelWin::BuildStatusBar() {
 }
 
 void TCambrelWin::LoadBackground(const std::string& path) {
-  image1_->setPixmap(QPixmap::fromImage(ReadPicture(QString::fromStdString(path))));
+  image1_->ShowPicture(QString::fromStdString(path));
 }
 
 void TCambrelWin::ShowReviewTable(const SpeedReviewTable* table) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/CambrelWinLogic.h"
+#include "app/PictureLabel.h"
 
 class QAction;
 class QLabel;
@@ -33,7 +34,7 @@ class TCambrelWin : public QMainWindow {
   // The history block of the File menu, in menu order.
   const std::vector<QAction*>& HistoryItems() const { return historyItems_; }
   QLabel* StatusPanel(int i) const { return panels_[i]; }
-  QLabel* Image1() const { return image1_; }
+  PictureLabel* Image1() const { return image1_; }
   QTableWidget* StringGrid1() const { return stringGrid1_; }
 
   // Shows the logic's switches, status bar and history.
@@ -64,7 +65,7 @@ class TCambrelWin : public QMainWindow {
   QAction* n2_ = nullptr;
   QAction* nHist_ = nullptr;  // closes the history block; none until it is first built
   std::vector<QAction*> historyItems_;
-  QLabel* image1_ = nullptr;
+  PictureLabel* image1_ = nullptr;
   QTableWidget* stringGrid1_ = nullptr;
   std::array<QLabel*, 3> panels_{};
   unsigned shownCommands_ = ~0u;

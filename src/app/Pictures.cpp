@@ -6,8 +6,9 @@
 
 namespace cambrel {
 
-QImage ReadPicture(const QString& path) {
+QImage ReadPicture(const QString& path, QSize size) {
   QImageReader reader(path);
+  if (!size.isEmpty()) reader.setScaledSize(size);
   QImage image = reader.read();
   if (image.isNull())
     // The message names the file as the file system spells it.

@@ -11,8 +11,10 @@ namespace cambrel {
 inline constexpr const char* SplashPictureResource = ":/pictures/CambrelSplash.jpg";
 inline constexpr const char* DesignTimePictureResource = ":/pictures/CambrelRoughText.jpg";
 
-// Reads a picture through Qt's image reader; throws std::runtime_error with
-// the file name and the reader's reason when it cannot.
-QImage ReadPicture(const QString& path);
+// Reads a picture through Qt's image reader, at the given size when it is
+// not empty (a JPEG is then decoded at that size, not scaled afterwards);
+// throws std::runtime_error with the file name and the reader's reason when
+// it cannot.
+QImage ReadPicture(const QString& path, QSize size = {});
 
 }  // namespace cambrel

@@ -16,7 +16,9 @@ TSplashScreen::TSplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::Framele
   picture->setObjectName(QStringLiteral("Image1"));
   picture->setGeometry(0, 0, ClientWidth, ClientHeight);
   picture->setScaledContents(true);
-  picture->setPixmap(QPixmap::fromImage(ReadPicture(QString::fromLatin1(SplashPictureResource))));
+  // Both splash windows show the one picture, decoded once.
+  static const QImage decoded = ReadPicture(QString::fromLatin1(SplashPictureResource));
+  picture->setPixmap(QPixmap::fromImage(decoded));
   auto* label = new QLabel(QStringLiteral("Starting Cambrel ..."), this);
   label->setObjectName(QStringLiteral("Label1"));
   label->setAlignment(Qt::AlignCenter);

@@ -10,6 +10,7 @@
 // measured points of its line that lie nearest in beta, and the pressure ratio of
 // its beta line at that flow.
 
+#include <array>
 #include <cstdint>
 
 #include "model/MapModel.h"
@@ -28,6 +29,35 @@ BetaLineCoefficients BetaLineAt(const TBetaParabolas& limits, double t);
 // (PR - P0(W)) / (P1(W) - P0(W)): 0 on the beta 0 line, 1 on the beta 1 line,
 // outside 0..1 beyond them. Coinciding limit lines give a non-finite result.
 double BetaBetweenLimitParabolas(const MapModel& m, double flow, double pressureRatio);
+
+// The two measured points that give the value of one beta line: the nearest in
+// beta, and the nearest of those that lie more than minSeparation away from it
+// in beta (0 when there is none, and the line is then held at the nearest
+// point). Of points equally near, the first. Points whose beta is not a number
+// are never chosen; p1 is 0 when no point is left.
+struct PointPair {
+  int p1 = 0;
+  int p2 = 0;
+};
+
+// The point betas of one line (points 1..count) in ascending order, built once
+// for all beta lines of the line.
+class SortedPointBetas {
+ public:
+  SortedPointBetas(const Parameter_Values& betas, int count);
+
+ private:
+  friend PointPair ChoosePoints(const SortedPointBetas& sorted, double target, double minSeparation);
+  struct Entry {
+    double beta;
+    int point;
+  };
+  std::array<Entry, MaxPoints> entries_{};
+  int count_ = 0;
+  mutable int cursor_ = 0;  // where the last nearest point lay
+};
+
+PointPair ChoosePoints(const SortedPointBetas& sorted, double target, double minSeparation);
 
 // Builds grid line `line` from measured speed line `line`, whose points (in
 // canonical order, choke to surge) have the betas pointBetas[1..count]. failed

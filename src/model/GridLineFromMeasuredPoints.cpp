@@ -9,37 +9,6 @@ namespace cambrel {
 
 namespace {
 
-// The two measured points that give the value of one beta line: the nearest in
-// beta, and the nearest of those that lie more than half a beta step away from
-// it (0 when there is none, and the line is then held at the nearest point).
-struct PointPair {
-  int p1 = 0;
-  int p2 = 0;
-};
-
-PointPair ChoosePoints(const Parameter_Values& betas, int count, double target, double minSeparation) {
-  PointPair pair;
-  double best = 1e30;
-  for (int j = 1; j <= count; ++j) {
-    const double d = std::fabs(target - betas[j]);
-    if (d < best) {
-      best = d;
-      pair.p1 = j;
-    }
-  }
-  if (pair.p1 == 0) return pair;
-  best = 1e30;
-  for (int j = 1; j <= count; ++j) {
-    if (!(std::fabs(static_cast<double>(betas[pair.p1]) - betas[j]) > minSeparation)) continue;
-    const double d = std::fabs(target - betas[j]);
-    if (d < best) {
-      best = d;
-      pair.p2 = j;
-    }
-  }
-  return pair;
-}
-
 // The straight line in beta through the pair's values of `s` (row `line`),
 // evaluated at `target`; the nearest point's value when there is no partner.
 // `missing` is set when a value of the pair is the missing-value mark.
@@ -128,8 +97,9 @@ void GridLineFromMeasuredPoints(MapModel& m, std::uint8_t line, const Parameter_
   const double minSeparation = 1.0 / (2.0 * nb);
   auto betaOf = [nb](int k) { return (k - 1) / static_cast<double>(nb - 1); };
   std::array<PointPair, MaxPoints + 1> pairs{};
+  const SortedPointBetas sorted(pointBetas, np);
   for (int k = 1; k <= nb; ++k) {
-    pairs[k] = ChoosePoints(pointBetas, np, m.BetaValues[k], minSeparation);
+    pairs[k] = ChoosePoints(sorted, m.BetaValues[k], minSeparation);
     if (pairs[k].p1 == 0) return;  // no usable point beta (NaN)
   }
 

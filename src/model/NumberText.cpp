@@ -22,33 +22,41 @@ bool ParseNumber(std::string_view text, double& value) {
   text = TrimBlanks(text);
   if (text.empty()) return false;
   // Grammar: [sign] digits [sep digits] | [sign] sep digits, then [e [sign] digits].
-  std::string buf;
-  buf.reserve(text.size());
+  // The number goes to from_chars with its separator a point and no '+'; a
+  // token of a map file fits the buffer on the stack.
+  char local[64];
+  std::string large;
+  char* buf = local;
+  if (text.size() >= sizeof local) {
+    large.resize(text.size());
+    buf = large.data();
+  }
+  std::size_t n = 0;
   std::size_t i = 0;
   if (text[i] == '+' || text[i] == '-') {
-    if (text[i] == '-') buf.push_back('-');
+    if (text[i] == '-') buf[n++] = '-';
     ++i;
   }
   std::size_t mantissaDigits = 0;
-  while (i < text.size() && IsDigit(text[i])) buf.push_back(text[i++]), ++mantissaDigits;
+  while (i < text.size() && IsDigit(text[i])) buf[n++] = text[i++], ++mantissaDigits;
   if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
-    buf.push_back('.');
+    buf[n++] = '.';
     ++i;
-    while (i < text.size() && IsDigit(text[i])) buf.push_back(text[i++]), ++mantissaDigits;
+    while (i < text.size() && IsDigit(text[i])) buf[n++] = text[i++], ++mantissaDigits;
   }
   if (mantissaDigits == 0) return false;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    buf.push_back('e');
+    buf[n++] = 'e';
     ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) buf.push_back(text[i++]);
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) buf[n++] = text[i++];
     std::size_t expDigits = 0;
-    while (i < text.size() && IsDigit(text[i])) buf.push_back(text[i++]), ++expDigits;
+    while (i < text.size() && IsDigit(text[i])) buf[n++] = text[i++], ++expDigits;
     if (expDigits == 0) return false;
   }
   if (i != text.size()) return false;
   double v = 0;
-  auto [ptr, ec] = std::from_chars(buf.data(), buf.data() + buf.size(), v);
-  if (ec != std::errc() || ptr != buf.data() + buf.size() || !std::isfinite(v)) return false;
+  auto [ptr, ec] = std::from_chars(buf, buf + n, v);
+  if (ec != std::errc() || ptr != buf + n || !std::isfinite(v)) return false;
   value = v;
   return true;
 }

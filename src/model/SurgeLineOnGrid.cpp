@@ -44,14 +44,46 @@ bool BuildSurgePolyline(const MapModel& m, int ns, SurgePolyline& p) {
   return std::isfinite(p.X[0]) && std::isfinite(p.Y[0]) && std::isfinite(p.X[ns + 1]) && std::isfinite(p.Y[ns + 1]);
 }
 
+// True when the ranges a..b and c..d (either way round) may share a value;
+// a NaN leaves the question open.
+bool RangesMeet(double a, double b, double c, double d) {
+  return !(std::max(a, b) < std::min(c, d) || std::max(c, d) < std::min(a, b));
+}
+
+// Polyline segments s0..s1-1 are the only ones whose pressure-ratio range
+// can meet y1..y2: the polyline rises strictly, so they follow one another.
+// All of them when it does not.
+struct SegmentRange {
+  int first = 0, end = 0;
+};
+
+SegmentRange SegmentsNear(const SurgePolyline& p, int ns, bool rising, double y1, double y2) {
+  if (!rising) return {0, ns + 1};
+  const double lo = std::min(y1, y2), hi = std::max(y1, y2);
+  // Segment s runs from Y[s] to Y[s + 1].
+  const auto* y = p.Y.data();
+  const int first = static_cast<int>(std::lower_bound(y + 1, y + ns + 2, lo) - (y + 1));
+  const int end = static_cast<int>(std::upper_bound(y, y + ns + 1, hi) - y);
+  return {first, std::max(first, end)};
+}
+
+bool StrictlyRising(const SurgePolyline& p, int ns) {
+  for (int s = 0; s <= ns; ++s)
+    if (!(p.Y[s] < p.Y[s + 1])) return false;
+  return true;
+}
+
 // The first crossing of grid line i (segments in beta order) with the
-// polyline (segments in speed order).
-bool FindCrossing(const MapModel& m, int i, int ns, int nb, const SurgePolyline& p, double tolerance, double& xc,
-                  double& yc) {
+// polyline (segments in speed order). A crossing lies inside both segments'
+// boxes, so pairs whose boxes are apart are passed over.
+bool FindCrossing(const MapModel& m, int i, int ns, int nb, const SurgePolyline& p, bool rising, double tolerance,
+                  double& xc, double& yc) {
   for (int k = 1; k < nb; ++k) {
     const double x1 = m.GridMassFlow[i][k], y1 = m.GridPressureRatio[i][k];
     const double x2 = m.GridMassFlow[i][k + 1], y2 = m.GridPressureRatio[i][k + 1];
-    for (int s = 0; s <= ns; ++s) {
+    const SegmentRange near = SegmentsNear(p, ns, rising, y1, y2);
+    for (int s = near.first; s < near.end; ++s) {
+      if (!RangesMeet(x1, x2, p.X[s], p.X[s + 1]) || !RangesMeet(y1, y2, p.Y[s], p.Y[s + 1])) continue;
       double x = 0, y = 0;
       std::uint8_t status = 0;
       SegmentIntersection(x, y, status, x1, y1, x2, y2, p.X[s], p.Y[s], p.X[s + 1], p.Y[s + 1], tolerance);
@@ -79,12 +111,13 @@ bool IntersectSurgeLine(MapModel& m) {
 
   SurgePolyline polyline;
   bool ok = nb >= 2 && BuildSurgePolyline(m, ns, polyline);
+  const bool rising = ok && StrictlyRising(polyline, ns);
 
   for (int i = 1; i <= ns; ++i) {
     double xc = 0, yc = 0;
     bool crossed = false;
     if (ok) {
-      crossed = FindCrossing(m, i, ns, nb, polyline, tolerance, xc, yc);
+      crossed = FindCrossing(m, i, ns, nb, polyline, rising, tolerance, xc, yc);
       if (crossed) {
         const double beta = BetaBetweenLimitParabolas(m, xc, yc);
         if (std::isfinite(beta)) {

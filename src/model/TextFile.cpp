@@ -16,23 +16,16 @@ namespace cambrel {
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
-  std::string current;
-  std::size_t i = 0;
-  bool pending = false;  // characters (or a break) seen since the last break
-  while (i < text.size()) {
-    char c = text[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(current);
-      current.clear();
-      pending = false;
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      current.push_back(c);
-      pending = true;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) {
+      lines.emplace_back(text, start);  // a last line without a break
+      break;
     }
-    ++i;
+    lines.emplace_back(text, start, end - start);
+    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
   }
-  if (pending) lines.push_back(current);
   return lines;
 }
 
@@ -42,8 +35,20 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
   if (!in) return false;
   std::string text;
   try {
-    // A folder opens, and its first read fails with an exception.
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // A file of known size is read in one call. A folder opens, and its first
+    // read fails with an exception.
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && size < text.max_size()) {
+      text.resize(static_cast<std::size_t>(size));
+      in.read(text.data(), static_cast<std::streamsize>(text.size()));
+      text.resize(static_cast<std::size_t>(in.gcount()));
+      // A file that grew since its size was taken is read to its end.
+      if (in) text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      else in.clear(in.rdstate() & std::ios::badbit);
+    } else {
+      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
   } catch (const std::ios_base::failure&) {
     return false;
   }

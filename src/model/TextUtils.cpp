@@ -41,10 +41,12 @@ bool NextToken(std::string_view line, int& pos, std::string& token, char decimal
   if (pos < length) {
     int p = pos;
     while (p < length && at(p) == ' ') ++p;
-    do {
-      if (at(p) != ' ') token.push_back(at(p));
-      ++p;
-    } while (p <= length && at(p) != ' ');
+    const int first = p;
+    ++p;
+    if (at(first) != ' ') {
+      while (p <= length && at(p) != ' ') ++p;
+      token.assign(line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(p - first)));
+    }
     pos = p;
   } else {
     token.assign(1, at(pos));

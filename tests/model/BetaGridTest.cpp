@@ -314,3 +314,67 @@ TEST(ComputeBetaLimitParabolas, NeedsTwoLinesOfTwoPoints) {
   EXPECT_EQ(m->LastErrorCode, 1);
   EXPECT_EQ(m->BetaLineParabola.b1, 0.3);
 }
+
+namespace {
+
+// The pair by its definition, point by point.
+PointPair PairByScan(const Parameter_Values& b, int n, double target, double sep) {
+  PointPair pair;
+  double best = 1e30;
+  for (int j = 1; j <= n; ++j)
+    if (std::fabs(target - b[j]) < best) best = std::fabs(target - b[j]), pair.p1 = j;
+  if (pair.p1 == 0) return pair;
+  best = 1e30;
+  for (int j = 1; j <= n; ++j)
+    if (std::fabs(static_cast<double>(b[pair.p1]) - b[j]) > sep && std::fabs(target - b[j]) < best)
+      best = std::fabs(target - b[j]), pair.p2 = j;
+  return pair;
+}
+
+}  // namespace
+
+TEST(ChoosePoints, NearestPointAndNearestPartnerFarEnoughAway) {
+  struct Case {
+    std::vector<float> betas;
+    double target;
+    int p1, p2;
+  };
+  const float nan = NAN;
+  for (const Case& c : {
+           Case{{0.0f, 0.25f, 0.5f, 0.75f, 1.0f}, 0.3, 2, 3},  // partner on the far side
+           Case{{0.0f, 0.25f, 0.5f}, 0.125, 1, 2},             // equally near: the first
+           Case{{0.5f, 0.25f, 0.25f, 0.0f}, 0.2, 2, 4},        // unsorted, a repeated beta
+           Case{{0.5f, 0.52f, 0.9f}, 0.5, 1, 3},               // the close neighbour is skipped
+           Case{{0.5f, 0.52f}, 0.5, 1, 0},                     // no partner far enough away
+           Case{{nan, 0.75f, nan}, 0.1, 2, 0},                 // not a number is never chosen
+           Case{{nan}, 0.1, 0, 0},
+       }) {
+    Parameter_Values b{};
+    for (std::size_t j = 0; j < c.betas.size(); ++j) b[j + 1] = c.betas[j];
+    const PointPair pair = ChoosePoints(SortedPointBetas(b, static_cast<int>(c.betas.size())), c.target, 0.05);
+    EXPECT_EQ(pair.p1, c.p1) << c.target;
+    EXPECT_EQ(pair.p2, c.p2) << c.target;
+  }
+}
+
+TEST(ChoosePoints, AgreesWithAScanOfEveryPoint) {
+  // Betas on a coarse lattice, so that ties and repeats are frequent.
+  std::uint32_t seed = 12345;
+  auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+  for (int trial = 0; trial < 2000; ++trial) {
+    const int n = 1 + static_cast<int>(next() % 60);
+    Parameter_Values b{};
+    for (int j = 1; j <= n; ++j) b[j] = static_cast<float>(static_cast<int>(next() % 41) - 5) / 32.0f;
+    const SortedPointBetas sorted(b, n);
+    const double sep = 1.0 / (2.0 * (2 + next() % 59));
+    // Beta lines in order, backwards and at random: each pair depends on the
+    // target alone.
+    for (int step = 0; step < 99; ++step) {
+      const int k = step < 33 ? step : step < 66 ? 65 - step : static_cast<int>(next() % 33);
+      const double target = k / 32.0;
+      const PointPair want = PairByScan(b, n, target, sep), got = ChoosePoints(sorted, target, sep);
+      ASSERT_EQ(got.p1, want.p1) << trial << " " << target;
+      ASSERT_EQ(got.p2, want.p2) << trial << " " << target;
+    }
+  }
+}

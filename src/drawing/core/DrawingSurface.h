@@ -138,6 +138,10 @@ class DrawingSurface {
   // Width (advances, trailing blanks included) and cell height, unturned.
   TextSizeF TextExtentF(double em, std::string_view text) { return DoTextExtentF(em, text); }
   void SetClipRectF(double left, double top, double right, double bottom);
+  // Lines parallel to the axes, such as a grid, gain nothing from smoothing
+  // but a blur over two pixels: while on, a back end that smooths the
+  // fractional lines may draw these without. Nothing else changes.
+  void SetSharpAxisLines(bool on) { DoSetSharpAxisLines(on); }
   // Fills the whole surface, whatever the clip.
   void Clear(TColor colour) { DoClear(colour); }
 
@@ -193,6 +197,7 @@ class DrawingSurface {
   virtual TextSizeF DoTextExtentF(double em, std::string_view text);
   virtual void DoSetClipRectF(double left, double top, double right, double bottom);
   virtual void DoClear(TColor) {}
+  virtual void DoSetSharpAxisLines(bool) {}
 
  private:
   TColor penColor_ = 0;

@@ -185,6 +185,7 @@ void GDIDrawGrid(GDIGraphics& g, std::uint16_t gridMode) {
     return;
   }
 
+  s->SetSharpAxisLines(true);
   const double xInterval = ps.ScaleX * ps.TickStepX, yInterval = ps.ScaleY * ps.TickStepY;
   // Interval lengths that are not positive would never end the loops.
   const bool xOk = xInterval > 0 && std::isfinite(xInterval), yOk = yInterval > 0 && std::isfinite(yInterval);
@@ -220,6 +221,7 @@ void GDIDrawGrid(GDIGraphics& g, std::uint16_t gridMode) {
     for (int i = 1; i * yInterval <= ps.Ypixels + 1 && i < MaxGridLines; ++i)
       s->LineF(left, bottom - i * yInterval, right, bottom - i * yInterval);
   s->LineF(left, top, right, top);
+  s->SetSharpAxisLines(false);
 
   Pen(*s, GDIBlack, ps.AxisLineWidth * gs.LineWidthUnit);
   s->LineF(left, bottom, right, bottom);

@@ -1,16 +1,35 @@
 #include "drawing/core/PlotScale.h"
 
+#include <array>
 #include <cmath>
 
 #include "model/Rounding.h"
 
 namespace cambrel {
 
-double PowerOfTen(int e) {
-  // Positive powers up to 1e22 are exact doubles; a negative power is formed
-  // by one division so that 10^-3 is the double nearest 0.001.
+namespace {
+
+// Positive powers up to 1e22 are exact doubles; a negative power is formed
+// by one division so that 10^-3 is the double nearest 0.001.
+double ComputedPowerOfTen(int e) {
   if (e >= 0) return std::pow(10.0, e);
   return 1.0 / std::pow(10.0, -e);
+}
+
+constexpr int TabledExponent = 64;
+
+}  // namespace
+
+double PowerOfTen(int e) {
+  // The powers that axis scales use, computed once: every drawn coordinate
+  // needs one.
+  static const auto powers = [] {
+    std::array<double, 2 * TabledExponent + 1> p{};
+    for (int k = -TabledExponent; k <= TabledExponent; ++k) p[k + TabledExponent] = ComputedPowerOfTen(k);
+    return p;
+  }();
+  if (e >= -TabledExponent && e <= TabledExponent) return powers[e + TabledExponent];
+  return ComputedPowerOfTen(e);
 }
 
 std::int32_t RoundPosition(double v) {

@@ -36,6 +36,7 @@ QtSurface::QtSurface(QPainter& painter, bool antialias) : p_(painter), antialias
 QtSurface::~QtSurface() { Flush(); }
 
 void QtSurface::Flush() {
+  FlushSharpLines();
   if (lines_.empty()) return;
   p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
   lines_.clear();
@@ -114,6 +115,8 @@ const QFontMetricsF& QtSurface::Metrics() {
 }
 
 void QtSurface::DoLineTo(int x, int y) {
+  // One of the two queues holds lines at a time, so that they go out in order.
+  FlushSharpLines();
   ApplyPen();
   const TPoint from = PenPos();
   // Strokes that meet must each invert once in the not-XOR mode.
@@ -245,11 +248,29 @@ void DrawFigure(QPainter& p, QtSurface::Figure figure, std::span<const TPoint> p
 
 std::size_t QtSurface::SpriteKeyHash::operator()(const SpriteKey& k) const {
   std::size_t h = static_cast<std::size_t>(k.figure) * 0x9E3779B97F4A7C15ull;
-  for (std::int16_t c : k.coords) h = (h ^ static_cast<std::uint16_t>(c)) * 0x100000001B3ull;
+  for (std::size_t i = 0; i < 2u * k.count && i < k.coords.size(); ++i)
+    h = (h ^ static_cast<std::uint16_t>(k.coords[i])) * 0x100000001B3ull;
   h ^= (static_cast<std::size_t>(k.penColour) << 32) ^ k.brushColour;
   h = (h ^ static_cast<std::size_t>(k.penWidth)) * 0x100000001B3ull;
-  return h ^ (static_cast<std::size_t>(k.count) << 8) ^ (static_cast<std::size_t>(k.brushSolid) << 1) ^
-         static_cast<std::size_t>(k.antialias);
+  return h ^ (static_cast<std::size_t>(k.count) << 8) ^ (static_cast<std::size_t>(k.fractional) << 2) ^
+         (static_cast<std::size_t>(k.brushSolid) << 1) ^ static_cast<std::size_t>(k.antialias);
+}
+
+// One cache per thread: images are painted on the thread that draws.
+std::unordered_map<QtSurface::SpriteKey, QImage, QtSurface::SpriteKeyHash>& QtSurface::Sprites() {
+  thread_local std::unordered_map<SpriteKey, QImage, SpriteKeyHash> sprites;
+  return sprites;
+}
+
+bool QtSurface::RoomForSprite() {
+  auto& sprites = Sprites();
+  if (sprites.size() < MaxSprites) return true;
+  // A picture that needs more images than the cache holds clears it once,
+  // then draws the rest in place instead of making images it cannot keep.
+  if (spritesCleared_) return false;
+  sprites.clear();
+  spritesCleared_ = true;
+  return true;
 }
 
 bool QtSurface::DrawSprite(Figure figure, std::span<const TPoint> points) {
@@ -272,14 +293,15 @@ bool QtSurface::DrawSprite(Figure figure, std::span<const TPoint> points) {
     key.coords[2 * i + 1] = static_cast<std::int16_t>(points[i].y - minY);
   }
   key.penColour = PenColor();
-  key.penWidth = static_cast<std::int16_t>(std::min(PenWidth(), 255));
+  key.penWidth = std::min(PenWidth(), 255);
   key.brushSolid = CurrentBrushStyle() == BrushStyle::Solid;
   key.brushColour = key.brushSolid ? BrushColor() : 0;
   key.antialias = p_.testRenderHint(QPainter::Antialiasing);
 
-  auto found = sprites_.find(key);
-  if (found == sprites_.end()) {
-    if (sprites_.size() >= MaxSprites) sprites_.clear();
+  auto& sprites = Sprites();
+  auto found = sprites.find(key);
+  if (found == sprites.end()) {
+    if (!RoomForSprite()) return false;
     QImage sprite(maxX - minX + 2 * pad + 1, maxY - minY + 2 * pad + 1, QImage::Format_ARGB32_Premultiplied);
     sprite.fill(Qt::transparent);
     QPainter q(&sprite);
@@ -288,7 +310,7 @@ bool QtSurface::DrawSprite(Figure figure, std::span<const TPoint> points) {
     q.setBrush(CurrentBrush());
     DrawFigure(q, figure, points, minX - pad, minY - pad);
     q.end();
-    found = sprites_.emplace(key, std::move(sprite)).first;
+    found = sprites.emplace(key, std::move(sprite)).first;
   }
   p_.drawImage(QPoint(minX - pad, minY - pad), found->second);
   return true;

@@ -56,6 +56,7 @@ class QtSurface : public DrawingSurface {
   TextSizeF DoTextExtentF(double em, std::string_view text) override;
   void DoSetClipRectF(double left, double top, double right, double bottom) override;
   void DoClear(TColor colour) override;
+  void DoSetSharpAxisLines(bool on) override;
 
  private:
   struct FractionalFont {
@@ -79,24 +80,41 @@ class QtSurface : public DrawingSurface {
   // Small filled and outlined figures (the marker symbols, thousands to a
   // diagram) are drawn once into an image and then copied: stroking a wide
   // outline costs far more than copying its pixels. The copy covers the
-  // same pixels as drawing the figure in place.
-  static constexpr std::size_t MaxSpritePoints = 6;
+  // same pixels as drawing the figure in place. The images are kept across
+  // surfaces, so that every frame of a drag reuses those of the one before.
+  // Anti-aliased figures at fractional positions are drawn from images made
+  // at the nearest quarter pixel: an edge moves by an eighth of a pixel at
+  // most, which no eye sees, and a few images serve thousands of markers.
+  static constexpr std::size_t MaxSpritePoints = 12;
   static constexpr int MaxSpriteExtent = 64;
-  static constexpr std::size_t MaxSprites = 256;
+  static constexpr std::size_t MaxSprites = 2048;
+  static constexpr int SpriteSubPixels = 4;
   struct SpriteKey {
     Figure figure = Figure::Polygon;
     std::uint8_t count = 0;
-    std::array<std::int16_t, 2 * MaxSpritePoints> coords{};  // relative to the top-left corner
+    // Relative to the top-left corner; fractional figures in sub-pixels.
+    std::array<std::int16_t, 2 * MaxSpritePoints> coords{};
     TColor penColour = 0, brushColour = 0;
-    std::int16_t penWidth = 0;
-    bool brushSolid = false, antialias = false;
+    std::int32_t penWidth = 0;  // fractional figures: in 1/256 units
+    bool brushSolid = false, antialias = false, fractional = false;
     bool operator==(const SpriteKey&) const = default;
   };
   struct SpriteKeyHash {
     std::size_t operator()(const SpriteKey& k) const;
   };
+  static std::unordered_map<SpriteKey, QImage, SpriteKeyHash>& Sprites();
+  // False when a new image is not to be made.
+  bool RoomForSprite();
   // False when the figure is drawn directly instead.
   bool DrawSprite(Figure figure, std::span<const TPoint> points);
+  bool DrawSpriteF(Figure figure, std::span<const TRealPoint> points);
+  // The pen of the fractional calls.
+  QPen FractionalPen() const;
+  // An unscaled image, where whole coordinates are pixel positions.
+  bool SharpLinesPossible() const;
+  // Fractional lines parallel to the axes, drawn without smoothing while
+  // asked for, go out together.
+  void FlushSharpLines();
 
   QPainter& p_;
   std::vector<QLine> lines_;
@@ -105,7 +123,10 @@ class QtSurface : public DrawingSurface {
   std::optional<QFontMetricsF> metrics_;
   bool antialias_ = false;
   std::vector<FractionalFont> fractionalFonts_;
-  std::unordered_map<SpriteKey, QImage, SpriteKeyHash> sprites_;
+  bool spritesCleared_ = false;
+  bool sharpAxisLines_ = false;
+  std::vector<QLineF> sharpLines_;
+  QPen sharpPen_;
 };
 
 // A picture drawn on a white image of the given size.

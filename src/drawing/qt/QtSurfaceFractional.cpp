@@ -28,15 +28,7 @@ class QtSurface::FractionalScope {
   FractionalScope(QtSurface& s, bool withBrush) : s_(s) {
     s_.Flush();
     if (!s_.antialias_) s_.p_.setRenderHint(QPainter::Antialiasing, true);
-    Qt::PenStyle style = Qt::SolidLine;
-    if (s_.CurrentPenStyle() == PenStyle::Dash) style = Qt::DashLine;
-    if (s_.CurrentPenStyle() == PenStyle::Dot) style = Qt::DotLine;
-    // A pen narrower than a device pixel is drawn one pixel wide.
-    const QTransform t = s_.p_.combinedTransform();
-    const double scale = std::sqrt(std::fabs(t.determinant()));
-    double width = s_.PenWidthF();
-    if (width * scale < 1) width = 0;
-    s_.p_.setPen(QPen(QBrush(QtColor(s_.PenColor())), width, style, Qt::FlatCap, Qt::MiterJoin));
+    s_.p_.setPen(s_.FractionalPen());
     if (withBrush && s_.CurrentBrushStyle() == BrushStyle::Solid)
       s_.p_.setBrush(QBrush(QtColor(s_.BrushColor())));
     else
@@ -54,6 +46,18 @@ class QtSurface::FractionalScope {
   double offset_ = 0;
 };
 
+QPen QtSurface::FractionalPen() const {
+  Qt::PenStyle style = Qt::SolidLine;
+  if (CurrentPenStyle() == PenStyle::Dash) style = Qt::DashLine;
+  if (CurrentPenStyle() == PenStyle::Dot) style = Qt::DotLine;
+  // A pen narrower than a device pixel is drawn one pixel wide.
+  const QTransform t = p_.combinedTransform();
+  const double scale = std::sqrt(std::fabs(t.determinant()));
+  double width = PenWidthF();
+  if (width * scale < 1) width = 0;
+  return QPen(QBrush(QtColor(PenColor())), width, style, Qt::FlatCap, Qt::MiterJoin);
+}
+
 double QtSurface::PixelOffset() const {
   // Pixel centres lie at whole coordinates on an image seen unscaled; on a
   // scaled page (millimetres on a printer) nothing is shifted.
@@ -61,7 +65,38 @@ double QtSurface::PixelOffset() const {
   return p_.combinedTransform().type() <= QTransform::TxTranslate ? 0.5 : 0;
 }
 
+// Only an unscaled image: on a page or in a PDF every line stays as it is.
+bool QtSurface::SharpLinesPossible() const {
+  return p_.paintEngine() && p_.paintEngine()->type() == QPaintEngine::Raster &&
+         p_.combinedTransform().type() == QTransform::TxNone && Transform().IsIdentity();
+}
+
+void QtSurface::DoSetSharpAxisLines(bool on) {
+  FlushSharpLines();
+  sharpAxisLines_ = on && SharpLinesPossible();
+}
+
+void QtSurface::FlushSharpLines() {
+  if (sharpLines_.empty()) return;
+  p_.setRenderHint(QPainter::Antialiasing, false);
+  p_.setPen(sharpPen_);
+  p_.drawLines(sharpLines_.data(), static_cast<int>(sharpLines_.size()));
+  p_.setRenderHint(QPainter::Antialiasing, antialias_);
+  sharpLines_.clear();
+  penDirty_ = true;
+}
+
 void QtSurface::DoLineF(double x1, double y1, double x2, double y2) {
+  if (sharpAxisLines_ && (x1 == x2 || y1 == y2) && CurrentPenMode() == PenMode::Copy) {
+    if (!lines_.empty()) Flush();
+    const QPen pen = FractionalPen();
+    if (pen != sharpPen_) {
+      FlushSharpLines();
+      sharpPen_ = pen;
+    }
+    sharpLines_.emplace_back(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+    return;
+  }
   FractionalScope scope(*this, false);
   const double o = scope.Offset();
   p_.drawLine(QPointF(x1 + o, y1 + o), QPointF(x2 + o, y2 + o));
@@ -75,11 +110,14 @@ void QtSurface::DoPolylineF(std::span<const TRealPoint> points) {
 
 void QtSurface::DoPolygonF(std::span<const TRealPoint> points) {
   if (points.empty()) return;
+  if (DrawSpriteF(Figure::Polygon, points)) return;
   FractionalScope scope(*this, true);
   p_.drawPolygon(PolygonOf(points, scope.Offset()), Qt::OddEvenFill);
 }
 
 void QtSurface::DoEllipseF(double left, double top, double right, double bottom) {
+  const TRealPoint corners[2] = {{left, top}, {right, bottom}};
+  if (DrawSpriteF(Figure::Ellipse, corners)) return;
   FractionalScope scope(*this, true);
   const double o = scope.Offset();
   p_.drawEllipse(QRectF(QPointF(left + o, top + o), QPointF(right + o, bottom + o)).normalized());
@@ -94,6 +132,64 @@ void QtSurface::DoPolyBezierF(std::span<const TRealPoint> points) {
     path.cubicTo(QPointF(points[i].x + o, points[i].y + o), QPointF(points[i + 1].x + o, points[i + 1].y + o),
                  QPointF(points[i + 2].x + o, points[i + 2].y + o));
   p_.drawPath(path);
+}
+
+bool QtSurface::DrawSpriteF(Figure figure, std::span<const TRealPoint> points) {
+  if (points.empty() || points.size() > MaxSpritePoints || CurrentPenMode() != PenMode::Copy ||
+      CurrentPenStyle() != PenStyle::Solid || !SharpLinesPossible())
+    return false;
+  double minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+  for (const TRealPoint& q : points) {
+    minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
+    minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+  }
+  if (!(maxX - minX <= MaxSpriteExtent) || !(maxY - minY <= MaxSpriteExtent) || !std::isfinite(minX + minY) ||
+      std::fabs(minX) > 1e6 || std::fabs(minY) > 1e6)
+    return false;
+  const double left = std::floor(minX), top = std::floor(minY);
+
+  SpriteKey key;
+  key.figure = figure;
+  key.fractional = true;
+  key.antialias = true;
+  key.count = static_cast<std::uint8_t>(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    key.coords[2 * i] = static_cast<std::int16_t>(std::lround((points[i].x - left) * SpriteSubPixels));
+    key.coords[2 * i + 1] = static_cast<std::int16_t>(std::lround((points[i].y - top) * SpriteSubPixels));
+  }
+  const QPen pen = FractionalPen();
+  key.penColour = PenColor();
+  key.penWidth = static_cast<std::int32_t>(std::lround(pen.widthF() * 256));
+  key.brushSolid = CurrentBrushStyle() == BrushStyle::Solid;
+  key.brushColour = key.brushSolid ? BrushColor() : 0;
+
+  const int pad = static_cast<int>(std::ceil(pen.widthF())) + 2;
+  auto& sprites = Sprites();
+  auto found = sprites.find(key);
+  if (found == sprites.end()) {
+    if (!RoomForSprite()) return false;
+    QImage sprite(static_cast<int>(std::ceil(maxX - left)) + 2 * pad + 2,
+                  static_cast<int>(std::ceil(maxY - top)) + 2 * pad + 2, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    QPainter q(&sprite);
+    q.setRenderHint(QPainter::Antialiasing, true);
+    q.setPen(pen);
+    q.setBrush(key.brushSolid ? QBrush(QtColor(BrushColor())) : QBrush(Qt::NoBrush));
+    // Pixel centres at whole coordinates, as for the figure in place.
+    const double o = pad + PixelOffset();
+    QPolygonF poly;
+    for (std::size_t i = 0; i < points.size(); ++i)
+      poly.append(QPointF(key.coords[2 * i] / double(SpriteSubPixels) + o, key.coords[2 * i + 1] / double(SpriteSubPixels) + o));
+    if (figure == Figure::Ellipse)
+      q.drawEllipse(QRectF(poly[0], poly[1]).normalized());
+    else
+      q.drawPolygon(poly, Qt::OddEvenFill);
+    q.end();
+    found = sprites.emplace(key, std::move(sprite)).first;
+  }
+  Flush();
+  p_.drawImage(QPoint(static_cast<int>(left) - pad, static_cast<int>(top) - pad), found->second);
+  return true;
 }
 
 const QtSurface::FractionalFont& QtSurface::FontAt(double em) {

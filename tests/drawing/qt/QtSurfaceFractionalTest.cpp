@@ -68,6 +68,97 @@ class QtSurfaceFractionalTest : public QObject {
     QCOMPARE(qGray(image.pixel(20, 11)), 255);
   }
 
+  // Markers at fractional positions come from images made at the nearest
+  // quarter pixel: at quarter positions they match the figure drawn in place
+  // but for the one more blending of smoothed edges; elsewhere an edge moves
+  // by an eighth of a pixel at most.
+  void fractionalMarkersMatchTheFigureDrawnInPlace() {
+    const std::vector<TRealPoint> star = {{16, 10}, {12.25, 13.75}, {10, 6}, {7.75, 13.75}, {4, 10}};
+    for (const double shift : {0.0, 0.25, 0.5, 0.75, 0.3})
+      for (const double width : {0.5, 1.0, 2.5}) {
+        auto shifted = [&](int copy) {
+          std::vector<TRealPoint> p = star;
+          for (TRealPoint& q : p) q.x += shift + 20 * copy, q.y += shift;
+          return p;
+        };
+        const QImage copied = RenderImage(70, 30, [&](DrawingSurface& s) {
+          s.SetPenWidthF(width);
+          s.SetBrushColor(0x00FFFF);
+          for (int copy = 0; copy < 3; ++copy) {  // the later copies from the cache
+            s.PolygonF(shifted(copy));
+            const TRealPoint c = shifted(copy)[2];
+            s.EllipseF(c.x - 2.5, c.y + 12, c.x + 2.5, c.y + 17);
+          }
+        });
+        QImage direct(70, 30, QImage::Format_RGB32);
+        direct.fill(Qt::white);
+        QPainter p(&direct);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(QBrush(Qt::black), width < 1 ? 0 : width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setBrush(QColor(255, 255, 0));
+        for (int copy = 0; copy < 3; ++copy) {
+          QPolygonF poly;
+          for (const TRealPoint& q : shifted(copy)) poly << QPointF(q.x + 0.5, q.y + 0.5);
+          p.drawPolygon(poly, Qt::OddEvenFill);
+          const QPointF c = poly[2];
+          p.drawEllipse(QRectF(QPointF(c.x() - 2.5, c.y() + 12), QPointF(c.x() + 2.5, c.y() + 17)));
+        }
+        p.end();
+        int largest = 0;
+        for (int y = 0; y < 30; ++y)
+          for (int x = 0; x < 70; ++x) {
+            const QRgb a = copied.pixel(x, y), b = direct.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b))});
+          }
+        const bool onQuarter = shift * 4 == std::floor(shift * 4);
+        QVERIFY2(largest <= (onQuarter ? 2 : 64), qPrintable(QString("shift %1 width %2: %3").arg(shift).arg(width).arg(largest)));
+      }
+  }
+
+  // A grid line at a fractional position covers one row of pixels fully
+  // while sharp lines are asked for, and two rows partly otherwise; slanted
+  // lines stay smooth.
+  void sharpAxisLinesCoverOneRow() {
+    for (const bool sharp : {false, true}) {
+      const QImage image = RenderImage(40, 40, [&](DrawingSurface& s) {
+        s.SetPenColor(0);
+        s.SetPenWidthF(1);
+        s.SetSharpAxisLines(sharp);
+        s.LineF(5, 10.5, 35, 10.5);
+        s.LineF(20.5, 15, 20.5, 35);
+        s.LineF(5, 15, 15, 35);
+        s.SetSharpAxisLines(false);
+      });
+      std::set<int> row, column;
+      for (int x = 10; x < 30; ++x) row.insert(qGray(image.pixel(x, 10))), row.insert(qGray(image.pixel(x, 11)));
+      for (int y = 20; y < 30; ++y) column.insert(qGray(image.pixel(20, y))), column.insert(qGray(image.pixel(21, y)));
+      const std::set<int> oneRow = {0, 255};
+      QCOMPARE(row == oneRow, sharp);
+      QCOMPARE(column == oneRow, sharp);
+      QVERIFY(GreyLevels(image, QRect(4, 14, 12, 22)).size() > 3);
+    }
+    // Canvas lines and sharp lines between them keep their order and pens.
+    const QImage mixed = RenderImage(40, 20, [](DrawingSurface& s) {
+      s.SetSharpAxisLines(true);
+      s.SetPenColor(0x0000FF);
+      s.SetPenWidthF(1);
+      s.LineF(0, 5, 39, 5);
+      s.SetPenColor(0xFF0000);
+      s.SetPenWidth(3);
+      s.MoveTo(20, 0);
+      s.LineTo(20, 19);
+      s.SetPenColor(0x00FF00);
+      s.SetPenWidthF(1);
+      s.LineF(0, 10, 39, 10);
+      s.SetSharpAxisLines(false);
+    });
+    QCOMPARE(mixed.pixel(5, 5), qRgb(255, 0, 0));
+    QCOMPARE(mixed.pixel(20, 5), qRgb(0, 0, 255));
+    QCOMPARE(mixed.pixel(20, 10), qRgb(0, 255, 0));
+    QCOMPARE(mixed.pixel(20, 15), qRgb(0, 0, 255));
+  }
+
   void textSizesKeepTheirFractions() {
     QImage image(10, 10, QImage::Format_RGB32);
     QPainter painter(&image);
