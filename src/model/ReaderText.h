@@ -31,6 +31,11 @@ inline void TrimTrailingBlanks(std::string& text) {
   text.erase(end == std::string::npos ? 0 : end + 1);
 }
 
+inline void TrimTrailingBlanks(std::string_view& text) {
+  std::size_t end = text.find_last_not_of(' ');
+  text = text.substr(0, end == std::string_view::npos ? 0 : end + 1);
+}
+
 // A title follows its type code and exactly one blank, so that writing
 // "code title" and reading it back gives the same title.
 inline std::string TitleAfterCode(std::string_view rest) {
