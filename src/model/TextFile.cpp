@@ -1,6 +1,5 @@
 #include "model/TextFile.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,11 +17,16 @@ namespace cambrel {
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
-  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  const std::string_view all(text);
+  // The next line feed is kept between lines, so a file of lone carriage
+  // returns is still scanned once.
+  std::size_t feed = all.find('\n');
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = start;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    if (feed != std::string_view::npos && feed < start) feed = all.find('\n', start);
+    const std::size_t lineEnd = feed == std::string_view::npos ? all.size() : feed;
+    std::size_t end = all.substr(0, lineEnd).find('\r', start);
+    if (end == std::string_view::npos) end = lineEnd;
     if (end == text.size()) {
       lines.emplace_back(text, start);  // a last line without a break
       break;
