@@ -22,14 +22,16 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 namespace {
 
 // Grammar: [sign] digits [sep digits] | [sign] sep digits, then [e [sign] digits],
-// the separator a point or a comma.
-bool MatchesNumberGrammar(std::string_view text) {
+// the separator a point or a comma. asIs tells whether from_chars reads the
+// text as it stands: no leading '+', no comma.
+bool MatchesNumberGrammar(std::string_view text, bool& asIs) {
+  asIs = true;
   std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) asIs = text[i++] == '-';
   std::size_t mantissaDigits = 0;
   while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
   if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
-    ++i;
+    asIs = asIs && text[i++] == '.';
     while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
   }
   if (mantissaDigits == 0) return false;
@@ -47,13 +49,14 @@ bool MatchesNumberGrammar(std::string_view text) {
 
 bool ParseNumber(std::string_view text, double& value) {
   text = TrimBlanks(text);
-  if (text.empty() || !MatchesNumberGrammar(text)) return false;
+  bool asIs = true;
+  if (text.empty() || !MatchesNumberGrammar(text, asIs)) return false;
   // from_chars reads the usual token as it stands; one with a leading '+' or a
   // decimal comma goes to it through a copy, a map file's on the stack.
   std::string_view number = text;
   char local[64];
   std::string large;
-  if (text.front() == '+' || text.find(',') != std::string_view::npos) {
+  if (!asIs) {
     char* buf = local;
     if (text.size() >= sizeof local) {
       large.resize(text.size());

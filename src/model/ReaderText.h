@@ -15,7 +15,9 @@ struct ReadFailure {};
 
 // Tabs count as blanks in every data file.
 inline void ReplaceTabsByBlanks(std::vector<std::string>& lines) {
-  for (auto& line : lines) std::replace(line.begin(), line.end(), '\t', ' ');
+  // Most lines hold no tab; a search finds that faster than a replacing pass.
+  for (auto& line : lines)
+    for (std::size_t i = line.find('\t'); i != std::string::npos; i = line.find('\t', i + 1)) line[i] = ' ';
 }
 
 // Key words of the files are ASCII; other bytes stay as they are.
