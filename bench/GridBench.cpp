@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "FloorRatio.h"
+#include "model/ExactMemo.h"
 #include "model/BetaGrid.h"
 #include "model/GasModel.h"
 #include "model/MapModel.h"
@@ -72,14 +73,17 @@ void GridThermodynamics(const MapModel& m) {
 void BM_GridBuild60x60(benchmark::State& state) {
   auto m = MeasuredMap(60, state.range(0) != 0);
   BuildGrid(*m);
-  MeasureAgainstFloor(state, [&] { BuildGrid(*m); }, [&] { GridThermodynamics(*m); });
+  // A grid is built once when its window closes: both sides start from
+  // nothing remembered.
+  MeasureAgainstFloor(
+      state, [&] { ExactMemo::ForgetAll(), BuildGrid(*m); }, [&] { ExactMemo::ForgetAll(), GridThermodynamics(*m); });
 }
 BENCHMARK(BM_GridBuild60x60)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_GridThermoFloor60x60(benchmark::State& state) {
   auto m = MeasuredMap(60, state.range(0) != 0);
   BuildGrid(*m);
-  for (auto _ : state) GridThermodynamics(*m);
+  for (auto _ : state) ExactMemo::ForgetAll(), GridThermodynamics(*m);
 }
 BENCHMARK(BM_GridThermoFloor60x60)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -87,7 +91,7 @@ BENCHMARK(BM_GridThermoFloor60x60)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond
 void BM_GridBuild(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
   auto m = MeasuredMap(lines, false);
-  for (auto _ : state) BuildGrid(*m);
+  for (auto _ : state) ExactMemo::ForgetAll(), BuildGrid(*m);
   state.counters["per_line"] = benchmark::Counter(static_cast<double>(lines),
                                                      benchmark::Counter::kIsIterationInvariantRate |
                                                          benchmark::Counter::kInvert);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "model/ExactMemo.h"
+
 namespace cambrel {
 
 namespace {
@@ -36,7 +38,8 @@ double AirEntropyFunction(double T) { return 3.650244 * std::log(std::abs(T)) + 
 
 double AirCp(double T) { return Horner(CpCoefficients, T < 180.0 ? 180.0 : T); }
 
-double TemperatureFromEntropyFunction(double Phi) {
+// The temperature whose entropy function is Phi, by secant steps.
+static double InvertEntropyFunction(double Phi) {
   constexpr double Tol = 1e-6;
   double T = std::exp((Phi - 2.81661) / 3.648659);
   for (int pass = 1; pass <= MaxPasses; ++pass) {
@@ -49,6 +52,16 @@ double TemperatureFromEntropyFunction(double Phi) {
     if (!(std::abs(e) >= Tol)) break;  // a NaN stops too
   }
   return AtLeast200(T);
+}
+
+double TemperatureFromEntropyFunction(double Phi) {
+  // Every real-air work of a picture inverts the entropy function; the same
+  // pressure ratios come back with every redraw.
+  thread_local ExactMemo memo;
+  if (const double known = memo.Find(Phi); !std::isnan(known)) return known;
+  const double T = InvertEntropyFunction(Phi);
+  if (!std::isnan(T)) memo.Store(Phi, T);
+  return T;
 }
 
 double TemperatureFromEnthalpy(double H) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "model/AirProperties.h"
+#include "model/ExactMemo.h"
 #include "model/Numerics.h"
 
 namespace cambrel {
@@ -30,16 +32,28 @@ double FlowFunction(double mach, double gamma) {
   return mach / SafePower(1.0 + (gamma - 1.0) / 2.0 * mach * mach, (gamma + 1.0) / (2.0 * (gamma - 1.0)));
 }
 
+ExactMemo& MachMemo() {
+  thread_local ExactMemo memo;
+  return memo;
+}
+
 // |Mach number| of corrected flow W, 1 beyond choking; NaN when the
 // computation fails. Needs RefMach and RefMassFlow not 0.
 double MachMagnitude(const MapModel& m, double W) {
   constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
   const double gamma = m.GasGamma;
-  const double refFlowFunction = FlowFunction(m.RefMach, gamma);
   const double q = std::abs(W / m.RefMassFlow);
+  if (!std::isfinite(q)) return NaN;
+  // The same flows come back with every redraw of a picture.
+  ExactMemo& memo = MachMemo();
+  if (const double known = memo.Find(q, gamma, m.RefMach); !std::isnan(known)) return known;
+  const double refFlowFunction = FlowFunction(m.RefMach, gamma);
   const double chokeRatio = FlowFunction(1.0, gamma) / refFlowFunction;
-  if (!std::isfinite(q) || !std::isfinite(chokeRatio)) return NaN;
-  if (!(0.99999 * chokeRatio >= q)) return 1.0;
+  if (!std::isfinite(chokeRatio)) return NaN;
+  if (!(0.99999 * chokeRatio >= q)) {
+    memo.Store(q, 1.0);
+    return 1.0;
+  }
 
   // F rises up to M = 1 and falls beyond it, so there is one subsonic and one
   // supersonic root. The first guess q can lie above 1 (a flow above the
@@ -59,7 +73,9 @@ double MachMagnitude(const MapModel& m, double W) {
     Y = FlowFunction(mach, gamma) / refFlowFunction - q;
     if (!std::isfinite(Y)) return NaN;
   } while (!converged && count <= 30);
-  return mach > 1.0 ? 1.0 : mach;
+  const double result = mach > 1.0 ? 1.0 : mach;
+  memo.Store(q, result);
+  return result;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "model/AirProperties.h"
 #include "model/GasModel.h"
@@ -154,6 +156,30 @@ TEST(Thermodynamics, MachNumberOfCorrectedFlow) {
     EXPECT_EQ(MachFromCorrectedFlow(*m, 5), 0);
     EXPECT_EQ(AxialVelocityFromFlow(*m, 5), 0);
   }
+}
+
+// Mach numbers are remembered between calls; a remembered value must be the
+// very value a first computation gives, also after the gas or the reference
+// Mach number changed in between and with far more flows than fit at once.
+TEST(Thermodynamics, RememberedMachNumbersEqualFreshOnes) {
+  auto compute = [](double refMach, double gamma, int count) {
+    auto m = ModelFor(Mode::RealAir);
+    m->RefMach = refMach, m->RefMassFlow = 10, m->GasGamma = gamma;
+    std::vector<double> values;
+    for (int k = 0; k < count; ++k) values.push_back(MachFromCorrectedFlow(*m, 0.001 + 13.0 * k / count));
+    return values;
+  };
+  auto fresh = [&](double refMach, double gamma, int count) {
+    std::vector<double> values;
+    std::thread([&] { values = compute(refMach, gamma, count); }).join();
+    return values;
+  };
+  const int many = 40000;
+  const auto first = fresh(0.5, 1.4, many);
+  EXPECT_EQ(compute(0.5, 1.4, many), first);
+  EXPECT_EQ(compute(0.6, 1.4, 100), fresh(0.6, 1.4, 100));
+  EXPECT_EQ(compute(0.5, 1.3, 100), fresh(0.5, 1.3, 100));
+  EXPECT_EQ(compute(0.5, 1.4, many), first);
 }
 
 TEST(Thermodynamics, AxialVelocityOfCorrectedFlow) {
