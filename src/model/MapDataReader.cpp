@@ -39,7 +39,7 @@ LineTargets TargetsOf(MapModel& t, MapDataTarget target) {
           t.GridEfficiency, t.GridPressureRatio, t.GridPressureRatio2,  t.GridEfficiency2, t.GridBypassRatio};
 }
 
-bool ParseByte(const std::string& token, int& value) {
+bool ParseByte(std::string_view token, int& value) {
   long long v = 0;
   if (!ParseInteger(token, v) || v < 0 || v > 255) return false;
   value = static_cast<int>(v);
@@ -65,7 +65,7 @@ class MapDataParser {
   std::int32_t LineNumber() const { return index_ + 1; }
   std::string Speed(int l) const { return FormatGeneral(x_.Speeds[l], 5, t_.DecimalSeparator); }
   // The next token of line_ as a number; false when there is none or it is not one.
-  bool NumberToken(int& pos, double& value, std::string* token = nullptr) const;
+  bool NumberToken(int& pos, double& value, std::string_view* token = nullptr) const;
   std::int32_t Fail(const std::string& message, std::int32_t code) {
     prompts_.Message(message);
     return code;
@@ -86,13 +86,15 @@ class MapDataParser {
   bool smooth_;
   int last_;
   int index_ = -1;
-  std::string line_;
+  std::string_view line_;  // a view into lines_
   int mapType_ = 0;
 };
 
-bool MapDataParser::NumberToken(int& pos, double& value, std::string* token) const {
-  std::string text;
-  bool ok = NextToken(line_, pos, text, t_.DecimalSeparator) && ParseSingle(text, value);
+// The token's separator stays as it stands: ParseSingle reads a point or a
+// comma alike.
+bool MapDataParser::NumberToken(int& pos, double& value, std::string_view* token) const {
+  std::string_view text;
+  bool ok = NextTokenView(line_, pos, text) && ParseSingle(text, value);
   if (token) *token = text;
   return ok;
 }
@@ -148,12 +150,12 @@ std::int32_t MapDataParser::ReadSpeedLine(int l, int count) {
   double speed = 0;
   if (!NumberToken(pos, speed)) return Fail("Speed value format error for speed line number " + std::to_string(l), LineNumber());
   x_.Speeds[l] = static_cast<float>(speed);
-  std::string token;
+  std::string_view token;
   int points = 0, surgeIndex = 0;
-  NextToken(line_, pos, token, t_.DecimalSeparator);
+  NextTokenView(line_, pos, token);
   if (!ParseByte(token, points)) return Fail("Number of points format error for speed " + Speed(l), LineNumber());
   x_.Points[l] = static_cast<std::uint8_t>(points);
-  NextToken(line_, pos, token, t_.DecimalSeparator);
+  NextTokenView(line_, pos, token);
   // A surge point beyond the line's points would point at no point at all.
   if (!ParseByte(token, surgeIndex) || surgeIndex > points)
     return Fail("Surge point format error for speed " + Speed(l), LineNumber());
@@ -186,7 +188,7 @@ std::int32_t MapDataParser::ReadSpeedLine(int l, int count) {
     if (!NumberToken(pos, value)) return pointError("Mass Flow format error for speed ");
     x_.Flow[l][p] = static_cast<float>(value);
 
-    std::string token;
+    std::string_view token;
     bool ok = NumberToken(pos, value, &token);
     if (token == "*") {
       value = MissingEfficiency;
@@ -234,23 +236,23 @@ std::int32_t MapDataParser::ReadSurgeSection(int count, std::vector<int>& surgeL
     surgeLineIndex[l] = index_;
     TrimTrailingBlanks(line_);
     int pos = 1;
-    std::string skipped;
-    NextToken(line_, pos, skipped, t_.DecimalSeparator);
+    std::string_view skipped;
+    NextTokenView(line_, pos, skipped);
     struct Column {
-      Parameter_Values& target;
+      Parameter_Values* target;
       const char* message;
     };
-    std::vector<Column> columns = {{t_.SurgePressureRatio, "Surge point pressure ratio format error for speed "},
-                                   {t_.SurgeFlow, "Surge point mass flow format error for speed "},
-                                   {t_.SurgeEfficiency, "Surge point efficiency format error for speed "}};
-    if (t_.SecondaryDataPresent) {
-      columns.push_back({t_.SurgePressureRatio2, "Surge point second pressure ratio format error for speed "});
-      columns.push_back({t_.SurgeEfficiency2, "Surge point second efficiency format error for speed "});
-    }
-    for (auto& c : columns) {
+    const Column columns[] = {
+        {&t_.SurgePressureRatio, "Surge point pressure ratio format error for speed "},
+        {&t_.SurgeFlow, "Surge point mass flow format error for speed "},
+        {&t_.SurgeEfficiency, "Surge point efficiency format error for speed "},
+        {&t_.SurgePressureRatio2, "Surge point second pressure ratio format error for speed "},
+        {&t_.SurgeEfficiency2, "Surge point second efficiency format error for speed "}};
+    const int columnCount = t_.SecondaryDataPresent ? 5 : 3;
+    for (int c = 0; c < columnCount; ++c) {
       double value = 0;
-      if (!NumberToken(pos, value)) return Fail(c.message + Speed(l), LineNumber());
-      c.target[l] = static_cast<float>(value);
+      if (!NumberToken(pos, value)) return Fail(columns[c].message + Speed(l), LineNumber());
+      (*columns[c].target)[l] = static_cast<float>(value);
     }
   }
   return 0;
@@ -360,16 +362,21 @@ MapFileReadResult ReadMapDataFile(const std::string& FileName, MapModel& m, Prom
     result.ErrorCode = ReadCannotOpen;
   } else {
     ReplaceTabsByBlanks(lines);
-    m.ErrorFileLines = lines;
+    // The copy is taken while ErrorFileLines is empty; the lines move into the
+    // model once and the parser reads them there.
     auto temp = std::make_unique<MapModel>(m);
-    MapDataParser parser(*temp, prompts, lines, target);
+    m.ErrorFileLines = std::move(lines);
+    MapDataParser parser(*temp, prompts, m.ErrorFileLines, target);
     try {
       result.ErrorCode = parser.Read(result);
     } catch (const ReadFailure&) {
       prompts.Message("Error while reading " + FileName);
       result.ErrorCode = ReadUnexpectedFailure;
     }
-    if (result.ErrorCode == ReadOk) m = *temp;
+    if (result.ErrorCode == ReadOk) {
+      temp->ErrorFileLines = std::move(m.ErrorFileLines);
+      m = std::move(*temp);
+    }
   }
   m.LastErrorCode = result.ErrorCode;
   return result;

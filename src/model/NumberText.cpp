@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace cambrel {
 
@@ -18,45 +19,56 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-bool ParseNumber(std::string_view text, double& value) {
-  text = TrimBlanks(text);
-  if (text.empty()) return false;
-  // Grammar: [sign] digits [sep digits] | [sign] sep digits, then [e [sign] digits].
-  // The number goes to from_chars with its separator a point and no '+'; a
-  // token of a map file fits the buffer on the stack.
-  char local[64];
-  std::string large;
-  char* buf = local;
-  if (text.size() >= sizeof local) {
-    large.resize(text.size());
-    buf = large.data();
-  }
-  std::size_t n = 0;
+namespace {
+
+// Grammar: [sign] digits [sep digits] | [sign] sep digits, then [e [sign] digits],
+// the separator a point or a comma. asIs tells whether from_chars reads the
+// text as it stands: no leading '+', no comma.
+bool MatchesNumberGrammar(std::string_view text, bool& asIs) {
+  asIs = true;
   std::size_t i = 0;
-  if (text[i] == '+' || text[i] == '-') {
-    if (text[i] == '-') buf[n++] = '-';
-    ++i;
-  }
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) asIs = text[i++] == '-';
   std::size_t mantissaDigits = 0;
-  while (i < text.size() && IsDigit(text[i])) buf[n++] = text[i++], ++mantissaDigits;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
   if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
-    buf[n++] = '.';
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) buf[n++] = text[i++], ++mantissaDigits;
+    asIs = asIs && text[i++] == '.';
+    while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
   }
   if (mantissaDigits == 0) return false;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    buf[n++] = 'e';
     ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) buf[n++] = text[i++];
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t expDigits = 0;
-    while (i < text.size() && IsDigit(text[i])) buf[n++] = text[i++], ++expDigits;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++expDigits;
     if (expDigits == 0) return false;
   }
-  if (i != text.size()) return false;
+  return i == text.size();
+}
+
+}  // namespace
+
+bool ParseNumber(std::string_view text, double& value) {
+  text = TrimBlanks(text);
+  bool asIs = true;
+  if (text.empty() || !MatchesNumberGrammar(text, asIs)) return false;
+  // from_chars reads the usual token as it stands; one with a leading '+' or a
+  // decimal comma goes to it through a copy, a map file's on the stack.
+  std::string_view number = text;
+  char local[64];
+  std::string large;
+  if (!asIs) {
+    char* buf = local;
+    if (text.size() >= sizeof local) {
+      large.resize(text.size());
+      buf = large.data();
+    }
+    std::size_t n = 0;
+    for (std::size_t i = text.front() == '+' ? 1 : 0; i < text.size(); ++i) buf[n++] = text[i] == ',' ? '.' : text[i];
+    number = std::string_view(buf, n);
+  }
   double v = 0;
-  auto [ptr, ec] = std::from_chars(buf, buf + n, v);
-  if (ec != std::errc() || ptr != buf + n || !std::isfinite(v)) return false;
+  auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
+  if (ec != std::errc() || ptr != number.data() + number.size() || !std::isfinite(v)) return false;
   value = v;
   return true;
 }

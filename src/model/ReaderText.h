@@ -15,7 +15,9 @@ struct ReadFailure {};
 
 // Tabs count as blanks in every data file.
 inline void ReplaceTabsByBlanks(std::vector<std::string>& lines) {
-  for (auto& line : lines) std::replace(line.begin(), line.end(), '\t', ' ');
+  // Most lines hold no tab; a search finds that faster than a replacing pass.
+  for (auto& line : lines)
+    for (std::size_t i = line.find('\t'); i != std::string::npos; i = line.find('\t', i + 1)) line[i] = ' ';
 }
 
 // Key words of the files are ASCII; other bytes stay as they are.
@@ -29,6 +31,11 @@ inline std::string UpperAscii(std::string_view text) {
 inline void TrimTrailingBlanks(std::string& text) {
   std::size_t end = text.find_last_not_of(' ');
   text.erase(end == std::string::npos ? 0 : end + 1);
+}
+
+inline void TrimTrailingBlanks(std::string_view& text) {
+  std::size_t end = text.find_last_not_of(' ');
+  text = text.substr(0, end == std::string_view::npos ? 0 : end + 1);
 }
 
 // A title follows its type code and exactly one blank, so that writing

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,10 +17,17 @@ namespace cambrel {
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
+  const std::string_view all(text);
+  // The next line feed is kept between lines, so a file of lone carriage
+  // returns is still scanned once.
+  std::size_t feed = all.find('\n');
   std::size_t start = 0;
   while (start < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) {
+    if (feed != std::string_view::npos && feed < start) feed = all.find('\n', start);
+    const std::size_t lineEnd = feed == std::string_view::npos ? all.size() : feed;
+    std::size_t end = all.substr(0, lineEnd).find('\r', start);
+    if (end == std::string_view::npos) end = lineEnd;
+    if (end == text.size()) {
       lines.emplace_back(text, start);  // a last line without a break
       break;
     }

@@ -30,8 +30,8 @@ bool IsBlankLine(std::string_view line) {
   return std::all_of(line.begin(), line.end(), [](char c) { return c == ' '; });
 }
 
-bool NextToken(std::string_view line, int& pos, std::string& token, char decimalSeparator) {
-  token.clear();
+bool NextTokenView(std::string_view line, int& pos, std::string_view& token) {
+  token = {};
   // Positions are ints; a line they cannot address is a format error too.
   if (line.size() >= static_cast<std::size_t>(INT_MAX)) return false;
   const int length = static_cast<int>(line.size());
@@ -45,18 +45,24 @@ bool NextToken(std::string_view line, int& pos, std::string& token, char decimal
     ++p;
     if (at(first) != ' ') {
       while (p <= length && at(p) != ' ') ++p;
-      token.assign(line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(p - first)));
+      token = line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(p - first));
     }
     pos = p;
   } else {
-    token.assign(1, at(pos));
+    token = line.substr(static_cast<std::size_t>(pos - 1), 1);
   }
+  return true;
+}
 
+bool NextToken(std::string_view line, int& pos, std::string& token, char decimalSeparator) {
+  std::string_view view;
+  const bool found = NextTokenView(line, pos, view);
+  token.assign(view);
   if (decimalSeparator == ',')
     std::replace(token.begin(), token.end(), '.', ',');
   else if (decimalSeparator == '.')
     std::replace(token.begin(), token.end(), ',', '.');
-  return true;
+  return found;
 }
 
 double ReadKeywordValue(std::string_view key, std::string_view line, char decimalSeparator) {
@@ -87,7 +93,7 @@ void NormalizeDecimalSeparator(std::string& text, char decimalSeparator) {
     if (IsPointOrComma(text[i]) && IsDigit(text[i - 1]) && IsDigit(text[i + 1])) text[i] = decimalSeparator;
 }
 
-bool NextNonBlankLine(const std::vector<std::string>& lines, int& index, std::string& line) {
+bool NextNonBlankLine(const std::vector<std::string>& lines, int& index, std::string_view& line) {
   const long long last = static_cast<long long>(lines.size()) - 1;
   if (index < -1 || index >= last) return false;
   int i = index;
@@ -96,6 +102,13 @@ bool NextNonBlankLine(const std::vector<std::string>& lines, int& index, std::st
   } while (i < last && IsBlankLine(lines[static_cast<std::size_t>(i)]));
   index = i;
   line = lines[static_cast<std::size_t>(i)];
+  return true;
+}
+
+bool NextNonBlankLine(const std::vector<std::string>& lines, int& index, std::string& line) {
+  std::string_view view;
+  if (!NextNonBlankLine(lines, index, view)) return false;
+  line.assign(view);
   return true;
 }
 

@@ -35,6 +35,9 @@ bool IsBlankLine(std::string_view line);
 //   value it wanted.
 // Points or commas in the token become decimalSeparator when that is '.' or ','.
 bool NextToken(std::string_view line, int& pos, std::string& token, char decimalSeparator);
+// The same token as a view into line, its separators as they stand; for
+// callers that parse it at once (ParseNumber takes either separator).
+bool NextTokenView(std::string_view line, int& pos, std::string_view& token);
 
 // The number written after key in line, with one character (the "=") between
 // them, up to the next blank; 0 when the key is missing (searched in any letter
@@ -51,6 +54,8 @@ void NormalizeDecimalSeparator(std::string& text, char decimalSeparator);
 // search from the first line. False, with index and line unchanged, when index
 // is already on the last line (or outside -1 .. size - 1).
 bool NextNonBlankLine(const std::vector<std::string>& lines, int& index, std::string& line);
+// The same line as a view into lines, valid while lines is.
+bool NextNonBlankLine(const std::vector<std::string>& lines, int& index, std::string_view& line);
 
 // Blanks in front of text until it is width characters long; a longer text is
 // not cut.

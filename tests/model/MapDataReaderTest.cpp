@@ -174,19 +174,23 @@ TEST(ReadMapDataFile, MeasuredCompressorMap) {
   EXPECT_EQ(m->ErrorFileLines.size(), 17u);
 }
 
-TEST(ReadMapDataFile, CommaAsDecimalSeparatorReadsTheSame) {
-  for (char system : {'.', ','}) {
-    auto a = FreshModel(false);
-    auto b = FreshModel(false);
-    a->DecimalSeparator = b->DecimalSeparator = system;
-    ScriptedPrompts prompts;
-    ASSERT_EQ(ReadMapDataFile(Data("mea/compressor.MEA"), *a, prompts).ErrorCode, 0);
-    ASSERT_EQ(ReadMapDataFile(Data("mea/compressor-comma.MEA"), *b, prompts).ErrorCode, 0);
-    EXPECT_EQ(a->FileSpeedValues, b->FileSpeedValues);
-    EXPECT_EQ(a->MeasuredPressureRatio, b->MeasuredPressureRatio);
-    EXPECT_EQ(a->MeasuredMassFlow, b->MeasuredMassFlow);
-    EXPECT_EQ(a->MeasuredEfficiency, b->MeasuredEfficiency);
-  }
+// Decimal commas, and tabs among the blanks, read as the plain file does.
+TEST(ReadMapDataFile, CommaAsDecimalSeparatorAndTabsReadTheSame) {
+  for (const char* variant : {"mea/compressor-comma.MEA", "mea/compressor-tabs.MEA"})
+    for (char system : {'.', ','}) {
+      auto a = FreshModel(false);
+      auto b = FreshModel(false);
+      a->DecimalSeparator = b->DecimalSeparator = system;
+      ScriptedPrompts prompts;
+      ASSERT_EQ(ReadMapDataFile(Data("mea/compressor.MEA"), *a, prompts).ErrorCode, 0);
+      ASSERT_EQ(ReadMapDataFile(Data(variant), *b, prompts).ErrorCode, 0) << variant;
+      EXPECT_EQ(a->FileSpeedValues, b->FileSpeedValues) << variant;
+      EXPECT_EQ(a->PointsPerSpeedLine, b->PointsPerSpeedLine) << variant;
+      EXPECT_EQ(a->SurgePointIndex, b->SurgePointIndex) << variant;
+      EXPECT_EQ(a->MeasuredPressureRatio, b->MeasuredPressureRatio) << variant;
+      EXPECT_EQ(a->MeasuredMassFlow, b->MeasuredMassFlow) << variant;
+      EXPECT_EQ(a->MeasuredEfficiency, b->MeasuredEfficiency) << variant;
+    }
 }
 
 TEST(ReadMapDataFile, SmoothFanMapWithReferenceLinesAndSurgeSection) {

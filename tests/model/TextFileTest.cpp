@@ -39,7 +39,8 @@ TEST(TextFile, SplitsOnEveryLineEnding) {
   };
   for (const auto& c : {Case{"a\r\nb\r\n", V{"a", "b"}}, Case{"a\nb", V{"a", "b"}}, Case{"a\rb\r", V{"a", "b"}},
                         Case{"a\n\nb\n", V{"a", "", "b"}}, Case{"", V{}}, Case{"\r\n", V{""}},
-                        Case{"a\r\r\nb", V{"a", "", "b"}}}) {
+                        Case{"a\r\r\nb", V{"a", "", "b"}}, Case{"a\rb\nc\r\nd", V{"a", "b", "c", "d"}},
+                        Case{"\na\r", V{"", "a"}}}) {
     EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
   }
 }

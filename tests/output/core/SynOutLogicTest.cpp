@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
+#include <stdexcept>
 
 #include "DemoMap.h"
 #include "model/TextFile.h"
@@ -22,11 +24,17 @@ struct Prompts : ScriptedPrompts {
 
 struct TempDir {
   std::filesystem::path path;
+  // A folder of this run's own: create_directory fails on a name another run
+  // already holds, so two runs at once never share or delete each other's files.
   TempDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path = std::filesystem::path(::testing::TempDir()) / (std::string("synout-") + info->name());
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
+    std::random_device random;
+    for (int attempt = 0; path.empty(); ++attempt) {
+      if (attempt == 100) throw std::runtime_error("no free temporary folder name");
+      const auto candidate = std::filesystem::path(::testing::TempDir()) /
+                             (std::string("synout-") + info->name() + "-" + std::to_string(random()));
+      if (std::filesystem::create_directory(candidate)) path = candidate;
+    }
   }
   ~TempDir() { std::filesystem::remove_all(path); }
   std::string File(const std::string& name) const { return (path / name).string(); }
