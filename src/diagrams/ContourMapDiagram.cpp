@@ -219,7 +219,7 @@ ContourLevelList ContourMapDiagram(DrawingSurface& canvas, TPlotState& ps, const
 
   if (!ps.RecordPlotCommands) canvas.SetPenStyle(PenStyle::Solid);
   PlotPenColor(canvas, ps, Black);
-  if (m.ShowReferencePoint && m.RefMassFlow > 0) {
+  if (a.ShowReferenceMarker && m.ShowReferencePoint && m.RefMassFlow > 0) {
     const double rx = m.RelativizedOutput ? 1.0 : (a.OverMachNumber ? m.RefMach : m.RefMassFlow);
     const double ry = m.RelativizedOutput ? 1.0 : m.RefPressureRatio;
     const double dx = DeviceX(ps, rx), dy = DeviceY(ps, ry);

@@ -31,6 +31,8 @@ struct TContourMapArgs {
   bool OnPrinter = false;
   // Into the existing frame: no contours, zero-work line or marker.
   bool Overlay = false;
+  // Off where the caller draws its own reference marker over the picture.
+  bool ShowReferenceMarker = true;
   std::uint16_t GridMode = 0;
   std::string Title1, Title2, XTitle, YTitle;
 

@@ -25,6 +25,7 @@ void DrawReferenceContourMap(DrawingSurface& canvas, TPlotState& ps, const MapMo
   a.PolytropicEfficiency = m.PolytropicInput;
   a.ShowPeakEfficiencyLine = true;
   a.ShowChokeLine = true;
+  a.ShowReferenceMarker = false;  // the window draws its own, in its freeze colour
   a.GridMode = ps.GridLineStyle;
   a.Title1 = m.MapTitle;
   a.XTitle = texts.FlowAxisText;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "ShapingTestMaps.h"
 #include "drawing/core/RecordingSurface.h"
 #include "model/Thermodynamics.h"
@@ -109,21 +111,26 @@ TEST(ReferenceInputLogic, AnUnreadableFlowEndsTheUpdateWithAMessage) {
   EXPECT_FALSE(w.logic.MarkerShown);
 }
 
-TEST(ReferenceInputLogic, OnAGridTheReferenceIsSeatedAndPickedAnywhere) {
-  Window w;
+// A smooth grid of three speeds and five beta lines, the reference on it.
+void SeatGrid(MapModel& m) {
   const double choke[4] = {0, 5, 7.5, 10};
   for (int i = 1; i <= 3; ++i) {
-    w.m.GridPointsPerLine[i] = 5;
-    w.m.GridSpeedValues[i] = w.m.SpeedValues[i];
+    m.GridPointsPerLine[i] = 5;
+    m.GridSpeedValues[i] = m.SpeedValues[i];
     for (int j = 1; j <= 5; ++j) {
-      const double b = w.m.BetaValues[j], flow = choke[i] - b;
-      w.m.GridMassFlow[i][j] = static_cast<float>(flow);
-      w.m.GridPressureRatio[i][j] = static_cast<float>(0.6 + (0.1 + 0.2 * b) * flow);
-      w.m.GridEfficiency[i][j] = 0.8125f;
+      const double b = m.BetaValues[j], flow = choke[i] - b;
+      m.GridMassFlow[i][j] = static_cast<float>(flow);
+      m.GridPressureRatio[i][j] = static_cast<float>(0.6 + (0.1 + 0.2 * b) * flow);
+      m.GridEfficiency[i][j] = 0.8125f;
     }
   }
-  w.m.SmoothDataPresent = true;
-  w.m.RefSpeed = 0.75, w.m.RefMassFlow = 7, w.m.RefPressureRatio = 2, w.m.RefMach = 0.5;
+  m.SmoothDataPresent = true;
+  m.RefSpeed = 0.75, m.RefMassFlow = 7, m.RefPressureRatio = 2, m.RefMach = 0.5;
+}
+
+TEST(ReferenceInputLogic, OnAGridTheReferenceIsSeatedAndPickedAnywhere) {
+  Window w;
+  SeatGrid(w.m);
   w.Open();
   EXPECT_TRUE(w.logic.EditsEnabled);
   EXPECT_EQ((Texts{w.logic.SpeedText, w.logic.BetaText, w.logic.EffText}), (Texts{"0.75", "0.5", "0.8125"}));
@@ -137,6 +144,24 @@ TEST(ReferenceInputLogic, OnAGridTheReferenceIsSeatedAndPickedAnywhere) {
   w.logic.MouseUp();
   EXPECT_TRUE(w.logic.FormCloseQuery());
   EXPECT_NEAR(w.m.RefSpeed, 1.0, 0.01);
+}
+
+// The marker is the window's alone: the contour picture under it must not
+// draw a second one at the same place.
+TEST(ReferenceInputLogic, OnAGridTheReferenceMarkerIsDrawnOnce) {
+  Window w;
+  SeatGrid(w.m);
+  w.m.ShowReferencePoint = true;
+  w.Open();
+  ASSERT_TRUE(w.logic.MarkerShown);
+  const TPoint ref = w.Pixel(w.m.RefMassFlow, w.m.RefPressureRatio);
+  int markers = 0;
+  for (const auto& c : w.surface.Calls()) {
+    if (c.kind != RecordingSurface::Kind::Ellipse) continue;
+    const int cx = (c.v[0] + c.v[2]) / 2, cy = (c.v[1] + c.v[3]) / 2;
+    if (std::abs(cx - ref.x) <= 1 && std::abs(cy - ref.y) <= 1) ++markers;
+  }
+  EXPECT_EQ(markers, 1);
 }
 
 }  // namespace
