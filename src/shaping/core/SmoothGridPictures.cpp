@@ -51,7 +51,13 @@ void DrawZeroSpeedLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
     if (!filled[a] || !filled[b]) continue;
     ClippedSegment(canvas, ps, DeviceX(ps, flow[a]), DeviceY(ps, pressureRatio[a]), DeviceX(ps, flow[b]),
                    DeviceY(ps, pressureRatio[b]));
-    if (j == 2) WriteString(canvas, ps, font, 13, ps.FontHeightSmall, DeviceX(ps, flow[a]), DeviceY(ps, pressureRatio[a]), 0, 0, "0");
+    if (j == 2) {
+      // Like the diagrams' line labels: at the point where the line enters
+      // the plot area, and none while its first segment lies outside.
+      double x1 = DeviceX(ps, flow[a]), y1 = DeviceY(ps, pressureRatio[a]);
+      double x2 = DeviceX(ps, flow[b]), y2 = DeviceY(ps, pressureRatio[b]);
+      if (ClipToPlotArea(ps, x1, y1, x2, y2)) WriteString(canvas, ps, font, 13, ps.FontHeightSmall, x1, y1, 0, 0, "0");
+    }
   }
   PlotPenColor(canvas, ps, pen);
   canvas.SetPenMode(mode);

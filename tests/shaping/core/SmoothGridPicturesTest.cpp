@@ -56,5 +56,13 @@ TEST(SmoothGridPictures, ZeroSpeedLineInRedLabelledZero) {
   EXPECT_EQ(s.surface.PenColor(), 0x123456u);
 }
 
+TEST(SmoothGridPictures, ZeroSpeedLineBelowThePlotHasNoLabel) {
+  Scene s;
+  s.ps.LowestY = 50;  // the plot starts far above every pressure ratio of the map
+  DrawZeroSpeedLine(s.surface, s.ps, s.m, TLogFont{}, DefaultZeroLineShape);
+  EXPECT_TRUE(s.surface.Lines({RecordingSurface::Kind::LineTo}).empty());
+  EXPECT_TRUE(s.surface.Lines({RecordingSurface::Kind::TextOut}).empty());
+}
+
 }  // namespace
 }  // namespace cambrel
