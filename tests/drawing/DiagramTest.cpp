@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "drawing/core/RecordingSurface.h"
+#include "drawing/core/TextMeasurer.h"
 #include "model/TextFile.h"
 
 using namespace cambrel;
@@ -202,4 +203,27 @@ TEST(Diagram, PrintedCopyIsBlackAndKeepsTheNumbersOfTheScreen) {
   const Texts colours = printer.Lines({K::PenColor});
   EXPECT_EQ(std::count(colours.begin(), colours.end(), "PenColor 255"), 0);
   EXPECT_EQ(ps.PenScale, 10);
+}
+
+// In a low, wide box the x title keeps inside the box and off the numbers.
+TEST(Diagram, XTitleFitsALowWideBox) {
+  for (const int height : {180, 250, 320}) {
+    SCOPED_TRACE(height);
+    SmallMap map;
+    map.args.XTitle = "Speed";
+    map.args.Right = 1600, map.args.Bottom = height;
+    TPlotState ps;
+    RecordingSurface canvas;
+    Diagram(canvas, ps, *map.model, map.args);
+    const auto title = std::find_if(canvas.Calls().begin(), canvas.Calls().end(),
+                                    [&](const auto& c) { return c.kind == K::TextOut && canvas.TextOf(c) == "Speed"; });
+    ASSERT_NE(title, canvas.Calls().end());
+    TLogFont font;
+    font.Height = ps.FontHeightLarge;
+    const int cell = DefaultTextMeasurer().Measure(font, "Speed").cy;
+    EXPECT_LE(title->v[1] + cell, height);
+    double numbersBottom = 0;
+    for (const TextBox& b : ps.XNumberBoxes) numbersBottom = std::max(numbersBottom, b.Bottom);
+    EXPECT_GE(title->v[1], numbersBottom);
+  }
 }

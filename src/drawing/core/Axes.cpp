@@ -11,13 +11,13 @@
 
 namespace cambrel {
 
-namespace {
-
-constexpr int MaxTicks = 20;
-
 std::int32_t TickLength(std::int32_t pageExtent) {
   return static_cast<std::int32_t>(std::max<std::int64_t>(2, Round(0.007 * pageExtent)));
 }
+
+namespace {
+
+constexpr int MaxTicks = 20;
 
 // Device units per scaled unit; an empty range keeps a finite scale.
 double DeviceScale(std::int32_t length, double lowest, double highest) {
@@ -71,6 +71,10 @@ void XAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool
   // numbers: it then moves down by the overlap.
   const double titleX = x0 + length / 2;
   double titleY = pageBottom - ps.FontHeightLarge / 2;
+  // A title's cell is taller than its character height: its descenders
+  // would hang below the box, so it rises to end at the box's bottom.
+  const TextBox cell = MarkedTextBox(canvas, ps, logFont, 14, ps.FontHeightLarge, titleX, titleY, 0, 0, title);
+  if (!cell.IsEmpty() && cell.Bottom > pageBottom) titleY -= cell.Bottom - pageBottom;
   titleY += ClearingShift(MarkedTextBox(canvas, ps, logFont, 14, ps.FontHeightLarge, titleX, titleY, 0, 0, title),
                           ps.XNumberBoxes, 0, 1);
   WriteString(canvas, ps, logFont, 14, ps.FontHeightLarge, titleX, titleY, 0, 0, title);

@@ -12,8 +12,13 @@
 
 namespace cambrel {
 
+// The ticks' length on an axis across a page extent (height for the x
+// axis, width for the y axis).
+std::int32_t TickLength(std::int32_t pageExtent);
+
 // x0, length: the plot area's left edge and width; axisY its bottom edge;
 // pageTop, pageBottom: the page. The axis shows min .. min + span.
+
 void XAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool keepScale, std::int32_t pageTop,
            std::int32_t pageBottom, std::int32_t x0, std::int32_t length, std::int32_t axisY, double min, double span,
            std::string_view title);

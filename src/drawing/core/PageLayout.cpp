@@ -1,7 +1,9 @@
 #include "drawing/core/PageLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "drawing/core/Axes.h"
 #include "drawing/core/DisplayList.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
@@ -34,6 +36,12 @@ void PageLayout(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont,
   const double width = static_cast<double>(right) - left;
   const double height = static_cast<double>(bottom) - top;
   const std::int32_t vertical = Rounded(0.1 * height);
+  const std::int32_t base = std::max<std::int32_t>(12, Rounded(0.027 * height));
+  // Below the plot the x axis needs its ticks, a row of numbers and the
+  // title, each a text cell (1.2 character heights) high; in a low box a
+  // tenth of the height leaves them no room and the title falls out of it.
+  const std::int32_t xAxisRoom = TickLength(bottom - top) + 1 + static_cast<std::int32_t>(std::ceil(1.2 * (base + Rounded(1.2 * base))));
+  const std::int32_t bottomMargin = std::max(vertical, xAxisRoom);
   const std::int32_t leftMargin = axesCount == 1 ? Rounded(width * factor) : Rounded(0.065 * width) * axesCount;
   const std::int32_t rightMargin = Rounded(0.4 * factor * width);
 
@@ -51,12 +59,11 @@ void PageLayout(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont,
 
   ps.Xpixels = right - left - leftMargin - rightMargin;
   ps.Xorigin = left + leftMargin;
-  ps.Ypixels = bottom - top - 2 * vertical;
-  ps.Yorigin = bottom - vertical;
+  ps.Ypixels = bottom - top - vertical - bottomMargin;
+  ps.Yorigin = bottom - bottomMargin;
   ps.DashLength = 0.015 * ps.Xpixels;
   ps.DashGap = ps.DashLength / 2;
 
-  const std::int32_t base = std::max<std::int32_t>(12, Rounded(0.027 * height));
   ps.FontHeightBase = base;
   ps.FontHeightLarge = Rounded(1.2 * base);
   ps.FontHeightNormal = base;
