@@ -82,7 +82,7 @@ std::string JoinCrlf(const std::vector<std::string>& lines) {
 // Writes all of text to a new file and flushes it to disk; errno on failure.
 // The file gets the given permissions, or those of any new file (0666 less
 // the umask).
-int WriteNewFile(const std::filesystem::path& path, const std::string& text,
+int WriteNewFile(const std::filesystem::path& path, std::string_view text,
                  std::optional<std::filesystem::perms> perms) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
@@ -110,8 +110,8 @@ const WritePermission& SystemWritePermission() {
   return system;
 }
 
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
-                    const WritePermission& permission) {
+bool ReplaceFileSafely(const std::string& path, std::string_view bytes,
+                       const WritePermission& permission) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path target(path);
@@ -136,7 +136,7 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
   std::random_device rd;
   fs::path temp = target;
   temp += ".tmp" + std::to_string(rd() % 1000000);
-  int error = WriteNewFile(temp, JoinCrlf(lines), perms);
+  int error = WriteNewFile(temp, bytes, perms);
   if (error == 0) {
     fs::rename(temp, target, ec);
     if (ec) error = ec.value();
@@ -147,6 +147,11 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
     return false;
   }
   return true;
+}
+
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
+                    const WritePermission& permission) {
+  return ReplaceFileSafely(path, JoinCrlf(lines), permission);
 }
 
 bool AppendTextLines(const std::string& path, const std::vector<std::string>& lines) {

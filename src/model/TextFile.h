@@ -3,6 +3,7 @@
 // Paths are file names as the file system spells them.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cambrel {
@@ -27,13 +28,17 @@ class WritePermission {
 };
 const WritePermission& SystemWritePermission();
 
+// Saves bytes as the whole file. The data go to a temporary file beside the
+// target, are flushed to disk and then renamed over it, so that a crash leaves
+// the old file or the new one, never a torn one. A file the user may not write
+// is not replaced. The new file keeps the old one's permissions; through a
+// symbolic link the file it points to is replaced and the link stays a link.
+// False, with the target untouched and errno saying why, when anything fails.
+bool ReplaceFileSafely(const std::string& path, std::string_view bytes,
+                       const WritePermission& permission = SystemWritePermission());
+
 // Writes the lines with CRLF line endings (the files are exchanged with
-// programs on Windows). The data go to a temporary file beside the target,
-// are flushed to disk and then renamed over it, so that a crash leaves the old
-// file or the new one, never a torn one. A file the user may not write is not
-// replaced. The new file keeps the old one's permissions; through a symbolic
-// link the file it points to is replaced and the link stays a link. False,
-// with the target untouched and errno saying why, when anything fails.
+// programs on Windows), saved as ReplaceFileSafely saves.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
                     const WritePermission& permission = SystemWritePermission());
 

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
@@ -223,7 +227,7 @@ TEST(WmfWriter, ExportedPictureOpensInOtherPrograms) {
   WriteString(canvas, ps, TLogFont(), 11, 600, 3000, 2000, 0, 0, "Pressure Ratio #$Y#");
   ASSERT_TRUE(ReplayPlotToMetafile(ps));
 
-  const auto dir = std::filesystem::temp_directory_path() / "cambrel-wmf-test";
+  const auto dir = std::filesystem::temp_directory_path() / ("cambrel-wmf-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const auto wmfPath = dir / "picture.wmf", svgPath = dir / "picture.svg";
   std::filesystem::remove(svgPath);
@@ -241,4 +245,49 @@ TEST(WmfWriter, ExportedPictureOpensInOtherPrograms) {
   // The page fills the picture: 297 x 210 mm keep their proportions.
   EXPECT_NE(svg.find("width=\"724\" height=\"512\""), std::string::npos);
   std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+// Answers for the file system: every file is read-only.
+struct ReadOnlyFiles : WritePermission {
+  int MayReplace(const std::string&) const override { return EACCES; }
+};
+
+std::string ReadBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::size_t EntryCount(const std::filesystem::path& dir) {
+  return static_cast<std::size_t>(
+      std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()));
+}
+
+}  // namespace
+
+TEST(WmfWriter, SavingRefusesReadOnlyFilesAndFollowsLinks) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("cambrel-wmf-save-test-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path file = dir / "map.wmf", link = dir / "link.wmf";
+  const std::vector<std::uint8_t> oldBytes = {0xD7, 0xCD, 0x00, 0x0A}, newBytes = {0x01, 0x00, 0x09, 0x00, 0xFF, 0x80};
+  ASSERT_TRUE(SaveMetafile(oldBytes, file.string()));
+
+  errno = 0;
+  EXPECT_FALSE(SaveMetafile(newBytes, file.string(), ReadOnlyFiles{}));
+  EXPECT_EQ(errno, EACCES);
+  EXPECT_EQ(ReadBytes(file), std::string("\xD7\xCD\x00\x0A", 4));
+  EXPECT_EQ(EntryCount(dir), 1u) << "no temporary file is left beside the target";
+
+  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(file, mode);
+  fs::create_symlink(file.filename(), link);
+  ASSERT_TRUE(SaveMetafile(newBytes, link.string()));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  EXPECT_EQ(ReadBytes(file), std::string("\x01\x00\x09\x00\xFF\x80", 6));
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, mode);
+  EXPECT_EQ(EntryCount(dir), 2u);
+  fs::remove_all(dir);
 }

@@ -1,10 +1,9 @@
 #include "drawing/core/WmfWriter.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <string_view>
 
 #include "drawing/core/WmfFormat.h"
 #include "model/Rounding.h"
@@ -402,26 +401,14 @@ std::vector<std::uint8_t> WmfWriter::Finish() {
   return out;
 }
 
-bool SaveMetafile(const std::vector<std::uint8_t>& bytes, const std::string& path) {
-  if (bytes.empty() || path.empty()) return false;
-  const std::string temp = path + ".tmp~";
-  {
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!f.good()) {
-      f.close();
-      std::remove(temp.c_str());
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::remove(temp.c_str());
+bool SaveMetafile(const std::vector<std::uint8_t>& bytes, const std::string& path,
+                  const WritePermission& permission) {
+  if (bytes.empty() || path.empty()) {
+    errno = EINVAL;
     return false;
   }
-  return true;
+  const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return ReplaceFileSafely(path, data, permission);
 }
 
 }  // namespace cambrel

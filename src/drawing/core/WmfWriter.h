@@ -13,6 +13,7 @@
 
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/TextMeasurer.h"
+#include "model/TextFile.h"
 
 namespace cambrel {
 
@@ -86,8 +87,10 @@ class WmfWriter : public DrawingSurface {
   bool emittedAtPos_ = false;           // the file's pen stands at posX_, posY_
 };
 
-// Writes a metafile's bytes (nothing when empty) through a temporary file
-// renamed over the target. False when nothing was written.
-bool SaveMetafile(const std::vector<std::uint8_t>& bytes, const std::string& path);
+// Saves a metafile's bytes as text files are saved (ReplaceFileSafely): a file
+// the user may not write is refused and stays as it was. Nothing is written
+// for empty bytes. False, with errno saying why, when nothing was written.
+bool SaveMetafile(const std::vector<std::uint8_t>& bytes, const std::string& path,
+                  const WritePermission& permission = SystemWritePermission());
 
 }  // namespace cambrel
