@@ -5,7 +5,6 @@
 // a 1600 x 1000 image; beside it the picture over the flow with its peak
 // line. Each reports its time as a ratio to the floor of the same run (the
 // empty frame) and as a share of a 16.7 ms display frame.
-#include <QGuiApplication>
 #include <memory>
 
 #include "../FrameTiming.h"
@@ -87,12 +86,3 @@ void BM_EfficiencyOverFlow(benchmark::State& state) { Drag(state, false, 0); }
 BENCHMARK(BM_EfficiencyOverFlow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);  // fonts need it
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

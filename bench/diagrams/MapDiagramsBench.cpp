@@ -8,7 +8,6 @@
 // 16.7 ms display frame.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <chrono>
 #include <functional>
@@ -127,12 +126,3 @@ void BM_ConstantWorkCoefficientLines(benchmark::State& state) {
 BENCHMARK(BM_ConstantWorkCoefficientLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);  // fonts need it
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
