@@ -42,18 +42,28 @@ inline double FloorSeconds() {
   return floor;
 }
 
-// Draws one frame per iteration and sets the counters floor_ratio (the time
-// over the floor's) and frame_share (over a display frame's).
+// Sets the counters floor_ratio (the time per iteration since start over the
+// floor's) and frame_share (over a display frame's).
+inline void ReportAgainstFloor(benchmark::State& state, std::chrono::steady_clock::time_point start) {
+  const double each =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
+  state.counters["floor_ratio"] = each / FloorSeconds();
+  state.counters["frame_share"] = each / FrameSeconds;
+}
+
+// Draws one frame per iteration and reports it against the floor.
 inline void MeasureFrames(benchmark::State& state, bool antialias,
                           const std::function<void(cambrel::DrawingSurface&)>& draw) {
   QImage image(Width, Height, QImage::Format_RGB32);
-  const double floor = FloorSeconds();
+  FloorSeconds();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) Frame(image, antialias, draw);
-  const double each =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
-  state.counters["floor_ratio"] = each / floor;
-  state.counters["frame_share"] = each / FrameSeconds;
+  ReportAgainstFloor(state, start);
+}
+
+// The floor itself as a benchmark: clearing the image through painter and surface.
+inline void MeasureFloor(benchmark::State& state) {
+  MeasureFrames(state, false, [](cambrel::DrawingSurface&) {});
 }
 
 }  // namespace benchframe

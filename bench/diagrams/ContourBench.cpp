@@ -85,9 +85,7 @@ void Measure(benchmark::State& state, bool antialias, const std::function<void(D
   benchframe::MeasureFrames(state, antialias, [&](DrawingSurface& s) { draw(s, scene); });
 }
 
-void BM_Floor(benchmark::State& state) {
-  Measure(state, false, [](DrawingSurface&, Scene&) {});
-}
+void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 
 void BM_EfficiencyContours(benchmark::State& state) {

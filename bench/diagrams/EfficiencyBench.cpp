@@ -70,9 +70,7 @@ void Drag(benchmark::State& state, bool overCoefficient, std::uint8_t current, s
   });
 }
 
-void BM_Floor(benchmark::State& state) {
-  benchframe::MeasureFrames(state, false, [](DrawingSurface&) {});
-}
+void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 
 void BM_EfficiencyOverFlowCoefficientCurrentLine(benchmark::State& state) { Drag(state, true, 30); }

@@ -86,18 +86,13 @@ void Measure(benchmark::State& state, const std::function<void(DrawingSurface&, 
   Scene scene;
   QImage image(benchframe::Width, benchframe::Height, QImage::Format_RGB32);
   benchframe::Frame(image, false, [&](DrawingSurface& s) { draw(s, scene); });
-  const double floor = benchframe::FloorSeconds();
+  benchframe::FloorSeconds();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) benchframe::Frame(image, false, [&](DrawingSurface& s) { draw(s, scene); });
-  const double each =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
-  state.counters["floor_ratio"] = each / floor;
-  state.counters["frame_share"] = each / benchframe::FrameSeconds;
+  benchframe::ReportAgainstFloor(state, start);
 }
 
-void BM_Floor(benchmark::State& state) {
-  Measure(state, [](DrawingSurface&, Scene&) {});
-}
+void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 
 void BM_LossCharacteristic1(benchmark::State& state) {

@@ -65,14 +65,7 @@ struct CycleScene {
 
 void Measure(benchmark::State& state, bool antialias, const std::function<void(DrawingSurface&, CycleScene&)>& draw) {
   CycleScene scene;
-  QImage image(benchframe::Width, benchframe::Height, QImage::Format_RGB32);
-  const double floor = benchframe::FloorSeconds();
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchframe::Frame(image, antialias, [&](DrawingSurface& s) { draw(s, scene); });
-  const double each =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
-  state.counters["floor_ratio"] = each / floor;
-  state.counters["frame_share"] = each / benchframe::FrameSeconds;
+  benchframe::MeasureFrames(state, antialias, [&](DrawingSurface& s) { draw(s, scene); });
 }
 
 void BM_CycleOverlay(benchmark::State& state) {

@@ -25,7 +25,6 @@ using namespace cambrel;
 namespace {
 
 using benchframe::FloorSeconds;
-using benchframe::FrameSeconds;
 using benchframe::Height;
 using benchframe::Width;
 
@@ -44,20 +43,7 @@ struct Window {
   }
 };
 
-void Report(benchmark::State& state, std::chrono::steady_clock::time_point start) {
-  const double each =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
-  state.counters["floor_ratio"] = each / FloorSeconds();
-  state.counters["frame_share"] = each / FrameSeconds;
-}
-
-void BM_Floor(benchmark::State& state) {
-  QImage image(Width, Height, QImage::Format_RGB32);
-  FloorSeconds();
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchframe::Frame(image, false, [](DrawingSurface&) {});
-  Report(state, start);
-}
+void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 
 // Press on the upper right handle, release 20 pixels off (up and down in
@@ -77,7 +63,7 @@ void BM_HandleDrop(benchmark::State& state) {
     step = -step;
     benchframe::Frame(image, false, [&](DrawingSurface& s) { w.logic.DrawMap(s, Width, Height); });
   }
-  Report(state, start);
+  benchframe::ReportAgainstFloor(state, start);
 }
 BENCHMARK(BM_HandleDrop)->Unit(benchmark::kMillisecond);
 
@@ -96,7 +82,7 @@ void BM_DragFeedback(benchmark::State& state) {
     y = y == h.y ? h.y - 1 : h.y;
     benchframe::Frame(image, false, [&](DrawingSurface& s) { w.logic.MouseMoveFeedback(s, h.x, y); }, false);
   }
-  Report(state, start);
+  benchframe::ReportAgainstFloor(state, start);
 }
 BENCHMARK(BM_DragFeedback)->Unit(benchmark::kMicrosecond);
 
@@ -112,7 +98,7 @@ void BM_InitializeSmoothData(benchmark::State& state) {
     w.m->SmoothDataPresent = false;
     benchmark::DoNotOptimize(InitializeSmoothData(*w.m, w.prompts).Built);
   }
-  Report(state, start);
+  benchframe::ReportAgainstFloor(state, start);
 }
 BENCHMARK(BM_InitializeSmoothData)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -22,7 +22,6 @@ using namespace cambrel;
 namespace {
 
 using benchframe::FloorSeconds;
-using benchframe::FrameSeconds;
 using benchframe::Height;
 using benchframe::Width;
 
@@ -56,20 +55,7 @@ struct Window {
   }
 };
 
-void Report(benchmark::State& state, std::chrono::steady_clock::time_point start) {
-  const double each =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
-  state.counters["floor_ratio"] = each / FloorSeconds();
-  state.counters["frame_share"] = each / FrameSeconds;
-}
-
-void BM_Floor(benchmark::State& state) {
-  QImage image(Width, Height, QImage::Format_RGB32);
-  FloorSeconds();
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchframe::Frame(image, false, [](DrawingSurface&) {});
-  Report(state, start);
-}
+void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 
 // "Polynom of Order" with the deviations table shown; the line is put back
@@ -85,7 +71,7 @@ void BM_SmoothClick(benchmark::State& state) {
     w.logic.SmoothBtnClick(w.draw);
     UndoSmoothing(w.m, w.m.CurrentSpeedLine, SmoothedQuantity::Flow);
   }
-  Report(state, start);
+  benchframe::ReportAgainstFloor(state, start);
   if (!w.prompts.Texts().empty()) state.SkipWithError(w.prompts.Texts().front().c_str());
 }
 BENCHMARK(BM_SmoothClick)->Unit(benchmark::kMillisecond);
@@ -102,7 +88,7 @@ void BM_SpeedTrackStep(benchmark::State& state) {
     w.logic.SpeedTrackBarChange(position, w.draw);
     position = position == 10 ? 11 : 10;
   }
-  Report(state, start);
+  benchframe::ReportAgainstFloor(state, start);
 }
 BENCHMARK(BM_SpeedTrackStep)->Unit(benchmark::kMillisecond);
 

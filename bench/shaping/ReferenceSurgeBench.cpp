@@ -24,7 +24,6 @@ using namespace cambrel;
 namespace {
 
 using benchframe::FloorSeconds;
-using benchframe::FrameSeconds;
 using benchframe::Height;
 using benchframe::Width;
 
@@ -36,13 +35,6 @@ std::unique_ptr<MapModel> GridMap() {
   for (int i = 1; i <= 60; ++i) m->SurgeBeta[i] = 0.9f;
   SurgeLineFromGrid(*m, 1, 60);
   return m;
-}
-
-void Report(benchmark::State& state, std::chrono::steady_clock::time_point start) {
-  const double each =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
-  state.counters["floor_ratio"] = each / FloorSeconds();
-  state.counters["frame_share"] = each / FrameSeconds;
 }
 
 struct Reference {
@@ -63,13 +55,7 @@ struct Reference {
   TPoint Middle() const { return {m->GridScreenX[30][30], m->GridScreenY[30][30]}; }
 };
 
-void BM_Floor(benchmark::State& state) {
-  QImage image(Width, Height, QImage::Format_RGB32);
-  FloorSeconds();
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchframe::Frame(image, false, [](DrawingSurface&) {});
-  Report(state, start);
-}
+void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 
 void BM_PickMove(benchmark::State& state) {
@@ -83,7 +69,7 @@ void BM_PickMove(benchmark::State& state) {
     dx = -dx;
     benchframe::Frame(r.image, false, [&](DrawingSurface& s) { r.logic.PickMove(s, at.x + dx, at.y - 2); }, false);
   }
-  Report(state, start);
+  benchframe::ReportAgainstFloor(state, start);
 }
 BENCHMARK(BM_PickMove)->Unit(benchmark::kMicrosecond);
 
@@ -98,7 +84,7 @@ void BM_ReferenceRelease(benchmark::State& state) {
     r.logic.MouseUp();
     r.Draw();
   }
-  Report(state, start);
+  benchframe::ReportAgainstFloor(state, start);
 }
 BENCHMARK(BM_ReferenceRelease)->Unit(benchmark::kMillisecond);
 
@@ -123,7 +109,7 @@ void BM_SurgeDrop(benchmark::State& state) {
     logic.MouseUp(p.x, p.y + dy, true);
     paint();
   }
-  Report(state, start);
+  benchframe::ReportAgainstFloor(state, start);
 }
 BENCHMARK(BM_SurgeDrop)->Unit(benchmark::kMillisecond);
 
