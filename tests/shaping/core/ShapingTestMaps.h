@@ -6,6 +6,7 @@
 
 #include "model/GasModel.h"
 #include "model/MapModel.h"
+#include "model/SurgeLineOnGrid.h"
 #include "model/Thermodynamics.h"
 
 namespace cambrel::shapingmaps {
@@ -52,6 +53,26 @@ inline std::unique_ptr<MapModel> ThreeLines(int betaLines) {
   m->BetaLineParabola = {0, 0.1, 0.6, 0, 0.3, 0.6};
   m->NumBetaLines = static_cast<std::uint8_t>(betaLines);
   for (int k = 1; k <= betaLines; ++k) m->BetaValues[k] = static_cast<float>((k - 1) / double(betaLines - 1));
+  return m;
+}
+
+// ThreeLines with a grid of five beta lines on the limit lines
+// P = 0.6 + (0.1 + 0.2 b) W, flow Wc - b from choke to surge, the surge
+// points at beta 0.75.
+inline std::unique_ptr<MapModel> ThreeLinesOnFiveBetaLines() {
+  auto m = ThreeLines(5);
+  const double choke[4] = {0, 5, 7.5, 10};
+  for (int i = 1; i <= 3; ++i) {
+    m->GridPointsPerLine[i] = 5;
+    for (int j = 1; j <= 5; ++j) {
+      const double b = m->BetaValues[j], w = choke[i] - b;
+      m->GridMassFlow[i][j] = static_cast<float>(w);
+      m->GridPressureRatio[i][j] = static_cast<float>(0.6 + (0.1 + 0.2 * b) * w);
+    }
+    m->SurgeBeta[i] = 0.75f;
+  }
+  m->SmoothDataPresent = true;
+  SurgeLineFromGrid(*m, 1, 3);
   return m;
 }
 

@@ -8,32 +8,12 @@
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
 #include "drawing/core/Symbols.h"
-#include "model/SurgeLineOnGrid.h"
 
 namespace cambrel {
 namespace {
 
-// The three measured lines with a grid of five beta lines on the limit lines
-// P = 0.6 + (0.1 + 0.2 b) W, flow Wc - b from choke to surge.
-std::unique_ptr<MapModel> GridMap() {
-  auto m = shapingmaps::ThreeLines(5);
-  const double choke[4] = {0, 5, 7.5, 10};
-  for (int i = 1; i <= 3; ++i) {
-    m->GridPointsPerLine[i] = 5;
-    for (int j = 1; j <= 5; ++j) {
-      const double b = m->BetaValues[j], w = choke[i] - b;
-      m->GridMassFlow[i][j] = static_cast<float>(w);
-      m->GridPressureRatio[i][j] = static_cast<float>(0.6 + (0.1 + 0.2 * b) * w);
-    }
-    m->SurgeBeta[i] = 0.75f;
-  }
-  m->SmoothDataPresent = true;
-  SurgeLineFromGrid(*m, 1, 3);
-  return m;
-}
-
 struct Window {
-  std::unique_ptr<MapModel> map = GridMap();
+  std::unique_ptr<MapModel> map = shapingmaps::ThreeLinesOnFiveBetaLines();
   MapModel& m = *map;
   TPlotState ps;
   TAxisTexts texts;
