@@ -65,6 +65,22 @@ struct ContoursView {
   }
 };
 
+// The grid's speed lines over the view's x values: the same fields of either
+// layer's diagram arguments.
+template <class Args, class Page>
+void FillSpeedLineArgs(Args& a, const MapModel& m, const ContoursView& v, const Page& page) {
+  a.XValues = v.x;
+  a.YValues = &m.GridPressureRatio;
+  a.PointCount = m.GridPointsPerLine;
+  a.LineValues = m.GridSpeedValues;
+  a.FirstLine = v.first;
+  a.LastLine = v.last;
+  a.Title1 = m.MapTitle;
+  a.XTitle = v.xTitle;
+  a.YTitle = v.yTitle;
+  a.Left = page.Left, a.Top = page.Top, a.Right = page.Right, a.Bottom = page.Bottom;
+}
+
 void Report(const PictureInput& input, const ContourLevelList& levels) {
   if (!input.Report) return;
   input.Report->Levels.assign(levels.Value.begin() + 1, levels.Value.begin() + 1 + levels.Count);
@@ -79,16 +95,7 @@ void DrawContoursPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect&
   ps.PlotOverMachNumber = input.OverMach;
 
   TDiagramArgs a;
-  a.XValues = v.x;
-  a.YValues = &m.GridPressureRatio;
-  a.PointCount = m.GridPointsPerLine;
-  a.LineValues = m.GridSpeedValues;
-  a.FirstLine = v.first;
-  a.LastLine = v.last;
-  a.Title1 = m.MapTitle;
-  a.XTitle = v.xTitle;
-  a.YTitle = v.yTitle;
-  a.Left = page.Left, a.Top = page.Top, a.Right = page.Right, a.Bottom = page.Bottom;
+  FillSpeedLineArgs(a, m, v, page);
   a.LabelMode = LabelsFirst;
   a.GridMode = input.GridMode;
   a.StraightLines = !input.Splines;
@@ -128,16 +135,7 @@ void DrawGDIContoursPicture(GDIGraphics& g, const TRectF& page, const PictureInp
   ps.PlotOverMachNumber = input.OverMach;
 
   TGDIDiagramArgs a;
-  a.XValues = v.x;
-  a.YValues = &m.GridPressureRatio;
-  a.PointCount = m.GridPointsPerLine;
-  a.LineValues = m.GridSpeedValues;
-  a.FirstLine = v.first;
-  a.LastLine = v.last;
-  a.Title1 = m.MapTitle;
-  a.XTitle = v.xTitle;
-  a.YTitle = v.yTitle;
-  a.Left = page.Left, a.Top = page.Top, a.Right = page.Right, a.Bottom = page.Bottom;
+  FillSpeedLineArgs(a, m, v, page);
   a.LabelMode = 1;
   a.GridMode = input.GridMode;
   a.StraightLines = true;
