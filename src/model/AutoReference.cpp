@@ -49,7 +49,8 @@ bool ChooseAutoReferencePoint(const MapModel& m, bool autoSelect, std::uint8_t r
 
   // The grid is absolute here: the reference point is chosen before anything
   // can be shown relative to it.
-  const LinePeakEfficiencies peaks = FindPeakEfficiencyPerLine(m, false);
+  choice.Peaks = FindPeakEfficiencyPerLine(m, false);
+  const LinePeakEfficiencies& peaks = choice.Peaks;
   const int r = choose ? ChooseReferenceLine(m, ns, nb, peaks) : refLine;
   choice.Line = static_cast<std::uint8_t>(r);
 
@@ -84,11 +85,9 @@ bool AutoReferencePoint(MapModel& m, bool autoSelect, std::uint8_t& refLine, dou
                         double& isentropicWork) {
   AutoReferenceChoice c;
   if (!ChooseAutoReferencePoint(m, autoSelect, refLine, c)) return false;
-  // The peak search of the kept form leaves the peaks and the parabola flag
-  // in the model, as every caller of it expects.
-  Parameter_Values peakBeta{};
-  double overallPeak = 0;
-  PeakEfficiencyPerLine(m, peakBeta, overallPeak, false);
+  // The kept form leaves the peaks and the parabola flag in the model, as
+  // every caller of it expects.
+  StorePeakEfficiencies(m, c.Peaks);
   for (int i = 1; i <= m.NumSpeedLines; ++i) m.PeakEfficiencyBeta[i] = c.PeakBeta[i];
   m.RefValuesComputed = true;
   m.RefWorkPerSpeed = c.WorkPerSpeed;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "model/EfficiencyPeaks.h"
 #include "model/MapModel.h"
 
 namespace cambrel {
@@ -16,6 +17,8 @@ struct AutoReferenceChoice {
   double WorkPerSpeed = 0;
   // Each line's peak beta, kept off the outermost beta lines.
   Parameter_Values PeakBeta{};
+  // The peaks the choice was made from.
+  LinePeakEfficiencies Peaks;
 };
 
 // Chooses the reference line (when autoSelect is set or refLine is 0; a line

@@ -51,11 +51,14 @@ LinePeakEfficiencies FindPeakEfficiencyPerLine(const MapModel& m, bool gridRelat
 void PeakEfficiencyPerLine(MapModel& m, Parameter_Values& peakBeta, double& overallPeak, bool gridRelative) {
   const LinePeakEfficiencies peaks = FindPeakEfficiencyPerLine(m, gridRelative);
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
-  for (int i = 1; i <= ns; ++i) {
-    peakBeta[i] = peaks.Beta[i];
-    m.PeakEfficiencyOfLine[i] = peaks.Efficiency[i];
-  }
+  for (int i = 1; i <= ns; ++i) peakBeta[i] = peaks.Beta[i];
   overallPeak = peaks.OverallPeak;
+  StorePeakEfficiencies(m, peaks);
+}
+
+void StorePeakEfficiencies(MapModel& m, const LinePeakEfficiencies& peaks) {
+  const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
+  for (int i = 1; i <= ns; ++i) m.PeakEfficiencyOfLine[i] = peaks.Efficiency[i];
   if (peaks.ParabolaFitted) m.LastErrorCode = peaks.ParabolaFlag;
 }
 

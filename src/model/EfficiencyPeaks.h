@@ -32,6 +32,10 @@ LinePeakEfficiencies FindPeakEfficiencyPerLine(const MapModel& m, bool gridRelat
 // parabola's flag into LastErrorCode.
 void PeakEfficiencyPerLine(MapModel& m, Parameter_Values& peakBeta, double& overallPeak, bool gridRelative);
 
+// Keeps peaks found by FindPeakEfficiencyPerLine in the model as
+// PeakEfficiencyPerLine does: PeakEfficiencyOfLine and LastErrorCode.
+void StorePeakEfficiencies(MapModel& m, const LinePeakEfficiencies& peaks);
+
 // Flow and pressure ratio of each line's efficiency peak: the peak-efficiency
 // line of the map.
 struct LinePeakValues {
