@@ -205,7 +205,9 @@ TEST(WorkPictures, AFanShowsBothStreamsTheSecondaryInWhiteFilledSymbolsOfTheNext
     // otherwise; white triangles (kind 2) for its secondary points.
     const long white = r.Count("BC:" + std::to_string(0xFFFFFF));
     EXPECT_EQ(white, fan ? 7 * 11 : 0) << fan;
-    if (fan) EXPECT_EQ(r.Count("RT:"), 7 * 11);
+    if (fan) {
+      EXPECT_EQ(r.Count("RT:"), 7 * 11);
+    }
   }
 }
 
