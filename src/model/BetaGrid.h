@@ -24,7 +24,10 @@ struct BetaLineCoefficients {
 };
 
 // The beta line with relative position t (0 = choke-side limit, 1 = surge-side).
-BetaLineCoefficients BetaLineAt(const TBetaParabolas& limits, double t);
+inline BetaLineCoefficients BetaLineAt(const TBetaParabolas& limits, double t) {
+  const TBetaParabolas& p = limits;
+  return {p.a0 + (p.a1 - p.a0) * t, p.b0 + (p.b1 - p.b0) * t, p.c0 + (p.c1 - p.c0) * t};
+}
 
 // (PR - P0(W)) / (P1(W) - P0(W)): 0 on the beta 0 line, 1 on the beta 1 line,
 // outside 0..1 beyond them. Coinciding limit lines give a non-finite result.
