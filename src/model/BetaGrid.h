@@ -57,7 +57,12 @@ class SortedPointBetas {
   };
   std::array<Entry, MaxPoints> entries_{};
   int count_ = 0;
-  mutable int cursor_ = 0;  // where the last nearest point lay
+  mutable int cursor_ = 0;  // where the last target went among the betas
+  // The points far enough below and above the last nearest point, which the
+  // next beta lines mostly share: entries [0, belowEnd_) and [aboveBegin_, count_).
+  mutable int runsOf_ = -1;
+  mutable double runsSeparation_ = 0;
+  mutable int belowEnd_ = 0, aboveBegin_ = 0;
 };
 
 PointPair ChoosePoints(const SortedPointBetas& sorted, double target, double minSeparation);

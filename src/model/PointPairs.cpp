@@ -74,11 +74,16 @@ PointPair ChoosePoints(const SortedPointBetas& sorted, double target, double min
   const double b1 = e[nearest.index].beta;
   // Those far enough from the nearest: a run below it and a run above it,
   // beyond the few that lie within the separation around it.
-  auto far = [&](int j) { return std::fabs(b1 - e[j].beta) > minSeparation; };
-  int belowEnd = nearest.index;
-  while (belowEnd != 0 && !(e[belowEnd - 1].beta < b1 && far(belowEnd - 1))) --belowEnd;
-  int aboveBegin = nearest.index;
-  while (aboveBegin != n && !(e[aboveBegin].beta > b1 && far(aboveBegin))) ++aboveBegin;
+  if (nearest.index != sorted.runsOf_ || minSeparation != sorted.runsSeparation_) {
+    auto far = [&](int j) { return std::fabs(b1 - e[j].beta) > minSeparation; };
+    int belowEnd = nearest.index;
+    while (belowEnd != 0 && !(e[belowEnd - 1].beta < b1 && far(belowEnd - 1))) --belowEnd;
+    int aboveBegin = nearest.index;
+    while (aboveBegin != n && !(e[aboveBegin].beta > b1 && far(aboveBegin))) ++aboveBegin;
+    sorted.runsOf_ = nearest.index, sorted.runsSeparation_ = minSeparation;
+    sorted.belowEnd_ = belowEnd, sorted.aboveBegin_ = aboveBegin;
+  }
+  const int belowEnd = sorted.belowEnd_, aboveBegin = sorted.aboveBegin_;
   // The target's place in each run: mostly at its end nearest the target.
   int below = belowEnd, above = aboveBegin;
   while (below != 0 && !(e[below - 1].beta < target)) --below;

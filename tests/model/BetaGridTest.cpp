@@ -375,6 +375,11 @@ TEST(ChoosePoints, AgreesWithAScanOfEveryPoint) {
       const PointPair want = PairByScan(b, n, target, sep), got = ChoosePoints(sorted, target, sep);
       ASSERT_EQ(got.p1, want.p1) << trial << " " << target;
       ASSERT_EQ(got.p2, want.p2) << trial << " " << target;
+      // Now and then another separation on the same betas.
+      if (step % 3 != 0) continue;
+      const PointPair wider = PairByScan(b, n, target, 3 * sep), gotWider = ChoosePoints(sorted, target, 3 * sep);
+      ASSERT_EQ(gotWider.p1, wider.p1) << trial << " " << target;
+      ASSERT_EQ(gotWider.p2, wider.p2) << trial << " " << target;
     }
   }
 }
