@@ -54,9 +54,11 @@ class SortedPointBetas {
   struct Entry {
     double beta;
     int point;
+    int sameBetaFrom;  // the first entry of those with this beta: the lowest point
   };
-  std::array<Entry, MaxPoints> entries_{};
+  std::array<Entry, MaxPoints> entries_;
   int count_ = 0;
+  bool exact_ = true;  // every beta a float whose distance to a target can be exact
   mutable int cursor_ = 0;  // where the last target went among the betas
   // The points far enough below and above the last nearest point, which the
   // next beta lines mostly share: entries [0, belowEnd_) and [aboveBegin_, count_).

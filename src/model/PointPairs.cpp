@@ -36,6 +36,33 @@ template <typename Entry>
   return best;
 }
 
+// Betas and targets that are floats of a magnitude between these (or 0)
+// subtract without rounding, so that distances on one side of the target are
+// equal only for equal betas.
+constexpr double ExactLow = 0x1p-14, ExactHigh = 0x1p14;
+
+bool SubtractsExactly(double x) {
+  const double size = std::fabs(x);
+  return x == 0 || (size >= ExactLow && size < ExactHigh && static_cast<double>(static_cast<float>(x)) == x);
+}
+
+// NearestAround where every distance is exact: of equally near entries on one
+// side, which share one beta, the first has the lowest point.
+template <typename Entry>
+[[gnu::always_inline]] inline Nearest NearestExactly(const Entry* e, int first, int last, int place, double target) {
+  Nearest best;
+  if (place != first) {
+    const int j = std::max(e[place - 1].sameBetaFrom, first);
+    best = {target - e[j].beta, e[j].point, j};
+  }
+  if (place != last) {
+    const double d = e[place].beta - target;
+    if (best.point == 0 || d < best.distance || (d == best.distance && e[place].point < best.point))
+      best = {d, e[place].point, place};
+  }
+  return best;
+}
+
 Nearest Nearer(Nearest a, Nearest b) {
   if (b.point == 0) return a;
   if (a.point == 0) return b;
@@ -50,12 +77,55 @@ SortedPointBetas::SortedPointBetas(const Parameter_Values& betas, int count) {
   // the points of a line mostly come in beta order already.
   for (int j = 1; j <= std::min(count, MaxPoints); ++j) {
     if (std::isnan(betas[j])) continue;
-    const Entry entry{static_cast<double>(betas[j]), j};
+    const Entry entry{static_cast<double>(betas[j]), j, 0};
     int at = count_++;
     for (; at > 0 && entry.beta < entries_[at - 1].beta; --at) entries_[at] = entries_[at - 1];
     entries_[at] = entry;
+    exact_ = exact_ && SubtractsExactly(entry.beta);
   }
+  for (int at = 0; at < count_; ++at)
+    entries_[at].sameBetaFrom =
+        at > 0 && entries_[at - 1].beta == entries_[at].beta ? entries_[at - 1].sameBetaFrom : at;
 }
+
+namespace {
+
+// The pair around the target's place among the sorted betas; Exact when
+// every distance to the target is exact.
+template <bool Exact, typename Entry>
+[[gnu::always_inline]] inline PointPair PairAround(const Entry* e, int n, int place, double target,
+                                                   double minSeparation, int& runsOf, double& runsSeparation,
+                                                   int& belowEnd, int& aboveBegin) {
+  auto nearestIn = [&](int first, int last, int at) {
+    if constexpr (Exact)
+      return NearestExactly(e, first, last, at, target);
+    else
+      return NearestAround(e, first, last, at, target);
+  };
+  PointPair pair;
+  const Nearest nearest = nearestIn(0, n, place);
+  pair.p1 = nearest.point;
+  if (pair.p1 == 0) return pair;
+  const double b1 = e[nearest.index].beta;
+  // Those far enough from the nearest: a run below it and a run above it,
+  // beyond the few that lie within the separation around it.
+  if (nearest.index != runsOf || minSeparation != runsSeparation) {
+    auto far = [&](int j) { return std::fabs(b1 - e[j].beta) > minSeparation; };
+    belowEnd = nearest.index;
+    while (belowEnd != 0 && !(e[belowEnd - 1].beta < b1 && far(belowEnd - 1))) --belowEnd;
+    aboveBegin = nearest.index;
+    while (aboveBegin != n && !(e[aboveBegin].beta > b1 && far(aboveBegin))) ++aboveBegin;
+    runsOf = nearest.index, runsSeparation = minSeparation;
+  }
+  // The target's place in each run: mostly at its end nearest the target.
+  int below = belowEnd, above = aboveBegin;
+  while (below != 0 && !(e[below - 1].beta < target)) --below;
+  while (above != n && e[above].beta < target) ++above;
+  pair.p2 = Nearer(nearestIn(0, belowEnd, below), nearestIn(aboveBegin, n, above)).point;
+  return pair;
+}
+
+}  // namespace
 
 PointPair ChoosePoints(const SortedPointBetas& sorted, double target, double minSeparation) {
   const auto* e = sorted.entries_.data();
@@ -66,30 +136,11 @@ PointPair ChoosePoints(const SortedPointBetas& sorted, double target, double min
   while (place != n && e[place].beta < target) ++place;
   while (place != 0 && !(e[place - 1].beta < target)) --place;
   sorted.cursor_ = place;
-
-  PointPair pair;
-  const Nearest nearest = NearestAround(e, 0, n, place, target);
-  pair.p1 = nearest.point;
-  if (pair.p1 == 0) return pair;
-  const double b1 = e[nearest.index].beta;
-  // Those far enough from the nearest: a run below it and a run above it,
-  // beyond the few that lie within the separation around it.
-  if (nearest.index != sorted.runsOf_ || minSeparation != sorted.runsSeparation_) {
-    auto far = [&](int j) { return std::fabs(b1 - e[j].beta) > minSeparation; };
-    int belowEnd = nearest.index;
-    while (belowEnd != 0 && !(e[belowEnd - 1].beta < b1 && far(belowEnd - 1))) --belowEnd;
-    int aboveBegin = nearest.index;
-    while (aboveBegin != n && !(e[aboveBegin].beta > b1 && far(aboveBegin))) ++aboveBegin;
-    sorted.runsOf_ = nearest.index, sorted.runsSeparation_ = minSeparation;
-    sorted.belowEnd_ = belowEnd, sorted.aboveBegin_ = aboveBegin;
-  }
-  const int belowEnd = sorted.belowEnd_, aboveBegin = sorted.aboveBegin_;
-  // The target's place in each run: mostly at its end nearest the target.
-  int below = belowEnd, above = aboveBegin;
-  while (below != 0 && !(e[below - 1].beta < target)) --below;
-  while (above != n && e[above].beta < target) ++above;
-  pair.p2 = Nearer(NearestAround(e, 0, belowEnd, below, target), NearestAround(e, aboveBegin, n, above, target)).point;
-  return pair;
+  if (sorted.exact_ && SubtractsExactly(target))
+    return PairAround<true>(e, n, place, target, minSeparation, sorted.runsOf_, sorted.runsSeparation_,
+                            sorted.belowEnd_, sorted.aboveBegin_);
+  return PairAround<false>(e, n, place, target, minSeparation, sorted.runsOf_, sorted.runsSeparation_, sorted.belowEnd_,
+                           sorted.aboveBegin_);
 }
 
 }  // namespace cambrel
