@@ -45,7 +45,8 @@ double LimitedWork(double work, double isentropicWork, double pressureRatio) {
 // given (not the mark): the nearest below and the nearest above where both
 // exist, otherwise the two nearest on the one side. p2 = 0 when the line has
 // fewer than two such points of different beta.
-PointPair GivenPair(const TMapMatrix& s, int line, const Parameter_Values& betas, int count, double target) {
+[[gnu::cold]] PointPair GivenPair(const TMapMatrix& s, int line, const Parameter_Values& betas, int count,
+                                  double target) {
   PointPair pair;
   auto given = [&](int j) { return !IsMissingEfficiency(s[line][j]); };
   double below = 1e30, above = 1e30;
@@ -69,18 +70,23 @@ PointPair GivenPair(const TMapMatrix& s, int line, const Parameter_Values& betas
   return pair;
 }
 
-// Work interpolated from the measured specific work. Where a point of the pair
-// has no work (its efficiency was not given), the nearest two points of the
-// line that have one take its place; only a line with fewer than two of them
-// counts as efficiency 0.85 at the grid point.
-double InterpolatedWork(const TMapMatrix& s, int line, const Parameter_Values& betas, int count, PointPair pair,
-                        double target, double isentropicWork) {
-  bool missing = false;
-  const double w = TwoPointValue(s, line, betas, pair, target, missing);
-  if (!missing) return w;
+// The work of a grid point from the nearest two points of the line that have
+// one, where a point of its pair has none (its efficiency was not given); only
+// a line with fewer than two of them counts as efficiency 0.85 at the point.
+[[gnu::cold]] double WorkFromGivenPoints(const TMapMatrix& s, int line, const Parameter_Values& betas, int count,
+                                         double target, double isentropicWork) {
   const PointPair given = GivenPair(s, line, betas, count, target);
   if (given.p2 == 0) return isentropicWork / 0.85;
+  bool missing = false;
   return TwoPointValue(s, line, betas, given, target, missing);
+}
+
+// Work interpolated from the measured specific work.
+inline double InterpolatedWork(const TMapMatrix& s, int line, const Parameter_Values& betas, int count, PointPair pair,
+                               double target, double isentropicWork) {
+  bool missing = false;
+  const double w = TwoPointValue(s, line, betas, pair, target, missing);
+  return missing ? WorkFromGivenPoints(s, line, betas, count, target, isentropicWork) : w;
 }
 
 }  // namespace

@@ -86,9 +86,11 @@ bool StrictlyRising(const SurgePolyline& p, int ns) {
 bool FindCrossing(const MapModel& m, int i, int ns, int nb, const SurgePolyline& p, bool rising, double tolerance,
                   double& xc, double& yc) {
   SegmentRange walk{0, 0};
+  const auto &flow = m.GridMassFlow[i], &pressureRatio = m.GridPressureRatio[i];
+  double x2 = flow[1], y2 = pressureRatio[1];
   for (int k = 1; k < nb; ++k) {
-    const double x1 = m.GridMassFlow[i][k], y1 = m.GridPressureRatio[i][k];
-    const double x2 = m.GridMassFlow[i][k + 1], y2 = m.GridPressureRatio[i][k + 1];
+    const double x1 = x2, y1 = y2;
+    x2 = flow[k + 1], y2 = pressureRatio[k + 1];
     const SegmentRange near = SegmentsNear(p, ns, rising, y1, y2, walk);
     for (int s = near.first; s < near.end; ++s) {
       if (!RangesMeet(x1, x2, p.X[s], p.X[s + 1]) || !RangesMeet(y1, y2, p.Y[s], p.Y[s + 1])) continue;
