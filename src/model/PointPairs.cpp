@@ -117,10 +117,14 @@ template <bool Exact, typename Entry>
     while (aboveBegin != n && !(e[aboveBegin].beta > b1 && far(aboveBegin))) ++aboveBegin;
     runsOf = nearest.index, runsSeparation = minSeparation;
   }
-  // The target's place in each run: mostly at its end nearest the target.
+  // The target's place in each run: at its end nearest the target when
+  // distances are exact (a point beyond that end would be nearer than the
+  // nearest), mostly there otherwise.
   int below = belowEnd, above = aboveBegin;
-  while (below != 0 && !(e[below - 1].beta < target)) --below;
-  while (above != n && e[above].beta < target) ++above;
+  if constexpr (!Exact) {
+    while (below != 0 && !(e[below - 1].beta < target)) --below;
+    while (above != n && e[above].beta < target) ++above;
+  }
   pair.p2 = Nearer(nearestIn(0, belowEnd, below), nearestIn(aboveBegin, n, above)).point;
   return pair;
 }
