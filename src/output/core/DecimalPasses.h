@@ -3,25 +3,47 @@
 // output window. Both change every such character of a line, table names
 // included ("Spec. Work dH/T" becomes "Spec, Work dH/T" with a comma), except
 // on the title line, which carries the user's text.
+//
+// The table writers do not pass over their finished lines: they ask for the
+// passes' combined DecimalMarks first and format every number and name with
+// them, which gives the same bytes in one pass.
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "output/core/TableOutputOptions.h"
 
 namespace cambrel {
 
+// What one or more passes make of a "." and of a "," in a line.
+struct DecimalMarks {
+  char Point = '.';
+  char Comma = ',';
+
+  char Of(char c) const { return c == '.' ? Point : c == ',' ? Comma : c; }
+  // A text of the file as the passes leave it.
+  std::string Text(std::string_view text) const;
+  // These marks, then `next`'s.
+  DecimalMarks Then(const DecimalMarks& next) const { return {next.Of(Point), next.Of(Comma)}; }
+  bool Identity() const { return Point == '.' && Comma == ','; }
+};
+
 // The table writer's own pass: with forcePoint (the cycle program's map file)
 // or the choice Point every "," becomes "."; else with Comma every "." becomes
 // ",".
-void WriterDecimalPass(std::vector<std::string>& lines, std::size_t titleLine, DecimalChoice choice,
-                       bool forcePoint);
-
+DecimalMarks WriterDecimalMarks(DecimalChoice choice, bool forcePoint);
 // The general pass: with Default nothing changes; with Point (Comma) every
 // system separator becomes "." (","), unless the system separator already is
-// that character. The line keepLine (the title, the first line of a smooth-line
-// file) is left alone.
+// that character.
+DecimalMarks GeneralDecimalMarks(DecimalChoice choice, char systemSeparator);
+
+// The passes over finished lines, for files not written with the marks. The
+// line keepLine (the title, the first line of a smooth-line file) is left alone.
+void ApplyDecimalMarks(std::vector<std::string>& lines, std::size_t keepLine, const DecimalMarks& marks);
+void WriterDecimalPass(std::vector<std::string>& lines, std::size_t titleLine, DecimalChoice choice,
+                       bool forcePoint);
 void ApplyDecimalSeparator(std::vector<std::string>& lines, DecimalChoice choice, char systemSeparator,
                            std::size_t keepLine = 0);
 
