@@ -129,7 +129,8 @@ class MapDataParser {
 // comma alike.
 bool MapDataParser::NumberToken(int& pos, double& value, std::string_view* token) const {
   std::string_view text;
-  bool ok = NextTokenView(line_, pos, text) && ParseSingle(text, value);
+  bool ok = NextUsualSingleToken(line_, pos, text, value) ||
+            (NextTokenView(line_, pos, text) && ParseSingle(text, value));
   if (token) *token = text;
   return ok;
 }
