@@ -2,13 +2,6 @@
 
 namespace cambrel {
 
-std::string DecimalMarks::Text(std::string_view text) const {
-  std::string out(text);
-  if (!Identity())
-    for (char& c : out) c = Of(c);
-  return out;
-}
-
 DecimalMarks WriterDecimalMarks(DecimalChoice choice, bool forcePoint) {
   if (forcePoint || choice == DecimalChoice::Point) return {'.', '.'};
   if (choice == DecimalChoice::Comma) return {',', ','};

@@ -4,31 +4,18 @@
 // included ("Spec. Work dH/T" becomes "Spec, Work dH/T" with a comma), except
 // on the title line, which carries the user's text.
 //
-// The table writers do not pass over their finished lines: they ask for the
-// passes' combined DecimalMarks first and format every number and name with
-// them, which gives the same bytes in one pass.
+// The writers do not pass over their finished lines: they ask for the passes'
+// combined DecimalMarks first and format every number and name with them,
+// which gives the same bytes in one pass.
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "model/DecimalMarks.h"
 #include "output/core/TableOutputOptions.h"
 
 namespace cambrel {
-
-// What one or more passes make of a "." and of a "," in a line.
-struct DecimalMarks {
-  char Point = '.';
-  char Comma = ',';
-
-  char Of(char c) const { return c == '.' ? Point : c == ',' ? Comma : c; }
-  // A text of the file as the passes leave it.
-  std::string Text(std::string_view text) const;
-  // These marks, then `next`'s.
-  DecimalMarks Then(const DecimalMarks& next) const { return {next.Of(Point), next.Of(Comma)}; }
-  bool Identity() const { return Point == '.' && Comma == ','; }
-};
 
 // The table writer's own pass: with forcePoint (the cycle program's map file)
 // or the choice Point every "," becomes "."; else with Comma every "." becomes
