@@ -123,13 +123,11 @@ void GridLineFromMeasuredPoints(MapModel& m, std::uint8_t line, const Parameter_
     if (betaOf[k] < firstBeta && flow[k - 1] < flow[k]) flow[k - 1] = flow[k];
   }
 
+  // The pressure ratios and their isentropic work first: the work of one
+  // node does not wait for the divisions of the one before.
   const TBetaParabolas limits = m.BetaLineParabola;
-  const float speed = m.SpeedValues[i];
-  const bool secondary = m.SecondaryDataPresent;
+  std::array<double, MaxPoints + 1> isentropicWork;
   for (int k = 1; k <= nb; ++k) {
-    const PointPair pair = pairs[k];
-    const double target = targets[k];
-
     const BetaLineCoefficients beta = BetaLineAt(limits, betaOf[k]);
     pressureRatio[k] = static_cast<float>(beta.PressureRatio(flow[k]));
 
@@ -153,8 +151,16 @@ void GridLineFromMeasuredPoints(MapModel& m, std::uint8_t line, const Parameter_
       }
     }
 
+    isentropicWork[k] = WorkFromPressureRatio(m, pressureRatio[k], 1.0);
+  }
+
+  const float speed = m.SpeedValues[i];
+  const bool secondary = m.SecondaryDataPresent;
+  for (int k = 1; k <= nb; ++k) {
+    const PointPair pair = pairs[k];
+    const double target = targets[k];
     const double pr = pressureRatio[k];
-    const double hs = WorkFromPressureRatio(m, pr, 1.0);
+    const double hs = isentropicWork[k];
     double w = pair.p2 == 0 ? 0.2 * (target - 0.5) * (target - 0.5) * hs
                             : InterpolatedWork(m.MeasuredSpecificWork, i, pointBetas, np, pair, target, hs);
     w = LimitedWork(w, hs, pr);
