@@ -70,26 +70,6 @@ Nearest Nearer(Nearest a, Nearest b) {
   return a;
 }
 
-}  // namespace
-
-SortedPointBetas::SortedPointBetas(const Parameter_Values& betas, int count) {
-  // Insertion after the equal ones keeps points of one beta in point order;
-  // the points of a line mostly come in beta order already.
-  for (int j = 1; j <= std::min(count, MaxPoints); ++j) {
-    if (std::isnan(betas[j])) continue;
-    const Entry entry{static_cast<double>(betas[j]), j, 0};
-    int at = count_++;
-    for (; at > 0 && entry.beta < entries_[at - 1].beta; --at) entries_[at] = entries_[at - 1];
-    entries_[at] = entry;
-    exact_ = exact_ && SubtractsExactly(entry.beta);
-  }
-  for (int at = 0; at < count_; ++at)
-    entries_[at].sameBetaFrom =
-        at > 0 && entries_[at - 1].beta == entries_[at].beta ? entries_[at - 1].sameBetaFrom : at;
-}
-
-namespace {
-
 // The pair around the target's place among the sorted betas; Exact when
 // every distance to the target is exact.
 template <bool Exact, typename Entry>
@@ -130,6 +110,22 @@ template <bool Exact, typename Entry>
 }
 
 }  // namespace
+
+SortedPointBetas::SortedPointBetas(const Parameter_Values& betas, int count) {
+  // Insertion after the equal ones keeps points of one beta in point order;
+  // the points of a line mostly come in beta order already.
+  for (int j = 1; j <= std::min(count, MaxPoints); ++j) {
+    if (std::isnan(betas[j])) continue;
+    const Entry entry{static_cast<double>(betas[j]), j, 0};
+    int at = count_++;
+    for (; at > 0 && entry.beta < entries_[at - 1].beta; --at) entries_[at] = entries_[at - 1];
+    entries_[at] = entry;
+    exact_ = exact_ && SubtractsExactly(entry.beta);
+  }
+  for (int at = 0; at < count_; ++at)
+    entries_[at].sameBetaFrom =
+        at > 0 && entries_[at - 1].beta == entries_[at].beta ? entries_[at - 1].sameBetaFrom : at;
+}
 
 PointPair ChoosePoints(const SortedPointBetas& sorted, double target, double minSeparation) {
   const auto* e = sorted.entries_.data();
