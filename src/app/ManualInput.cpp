@@ -250,8 +250,8 @@ TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& win
   connect(CoarseGridBtn, &QPushButton::clicked, this, [this] { SetGridStyle(1); });
   connect(FineGridBtn, &QPushButton::clicked, this, [this] { SetGridStyle(2); });
 
-  PaintBox1->SetPainter([this](DrawingSurface& s, int w, int h) { DrawPlot(0, s, w, h); });
-  PaintBox2->SetPainter([this](DrawingSurface& s, int w, int h) { DrawPlot(1, s, w, h); });
+  PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { DrawPlot(0, s, w, h); });
+  PaintBox2->SetPainterForShow([this](DrawingSurface& s, int w, int h) { DrawPlot(1, s, w, h); });
   logic_.RedrawPlots = [this] { RedrawPlots(); };
   logic_.LayoutReady = [this] { LayOut(); };
   logic_.Refresh = [this] { Sync(); };

@@ -53,7 +53,7 @@ TSurgeLineForm::TSurgeLineForm(MapModel& model, WindowRunner& windows, TPlotStat
 
   PaintBox1 = new PaintBox(this);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-  PaintBox1->SetPainter([this](DrawingSurface& s, int w, int h) { logic_.PaintSurgeLinePlot(s, w, h); });
+  PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.PaintSurgeLinePlot(s, w, h); });
   PaintBox1->installEventFilter(this);
 
   Panel2 = new QFrame(this);
