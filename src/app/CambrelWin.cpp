@@ -86,7 +86,10 @@ TCambrelWin::TCambrelWin(MapModel& model, Prompter& prompts, WindowRunner& windo
   row->addWidget(image1_, 1);
   setCentralWidget(client);
   BuildStatusBar();
-  // Decoded again at the size the layout gives it once shown.
+  // The layouts give the picture its size now, so it is decoded once, at the
+  // size it is shown at, and not again when the window is first shown.
+  layout()->activate();
+  row->activate();
   image1_->ShowPicture(QString::fromLatin1(DesignTimePictureResource));
 
   logic_.LoadPicture = [this](const std::string& path) { LoadBackground(path); };
