@@ -264,7 +264,6 @@ QWidget* TBitMapForm::BuildPictureArea() {
   scroll_->setObjectName(QStringLiteral("ScrollBox1"));
   canvas_ = new BitMapCanvas;
   canvas_->setObjectName(QStringLiteral("PaintBox1"));
-  canvas_->setCursor(DrawSelectCursor());
   scroll_->setWidget(canvas_);
   grid->addWidget(scroll_, 0, 0);
 
@@ -366,6 +365,8 @@ void TBitMapForm::UpdateLineCommands() {
 
 void TBitMapForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // The cursor's picture, with its lettering, is drawn when first shown.
+  if (!canvas_->testAttribute(Qt::WA_SetCursor)) canvas_->setCursor(DrawSelectCursor());
   // The opening asks for the picture: after the window is up.
   if (event->spontaneous() || activationPending_) return;
   activationPending_ = true;

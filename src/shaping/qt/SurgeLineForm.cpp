@@ -40,10 +40,8 @@ TSurgeLineForm::TSurgeLineForm(MapModel& model, WindowRunner& windows, TPlotStat
   auto* top = new QHBoxLayout(Panel1);
   CloseBtn = new QPushButton(Panel1);
   CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
-  CloseBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   ScaleBtn = new QPushButton(Panel1);
   ScaleBtn->setObjectName(QStringLiteral("ScaleBtn"));
-  ScaleBtn->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   ScaleBtn->setToolTip(QStringLiteral("select scales"));
   top->addWidget(CloseBtn);
   top->addWidget(ScaleBtn);
@@ -91,6 +89,11 @@ void TSurgeLineForm::setVisible(bool visible) {
   const bool activating = visible && !isVisible();
   // The colour is kept before the first paint of the showing changes it.
   if (activating) logic_.FormActivate();
+  // The icons' pictures are read when the window is first shown.
+  if (activating && CloseBtn->icon().isNull()) {
+    CloseBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ScaleBtn->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  }
   QDialog::setVisible(visible);
   if (activating) {
     Tag = 0;
