@@ -87,10 +87,10 @@ TCambrelWin::TCambrelWin(MapModel& model, Prompter& prompts, WindowRunner& windo
   setCentralWidget(client);
   BuildStatusBar();
   // The layouts give the picture its size now, so it is decoded once, at the
-  // size it is shown at, and not again when the window is first shown.
+  // size it is shown at, while the other windows are being created.
   layout()->activate();
   row->activate();
-  image1_->ShowPicture(QString::fromLatin1(DesignTimePictureResource));
+  image1_->ShowPictureSoon(QString::fromLatin1(DesignTimePictureResource));
 
   logic_.LoadPicture = [this](const std::string& path) { LoadBackground(path); };
   logic_.CloseMainWindow = [this] { close(); };
