@@ -89,7 +89,7 @@ TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& win
   help->setObjectName(QStringLiteral("HelpMenu"));
   Help1 = Item(help, "Help1", QStringLiteral("Help"));
 
-  StringGrid1 = new QTableWidget(GridRowCount - 1, 1, this);
+  StringGrid1 = new QTableWidget(0, 1, this);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
   StringGrid1->setToolTip(QStringLiteral("doubleclick in surge column to mark the surge point, if available"));
   StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -103,6 +103,7 @@ TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& win
   StringGrid1->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  StringGrid1->setRowCount(GridRowCount - 1);
   // Number cells take what a number can hold; the comment of a cycle point
   // takes any text.
   keyFilter_ = new NumericKeyFilter(
