@@ -89,6 +89,7 @@ TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& win
   help->setObjectName(QStringLiteral("HelpMenu"));
   Help1 = Item(help, "Help1", QStringLiteral("Help"));
 
+  // The rows come after the headers are set up, so they are laid out once.
   StringGrid1 = new QTableWidget(0, 1, this);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
   StringGrid1->setToolTip(QStringLiteral("doubleclick in surge column to mark the surge point, if available"));
