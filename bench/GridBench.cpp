@@ -3,6 +3,7 @@
 // them. Measured against the thermodynamics of the grid nodes alone.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 
 #include "FloorRatio.h"
@@ -64,8 +65,11 @@ void BuildGrid(MapModel& m) {
 // cannot do without.
 void GridThermodynamics(const MapModel& m) {
   double sum = 0;
-  for (int i = 1; i <= m.NumSpeedLines; ++i)
-    for (int k = 1; k <= m.NumBetaLines; ++k) sum += WorkFromPressureRatio(m, m.GridPressureRatio[i][k], 1.0);
+  std::array<double, MaxPoints> works;
+  for (int i = 1; i <= m.NumSpeedLines; ++i) {
+    IsentropicWorks(m, &m.GridPressureRatio[i][1], m.NumBetaLines, works.data());
+    for (int k = 0; k < m.NumBetaLines; ++k) sum += works[k];
+  }
   benchmark::DoNotOptimize(sum);
 }
 

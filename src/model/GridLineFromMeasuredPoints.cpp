@@ -123,8 +123,9 @@ void GridLineFromMeasuredPoints(MapModel& m, std::uint8_t line, const Parameter_
     if (betaOf[k] < firstBeta && flow[k - 1] < flow[k]) flow[k - 1] = flow[k];
   }
 
-  // The pressure ratios and their isentropic work first: the work of one
-  // node does not wait for the divisions of the one before.
+  // The pressure ratios and their isentropic work first, the work in a loop
+  // of its own: one node's power does not wait for the divisions of the one
+  // before.
   const TBetaParabolas limits = m.BetaLineParabola;
   std::array<double, MaxPoints + 1> isentropicWork;
   for (int k = 1; k <= nb; ++k) {
@@ -150,9 +151,8 @@ void GridLineFromMeasuredPoints(MapModel& m, std::uint8_t line, const Parameter_
         flow[k] = static_cast<float>(w);
       }
     }
-
-    isentropicWork[k] = WorkFromPressureRatio(m, pressureRatio[k], 1.0);
   }
+  IsentropicWorks(m, &pressureRatio[1], nb, &isentropicWork[1]);
 
   const float speed = m.SpeedValues[i];
   const bool secondary = m.SecondaryDataPresent;

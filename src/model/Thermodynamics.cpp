@@ -103,6 +103,19 @@ double WorkFromPressureRatio(const MapModel& m, double pressureRatio, double eff
   return WorkOfRise(m, IsentropicRise(m, pressureRatio), eff);
 }
 
+void IsentropicWorks(const MapModel& m, const float* pressureRatios, int count, double* works) {
+  if (m.PropellerMap || !m.IdealGasMode) {
+    for (int k = 0; k < count; ++k) works[k] = WorkFromPressureRatio(m, pressureRatios[k], 1.0);
+    return;
+  }
+  // WorkOfRise at efficiency 1, its division's operands read once.
+  const double cp = m.GasCp, exponent = m.GasExponent, divisor = m.WorkUnitFactor * 1.0;
+  for (int k = 0; k < count; ++k) {
+    const double work = cp * (SafePower(pressureRatios[k], exponent) - 1.0) / divisor;
+    works[k] = std::isfinite(work) ? work : WorkFallback;
+  }
+}
+
 void WorksFromPressureRatio(const MapModel& m, double pressureRatio, double eff, double& work,
                             double& isentropicWork) {
   const double rise = IsentropicRise(m, pressureRatio);

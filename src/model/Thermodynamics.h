@@ -23,6 +23,9 @@ double WorkFromPressureRatio(const MapModel& m, double pressureRatio, double eff
 // each as WorkFromPressureRatio gives it, for the cost of one.
 void WorksFromPressureRatio(const MapModel& m, double pressureRatio, double eff, double& work,
                             double& isentropicWork);
+// WorkFromPressureRatio(m, pressureRatios[k], 1) for k = 0..count-1, the gas
+// mode looked up once: a grid line's nodes in one tight loop.
+void IsentropicWorks(const MapModel& m, const float* pressureRatios, int count, double* works);
 // Isentropic work / work; the inverse of WorkFromPressureRatio in every mode.
 double EfficiencyFromWork(const MapModel& m, double pressureRatio, double work);
 // Note the order: efficiency first.
