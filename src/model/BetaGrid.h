@@ -49,25 +49,36 @@ class SortedPointBetas {
  public:
   SortedPointBetas(const Parameter_Values& betas, int count);
 
- private:
-  friend PointPair ChoosePoints(const SortedPointBetas& sorted, double target, double minSeparation);
   struct Entry {
     double beta;
     int point;
     int sameBetaFrom;  // the first entry of those with this beta: the lowest point
   };
+  // What one target leaves for the next.
+  struct Walk {
+    int cursor = 0;  // where the last target went among the betas
+    // The points far enough below and above the last nearest point, which the
+    // next beta lines mostly share: entries [0, belowEnd) and [aboveBegin, count_).
+    int runsOf = -1;
+    double runsSeparation = 0;
+    int belowEnd = 0, aboveBegin = 0;
+  };
+
+ private:
+  friend PointPair ChoosePoints(const SortedPointBetas& sorted, double target, double minSeparation);
+  friend bool ChoosePoints(const SortedPointBetas& sorted, const double* targets, int count, double minSeparation,
+                           PointPair* pairs);
   std::array<Entry, MaxPoints> entries_;
   int count_ = 0;
   bool exact_ = true;  // every beta a float whose distance to a target can be exact
-  mutable int cursor_ = 0;  // where the last target went among the betas
-  // The points far enough below and above the last nearest point, which the
-  // next beta lines mostly share: entries [0, belowEnd_) and [aboveBegin_, count_).
-  mutable int runsOf_ = -1;
-  mutable double runsSeparation_ = 0;
-  mutable int belowEnd_ = 0, aboveBegin_ = 0;
+  mutable Walk walk_;
 };
 
 PointPair ChoosePoints(const SortedPointBetas& sorted, double target, double minSeparation);
+// The pairs of targets[0..count-1], in one pass; false, with the pairs after
+// it not chosen, at the first target that has no point.
+bool ChoosePoints(const SortedPointBetas& sorted, const double* targets, int count, double minSeparation,
+                  PointPair* pairs);
 
 // Builds grid line `line` from measured speed line `line`, whose points (in
 // canonical order, choke to surge) have the betas pointBetas[1..count]. failed

@@ -107,10 +107,7 @@ void GridLineFromMeasuredPoints(MapModel& m, std::uint8_t line, const Parameter_
   for (int k = 1; k <= nb; ++k) betaOf[k] = (k - 1) / static_cast<double>(nb - 1), targets[k] = m.BetaValues[k];
   std::array<PointPair, MaxPoints + 1> pairs;
   const SortedPointBetas sorted(pointBetas, np);
-  for (int k = 1; k <= nb; ++k) {
-    pairs[k] = ChoosePoints(sorted, targets[k], minSeparation);
-    if (pairs[k].p1 == 0) return;  // no usable point beta (NaN)
-  }
+  if (!ChoosePoints(sorted, &targets[1], nb, minSeparation, &pairs[1])) return;  // no usable point beta (NaN)
 
   auto& flow = m.GridMassFlow[i];
   auto& pressureRatio = m.GridPressureRatio[i];

@@ -127,20 +127,46 @@ SortedPointBetas::SortedPointBetas(const Parameter_Values& betas, int count) {
         at > 0 && entries_[at - 1].beta == entries_[at].beta ? entries_[at - 1].sameBetaFrom : at;
 }
 
-PointPair ChoosePoints(const SortedPointBetas& sorted, double target, double minSeparation) {
-  const auto* e = sorted.entries_.data();
-  const int n = sorted.count_;
+namespace {
+
+// The pair of one target, walking on from where the last target of the walk
+// went.
+[[gnu::always_inline]] inline PointPair ChooseWalking(const SortedPointBetas::Entry* e, int n, bool exact,
+                                                      double target, double minSeparation,
+                                                      SortedPointBetas::Walk& walk) {
   // Where the target goes among the betas: beta lines come in order, so a
   // step or two on from the last one's place.
-  int place = std::clamp(sorted.cursor_, 0, n);
+  int place = std::clamp(walk.cursor, 0, n);
   while (place != n && e[place].beta < target) ++place;
   while (place != 0 && !(e[place - 1].beta < target)) --place;
-  sorted.cursor_ = place;
-  if (sorted.exact_ && SubtractsExactly(target))
-    return PairAround<true>(e, n, place, target, minSeparation, sorted.runsOf_, sorted.runsSeparation_,
-                            sorted.belowEnd_, sorted.aboveBegin_);
-  return PairAround<false>(e, n, place, target, minSeparation, sorted.runsOf_, sorted.runsSeparation_, sorted.belowEnd_,
-                           sorted.aboveBegin_);
+  walk.cursor = place;
+  if (exact && SubtractsExactly(target))
+    return PairAround<true>(e, n, place, target, minSeparation, walk.runsOf, walk.runsSeparation, walk.belowEnd,
+                            walk.aboveBegin);
+  return PairAround<false>(e, n, place, target, minSeparation, walk.runsOf, walk.runsSeparation, walk.belowEnd,
+                           walk.aboveBegin);
+}
+
+}  // namespace
+
+PointPair ChoosePoints(const SortedPointBetas& sorted, double target, double minSeparation) {
+  return ChooseWalking(sorted.entries_.data(), sorted.count_, sorted.exact_, target, minSeparation, sorted.walk_);
+}
+
+bool ChoosePoints(const SortedPointBetas& sorted, const double* targets, int count, double minSeparation,
+                  PointPair* pairs) {
+  // The walk in locals, which the stores of the pairs cannot touch.
+  SortedPointBetas::Walk walk = sorted.walk_;
+  const auto* e = sorted.entries_.data();
+  const int n = sorted.count_;
+  const bool exact = sorted.exact_;
+  bool chosen = true;
+  for (int k = 0; k < count && chosen; ++k) {
+    pairs[k] = ChooseWalking(e, n, exact, targets[k], minSeparation, walk);
+    chosen = pairs[k].p1 != 0;
+  }
+  sorted.walk_ = walk;
+  return chosen;
 }
 
 }  // namespace cambrel

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -354,6 +355,10 @@ TEST(ChoosePoints, NearestPointAndNearestPartnerFarEnoughAway) {
     const PointPair pair = ChoosePoints(SortedPointBetas(b, static_cast<int>(c.betas.size())), c.target, 0.05);
     EXPECT_EQ(pair.p1, c.p1) << c.target;
     EXPECT_EQ(pair.p2, c.p2) << c.target;
+    PointPair inOnePass[2];
+    const double targets[2] = {c.target, c.target};
+    EXPECT_EQ(ChoosePoints(SortedPointBetas(b, static_cast<int>(c.betas.size())), targets, 2, 0.05, inOnePass),
+              c.p1 != 0);
   }
 }
 
@@ -375,11 +380,19 @@ TEST(ChoosePoints, AgreesWithAScanOfEveryPoint) {
       const SortedPointBetas sorted(b, n);
       const double sep = 1.0 / (2.0 * (2 + next() % 59)) * scale.betas;
       // Beta lines in order, backwards and at random: each pair depends on the
-      // target alone.
+      // target alone, whether chosen one by one or all in one pass.
+      std::array<double, 99> targets;
+      std::array<PointPair, 99> inOnePass;
       for (int step = 0; step < 99; ++step) {
         const int k = step < 33 ? step : step < 66 ? 65 - step : static_cast<int>(next() % 33);
-        const double target = k / 32.0 * scale.betas + scale.offset;
+        targets[step] = k / 32.0 * scale.betas + scale.offset;
+      }
+      ASSERT_TRUE(ChoosePoints(SortedPointBetas(b, n), targets.data(), 99, sep, inOnePass.data()));
+      for (int step = 0; step < 99; ++step) {
+        const double target = targets[step];
         const PointPair want = PairByScan(b, n, target, sep), got = ChoosePoints(sorted, target, sep);
+        ASSERT_EQ(inOnePass[step].p1, want.p1) << trial << " " << target;
+        ASSERT_EQ(inOnePass[step].p2, want.p2) << trial << " " << target;
         ASSERT_EQ(got.p1, want.p1) << trial << " " << target;
         ASSERT_EQ(got.p2, want.p2) << trial << " " << target;
         // Now and then another separation on the same betas.
