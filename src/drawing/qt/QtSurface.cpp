@@ -64,7 +64,6 @@ void QtSurface::AttributeChanged(Attribute a) {
       break;
     case Attribute::Font:
       font_.reset();
-      metrics_.reset();
       break;
     case Attribute::Transform: {
       const SurfaceTransform& t = Transform();
@@ -109,9 +108,8 @@ void QtSurface::ApplyBrush() {
 }
 
 const QFontMetricsF& QtSurface::Metrics() {
-  if (!font_) font_ = QtFontFor(Font());
-  if (!metrics_) metrics_.emplace(*font_, p_.device());
-  return *metrics_;
+  if (!font_) font_ = CachedFontFor(Font(), p_.device());
+  return font_->Metrics();
 }
 
 void QtSurface::DoLineTo(int x, int y) {
@@ -189,7 +187,7 @@ void QtSurface::DoTextOut(int x, int y, std::string_view text) {
   const QFontMetricsF& fm = Metrics();
   const QString s = DisplayText(Font(), text);
   p_.save();
-  p_.setFont(*font_);
+  p_.setFont(font_->Font());
   p_.setPen(QtColor(TextColor()));
   if (CurrentBackgroundMode() == BackgroundMode::Opaque) {
     p_.setBackgroundMode(Qt::OpaqueMode);
@@ -205,9 +203,8 @@ void QtSurface::DoTextOut(int x, int y, std::string_view text) {
 }
 
 TextSize QtSurface::DoTextExtent(std::string_view text) {
-  const QFontMetricsF& fm = Metrics();
-  const double w = fm.horizontalAdvance(DisplayText(Font(), text));
-  return {static_cast<int>(std::lround(w)), static_cast<int>(std::lround(fm.height()))};
+  Metrics();
+  return font_->Extent(Font(), text);
 }
 
 void QtSurface::DoSetClipRect(int left, int top, int right, int bottom) {

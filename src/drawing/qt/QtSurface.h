@@ -10,13 +10,14 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <functional>
 #include <array>
-#include <optional>
+#include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "drawing/core/DrawingSurface.h"
+#include "drawing/qt/QtFontCache.h"
 
 namespace cambrel {
 
@@ -119,8 +120,7 @@ class QtSurface : public DrawingSurface {
   QPainter& p_;
   std::vector<QLine> lines_;
   bool penDirty_ = true, brushDirty_ = true;
-  std::optional<QFont> font_;
-  std::optional<QFontMetricsF> metrics_;
+  std::shared_ptr<QtCachedFont> font_;
   bool antialias_ = false;
   std::vector<FractionalFont> fractionalFonts_;
   bool spritesCleared_ = false;
