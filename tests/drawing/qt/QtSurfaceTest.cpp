@@ -135,6 +135,31 @@ class QtSurfaceTest : public QObject {
     QCOMPARE(s.TextExtent("Y").cx, qRound(fm.horizontalAdvance(QString::fromUtf16(u"\u03A8"))));
   }
 
+  // Fonts and extents are kept from surface to surface; a kept extent is
+  // the one Qt measures, and each font keeps its own.
+  void keptTextExtentsAreThoseQtMeasures() {
+    struct Case {
+      const char* face;
+      int height, weight, escapement;
+    };
+    const Case cases[] = {{"Arial", 16, 400, 0}, {"Arial", 16, 400, 450}, {"Arial", 23, 400, 0},
+                          {"Arial", 16, 700, 0}, {"Symbol", 16, 400, 0},  {"Courier New", 16, 400, 0}};
+    QImage image(10, 10, QImage::Format_RGB32);
+    for (int pass = 0; pass < 2; ++pass)
+      for (const Case& c : cases)
+        for (const char* text : {"Yf 0.95", "Yf 0.9", "1,05"}) {
+          QPainter painter(&image);
+          QtSurface s(painter);
+          TLogFont font;
+          font.FaceName = c.face, font.Height = c.height, font.Weight = c.weight, font.Escapement = c.escapement;
+          s.SetFont(font);
+          const QFontMetricsF fm(QtFontFor(font), &image);
+          const TextSize size = s.TextExtent(text);
+          QCOMPARE(size.cx, qRound(fm.horizontalAdvance(DisplayText(font, text))));
+          QCOMPARE(size.cy, qRound(fm.height()));
+        }
+  }
+
   void cp1252Boundary() {
     const std::string bytes = "Flow \xA7ref \xE4 \x80";
     const QString text = QStringFromCp1252(bytes);
