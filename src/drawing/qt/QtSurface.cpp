@@ -38,8 +38,40 @@ QtSurface::~QtSurface() { Flush(); }
 void QtSurface::Flush() {
   FlushSharpLines();
   if (lines_.empty()) return;
-  p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+  FillAxisParallelLines();
+  if (!lines_.empty()) p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
   lines_.clear();
+}
+
+void QtSurface::FillAxisParallelLines() {
+  // On an unscaled image a solid pen of 2 or 4 units (square ends) strokes
+  // a line parallel to an axis as the rectangle from w/2 before its first
+  // pixel to w/2 - 1 after its last, in both directions; filling that
+  // rectangle sets the same pixels several times faster than the stroker,
+  // which a fine grid of hundreds of lines feels. (The edges of an odd
+  // width fall on pixel centres, where the stroker's rounding decides.)
+  // All queued lines share one opaque pen, so the order they go out in
+  // does not matter.
+  const QPen& pen = p_.pen();
+  const int w = pen.width();
+  if (antialias_ || (w != 2 && w != 4) || pen.style() != Qt::SolidLine || pen.capStyle() != Qt::SquareCap ||
+      pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255 || !p_.paintEngine() ||
+      p_.paintEngine()->type() != QPaintEngine::Raster || p_.combinedTransform().type() != QTransform::TxNone ||
+      p_.device()->devicePixelRatio() != 1 || p_.compositionMode() != QPainter::CompositionMode_SourceOver)
+    return;
+  const int before = w / 2, after = w / 2 - 1;
+  const QColor colour = pen.color();
+  std::size_t kept = 0;
+  for (const QLine& l : lines_) {
+    if ((l.x1() == l.x2()) == (l.y1() == l.y2())) {  // slanted, or a single point
+      lines_[kept++] = l;
+      continue;
+    }
+    p_.fillRect(QRect(QPoint(std::min(l.x1(), l.x2()) - before, std::min(l.y1(), l.y2()) - before),
+                      QPoint(std::max(l.x1(), l.x2()) + after, std::max(l.y1(), l.y2()) + after)),
+                colour);
+  }
+  lines_.resize(kept);
 }
 
 void QtSurface::AttributeChanged(Attribute a) {

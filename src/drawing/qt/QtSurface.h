@@ -76,6 +76,9 @@ class QtSurface : public DrawingSurface {
   QBrush CurrentBrush() const;
   void ApplyPen();
   void ApplyBrush();
+  // Draws the queued lines parallel to an axis as filled rectangles where
+  // that sets the same pixels, and leaves the others queued.
+  void FillAxisParallelLines();
   const QFontMetricsF& Metrics();
 
   // Small filled and outlined figures (the marker symbols, thousands to a
