@@ -9,6 +9,8 @@
 #include <charconv>
 #include <string>
 
+#include "FloorRatio.h"
+#include "NumberTextFloor.h"
 #include "model/GasModel.h"
 #include "model/Thermodynamics.h"
 #include "output/core/SmoothLineOutput.h"
@@ -57,18 +59,25 @@ std::unique_ptr<MapModel> FanMap60() {
   return m;
 }
 
+// With decimal commas where the system has points. The floor: the file's
+// numbers formatted with commas into one buffer.
 void SynthesisTables(benchmark::State& state, bool relativized) {
   auto m = FanMap60();
   TableOutputOptions o;
   o.Title = m->MapTitle;
   o.Relativized = relativized;
+  const std::vector<float> numbers = NumbersOf(BuildTableOutput(*m, o).File.Lines);
   o.Choice = DecimalChoice::Comma;
   std::size_t lines = 0;
-  for (auto _ : state) {
-    auto result = BuildTableOutput(*m, o);
-    lines = result.File.Lines.size();
-    benchmark::DoNotOptimize(result);
-  }
+  std::string buffer;
+  MeasureAgainstFloor(
+      state,
+      [&] {
+        auto result = BuildTableOutput(*m, o);
+        lines = result.File.Lines.size();
+        benchmark::DoNotOptimize(result);
+      },
+      [&] { FormatFloor(numbers, buffer, ','); });
   state.counters["lines"] = static_cast<double>(lines);
 }
 
@@ -137,5 +146,5 @@ BENCHMARK(BM_OutputFloorFormat60x60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SmoothLinesFan60x60Relativized)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeanMapFan60x60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FortranTables30x21)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SynthesisTablesFan60x60)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SynthesisTablesFan60x60Relativized)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SynthesisTablesFan60x60)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SynthesisTablesFan60x60Relativized)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -16,27 +16,61 @@ namespace cambrel {
 
 namespace {
 
-// The arrays of the model that receive the speed lines.
-struct LineTargets {
-  std::uint8_t& LineCount;
-  NumberofPoints& Points;
-  NumberofPoints& SurgeIndex;
-  Parameter_Values& Speeds;
-  TMapMatrix& Flow;
-  TMapMatrix& Efficiency;
-  TMapMatrix& PressureRatio;
-  TMapMatrix& PressureRatio2;
-  TMapMatrix& Efficiency2;
-  TMapMatrix& BypassRatio;
+// Everything a read may change in the model besides the file bookkeeping. The
+// parser fills a copy of these, which the model takes only when the read
+// succeeds: a failed read leaves the model as it was, and neither copy is one
+// of the whole model.
+struct ReadFields {
+  // The target's speed lines: measured or grid arrays.
+  std::uint8_t LineCount = 0;
+  NumberofPoints Points{}, SurgeIndex{};
+  Parameter_Values Speeds{};
+  TMapMatrix Flow{}, Efficiency{}, PressureRatio{}, PressureRatio2{}, Efficiency2{}, BypassRatio{};
+  // The model's fields of the same names.
+  std::string MapTitle;
+  std::uint8_t MapTypeIndicator = 0;
+  bool SecondaryDataPresent = false, PropellerMap = false, RelativizedMap = false, CoreEffFirstActivation = false;
+  double RefSpeed = 0, RefBeta = 0, RefMach = 0, RefFlowCoeff = 0, RefWorkCoeff = 0;
+  True_or_false FileLineInterpolated{};
+  Parameter_Values SurgePressureRatio{}, SurgeFlow{}, SurgeEfficiency{}, SurgePressureRatio2{}, SurgeEfficiency2{},
+      SurgePointPressureRatio{}, SurgePointFlow{};
+  // Every cell of MeasuredBeta becomes 0.
+  bool ClearMeasuredBeta = false;
 };
 
-LineTargets TargetsOf(MapModel& t, MapDataTarget target) {
-  if (target == MapDataTarget::Measured)
-    return {t.FileLineCount,         t.PointsPerSpeedLine,     t.SurgePointIndex,      t.FileSpeedValues,
-            t.MeasuredMassFlow,      t.MeasuredEfficiency,     t.MeasuredPressureRatio, t.MeasuredPressureRatio2,
-            t.MeasuredEfficiency2,   t.MeasuredBypassRatio};
-  return {t.NumSpeedLines,  t.GridPointsPerLine, t.GridSurgePointIndex, t.GridSpeedValues,    t.GridMassFlow,
-          t.GridEfficiency, t.GridPressureRatio, t.GridPressureRatio2,  t.GridEfficiency2, t.GridBypassRatio};
+// Calls pass(field, model's field) for every field of ReadFields.
+template <class Pass>
+void PairFields(ReadFields& r, MapModel& m, MapDataTarget target, Pass pass) {
+  const bool measured = target == MapDataTarget::Measured;
+  pass(r.LineCount, measured ? m.FileLineCount : m.NumSpeedLines);
+  pass(r.Points, measured ? m.PointsPerSpeedLine : m.GridPointsPerLine);
+  pass(r.SurgeIndex, measured ? m.SurgePointIndex : m.GridSurgePointIndex);
+  pass(r.Speeds, measured ? m.FileSpeedValues : m.GridSpeedValues);
+  pass(r.Flow, measured ? m.MeasuredMassFlow : m.GridMassFlow);
+  pass(r.Efficiency, measured ? m.MeasuredEfficiency : m.GridEfficiency);
+  pass(r.PressureRatio, measured ? m.MeasuredPressureRatio : m.GridPressureRatio);
+  pass(r.PressureRatio2, measured ? m.MeasuredPressureRatio2 : m.GridPressureRatio2);
+  pass(r.Efficiency2, measured ? m.MeasuredEfficiency2 : m.GridEfficiency2);
+  pass(r.BypassRatio, measured ? m.MeasuredBypassRatio : m.GridBypassRatio);
+  pass(r.MapTitle, m.MapTitle);
+  pass(r.MapTypeIndicator, m.MapTypeIndicator);
+  pass(r.SecondaryDataPresent, m.SecondaryDataPresent);
+  pass(r.PropellerMap, m.PropellerMap);
+  pass(r.RelativizedMap, m.RelativizedMap);
+  pass(r.CoreEffFirstActivation, m.CoreEffFirstActivation);
+  pass(r.RefSpeed, m.RefSpeed);
+  pass(r.RefBeta, m.RefBeta);
+  pass(r.RefMach, m.RefMach);
+  pass(r.RefFlowCoeff, m.RefFlowCoeff);
+  pass(r.RefWorkCoeff, m.RefWorkCoeff);
+  pass(r.FileLineInterpolated, m.FileLineInterpolated);
+  pass(r.SurgePressureRatio, m.SurgePressureRatio);
+  pass(r.SurgeFlow, m.SurgeFlow);
+  pass(r.SurgeEfficiency, m.SurgeEfficiency);
+  pass(r.SurgePressureRatio2, m.SurgePressureRatio2);
+  pass(r.SurgeEfficiency2, m.SurgeEfficiency2);
+  pass(r.SurgePointPressureRatio, m.SurgePointPressureRatio);
+  pass(r.SurgePointFlow, m.SurgePointFlow);
 }
 
 bool ParseByte(std::string_view token, int& value) {
@@ -46,13 +80,14 @@ bool ParseByte(std::string_view token, int& value) {
   return true;
 }
 
-// Reads one file into a temporary copy of the model; the caller commits it when
-// the read succeeds.
+// Reads one file into the fields of a read; the model gives the settings and
+// the gas. The caller commits the fields when the read succeeds.
 class MapDataParser {
  public:
-  MapDataParser(MapModel& temp, Prompter& prompts, const std::vector<std::string>& lines, MapDataTarget target)
-      : t_(temp), prompts_(prompts), lines_(lines), x_(TargetsOf(temp, target)), target_(target),
-        smooth_(temp.SmoothDataMode), last_(static_cast<int>(lines.size()) - 1) {}
+  MapDataParser(const MapModel& m, ReadFields& fields, Prompter& prompts, const std::vector<std::string>& lines,
+                MapDataTarget target)
+      : m_(m), t_(fields), prompts_(prompts), lines_(lines), target_(target), smooth_(m.SmoothDataMode),
+        last_(static_cast<int>(lines.size()) - 1) {}
 
   // The error code; the result's other fields are filled as far as read.
   std::int32_t Read(MapFileReadResult& result);
@@ -63,7 +98,7 @@ class MapDataParser {
   }
   bool OnLastLine() const { return index_ >= last_; }
   std::int32_t LineNumber() const { return index_ + 1; }
-  std::string Speed(int l) const { return FormatGeneral(x_.Speeds[l], 5, t_.DecimalSeparator); }
+  std::string Speed(int l) const { return FormatGeneral(t_.Speeds[l], 5, m_.DecimalSeparator); }
   // The next token of line_ as a number; false when there is none or it is not one.
   bool NumberToken(int& pos, double& value, std::string_view* token = nullptr) const;
   std::int32_t Fail(const std::string& message, std::int32_t code) {
@@ -78,10 +113,10 @@ class MapDataParser {
   std::int32_t ReadSurgeSection(int count, std::vector<int>& surgeLineIndex);
   std::int32_t AddSurgePoints(int count, const std::vector<int>& surgeLineIndex);
 
-  MapModel& t_;
+  const MapModel& m_;
+  ReadFields& t_;
   Prompter& prompts_;
   const std::vector<std::string>& lines_;
-  LineTargets x_;
   MapDataTarget target_;
   bool smooth_;
   int last_;
@@ -94,7 +129,8 @@ class MapDataParser {
 // comma alike.
 bool MapDataParser::NumberToken(int& pos, double& value, std::string_view* token) const {
   std::string_view text;
-  bool ok = NextTokenView(line_, pos, text) && ParseSingle(text, value);
+  bool ok = NextUsualSingleToken(line_, pos, text, value) ||
+            (NextTokenView(line_, pos, text) && ParseSingle(text, value));
   if (token) *token = text;
   return ok;
 }
@@ -103,7 +139,7 @@ bool MapDataParser::NumberToken(int& pos, double& value, std::string_view* token
 bool MapDataParser::CheckTypeCode(int code, bool& ignoreChosen) {
   const std::string actual = "\rActual Maptype indicator = " + std::to_string(code);
   if (smooth_) {
-    if (t_.AutoStartFile) t_.SecondaryDataPresent = code == 12 || code == 13;
+    if (m_.AutoStartFile) t_.SecondaryDataPresent = code == 12 || code == 13;
     if (t_.SecondaryDataPresent && code != 12 && code != 13) {
       prompts_.Message("Maptype indicator error:\rExpected Maptype indicator 12 or 13" + actual, MessageKind::Information);
       return false;
@@ -128,7 +164,7 @@ bool MapDataParser::CheckTypeCode(int code, bool& ignoreChosen) {
 std::int32_t MapDataParser::ReadCountLine(int& count, bool& relativized) {
   int pos = 1;
   std::string token;
-  NextToken(line_, pos, token, t_.DecimalSeparator);
+  NextToken(line_, pos, token, m_.DecimalSeparator);
   if (!ParseByte(token, count))
     return Fail(token + " is not a valid input for the number of speed lines.\rCheck the second line of your file.",
                 LineNumber());
@@ -149,17 +185,17 @@ std::int32_t MapDataParser::ReadSpeedLine(int l, int count) {
   int pos = 1;
   double speed = 0;
   if (!NumberToken(pos, speed)) return Fail("Speed value format error for speed line number " + std::to_string(l), LineNumber());
-  x_.Speeds[l] = static_cast<float>(speed);
+  t_.Speeds[l] = static_cast<float>(speed);
   std::string_view token;
   int points = 0, surgeIndex = 0;
   NextTokenView(line_, pos, token);
   if (!ParseByte(token, points)) return Fail("Number of points format error for speed " + Speed(l), LineNumber());
-  x_.Points[l] = static_cast<std::uint8_t>(points);
+  t_.Points[l] = static_cast<std::uint8_t>(points);
   NextTokenView(line_, pos, token);
   // A surge point beyond the line's points would point at no point at all.
   if (!ParseByte(token, surgeIndex) || surgeIndex > points)
     return Fail("Surge point format error for speed " + Speed(l), LineNumber());
-  x_.SurgeIndex[l] = static_cast<std::uint8_t>(surgeIndex);
+  t_.SurgeIndex[l] = static_cast<std::uint8_t>(surgeIndex);
   t_.FileLineInterpolated[l] = line_.find("interpolated") != std::string::npos;
 
   for (int p = 1; p <= points; ++p) {
@@ -180,13 +216,13 @@ std::int32_t MapDataParser::ReadSpeedLine(int l, int count) {
     if (!NumberToken(pos, value)) return pointError("Pressure ratio format error for speed ");
     // Propeller measured data hold 200 (PR^GasExponent - 1).
     if (mapType_ == 21) {
-      value = PressureRatioFromWork(t_, 1.0, 0.005 * value);
+      value = PropellerPressureRatioFromWork(m_, 1.0, 0.005 * value);
       if (!std::isfinite(static_cast<float>(value))) return pointError("Pressure ratio format error for speed ");
     }
-    x_.PressureRatio[l][p] = static_cast<float>(RaisedPressureRatio(value));
+    t_.PressureRatio[l][p] = static_cast<float>(RaisedPressureRatio(value));
 
     if (!NumberToken(pos, value)) return pointError("Mass Flow format error for speed ");
-    x_.Flow[l][p] = static_cast<float>(value);
+    t_.Flow[l][p] = static_cast<float>(value);
 
     std::string_view token;
     bool ok = NumberToken(pos, value, &token);
@@ -195,27 +231,27 @@ std::int32_t MapDataParser::ReadSpeedLine(int l, int count) {
       ok = true;
     }
     if (!ok) return pointError("Efficiency format error for speed ");
-    x_.Efficiency[l][p] = static_cast<float>(value);
+    t_.Efficiency[l][p] = static_cast<float>(value);
 
     if (t_.SecondaryDataPresent) {
       if (!NumberToken(pos, value)) return pointError("Second Pressure Ratio format error for speed ");
-      x_.PressureRatio2[l][p] = static_cast<float>(RaisedPressureRatio(value));
+      t_.PressureRatio2[l][p] = static_cast<float>(RaisedPressureRatio(value));
       if (!NumberToken(pos, value)) return pointError("Second Efficiency format error for speed ");
-      x_.Efficiency2[l][p] = static_cast<float>(value);
+      t_.Efficiency2[l][p] = static_cast<float>(value);
       if (pos <= static_cast<int>(line_.size())) {
         if (!NumberToken(pos, value)) return pointError("Bypass Ratio format error for speed ");
-        x_.BypassRatio[l][p] = static_cast<float>(value);
+        t_.BypassRatio[l][p] = static_cast<float>(value);
       }
     } else if (mapType_ == 33) {
       if (!NumberToken(pos, value)) return pointError("Second Efficiency format error for speed ");
-      x_.Efficiency2[l][p] = static_cast<float>(value);
+      t_.Efficiency2[l][p] = static_cast<float>(value);
     }
   }
   return 0;
 }
 
 void MapDataParser::CheckDuplicateSpeeds(int count, std::int32_t& error) {
-  if (!HasDuplicateSpeeds(x_.Speeds, count)) return;
+  if (!HasDuplicateSpeeds(t_.Speeds, count)) return;
   error = ReadDuplicateSpeed;
   prompts_.Message("Error:\rThe same speed value exists at least twice");
 }
@@ -224,7 +260,7 @@ void MapDataParser::CheckDuplicateSpeeds(int count, std::int32_t& error) {
 // number of the faulty line. An error here never fails the read.
 std::int32_t MapDataParser::ReadSurgeSection(int count, std::vector<int>& surgeLineIndex) {
   for (int l = 1; l <= MaxLines; ++l) t_.SurgePressureRatio[l] = -1;
-  for (auto& row : t_.MeasuredBeta) row.fill(0);
+  t_.ClearMeasuredBeta = true;
   if (OnLastLine()) return 1;
   Next();
   if (OnLastLine() || UpperAscii(line_).find("SURGE") == std::string::npos) return 1;
@@ -262,19 +298,19 @@ std::int32_t MapDataParser::ReadSurgeSection(int count, std::vector<int>& surgeL
 // point as an extra last point, which becomes its surge point.
 std::int32_t MapDataParser::AddSurgePoints(int count, const std::vector<int>& surgeLineIndex) {
   for (int l = 1; l <= count; ++l) {
-    const int p = x_.Points[l] + 1;
+    const int p = t_.Points[l] + 1;
     if (p > MaxPoints)
       return Fail("Pressure ratio format error for speed " + Speed(l) + "Point number " + std::to_string(p),
                   surgeLineIndex[l] + 1);
-    x_.Points[l] = static_cast<std::uint8_t>(p);
-    x_.SurgeIndex[l] = static_cast<std::uint8_t>(p);
-    x_.PressureRatio[l][p] = t_.SurgePressureRatio[l];
-    x_.Flow[l][p] = t_.SurgeFlow[l];
-    x_.Efficiency[l][p] = t_.SurgeEfficiency[l];
+    t_.Points[l] = static_cast<std::uint8_t>(p);
+    t_.SurgeIndex[l] = static_cast<std::uint8_t>(p);
+    t_.PressureRatio[l][p] = t_.SurgePressureRatio[l];
+    t_.Flow[l][p] = t_.SurgeFlow[l];
+    t_.Efficiency[l][p] = t_.SurgeEfficiency[l];
     if (t_.SecondaryDataPresent) {
-      x_.PressureRatio2[l][p] = t_.SurgePressureRatio2[l];
-      x_.Efficiency2[l][p] = t_.SurgeEfficiency2[l];
-      x_.BypassRatio[l][p] = x_.BypassRatio[l][p - 1];
+      t_.PressureRatio2[l][p] = t_.SurgePressureRatio2[l];
+      t_.Efficiency2[l][p] = t_.SurgeEfficiency2[l];
+      t_.BypassRatio[l][p] = t_.BypassRatio[l][p - 1];
     }
   }
   return 0;
@@ -307,19 +343,19 @@ std::int32_t MapDataParser::Read(MapFileReadResult& result) {
 
   Next();
   if (line_.find("RefSpeed=") != std::string::npos) {
-    t_.RefSpeed = ReadKeywordValue("RefSpeed", line_, t_.DecimalSeparator);
-    t_.RefBeta = ReadKeywordValue("RefBeta", line_, t_.DecimalSeparator);
+    t_.RefSpeed = ReadKeywordValue("RefSpeed", line_, m_.DecimalSeparator);
+    t_.RefBeta = ReadKeywordValue("RefBeta", line_, m_.DecimalSeparator);
     Next();
-    t_.RefMach = ReadKeywordValue("RefMach", line_, t_.DecimalSeparator);
-    t_.RefFlowCoeff = ReadKeywordValue("RefPsi", line_, t_.DecimalSeparator);
-    t_.RefWorkCoeff = ReadKeywordValue("RefPhi", line_, t_.DecimalSeparator);
+    t_.RefMach = ReadKeywordValue("RefMach", line_, m_.DecimalSeparator);
+    t_.RefFlowCoeff = ReadKeywordValue("RefPsi", line_, m_.DecimalSeparator);
+    t_.RefWorkCoeff = ReadKeywordValue("RefPhi", line_, m_.DecimalSeparator);
     Next();
   }
 
   int count = 0;
   if ((error = ReadCountLine(count, result.Relativized)) != 0) return error;
   if (target_ == MapDataTarget::Measured) t_.RelativizedMap = result.Relativized;
-  x_.LineCount = static_cast<std::uint8_t>(count);
+  t_.LineCount = static_cast<std::uint8_t>(count);
 
   for (int l = 1; l <= count; ++l)
     if ((error = ReadSpeedLine(l, count)) != 0) return error;
@@ -331,11 +367,11 @@ std::int32_t MapDataParser::Read(MapFileReadResult& result) {
     const std::int32_t surge = ReadSurgeSection(count, surgeLineIndex);
     result.SurgeBlockRead = surge == 0;
     if (smooth_ && t_.PropellerMap) {
-      const int nb = std::min<int>(t_.NumBetaLines, MaxPoints);
+      const int nb = std::min<int>(m_.NumBetaLines, MaxPoints);
       for (int l = 1; l <= count; ++l) {
-        x_.SurgeIndex[l] = static_cast<std::uint8_t>(nb);
-        t_.SurgePointPressureRatio[l] = x_.PressureRatio[l][nb];
-        t_.SurgePointFlow[l] = x_.Flow[l][nb];
+        t_.SurgeIndex[l] = static_cast<std::uint8_t>(nb);
+        t_.SurgePointPressureRatio[l] = t_.PressureRatio[l][nb];
+        t_.SurgePointFlow[l] = t_.Flow[l][nb];
       }
     }
     if (!smooth_ && surge == 0) {
@@ -344,7 +380,7 @@ std::int32_t MapDataParser::Read(MapFileReadResult& result) {
     }
   }
   // Once every point is in, whatever kind of file brought it.
-  if (error == 0 && target_ == MapDataTarget::Measured) RaiseSmallFlows(x_.Flow, x_.Points, count);
+  if (error == 0 && target_ == MapDataTarget::Measured) RaiseSmallFlows(t_.Flow, t_.Points, count);
   return error;
 }
 
@@ -362,11 +398,11 @@ MapFileReadResult ReadMapDataFile(const std::string& FileName, MapModel& m, Prom
     result.ErrorCode = ReadCannotOpen;
   } else {
     ReplaceTabsByBlanks(lines);
-    // The copy is taken while ErrorFileLines is empty; the lines move into the
-    // model once and the parser reads them there.
-    auto temp = std::make_unique<MapModel>(m);
+    auto fields = std::make_unique<ReadFields>();
+    PairFields(*fields, m, target, [](auto& field, const auto& model) { field = model; });
+    // The lines move into the model once and the parser reads them there.
     m.ErrorFileLines = std::move(lines);
-    MapDataParser parser(*temp, prompts, m.ErrorFileLines, target);
+    MapDataParser parser(m, *fields, prompts, m.ErrorFileLines, target);
     try {
       result.ErrorCode = parser.Read(result);
     } catch (const ReadFailure&) {
@@ -374,8 +410,9 @@ MapFileReadResult ReadMapDataFile(const std::string& FileName, MapModel& m, Prom
       result.ErrorCode = ReadUnexpectedFailure;
     }
     if (result.ErrorCode == ReadOk) {
-      temp->ErrorFileLines = std::move(m.ErrorFileLines);
-      m = std::move(*temp);
+      PairFields(*fields, m, target, [](auto& field, auto& model) { model = std::move(field); });
+      if (fields->ClearMeasuredBeta)
+        for (auto& row : m.MeasuredBeta) row.fill(0);
     }
   }
   m.LastErrorCode = result.ErrorCode;

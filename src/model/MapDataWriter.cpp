@@ -11,12 +11,13 @@ namespace cambrel {
 
 namespace {
 
-// Every number of a map file: 13 characters, decimal point.
-std::string Field(float value) { return FormatNumber12(13, '.', value); }
+// Every number of a map file: 13 characters, a decimal point unless a decimal
+// pass makes it a comma.
+std::string Field(float value, char point) { return FormatNumber12(13, point, value); }
 
-std::string EfficiencyField(float value) {
+std::string EfficiencyField(float value, char point) {
   if (IsMissingEfficiency(value)) return std::string(12, ' ') + "*";
-  return Field(value);
+  return Field(value, point);
 }
 
 // Notes the first value of a line or point that no reader takes back.
@@ -47,7 +48,8 @@ WriteFault WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType
                   const Parameter_Values& Speeds, const NumberofPoints& Points, const NumberofPoints& ThirdColumn,
                   const TMapMatrix& PressureRatio, const TMapMatrix& Flow, const TMapMatrix& Efficiency,
                   const TMapMatrix& PressureRatio2, const TMapMatrix& Efficiency2, const TMapMatrix& BypassRatio,
-                  bool Relativized, std::vector<std::string>& Lines) {
+                  bool Relativized, std::vector<std::string>& Lines, const DecimalMarks& Marks) {
+  const char point = Marks.Of('.');
   const int lineCount = std::min<int>(LineCount, MaxLines);
   Lines.push_back(std::to_string(MapType) + " " + m.MapTitle.substr(0, 66));
 
@@ -61,7 +63,7 @@ WriteFault WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType
   const TMapMatrix& pressureRatioColumn = workForm ? *workForm : PressureRatio;
 
   if (SmoothMode) {
-    const char sep = m.DecimalSeparator;
+    const char sep = Marks.Of(m.DecimalSeparator);
     Lines.push_back("RefSpeed=" + FormatFixed(m.RefSpeed, 7, 7, sep) + " RefBeta=" + FormatFixed(m.RefBeta, 7, 7, sep));
     Lines.push_back("RefMach=" + FormatFixed(m.RefMach, 7, 7, sep) + " RefPsi=" + FormatFixed(m.RefFlowCoeff, 7, 7, sep) +
                     " RefPhi=" + FormatFixed(m.RefWorkCoeff, 7, 7, sep));
@@ -77,7 +79,7 @@ WriteFault WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType
   for (int l = 1; l <= lineCount; ++l) {
     if (!IsWritten(m, SmoothMode, l, Points)) continue;
     check.Check(Speeds[l], "Speed", l, 0);
-    std::string header = Field(Speeds[l]) + "   " + std::to_string(Points[l]) + "   " + std::to_string(ThirdColumn[l]);
+    std::string header = Field(Speeds[l], point) + "   " + std::to_string(Points[l]) + "   " + std::to_string(ThirdColumn[l]);
     if (m.SpeedLineInterpolated[l]) header += "   interpolated";
     Lines.push_back(header);
     const int points = std::min<int>(Points[l], MaxPoints);
@@ -92,11 +94,13 @@ WriteFault WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType
       } else if (MapType == 33) {
         check.Check(Efficiency2[l][p], "Core Efficiency", l, p);
       }
-      std::string line = Field(pressureRatioColumn[l][p]) + " " + Field(Flow[l][p]) + " " + EfficiencyField(Efficiency[l][p]);
+      std::string line = Field(pressureRatioColumn[l][p], point) + " " + Field(Flow[l][p], point) + " " +
+                         EfficiencyField(Efficiency[l][p], point);
       if (m.SecondaryDataPresent)
-        line += " " + Field(PressureRatio2[l][p]) + " " + Field(Efficiency2[l][p]) + " " + Field(BypassRatio[l][p]);
+        line += " " + Field(PressureRatio2[l][p], point) + " " + Field(Efficiency2[l][p], point) + " " +
+                Field(BypassRatio[l][p], point);
       else if (MapType == 33)
-        line += " " + Field(Efficiency2[l][p]);
+        line += " " + Field(Efficiency2[l][p], point);
       Lines.push_back(line);
     }
   }
@@ -109,7 +113,8 @@ WriteFault WriteMeasuredMapFile(const MapModel& m, bool Relativized, std::vector
                m.MeasuredBypassRatio, Relativized, Lines);
 }
 
-WriteFault WriteSurgeLineSection(const MapModel& m, std::vector<std::string>& Lines) {
+WriteFault WriteSurgeLineSection(const MapModel& m, std::vector<std::string>& Lines, const DecimalMarks& Marks) {
+  const char point = Marks.Of('.');
   Lines.push_back("Surge Line");
   const int lineCount = std::min<int>(m.NumSpeedLines, MaxLines);
   FaultCheck check;
@@ -121,9 +126,10 @@ WriteFault WriteSurgeLineSection(const MapModel& m, std::vector<std::string>& Li
       check.CheckWritable(m.SurgePressureRatio2[i], "Second Surge Pressure Ratio", i);
       check.CheckWritable(m.SurgeEfficiency2[i], "Second Surge Efficiency", i);
     }
-    std::string line = Field(m.SpeedValues[i]) + " " + Field(m.SurgePressureRatio[i]) + " " + Field(m.SurgeFlow[i]) + " " +
-                       Field(m.SurgeEfficiency[i]);
-    if (m.SecondaryDataPresent) line += " " + Field(m.SurgePressureRatio2[i]) + " " + Field(m.SurgeEfficiency2[i]);
+    std::string line = Field(m.SpeedValues[i], point) + " " + Field(m.SurgePressureRatio[i], point) + " " +
+                       Field(m.SurgeFlow[i], point) + " " + Field(m.SurgeEfficiency[i], point);
+    if (m.SecondaryDataPresent)
+      line += " " + Field(m.SurgePressureRatio2[i], point) + " " + Field(m.SurgeEfficiency2[i], point);
     Lines.push_back(line);
   }
   return check.Fault();

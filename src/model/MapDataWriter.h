@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/DecimalMarks.h"
 #include "model/MapModel.h"
 #include "model/WriteFault.h"
 
@@ -24,12 +25,13 @@ namespace cambrel {
 // efficiency and bypass ratio; map type 33 adds the core-stream efficiency
 // from Efficiency2. MapType 21 writes the pressure ratios in their work form
 // 200 (PR^GasExponent - 1), as the reader of that type takes them. The first value that is not a finite number is returned
-// (the lines are then not to be saved).
+// (the lines are then not to be saved). Numbers are written with Marks, those
+// of a decimal pass over every line but the title line.
 WriteFault WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType, std::uint8_t LineCount,
                   const Parameter_Values& Speeds, const NumberofPoints& Points, const NumberofPoints& ThirdColumn,
                   const TMapMatrix& PressureRatio, const TMapMatrix& Flow, const TMapMatrix& Efficiency,
                   const TMapMatrix& PressureRatio2, const TMapMatrix& Efficiency2, const TMapMatrix& BypassRatio,
-                  bool Relativized, std::vector<std::string>& Lines);
+                  bool Relativized, std::vector<std::string>& Lines, const DecimalMarks& Marks = {});
 
 // The measured map (MapTypeIndicator, lines 1..NumSpeedLines with SpeedValues,
 // PointsPerSpeedLine, SurgePointIndex and the measured matrices) as the body
@@ -42,6 +44,6 @@ WriteFault WriteMeasuredMapFile(const MapModel& m, bool Relativized, std::vector
 // SurgeEfficiency2, as they stand (a caller that wants the surge line taken
 // from the grid recomputes it first). The first value that is not a finite
 // number or is the missing-efficiency mark is returned (Point 0).
-WriteFault WriteSurgeLineSection(const MapModel& m, std::vector<std::string>& Lines);
+WriteFault WriteSurgeLineSection(const MapModel& m, std::vector<std::string>& Lines, const DecimalMarks& Marks = {});
 
 }  // namespace cambrel

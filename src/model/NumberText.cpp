@@ -49,6 +49,18 @@ bool MatchesNumberGrammar(std::string_view text, bool& asIs) {
 
 bool ParseNumber(std::string_view text, double& value) {
   text = TrimBlanks(text);
+  // The usual token is read by from_chars alone: what it takes whole as a
+  // finite number is a number of the grammar (it reads no '+', no comma and
+  // no hexadecimal form; "inf" and "nan" are not finite). Anything else goes
+  // the long way, where the grammar decides.
+  {
+    double v = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(v)) {
+      value = v;
+      return true;
+    }
+  }
   bool asIs = true;
   if (text.empty() || !MatchesNumberGrammar(text, asIs)) return false;
   // from_chars reads the usual token as it stands; one with a leading '+' or a

@@ -1,7 +1,9 @@
 #include "model/TextUtils.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 
 #include "model/NumberText.h"
@@ -51,6 +53,25 @@ bool NextTokenView(std::string_view line, int& pos, std::string_view& token) {
   } else {
     token = line.substr(static_cast<std::size_t>(pos - 1), 1);
   }
+  return true;
+}
+
+bool NextUsualSingleToken(std::string_view line, int& pos, std::string_view& token, double& value) {
+  // As NextTokenView with pos before the last character: blanks up to the
+  // last character are skipped, the token runs to the next blank.
+  if (line.size() >= static_cast<std::size_t>(INT_MAX) || pos < 1 || static_cast<std::size_t>(pos) >= line.size())
+    return false;
+  const char* const begin = line.data();
+  const char* const last = begin + line.size() - 1;
+  const char* first = begin + (pos - 1);
+  while (first < last && *first == ' ') ++first;
+  double v = 0;
+  const auto [end, ec] = std::from_chars(first, last + 1, v);
+  if (ec != std::errc() || end == first || (end <= last && *end != ' ') || !std::isfinite(static_cast<float>(v)))
+    return false;
+  token = std::string_view(first, static_cast<std::size_t>(end - first));
+  pos = static_cast<int>(end - begin) + 1;
+  value = v;
   return true;
 }
 

@@ -38,6 +38,11 @@ bool NextToken(std::string_view line, int& pos, std::string& token, char decimal
 // The same token as a view into line, its separators as they stand; for
 // callers that parse it at once (ParseNumber takes either separator).
 bool NextTokenView(std::string_view line, int& pos, std::string_view& token);
+// NextTokenView and ParseSingle of its token in one scan, for the usual token:
+// a number that from_chars reads whole and that is finite in single
+// precision. Anything else gives false with pos, token and value unchanged,
+// and the caller takes the token the long way, which decides about it.
+bool NextUsualSingleToken(std::string_view line, int& pos, std::string_view& token, double& value);
 
 // The number written after key in line, with one character (the "=") between
 // them, up to the next blank; 0 when the key is missing (searched in any letter

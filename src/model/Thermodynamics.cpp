@@ -123,14 +123,18 @@ double EfficiencyFromWork(const MapModel& m, double pressureRatio, double work) 
   return std::isfinite(eff) ? eff : WorkFallback;
 }
 
+double PropellerPressureRatioFromWork(const MapModel& m, double eff, double work) {
+  double base = work * KnownEfficiency(eff) + 1.0;
+  if (base < 1e-7) base = 1e-7;
+  const double pressureRatio = SafePower(base, 1.0 / m.GasExponent);
+  return std::isfinite(pressureRatio) ? pressureRatio : PressureRatioFallback;
+}
+
 double PressureRatioFromWork(const MapModel& m, double eff, double work) {
+  if (m.PropellerMap) return PropellerPressureRatioFromWork(m, eff, work);
   const double c = work * KnownEfficiency(eff);
   double pressureRatio;
-  if (m.PropellerMap) {
-    double base = c + 1.0;
-    if (base < 1e-7) base = 1e-7;
-    pressureRatio = SafePower(base, 1.0 / m.GasExponent);
-  } else if (m.IdealGasMode) {
+  if (m.IdealGasMode) {
     double base = m.WorkUnitFactor * c / m.GasCp + 1.0;
     if (base < 1e-7) base = 1e-7;
     pressureRatio = SafePower(base, 1.0 / m.GasExponent);

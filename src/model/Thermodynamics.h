@@ -27,6 +27,9 @@ void WorksFromPressureRatio(const MapModel& m, double pressureRatio, double eff,
 double EfficiencyFromWork(const MapModel& m, double pressureRatio, double work);
 // Note the order: efficiency first.
 double PressureRatioFromWork(const MapModel& m, double eff, double work);
+// The propeller form of it, whatever the model's PropellerMap says (a file
+// being read is a propeller's before the model knows).
+double PropellerPressureRatioFromWork(const MapModel& m, double eff, double work);
 
 // Mach number of corrected flow W, through the reference point: W/RefMassFlow =
 // F(M)/F(RefMach) with F(M) = M/(1 + (g-1)/2 M^2)^((g+1)/(2(g-1))). At most 1

@@ -84,6 +84,8 @@ TEST(ReadMapDataFile, ErrorsGiveTheirMessageAndCodeAndChangeNothing) {
     const bool smooth = std::string(c.file).find(".SMO") != std::string::npos;
     auto m = FreshModel(smooth);
     m->MeasuredBypassRatio[1][1] = 3;
+    m->MeasuredBeta[1][1] = 0.25f;
+    m->SurgePressureRatio[1] = 1.5f;
     ScriptedPrompts prompts;
     MapFileReadResult r = ReadMapDataFile(path, *m, prompts);
 
@@ -106,6 +108,8 @@ TEST(ReadMapDataFile, ErrorsGiveTheirMessageAndCodeAndChangeNothing) {
     EXPECT_EQ(m->GridPointsPerLine[1], 0);
     EXPECT_EQ(m->MeasuredPressureRatio[1][1], 0.0f);
     EXPECT_EQ(m->MeasuredBypassRatio[1][1], 3.0f);
+    EXPECT_EQ(m->MeasuredBeta[1][1], 0.25f);
+    EXPECT_EQ(m->SurgePressureRatio[1], 1.5f);
     EXPECT_FALSE(m->SecondaryDataPresent);
   }
 }
@@ -197,6 +201,8 @@ TEST(ReadMapDataFile, SmoothFanMapWithReferenceLinesAndSurgeSection) {
   auto m = FreshModel(true);
   m->AutoStartFile = true;  // the type code decides that this is a fan map
   m->SurgePointIndex[1] = 2;
+  m->MeasuredBeta[2][3] = 0.5f;
+  m->GridEfficiency[3][4] = 0.75f;  // beyond the file's points
   ScriptedPrompts prompts;
   MapFileReadResult r = ReadMapDataFile(Data("smo/fan.SMO"), *m, prompts);
   ASSERT_EQ(r.ErrorCode, 0);
@@ -224,6 +230,8 @@ TEST(ReadMapDataFile, SmoothFanMapWithReferenceLinesAndSurgeSection) {
   EXPECT_EQ(m->SurgeEfficiency2[1], 0.875f);
   EXPECT_EQ(m->SurgePressureRatio[4], -1.0f);
   EXPECT_EQ(m->SurgePointIndex[1], 2);  // measured map untouched
+  EXPECT_EQ(m->MeasuredBeta[2][3], 0.0f);  // a surge section clears the measured betas
+  EXPECT_EQ(m->GridEfficiency[3][4], 0.75f);
 }
 
 TEST(ReadMapDataFile, FanFlagMustAgreeWithTheSmoothTypeCode) {

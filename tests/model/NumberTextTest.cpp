@@ -18,7 +18,8 @@ TEST(NumberText, ParseNumberReadsPointOrComma) {
 
 TEST(NumberText, ParseNumberRejectsWhatIsNotOneNumber) {
   for (const char* text : {"", "   ", "e5", ".", "-", "1e", "1e+", "1.5.3", "1,5,3", "1.5,3", "inf", "-inf", "nan",
-                           "infinity", "0x10", "+-1", "--1", "1 2", "1.5x", "1e400", "1d5"}) {
+                           "infinity", "0x10", "+-1", "--1", "1 2", "1.5x", "1e400", "1d5", "nan(1)", "-nan", "INF",
+                           "-Infinity", "+inf", "1e5.0", "0x1p3", "1.e", "-e1"}) {
     double value = -99;
     EXPECT_FALSE(ParseNumber(text, value)) << text;
     EXPECT_EQ(value, -99) << text;  // untouched on failure

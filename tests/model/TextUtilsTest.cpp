@@ -3,6 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
+#include <random>
+
+#include "model/NumberText.h"
 #include "model/Prompts.h"
 
 using namespace cambrel;
@@ -68,6 +73,65 @@ TEST(TextUtils, NextTokenAcceptsLongLinesAndTokens) {
   EXPECT_EQ(token, digits);
   ASSERT_TRUE(NextToken(line, pos, token, '.'));
   EXPECT_EQ(token, "1");
+}
+
+TEST(TextUtils, UsualSingleTokenIsTheLongWayInOneScan) {
+  struct Case {
+    const char* line;
+    int pos;
+    bool usual;
+  };
+  for (auto c : {Case{"  1.250000000   8.500000000", 1, true}, Case{"  1.250000000   8.500000000", 14, true},
+                 Case{"1.5", 1, true}, Case{"  -2.5E-003", 1, true}, Case{" 7 ", 1, true}, Case{"  5.", 1, true},
+                 Case{"  .5", 1, true}, Case{"12", 2, false}, Case{"12", 3, false}, Case{"12", 0, false},
+                 Case{"", 1, false}, Case{"  +1", 1, false}, Case{"  1,5", 1, false}, Case{"  1.5x 2", 1, false},
+                 Case{"  1e39", 1, false}, Case{"  1e", 1, false}, Case{"  *", 1, false}, Case{"     ", 1, false},
+                 Case{"  inf", 1, false}, Case{"  1.5\t2", 1, false}, Case{"  0x10", 1, false}}) {
+    SCOPED_TRACE(c.line);
+    int pos = c.pos, longPos = c.pos;
+    std::string_view token = "before", longToken;
+    double value = -99, longValue = -99;
+    const bool usual = NextUsualSingleToken(c.line, pos, token, value);
+    EXPECT_EQ(usual, c.usual);
+    const bool longOk = NextTokenView(c.line, longPos, longToken) && ParseSingle(longToken, longValue);
+    if (usual) {
+      // Whatever the short way takes, the long way takes alike, bit for bit.
+      EXPECT_TRUE(longOk);
+      EXPECT_EQ(token, longToken);
+      EXPECT_EQ(pos, longPos);
+      EXPECT_EQ(std::memcmp(&value, &longValue, sizeof value), 0);
+    } else {
+      EXPECT_EQ(pos, c.pos);
+      EXPECT_EQ(token, "before");
+      EXPECT_EQ(value, -99);
+    }
+  }
+  // Lines of number pieces, walked token by token both ways.
+  std::mt19937 random(18);
+  int usualTokens = 0;
+  const char* pieces[] = {" ", "  ", "1", "25", ".", ",", "-", "+", "e", "E-", "9", "0", "x", "*", "\t", "e39"};
+  for (int n = 0; n < 20000; ++n) {
+    std::string line;
+    for (int k = random() % 12; k > 0; --k) line += pieces[random() % std::size(pieces)];
+    for (int pos = 1; pos < static_cast<int>(line.size());) {
+      int usualPos = pos, longPos = pos;
+      std::string_view token, longToken;
+      double value = 0, longValue = 0;
+      const bool usual = NextUsualSingleToken(line, usualPos, token, value);
+      const bool longOk = NextTokenView(line, longPos, longToken) && ParseSingle(longToken, longValue);
+      if (usual) {
+        ++usualTokens;
+        ASSERT_TRUE(longOk) << line;
+        ASSERT_EQ(token, longToken) << line;
+        ASSERT_EQ(usualPos, longPos) << line;
+        ASSERT_EQ(std::memcmp(&value, &longValue, sizeof value), 0) << line;
+      } else {
+        ASSERT_EQ(usualPos, pos) << line;
+      }
+      pos = longPos;
+    }
+  }
+  EXPECT_GT(usualTokens, 1000);
 }
 
 TEST(TextUtils, ReadKeywordValue) {

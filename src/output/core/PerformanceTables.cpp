@@ -14,16 +14,16 @@ std::string Fixed3(double x, char separator) { return FormatFixed(x, 7, 3, separ
 
 class TableWriter {
  public:
-  TableWriter(const MapModel& m, const TableOutputOptions& o, TableFile& file, bool relativized,
-              const True_or_false& selected)
+  TableWriter(const MapModel& m, const TableOutputOptions& o, const DecimalMarks& marks, TableFile& file,
+              bool relativized, const True_or_false& selected)
       : m_(m),
         file_(file),
         lines_(file.Lines),
         relativized_(relativized),
         selected_(selected),
         rows_(SpeedLineRows(m, selected)),
-        columns_(BetaColumns(m, o.SystemSeparator)),
-        separator_(o.SystemSeparator) {}
+        columns_(BetaColumns(m, o.SystemSeparator, marks)),
+        systemSeparator_(o.SystemSeparator) {}
 
   void Table(const char* name, const TMapMatrix& values) {
     NoteFault(file_.Fault, WriteMapTable(lines_, relativized_, name, rows_, values, columns_));
@@ -38,7 +38,8 @@ class TableWriter {
   void Surge(const char* name, bool pressureRatio, bool secondary) {
     if (m_.SurgeLineGiven)
       NoteFault(file_.Fault,
-                WriteSurgeLineTable(m_, lines_, relativized_, name, pressureRatio, secondary, selected_, separator_));
+                WriteSurgeLineTable(m_, lines_, relativized_, name, pressureRatio, secondary, selected_,
+                                    systemSeparator_, columns_.Marks));
   }
   void Blank() { lines_.push_back(" "); }
 
@@ -50,13 +51,13 @@ class TableWriter {
   const True_or_false& selected_;
   TableRows rows_;
   TableColumns columns_;
-  char separator_;
+  char systemSeparator_;
   WorkTables scratch_;
 };
 
-void WriteCycleMap(const MapModel& m, const TableOutputOptions& o, TableFile& f) {
-  f.Lines.push_back(ReynoldsLine(o.Reynolds, o.SystemSeparator));
-  TableWriter w(m, o, f, false, o.OutputLine);
+void WriteCycleMap(const MapModel& m, const TableOutputOptions& o, const DecimalMarks& marks, TableFile& f) {
+  f.Lines.push_back(ReynoldsLine(o.Reynolds, marks.Of(o.SystemSeparator)));
+  TableWriter w(m, o, marks, f, false, o.OutputLine);
   w.Table("Mass Flow", m.GridMassFlow);
   if (o.SecondTable) {
     w.Table("Sec Efficiency", m.GridEfficiency2);
@@ -70,9 +71,9 @@ void WriteCycleMap(const MapModel& m, const TableOutputOptions& o, TableFile& f)
   w.Surge("Surge Line", true, false);
 }
 
-void WriteSynthesisTables(const MapModel& m, const TableOutputOptions& o, TableFile& f) {
+void WriteSynthesisTables(const MapModel& m, const TableOutputOptions& o, const DecimalMarks& marks, TableFile& f) {
   const True_or_false all = AllSpeedLines(m);
-  TableWriter w(m, o, f, o.Relativized, all);
+  TableWriter w(m, o, marks, f, o.Relativized, all);
   w.Table("Mass Flow", m.GridMassFlow);
   w.Table("Efficiency", m.GridEfficiency);
   if (m.CoreEffTablePresent) w.Table("Core Efficiency", m.GridEfficiency2);
@@ -100,10 +101,14 @@ std::string ReynoldsLine(const TReynoldsCorrection& r, char separator) {
 }
 
 TableFile WritePerformanceTables(const MapModel& m, const TableOutputOptions& o) {
+  return WritePerformanceTables(m, o, WriterDecimalMarks(o.Choice, o.Kind == TableOutputKind::CycleMap));
+}
+
+TableFile WritePerformanceTables(const MapModel& m, const TableOutputOptions& o, const DecimalMarks& marks) {
   TableFile f;
   const bool cycleMap = o.Kind == TableOutputKind::CycleMap;
   if (!cycleMap && o.Relativized) {
-    const char s = o.SystemSeparator;
+    const char s = marks.Of(o.SystemSeparator);
     f.Lines = {"Map is relativized with:",
                "Mass Flow      = " + Fixed3(m.RefMassFlow, s),
                "Pressure Ratio = " + Fixed3(m.RefPressureRatio, s),
@@ -119,10 +124,9 @@ TableFile WritePerformanceTables(const MapModel& m, const TableOutputOptions& o)
   f.TitleLine = f.Lines.size();
   f.Lines.push_back("99 " + o.Title);
   if (cycleMap)
-    WriteCycleMap(m, o, f);
+    WriteCycleMap(m, o, marks, f);
   else
-    WriteSynthesisTables(m, o, f);
-  WriterDecimalPass(f.Lines, f.TitleLine, o.Choice, cycleMap);
+    WriteSynthesisTables(m, o, marks, f);
   return f;
 }
 

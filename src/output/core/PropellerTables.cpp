@@ -4,7 +4,6 @@
 
 #include "model/Numerics.h"
 #include "model/Thermodynamics.h"
-#include "output/core/DecimalPasses.h"
 #include "output/core/TableBlocks.h"
 
 namespace cambrel {
@@ -33,10 +32,10 @@ double ParabolaAt(double x, double x1, double y1, double x2, double y2, double x
 
 }  // namespace
 
-TableFile WritePropellerTables(const MapModel& m, const TableOutputOptions& o) {
+TableFile WritePropellerTables(const MapModel& m, const TableOutputOptions& o, const DecimalMarks& marks) {
   TableFile f = StartFile(o);
   const TableRows rows = SpeedLineRows(m, AllSpeedLines(m));
-  const TableColumns columns = BetaColumns(m, o.SystemSeparator);
+  const TableColumns columns = BetaColumns(m, o.SystemSeparator, marks);
   auto power = std::make_unique<TMapMatrix>();
   for (int i : rows.Index)
     for (int j = 1; j <= columns.Count; ++j)
@@ -101,10 +100,9 @@ TableFile WritePropellerCyclanMap(const MapModel& m, const TableOutputOptions& o
     rows.Index.push_back(k);
     rows.Values.push_back(r.AdvanceRatio[static_cast<std::size_t>(k)]);
   }
-  const TableColumns columns = BetaColumns(m, o.SystemSeparator);
+  const TableColumns columns = BetaColumns(m, o.SystemSeparator, WriterDecimalMarks(o.Choice, true));
   NoteFault(f.Fault, WriteMapTable(f.Lines, false, "Efficiency = f(Advance Ratio)", rows, *r.Efficiency, columns));
   NoteFault(f.Fault, WriteMapTable(f.Lines, false, "Power Coefficient = f(Advance Ratio)", rows, *r.PowerCoefficient, columns));
-  WriterDecimalPass(f.Lines, f.TitleLine, o.Choice, true);
   return f;
 }
 

@@ -8,14 +8,16 @@
 #include <memory>
 
 #include "model/MapModel.h"
+#include "output/core/DecimalPasses.h"
 #include "output/core/TableOutputOptions.h"
 
 namespace cambrel {
 
 // "99" title line, a line of three blanks, then "Power Coefficient = f(Advance
 // Ratio)" (isentropic work / 0.005, that is 200 (PR^GasExponent - 1)) and
-// "Efficiency = f(Advance Ratio)" over all speed lines. No decimal pass.
-TableFile WritePropellerTables(const MapModel& m, const TableOutputOptions& options);
+// "Efficiency = f(Advance Ratio)" over all speed lines, written with the marks
+// of the decimal pass that the file gets (by default none).
+TableFile WritePropellerTables(const MapModel& m, const TableOutputOptions& options, const DecimalMarks& marks = {});
 
 inline constexpr int PropellerMapRows = 20;
 

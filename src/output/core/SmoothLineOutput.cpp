@@ -63,17 +63,18 @@ std::vector<std::string> SmoothLinesText(const MapModel& m, const SmoothLinesOpt
     RelativizeSmoothLineValues(*relative);
   }
   const MapModel& v = relative ? *relative : m;
+  // The decimal pass over every line but the title, folded into the writing.
+  const DecimalMarks marks =
+      options.DecimalPass ? GeneralDecimalMarks(options.Choice, options.SystemSeparator) : DecimalMarks{};
   WriteFault fault =
       WriteMapFile(v, true, SmoothLinesMapType(v), v.NumSpeedLines, v.GridSpeedValues, v.GridPointsPerLine,
                    v.GridPointsPerLine, v.GridPressureRatio, v.GridMassFlow, v.GridEfficiency, v.GridPressureRatio2,
-                   v.GridEfficiency2, v.GridBypassRatio, options.Relativized, lines);
-  if (options.SurgeSection && v.SurgeLineGiven) NoteFault(fault, WriteSurgeLineSection(v, lines));
+                   v.GridEfficiency2, v.GridBypassRatio, options.Relativized, lines, marks);
+  if (options.SurgeSection && v.SurgeLineGiven) NoteFault(fault, WriteSurgeLineSection(v, lines, marks));
   if (fault) {
     error = WriteFaultMessage(fault, "beta line");
     lines.clear();
-    return lines;
   }
-  if (options.DecimalPass) ApplyDecimalSeparator(lines, options.Choice, options.SystemSeparator);
   return lines;
 }
 
@@ -125,13 +126,12 @@ std::vector<std::string> MeanMapText(MapModel& m, const std::string& title, Deci
   std::vector<std::string> lines;
   const WriteFault fault =
       WriteMapFile(m, false, 1, m.NumSpeedLines, m.SpeedValues, m.GridPointsPerLine, MeanMapSurgeIndices(m), *pr,
-                   m.GridMassFlow, *eff, m.GridPressureRatio2, m.GridEfficiency2, m.GridBypassRatio, false, lines);
+                   m.GridMassFlow, *eff, m.GridPressureRatio2, m.GridEfficiency2, m.GridBypassRatio, false, lines,
+                   GeneralDecimalMarks(choice, systemSeparator));
   if (fault) {
     error = WriteFaultMessage(fault, "point");
     lines.clear();
-    return lines;
   }
-  ApplyDecimalSeparator(lines, choice, systemSeparator);
   return lines;
 }
 

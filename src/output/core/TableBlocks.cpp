@@ -46,14 +46,14 @@ void AppendNumberLines(std::vector<std::string>& lines, const std::vector<double
   }
 }
 
-TableColumns BetaColumns(const MapModel& m, char separator) {
-  return {std::min<int>(m.NumBetaLines, MaxPoints), &m.BetaValues, separator};
+TableColumns BetaColumns(const MapModel& m, char systemSeparator, const DecimalMarks& marks) {
+  return {std::min<int>(m.NumBetaLines, MaxPoints), &m.BetaValues, marks.Of(systemSeparator), marks};
 }
 
 WriteFault WriteMapTable(std::vector<std::string>& lines, bool relativized, const std::string& name,
                          const TableRows& rows, const TMapMatrix& values, const TableColumns& columns) {
   WriteFault fault;
-  lines.push_back(Relativized(name, relativized));
+  lines.push_back(columns.Marks.Text(Relativized(name, relativized)));
   const double key = static_cast<double>(rows.Index.size() + 1) + (columns.Count + 1) / 1000.0;
   std::vector<double> numbers = {key};
   for (int j = 1; j <= columns.Count; ++j) numbers.push_back(ShortestDecimal((*columns.Values)[j]));
@@ -73,7 +73,7 @@ WriteFault WriteMapTable(std::vector<std::string>& lines, bool relativized, cons
 
 WriteFault WriteSurgeLineTable(const MapModel& m, std::vector<std::string>& lines, bool relativized,
                                const std::string& name, bool pressureRatio, bool secondary,
-                               const True_or_false& selected, char separator) {
+                               const True_or_false& selected, char systemSeparator, const DecimalMarks& marks) {
   WriteFault fault;
   const Parameter_Values& pr = secondary ? m.SurgePressureRatio2 : m.SurgePressureRatio;
   const Parameter_Values& eff = secondary ? m.SurgeEfficiency2 : m.SurgeEfficiency;
@@ -88,7 +88,8 @@ WriteFault WriteSurgeLineTable(const MapModel& m, std::vector<std::string>& line
                                                                                           false, divisors))));
     if (!IsWritableValue(flows.back()) || !IsWritableValue(values.back())) NoteFault(fault, WriteFault{name, i, 0});
   }
-  lines.push_back(Relativized(name, relativized));
+  lines.push_back(marks.Text(Relativized(name, relativized)));
+  const char separator = marks.Of(systemSeparator);
   flows.insert(flows.begin(), 2.0 + static_cast<double>(flows.size() + 1) / 1000.0);
   values.insert(values.begin(), 1.0);
   AppendNumberLines(lines, flows, separator);

@@ -4,7 +4,7 @@
 // tables derive from pressure ratio and efficiency.
 //
 // Every number is a 13-character field of FormatNumber12 with the system's
-// decimal separator. A key or row value starts a text line that takes four
+// decimal separator as the file's decimal passes make it. A key or row value starts a text line that takes four
 // more numbers; every further text line takes five.
 
 #include <memory>
@@ -13,6 +13,7 @@
 
 #include "model/MapModel.h"
 #include "model/WriteFault.h"
+#include "output/core/DecimalPasses.h"
 
 namespace cambrel {
 
@@ -31,13 +32,16 @@ True_or_false AllSpeedLines(const MapModel& m);
 // Numbers as text lines of at most five fields.
 void AppendNumberLines(std::vector<std::string>& lines, const std::vector<double>& numbers, char separator);
 
-// The columns of the tables: the beta lines.
+// The columns of the tables: the beta lines. The numbers are written with
+// Separator, the system's separator as the decimal passes make it; the names
+// with the passes' marks.
 struct TableColumns {
   int Count = 0;
   const Parameter_Values* Values = nullptr;
   char Separator = '.';
+  DecimalMarks Marks;
 };
-TableColumns BetaColumns(const MapModel& m, char separator);
+TableColumns BetaColumns(const MapModel& m, char systemSeparator, const DecimalMarks& marks = {});
 
 // Name (+ " (Relativized)"), the key (rows + 1) + (columns + 1)/1000 with the
 // column values, one row value and its values per row, a line holding " ".
@@ -50,9 +54,10 @@ WriteFault WriteMapTable(std::vector<std::string>& lines, bool relativized, cons
 // the k selected lines, then 1.0 with their surge pressure ratios (pressureRatio
 // set) or surge specific works; secondary chooses the secondary surge values.
 // No blank line follows. The first value that cannot be written is returned.
+// Name and numbers are written with the marks as BetaColumns does.
 WriteFault WriteSurgeLineTable(const MapModel& m, std::vector<std::string>& lines, bool relativized,
                          const std::string& name, bool pressureRatio, bool secondary, const True_or_false& selected,
-                         char separator);
+                         char systemSeparator, const DecimalMarks& marks = {});
 
 // The reference works that relativized work values are divided by: of the
 // reference point's pressure ratio with its (isentropic) efficiency, and with

@@ -62,9 +62,11 @@ TableFile WriteTables(const MapModel& m, const TableOutputOptions& o) {
     case TableOutputKind::CycleMap:
       return m.PropellerMap ? WritePropellerCyclanMap(m, o) : WritePerformanceTables(m, o);
     case TableOutputKind::Synthesis: {
-      TableFile f = m.PropellerMap ? WritePropellerTables(m, o) : WritePerformanceTables(m, o);
-      ApplyDecimalSeparator(f.Lines, o.Choice, o.SystemSeparator, f.TitleLine);
-      return f;
+      // The general decimal pass follows the writer's own (propeller tables
+      // have none), folded into the formatting.
+      const DecimalMarks general = GeneralDecimalMarks(o.Choice, o.SystemSeparator);
+      if (m.PropellerMap) return WritePropellerTables(m, o, general);
+      return WritePerformanceTables(m, o, WriterDecimalMarks(o.Choice, false).Then(general));
     }
     case TableOutputKind::FortranTables: {
       TableFile f;

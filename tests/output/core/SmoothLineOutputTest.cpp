@@ -4,6 +4,7 @@
 
 #include "DemoMap.h"
 #include "TableTestHelpers.h"
+#include "output/core/DecimalPasses.h"
 
 using namespace cambrel;
 using test::NumbersOf;
@@ -114,6 +115,35 @@ TEST(SmoothLineOutput, DecimalChoiceOnEveryLineButTheFirst) {
       EXPECT_EQ(lines[k].find(c.commas ? '.' : ','), std::string::npos) << k << ": " << lines[k];
     }
   }
+}
+
+TEST(SmoothLineOutput, DecimalChoiceGivesTheBytesOfThePassOverFinishedLines) {
+  // Written with Default, numbers carry the program's marks; the pass over
+  // those lines is what every choice must give, on smooth lines and mean maps.
+  auto demo = test::DemoMap();
+  auto fan = test::DemoFanMap();
+  for (MapModel* m : {demo.get(), fan.get()})
+    for (char system : {'.', ','})
+      for (auto choice : {DecimalChoice::Default, DecimalChoice::Point, DecimalChoice::Comma})
+        for (bool relativized : {false, true}) {
+          SCOPED_TRACE(std::string(1, system) + std::to_string(static_cast<int>(choice)) + std::to_string(relativized));
+          SetReference(*m);
+          m->MapTitle = "A,B.C";
+          m->DecimalSeparator = system;
+          SmoothLinesOptions o;
+          o.Relativized = relativized;
+          o.SystemSeparator = system;
+          auto expected = Smooth(*m, o);
+          ApplyDecimalSeparator(expected, choice, system);
+          o.Choice = choice;
+          EXPECT_EQ(Smooth(*m, o), expected);
+          if (relativized || m != fan.get()) continue;
+          std::string error;
+          expected = MeanMapText(*m, "Mean 1,5", DecimalChoice::Default, system, error);
+          ASSERT_GT(expected.size(), 3u);
+          ApplyDecimalSeparator(expected, choice, system);
+          EXPECT_EQ(MeanMapText(*m, "Mean 1,5", choice, system, error), expected);
+        }
 }
 
 TEST(SmoothLineOutput, BeforeScalingNoSurgeSectionNoDecimalPass) {

@@ -9,6 +9,7 @@
 #include "TableTestHelpers.h"
 #include "model/TableMapReader.h"
 #include "model/Thermodynamics.h"
+#include "output/core/DecimalPasses.h"
 
 using namespace cambrel;
 using test::LineIndex;
@@ -154,6 +155,44 @@ TEST(TableOutput, DecimalChoiceOnSynthesisTables) {
   TableOutputOptions o;
   o.Choice = DecimalChoice::Comma;
   EXPECT_EQ(BuildTableOutput(*m, o).File.Lines[5].substr(0, 13), "  0,500000000");
+}
+
+TEST(TableOutput, DecimalChoiceGivesTheBytesOfThePassesOverFinishedLines) {
+  // Written with Default, numbers carry the system separator and names their
+  // own points; the passes over those lines are what every choice must give.
+  auto demo = DemoWithReference();
+  auto fan = test::DemoFanMap();
+  *static_cast<TReferencePoint*>(fan.get()) = *demo;
+  auto propeller = DemoWithReference();
+  propeller->PropellerMap = true;
+  for (MapModel* m : {demo.get(), fan.get(), propeller.get()})
+    for (auto kind : {TableOutputKind::Synthesis, TableOutputKind::CycleMap})
+      for (bool relativized : {false, true})
+        for (char system : {'.', ','})
+          for (auto choice : {DecimalChoice::Default, DecimalChoice::Point, DecimalChoice::Comma}) {
+            auto o = Relativized(kind);
+            o.Title = "A,B.C";
+            o.Relativized = relativized;
+            o.Reynolds = {0.25, 0.5, 1.5, 0.75};
+            for (int i = 1; i <= m->NumSpeedLines; ++i) o.OutputLine[i] = true;
+            o.SystemSeparator = system;
+            const auto plain = BuildTableOutput(*m, o);
+            o.Choice = choice;
+            const auto r = BuildTableOutput(*m, o);
+            ASSERT_TRUE(plain.Ok && r.Ok);
+            const bool cycle = kind == TableOutputKind::CycleMap;
+            std::vector<std::string> expected = plain.File.Lines;
+            if (!m->PropellerMap || cycle) WriterDecimalPass(expected, plain.File.TitleLine, choice, cycle);
+            if (!cycle) ApplyDecimalSeparator(expected, choice, system, plain.File.TitleLine);
+            EXPECT_EQ(r.File.Lines, expected) << m->SecondaryDataPresent << m->PropellerMap << cycle << relativized
+                                              << system << static_cast<int>(choice);
+          }
+  // Names change with the numbers.
+  auto o = Relativized();
+  o.Choice = DecimalChoice::Comma;
+  const auto lines = BuildTableOutput(*fan, o).File.Lines;
+  EXPECT_LT(LineIndex(lines, "sec Isentr, Spec, Work dHis/T (Relativized)"), lines.size());
+  EXPECT_EQ(lines[1], "Mass Flow      = 5,750");
 }
 
 TEST(TableOutput, TecplotFile) {
