@@ -18,9 +18,12 @@ namespace cambrel {
 
 class QtCachedFont {
  public:
-  QtCachedFont(const QFont& font, const QPaintDevice* device) : font_(font), metrics_(font, device) {}
+  QtCachedFont(const QFont& font, const QPaintDevice* device)
+      : font_(font), metrics_(font, device), ascent_(metrics_.ascent()) {}
   const QFont& Font() const { return font_; }
   const QFontMetricsF& Metrics() const { return metrics_; }
+  // Asked for with every text drawn; the metrics look the font up each time.
+  double Ascent() const { return ascent_; }
   // The extent of the text as displayed in this font, rounded to whole units.
   TextSize Extent(const TLogFont& request, std::string_view text);
 
@@ -28,6 +31,7 @@ class QtCachedFont {
   static constexpr std::size_t MaxExtents = 4096;
   QFont font_;
   QFontMetricsF metrics_;
+  double ascent_;
   std::unordered_map<std::string, TextSize> extents_;
 };
 

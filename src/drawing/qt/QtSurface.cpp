@@ -216,7 +216,7 @@ void QtSurface::DoPolyline(std::span<const TPoint> points) {
 void QtSurface::DoTextOut(int x, int y, std::string_view text) {
   Flush();
   if (text.empty()) return;
-  const QFontMetricsF& fm = Metrics();
+  Metrics();
   const QString s = DisplayText(Font(), text);
   p_.save();
   p_.setFont(font_->Font());
@@ -229,7 +229,7 @@ void QtSurface::DoTextOut(int x, int y, std::string_view text) {
   }
   p_.translate(x, y);
   if (Font().Escapement != 0) p_.rotate(-Font().Escapement / 10.0);
-  p_.drawText(QPointF(0, fm.ascent()), s);
+  p_.drawText(QPointF(0, font_->Ascent()), s);
   p_.restore();
   penDirty_ = brushDirty_ = true;
 }
