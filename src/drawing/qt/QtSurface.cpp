@@ -286,9 +286,27 @@ std::size_t QtSurface::SpriteKeyHash::operator()(const SpriteKey& k) const {
 }
 
 // One cache per thread: images are painted on the thread that draws.
-std::unordered_map<QtSurface::SpriteKey, QImage, QtSurface::SpriteKeyHash>& QtSurface::Sprites() {
-  thread_local std::unordered_map<SpriteKey, QImage, SpriteKeyHash> sprites;
+std::unordered_map<QtSurface::SpriteKey, QtSurface::Sprite, QtSurface::SpriteKeyHash>& QtSurface::Sprites() {
+  thread_local std::unordered_map<SpriteKey, Sprite, SpriteKeyHash> sprites;
   return sprites;
+}
+
+QtSurface::Sprite QtSurface::Trimmed(const QImage& drawn) {
+  // Only pixels that are exactly zero are left out: blending them keeps the
+  // destination as it is.
+  int left = drawn.width(), right = -1, top = drawn.height(), bottom = -1;
+  for (int y = 0; y < drawn.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+    for (int x = 0; x < drawn.width(); ++x)
+      if (row[x] != 0) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
+  }
+  if (right < 0) return {};
+  const QRect ink(QPoint(left, top), QPoint(right, bottom));
+  return {drawn.copy(ink), ink.topLeft()};
+}
+
+void QtSurface::DrawSpriteAt(const Sprite& sprite, QPoint corner) {
+  if (!sprite.image.isNull()) p_.drawImage(corner + sprite.offset, sprite.image);
 }
 
 bool QtSurface::RoomForSprite() {
@@ -339,9 +357,9 @@ bool QtSurface::DrawSprite(Figure figure, std::span<const TPoint> points) {
     q.setBrush(CurrentBrush());
     DrawFigure(q, figure, points, minX - pad, minY - pad);
     q.end();
-    found = sprites.emplace(key, std::move(sprite)).first;
+    found = sprites.emplace(key, Trimmed(sprite)).first;
   }
-  p_.drawImage(QPoint(minX - pad, minY - pad), found->second);
+  DrawSpriteAt(found->second, QPoint(minX - pad, minY - pad));
   return true;
 }
 

@@ -106,7 +106,16 @@ class QtSurface : public DrawingSurface {
   struct SpriteKeyHash {
     std::size_t operator()(const SpriteKey& k) const;
   };
-  static std::unordered_map<SpriteKey, QImage, SpriteKeyHash>& Sprites();
+  // A figure's image without its fully transparent border (copying those
+  // pixels changes nothing), and where it starts in the image drawn.
+  struct Sprite {
+    QImage image;
+    QPoint offset;
+  };
+  static Sprite Trimmed(const QImage& drawn);
+  static std::unordered_map<SpriteKey, Sprite, SpriteKeyHash>& Sprites();
+  // Copies the sprite of an image drawn with its top-left corner at `corner`.
+  void DrawSpriteAt(const Sprite& sprite, QPoint corner);
   // False when a new image is not to be made.
   bool RoomForSprite();
   // False when the figure is drawn directly instead.
