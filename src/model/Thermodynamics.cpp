@@ -110,6 +110,11 @@ void WorksFromPressureRatio(const MapModel& m, double pressureRatio, double eff,
   isentropicWork = WorkOfRise(m, rise, 1.0);
 }
 
+WorkSettings WorkSettingsOf(const MapModel& m) {
+  return {m.PropellerMap,     m.IdealGasMode,  m.GasExponent,  m.GasCp,
+          m.WorkUnitFactor,   m.InletTemperature, m.InletEnthalpy, m.InletEntropyFunction};
+}
+
 double EfficiencyFromWork(const MapModel& m, double pressureRatio, double work) {
   if (std::abs(work) < 1e-7) work = Sign(work) * 1e-7;
   double eff;

@@ -23,6 +23,15 @@ double WorkFromPressureRatio(const MapModel& m, double pressureRatio, double eff
 // each as WorkFromPressureRatio gives it, for the cost of one.
 void WorksFromPressureRatio(const MapModel& m, double pressureRatio, double eff, double& work,
                             double& isentropicWork);
+// What those two read of the model besides their arguments: under equal
+// settings equal arguments give equal works.
+struct WorkSettings {
+  bool PropellerMap = false, IdealGasMode = false;
+  double GasExponent = 0, GasCp = 0, WorkUnitFactor = 0;
+  double InletTemperature = 0, InletEnthalpy = 0, InletEntropyFunction = 0;
+  bool operator==(const WorkSettings&) const = default;
+};
+WorkSettings WorkSettingsOf(const MapModel& m);
 // Isentropic work / work; the inverse of WorkFromPressureRatio in every mode.
 double EfficiencyFromWork(const MapModel& m, double pressureRatio, double work);
 // Note the order: efficiency first.
