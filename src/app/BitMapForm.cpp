@@ -231,13 +231,15 @@ QWidget* TBitMapForm::BuildToolPanel() {
           this, &TBitMapForm::SurgeBtnClick);
   v->addWidget(buttons_[Command::SurgeBtn]);
 
-  grid_ = new QTableWidget(PointTableRows, 4, panel);
+  // The rows come after the header is set up, so they are laid out once.
+  grid_ = new QTableWidget(0, 4, panel);
   grid_->setObjectName(QStringLiteral("StringGrid1"));
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
   grid_->horizontalHeader()->setStretchLastSection(true);
   grid_->verticalHeader()->setDefaultSectionSize(19);
   grid_->verticalHeader()->setMinimumSectionSize(16);
+  grid_->setRowCount(PointTableRows);
   for (int c = 0; c < 3; ++c) grid_->setColumnWidth(c, c == 0 ? 42 : 68);
   auto* keys = new NumericEditFilter(prompts_, [this] { return m_.DecimalSeparator; }, this);
   grid_->setItemDelegate(new NumberCellDelegate(keys, grid_));
@@ -264,7 +266,6 @@ QWidget* TBitMapForm::BuildPictureArea() {
   scroll_->setObjectName(QStringLiteral("ScrollBox1"));
   canvas_ = new BitMapCanvas;
   canvas_->setObjectName(QStringLiteral("PaintBox1"));
-  canvas_->setCursor(DrawSelectCursor());
   scroll_->setWidget(canvas_);
   grid->addWidget(scroll_, 0, 0);
 
@@ -366,6 +367,8 @@ void TBitMapForm::UpdateLineCommands() {
 
 void TBitMapForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // The cursor's picture, with its lettering, is drawn when first shown.
+  if (!canvas_->testAttribute(Qt::WA_SetCursor)) canvas_->setCursor(DrawSelectCursor());
   // The opening asks for the picture: after the window is up.
   if (event->spontaneous() || activationPending_) return;
   activationPending_ = true;

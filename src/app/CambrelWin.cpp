@@ -86,8 +86,11 @@ TCambrelWin::TCambrelWin(MapModel& model, Prompter& prompts, WindowRunner& windo
   row->addWidget(image1_, 1);
   setCentralWidget(client);
   BuildStatusBar();
-  // Decoded again at the size the layout gives it once shown.
-  image1_->ShowPicture(QString::fromLatin1(DesignTimePictureResource));
+  // The layouts give the picture its size now, so it is decoded once, at the
+  // size it is shown at, while the other windows are being created.
+  layout()->activate();
+  row->activate();
+  image1_->ShowPictureSoon(QString::fromLatin1(DesignTimePictureResource));
 
   logic_.LoadPicture = [this](const std::string& path) { LoadBackground(path); };
   logic_.CloseMainWindow = [this] { close(); };

@@ -34,7 +34,11 @@ class TCambrelWin : public QMainWindow {
   // The history block of the File menu, in menu order.
   const std::vector<QAction*>& HistoryItems() const { return historyItems_; }
   QLabel* StatusPanel(int i) const { return panels_[i]; }
-  PictureLabel* Image1() const { return image1_; }
+  // With its picture in place.
+  PictureLabel* Image1() const {
+    image1_->WaitForPicture();
+    return image1_;
+  }
   QTableWidget* StringGrid1() const { return stringGrid1_; }
 
   // Shows the logic's switches, status bar and history.

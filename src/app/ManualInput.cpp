@@ -89,7 +89,8 @@ TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& win
   help->setObjectName(QStringLiteral("HelpMenu"));
   Help1 = Item(help, "Help1", QStringLiteral("Help"));
 
-  StringGrid1 = new QTableWidget(GridRowCount - 1, 1, this);
+  // The rows come after the headers are set up, so they are laid out once.
+  StringGrid1 = new QTableWidget(0, 1, this);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
   StringGrid1->setToolTip(QStringLiteral("doubleclick in surge column to mark the surge point, if available"));
   StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -103,6 +104,7 @@ TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& win
   StringGrid1->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  StringGrid1->setRowCount(GridRowCount - 1);
   // Number cells take what a number can hold; the comment of a cycle point
   // takes any text.
   keyFilter_ = new NumericKeyFilter(
@@ -250,8 +252,8 @@ TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& win
   connect(CoarseGridBtn, &QPushButton::clicked, this, [this] { SetGridStyle(1); });
   connect(FineGridBtn, &QPushButton::clicked, this, [this] { SetGridStyle(2); });
 
-  PaintBox1->SetPainter([this](DrawingSurface& s, int w, int h) { DrawPlot(0, s, w, h); });
-  PaintBox2->SetPainter([this](DrawingSurface& s, int w, int h) { DrawPlot(1, s, w, h); });
+  PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { DrawPlot(0, s, w, h); });
+  PaintBox2->SetPainterForShow([this](DrawingSurface& s, int w, int h) { DrawPlot(1, s, w, h); });
   logic_.RedrawPlots = [this] { RedrawPlots(); };
   logic_.LayoutReady = [this] { LayOut(); };
   logic_.Refresh = [this] { Sync(); };

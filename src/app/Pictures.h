@@ -12,9 +12,9 @@ inline constexpr const char* SplashPictureResource = ":/pictures/CambrelSplash.j
 inline constexpr const char* DesignTimePictureResource = ":/pictures/CambrelRoughText.jpg";
 
 // Reads a picture through Qt's image reader, at the given size when it is
-// not empty (a JPEG is then decoded at that size, not scaled afterwards);
-// throws std::runtime_error with the file name and the reader's reason when
-// it cannot.
+// not empty (a JPEG is decoded at full size, or reduced where that size is a
+// half or less, and smoothly scaled to it); throws std::runtime_error with
+// the file name and the reader's reason when it cannot.
 QImage ReadPicture(const QString& path, QSize size = {});
 
 }  // namespace cambrel

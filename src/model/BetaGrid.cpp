@@ -4,10 +4,6 @@
 
 namespace cambrel {
 
-BetaLineCoefficients BetaLineAt(const TBetaParabolas& p, double t) {
-  return {p.a0 + (p.a1 - p.a0) * t, p.b0 + (p.b1 - p.b0) * t, p.c0 + (p.c1 - p.c0) * t};
-}
-
 double BetaBetweenLimitParabolas(const MapModel& m, double flow, double pressureRatio) {
   const TBetaParabolas& p = m.BetaLineParabola;
   double p0 = (p.a0 * flow + p.b0) * flow + p.c0;

@@ -24,7 +24,10 @@ struct BetaLineCoefficients {
 };
 
 // The beta line with relative position t (0 = choke-side limit, 1 = surge-side).
-BetaLineCoefficients BetaLineAt(const TBetaParabolas& limits, double t);
+inline BetaLineCoefficients BetaLineAt(const TBetaParabolas& limits, double t) {
+  const TBetaParabolas& p = limits;
+  return {p.a0 + (p.a1 - p.a0) * t, p.b0 + (p.b1 - p.b0) * t, p.c0 + (p.c1 - p.c0) * t};
+}
 
 // (PR - P0(W)) / (P1(W) - P0(W)): 0 on the beta 0 line, 1 on the beta 1 line,
 // outside 0..1 beyond them. Coinciding limit lines give a non-finite result.
@@ -51,10 +54,17 @@ class SortedPointBetas {
   struct Entry {
     double beta;
     int point;
+    int sameBetaFrom;  // the first entry of those with this beta: the lowest point
   };
-  std::array<Entry, MaxPoints> entries_{};
+  std::array<Entry, MaxPoints> entries_;
   int count_ = 0;
-  mutable int cursor_ = 0;  // where the last nearest point lay
+  bool exact_ = true;  // every beta a float whose distance to a target can be exact
+  mutable int cursor_ = 0;  // where the last target went among the betas
+  // The points far enough below and above the last nearest point, which the
+  // next beta lines mostly share: entries [0, belowEnd_) and [aboveBegin_, count_).
+  mutable int runsOf_ = -1;
+  mutable double runsSeparation_ = 0;
+  mutable int belowEnd_ = 0, aboveBegin_ = 0;
 };
 
 PointPair ChoosePoints(const SortedPointBetas& sorted, double target, double minSeparation);

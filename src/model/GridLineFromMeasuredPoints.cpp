@@ -45,7 +45,8 @@ double LimitedWork(double work, double isentropicWork, double pressureRatio) {
 // given (not the mark): the nearest below and the nearest above where both
 // exist, otherwise the two nearest on the one side. p2 = 0 when the line has
 // fewer than two such points of different beta.
-PointPair GivenPair(const TMapMatrix& s, int line, const Parameter_Values& betas, int count, double target) {
+[[gnu::cold]] PointPair GivenPair(const TMapMatrix& s, int line, const Parameter_Values& betas, int count,
+                                  double target) {
   PointPair pair;
   auto given = [&](int j) { return !IsMissingEfficiency(s[line][j]); };
   double below = 1e30, above = 1e30;
@@ -69,18 +70,23 @@ PointPair GivenPair(const TMapMatrix& s, int line, const Parameter_Values& betas
   return pair;
 }
 
-// Work interpolated from the measured specific work. Where a point of the pair
-// has no work (its efficiency was not given), the nearest two points of the
-// line that have one take its place; only a line with fewer than two of them
-// counts as efficiency 0.85 at the grid point.
-double InterpolatedWork(const TMapMatrix& s, int line, const Parameter_Values& betas, int count, PointPair pair,
-                        double target, double isentropicWork) {
-  bool missing = false;
-  const double w = TwoPointValue(s, line, betas, pair, target, missing);
-  if (!missing) return w;
+// The work of a grid point from the nearest two points of the line that have
+// one, where a point of its pair has none (its efficiency was not given); only
+// a line with fewer than two of them counts as efficiency 0.85 at the point.
+[[gnu::cold]] double WorkFromGivenPoints(const TMapMatrix& s, int line, const Parameter_Values& betas, int count,
+                                         double target, double isentropicWork) {
   const PointPair given = GivenPair(s, line, betas, count, target);
   if (given.p2 == 0) return isentropicWork / 0.85;
+  bool missing = false;
   return TwoPointValue(s, line, betas, given, target, missing);
+}
+
+// Work interpolated from the measured specific work.
+inline double InterpolatedWork(const TMapMatrix& s, int line, const Parameter_Values& betas, int count, PointPair pair,
+                               double target, double isentropicWork) {
+  bool missing = false;
+  const double w = TwoPointValue(s, line, betas, pair, target, missing);
+  return missing ? WorkFromGivenPoints(s, line, betas, count, target, isentropicWork) : w;
 }
 
 }  // namespace
@@ -95,38 +101,42 @@ void GridLineFromMeasuredPoints(MapModel& m, std::uint8_t line, const Parameter_
   if (nb < 2 || nb > MaxPoints || np < 1) return;
 
   const double minSeparation = 1.0 / (2.0 * nb);
-  auto betaOf = [nb](int k) { return (k - 1) / static_cast<double>(nb - 1); };
-  std::array<PointPair, MaxPoints + 1> pairs{};
+  // The model's matrices are floats like many of its settings, so the
+  // compiler reloads every setting after each store: read them once.
+  std::array<double, MaxPoints + 1> betaOf{}, targets{};
+  for (int k = 1; k <= nb; ++k) betaOf[k] = (k - 1) / static_cast<double>(nb - 1), targets[k] = m.BetaValues[k];
+  std::array<PointPair, MaxPoints + 1> pairs;
   const SortedPointBetas sorted(pointBetas, np);
   for (int k = 1; k <= nb; ++k) {
-    pairs[k] = ChoosePoints(sorted, m.BetaValues[k], minSeparation);
+    pairs[k] = ChoosePoints(sorted, targets[k], minSeparation);
     if (pairs[k].p1 == 0) return;  // no usable point beta (NaN)
   }
 
+  auto& flow = m.GridMassFlow[i];
+  auto& pressureRatio = m.GridPressureRatio[i];
   for (int k = 1; k <= nb; ++k)
-    m.GridMassFlow[i][k] =
-        static_cast<float>(TwoPointValue(m.MeasuredMassFlow, i, pointBetas, pairs[k], m.BetaValues[k]));
+    flow[k] = static_cast<float>(TwoPointValue(m.MeasuredMassFlow, i, pointBetas, pairs[k], targets[k]));
 
   // Below the first measured point the flow never falls towards the choke side.
+  const double firstBeta = pointBetas[1], lastBeta = pointBetas[np];
   for (int k = nb; k >= 2; --k) {
-    if (betaOf(k) < pointBetas[1] && m.GridMassFlow[i][k - 1] < m.GridMassFlow[i][k])
-      m.GridMassFlow[i][k - 1] = m.GridMassFlow[i][k];
+    if (betaOf[k] < firstBeta && flow[k - 1] < flow[k]) flow[k - 1] = flow[k];
   }
 
+  // The pressure ratios and their isentropic work first: the work of one
+  // node does not wait for the divisions of the one before.
+  const TBetaParabolas limits = m.BetaLineParabola;
+  std::array<double, MaxPoints + 1> isentropicWork;
   for (int k = 1; k <= nb; ++k) {
-    const PointPair pair = pairs[k];
-    const double target = m.BetaValues[k];
-    m.GridPointsPerLine[i] += 1;
-
-    const BetaLineCoefficients beta = BetaLineAt(m.BetaLineParabola, betaOf(k));
-    m.GridPressureRatio[i][k] = static_cast<float>(beta.PressureRatio(m.GridMassFlow[i][k]));
+    const BetaLineCoefficients beta = BetaLineAt(limits, betaOf[k]);
+    pressureRatio[k] = static_cast<float>(beta.PressureRatio(flow[k]));
 
     // Beyond the last measured point the pressure ratio must not fall: hold it
     // level and move the flow along the beta line to that pressure ratio, on
     // the branch where the pressure ratio rises with flow. Where the beta line
     // never reaches it, the point keeps its values.
-    if (betaOf(k) > pointBetas[np] && k > 1 && m.GridPressureRatio[i][k] < m.GridPressureRatio[i][k - 1]) {
-      const double pr = m.GridPressureRatio[i][k - 1];
+    if (betaOf[k] > lastBeta && k > 1 && pressureRatio[k] < pressureRatio[k - 1]) {
+      const double pr = pressureRatio[k - 1];
       double w = NAN;
       if (std::fabs(beta.a) > 1e-30) {
         const double h = beta.b / (2 * beta.a);
@@ -136,21 +146,29 @@ void GridLineFromMeasuredPoints(MapModel& m, std::uint8_t line, const Parameter_
         w = (pr - beta.c) / beta.b;
       }
       if (std::isfinite(w)) {
-        m.GridPressureRatio[i][k] = static_cast<float>(pr);
-        m.GridMassFlow[i][k] = static_cast<float>(w);
+        pressureRatio[k] = static_cast<float>(pr);
+        flow[k] = static_cast<float>(w);
       }
     }
 
-    const double pr = m.GridPressureRatio[i][k];
-    const double hs = WorkFromPressureRatio(m, pr, 1.0);
+    isentropicWork[k] = WorkFromPressureRatio(m, pressureRatio[k], 1.0);
+  }
+
+  const float speed = m.SpeedValues[i];
+  const bool secondary = m.SecondaryDataPresent;
+  for (int k = 1; k <= nb; ++k) {
+    const PointPair pair = pairs[k];
+    const double target = targets[k];
+    const double pr = pressureRatio[k];
+    const double hs = isentropicWork[k];
     double w = pair.p2 == 0 ? 0.2 * (target - 0.5) * (target - 0.5) * hs
                             : InterpolatedWork(m.MeasuredSpecificWork, i, pointBetas, np, pair, target, hs);
     w = LimitedWork(w, hs, pr);
     m.GridSpecificWork[i][k] = static_cast<float>(w);
-    if (m.SpeedValues[i] != 0) m.GridTorque[i][k] = static_cast<float>(w / m.SpeedValues[i]);
+    if (speed != 0) m.GridTorque[i][k] = static_cast<float>(w / speed);
     m.GridEfficiency[i][k] = static_cast<float>(hs / w);
 
-    if (m.SecondaryDataPresent) {
+    if (secondary) {
       const double pr2 = TwoPointValue(m.MeasuredPressureRatio2, i, pointBetas, pair, target);
       m.GridPressureRatio2[i][k] = static_cast<float>(pr2);
       m.GridBypassRatio[i][k] = static_cast<float>(TwoPointValue(m.MeasuredBypassRatio, i, pointBetas, pair, target));
@@ -162,6 +180,7 @@ void GridLineFromMeasuredPoints(MapModel& m, std::uint8_t line, const Parameter_
       m.GridEfficiency2[i][k] = static_cast<float>(hs2 / w2);
     }
   }
+  m.GridPointsPerLine[i] = static_cast<std::uint8_t>(nb);
 
   m.GridLineBuilt[i] = true;
   failed = false;

@@ -50,20 +50,27 @@ bool RangesMeet(double a, double b, double c, double d) {
   return !(std::max(a, b) < std::min(c, d) || std::max(c, d) < std::min(a, b));
 }
 
-// Polyline segments s0..s1-1 are the only ones whose pressure-ratio range
+// Polyline segments first..end-1 are the only ones whose pressure-ratio range
 // can meet y1..y2: the polyline rises strictly, so they follow one another.
 // All of them when it does not.
 struct SegmentRange {
   int first = 0, end = 0;
 };
 
-SegmentRange SegmentsNear(const SurgePolyline& p, int ns, bool rising, double y1, double y2) {
+// Finds the range by walking on from the previous segment's: the segments of
+// a grid line mostly move a step or two along the polyline.
+SegmentRange SegmentsNear(const SurgePolyline& p, int ns, bool rising, double y1, double y2, SegmentRange& from) {
   if (!rising) return {0, ns + 1};
   const double lo = std::min(y1, y2), hi = std::max(y1, y2);
-  // Segment s runs from Y[s] to Y[s + 1].
+  // Segment s runs from Y[s] to Y[s + 1]; first is the first whose upper end
+  // is not below lo, end the first whose lower end lies above hi.
   const auto* y = p.Y.data();
-  const int first = static_cast<int>(std::lower_bound(y + 1, y + ns + 2, lo) - (y + 1));
-  const int end = static_cast<int>(std::upper_bound(y, y + ns + 1, hi) - y);
+  int first = from.first, end = from.end;
+  while (first > 0 && !(y[first] < lo)) --first;
+  while (first <= ns && y[first + 1] < lo) ++first;
+  while (end > 0 && hi < y[end - 1]) --end;
+  while (end <= ns && !(hi < y[end])) ++end;
+  from = {first, end};
   return {first, std::max(first, end)};
 }
 
@@ -78,10 +85,13 @@ bool StrictlyRising(const SurgePolyline& p, int ns) {
 // boxes, so pairs whose boxes are apart are passed over.
 bool FindCrossing(const MapModel& m, int i, int ns, int nb, const SurgePolyline& p, bool rising, double tolerance,
                   double& xc, double& yc) {
+  SegmentRange walk{0, 0};
+  const auto &flow = m.GridMassFlow[i], &pressureRatio = m.GridPressureRatio[i];
+  double x2 = flow[1], y2 = pressureRatio[1];
   for (int k = 1; k < nb; ++k) {
-    const double x1 = m.GridMassFlow[i][k], y1 = m.GridPressureRatio[i][k];
-    const double x2 = m.GridMassFlow[i][k + 1], y2 = m.GridPressureRatio[i][k + 1];
-    const SegmentRange near = SegmentsNear(p, ns, rising, y1, y2);
+    const double x1 = x2, y1 = y2;
+    x2 = flow[k + 1], y2 = pressureRatio[k + 1];
+    const SegmentRange near = SegmentsNear(p, ns, rising, y1, y2, walk);
     for (int s = near.first; s < near.end; ++s) {
       if (!RangesMeet(x1, x2, p.X[s], p.X[s + 1]) || !RangesMeet(y1, y2, p.Y[s], p.Y[s + 1])) continue;
       double x = 0, y = 0;
@@ -112,6 +122,8 @@ bool IntersectSurgeLine(MapModel& m) {
   SurgePolyline polyline;
   bool ok = nb >= 2 && BuildSurgePolyline(m, ns, polyline);
   const bool rising = ok && StrictlyRising(polyline, ns);
+  std::array<double, MaxPoints + 1> betaOfLine{};
+  for (int k = 1; k <= nb; ++k) betaOfLine[k] = (k - 1) / static_cast<double>(nb - 1);
 
   for (int i = 1; i <= ns; ++i) {
     double xc = 0, yc = 0;
@@ -142,9 +154,9 @@ bool IntersectSurgeLine(MapModel& m) {
     // Second pressure ratio at the surge beta, between the bracketing beta lines.
     if (nb >= 2) {
       int k = 1;
-      while (k < nb && !((k - 1) / static_cast<double>(nb - 1) >= m.SurgeBeta[i])) ++k;
+      while (k < nb && !(betaOfLine[k] >= m.SurgeBeta[i])) ++k;
       if (k > 1) --k;
-      const double w = (m.SurgeBeta[i] - (k - 1) / static_cast<double>(nb - 1)) * (nb - 1);
+      const double w = (m.SurgeBeta[i] - betaOfLine[k]) * (nb - 1);
       const double lower = m.GridPressureRatio2[i][k];
       m.SurgePressureRatio2[i] = static_cast<float>(lower + (m.GridPressureRatio2[i][k + 1] - lower) * w);
     } else {

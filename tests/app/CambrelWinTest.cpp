@@ -60,6 +60,7 @@ class CambrelWinTest : public QObject {
   void cleanup() { QDir::setCurrent(startDir_); }
 
   void FormLayout();
+  void PictureDecodedOnceAtTheSizeShown();
   void WidgetsFollowTheCommandSwitches();
   void HistoryBlockOfTheFileMenu();
   void ExitAsksFirst();
@@ -155,6 +156,16 @@ void CambrelWinTest::ExitAsksFirst() {
   QFile history(w.programDir.filePath("HISTORY.HST"));
   QVERIFY(history.open(QIODevice::ReadOnly));
   QVERIFY(history.readLine() == QByteArray::fromStdString(name + "\r\n"));
+}
+
+void CambrelWinTest::PictureDecodedOnceAtTheSizeShown() {
+  MainWindow w;
+  const QPixmap created = w.win->Image1()->pixmap();
+  QCOMPARE(created.size(), w.win->Image1()->size());
+  w.win->show();
+  QVERIFY(QTest::qWaitForWindowExposed(w.win.get()));
+  QCOMPARE(w.win->Image1()->size(), created.size());
+  QCOMPARE(w.win->Image1()->pixmap().cacheKey(), created.cacheKey());
 }
 
 void CambrelWinTest::CommandsRunFromTheirButtons() {

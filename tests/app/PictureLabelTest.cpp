@@ -1,5 +1,6 @@
 // The main window's picture: decoded at the size it is shown at, decoded
-// anew when that size changes, and kept when its file has gone since.
+// anew when that size changes, and kept when its file has gone since; or
+// read on a worker thread and put in place when first needed.
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -35,6 +36,45 @@ class PictureLabelTest : public QObject {
     QCOMPARE(label.pixmap().size(), QSize(150, 90));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, label.ShowPicture(path));
     QCOMPARE(label.pixmap().size(), QSize(150, 90));
+  }
+
+  void pictureReadWhileTheProgramGoesOn() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("picture.jpg");
+    QImage source(400, 300, QImage::Format_RGB32);
+    source.fill(QColor(40, 200, 40));
+    QVERIFY(source.save(path));
+
+    // In place at the first paint, at the label's size then.
+    PictureLabel label;
+    label.resize(200, 120);
+    label.ShowPictureSoon(path);
+    QImage painted = label.grab().toImage();
+    QCOMPARE(label.pixmap().size(), QSize(200, 120));
+    QVERIFY(qAbs(qGreen(painted.pixel(100, 60)) - 200) < 8);
+
+    // A resize waits for it and reads it anew at the new size.
+    PictureLabel resized;
+    resized.resize(200, 120);
+    resized.ShowPictureSoon(path);
+    resized.show();
+    resized.resize(150, 90);
+    QCOMPARE(resized.pixmap().size(), QSize(150, 90));
+
+    // One that cannot be read leaves the picture shown before; one shown
+    // at once replaces one still being read.
+    label.ShowPictureSoon(dir.filePath("missing.jpg"));
+    label.WaitForPicture();
+    QCOMPARE(label.pixmap().size(), QSize(200, 120));
+    QVERIFY(qAbs(qGreen(label.pixmap().toImage().pixel(100, 60)) - 200) < 8);
+    QImage other(400, 300, QImage::Format_RGB32);
+    other.fill(QColor(40, 40, 200));
+    const QString otherPath = dir.filePath("other.jpg");
+    QVERIFY(other.save(otherPath));
+    label.ShowPictureSoon(path);
+    label.ShowPicture(otherPath);
+    label.WaitForPicture();
+    QVERIFY(qAbs(qBlue(label.grab().toImage().pixel(100, 60)) - 200) < 8);
   }
 };
 

@@ -107,6 +107,10 @@ void QtShellTest::StartUpCreatesEveryWindowOnce() {
     QCOMPARE(form->objectName().toStdString(), std::string(FormName(id)));
     QVERIFY(form->property("HelpContext").toInt() > 0);
   }
+  // No window not shown has drawn its pictures: none has set the shared
+  // marker colour or a heading that another window's picture shows.
+  QCOMPARE(program.Model().SymbolFillColor, 0x00FFFFu);  // yellow, as the start set it
+  QVERIFY(program.PlotSettings().DataPlotTitle2.empty());
   TSplashScreen* second = program.Forms().SplashScreen.get();
   QVERIFY(second && !second->isVisible());
   QCOMPARE(second->size(), QSize(418, 293));

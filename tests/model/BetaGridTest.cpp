@@ -358,23 +358,36 @@ TEST(ChoosePoints, NearestPointAndNearestPartnerFarEnoughAway) {
 }
 
 TEST(ChoosePoints, AgreesWithAScanOfEveryPoint) {
-  // Betas on a coarse lattice, so that ties and repeats are frequent.
-  std::uint32_t seed = 12345;
-  auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
-  for (int trial = 0; trial < 2000; ++trial) {
-    const int n = 1 + static_cast<int>(next() % 60);
-    Parameter_Values b{};
-    for (int j = 1; j <= n; ++j) b[j] = static_cast<float>(static_cast<int>(next() % 41) - 5) / 32.0f;
-    const SortedPointBetas sorted(b, n);
-    const double sep = 1.0 / (2.0 * (2 + next() % 59));
-    // Beta lines in order, backwards and at random: each pair depends on the
-    // target alone.
-    for (int step = 0; step < 99; ++step) {
-      const int k = step < 33 ? step : step < 66 ? 65 - step : static_cast<int>(next() % 33);
-      const double target = k / 32.0;
-      const PointPair want = PairByScan(b, n, target, sep), got = ChoosePoints(sorted, target, sep);
-      ASSERT_EQ(got.p1, want.p1) << trial << " " << target;
-      ASSERT_EQ(got.p2, want.p2) << trial << " " << target;
+  // Betas on a coarse lattice, so that ties and repeats are frequent; tiny,
+  // ordinary and large, and targets far beyond them, so that distances are
+  // exact or rounded (and then equal for different betas).
+  struct Scale {
+    double betas, offset;
+  };
+  for (const Scale scale : {Scale{1, 0}, Scale{0x1p-20, 0}, Scale{0x1p16, 0}, Scale{1, 0x1p50}}) {
+    std::uint32_t seed = 12345;
+    auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    for (int trial = 0; trial < 2000; ++trial) {
+      const int n = 1 + static_cast<int>(next() % 60);
+      Parameter_Values b{};
+      for (int j = 1; j <= n; ++j)
+        b[j] = static_cast<float>((static_cast<int>(next() % 41) - 5) / 32.0 * scale.betas);
+      const SortedPointBetas sorted(b, n);
+      const double sep = 1.0 / (2.0 * (2 + next() % 59)) * scale.betas;
+      // Beta lines in order, backwards and at random: each pair depends on the
+      // target alone.
+      for (int step = 0; step < 99; ++step) {
+        const int k = step < 33 ? step : step < 66 ? 65 - step : static_cast<int>(next() % 33);
+        const double target = k / 32.0 * scale.betas + scale.offset;
+        const PointPair want = PairByScan(b, n, target, sep), got = ChoosePoints(sorted, target, sep);
+        ASSERT_EQ(got.p1, want.p1) << trial << " " << target;
+        ASSERT_EQ(got.p2, want.p2) << trial << " " << target;
+        // Now and then another separation on the same betas.
+        if (step % 3 != 0) continue;
+        const PointPair wider = PairByScan(b, n, target, 3 * sep), gotWider = ChoosePoints(sorted, target, 3 * sep);
+        ASSERT_EQ(gotWider.p1, wider.p1) << trial << " " << target;
+        ASSERT_EQ(gotWider.p2, wider.p2) << trial << " " << target;
+      }
     }
   }
 }

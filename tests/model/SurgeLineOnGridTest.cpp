@@ -215,6 +215,23 @@ TEST(IntersectSurgeLine, CrossingOfTheSurgePolylineWithEachGridLine) {
   EXPECT_NE(m->SurgePointPressureRatio[2], 0.0f);
 }
 
+TEST(IntersectSurgeLine, AGridLineThatComesBackDownFindsItsCrossing) {
+  // Line 2 starts far above every surge point, then comes down across the
+  // surge line between its nodes 2 and 3.
+  auto m = SurgeGrid();
+  m->GridPressureRatio[2][1] = m->GridPressureRatio[2][2] = 10;
+  EXPECT_TRUE(IntersectSurgeLine(*m));
+  const double x2 = m->GridMassFlow[2][2], x3 = m->GridMassFlow[2][3], y3 = m->GridPressureRatio[2][3];
+  const double xc = m->SurgeFlow[2], yc = m->SurgePressureRatio[2];
+  EXPECT_GT(xc, x3);
+  EXPECT_LT(xc, x2);
+  EXPECT_NEAR(yc, y3 + (10 - y3) * (xc - x3) / (x2 - x3), 1e-4);
+  // On the surge line through the measured surge points of lines 1 and 2.
+  const double x1s = m->SurgePointFlow[1], y1s = m->SurgePointPressureRatio[1];
+  const double x2s = m->SurgePointFlow[2], y2s = m->SurgePointPressureRatio[2];
+  EXPECT_NEAR(yc, y1s + (y2s - y1s) * (xc - x1s) / (x2s - x1s), 1e-4);
+}
+
 TEST(IntersectSurgeLine, FallingSurgePressureRatioIsRaisedForTheSearchOnly) {
   auto m = SurgeGrid();
   m->SurgePointPressureRatio[2] = m->SurgePointPressureRatio[1] - 0.5f;

@@ -31,7 +31,6 @@ TEditTextOnAxes::TEditTextOnAxes(TAxisTexts& texts, MapModel& model, Prompter& p
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
   auto button = [this](const char* name, const char* caption, const char* hint) {
     auto* b = new QPushButton(QString::fromLatin1(caption), this);
@@ -83,6 +82,8 @@ void TEditTextOnAxes::ShowMemo() {
 
 void TEditTextOnAxes::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // The fixed font is looked up when the window is first shown, not at start.
+  if (!Memo1->testAttribute(Qt::WA_SetFont)) Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   FormActivate();
 }
 

@@ -14,9 +14,20 @@ void PaintBox::SetPainter(Painter painter) {
   Redraw();
 }
 
+void PaintBox::SetPainterForShow(Painter painter) {
+  painter_ = std::move(painter);
+  due_ = true;
+}
+
+const QImage& PaintBox::Image() {
+  if (due_) Redraw();
+  return image_;
+}
+
 void PaintBox::Redraw() {
   const QSize size = this->size().expandedTo(QSize(1, 1));
   if (image_.size() != size) image_ = QImage(size, QImage::Format_RGB32);
+  due_ = false;
   image_.fill(Qt::white);
   if (painter_) {
     QPainter painter(&image_);
@@ -28,7 +39,7 @@ void PaintBox::Redraw() {
 }
 
 void PaintBox::DrawOver(const std::function<void(DrawingSurface&)>& draw) {
-  if (image_.isNull()) Redraw();
+  if (due_ || image_.isNull()) Redraw();
   {
     QPainter painter(&image_);
     QtSurface surface(painter);
@@ -43,5 +54,9 @@ void PaintBox::paintEvent(QPaintEvent* event) {
 }
 
 void PaintBox::resizeEvent(QResizeEvent*) { Redraw(); }
+
+void PaintBox::showEvent(QShowEvent*) {
+  if (due_) Redraw();
+}
 
 }  // namespace cambrel

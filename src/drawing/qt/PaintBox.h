@@ -20,13 +20,19 @@ class PaintBox : public QWidget {
 
   explicit PaintBox(QWidget* parent = nullptr);
 
+  // Sets the painter and draws the picture now.
   void SetPainter(Painter painter);
+  // Sets the painter of a box not shown yet: the picture is drawn when the
+  // box is shown, or earlier when its image is asked for or drawn over. A
+  // window created at start draws nothing before it can be seen.
+  void SetPainterForShow(Painter painter);
   // Draws the picture anew and shows it.
   void Redraw();
   // Draws onto the picture as it stands (feedback) and shows the result.
   void DrawOver(const std::function<void(DrawingSurface&)>& draw);
 
-  const QImage& Image() const { return image_; }
+  // The picture; drawn first if it is still due.
+  const QImage& Image();
 
  signals:
   // After every full redraw, so the window can report drawing errors outside
@@ -36,10 +42,12 @@ class PaintBox : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   Painter painter_;
   QImage image_;
+  bool due_ = false;  // the picture has not been drawn since the painter was set
 };
 
 }  // namespace cambrel

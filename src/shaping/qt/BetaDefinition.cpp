@@ -138,8 +138,8 @@ TBetaDefinition::TBetaDefinition(MapModel& model, Prompter& prompts, WindowRunne
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   Splitter1->addWidget(PaintBox2);
   Splitter1->addWidget(PaintBox1);
-  PaintBox1->SetPainter([this](DrawingSurface& s, int w, int h) { logic_.DrawMap(s, w, h); });
-  PaintBox2->SetPainter([this](DrawingSurface& s, int w, int h) { logic_.DrawWorkCoefficient(s, w, h); });
+  PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawMap(s, w, h); });
+  PaintBox2->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawWorkCoefficient(s, w, h); });
   PaintBox1->installEventFilter(this);
   connect(PaintBox1, &PaintBox::redrawn, this, &TBetaDefinition::ShowDrawingErrors);
   connect(PaintBox2, &PaintBox::redrawn, this, &TBetaDefinition::ShowDrawingErrors);

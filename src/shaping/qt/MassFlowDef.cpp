@@ -67,7 +67,7 @@ PaintBox* Box(QWidget* parent, const char* name) {
   p->setObjectName(QString::fromLatin1(name));
   // The pictures of this box come with the analysis pages; until then it
   // stays empty.
-  p->SetPainter([](DrawingSurface&, int, int) {});
+  p->SetPainterForShow([](DrawingSurface&, int, int) {});
   return p;
 }
 
@@ -197,7 +197,7 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
   LeftHoricontalSplitter = Split(Qt::Vertical, VerticalSplitter, "LeftHoricontalSplitter");
   RightHrizontalSplitter = Split(Qt::Vertical, VerticalSplitter, "RightHrizontalSplitter");
   PaintBox1 = Box(LeftHoricontalSplitter, "PaintBox1");
-  PaintBox1->SetPainter([this](DrawingSurface& s, int w, int h) { logic_.DrawMapPicture(s, w, h, TLogFont{}); });
+  PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawMapPicture(s, w, h, TLogFont{}); });
   PaintBox2 = Box(nullptr, "PaintBox2");
   PaintBox3 = Box(nullptr, "PaintBox3");
   PaintBox4 = Box(nullptr, "PaintBox4");
@@ -215,7 +215,7 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
   auto* topLayout = new QVBoxLayout(top);
   topLayout->setContentsMargins(0, 0, 0, 0);
   PaintBox20 = Box(top, "PaintBox20");
-  PaintBox20->SetPainter([this](DrawingSurface& s, int w, int h) { logic_.DrawFlowPicture(s, w, h, TLogFont{}); });
+  PaintBox20->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawFlowPicture(s, w, h, TLogFont{}); });
   SpeedLbl = new QLabel(top);
   SpeedLbl->setObjectName(QStringLiteral("SpeedLbl"));
   SpeedTrackBar = new QSlider(Qt::Horizontal, top);

@@ -96,7 +96,7 @@ TReferenceInput::TReferenceInput(MapModel& model, Prompter& prompts, TPlotState&
 
   PaintBox1 = new PaintBox(this);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-  PaintBox1->SetPainter([this](DrawingSurface& s, int w, int h) { logic_.DrawMap(s, w, h); });
+  PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawMap(s, w, h); });
   PaintBox1->setMouseTracking(true);
   PaintBox1->installEventFilter(this);
 

@@ -40,10 +40,8 @@ TSurgeLineForm::TSurgeLineForm(MapModel& model, WindowRunner& windows, TPlotStat
   auto* top = new QHBoxLayout(Panel1);
   CloseBtn = new QPushButton(Panel1);
   CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
-  CloseBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   ScaleBtn = new QPushButton(Panel1);
   ScaleBtn->setObjectName(QStringLiteral("ScaleBtn"));
-  ScaleBtn->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   ScaleBtn->setToolTip(QStringLiteral("select scales"));
   top->addWidget(CloseBtn);
   top->addWidget(ScaleBtn);
@@ -53,7 +51,7 @@ TSurgeLineForm::TSurgeLineForm(MapModel& model, WindowRunner& windows, TPlotStat
 
   PaintBox1 = new PaintBox(this);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-  PaintBox1->SetPainter([this](DrawingSurface& s, int w, int h) { logic_.PaintSurgeLinePlot(s, w, h); });
+  PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.PaintSurgeLinePlot(s, w, h); });
   PaintBox1->installEventFilter(this);
 
   Panel2 = new QFrame(this);
@@ -91,6 +89,11 @@ void TSurgeLineForm::setVisible(bool visible) {
   const bool activating = visible && !isVisible();
   // The colour is kept before the first paint of the showing changes it.
   if (activating) logic_.FormActivate();
+  // The icons' pictures are read when the window is first shown.
+  if (activating && CloseBtn->icon().isNull()) {
+    CloseBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ScaleBtn->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  }
   QDialog::setVisible(visible);
   if (activating) {
     Tag = 0;

@@ -1,5 +1,6 @@
 // The axis-text dialog as the user meets it: the memo on opening, OK,
 // Cancel, Reset and the axis-text file.
+#include <QFontDatabase>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,6 +44,7 @@ class EditTextOnAxesTest : public QObject {
     QCOMPARE(dialog.MemoLines(), (Texts{"1: Corrected Flow", "2: Press Ratio", "3: Efficiency", "4: Spec. Work",
                                         "5: Speed", "6: Exit Corr Flow", " ", "7: Rel. Corr. Flow",
                                         "8: (P/P - 1)/(P/P,ref - 1)", "9: Rel. Efficiency"}));
+    QCOMPARE(dialog.Memo1->font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QCOMPARE(dialog.ResetBtn->toolTip(), QStringLiteral("reset to standard"));
     ReplaceMemoLine(dialog.Memo1, 1, QStringLiteral("2: Druckverh\u00E4ltnis"));
     QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);

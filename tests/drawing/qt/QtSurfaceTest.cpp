@@ -240,6 +240,37 @@ class QtSurfaceTest : public QObject {
     box.Redraw();  // the feedback is gone with the next full drawing
     QCOMPARE(QColor(box.Image().pixel(50, 10)), QColor(Qt::white));
   }
+
+  void paintBoxSetForShowDrawsOnceWhenFirstNeeded() {
+    int drawings = 0;
+    auto line = [&](DrawingSurface& s, int w, int h) {
+      ++drawings;
+      s.MoveTo(0, h / 2);
+      s.LineTo(w, h / 2);
+    };
+    PaintBox shown;
+    shown.resize(100, 80);
+    shown.SetPainterForShow(line);
+    QCOMPARE(drawings, 0);
+    shown.show();
+    QCOMPARE(drawings, 1);
+    QCOMPARE(QColor(shown.Image().pixel(50, 40)), QColor(Qt::black));
+    QCOMPARE(drawings, 1);
+
+    // Asked for, or drawn over, before it was ever shown.
+    PaintBox hidden, drawnOver;
+    for (PaintBox* box : {&hidden, &drawnOver}) {
+      box->resize(100, 80);
+      box->SetPainterForShow(line);
+    }
+    QCOMPARE(QColor(hidden.Image().pixel(50, 40)), QColor(Qt::black));
+    drawnOver.DrawOver([](DrawingSurface& s) {
+      s.MoveTo(50, 0);
+      s.LineTo(50, 10);
+    });
+    QCOMPARE(QColor(drawnOver.Image().pixel(10, 40)), QColor(Qt::black));
+    QCOMPARE(drawings, 3);
+  }
 };
 
 QTEST_MAIN(QtSurfaceTest)

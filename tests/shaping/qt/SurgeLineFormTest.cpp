@@ -62,6 +62,7 @@ void SurgeLineFormTest::OpensWithItsCaptionAndTitles() {
           QStringLiteral("Click on the surge point and move it along the speed line"));
   QCOMPARE(w.plotSettings.DataPlotTitle2, std::string("measured surge points are red"));
   QVERIFY(!w.form.Panel2->isVisible());
+  QVERIFY(!w.form.CloseBtn->icon().isNull() && !w.form.ScaleBtn->icon().isNull());
   QTest::mouseClick(w.form.CloseBtn, Qt::LeftButton);
   QCOMPARE(w.m.SymbolFillColor, 0x123456u);
 }
