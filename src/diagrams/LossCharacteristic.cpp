@@ -10,7 +10,7 @@
 #include "diagrams/InfoBox.h"
 #include "diagrams/MarkedLine.h"
 #include "diagrams/PictureLines.h"
-#include "diagrams/PointWorks.h"
+#include "diagrams/PointMemo.h"
 #include "diagrams/RedCurve.h"
 #include "drawing/core/Diagram.h"
 #include "model/Thermodynamics.h"
@@ -197,12 +197,25 @@ constexpr std::size_t GridSlot(int s, int j) { return static_cast<std::size_t>(s
 constexpr std::size_t MeasuredSlot(int s, int p) { return 61 * 61 + GridSlot(s, p); }
 constexpr std::size_t SurgeSlot(int s) { return 2 * 61 * 61 + static_cast<std::size_t>(s); }
 
-// The works of the variants measured against the min-loss point, kept from
-// one drawing to the next on the thread that draws.
+// Both works (at the efficiency and isentropic) of the points of the
+// variants measured against the min-loss point, by pressure ratio and
+// efficiency, kept from one drawing to the next on the thread that draws.
+using PointWorks = PointMemo<WorkSettings, 2, 2>;
+
 PointWorks& RememberedWorks(const MapModel& m) {
   thread_local PointWorks works(SurgeSlot(61));
-  works.Begin(m);
+  works.Begin(WorkSettingsOf(m));
   return works;
+}
+
+void Works(PointWorks& works, const MapModel& m, std::size_t slot, double pressureRatio, double eff, double& work,
+           double& isentropicWork) {
+  const auto& found = works.Of(slot, {pressureRatio, eff}, [&](const PointWorks::ArgumentList& a) {
+    PointWorks::ResultList r;
+    WorksFromPressureRatio(m, a[0], a[1], r[0], r[1]);
+    return r;
+  });
+  work = found[0], isentropicWork = found[1];
 }
 
 // LossPoint with the works of the point looked up where the variant reads them.
@@ -210,7 +223,7 @@ bool RememberedLossPoint(PointWorks& works, std::size_t slot, const MapModel& m,
                          const TLossInput& p, double& x, double& y) {
   double work = 0, isentropicWork = 0;
   if (UsesMinLoss(f.Variant))
-    works.Works(m, slot, p.PressureRatio, WorkEfficiency(f, p.Efficiency), work, isentropicWork);
+    Works(works, m, slot, p.PressureRatio, WorkEfficiency(f, p.Efficiency), work, isentropicWork);
   return LossPointOfWorks(m, f, speed, p, work, isentropicWork, x, y);
 }
 
@@ -280,8 +293,8 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
     shown[s] = true;
     if (!UsesMinLoss(f.Variant)) continue;
     for (int j = 1; j <= nb; ++j)
-      remembered.Works(m, GridSlot(s, j), gridPR[s][j], WorkEfficiency(f, gridEff[s][j]), (*works)[s][j],
-                       (*isentropicWorks)[s][j]);
+      Works(remembered, m, GridSlot(s, j), gridPR[s][j], WorkEfficiency(f, gridEff[s][j]), (*works)[s][j],
+            (*isentropicWorks)[s][j]);
     const TMinLossPoint p = MinLossOn(m, s, gridPR, gridWork, &(*isentropicWorks)[s]);
     shown[s] = p.Found;
     frames[s].MinLoss = p.MinLoss * f.Scales.Work;

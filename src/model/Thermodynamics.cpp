@@ -166,6 +166,10 @@ double AxialVelocityFromFlow(const MapModel& m, double W) {
   return std::isfinite(velocity) ? velocity : 0;
 }
 
+FlowSettings FlowSettingsOf(const MapModel& m) {
+  return {m.RefMach, m.RefMassFlow, m.GasGamma, m.GasR, m.InletTemperature, m.UnitsSI};
+}
+
 void AvoidUnityPressureRatio(double& pressureRatio) {
   if (std::abs(pressureRatio - 1.0) < 1e-6) pressureRatio = pressureRatio > 1.0 ? 1.000001 : 0.999999;
 }

@@ -48,6 +48,14 @@ double MachFromCorrectedFlow(const MapModel& m, double W);
 // That Mach number times the speed of sound at the static temperature, with
 // the sign of W: m/s in SI units, ft/s in US units.
 double AxialVelocityFromFlow(const MapModel& m, double W);
+// What those two read of the model besides the flow: under equal settings
+// equal flows give equal results.
+struct FlowSettings {
+  double RefMach = 0, RefMassFlow = 0, GasGamma = 0, GasR = 0, InletTemperature = 0;
+  bool UnitsSI = true;
+  bool operator==(const FlowSettings&) const = default;
+};
+FlowSettings FlowSettingsOf(const MapModel& m);
 
 // Moves a pressure ratio within 1e-6 of 1 to 1.000001 (above 1) or 0.999999.
 void AvoidUnityPressureRatio(double& pressureRatio);
