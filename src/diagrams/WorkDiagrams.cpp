@@ -93,7 +93,7 @@ void FillLines(const MapModel& m, bool overMach, PointFormula formula, bool grid
   for (int i = first; i <= last; ++i) {
     const int points = grid ? m.NumBetaLines : m.PointsPerSpeedLine[i];
     FillPictureLine(*out.X, *out.Y, out.Count, i, points, [&](int j, double& x, double& y) {
-      LinePoint p{flow[i][j], pr[i][j], work[i][j], m.SpeedValues[i]};
+      LinePoint p{flow[i][j], pr[i][j], work[i][j], m.SpeedValues[i], std::nullopt};
       if (velocities) {
         const std::size_t slot = (grid ? 0 : 61 * 61) + static_cast<std::size_t>(i) * 61 + j;
         p.AxialVelocity = velocities->Of(slot, {p.Flow}, [&](const PointVelocities::ArgumentList& a) {
@@ -208,7 +208,7 @@ void SpeedLinesPicture(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
 
   if (kind.ReferenceMarker && m.ShowReferencePoint && !m.RelativizedOutput) {
     double x = 0, y = 0;
-    if (kind.Formula(m, overMach, {m.RefMassFlow, m.RefPressureRatio, m.RefWork, m.RefSpeed}, x, y))
+    if (kind.Formula(m, overMach, {m.RefMassFlow, m.RefPressureRatio, m.RefWork, m.RefSpeed, std::nullopt}, x, y))
       DrawReferenceMarker(canvas, ps, m, overMach ? m.RefMach : x, y);
   }
 }
