@@ -129,22 +129,28 @@ SortedPointBetas::SortedPointBetas(const Parameter_Values& betas, int count) {
 
 namespace {
 
-// The pair of one target, walking on from where the last target of the walk
-// went.
-[[gnu::always_inline]] inline PointPair ChooseWalking(const SortedPointBetas::Entry* e, int n, bool exact,
-                                                      double target, double minSeparation,
-                                                      SortedPointBetas::Walk& walk) {
-  // Where the target goes among the betas: beta lines come in order, so a
-  // step or two on from the last one's place.
+// Where the target goes among the betas, walking on from where the last
+// target of the walk went: beta lines come in order, so a step or two.
+[[gnu::always_inline]] inline int PlaceOf(const SortedPointBetas::Entry* e, int n, double target,
+                                          SortedPointBetas::Walk& walk) {
   int place = std::clamp(walk.cursor, 0, n);
   while (place != n && e[place].beta < target) ++place;
   while (place != 0 && !(e[place - 1].beta < target)) --place;
   walk.cursor = place;
-  if (exact && SubtractsExactly(target))
-    return PairAround<true>(e, n, place, target, minSeparation, walk.runsOf, walk.runsSeparation, walk.belowEnd,
-                            walk.aboveBegin);
-  return PairAround<false>(e, n, place, target, minSeparation, walk.runsOf, walk.runsSeparation, walk.belowEnd,
-                           walk.aboveBegin);
+  return place;
+}
+
+template <bool Exact>
+[[gnu::always_inline]] inline PointPair ChooseWalking(const SortedPointBetas::Entry* e, int n, double target,
+                                                      double minSeparation, SortedPointBetas::Walk& walk) {
+  return PairAround<Exact>(e, n, PlaceOf(e, n, target, walk), target, minSeparation, walk.runsOf,
+                           walk.runsSeparation, walk.belowEnd, walk.aboveBegin);
+}
+
+PointPair ChooseWalking(const SortedPointBetas::Entry* e, int n, bool exact, double target, double minSeparation,
+                        SortedPointBetas::Walk& walk) {
+  if (exact && SubtractsExactly(target)) return ChooseWalking<true>(e, n, target, minSeparation, walk);
+  return ChooseWalking<false>(e, n, target, minSeparation, walk);
 }
 
 }  // namespace
@@ -159,11 +165,20 @@ bool ChoosePoints(const SortedPointBetas& sorted, const double* targets, int cou
   SortedPointBetas::Walk walk = sorted.walk_;
   const auto* e = sorted.entries_.data();
   const int n = sorted.count_;
-  const bool exact = sorted.exact_;
+  bool exact = sorted.exact_;
+  for (int k = 0; k < count && exact; ++k) exact = SubtractsExactly(targets[k]);
   bool chosen = true;
-  for (int k = 0; k < count && chosen; ++k) {
-    pairs[k] = ChooseWalking(e, n, exact, targets[k], minSeparation, walk);
-    chosen = pairs[k].p1 != 0;
+  // Mostly every distance is exact, and the test is made once for the line.
+  if (exact) {
+    for (int k = 0; k < count && chosen; ++k) {
+      pairs[k] = ChooseWalking<true>(e, n, targets[k], minSeparation, walk);
+      chosen = pairs[k].p1 != 0;
+    }
+  } else {
+    for (int k = 0; k < count && chosen; ++k) {
+      pairs[k] = ChooseWalking(e, n, sorted.exact_, targets[k], minSeparation, walk);
+      chosen = pairs[k].p1 != 0;
+    }
   }
   sorted.walk_ = walk;
   return chosen;
