@@ -103,7 +103,7 @@ void GridLineFromMeasuredPoints(MapModel& m, std::uint8_t line, const Parameter_
   const double minSeparation = 1.0 / (2.0 * nb);
   // The model's matrices are floats like many of its settings, so the
   // compiler reloads every setting after each store: read them once.
-  std::array<double, MaxPoints + 1> betaOf{}, targets{};
+  std::array<double, MaxPoints + 1> betaOf, targets;  // [1..nb] are set and read
   for (int k = 1; k <= nb; ++k) betaOf[k] = (k - 1) / static_cast<double>(nb - 1), targets[k] = m.BetaValues[k];
   std::array<PointPair, MaxPoints + 1> pairs;
   const SortedPointBetas sorted(pointBetas, np);
