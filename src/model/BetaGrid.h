@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "model/MapModel.h"
 
@@ -71,6 +72,7 @@ class SortedPointBetas {
   std::array<Entry, MaxPoints> entries_;
   int count_ = 0;
   bool exact_ = true;  // every beta a float whose distance to a target can be exact
+  double leastGap_ = std::numeric_limits<double>::infinity();  // between neighbouring betas
   mutable Walk walk_;
 };
 

@@ -109,6 +109,20 @@ template <bool Exact, typename Entry>
   return pair;
 }
 
+// PairAround where every distance is exact and neighbouring betas lie more
+// than the separation apart: the runs far enough from the nearest begin at
+// its neighbours, so the partner is the nearer of those two.
+template <typename Entry>
+[[gnu::always_inline]] inline PointPair PairOfNeighbours(const Entry* e, int n, int place, double target) {
+  PointPair pair;
+  const Nearest nearest = NearestExactly(e, 0, n, place, target);
+  pair.p1 = nearest.point;
+  if (pair.p1 == 0) return pair;
+  const int at = nearest.index;
+  pair.p2 = Nearer(NearestExactly(e, 0, at, at, target), NearestExactly(e, at + 1, n, at + 1, target)).point;
+  return pair;
+}
+
 }  // namespace
 
 SortedPointBetas::SortedPointBetas(const Parameter_Values& betas, int count) {
@@ -122,9 +136,11 @@ SortedPointBetas::SortedPointBetas(const Parameter_Values& betas, int count) {
     entries_[at] = entry;
     exact_ = exact_ && SubtractsExactly(entry.beta);
   }
-  for (int at = 0; at < count_; ++at)
+  for (int at = 0; at < count_; ++at) {
     entries_[at].sameBetaFrom =
         at > 0 && entries_[at - 1].beta == entries_[at].beta ? entries_[at - 1].sameBetaFrom : at;
+    if (at > 0) leastGap_ = std::min(leastGap_, entries_[at].beta - entries_[at - 1].beta);
+  }
 }
 
 namespace {
@@ -168,8 +184,15 @@ bool ChoosePoints(const SortedPointBetas& sorted, const double* targets, int cou
   bool exact = sorted.exact_;
   for (int k = 0; k < count && exact; ++k) exact = SubtractsExactly(targets[k]);
   bool chosen = true;
-  // Mostly every distance is exact, and the test is made once for the line.
-  if (exact) {
+  // Mostly every distance is exact, and the test is made once for the line;
+  // mostly, too, the measured points lie further apart than the separation.
+  if (exact && sorted.leastGap_ > minSeparation) {
+    for (int k = 0; k < count && chosen; ++k) {
+      const double target = targets[k];
+      pairs[k] = PairOfNeighbours(e, n, PlaceOf(e, n, target, walk), target);
+      chosen = pairs[k].p1 != 0;
+    }
+  } else if (exact) {
     for (int k = 0; k < count && chosen; ++k) {
       pairs[k] = ChooseWalking<true>(e, n, targets[k], minSeparation, walk);
       chosen = pairs[k].p1 != 0;
