@@ -1,16 +1,17 @@
 #pragma once
 // What the benchmarks of the interactive path share: one frame into a
 // 1600 x 1000 image through a painter and a surface, and the floor every
-// frame pays (clearing the image that way), measured once per run; a
-// benchmark's time as ratios to both.
+// frame pays (clearing an image that way), measured alternately with the
+// work in the same run; a benchmark's time as a ratio to the floor's and as
+// a share of a display frame.
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
-#include <chrono>
 #include <functional>
 
+#include "FloorRatio.h"
 #include "drawing/qt/QtSurface.h"
 
 namespace benchframe {
@@ -31,37 +32,28 @@ inline void Frame(QImage& image, bool antialias, const std::function<void(cambre
   benchmark::DoNotOptimize(image.bits());
 }
 
-inline double FloorSeconds() {
-  static const double floor = [] {
-    QImage image(Width, Height, QImage::Format_RGB32);
-    constexpr int runs = 200;
-    const auto start = std::chrono::steady_clock::now();
-    for (int k = 0; k < runs; ++k) Frame(image, false, [](cambrel::DrawingSurface&) {});
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
-  }();
-  return floor;
-}
-
-// Sets the counters floor_ratio (the time per iteration since start over the
-// floor's) and frame_share (over a display frame's).
-inline void ReportAgainstFloor(benchmark::State& state, std::chrono::steady_clock::time_point start) {
-  const double each =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
-  state.counters["floor_ratio"] = each / FloorSeconds();
-  state.counters["frame_share"] = each / FrameSeconds;
+// Runs `iteration` once per benchmark iteration, each followed by one floor
+// frame into an image of its own (so a picture drawn over stays as it is).
+// Counters: floor_us, ratio (the work's time over the floor's) and
+// frame_share. Register the benchmark with UseManualTime.
+template <typename Iteration>
+void MeasureAgainstFrameFloor(benchmark::State& state, Iteration&& iteration) {
+  QImage floorImage(Width, Height, QImage::Format_RGB32);
+  cambrel::MeasureAgainstFloor(state, iteration,
+                               [&] { Frame(floorImage, false, [](cambrel::DrawingSurface&) {}); });
+  if (state.counters.count("ratio") != 0)
+    state.counters["frame_share"] =
+        state.counters["ratio"].value * state.counters["floor_us"].value * 1e-6 / FrameSeconds;
 }
 
 // Draws one frame per iteration and reports it against the floor.
 inline void MeasureFrames(benchmark::State& state, bool antialias,
                           const std::function<void(cambrel::DrawingSurface&)>& draw) {
   QImage image(Width, Height, QImage::Format_RGB32);
-  FloorSeconds();
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) Frame(image, antialias, draw);
-  ReportAgainstFloor(state, start);
+  MeasureAgainstFrameFloor(state, [&] { Frame(image, antialias, draw); });
 }
 
-// The floor itself as a benchmark: clearing the image through painter and surface.
+// The floor itself as a benchmark (its ratio near 1 shows the noise of the run).
 inline void MeasureFloor(benchmark::State& state) {
   MeasureFrames(state, false, [](cambrel::DrawingSurface&) {});
 }

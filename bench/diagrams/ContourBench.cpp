@@ -10,7 +10,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -86,7 +85,7 @@ void Measure(benchmark::State& state, bool antialias, const std::function<void(D
 }
 
 void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
-BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_EfficiencyContours(benchmark::State& state) {
   Measure(state, false, [](DrawingSurface& s, Scene& c) {
@@ -94,7 +93,7 @@ void BM_EfficiencyContours(benchmark::State& state) {
     DrawEfficiencyContours(s, c.ps, *c.m, c.args);
   });
 }
-BENCHMARK(BM_EfficiencyContours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EfficiencyContours)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_WorkCoefficientContours(benchmark::State& state) {
   Measure(state, false, [](DrawingSurface& s, Scene& c) {
@@ -102,7 +101,7 @@ void BM_WorkCoefficientContours(benchmark::State& state) {
     DrawWorkCoefficientContours(s, c.ps, *c.m, c.args);
   });
 }
-BENCHMARK(BM_WorkCoefficientContours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkCoefficientContours)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ExitFlowContours(benchmark::State& state) {
   Measure(state, false, [](DrawingSurface& s, Scene& c) {
@@ -110,7 +109,7 @@ void BM_ExitFlowContours(benchmark::State& state) {
     DrawExitFlowContours(s, c.ps, *c.m, c.args);
   });
 }
-BENCHMARK(BM_ExitFlowContours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExitFlowContours)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The anti-aliased families with the layer's state of a screen picture.
 template <ContourLevelList (*Family)(GDIGraphics&, const MapModel&, const TContourArgs&)>
@@ -124,13 +123,13 @@ void GDIFamily(benchmark::State& state, bool efficiency) {
 }
 
 void BM_GDIEfficiencyContours(benchmark::State& state) { GDIFamily<GDIDrawEfficiencyContours>(state, true); }
-BENCHMARK(BM_GDIEfficiencyContours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GDIEfficiencyContours)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_GDIWorkCoefficientContours(benchmark::State& state) {
   GDIFamily<GDIDrawWorkCoefficientContours>(state, false);
 }
-BENCHMARK(BM_GDIWorkCoefficientContours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GDIWorkCoefficientContours)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_GDIExitFlowContours(benchmark::State& state) { GDIFamily<GDIDrawExitFlowContours>(state, false); }
-BENCHMARK(BM_GDIExitFlowContours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GDIExitFlowContours)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The map as a smoothing window redraws it while the mouse drags.
 TContourMapArgs MapArgs(Scene& c) {
@@ -154,7 +153,7 @@ void BM_ContourMapDiagram(benchmark::State& state) {
     ContourMapDiagram(s, c.ps, *c.m, box, a);
   });
 }
-BENCHMARK(BM_ContourMapDiagram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContourMapDiagram)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_GDIContourMap(benchmark::State& state) {
   Measure(state, true, [](DrawingSurface& s, Scene& c) {
@@ -172,6 +171,6 @@ void BM_GDIContourMap(benchmark::State& state) {
     GDIContourMap(g, *c.m, a);
   });
 }
-BENCHMARK(BM_GDIContourMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GDIContourMap)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

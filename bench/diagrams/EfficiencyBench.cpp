@@ -71,16 +71,16 @@ void Drag(benchmark::State& state, bool overCoefficient, std::uint8_t current, s
 }
 
 void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
-BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_EfficiencyOverFlowCoefficientCurrentLine(benchmark::State& state) { Drag(state, true, 30); }
-BENCHMARK(BM_EfficiencyOverFlowCoefficientCurrentLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EfficiencyOverFlowCoefficientCurrentLine)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The window's own range: the current line between its neighbours.
 void BM_EfficiencyOverFlowCoefficientNeighbours(benchmark::State& state) { Drag(state, true, 30, 29, 31); }
-BENCHMARK(BM_EfficiencyOverFlowCoefficientNeighbours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EfficiencyOverFlowCoefficientNeighbours)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_EfficiencyOverFlow(benchmark::State& state) { Drag(state, false, 0); }
-BENCHMARK(BM_EfficiencyOverFlow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EfficiencyOverFlow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

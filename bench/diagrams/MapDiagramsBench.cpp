@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -86,28 +85,26 @@ void Measure(benchmark::State& state, const std::function<void(DrawingSurface&, 
   Scene scene;
   QImage image(benchframe::Width, benchframe::Height, QImage::Format_RGB32);
   benchframe::Frame(image, false, [&](DrawingSurface& s) { draw(s, scene); });
-  benchframe::FloorSeconds();
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchframe::Frame(image, false, [&](DrawingSurface& s) { draw(s, scene); });
-  benchframe::ReportAgainstFloor(state, start);
+  benchframe::MeasureAgainstFrameFloor(
+      state, [&] { benchframe::Frame(image, false, [&](DrawingSurface& s) { draw(s, scene); }); });
 }
 
 void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
-BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LossCharacteristic1(benchmark::State& state) {
   Measure(state, [](DrawingSurface& s, Scene& c) {
     LossCharacteristicDiagram(s, c.ps, *c.m, c.texts, c.args, RequestedRanges(c.ps), c.box);
   });
 }
-BENCHMARK(BM_LossCharacteristic1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LossCharacteristic1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_WorkFlowCoefficient(benchmark::State& state) {
   Measure(state, [](DrawingSurface& s, Scene& c) {
     WorkFlowCoefficientDiagram(s, c.ps, *c.m, c.texts, c.args, {});
   });
 }
-BENCHMARK(BM_WorkFlowCoefficient)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkFlowCoefficient)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ConstantWorkCoefficientLines(benchmark::State& state) {
   Measure(state, [](DrawingSurface& s, Scene& c) {
@@ -118,6 +115,6 @@ void BM_ConstantWorkCoefficientLines(benchmark::State& state) {
     ConstantWorkCoefficientLinesDiagram(s, c.ps, *c.m, c.texts, a, RequestedRanges(c.ps));
   });
 }
-BENCHMARK(BM_ConstantWorkCoefficientLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConstantWorkCoefficientLines)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

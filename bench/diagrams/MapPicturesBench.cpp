@@ -1,7 +1,6 @@
 // The cycle overlay of 60 points on both layers, the cycle-deviations
 // picture and the work and coefficient pictures over a 60 x 60 map, each as a ratio to the frame floor of the run
 // and as a share of a display frame.
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,14 +70,14 @@ void Measure(benchmark::State& state, bool antialias, const std::function<void(D
 void BM_CycleOverlay(benchmark::State& state) {
   Measure(state, false, [](DrawingSurface& s, CycleScene& c) { DrawCycleDataPoints(s, c.ps, *c.m, {.Code = 1}); });
 }
-BENCHMARK(BM_CycleOverlay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CycleOverlay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Work over flow of the current line: the flow at each point's stored beta.
 void BM_CycleOverlayOfTheCurrentLine(benchmark::State& state) {
   Measure(state, false,
           [](DrawingSurface& s, CycleScene& c) { DrawCycleDataPoints(s, c.ps, *c.m, {.Code = 102}); });
 }
-BENCHMARK(BM_CycleOverlayOfTheCurrentLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CycleOverlayOfTheCurrentLine)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_GDICycleOverlay(benchmark::State& state) {
   Measure(state, true, [](DrawingSurface& s, CycleScene& c) {
@@ -87,7 +86,7 @@ void BM_GDICycleOverlay(benchmark::State& state) {
     GDIDrawCycleDataPoints(g, *c.m, {.Code = 1});
   });
 }
-BENCHMARK(BM_GDICycleOverlay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GDICycleOverlay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_CycleDeviationsDiagram(benchmark::State& state) {
   Measure(state, false, [](DrawingSurface& s, CycleScene& c) {
@@ -95,7 +94,7 @@ void BM_CycleDeviationsDiagram(benchmark::State& state) {
                            {.Right = benchframe::Width, .Bottom = benchframe::Height, .CurrentLine = 30});
   });
 }
-BENCHMARK(BM_CycleDeviationsDiagram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CycleDeviationsDiagram)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A first drawing of all 60 lines, measured points and grid curves.
 template <void (*Picture)(DrawingSurface&, TPlotState&, const MapModel&, const TAxisTexts&, const TMapPictureArgs&,
@@ -111,12 +110,12 @@ void WorkPicture(benchmark::State& state) {
   });
 }
 void BM_WorkOverFlow(benchmark::State& state) { WorkPicture<WorkOverFlowDiagram>(state); }
-BENCHMARK(BM_WorkOverFlow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkOverFlow)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_WorkOverPressureRatio(benchmark::State& state) { WorkPicture<WorkOverPressureRatioDiagram>(state); }
-BENCHMARK(BM_WorkOverPressureRatio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkOverPressureRatio)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_PressureRiseCoefficient(benchmark::State& state) { WorkPicture<PressureRiseCoefficientDiagram>(state); }
-BENCHMARK(BM_PressureRiseCoefficient)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PressureRiseCoefficient)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_TorqueCoefficient(benchmark::State& state) { WorkPicture<TorqueCoefficientDiagram>(state); }
-BENCHMARK(BM_TorqueCoefficient)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TorqueCoefficient)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -24,7 +23,6 @@ using namespace cambrel;
 
 namespace {
 
-using benchframe::FloorSeconds;
 using benchframe::Height;
 using benchframe::Width;
 
@@ -44,7 +42,7 @@ struct Window {
 };
 
 void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
-BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Press on the upper right handle, release 20 pixels off (up and down in
 // turn), refit and redraw the whole map.
@@ -53,19 +51,16 @@ void BM_HandleDrop(benchmark::State& state) {
   QImage image(Width, Height, QImage::Format_RGB32);
   benchframe::Frame(image, false, [&](DrawingSurface& s) { w.logic.DrawMap(s, Width, Height); });
   w.logic.Redrawn();
-  FloorSeconds();
   int step = 20;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  benchframe::MeasureAgainstFrameFloor(state, [&] {
     const TPoint h = w.logic.Handles[5];
     w.logic.MouseDown(h.x, h.y);
     w.logic.MouseUp(h.x, h.y - step, Width, Height);
     step = -step;
     benchframe::Frame(image, false, [&](DrawingSurface& s) { w.logic.DrawMap(s, Width, Height); });
-  }
-  benchframe::ReportAgainstFloor(state, start);
+  });
 }
-BENCHMARK(BM_HandleDrop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandleDrop)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One mouse move of a drag: the handle's rectangle erased and drawn anew in
 // the not-XOR mode over the picture as it stands.
@@ -75,16 +70,13 @@ void BM_DragFeedback(benchmark::State& state) {
   benchframe::Frame(image, false, [&](DrawingSurface& s) { w.logic.DrawMap(s, Width, Height); });
   const TPoint h = w.logic.Handles[5];
   w.logic.MouseDown(h.x, h.y);
-  FloorSeconds();
   int y = h.y;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  benchframe::MeasureAgainstFrameFloor(state, [&] {
     y = y == h.y ? h.y - 1 : h.y;
     benchframe::Frame(image, false, [&](DrawingSurface& s) { w.logic.MouseMoveFeedback(s, h.x, y); }, false);
-  }
-  benchframe::ReportAgainstFloor(state, start);
+  });
 }
-BENCHMARK(BM_DragFeedback)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragFeedback)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The grid of 60 lines on 60 beta lines built from the measured points; with
 // true air properties, and with the ideal gas (without the iteration of the
@@ -92,14 +84,11 @@ BENCHMARK(BM_DragFeedback)->Unit(benchmark::kMicrosecond);
 void BM_InitializeSmoothData(benchmark::State& state) {
   Window w;
   w.m->IdealGasMode = state.range(0) == 1;
-  FloorSeconds();
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  benchframe::MeasureAgainstFrameFloor(state, [&] {
     w.m->SmoothDataPresent = false;
     benchmark::DoNotOptimize(InitializeSmoothData(*w.m, w.prompts).Built);
-  }
-  benchframe::ReportAgainstFloor(state, start);
+  });
 }
-BENCHMARK(BM_InitializeSmoothData)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InitializeSmoothData)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

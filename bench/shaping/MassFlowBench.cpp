@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <chrono>
 #include <memory>
 
 #include "../FrameTiming.h"
@@ -21,7 +20,6 @@ using namespace cambrel;
 
 namespace {
 
-using benchframe::FloorSeconds;
 using benchframe::Height;
 using benchframe::Width;
 
@@ -56,7 +54,7 @@ struct Window {
 };
 
 void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
-BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // "Polynom of Order" with the deviations table shown; the line is put back
 // (without a redraw) before the next click.
@@ -65,31 +63,25 @@ void BM_SmoothClick(benchmark::State& state) {
   if (w.logic.Tag != 0) state.SkipWithError("the grid was not built");
   w.logic.EnterWorkingMode();
   w.logic.DeviationsBtnClick(w.draw);
-  FloorSeconds();
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  benchframe::MeasureAgainstFrameFloor(state, [&] {
     w.logic.SmoothBtnClick(w.draw);
     UndoSmoothing(w.m, w.m.CurrentSpeedLine, SmoothedQuantity::Flow);
-  }
-  benchframe::ReportAgainstFloor(state, start);
+  });
   if (!w.prompts.Texts().empty()) state.SkipWithError(w.prompts.Texts().front().c_str());
 }
-BENCHMARK(BM_SmoothClick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmoothClick)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The speed track bar moved by one step on page 2, back and forth.
 void BM_SpeedTrackStep(benchmark::State& state) {
   Window w;
   w.logic.ActivePage = 2;
   w.logic.TabSetClick(w.draw);
-  FloorSeconds();
   int position = 10;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  benchframe::MeasureAgainstFrameFloor(state, [&] {
     w.logic.SpeedTrackBarChange(position, w.draw);
     position = position == 10 ? 11 : 10;
-  }
-  benchframe::ReportAgainstFloor(state, start);
+  });
 }
-BENCHMARK(BM_SpeedTrackStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeedTrackStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <chrono>
 
 #include "../FrameTiming.h"
 #include "SixtyLines.h"
@@ -23,7 +22,6 @@ using namespace cambrel;
 
 namespace {
 
-using benchframe::FloorSeconds;
 using benchframe::Height;
 using benchframe::Width;
 
@@ -56,37 +54,31 @@ struct Reference {
 };
 
 void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
-BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PickMove(benchmark::State& state) {
   Reference r;
   r.logic.ReadBtnClick();
   const TPoint at = r.Middle();
-  FloorSeconds();
   int dx = 3;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  benchframe::MeasureAgainstFrameFloor(state, [&] {
     dx = -dx;
     benchframe::Frame(r.image, false, [&](DrawingSurface& s) { r.logic.PickMove(s, at.x + dx, at.y - 2); }, false);
-  }
-  benchframe::ReportAgainstFloor(state, start);
+  });
 }
-BENCHMARK(BM_PickMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PickMove)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ReferenceRelease(benchmark::State& state) {
   Reference r;
   const TPoint at = r.Middle();
-  FloorSeconds();
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  benchframe::MeasureAgainstFrameFloor(state, [&] {
     r.logic.ReadBtnClick();
     benchframe::Frame(r.image, false, [&](DrawingSurface& s) { r.logic.PickMove(s, at.x, at.y); }, false);
     r.logic.MouseUp();
     r.Draw();
-  }
-  benchframe::ReportAgainstFloor(state, start);
+  });
 }
-BENCHMARK(BM_ReferenceRelease)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceRelease)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SurgeDrop(benchmark::State& state) {
   auto m = GridMap();
@@ -99,18 +91,15 @@ void BM_SurgeDrop(benchmark::State& state) {
   QImage image(Width, Height, QImage::Format_RGB32);
   auto paint = [&] { benchframe::Frame(image, false, [&](DrawingSurface& s) { logic.PaintSurgeLinePlot(s, Width, Height); }); };
   paint();
-  FloorSeconds();
   int dy = 6;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  benchframe::MeasureAgainstFrameFloor(state, [&] {
     const TPoint p = logic.p[30];
     logic.MouseDown(p.x, p.y);
     dy = -dy;
     logic.MouseUp(p.x, p.y + dy, true);
     paint();
-  }
-  benchframe::ReportAgainstFloor(state, start);
+  });
 }
-BENCHMARK(BM_SurgeDrop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurgeDrop)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

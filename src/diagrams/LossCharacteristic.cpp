@@ -10,6 +10,7 @@
 #include "diagrams/InfoBox.h"
 #include "diagrams/MarkedLine.h"
 #include "diagrams/PictureLines.h"
+#include "diagrams/PointMemo.h"
 #include "diagrams/RedCurve.h"
 #include "drawing/core/Diagram.h"
 #include "model/Thermodynamics.h"
@@ -190,6 +191,42 @@ bool LossPointOfWorks(const MapModel& m, const TLossFrame& f, double speed, cons
   return std::isfinite(x) && std::isfinite(y);
 }
 
+// The places of the remembered works: the grid points, the measured points
+// and the surge points of every line.
+constexpr std::size_t GridSlot(int s, int j) { return static_cast<std::size_t>(s) * 61 + j; }
+constexpr std::size_t MeasuredSlot(int s, int p) { return 61 * 61 + GridSlot(s, p); }
+constexpr std::size_t SurgeSlot(int s) { return 2 * 61 * 61 + static_cast<std::size_t>(s); }
+
+// Both works (at the efficiency and isentropic) of the points of the
+// variants measured against the min-loss point, by pressure ratio and
+// efficiency, kept from one drawing to the next on the thread that draws.
+using PointWorks = PointMemo<WorkSettings, 2, 2>;
+
+PointWorks& RememberedWorks(const MapModel& m) {
+  thread_local PointWorks works(SurgeSlot(61));
+  works.Begin(WorkSettingsOf(m));
+  return works;
+}
+
+void Works(PointWorks& works, const MapModel& m, std::size_t slot, double pressureRatio, double eff, double& work,
+           double& isentropicWork) {
+  const auto& found = works.Of(slot, {pressureRatio, eff}, [&](const PointWorks::ArgumentList& a) {
+    PointWorks::ResultList r;
+    WorksFromPressureRatio(m, a[0], a[1], r[0], r[1]);
+    return r;
+  });
+  work = found[0], isentropicWork = found[1];
+}
+
+// LossPoint with the works of the point looked up where the variant reads them.
+bool RememberedLossPoint(PointWorks& works, std::size_t slot, const MapModel& m, const TLossFrame& f, double speed,
+                         const TLossInput& p, double& x, double& y) {
+  double work = 0, isentropicWork = 0;
+  if (UsesMinLoss(f.Variant))
+    Works(works, m, slot, p.PressureRatio, WorkEfficiency(f, p.Efficiency), work, isentropicWork);
+  return LossPointOfWorks(m, f, speed, p, work, isentropicWork, x, y);
+}
+
 }  // namespace
 
 bool LossPoint(const MapModel& m, const TLossFrame& f, double speed, const TLossInput& p, double& x, double& y) {
@@ -247,6 +284,7 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
   const TMapMatrix& gridWork = f.Primary ? m.GridSpecificWork : m.GridSpecificWork2;
   auto works = std::make_unique<std::array<DoubleArray61, 61>>();
   auto isentropicWorks = std::make_unique<std::array<DoubleArray61, 61>>();
+  PointWorks& remembered = RememberedWorks(m);
   std::array<TLossFrame, 61> frames;
   True_or_false shown{};
   for (int s = 1; s <= ns; ++s) {
@@ -255,8 +293,8 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
     shown[s] = true;
     if (!UsesMinLoss(f.Variant)) continue;
     for (int j = 1; j <= nb; ++j)
-      WorksFromPressureRatio(m, gridPR[s][j], WorkEfficiency(f, gridEff[s][j]), (*works)[s][j],
-                             (*isentropicWorks)[s][j]);
+      Works(remembered, m, GridSlot(s, j), gridPR[s][j], WorkEfficiency(f, gridEff[s][j]), (*works)[s][j],
+            (*isentropicWorks)[s][j]);
     const TMinLossPoint p = MinLossOn(m, s, gridPR, gridWork, &(*isentropicWorks)[s]);
     shown[s] = p.Found;
     frames[s].MinLoss = p.MinLoss * f.Scales.Work;
@@ -287,7 +325,9 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
       if (!shown[s]) continue;
       for (int p = 1; p <= std::min<int>(m.PointsPerSpeedLine[s], MaxPoints); ++p) {
         double px = 0, py = 0;
-        if (!LossPoint(m, frames[s], m.SpeedValues[s], measured(s, p), px, py)) continue;
+        if (!RememberedLossPoint(remembered, MeasuredSlot(s, p), m, frames[s], m.SpeedValues[s], measured(s, p), px,
+                                 py))
+          continue;
         a.XMin = std::min(a.XMin, px), a.XMax = std::max(a.XMax, px);
         a.YMin = std::min(a.YMin, py), a.YMax = std::max(a.YMax, py);
       }
@@ -300,7 +340,8 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
   for (int s = first; s <= last; ++s) {
     double px = Nan, py = Nan;
     const TLossInput p{m.SurgeFlow[s], (*src.surgePR)[s], (*src.surgeEff)[s], (*src.surgeWork)[s], m.SurgeBeta[s]};
-    if (!shown[s] || !LossPoint(m, frames[s], m.SpeedValues[s], p, px, py)) px = py = Nan;
+    if (!shown[s] || !RememberedLossPoint(remembered, SurgeSlot(s), m, frames[s], m.SpeedValues[s], p, px, py))
+      px = py = Nan;
     surgeX[s] = static_cast<float>(px);
     surgeY[s] = static_cast<float>(py);
   }
@@ -316,7 +357,8 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
     if (!shown[s]) continue;
     FillPictureLine(*x, *y, pointCounts, s, m.PointsPerSpeedLine[s], [&](int p, double& px, double& py) {
       const TLossInput in = measured(s, p);
-      return !MissingEfficiencyHidden(f, in.Efficiency) && LossPoint(m, frames[s], m.SpeedValues[s], in, px, py);
+      return !MissingEfficiencyHidden(f, in.Efficiency) &&
+             RememberedLossPoint(remembered, MeasuredSlot(s, p), m, frames[s], m.SpeedValues[s], in, px, py);
     });
   }
   a.PointCount = pointCounts;

@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "diagrams/PictureArgs.h"
 #include "diagrams/PictureLines.h"
+#include "diagrams/PointMemo.h"
 #include "diagrams/ValueRanges.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/Lines.h"
@@ -20,10 +22,30 @@ namespace {
 
 bool Finite(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
 
-// One point of a speed line as the four pictures read it.
+// One point of a speed line as the four pictures read it; the axial
+// velocity of its flow where already known.
 struct LinePoint {
   double Flow = 0, PressureRatio = 0, Work = 0, Speed = 0;
+  std::optional<double> AxialVelocity;
 };
+
+double AxialVelocityOf(const MapModel& m, const LinePoint& p) {
+  return p.AxialVelocity ? *p.AxialVelocity : AxialVelocityFromFlow(m, p.Flow);
+}
+
+bool PressureRiseCoefficientOf(double vax, double flow, double pressureRatio, double speed, double& x, double& y) {
+  if (flow == 0 || vax == 0) return false;
+  x = speed / vax;
+  y = (pressureRatio - 1) / (flow * flow);
+  return Finite(x, y);
+}
+
+bool TorqueCoefficientOf(double vax, double flow, double work, double speed, double& x, double& y) {
+  if (flow == 0 || vax == 0 || speed == 0) return false;
+  x = speed / vax;
+  y = work / (speed * flow);
+  return Finite(x, y);
+}
 
 using PointFormula = bool (*)(const MapModel& m, bool overMach, const LinePoint& p, double& x, double& y);
 
@@ -35,10 +57,21 @@ bool WorkOverPressureRatio(const MapModel&, bool, const LinePoint& p, double& x,
   return Finite(x, y);
 }
 bool PressureRiseCoefficient(const MapModel& m, bool, const LinePoint& p, double& x, double& y) {
-  return PressureRiseCoefficientPoint(m, p.Flow, p.PressureRatio, p.Speed, x, y);
+  return PressureRiseCoefficientOf(AxialVelocityOf(m, p), p.Flow, p.PressureRatio, p.Speed, x, y);
 }
 bool TorqueCoefficient(const MapModel& m, bool, const LinePoint& p, double& x, double& y) {
-  return TorqueCoefficientPoint(m, p.Flow, p.Work, p.Speed, x, y);
+  return TorqueCoefficientOf(AxialVelocityOf(m, p), p.Flow, p.Work, p.Speed, x, y);
+}
+
+// The axial velocities of the flows of the grid and measured points, kept
+// from one drawing to the next on the thread that draws: the coefficient
+// pictures ask for those of a whole map with every redraw.
+using PointVelocities = PointMemo<FlowSettings, 1, 1>;
+
+PointVelocities& RememberedVelocities(const MapModel& m) {
+  thread_local PointVelocities velocities(2 * 61 * 61);
+  velocities.Begin(FlowSettingsOf(m));
+  return velocities;
 }
 
 // The x and y of lines first..last for one stream of the grid or the
@@ -48,8 +81,9 @@ struct PictureLines {
   NumberofPoints Count{};
 };
 
+// velocities: where the formula reads the axial velocity, the remembered ones.
 void FillLines(const MapModel& m, bool overMach, PointFormula formula, bool grid, bool secondary, int first,
-               int last, PictureLines& out) {
+               int last, PictureLines& out, PointVelocities* velocities = nullptr) {
   const TMapMatrix& flow = grid ? m.GridMassFlow : m.MeasuredMassFlow;
   const TMapMatrix& pr = grid ? (secondary ? m.GridPressureRatio2 : m.GridPressureRatio)
                               : (secondary ? m.MeasuredPressureRatio2 : m.MeasuredPressureRatio);
@@ -59,7 +93,14 @@ void FillLines(const MapModel& m, bool overMach, PointFormula formula, bool grid
   for (int i = first; i <= last; ++i) {
     const int points = grid ? m.NumBetaLines : m.PointsPerSpeedLine[i];
     FillPictureLine(*out.X, *out.Y, out.Count, i, points, [&](int j, double& x, double& y) {
-      return formula(m, overMach, {flow[i][j], pr[i][j], work[i][j], m.SpeedValues[i]}, x, y);
+      LinePoint p{flow[i][j], pr[i][j], work[i][j], m.SpeedValues[i], std::nullopt};
+      if (velocities) {
+        const std::size_t slot = (grid ? 0 : 61 * 61) + static_cast<std::size_t>(i) * 61 + j;
+        p.AxialVelocity = velocities->Of(slot, {p.Flow}, [&](const PointVelocities::ArgumentList& a) {
+          return PointVelocities::ResultList{AxialVelocityFromFlow(m, a[0])};
+        })[0];
+      }
+      return formula(m, overMach, p, x, y);
     });
   }
 }
@@ -81,6 +122,7 @@ struct PictureKind {
   std::string XTitle, YTitle;
   bool IsentropicLine = false;
   bool ReferenceMarker = false;
+  bool ReadsAxialVelocity = false;
 };
 
 // The measured points of both streams, the grid curves of both streams, the
@@ -103,8 +145,9 @@ void SpeedLinesPicture(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
   d.FirstLine = first, d.LastLine = last;
 
   PictureLines grid, grid2, measured;
-  FillLines(m, overMach, kind.Formula, true, false, first, last, grid);
-  if (secondary) FillLines(m, overMach, kind.Formula, true, true, first, last, grid2);
+  PointVelocities* velocities = kind.ReadsAxialVelocity ? &RememberedVelocities(m) : nullptr;
+  FillLines(m, overMach, kind.Formula, true, false, first, last, grid, velocities);
+  if (secondary) FillLines(m, overMach, kind.Formula, true, true, first, last, grid2, velocities);
   if (a.InitializePic) {
     const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
     switch (kind.Ranges) {
@@ -129,7 +172,7 @@ void SpeedLinesPicture(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
     }
   }
 
-  FillLines(m, overMach, kind.Formula, false, false, first, last, measured);
+  FillLines(m, overMach, kind.Formula, false, false, first, last, measured, velocities);
   d.XValues = measured.X.get();
   d.YValues = measured.Y.get();
   d.PointCount = measured.Count;
@@ -139,7 +182,7 @@ void SpeedLinesPicture(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
   over.Title1 = over.XTitle = over.YTitle = "";
   over.Overlay = true;
   if (secondary) {
-    FillLines(m, overMach, kind.Formula, false, true, first, last, measured);
+    FillLines(m, overMach, kind.Formula, false, true, first, last, measured, velocities);
     over.PointCount = measured.Count;
     over.SymbolKind = static_cast<std::uint16_t>(d.SymbolKind + 1);
     over.SymbolFillColor = PictureWhite;
@@ -165,7 +208,7 @@ void SpeedLinesPicture(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
 
   if (kind.ReferenceMarker && m.ShowReferencePoint && !m.RelativizedOutput) {
     double x = 0, y = 0;
-    if (kind.Formula(m, overMach, {m.RefMassFlow, m.RefPressureRatio, m.RefWork, m.RefSpeed}, x, y))
+    if (kind.Formula(m, overMach, {m.RefMassFlow, m.RefPressureRatio, m.RefWork, m.RefSpeed, std::nullopt}, x, y))
       DrawReferenceMarker(canvas, ps, m, overMach ? m.RefMach : x, y);
   }
 }
@@ -180,19 +223,11 @@ bool WorkOverFlowPoint(const MapModel& m, bool overMach, double flow, double wor
 
 bool PressureRiseCoefficientPoint(const MapModel& m, double flow, double pressureRatio, double speed, double& x,
                                   double& y) {
-  const double vax = AxialVelocityFromFlow(m, flow);
-  if (flow == 0 || vax == 0) return false;
-  x = speed / vax;
-  y = (pressureRatio - 1) / (flow * flow);
-  return Finite(x, y);
+  return PressureRiseCoefficientOf(AxialVelocityFromFlow(m, flow), flow, pressureRatio, speed, x, y);
 }
 
 bool TorqueCoefficientPoint(const MapModel& m, double flow, double work, double speed, double& x, double& y) {
-  const double vax = AxialVelocityFromFlow(m, flow);
-  if (flow == 0 || vax == 0 || speed == 0) return false;
-  x = speed / vax;
-  y = work / (speed * flow);
-  return Finite(x, y);
+  return TorqueCoefficientOf(AxialVelocityFromFlow(m, flow), flow, work, speed, x, y);
 }
 
 void WorkOverFlowDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
@@ -212,13 +247,14 @@ void WorkOverPressureRatioDiagram(DrawingSurface& canvas, TPlotState& ps, const 
 void PressureRiseCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
                                     const TAxisTexts&, const TMapPictureArgs& a, const TRanges& ranges) {
   SpeedLinesPicture(canvas, ps, m, a, ranges,
-                    {PressureRiseCoefficient, RangeKind::FromGrid, "1/#$F", "(P/P - 1)/Flow\xB2", false, false});
+                    {PressureRiseCoefficient, RangeKind::FromGrid, "1/#$F", "(P/P - 1)/Flow\xB2", false, false, true});
 }
 
 void TorqueCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts&,
                               const TMapPictureArgs& a, const TRanges& ranges) {
   SpeedLinesPicture(canvas, ps, m, a, ranges,
-                    {TorqueCoefficient, RangeKind::FromGrid, "1/#$F", "Trq/(P#\xA7" "1#*Flow\xB2)", false, false});
+                    {TorqueCoefficient, RangeKind::FromGrid, "1/#$F", "Trq/(P#\xA7" "1#*Flow\xB2)", false, false,
+                     true});
 }
 
 void DrawIsentropicWorkLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TLogFont& logFont) {

@@ -4,8 +4,11 @@
 // (during a drag only the edited line changes) do not repeat an iteration per
 // point. A remembered value is the very value the function returned; values
 // that depend on settings beyond the argument name them as the context, and a
-// new context forgets everything. Four ways per set keep the 7,200 values of a
-// full 60-line map (grid and measured points) from pushing each other out.
+// new context forgets everything. Room for 32,768 values in sets of eight
+// keeps the 7,200 of a full 60-line map (grid and measured points) from
+// pushing each other out: a set that is asked for more values than it holds
+// loses them all when a redraw asks for them in turn, and repeats their
+// iterations every time.
 
 #include <array>
 #include <bit>
@@ -15,6 +18,13 @@
 #include <limits>
 
 namespace cambrel {
+
+template <std::size_t N>
+constexpr std::array<double, N> NaNs() {
+  std::array<double, N> v{};
+  v.fill(std::numeric_limits<double>::quiet_NaN());
+  return v;
+}
 
 class ExactMemo {
  public:
@@ -28,8 +38,8 @@ class ExactMemo {
     const std::uint64_t key = std::bit_cast<std::uint64_t>(x);
     const Set& set = sets_[SetOf(key)];
     if (set.epoch != epoch_) return std::numeric_limits<double>::quiet_NaN();
-    for (const Entry& e : set.ways)
-      if (e.key == key && !std::isnan(e.value)) return e.value;
+    for (std::size_t w = 0; w < Ways; ++w)
+      if (set.keys[w] == key && !std::isnan(set.values[w])) return set.values[w];
     return std::numeric_limits<double>::quiet_NaN();
   }
   // Remembers value for x under the context of the last Find.
@@ -37,24 +47,27 @@ class ExactMemo {
     const std::uint64_t key = std::bit_cast<std::uint64_t>(x);
     Set& set = sets_[SetOf(key)];
     if (set.epoch != epoch_) set = Set{.epoch = epoch_};
-    set.ways[set.next] = {key, value};
+    set.keys[set.next] = key;
+    set.values[set.next] = value;
     set.next = static_cast<std::uint8_t>((set.next + 1) % Ways);
   }
 
  private:
-  static constexpr std::size_t Sets = 4096, Ways = 4;
-  struct Entry {
-    std::uint64_t key = 0;
-    double value = std::numeric_limits<double>::quiet_NaN();
-  };
+  static constexpr int SetBits = 12;
+  static constexpr std::size_t Sets = std::size_t{1} << SetBits, Ways = 8;
+  // Keys and values apart, so that a search reads one line of keys.
   struct Set {
     std::uint64_t epoch = 0;  // the memo's epoch the entries belong to; older ones are empty
-    std::array<Entry, Ways> ways{};
+    std::array<std::uint64_t, Ways> keys{};
+    std::array<double, Ways> values = NaNs<Ways>();
     std::uint8_t next = 0;
   };
+
+  // The top bits of the product mix all bits of the key; the low ones only
+  // the key's low bits, which values of single precision share.
   static std::size_t SetOf(std::uint64_t key) {
-    const std::uint64_t h = key * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>((h ^ (h >> 31)) % Sets);
+    const std::uint64_t h = (key ^ (key >> 29)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h >> (64 - SetBits));
   }
   static std::uint64_t& Generation() {
     thread_local std::uint64_t generation = 0;

@@ -110,6 +110,11 @@ void WorksFromPressureRatio(const MapModel& m, double pressureRatio, double eff,
   isentropicWork = WorkOfRise(m, rise, 1.0);
 }
 
+WorkSettings WorkSettingsOf(const MapModel& m) {
+  return {m.PropellerMap,     m.IdealGasMode,  m.GasExponent,  m.GasCp,
+          m.WorkUnitFactor,   m.InletTemperature, m.InletEnthalpy, m.InletEntropyFunction};
+}
+
 double EfficiencyFromWork(const MapModel& m, double pressureRatio, double work) {
   if (std::abs(work) < 1e-7) work = Sign(work) * 1e-7;
   double eff;
@@ -159,6 +164,10 @@ double AxialVelocityFromFlow(const MapModel& m, double W) {
   double velocity = Sign(W) * mach * std::sqrt(gamma * m.GasR * staticTemperature);
   if (!m.UnitsSI) velocity /= 0.3048;  // ft/s
   return std::isfinite(velocity) ? velocity : 0;
+}
+
+FlowSettings FlowSettingsOf(const MapModel& m) {
+  return {m.RefMach, m.RefMassFlow, m.GasGamma, m.GasR, m.InletTemperature, m.UnitsSI};
 }
 
 void AvoidUnityPressureRatio(double& pressureRatio) {

@@ -23,6 +23,15 @@ double WorkFromPressureRatio(const MapModel& m, double pressureRatio, double eff
 // each as WorkFromPressureRatio gives it, for the cost of one.
 void WorksFromPressureRatio(const MapModel& m, double pressureRatio, double eff, double& work,
                             double& isentropicWork);
+// What those two read of the model besides their arguments: under equal
+// settings equal arguments give equal works.
+struct WorkSettings {
+  bool PropellerMap = false, IdealGasMode = false;
+  double GasExponent = 0, GasCp = 0, WorkUnitFactor = 0;
+  double InletTemperature = 0, InletEnthalpy = 0, InletEntropyFunction = 0;
+  bool operator==(const WorkSettings&) const = default;
+};
+WorkSettings WorkSettingsOf(const MapModel& m);
 // Isentropic work / work; the inverse of WorkFromPressureRatio in every mode.
 double EfficiencyFromWork(const MapModel& m, double pressureRatio, double work);
 // Note the order: efficiency first.
@@ -39,6 +48,14 @@ double MachFromCorrectedFlow(const MapModel& m, double W);
 // That Mach number times the speed of sound at the static temperature, with
 // the sign of W: m/s in SI units, ft/s in US units.
 double AxialVelocityFromFlow(const MapModel& m, double W);
+// What those two read of the model besides the flow: under equal settings
+// equal flows give equal results.
+struct FlowSettings {
+  double RefMach = 0, RefMassFlow = 0, GasGamma = 0, GasR = 0, InletTemperature = 0;
+  bool UnitsSI = true;
+  bool operator==(const FlowSettings&) const = default;
+};
+FlowSettings FlowSettingsOf(const MapModel& m);
 
 // Moves a pressure ratio within 1e-6 of 1 to 1.000001 (above 1) or 0.999999.
 void AvoidUnityPressureRatio(double& pressureRatio);

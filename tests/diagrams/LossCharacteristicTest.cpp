@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "model/GasModel.h"
 #include "model/Thermodynamics.h"
@@ -189,6 +192,40 @@ TEST(LossCharacteristicDiagram, VariantOneFindsTwiceTheMeasuredExtent) {
   EXPECT_GE(p.ps.max_y, 2 * yMax - dy);
   // Not much more than that: the axis adds its margin and tick steps.
   EXPECT_LT(p.ps.max_x - p.ps.min_x, 3 * (xMax - xMin));
+}
+
+TEST(LossCharacteristicDiagram, ARedrawAfterAChangeDrawsWhatAFirstDrawingDoes) {
+  // The works of the variants against the min-loss point are kept from one
+  // drawing to the next on the drawing thread; a new thread starts empty.
+  struct Change {
+    const char* what;
+    void (*apply)(MapModel&);
+  };
+  const Change changes[] = {
+      {"nothing", [](MapModel&) {}},
+      {"grid point", [](MapModel& m) { m.GridPressureRatio[2][3] *= 1.0625f; }},
+      {"measured efficiency", [](MapModel& m) { m.MeasuredEfficiency[3][2] -= 0.0625f; }},
+      {"surge point", [](MapModel& m) { m.SurgePressureRatio[2] *= 1.0625f; }},
+      {"ideal gas", [](MapModel& m) { m.IdealGasMode = true; }},
+      {"inlet temperature", [](MapModel& m) {
+         m.InletTemperature = 250;
+         UpdateGasModelDerived(m);
+       }}};
+  for (const int variant : {1, 5})
+    for (const Change& c : changes) {
+      auto draw = [&](bool change) {
+        LossPicture p(testmaps::CompressorTestMap(), variant);
+        p.args.DrawSurgeLine = true;
+        if (change) c.apply(*p.m);
+        p.Draw();
+        return p.canvas.Lines();
+      };
+      draw(false);
+      const std::vector<std::string> redrawn = draw(true);
+      std::vector<std::string> first;
+      std::thread([&] { first = draw(true); }).join();
+      EXPECT_EQ(redrawn, first) << variant << " " << c.what;
+    }
 }
 
 TEST(LossCharacteristicDiagram, ALineWithoutMinLossPointIsLeftOut) {

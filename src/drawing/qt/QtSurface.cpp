@@ -38,8 +38,40 @@ QtSurface::~QtSurface() { Flush(); }
 void QtSurface::Flush() {
   FlushSharpLines();
   if (lines_.empty()) return;
-  p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+  FillAxisParallelLines();
+  if (!lines_.empty()) p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
   lines_.clear();
+}
+
+void QtSurface::FillAxisParallelLines() {
+  // On an unscaled image a solid pen of 2 or 4 units (square ends) strokes
+  // a line parallel to an axis as the rectangle from w/2 before its first
+  // pixel to w/2 - 1 after its last, in both directions; filling that
+  // rectangle sets the same pixels several times faster than the stroker,
+  // which a fine grid of hundreds of lines feels. (The edges of an odd
+  // width fall on pixel centres, where the stroker's rounding decides.)
+  // All queued lines share one opaque pen, so the order they go out in
+  // does not matter.
+  const QPen& pen = p_.pen();
+  const int w = pen.width();
+  if (antialias_ || (w != 2 && w != 4) || pen.style() != Qt::SolidLine || pen.capStyle() != Qt::SquareCap ||
+      pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255 || !p_.paintEngine() ||
+      p_.paintEngine()->type() != QPaintEngine::Raster || p_.combinedTransform().type() != QTransform::TxNone ||
+      p_.device()->devicePixelRatio() != 1 || p_.compositionMode() != QPainter::CompositionMode_SourceOver)
+    return;
+  const int before = w / 2, after = w / 2 - 1;
+  const QColor colour = pen.color();
+  std::size_t kept = 0;
+  for (const QLine& l : lines_) {
+    if ((l.x1() == l.x2()) == (l.y1() == l.y2())) {  // slanted, or a single point
+      lines_[kept++] = l;
+      continue;
+    }
+    p_.fillRect(QRect(QPoint(std::min(l.x1(), l.x2()) - before, std::min(l.y1(), l.y2()) - before),
+                      QPoint(std::max(l.x1(), l.x2()) + after, std::max(l.y1(), l.y2()) + after)),
+                colour);
+  }
+  lines_.resize(kept);
 }
 
 void QtSurface::AttributeChanged(Attribute a) {
@@ -64,7 +96,6 @@ void QtSurface::AttributeChanged(Attribute a) {
       break;
     case Attribute::Font:
       font_.reset();
-      metrics_.reset();
       break;
     case Attribute::Transform: {
       const SurfaceTransform& t = Transform();
@@ -109,9 +140,8 @@ void QtSurface::ApplyBrush() {
 }
 
 const QFontMetricsF& QtSurface::Metrics() {
-  if (!font_) font_ = QtFontFor(Font());
-  if (!metrics_) metrics_.emplace(*font_, p_.device());
-  return *metrics_;
+  if (!font_) font_ = CachedFontFor(Font(), p_.device());
+  return font_->Metrics();
 }
 
 void QtSurface::DoLineTo(int x, int y) {
@@ -186,10 +216,10 @@ void QtSurface::DoPolyline(std::span<const TPoint> points) {
 void QtSurface::DoTextOut(int x, int y, std::string_view text) {
   Flush();
   if (text.empty()) return;
-  const QFontMetricsF& fm = Metrics();
+  Metrics();
   const QString s = DisplayText(Font(), text);
   p_.save();
-  p_.setFont(*font_);
+  p_.setFont(font_->Font());
   p_.setPen(QtColor(TextColor()));
   if (CurrentBackgroundMode() == BackgroundMode::Opaque) {
     p_.setBackgroundMode(Qt::OpaqueMode);
@@ -199,15 +229,14 @@ void QtSurface::DoTextOut(int x, int y, std::string_view text) {
   }
   p_.translate(x, y);
   if (Font().Escapement != 0) p_.rotate(-Font().Escapement / 10.0);
-  p_.drawText(QPointF(0, fm.ascent()), s);
+  p_.drawText(QPointF(0, font_->Ascent()), s);
   p_.restore();
   penDirty_ = brushDirty_ = true;
 }
 
 TextSize QtSurface::DoTextExtent(std::string_view text) {
-  const QFontMetricsF& fm = Metrics();
-  const double w = fm.horizontalAdvance(DisplayText(Font(), text));
-  return {static_cast<int>(std::lround(w)), static_cast<int>(std::lround(fm.height()))};
+  Metrics();
+  return font_->Extent(Font(), text);
 }
 
 void QtSurface::DoSetClipRect(int left, int top, int right, int bottom) {
@@ -257,9 +286,27 @@ std::size_t QtSurface::SpriteKeyHash::operator()(const SpriteKey& k) const {
 }
 
 // One cache per thread: images are painted on the thread that draws.
-std::unordered_map<QtSurface::SpriteKey, QImage, QtSurface::SpriteKeyHash>& QtSurface::Sprites() {
-  thread_local std::unordered_map<SpriteKey, QImage, SpriteKeyHash> sprites;
+std::unordered_map<QtSurface::SpriteKey, QtSurface::Sprite, QtSurface::SpriteKeyHash>& QtSurface::Sprites() {
+  thread_local std::unordered_map<SpriteKey, Sprite, SpriteKeyHash> sprites;
   return sprites;
+}
+
+QtSurface::Sprite QtSurface::Trimmed(const QImage& drawn) {
+  // Only pixels that are exactly zero are left out: blending them keeps the
+  // destination as it is.
+  int left = drawn.width(), right = -1, top = drawn.height(), bottom = -1;
+  for (int y = 0; y < drawn.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+    for (int x = 0; x < drawn.width(); ++x)
+      if (row[x] != 0) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
+  }
+  if (right < 0) return {};
+  const QRect ink(QPoint(left, top), QPoint(right, bottom));
+  return {drawn.copy(ink), ink.topLeft()};
+}
+
+void QtSurface::DrawSpriteAt(const Sprite& sprite, QPoint corner) {
+  if (!sprite.image.isNull()) p_.drawImage(corner + sprite.offset, sprite.image);
 }
 
 bool QtSurface::RoomForSprite() {
@@ -310,9 +357,9 @@ bool QtSurface::DrawSprite(Figure figure, std::span<const TPoint> points) {
     q.setBrush(CurrentBrush());
     DrawFigure(q, figure, points, minX - pad, minY - pad);
     q.end();
-    found = sprites.emplace(key, std::move(sprite)).first;
+    found = sprites.emplace(key, Trimmed(sprite)).first;
   }
-  p_.drawImage(QPoint(minX - pad, minY - pad), found->second);
+  DrawSpriteAt(found->second, QPoint(minX - pad, minY - pad));
   return true;
 }
 

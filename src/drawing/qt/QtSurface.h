@@ -10,13 +10,14 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <functional>
 #include <array>
-#include <optional>
+#include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "drawing/core/DrawingSurface.h"
+#include "drawing/qt/QtFontCache.h"
 
 namespace cambrel {
 
@@ -75,6 +76,9 @@ class QtSurface : public DrawingSurface {
   QBrush CurrentBrush() const;
   void ApplyPen();
   void ApplyBrush();
+  // Draws the queued lines parallel to an axis as filled rectangles where
+  // that sets the same pixels, and leaves the others queued.
+  void FillAxisParallelLines();
   const QFontMetricsF& Metrics();
 
   // Small filled and outlined figures (the marker symbols, thousands to a
@@ -102,7 +106,16 @@ class QtSurface : public DrawingSurface {
   struct SpriteKeyHash {
     std::size_t operator()(const SpriteKey& k) const;
   };
-  static std::unordered_map<SpriteKey, QImage, SpriteKeyHash>& Sprites();
+  // A figure's image without its fully transparent border (copying those
+  // pixels changes nothing), and where it starts in the image drawn.
+  struct Sprite {
+    QImage image;
+    QPoint offset;
+  };
+  static Sprite Trimmed(const QImage& drawn);
+  static std::unordered_map<SpriteKey, Sprite, SpriteKeyHash>& Sprites();
+  // Copies the sprite of an image drawn with its top-left corner at `corner`.
+  void DrawSpriteAt(const Sprite& sprite, QPoint corner);
   // False when a new image is not to be made.
   bool RoomForSprite();
   // False when the figure is drawn directly instead.
@@ -119,8 +132,7 @@ class QtSurface : public DrawingSurface {
   QPainter& p_;
   std::vector<QLine> lines_;
   bool penDirty_ = true, brushDirty_ = true;
-  std::optional<QFont> font_;
-  std::optional<QFontMetricsF> metrics_;
+  std::shared_ptr<QtCachedFont> font_;
   bool antialias_ = false;
   std::vector<FractionalFont> fractionalFonts_;
   bool spritesCleared_ = false;

@@ -185,10 +185,10 @@ bool QtSurface::DrawSpriteF(Figure figure, std::span<const TRealPoint> points) {
     else
       q.drawPolygon(poly, Qt::OddEvenFill);
     q.end();
-    found = sprites.emplace(key, std::move(sprite)).first;
+    found = sprites.emplace(key, Trimmed(sprite)).first;
   }
   Flush();
-  p_.drawImage(QPoint(static_cast<int>(left) - pad, static_cast<int>(top) - pad), found->second);
+  DrawSpriteAt(found->second, QPoint(static_cast<int>(left) - pad, static_cast<int>(top) - pad));
   return true;
 }
 

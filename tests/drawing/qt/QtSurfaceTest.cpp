@@ -84,6 +84,47 @@ class QtSurfaceTest : public QObject {
       }
   }
 
+  // Lines go out in batches, those parallel to an axis as filled
+  // rectangles; every pen width, direction, length and position, inside and
+  // across the edges and a clip, must set the pixels stroking each line does.
+  void batchedLinesCoverTheSamePixelsAsStrokedOneByOne() {
+    std::vector<QLine> lines;
+    for (int k = 0; k < 400; ++k) {
+      const int x = (k * 37) % 170 - 10, y = (k * 53) % 130 - 10, length = (k * 7) % 90 - 20;
+      switch (k % 5) {
+        case 0: lines.emplace_back(x, y, x + length, y); break;
+        case 1: lines.emplace_back(x, y, x, y + length); break;
+        case 2: lines.emplace_back(x, y, x + length, y + length / 3); break;
+        case 3: lines.emplace_back(x, y, x + k % 3 - 1, y); break;
+        default: lines.emplace_back(x, y, x, y + k % 3 - 1); break;
+      }
+    }
+    lines.emplace_back(-5, 40, 700, 40);
+    lines.emplace_back(30, -5, 30, 900);
+    for (const bool clipped : {false, true})
+      for (const int width : {0, 1, 2, 3, 4, 5, 6, 7}) {
+        const QImage batched = RenderImage(160, 120, [&](DrawingSurface& s) {
+          if (clipped) s.SetClipRect(20, 15, 130, 100);
+          s.SetPenWidth(width);
+          s.SetPenColor(0x2040C0);
+          for (const QLine& l : lines) {
+            s.MoveTo(l.x1(), l.y1());
+            s.LineTo(l.x2(), l.y2());
+          }
+        });
+        QImage single(160, 120, QImage::Format_RGB32);
+        single.fill(Qt::white);
+        QPainter p(&single);
+        if (clipped) p.setClipRect(QRect(QPoint(20, 15), QPoint(129, 99)));
+        const bool narrow = width < 6;
+        p.setPen(QPen(QBrush(QColor(0xC0, 0x40, 0x20)), width, Qt::SolidLine, narrow ? Qt::SquareCap : Qt::RoundCap,
+                      narrow ? Qt::MiterJoin : Qt::RoundJoin));
+        for (const QLine& l : lines) p.drawLine(l);
+        p.end();
+        QVERIFY2(batched == single, qPrintable(QString("width %1, clipped %2").arg(width).arg(clipped)));
+      }
+  }
+
   void coloursAreBlueGreenRed() {
     const QImage image = RenderImage(40, 20, [](DrawingSurface& s) {
       s.SetPenColor(0x0000FF);  // red
@@ -133,6 +174,31 @@ class QtSurfaceTest : public QObject {
     s.SetFont(symbol);
     const QFontMetricsF fm(QtFontFor(symbol), &image);
     QCOMPARE(s.TextExtent("Y").cx, qRound(fm.horizontalAdvance(QString::fromUtf16(u"\u03A8"))));
+  }
+
+  // Fonts and extents are kept from surface to surface; a kept extent is
+  // the one Qt measures, and each font keeps its own.
+  void keptTextExtentsAreThoseQtMeasures() {
+    struct Case {
+      const char* face;
+      int height, weight, escapement;
+    };
+    const Case cases[] = {{"Arial", 16, 400, 0}, {"Arial", 16, 400, 450}, {"Arial", 23, 400, 0},
+                          {"Arial", 16, 700, 0}, {"Symbol", 16, 400, 0},  {"Courier New", 16, 400, 0}};
+    QImage image(10, 10, QImage::Format_RGB32);
+    for (int pass = 0; pass < 2; ++pass)
+      for (const Case& c : cases)
+        for (const char* text : {"Yf 0.95", "Yf 0.9", "1,05"}) {
+          QPainter painter(&image);
+          QtSurface s(painter);
+          TLogFont font;
+          font.FaceName = c.face, font.Height = c.height, font.Weight = c.weight, font.Escapement = c.escapement;
+          s.SetFont(font);
+          const QFontMetricsF fm(QtFontFor(font), &image);
+          const TextSize size = s.TextExtent(text);
+          QCOMPARE(size.cx, qRound(fm.horizontalAdvance(DisplayText(font, text))));
+          QCOMPARE(size.cy, qRound(fm.height()));
+        }
   }
 
   void cp1252Boundary() {
