@@ -138,7 +138,6 @@ QPlainTextEdit* TEditFileForm::Memo1() const {
 
 void TEditFileForm::UseMemoFont() const {
   if (memo_->testAttribute(Qt::WA_SetFont)) return;
-  memo_->removeEventFilter(const_cast<TEditFileForm*>(this));
   QFont font(QStringLiteral("Lucida Console"));
   font.setStyleHint(QFont::Monospace);
   font.setPixelSize(13);
