@@ -23,15 +23,16 @@
 
 #include "app/BitMapCanvas.h"
 #include "app/BitMapMarks.h"
-#include "ui/HelpTopics.h"
-#include "ui/NumericEditFilter.h"
 #include "app/Pictures.h"
-#include "ui/SelectCursor.h"
 #include "model/MapModel.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
 #include "model/Prompts.h"
 #include "model/TextCodec.h"
+#include "ui/GridSizing.h"
+#include "ui/HelpTopics.h"
+#include "ui/NumericEditFilter.h"
+#include "ui/SelectCursor.h"
 
 namespace cambrel {
 
@@ -232,7 +233,7 @@ QWidget* TBitMapForm::BuildToolPanel() {
   v->addWidget(buttons_[Command::SurgeBtn]);
 
   // The rows come after the header is set up, so they are laid out once.
-  grid_ = new QTableWidget(0, 4, panel);
+  grid_ = NewGrid(0, 4, Qt::Horizontal | Qt::Vertical, panel);
   grid_->setObjectName(QStringLiteral("StringGrid1"));
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setSelectionBehavior(QAbstractItemView::SelectItems);

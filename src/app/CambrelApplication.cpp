@@ -3,8 +3,9 @@
 #include <QtDebug>
 #include <exception>
 
-#include "ui/HairCross.h"
 #include "model/Prompts.h"
+#include "ui/HairCross.h"
+#include "ui/SharedIconStyle.h"
 
 namespace cambrel {
 
@@ -13,6 +14,7 @@ CambrelApplication::CambrelApplication(int& argc, char** argv) : QApplication(ar
   // The program ends when its main window closes, not when the last window
   // hides (the main window hides while a work window runs).
   setQuitOnLastWindowClosed(false);
+  setStyle(new SharedIconStyle);
   hairCross_ = DrawHairCrossCursor();
 }
 

@@ -13,11 +13,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ui/HelpTopics.h"
 #include "app/Pictures.h"
-#include "model/SpeedLineReview.h"
 #include "model/MapModel.h"
+#include "model/SpeedLineReview.h"
 #include "model/TextCodec.h"
+#include "ui/GridSizing.h"
+#include "ui/HelpTopics.h"
 
 namespace cambrel {
 
@@ -71,9 +72,8 @@ TCambrelWin::TCambrelWin(MapModel& model, Prompter& prompts, WindowRunner& windo
   row->setSpacing(0);
   row->addWidget(BuildToolPanel());
   // The speed-value review of a smooth-line read shows this grid.
-  stringGrid1_ = new QTableWidget(0, 2, client);
+  stringGrid1_ = NewGrid(0, 2, Qt::Horizontal, client);
   stringGrid1_->setObjectName(QStringLiteral("StringGrid1"));
-  stringGrid1_->verticalHeader()->hide();
   stringGrid1_->verticalHeader()->setDefaultSectionSize(15);
   stringGrid1_->setColumnWidth(0, 78);
   stringGrid1_->setColumnWidth(1, 78);

@@ -53,10 +53,7 @@ TEditFileForm::TEditFileForm(MapModel& model, Prompter& prompts) : logic_(model,
   layout->setMenuBar(bar);
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName(QStringLiteral("Memo1"));
-  QFont font(QStringLiteral("Lucida Console"));
-  font.setStyleHint(QFont::Monospace);
-  font.setPixelSize(13);
-  memo_->setFont(font);
+  memo_->installEventFilter(this);
   memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   layout->addWidget(memo_);
@@ -132,6 +129,24 @@ void TEditFileForm::BuildMenus(QMenuBar* bar) {
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QCoreApplication::sendEvent(this, &f1);
   });
+}
+
+QPlainTextEdit* TEditFileForm::Memo1() const {
+  UseMemoFont();
+  return memo_;
+}
+
+void TEditFileForm::UseMemoFont() const {
+  if (memo_->testAttribute(Qt::WA_SetFont)) return;
+  QFont font(QStringLiteral("Lucida Console"));
+  font.setStyleHint(QFont::Monospace);
+  font.setPixelSize(13);
+  memo_->setFont(font);
+}
+
+bool TEditFileForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == memo_ && event->type() == QEvent::Resize) UseMemoFont();
+  return QDialog::eventFilter(watched, event);
 }
 
 void TEditFileForm::showEvent(QShowEvent* event) {

@@ -25,18 +25,24 @@ class TEditFileForm : public QDialog {
   // What the window leaves for its caller: always 0.
   int Tag = 0;
 
-  QPlainTextEdit* Memo1() const { return memo_; }
+  QPlainTextEdit* Memo1() const;
   TFindDialog* FindDialog1() const { return findDialog_; }
   TReplaceDialog* ReplaceDialog1() const { return replaceDialog_; }
   const EditFileLogic& Logic() const { return logic_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class MemoBuffer;
 
   void BuildMenus(QMenuBar* bar);
+  // Gives the editor its fixed font. Finding that font and laying out the
+  // text in it is work for an editor about to be seen, so it is done at the
+  // editor's first resize event (as it is shown or painted into an image) or
+  // when the editor is first asked for.
+  void UseMemoFont() const;
   // Runs a command of the logic and shows the current file in the caption.
   template <class Command>
   void Run(Command command);

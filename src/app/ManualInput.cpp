@@ -19,15 +19,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/HelpTopics.h"
 #include "app/ManualInputPictures.h"
-#include "ui/NumericKeyFilter.h"
-#include "ui/WindowRunner.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/qt/PaintBox.h"
 #include "model/Prompts.h"
 #include "model/TextCodec.h"
 #include "model/TextUtils.h"
+#include "ui/GridSizing.h"
+#include "ui/HelpTopics.h"
+#include "ui/NumericKeyFilter.h"
+#include "ui/WindowRunner.h"
 
 namespace cambrel {
 
@@ -90,7 +91,7 @@ TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& win
   Help1 = Item(help, "Help1", QStringLiteral("Help"));
 
   // The rows come after the headers are set up, so they are laid out once.
-  StringGrid1 = new QTableWidget(0, 1, this);
+  StringGrid1 = NewGrid(0, 1, Qt::Horizontal | Qt::Vertical, this);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
   StringGrid1->setToolTip(QStringLiteral("doubleclick in surge column to mark the surge point, if available"));
   StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);

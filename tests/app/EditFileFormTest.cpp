@@ -48,6 +48,7 @@ class EditFileFormTest : public QObject {
   void Find();
   void Replace();
   void WindowShowsTheFileWithItsMenus();
+  void TheFixedFontIsInPlaceWhenTheEditorIsSeen();
   void DialogsSearchTheWindowsText();
 };
 
@@ -270,6 +271,23 @@ void EditFileFormTest::WindowShowsTheFileWithItsMenus() {
   form.findChild<QAction*>("Exit1")->trigger();
   QVERIFY(!form.isVisible());
   QCOMPARE(form.Tag, 0);
+}
+
+// The font is looked up as the editor is first seen, not at start.
+void EditFileFormTest::TheFixedFontIsInPlaceWhenTheEditorIsSeen() {
+  Editor e;
+  for (bool shown : {true, false}) {
+    TEditFileForm form(e.m, e.prompts);
+    auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    QCoreApplication::processEvents();
+    QVERIFY(memo->font().family() != QStringLiteral("Lucida Console"));
+    if (shown)
+      form.show();
+    else
+      form.grab();  // painted into an image without being shown
+    QCOMPARE(memo->font().family(), QStringLiteral("Lucida Console"));
+    QCOMPARE(memo->font().pixelSize(), 13);
+  }
 }
 
 void EditFileFormTest::DialogsSearchTheWindowsText() {

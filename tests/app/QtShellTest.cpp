@@ -115,6 +115,8 @@ void QtShellTest::StartUpCreatesEveryWindowOnce() {
   QVERIFY(second && !second->isVisible());
   QCOMPARE(second->size(), QSize(418, 293));
   QVERIFY(second->windowFlags() & Qt::FramelessWindowHint);
+  // Its picture is in place when the window has been created.
+  QCOMPARE(second->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().size(), QSize(418, 293));
   // The first splash goes when the message loop first runs.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (QWidget* w : QApplication::topLevelWidgets())

@@ -10,6 +10,7 @@
 
 #include "model/Prompts.h"
 #include "output/core/ReynoldsCells.h"
+#include "ui/GridSizing.h"
 #include "ui/NumericKeyFilter.h"
 
 namespace cambrel {
@@ -20,10 +21,8 @@ TReynolds::TReynolds(MapModel& model, Prompter& prompter, QWidget* parent)
   setWindowTitle("Reynolds Correction");
   setModal(true);
 
-  StringGrid1 = new QTableWidget(4, 2, this);
+  StringGrid1 = NewGrid(4, 2, {}, this);
   StringGrid1->setObjectName("StringGrid1");
-  StringGrid1->horizontalHeader()->hide();
-  StringGrid1->verticalHeader()->hide();
   StringGrid1->horizontalHeader()->setStretchLastSection(true);
   StringGrid1->setColumnWidth(0, 120);
   const auto cells = DefaultReynoldsCells(m_.DecimalSeparator);

@@ -10,6 +10,7 @@
 
 #include "model/Prompts.h"
 #include "output/core/TableNumberCells.h"
+#include "ui/GridSizing.h"
 #include "ui/NumericKeyFilter.h"
 
 namespace cambrel {
@@ -23,12 +24,11 @@ TTabNumSynOut::TTabNumSynOut(MapModel& model, Prompter& prompter, QWidget* paren
   setWindowTitle("Numbered Table Output");
   setModal(true);
 
-  StringGrid1 = new QTableWidget(0, 2, this);
+  StringGrid1 = NewGrid(0, 2, Qt::Horizontal, this);
   StringGrid1->setObjectName("StringGrid1");
   StringGrid1->setHorizontalHeaderLabels({"Contents", "Table No."});
   StringGrid1->horizontalHeader()->setStyleSheet("QHeaderView::section { background-color: aqua; }");
   StringGrid1->horizontalHeader()->setStretchLastSection(true);
-  StringGrid1->verticalHeader()->hide();
   StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   StringGrid1->verticalHeader()->setDefaultSectionSize(RowHeight);
   StringGrid1->setColumnWidth(0, 200);

@@ -26,6 +26,7 @@
 #include "drawing/qt/PaintBox.h"
 #include "drawing/qt/QtText.h"
 #include "model/Prompts.h"
+#include "ui/GridSizing.h"
 #include "ui/HelpTopics.h"
 #include "ui/NumericKeyFilter.h"
 #include "ui/WindowRunner.h"
@@ -152,10 +153,8 @@ TBetaDefinition::TBetaDefinition(MapModel& model, Prompter& prompts, WindowRunne
   auto* panelLayout = new QVBoxLayout(CoeffPanel);
   panelLayout->addWidget(new QLabel(QStringLiteral("Parabola Coefficients"), CoeffPanel));
   panelLayout->addWidget(new QLabel(QString::fromUtf8("y = a *x\u00B2+ b*x + c"), CoeffPanel));
-  StringGrid1 = new QTableWidget(3, 4, CoeffPanel);
+  StringGrid1 = NewGrid(3, 4, {}, CoeffPanel);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-  StringGrid1->horizontalHeader()->hide();
-  StringGrid1->verticalHeader()->hide();
   const char* fixed[3][4] = {{"", "a", "b", "c"}, {"beta = 0", "", "", ""}, {"beta = 1", "", "", ""}};
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 4; ++c) {

@@ -270,10 +270,8 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
   holderLayout->setContentsMargins(0, 0, 0, 0);
   Label3 = new QLabel(QStringLiteral("No deviation is bigger than the threshold"), gridHolder);
   Label3->setObjectName(QStringLiteral("Label3"));
-  StringGrid1 = new QTableWidget(0, 3, gridHolder);
+  StringGrid1 = NewGrid(0, 3, {}, gridHolder);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-  StringGrid1->horizontalHeader()->hide();
-  StringGrid1->verticalHeader()->hide();
   StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StringGrid1->setFixedWidth(DeviationsPanel->width() - 20);
   StringGrid1->setColumnWidth(0, 80);
