@@ -21,6 +21,16 @@ TDiagramArgs PictureDiagramArgs(const TMapPictureArgs& a, const TRanges& ranges)
   return d;
 }
 
+void SetSpeedLineMap(TDiagramArgs& d, const MapModel& m, bool grid) {
+  d.XValues = grid ? &m.GridMassFlow : &m.MeasuredMassFlow;
+  d.YValues = grid ? &m.GridPressureRatio : &m.MeasuredPressureRatio;
+  d.PointCount = grid ? m.GridPointsPerLine : m.PointsPerSpeedLine;
+  d.LineValues = m.SpeedValues;
+  d.LineLabels = m.LineLabels;
+  d.FirstLine = 1;
+  d.LastLine = m.NumSpeedLines;
+}
+
 bool PictureLineRange(const MapModel& m, const TMapPictureArgs& a, std::uint8_t& first, std::uint8_t& last) {
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
   if (ns < 1 || a.FirstLine < 1 || a.LastLine < a.FirstLine || a.FirstLine > ns) return false;

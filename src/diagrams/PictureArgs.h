@@ -21,6 +21,10 @@ inline constexpr TColor PictureYellow = 0x00FFFF;
 // line range and requested ranges filled in, straight lines, no labels.
 TDiagramArgs PictureDiagramArgs(const TMapPictureArgs& a, const TRanges& ranges);
 
+// Every speed line of the map as flow against pressure ratio, with the
+// speeds as line values: the measured points or, with grid, the grid's.
+void SetSpeedLineMap(TDiagramArgs& d, const MapModel& m, bool grid);
+
 // The line range of a picture within the map's lines: false when the map has
 // none or the range is empty.
 bool PictureLineRange(const MapModel& m, const TMapPictureArgs& a, std::uint8_t& first, std::uint8_t& last);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "diagrams/ContourLines.h"
+#include "diagrams/PictureArgs.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
@@ -29,13 +30,7 @@ void DrawMeasuredBetaMap(DrawingSurface& canvas, TPlotState& ps, const MapModel&
                          const TAxisTexts& texts, int width, int height) {
   TDiagramArgs a = DataPlotArgs(ps, s, 0, 0, width, height);
   a.NumberPoints = false;
-  a.XValues = &m.MeasuredMassFlow;
-  a.YValues = &m.MeasuredPressureRatio;
-  a.PointCount = m.PointsPerSpeedLine;
-  a.LineValues = m.SpeedValues;
-  a.LineLabels = m.LineLabels;
-  a.FirstLine = 1;
-  a.LastLine = m.NumSpeedLines;
+  SetSpeedLineMap(a, m, false);
   a.XMin = ps.min_x, a.XMax = ps.max_x, a.YMin = ps.min_y, a.YMax = ps.max_y;
   a.XTitle = texts.FlowAxisText;
   a.YTitle = texts.PressureRatioAxisText;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "diagrams/ContourMapDiagram.h"
+#include "diagrams/PictureArgs.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/PlotScale.h"
@@ -56,13 +57,7 @@ void DrawReferenceMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
   }
   TDiagramArgs a;
   a.LogFont = font;
-  a.XValues = &m.MeasuredMassFlow;
-  a.YValues = &m.MeasuredPressureRatio;
-  a.PointCount = m.PointsPerSpeedLine;
-  a.LineValues = m.SpeedValues;
-  a.LineLabels = m.LineLabels;
-  a.FirstLine = 1;
-  a.LastLine = m.NumSpeedLines;
+  SetSpeedLineMap(a, m, false);
   a.XMin = ps.min_x, a.XMax = ps.max_x, a.YMin = ps.min_y, a.YMax = ps.max_y;
   a.Title1 = m.MapTitle;
   a.Title3 = "select a point from the measured data";

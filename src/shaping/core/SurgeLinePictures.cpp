@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "diagrams/PictureArgs.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/PlotScale.h"
@@ -46,13 +47,7 @@ void DrawSurgePoints(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
 void DrawSurgeLinePlot(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const EditorPlotSettings& s,
                        const TAxisTexts& texts, int width, int height, SurgePointPositions& drawn) {
   TDiagramArgs grid = DataPlotArgs(ps, s, 0, 0, width, height);
-  grid.XValues = &m.GridMassFlow;
-  grid.YValues = &m.GridPressureRatio;
-  grid.PointCount = m.GridPointsPerLine;
-  grid.LineValues = m.SpeedValues;
-  grid.LineLabels = m.LineLabels;
-  grid.FirstLine = 1;
-  grid.LastLine = m.NumSpeedLines;
+  SetSpeedLineMap(grid, m, true);
   grid.XMin = ps.min_x, grid.XMax = ps.max_x, grid.YMin = ps.min_y, grid.YMax = ps.max_y;
   grid.XTitle = texts.FlowAxisText;
   grid.YTitle = texts.PressureRatioAxisText;
@@ -68,13 +63,7 @@ void DrawSurgeLinePlot(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
 
   ps.CurveLineWidth = 1;
   TDiagramArgs measured = DataPlotArgs(ps, s, 0, 0, width, height);
-  measured.XValues = &m.MeasuredMassFlow;
-  measured.YValues = &m.MeasuredPressureRatio;
-  measured.PointCount = m.PointsPerSpeedLine;
-  measured.LineValues = m.SpeedValues;
-  measured.LineLabels = m.LineLabels;
-  measured.FirstLine = 1;
-  measured.LastLine = m.NumSpeedLines;
+  SetSpeedLineMap(measured, m, false);
   measured.LineColor = Black;
   measured.SymbolFillColor = Yellow;
   measured.Overlay = true;
