@@ -25,6 +25,7 @@
 #include "model/Prompts.h"
 #include "model/TextCodec.h"
 #include "model/TextUtils.h"
+#include "ui/CommandButtons.h"
 #include "ui/GridSizing.h"
 #include "ui/HelpTopics.h"
 #include "ui/NumericKeyFilter.h"
@@ -36,20 +37,6 @@ namespace {
 
 QString Ui(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 std::string Cp(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QString::fromLatin1(name));
-  // Enter in the grid must not press a button.
-  b->setAutoDefault(false);
-  return b;
-}
-
-QAction* Item(QMenu* menu, const char* name, const QString& caption) {
-  QAction* a = menu->addAction(caption);
-  a->setObjectName(QString::fromLatin1(name));
-  return a;
-}
 
 // The smallest rectangle that zooms, in pixels each way.
 constexpr int ZoomMinimum = 21;
@@ -77,18 +64,18 @@ TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& win
   Close1->setObjectName(QStringLiteral("Close1"));
   QMenu* view = MainMenu->addMenu(QStringLiteral("View"));
   view->setObjectName(QStringLiteral("View1"));
-  OneLine1 = Item(view, "OneLine1", QStringLiteral("One Line"));
-  AllLines1 = Item(view, "AllLines1", QStringLiteral("All Lines"));
+  OneLine1 = NamedItem(view, "OneLine1", QStringLiteral("One Line"));
+  AllLines1 = NamedItem(view, "AllLines1", QStringLiteral("All Lines"));
   Speed1 = MainMenu->addMenu(QStringLiteral("Speed"));
   Speed1->setObjectName(QStringLiteral("Speed1"));
-  Incr1 = Item(Speed1, "Incr1", QStringLiteral("Incr"));
-  Decr1 = Item(Speed1, "Decr1", QStringLiteral("Decr"));
-  ClearSurgeMark1 = Item(Speed1, "ClearSurgeMark1", QStringLiteral("Clear Surge Mark"));
-  EditSpeedValue1 = Item(Speed1, "EditSpeedValue1", QStringLiteral("Edit Speed Value"));
-  New1 = Item(Speed1, "New1", QStringLiteral("New"));
+  Incr1 = NamedItem(Speed1, "Incr1", QStringLiteral("Incr"));
+  Decr1 = NamedItem(Speed1, "Decr1", QStringLiteral("Decr"));
+  ClearSurgeMark1 = NamedItem(Speed1, "ClearSurgeMark1", QStringLiteral("Clear Surge Mark"));
+  EditSpeedValue1 = NamedItem(Speed1, "EditSpeedValue1", QStringLiteral("Edit Speed Value"));
+  New1 = NamedItem(Speed1, "New1", QStringLiteral("New"));
   QMenu* help = MainMenu->addMenu(QStringLiteral("Help"));
   help->setObjectName(QStringLiteral("HelpMenu"));
-  Help1 = Item(help, "Help1", QStringLiteral("Help"));
+  Help1 = NamedItem(help, "Help1", QStringLiteral("Help"));
 
   // The rows come after the headers are set up, so they are laid out once.
   StringGrid1 = NewGrid(0, 1, Qt::Horizontal | Qt::Vertical, this);
@@ -117,19 +104,19 @@ TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& win
   StringGrid1->setItemDelegate(keyFilter_);
   StringGrid1->installEventFilter(keyFilter_);
 
-  NextBtn = Button(this, "NextBtn", QStringLiteral("Next Speed"));
-  PrevBtn = Button(this, "PrevBtn", QStringLiteral("Previous Speed"));
-  NewLineBtn = Button(this, "NewLineBtn", QStringLiteral("New Speed Line"));
-  EditSpdBtn = Button(this, "EditSpdBtn", QStringLiteral("Edit Speed Value"));
-  ClearSurgeBtn = Button(this, "ClearSurgeBtn", QStringLiteral("Clear Surge Mark"));
-  ClearLineBtn = Button(this, "ClearLineBtn", QStringLiteral("Clear Speed Line"));
-  AbortBtn = Button(this, "AbortBtn", QStringLiteral("Clear All Data"));
-  PlotThisLine = Button(this, "PlotThisLine", QStringLiteral("Show One/All Lines"));
-  ShowRefBtn = Button(this, "ShowRefBtn", QStringLiteral("Show Reference"));
-  NoGridBtn = Button(this, "NoGridBtn", QStringLiteral("No Grid"));
-  CoarseGridBtn = Button(this, "CoarseGridBtn", QStringLiteral("Coarse Grid"));
-  FineGridBtn = Button(this, "FineGridBtn", QStringLiteral("Fine Grid"));
-  CloseBtn = Button(this, "CloseBtn", QStringLiteral("Exit"));
+  NextBtn = CommandButton(this, "NextBtn", QStringLiteral("Next Speed"));
+  PrevBtn = CommandButton(this, "PrevBtn", QStringLiteral("Previous Speed"));
+  NewLineBtn = CommandButton(this, "NewLineBtn", QStringLiteral("New Speed Line"));
+  EditSpdBtn = CommandButton(this, "EditSpdBtn", QStringLiteral("Edit Speed Value"));
+  ClearSurgeBtn = CommandButton(this, "ClearSurgeBtn", QStringLiteral("Clear Surge Mark"));
+  ClearLineBtn = CommandButton(this, "ClearLineBtn", QStringLiteral("Clear Speed Line"));
+  AbortBtn = CommandButton(this, "AbortBtn", QStringLiteral("Clear All Data"));
+  PlotThisLine = CommandButton(this, "PlotThisLine", QStringLiteral("Show One/All Lines"));
+  ShowRefBtn = CommandButton(this, "ShowRefBtn", QStringLiteral("Show Reference"));
+  NoGridBtn = CommandButton(this, "NoGridBtn", QStringLiteral("No Grid"));
+  CoarseGridBtn = CommandButton(this, "CoarseGridBtn", QStringLiteral("Coarse Grid"));
+  FineGridBtn = CommandButton(this, "FineGridBtn", QStringLiteral("Fine Grid"));
+  CloseBtn = CommandButton(this, "CloseBtn", QStringLiteral("Exit"));
   for (QPushButton* b : {NoGridBtn, CoarseGridBtn, FineGridBtn}) b->setCheckable(true);
 
   auto* buttons = new QGridLayout;
@@ -153,7 +140,7 @@ TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& win
     auto* pane = new QWidget;
     c = new QComboBox(pane);
     c->setObjectName(QString::fromLatin1(combo));
-    r = Button(pane, reset, QStringLiteral("Reset"));
+    r = CommandButton(pane, reset, QStringLiteral("Reset"));
     r->setToolTip(QStringLiteral("reset scale"));
     p = new PaintBox(pane);
     p->setObjectName(QString::fromLatin1(box));

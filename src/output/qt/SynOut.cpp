@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "model/TextCodec.h"
+#include "ui/CommandButtons.h"
 #include "ui/HelpTopics.h"
 #include "ui/WindowRunner.h"
 
@@ -173,11 +174,7 @@ QAction* TSynOut::Item(QMenu* menu, const char* name, const QString& caption, vo
 }
 
 QPushButton* TSynOut::PanelButton(const char* name, const QString& caption, const QString& hint) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(hint);
-  button->setAutoDefault(false);
-  return button;
+  return CommandButton(nullptr, name, caption, hint);
 }
 
 void TSynOut::Run(void (SynOutLogic::*handler)()) {

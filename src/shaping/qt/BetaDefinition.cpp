@@ -26,31 +26,13 @@
 #include "drawing/qt/PaintBox.h"
 #include "drawing/qt/QtText.h"
 #include "model/Prompts.h"
+#include "ui/CommandButtons.h"
 #include "ui/GridSizing.h"
 #include "ui/HelpTopics.h"
 #include "ui/NumericKeyFilter.h"
 #include "ui/WindowRunner.h"
 
 namespace cambrel {
-
-namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QString& hint = {}) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QString::fromLatin1(name));
-  if (!hint.isEmpty()) b->setToolTip(hint);
-  // Enter in the beta-line count must not press a button (Reset erases the grid).
-  b->setAutoDefault(false);
-  return b;
-}
-
-QAction* Item(QMenuBar* bar, const char* name, const QString& text) {
-  QAction* a = bar->addAction(text);
-  a->setObjectName(QString::fromLatin1(name));
-  return a;
-}
-
-}  // namespace
 
 TBetaDefinition::TBetaDefinition(MapModel& model, Prompter& prompts, WindowRunner& windows, TPlotState& plot,
                                  TAxisTexts& axisTexts, EditorPlotSettings& plotSettings, QWidget* parent)
@@ -69,17 +51,17 @@ TBetaDefinition::TBetaDefinition(MapModel& model, Prompter& prompts, WindowRunne
 
   MainMenu = new QMenuBar(this);
   MainMenu->setObjectName(QStringLiteral("MainMenu"));
-  Close1 = Item(MainMenu, "Close1", QStringLiteral("&Close"));
+  Close1 = NamedItem(MainMenu, "Close1", QStringLiteral("&Close"));
   QMenu* lineType = MainMenu->addMenu(QStringLiteral("&Line type"));
   lineType->setObjectName(QStringLiteral("Linetype1"));
   linear1 = lineType->addAction(QStringLiteral("&Straight Lines"));
   linear1->setObjectName(QStringLiteral("linear1"));
   Parabolas1 = lineType->addAction(QStringLiteral("&Parabolas"));
   Parabolas1->setObjectName(QStringLiteral("Parabolas1"));
-  Zoom1 = Item(MainMenu, "Zoom1", QStringLiteral("&Zoom"));
-  Coefficients1 = Item(MainMenu, "Coefficients1", QStringLiteral("C&oefficients"));
-  Reset1 = Item(MainMenu, "Reset1", QStringLiteral("&Reset"));
-  Help1 = Item(MainMenu, "Help1", QStringLiteral("&Help"));
+  Zoom1 = NamedItem(MainMenu, "Zoom1", QStringLiteral("&Zoom"));
+  Coefficients1 = NamedItem(MainMenu, "Coefficients1", QStringLiteral("C&oefficients"));
+  Reset1 = NamedItem(MainMenu, "Reset1", QStringLiteral("&Reset"));
+  Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
 
   // The left panel.
   auto* left = new QWidget(this);
@@ -113,13 +95,13 @@ TBetaDefinition::TBetaDefinition(MapModel& model, Prompter& prompts, WindowRunne
   ShowHLinesCheckBox->setObjectName(QStringLiteral("ShowHLinesCheckBox"));
   leftLayout->addWidget(StraightLinesCheckBox);
   leftLayout->addWidget(ShowHLinesCheckBox);
-  ResetBtn = Button(left, "ResetBtn", QStringLiteral("Reset"), QStringLiteral("reset"));
-  CoeffBtn = Button(left, "CoeffBtn", QStringLiteral("Edit Parabola Coefficients"),
+  ResetBtn = CommandButton(left, "ResetBtn", QStringLiteral("Reset"), QStringLiteral("reset"));
+  CoeffBtn = CommandButton(left, "CoeffBtn", QStringLiteral("Edit Parabola Coefficients"),
                     QStringLiteral("show/modify parabola coefficients"));
-  ZoomInBtn = Button(left, "ZoomInBtn", QStringLiteral("Zoom"), QStringLiteral("zoom in"));
-  NoGridBtn = Button(left, "NoGridBtn", QStringLiteral("No Grid"), QStringLiteral("no grid lines"));
-  CoarseGridBtn = Button(left, "CoarseGridBtn", QStringLiteral("Coarse Grid"), QStringLiteral("wide spaced grid lines"));
-  FineGridBtn = Button(left, "FineGridBtn", QStringLiteral("Fine Grid"), QStringLiteral("narrow spaced grid lines"));
+  ZoomInBtn = CommandButton(left, "ZoomInBtn", QStringLiteral("Zoom"), QStringLiteral("zoom in"));
+  NoGridBtn = CommandButton(left, "NoGridBtn", QStringLiteral("No Grid"), QStringLiteral("no grid lines"));
+  CoarseGridBtn = CommandButton(left, "CoarseGridBtn", QStringLiteral("Coarse Grid"), QStringLiteral("wide spaced grid lines"));
+  FineGridBtn = CommandButton(left, "FineGridBtn", QStringLiteral("Fine Grid"), QStringLiteral("narrow spaced grid lines"));
   for (QPushButton* b : {ResetBtn, CoeffBtn, ZoomInBtn}) leftLayout->addWidget(b);
   for (QPushButton* b : {NoGridBtn, CoarseGridBtn, FineGridBtn}) {
     b->setCheckable(true);
@@ -127,7 +109,7 @@ TBetaDefinition::TBetaDefinition(MapModel& model, Prompter& prompts, WindowRunne
   }
   CoarseGridBtn->setChecked(true);
   leftLayout->addStretch();
-  CloseBtn = Button(left, "CloseBtn", QStringLiteral("Exit"));
+  CloseBtn = CommandButton(left, "CloseBtn", QStringLiteral("Exit"));
   leftLayout->addWidget(CloseBtn);
 
   // The right panel: the work-coefficient picture over the map.
@@ -175,7 +157,7 @@ TBetaDefinition::TBetaDefinition(MapModel& model, Prompter& prompts, WindowRunne
   StringGrid1->setItemDelegate(keys);
   StringGrid1->installEventFilter(keys);
   panelLayout->addWidget(StringGrid1);
-  OKBtn = Button(CoeffPanel, "OKBtn", QStringLiteral("OK"));
+  OKBtn = CommandButton(CoeffPanel, "OKBtn", QStringLiteral("OK"));
   panelLayout->addWidget(OKBtn, 0, Qt::AlignRight);
   CoeffPanel->adjustSize();
   CoeffPanel->hide();

@@ -27,6 +27,7 @@
 #include "drawing/qt/QtText.h"
 #include "model/Prompts.h"
 #include "shaping/core/SpeedShift.h"
+#include "ui/CommandButtons.h"
 #include "ui/GridSizing.h"
 #include "ui/HelpTopics.h"
 #include "ui/WindowRunner.h"
@@ -34,27 +35,6 @@
 namespace cambrel {
 
 namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QString& hint) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setToolTip(hint);
-  // Enter in the order box must not press a button.
-  b->setAutoDefault(false);
-  return b;
-}
-
-QAction* Item(QMenu* menu, const char* name, const QString& text) {
-  QAction* a = menu->addAction(text);
-  a->setObjectName(QString::fromLatin1(name));
-  return a;
-}
-
-QAction* Item(QMenuBar* bar, const char* name, const QString& text) {
-  QAction* a = bar->addAction(text);
-  a->setObjectName(QString::fromLatin1(name));
-  return a;
-}
 
 QMenu* Menu(QMenuBar* bar, const char* name, const QString& text) {
   QMenu* m = bar->addMenu(text);
@@ -116,62 +96,62 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
 
   MainMenu = new QMenuBar(this);
   MainMenu->setObjectName(QStringLiteral("MainMenu"));
-  Close1 = Item(MainMenu, "Close1", QStringLiteral("&Close"));
+  Close1 = NamedItem(MainMenu, "Close1", QStringLiteral("&Close"));
   Speed1 = Menu(MainMenu, "Speed1", QStringLiteral("&Speed"));
-  Incr1 = Item(Speed1, "Incr1", QStringLiteral("&Incr"));
-  Decr1 = Item(Speed1, "Decr1", QStringLiteral("&Decr"));
+  Incr1 = NamedItem(Speed1, "Incr1", QStringLiteral("&Incr"));
+  Decr1 = NamedItem(Speed1, "Decr1", QStringLiteral("&Decr"));
   Zoom1 = Menu(MainMenu, "Zoom1", QStringLiteral("&Zoom"));
-  In1 = Item(Zoom1, "In1", QStringLiteral("&In"));
-  Out1 = Item(Zoom1, "Out1", QStringLiteral("&Out"));
-  Mode1 = Item(MainMenu, "Mode1", QStringLiteral("&Mode"));
-  Interpolated1 = Item(MainMenu, "Interpolated1", QStringLiteral("&Interpolated"));
+  In1 = NamedItem(Zoom1, "In1", QStringLiteral("&In"));
+  Out1 = NamedItem(Zoom1, "Out1", QStringLiteral("&Out"));
+  Mode1 = NamedItem(MainMenu, "Mode1", QStringLiteral("&Mode"));
+  Interpolated1 = NamedItem(MainMenu, "Interpolated1", QStringLiteral("&Interpolated"));
   Smooth1 = Menu(MainMenu, "Smooth1", QStringLiteral("Sm&ooth"));
-  ConstFlow1 = Item(Smooth1, "ConstFlow1", QStringLiteral("&Constant Flow"));
-  PolyLine1 = Item(Smooth1, "PolyLine1", QStringLiteral("&Poly Line"));
-  UndoLine1 = Item(Smooth1, "UndoLine1", QStringLiteral("&Undo Line"));
+  ConstFlow1 = NamedItem(Smooth1, "ConstFlow1", QStringLiteral("&Constant Flow"));
+  PolyLine1 = NamedItem(Smooth1, "PolyLine1", QStringLiteral("&Poly Line"));
+  UndoLine1 = NamedItem(Smooth1, "UndoLine1", QStringLiteral("&Undo Line"));
   Deviations1 = Menu(MainMenu, "Deviations1", QStringLiteral("&Deviations"));
-  Show1 = Item(Deviations1, "Show1", QStringLiteral("&Show"));
-  Hide1 = Item(Deviations1, "Hide1", QStringLiteral("&Hide"));
+  Show1 = NamedItem(Deviations1, "Show1", QStringLiteral("&Show"));
+  Hide1 = NamedItem(Deviations1, "Hide1", QStringLiteral("&Hide"));
   QMenu* reference = Menu(MainMenu, "Reference1", QStringLiteral("Reference"));
-  SetPoint1 = Item(reference, "SetPoint1", QStringLiteral("Set Point"));
-  Help1 = Item(MainMenu, "Help1", QStringLiteral("&Help"));
+  SetPoint1 = NamedItem(reference, "SetPoint1", QStringLiteral("Set Point"));
+  Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
 
   // The tool panel.
   Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   auto* tools = new QVBoxLayout(Panel1);
-  ZoomOutBtn = Button(Panel1, "ZoomOutBtn", QStringLiteral("Zoom Out"), QStringLiteral("zoom out"));
-  NextBtn = Button(Panel1, "NextBtn", QStringLiteral("Increase Speed"), QStringLiteral("next speed"));
-  PrevBtn = Button(Panel1, "PrevBtn", QStringLiteral("Decrease Speed"), QStringLiteral("prev speed"));
-  ZoomInBtn = Button(Panel1, "ZoomInBtn", QStringLiteral("Zoom In"), QStringLiteral("zoom in"));
-  InterPolateBtn = Button(Panel1, "InterPolateBtn", QStringLiteral("Interpolated Line"),
+  ZoomOutBtn = CommandButton(Panel1, "ZoomOutBtn", QStringLiteral("Zoom Out"), QStringLiteral("zoom out"));
+  NextBtn = CommandButton(Panel1, "NextBtn", QStringLiteral("Increase Speed"), QStringLiteral("next speed"));
+  PrevBtn = CommandButton(Panel1, "PrevBtn", QStringLiteral("Decrease Speed"), QStringLiteral("prev speed"));
+  ZoomInBtn = CommandButton(Panel1, "ZoomInBtn", QStringLiteral("Zoom In"), QStringLiteral("zoom in"));
+  InterPolateBtn = CommandButton(Panel1, "InterPolateBtn", QStringLiteral("Interpolated Line"),
                           QStringLiteral("show interpolated line"));
-  EfficiencyBtn = Button(Panel1, "EfficiencyBtn", QStringLiteral("Work on Efficiency"),
+  EfficiencyBtn = CommandButton(Panel1, "EfficiencyBtn", QStringLiteral("Work on Efficiency"),
                          QStringLiteral("go to efficiency definition"));
-  PointWorkingBtn = Button(Panel1, "PointWorkingBtn", QStringLiteral("Point Working Mode"),
+  PointWorkingBtn = CommandButton(Panel1, "PointWorkingBtn", QStringLiteral("Point Working Mode"),
                            QStringLiteral("modify a single point of the smooth speed line"));
-  SmoothBtn = Button(Panel1, "SmoothBtn", QStringLiteral("Polynom of Order"), QStringLiteral("draw smooth line (polynom)"));
+  SmoothBtn = CommandButton(Panel1, "SmoothBtn", QStringLiteral("Polynom of Order"), QStringLiteral("draw smooth line (polynom)"));
   SpinEdit1 = new QSpinBox(Panel1);
   SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
   SpinEdit1->setToolTip(QStringLiteral("polynom order"));
   SpinEdit1->setRange(MinimumFitOrder, 9);
   SpinEdit1->setValue(6);
-  UndoBtn = Button(Panel1, "UndoBtn", QStringLiteral("Undo Polynom"), QStringLiteral("undo smooth line"));
-  DeviationsBtn = Button(Panel1, "DeviationsBtn", QStringLiteral("Show Deviations"), QStringLiteral("show deviation table"));
-  ZoomingBtn = Button(Panel1, "ZoomingBtn", QStringLiteral("Zoom Mode"), QStringLiteral("zooming mode"));
-  ResetScaleBtn = Button(Panel1, "ResetScaleBtn", QStringLiteral("Reset Scale"), QStringLiteral("reset scale"));
-  SpeedZeroSpdBtn = Button(Panel1, "SpeedZeroSpdBtn", QStringLiteral("Speed=0 "), QStringLiteral("show speed line zero"));
-  ConstFlowBtn = Button(Panel1, "ConstFlowBtn", QStringLiteral("Vertical Line Downwards"),
+  UndoBtn = CommandButton(Panel1, "UndoBtn", QStringLiteral("Undo Polynom"), QStringLiteral("undo smooth line"));
+  DeviationsBtn = CommandButton(Panel1, "DeviationsBtn", QStringLiteral("Show Deviations"), QStringLiteral("show deviation table"));
+  ZoomingBtn = CommandButton(Panel1, "ZoomingBtn", QStringLiteral("Zoom Mode"), QStringLiteral("zooming mode"));
+  ResetScaleBtn = CommandButton(Panel1, "ResetScaleBtn", QStringLiteral("Reset Scale"), QStringLiteral("reset scale"));
+  SpeedZeroSpdBtn = CommandButton(Panel1, "SpeedZeroSpdBtn", QStringLiteral("Speed=0 "), QStringLiteral("show speed line zero"));
+  ConstFlowBtn = CommandButton(Panel1, "ConstFlowBtn", QStringLiteral("Vertical Line Downwards"),
                         QStringLiteral("constant flow line"));
-  ReferenceBtn = Button(Panel1, "ReferenceBtn", QStringLiteral("Reference Point"), QStringLiteral("Enter Reference Point"));
-  LineWorkingBtn = Button(Panel1, "LineWorkingBtn", QStringLiteral("Line Working Mode"),
+  ReferenceBtn = CommandButton(Panel1, "ReferenceBtn", QStringLiteral("Reference Point"), QStringLiteral("Enter Reference Point"));
+  LineWorkingBtn = CommandButton(Panel1, "LineWorkingBtn", QStringLiteral("Line Working Mode"),
                           QStringLiteral("modify all points of the smooth speed line simulateously"));
   Speed0TrackBar = new QSlider(Qt::Horizontal, Panel1);
   Speed0TrackBar->setObjectName(QStringLiteral("Speed0TrackBar"));
   Speed0TrackBar->setToolTip(QStringLiteral("reshape speed line 0"));
   Speed0TrackBar->setRange(0, 100);
   Speed0TrackBar->setValue(50);
-  CloseBtn = Button(Panel1, "CloseBtn", QStringLiteral("Exit to Main Window"), QStringLiteral("close this window"));
+  CloseBtn = CommandButton(Panel1, "CloseBtn", QStringLiteral("Exit to Main Window"), QStringLiteral("close this window"));
   for (QPushButton* b : {ZoomingBtn, PointWorkingBtn, LineWorkingBtn, InterPolateBtn, SpeedZeroSpdBtn, ConstFlowBtn})
     b->setCheckable(true);
   for (QWidget* w : std::initializer_list<QWidget*>{ZoomOutBtn, NextBtn, PrevBtn, ZoomInBtn, InterPolateBtn,
@@ -222,7 +202,7 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
   SpeedTrackBar->setObjectName(QStringLiteral("SpeedTrackBar"));
   SpeedTrackBar->setRange(-SpeedTrackMax, SpeedTrackMax);
   SpeedTrackBar->setToolTip(QStringLiteral("modify all efficiencies "));
-  ApplyBtn = Button(top, "ApplyBtn", QStringLiteral("Apply"), QStringLiteral("apply the efficiency change"));
+  ApplyBtn = CommandButton(top, "ApplyBtn", QStringLiteral("Apply"), QStringLiteral("apply the efficiency change"));
   topLayout->addWidget(PaintBox20, 1);
   topLayout->addWidget(SpeedLbl);
   auto* trackRow = new QHBoxLayout;
@@ -262,7 +242,7 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
   ThresholdComboBox->setCurrentIndex(DefaultThresholdIndex);
   thresholdRow->addWidget(ThresholdComboBox);
   thresholdRow->addStretch();
-  HidePanelBtn = Button(DeviationsPanel, "HidePanelBtn", QStringLiteral("X"), QStringLiteral("hide deviations table"));
+  HidePanelBtn = CommandButton(DeviationsPanel, "HidePanelBtn", QStringLiteral("X"), QStringLiteral("hide deviations table"));
   thresholdRow->addWidget(HidePanelBtn);
   panelLayout->addLayout(thresholdRow);
   auto* gridHolder = new QWidget(DeviationsPanel);
@@ -285,12 +265,12 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  PopUpMode1 = Item(PopupMenu1, "PopUpMode1", QStringLiteral("working mode"));
+  PopUpMode1 = NamedItem(PopupMenu1, "PopUpMode1", QStringLiteral("working mode"));
   PopUpMode1->setCheckable(true);
-  QAction* zoomIn = Item(PopupMenu1, "ZoomIn2", QStringLiteral("zoom in"));
-  QAction* zoomOut = Item(PopupMenu1, "ZoomOut2", QStringLiteral("zoom out"));
-  QAction* incr = Item(PopupMenu1, "IncrSpeed1", QStringLiteral("incr speed"));
-  QAction* decr = Item(PopupMenu1, "DecrSpeed1", QStringLiteral("decr speed"));
+  QAction* zoomIn = NamedItem(PopupMenu1, "ZoomIn2", QStringLiteral("zoom in"));
+  QAction* zoomOut = NamedItem(PopupMenu1, "ZoomOut2", QStringLiteral("zoom out"));
+  QAction* incr = NamedItem(PopupMenu1, "IncrSpeed1", QStringLiteral("incr speed"));
+  QAction* decr = NamedItem(PopupMenu1, "DecrSpeed1", QStringLiteral("decr speed"));
   connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
     logic_.PopupMenu1Popup();
     Sync();

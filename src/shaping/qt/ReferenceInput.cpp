@@ -15,6 +15,7 @@
 #include "drawing/qt/PaintBox.h"
 #include "drawing/qt/QtText.h"
 #include "model/Prompts.h"
+#include "ui/CommandButtons.h"
 #include "ui/HairCross.h"
 #include "ui/HelpTopics.h"
 #include "ui/NumericEditFilter.h"
@@ -22,15 +23,6 @@
 namespace cambrel {
 
 namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QString& hint) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setToolTip(hint);
-  // Enter in an edit must not press a button (it would throw the typed value away).
-  b->setAutoDefault(false);
-  return b;
-}
 
 QLineEdit* Edit(QWidget* parent, const char* name) {
   auto* e = new QLineEdit(parent);
@@ -60,9 +52,9 @@ TReferenceInput::TReferenceInput(MapModel& model, Prompter& prompts, TPlotState&
 
   auto* left = new QWidget(this);
   auto* leftLayout = new QVBoxLayout(left);
-  AutomaticBtn = Button(left, "AutomaticBtn", QStringLiteral("Automatic Selection"),
+  AutomaticBtn = CommandButton(left, "AutomaticBtn", QStringLiteral("Automatic Selection"),
                         QStringLiteral("select the reference point automatically"));
-  ReadBtn = Button(left, "ReadBtn", QStringLiteral("Pick a Point"), QStringLiteral("click in the map to set the point"));
+  ReadBtn = CommandButton(left, "ReadBtn", QStringLiteral("Pick a Point"), QStringLiteral("click in the map to set the point"));
   ReadBtn->setCheckable(true);
   leftLayout->addWidget(AutomaticBtn);
   leftLayout->addWidget(ReadBtn);
@@ -91,7 +83,7 @@ TReferenceInput::TReferenceInput(MapModel& model, Prompter& prompts, TPlotState&
   FreezeRefPoint->setObjectName(QStringLiteral("FreezeRefPoint"));
   leftLayout->addWidget(FreezeRefPoint);
   leftLayout->addStretch();
-  SpeedButton1 = Button(left, "SpeedButton1", QStringLiteral("Exit"), QStringLiteral("close this window"));
+  SpeedButton1 = CommandButton(left, "SpeedButton1", QStringLiteral("Exit"), QStringLiteral("close this window"));
   leftLayout->addWidget(SpeedButton1);
 
   PaintBox1 = new PaintBox(this);

@@ -1,0 +1,24 @@
+#pragma once
+// The buttons and menu items the windows build their commands from: each
+// carries an object name, by which tests and the screenshot tool find it.
+
+#include <QAction>
+#include <QPushButton>
+#include <QString>
+
+namespace cambrel {
+
+// A push button that Enter never presses: the windows take typed values in
+// edits and grids, and Enter there must not run a command behind the value's
+// back (Reset, Automatic Selection...).
+QPushButton* CommandButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
+
+// An item added to a menu or a menu bar.
+template <class MenuLike>
+QAction* NamedItem(MenuLike* menu, const char* name, const QString& caption) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(QString::fromLatin1(name));
+  return a;
+}
+
+}  // namespace cambrel
