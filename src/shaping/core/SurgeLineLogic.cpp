@@ -83,13 +83,17 @@ void SurgeLineLogic::PaintSurgeLinePlot(DrawingSurface& canvas, int width, int h
   PanelPlace = {ps_.Xorigin + 20, ps_.Yorigin - ps_.Ypixels};
 }
 
-void SurgeLineLogic::Readout(int x, int y, const char* massCaption, const char* pressCaption) {
+PointOnLine SurgeLineLogic::PointUnder(int x, int y) const {
   TPlotScale s;
   LoadScaleSlot(slot_, s);
   double w = 0, pr = 0;
   FromPixelX(s, x, w);
   FromPixelY(s, y, pr);
-  const PointOnLine at = PositionOnLine(m_, ns, w, pr);
+  return PositionOnLine(m_, ns, w, pr);
+}
+
+void SurgeLineLogic::Readout(int x, int y, const char* massCaption, const char* pressCaption) {
+  const PointOnLine at = PointUnder(x, y);
   MassLabel = massCaption + FormatGeneral(at.flow, 5, ps_.DecimalSeparator);
   PressLabel = pressCaption + FormatGeneral(at.pressureRatio, 5, ps_.DecimalSeparator);
 }
@@ -137,12 +141,7 @@ void SurgeLineLogic::MouseMoveFeedback(DrawingSurface& canvas, int x, int y) {
 void SurgeLineLogic::MouseUp(int x, int y, bool leftButton) {
   if (Drawing && ns != 0) {
     p[ns] = {x, y};
-    TPlotScale s;
-    LoadScaleSlot(slot_, s);
-    double w = 0, pr = 0;
-    FromPixelX(s, x, w);
-    FromPixelY(s, y, pr);
-    const PointOnLine at = PositionOnLine(m_, ns, w, pr);
+    const PointOnLine at = PointUnder(x, y);
     // Coinciding limit lines give no beta: the line keeps its surge point.
     if (at.ok) {
       m_.SurgeBeta[ns] = static_cast<float>(at.beta);

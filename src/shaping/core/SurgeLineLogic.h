@@ -78,6 +78,8 @@ class SurgeLineLogic {
 
  private:
   void Readout(int x, int y, const char* massCaption, const char* pressCaption);
+  // The point of line ns under the pixel (x, y) of the picture's scale.
+  PointOnLine PointUnder(int x, int y) const;
 
   MapModel& m_;
   TPlotState& ps_;
