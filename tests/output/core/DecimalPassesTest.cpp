@@ -1,4 +1,4 @@
-#include "output/core/DecimalPasses.h"
+#include "LineDecimalPasses.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "DemoMap.h"
 #include "TableTestHelpers.h"
-#include "output/core/DecimalPasses.h"
+#include "LineDecimalPasses.h"
 
 using namespace cambrel;
 using test::NumbersOf;

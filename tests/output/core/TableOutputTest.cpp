@@ -9,7 +9,7 @@
 #include "TableTestHelpers.h"
 #include "model/TableMapReader.h"
 #include "model/Thermodynamics.h"
-#include "output/core/DecimalPasses.h"
+#include "LineDecimalPasses.h"
 
 using namespace cambrel;
 using test::LineIndex;
