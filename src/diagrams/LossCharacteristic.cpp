@@ -193,9 +193,9 @@ bool LossPointOfWorks(const MapModel& m, const TLossFrame& f, double speed, cons
 
 // The places of the remembered works: the grid points, the measured points
 // and the surge points of every line.
-constexpr std::size_t GridSlot(int s, int j) { return static_cast<std::size_t>(s) * 61 + j; }
-constexpr std::size_t MeasuredSlot(int s, int p) { return 61 * 61 + GridSlot(s, p); }
-constexpr std::size_t SurgeSlot(int s) { return 2 * 61 * 61 + static_cast<std::size_t>(s); }
+constexpr std::size_t GridSlot(int s, int j) { return MatrixSlot(s, j); }
+constexpr std::size_t MeasuredSlot(int s, int p) { return MatrixSlots + MatrixSlot(s, p); }
+constexpr std::size_t SurgeSlot(int s) { return 2 * MatrixSlots + static_cast<std::size_t>(s); }
 
 // Both works (at the efficiency and isentropic) of the points of the
 // variants measured against the min-loss point, by pressure ratio and
@@ -203,7 +203,7 @@ constexpr std::size_t SurgeSlot(int s) { return 2 * 61 * 61 + static_cast<std::s
 using PointWorks = PointMemo<WorkSettings, 2, 2>;
 
 PointWorks& RememberedWorks(const MapModel& m) {
-  thread_local PointWorks works(SurgeSlot(61));
+  thread_local PointWorks works(SurgeSlot(MaxLines + 1));
   works.Begin(WorkSettingsOf(m));
   return works;
 }

@@ -12,7 +12,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/MapTypes.h"
+
 namespace cambrel {
+
+// The slot of point j of line i among the points of one map matrix, and the
+// number of such slots: a memo of several matrices' points puts them one
+// after another.
+inline constexpr std::size_t MatrixSlots = std::size_t{MaxLines + 1} * (MaxPoints + 1);
+constexpr std::size_t MatrixSlot(int i, int j) { return static_cast<std::size_t>(i) * (MaxPoints + 1) + j; }
 
 template <class Settings, std::size_t Arguments, std::size_t Results>
 class PointMemo {

@@ -69,7 +69,7 @@ bool TorqueCoefficient(const MapModel& m, bool, const LinePoint& p, double& x, d
 using PointVelocities = PointMemo<FlowSettings, 1, 1>;
 
 PointVelocities& RememberedVelocities(const MapModel& m) {
-  thread_local PointVelocities velocities(2 * 61 * 61);
+  thread_local PointVelocities velocities(2 * MatrixSlots);
   velocities.Begin(FlowSettingsOf(m));
   return velocities;
 }
@@ -95,7 +95,7 @@ void FillLines(const MapModel& m, bool overMach, PointFormula formula, bool grid
     FillPictureLine(*out.X, *out.Y, out.Count, i, points, [&](int j, double& x, double& y) {
       LinePoint p{flow[i][j], pr[i][j], work[i][j], m.SpeedValues[i], std::nullopt};
       if (velocities) {
-        const std::size_t slot = (grid ? 0 : 61 * 61) + static_cast<std::size_t>(i) * 61 + j;
+        const std::size_t slot = (grid ? 0 : MatrixSlots) + MatrixSlot(i, j);
         p.AxialVelocity = velocities->Of(slot, {p.Flow}, [&](const PointVelocities::ArgumentList& a) {
           return PointVelocities::ResultList{AxialVelocityFromFlow(m, a[0])};
         })[0];
