@@ -2,8 +2,6 @@
 
 #include <QPixmap>
 #include <QResizeEvent>
-#include <QThreadPool>
-#include <memory>
 #include <stdexcept>
 
 #include "app/Pictures.h"
@@ -22,18 +20,8 @@ void PictureLabel::ShowPicture(const QString& path) {
 }
 
 void PictureLabel::ShowPictureSoon(const QString& path) {
-  auto promise = std::make_shared<std::promise<QImage>>();
-  reading_ = promise->get_future();
+  reading_ = ReadPictureSoon(path, size());
   readingPath_ = path;
-  // A thread of the global pool: Qt's smooth scaling then runs on it alone
-  // instead of starting a thread per processor.
-  QThreadPool::globalInstance()->start([promise, path, size = size()] {
-    try {
-      promise->set_value(ReadPicture(path, size));
-    } catch (...) {
-      promise->set_exception(std::current_exception());
-    }
-  });
 }
 
 void PictureLabel::WaitForPicture() {

@@ -30,7 +30,7 @@ class PictureLabel : public QLabel {
 
  private:
   QString path_;
-  std::future<QImage> reading_;
+  std::shared_future<QImage> reading_;
   QString readingPath_;
 };
 

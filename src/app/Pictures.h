@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <future>
 
 namespace cambrel {
 
@@ -16,5 +17,11 @@ inline constexpr const char* DesignTimePictureResource = ":/pictures/CambrelRoug
 // half or less, and smoothly scaled to it); throws std::runtime_error with
 // the file name and the reader's reason when it cannot.
 QImage ReadPicture(const QString& path, QSize size = {});
+
+// ReadPicture on a thread of Qt's global pool, so the program goes on while
+// the picture is decoded (and Qt's smooth scaling runs on that one thread
+// instead of starting one per processor); the future holds the picture or
+// ReadPicture's exception.
+std::shared_future<QImage> ReadPictureSoon(const QString& path, QSize size = {});
 
 }  // namespace cambrel

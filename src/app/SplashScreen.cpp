@@ -4,9 +4,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
-#include <QThreadPool>
 #include <future>
-#include <memory>
 
 #include "app/Pictures.h"
 
@@ -16,18 +14,8 @@ namespace {
 
 // Both splash windows show the one picture, decoded once, on a pool thread.
 std::shared_future<QImage> SplashPicture() {
-  static const std::shared_future<QImage> decoded = [] {
-    auto promise = std::make_shared<std::promise<QImage>>();
-    std::shared_future<QImage> image = promise->get_future().share();
-    QThreadPool::globalInstance()->start([promise] {
-      try {
-        promise->set_value(ReadPicture(QString::fromLatin1(SplashPictureResource)));
-      } catch (...) {
-        promise->set_exception(std::current_exception());
-      }
-    });
-    return image;
-  }();
+  static const std::shared_future<QImage> decoded =
+      ReadPictureSoon(QString::fromLatin1(SplashPictureResource));
   return decoded;
 }
 
