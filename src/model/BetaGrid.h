@@ -66,7 +66,6 @@ class SortedPointBetas {
   };
 
  private:
-  friend PointPair ChoosePoints(const SortedPointBetas& sorted, double target, double minSeparation);
   friend bool ChoosePoints(const SortedPointBetas& sorted, const double* targets, int count, double minSeparation,
                            PointPair* pairs);
   std::array<Entry, MaxPoints> entries_;
@@ -76,11 +75,15 @@ class SortedPointBetas {
   mutable Walk walk_;
 };
 
-PointPair ChoosePoints(const SortedPointBetas& sorted, double target, double minSeparation);
 // The pairs of targets[0..count-1], in one pass; false, with the pairs after
 // it not chosen, at the first target that has no point.
 bool ChoosePoints(const SortedPointBetas& sorted, const double* targets, int count, double minSeparation,
                   PointPair* pairs);
+inline PointPair ChoosePoints(const SortedPointBetas& sorted, double target, double minSeparation) {
+  PointPair pair;
+  ChoosePoints(sorted, &target, 1, minSeparation, &pair);
+  return pair;
+}
 
 // Builds grid line `line` from measured speed line `line`, whose points (in
 // canonical order, choke to surge) have the betas pointBetas[1..count]. failed

@@ -171,10 +171,6 @@ PointPair ChooseWalking(const SortedPointBetas::Entry* e, int n, bool exact, dou
 
 }  // namespace
 
-PointPair ChoosePoints(const SortedPointBetas& sorted, double target, double minSeparation) {
-  return ChooseWalking(sorted.entries_.data(), sorted.count_, sorted.exact_, target, minSeparation, sorted.walk_);
-}
-
 bool ChoosePoints(const SortedPointBetas& sorted, const double* targets, int count, double minSeparation,
                   PointPair* pairs) {
   // The walk in locals, which the stores of the pairs cannot touch.
