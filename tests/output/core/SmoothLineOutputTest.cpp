@@ -176,6 +176,21 @@ TEST(MeanMap, BypassWeightedMeanOfBothStreams) {
   EXPECT_NEAR(p[2], (0.8125 + 2 * 0.75) / 3, 1e-7);
 }
 
+TEST(MeanMap, AMissingEfficiencyOfEitherStreamIsMissingInTheMean) {
+  auto m = test::DemoFanMap();
+  m->GridEfficiency[1][2] = MissingEfficiency;
+  m->GridEfficiency2[2][3] = MissingEfficiency;
+  std::string error;
+  const auto lines = MeanMapText(*m, "", DecimalChoice::Default, '.', error);
+  EXPECT_EQ(error, "");
+  // Line l, beta line j stands on line 2 + 6 (l - 1) + j.
+  for (auto [line, beta] : {std::pair{1, 2}, std::pair{2, 3}}) {
+    const std::string& point = lines[static_cast<std::size_t>(2 + 6 * (line - 1) + beta)];
+    EXPECT_EQ(point.substr(28), std::string(12, ' ') + "*") << line;
+  }
+  EXPECT_EQ(NumbersOf(lines, 2 + 6 * 2 + 3, 1).size(), 3u);  // line 3 keeps its value there
+}
+
 TEST(MeanMap, SurgeIndexAndInterpolatedLines) {
   auto m = test::DemoFanMap();
   // Beta values 0, .25, .5, .75, 1: the first j >= 2 beyond SurgeBeta, else 5.

@@ -108,10 +108,12 @@ TEST(InterpolateSpeedLine, StoresFlowLinearInSpeedAndTheDerivedQuantities) {
 TEST(InterpolateSpeedLine, UpwardExtrapolationNeverLetsFlowGrowWithBeta) {
   Built b(5);
   MapModel& m = *b.map;
-  // Line 3 above lines 1 and 2, whose flows rise with beta.
+  // Line 3 above lines 1 and 2, whose flows rise with beta, line 2's faster:
+  // extrapolated twice the speed step beyond line 2 (T = 2), the flow would
+  // rise by 0.1 + 2 (0.5 - 0.1) = 0.9 per beta line.
   for (int j = 1; j <= 5; ++j) {
-    m.GridMassFlow[1][j] = static_cast<float>(4 + 0.5 * j);
-    m.GridMassFlow[2][j] = static_cast<float>(6 + 0.1 * j);
+    m.GridMassFlow[1][j] = static_cast<float>(4 + 0.1 * j);
+    m.GridMassFlow[2][j] = static_cast<float>(6 + 0.5 * j);
   }
   m.SpeedLineInterpolated[3] = true;
   ASSERT_EQ(InterpolateSpeedLine(m, 3, DefaultZeroLineShape), InterpolationStatus::Done);
@@ -211,11 +213,13 @@ TEST(TakeFlowEffSnapshot, CopiesFlowAndEfficiencyOfTheGrid) {
   for (int k = 1; k <= 12; ++k) EXPECT_TRUE(flags.InitializePaintBox[static_cast<std::size_t>(k)]);
 }
 
-TEST(WidenNarrowRange, OnlyRangesNarrowerThanFivePerCent) {
+TEST(WidenNarrowRange, OnlyRangesOfAtMostFivePerCent) {
   struct Case {
     double lo, hi, wantLo, wantHi;
   };
-  for (auto c : {Case{10, 10.4, 9.945, 10.455}, Case{9, 10, 9, 10}, Case{10, 10, 9.75, 10.25}}) {
+  // A range of exactly 5 % is widened too.
+  for (auto c : {Case{10, 10.4, 9.945, 10.455}, Case{9, 10, 9, 10}, Case{10, 10, 9.75, 10.25},
+                 Case{9.5, 10, 0.975 * 9.75, 1.025 * 9.75}}) {
     double lo = c.lo, hi = c.hi;
     WidenNarrowRange(lo, hi);
     EXPECT_DOUBLE_EQ(lo, c.wantLo);
