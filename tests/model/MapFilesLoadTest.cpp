@@ -69,7 +69,7 @@ TEST(InstallSmoothGrid, SnapsNearlyStraightLimitsToStraightLines) {
   m->BetaLineParabola = {1, 2, 3, 4, 5, 6};
   m->AutoStartFile = true;
   ScriptedPrompts prompts;
-  ASSERT_EQ(InstallSmoothGrid(*m, true, prompts, nullptr), 0);
+  ASSERT_EQ(InstallSmoothGrid(*m, GridSurgeLine::SmoothFile, prompts, nullptr), 0);
   const TBetaParabolas& p = m->BetaLineParabola;
   EXPECT_EQ(p.a0, 0.0);
   EXPECT_EQ(p.a1, 0.0);

@@ -73,9 +73,10 @@ TEST(SmoothLineOutput, RelativizedValuesAreTakenInACopy) {
   EXPECT_DOUBLE_EQ(point[3], 0.25);                 // secondary PR 1.125
   EXPECT_DOUBLE_EQ(point[4], 0.8984375);            // 0.71875 / 0.8
   EXPECT_DOUBLE_EQ(point[5], 2.0);                  // bypass ratio as it is
-  // Surge block: speed absolute, PR and flow relative, efficiency absolute.
+  // Surge block: the smooth line's speed and the PR and flow relative, the
+  // efficiency absolute.
   const auto surge = NumbersOf(lines, lines.size() - 2, 1);
-  EXPECT_EQ(surge[0], 0.75);
+  EXPECT_EQ(surge[0], 1.5);
   EXPECT_DOUBLE_EQ(surge[1], 2.0);
   EXPECT_DOUBLE_EQ(surge[2], 8.25 / 4);
   EXPECT_DOUBLE_EQ(surge[3], 0.78125);
