@@ -165,7 +165,9 @@ std::int32_t MapDataParser::ReadCountLine(int& count, bool& relativized) {
   int pos = 1;
   std::string token;
   NextToken(line_, pos, token, m_.DecimalSeparator);
-  if (!ParseByte(token, count))
+  // Smooth lines without a line are no map (measured data may get their
+  // lines in the data editor).
+  if (!ParseByte(token, count) || (smooth_ && count == 0))
     return Fail(token + " is not a valid input for the number of speed lines.\rCheck the second line of your file.",
                 LineNumber());
   if (count > MaxLines)

@@ -33,15 +33,14 @@ void RaiseSmallFlows(TMapMatrix& flow, const NumberofPoints& points, int count) 
   float largest = -1e30f;
   for (int l = 1; l <= count; ++l)
     for (int p = 1; p <= std::min<int>(points[l], MaxPoints); ++p) largest = std::max(largest, flow[l][p]);
-  // The largest flow as a map file gives it back, and the least flow that
-  // comes back from a file at least a ten-thousandth of it: the flows raised
-  // here are not raised again when the map is saved and read once more.
+  // The largest flow as a map file gives it back, and the least flow that a
+  // file gives back as itself at a ten-thousandth of it or more: the flows
+  // raised here come back as they are when the map is saved and read again.
   const double top = count > 0 ? NumberOfField(largest) : -1e30;
   float least = static_cast<float>(1e-4 * top);
   if (least < 1e-4 * top) least = std::nextafter(least, 1e30f);
-  const float floor = std::max(least, ValueReadingBackAs(least, least, true, [](float f) {
-                                  return static_cast<float>(NumberOfField(f));
-                                }));
+  auto readBack = [](float f) { return static_cast<float>(NumberOfField(f)); };
+  const float floor = std::max(least, readBack(ValueReadingBackAs(least, least, true, readBack)));
   for (int l = 1; l <= count; ++l)
     for (int p = 1; p <= std::min<int>(points[l], MaxPoints); ++p)
       if (std::fabs(static_cast<float>(NumberOfField(flow[l][p]))) < least) flow[l][p] = floor;

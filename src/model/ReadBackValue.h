@@ -7,6 +7,7 @@
 // file is written again as it was read, and any other is written so that the
 // next save writes the same again.
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -44,17 +45,17 @@ float ValueReadingBackAs(float value, float estimate, bool rising, Reading readi
   std::int64_t step = 1;
   if (reaches(hi)) {
     do {
+      if (lo == -Largest) return FloatOfOrder(lo);  // every float reaches it
       hi = lo;
-      lo = hi - step;
+      lo = std::max(hi - step, -Largest);
       step *= 2;
-      if (lo < -Largest) return estimate;
     } while (reaches(lo));
   } else {
     do {
+      if (hi == Largest) return estimate;
       lo = hi;
-      hi = lo + step;
+      hi = std::min(lo + step, Largest);
       step *= 2;
-      if (hi > Largest) return estimate;
     } while (!reaches(hi));
   }
   while (hi - lo > 1) {

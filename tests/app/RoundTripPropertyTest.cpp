@@ -242,10 +242,16 @@ struct RoundTrip {
     };
     if (!readMap(map1)) {
       // The tables read as measured data may not lie on equidistant beta
-      // lines once they are put in order: no grid then, and a message.
-      if (s.m.LastErrorCode == 0 && s.m.MeasuredDataPresent && Messages().find("this grid could not be read again") != std::string::npos)
+      // lines once they are put in order: no grid then, and a message; nor
+      // do the measured-data rules take a map whose pressure ratios never
+      // exceed 1.
+      const std::string messages = Messages();
+      if (s.m.LastErrorCode == 0 && s.m.MeasuredDataPresent &&
+          messages.find("this grid could not be read again") != std::string::npos)
         return void(++done["MAP grid refused"]);
-      return Fail("MAP: the written file does not read back " + Messages());
+      if (messages.find(PrepareRefusalMessage(PrepareStatus::UnitPressureRatio)) != std::string::npos)
+        return void(++done["MAP refused as measured data"]);
+      return Fail("MAP: the written file does not read back " + messages);
     }
     // The table map's smooth lines open again over its measured data.
     const std::string table = s.Work(name + "-table.SMO"), tableAgain = s.Work("table-again.SMO");
@@ -263,6 +269,41 @@ struct RoundTrip {
     if (!writeMap(map3)) return Fail("MAP: the second read is not written");
     if (Text(map2) != Text(map3)) return Fail("MAP: read, write, read, write differs");
     ++done["MAP reread"];
+  }
+
+  // A cycle program's map file read as measured data, its grid written
+  // again; and its measured data saved, read and saved.
+  void CycleMap(const std::vector<std::string>& input) {
+    const std::string in = s.Work("in.MAP"), map1 = s.Work("out1.MAP"), map2 = s.Work("out2.MAP");
+    Write(in, input);
+    s.prompts.FileNext(in);
+    s.prompts.ClearLog();
+    s.logic.CyclanAsmeasureddataClick();
+    if (s.m.LastErrorCode != 0 || !s.m.MeasuredDataPresent) return;
+    ++done["MAP read"];
+    const std::string first = s.Work("table1.MEA"), second = s.Work("table2.MEA");
+    if (!SaveMeasured(first)) return Fail("MAP: its measured data are not saved " + Messages());
+    if (!ReadMeasured(first)) return Fail("MAP: its measured data do not read back " + Messages());
+    if (!SaveMeasured(second) || Text(first) != Text(second)) return Fail("MAP: its measured data save differently");
+    auto readMap = [&](const std::string& file) {
+      s.prompts.FileNext(file);
+      s.prompts.ClearLog();
+      s.logic.CyclanAsmeasureddataClick();
+      return s.m.LastErrorCode == 0 && s.m.SmoothDataPresent;
+    };
+    auto writeMap = [&](const std::string& file) {
+      SynOutLogic o(s.m, s.prompts, {});
+      o.FormActivate();
+      QFile::remove(QString::fromStdString(file));
+      s.prompts.FileNext(file);
+      o.SaveAsCyclanClick();
+      return QFile::exists(QString::fromStdString(file));
+    };
+    if (!readMap(in) || !writeMap(map1)) return;
+    ++done["MAP grid written"];
+    if (!readMap(map1)) return Fail("MAP: the map written from a map does not read back " + Messages());
+    if (!writeMap(map2)) return Fail("MAP: the map read back is not written " + Messages());
+    if (Text(map1) != Text(map2)) Fail("MAP: read, write, read, write differs");
   }
 
   void Cycle(const std::vector<std::string>& input) {
@@ -315,6 +356,7 @@ void RoundTripPropertyTest::EveryFileWrittenOpensAgainAsWritten() {
     Random r(seed);
     if (t.Measured(MeasuredFile(r), "map")) t.Grid(r, "map");
     t.Cycle(CycleFile(r));
+    t.CycleMap(CycleMapFile(r));
   }
   std::string summary;
   for (const auto& [what, n] : done) summary += what + " " + std::to_string(n) + "; ";

@@ -491,6 +491,20 @@ bool SamePrepared(const MapModel& a, const MapModel& b) {
 
 }  // namespace
 
+TEST(PrepareMeasuredData, TwiceIsOnceWithASurgePointsNearTwinAndEqualFlowsOutOfOrder) {
+  // Line 2 comes from surge to choke with its two largest flows equal and out
+  // of order, and its surge point (point 2) has a near twin (point 1).
+  auto m = NewMapModel();
+  ScriptedPrompts prompts;
+  ASSERT_EQ(LoadMeasuredFile(*m, std::string(CAMBREL_TEST_DATA) + "/roundtrip/surge-point-twin.MEA", prompts).ErrorCode,
+            0);
+  // The surge point itself, wherever it went: flow 6.50005.
+  EXPECT_EQ(m->MeasuredMassFlow[2][m->SurgePointIndex[2]], 6.50005f);
+  auto once = std::make_unique<MapModel>(*m);
+  ASSERT_EQ(PrepareMeasuredData(*m), PrepareStatus::Done);
+  EXPECT_TRUE(SamePrepared(*m, *once));
+}
+
 TEST(PrepareMeasuredData, TwiceIsOnceForRandomFilesTheReaderAccepts) {
   // Lines out of order, points of equal flow, near twins of a surge point.
   const std::string file = ::testing::TempDir() + "prepare-twice.MEA";

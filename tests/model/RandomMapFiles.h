@@ -86,6 +86,62 @@ inline std::vector<std::string> MeasuredFile(Random& r) {
   return lines;
 }
 
+// Numbers laid out as the table readers take them: five on a line.
+inline void AppendNumbers(std::vector<std::string>& lines, Random& r, const std::vector<double>& numbers) {
+  for (std::size_t k = 0; k < numbers.size(); k += 5) {
+    std::string line;
+    for (std::size_t n = k; n < std::min(numbers.size(), k + 5); ++n) line += "  " + NumberText(r, numbers[n]);
+    lines.push_back(line);
+  }
+}
+
+// A cycle program's map file: mass flow, efficiency and pressure ratio
+// tables of 3..8 speed lines on 3..12 beta lines, now and then a pressure
+// ratio of 0, and a surge table that may be short, out of order or missing.
+inline std::vector<std::string> CycleMapFile(Random& r) {
+  std::vector<std::string> lines = {"99 Random cycle map", "Reynolds: RNI=0.100 f=0.950 RNI=1.000 f=1.000"};
+  const int rows = r.Int(3, 8), columns = r.Int(3, 12);
+  const double flowScale = std::pow(10.0, r.Uniform(-1, 6));
+  std::vector<double> speeds, betas;
+  for (int i = 0; i < rows; ++i) speeds.push_back(0.4 + 0.8 * (i + r.Uniform(0, 0.9)) / rows);
+  for (int j = 0; j < columns; ++j) betas.push_back(j / double(columns - 1));
+  auto table = [&](const char* name, auto value) {
+    lines.push_back(name);
+    std::vector<double> head = {rows + 1 + (columns + 1) / 1000.0};
+    head.insert(head.end(), betas.begin(), betas.end());
+    AppendNumbers(lines, r, head);
+    for (int i = 0; i < rows; ++i) {
+      std::vector<double> row = {speeds[static_cast<std::size_t>(i)]};
+      for (int j = 0; j < columns; ++j) row.push_back(value(i, j));
+      AppendNumbers(lines, r, row);
+    }
+    lines.push_back(" ");
+  };
+  auto flow = [&](int i, int j) { return flowScale * (0.3 + speeds[static_cast<std::size_t>(i)]) * (1 - 0.2 * betas[static_cast<std::size_t>(j)]); };
+  auto pressureRatio = [&](int i, int j) {
+    if (r.Chance(0.01)) return 0.0;
+    const double n = speeds[static_cast<std::size_t>(i)];
+    return 1 + (0.3 + 2 * n * n) * (0.7 + 0.3 * betas[static_cast<std::size_t>(j)]);
+  };
+  table("Mass Flow", flow);
+  table("Efficiency", [&](int, int j) { return 0.7 + 0.2 * betas[static_cast<std::size_t>(j)] * (1 - betas[static_cast<std::size_t>(j)]) * r.Uniform(0.9, 1.1); });
+  table("Pressure Ratio", pressureRatio);
+  if (r.Chance(0.8)) {
+    const int count = r.Chance(0.8) ? rows : r.Int(1, rows + 2);
+    std::vector<double> surgeFlows = {2 + (count + 1) / 1000.0}, surgePR = {1.0};
+    for (int k = 0; k < count; ++k) {
+      const int i = std::min(k, rows - 1);
+      surgeFlows.push_back(flow(i, columns - 1) * r.Uniform(0.95, 1.05));
+      surgePR.push_back(pressureRatio(i, columns - 1) * r.Uniform(0.95, 1.05));
+    }
+    if (r.Chance(0.2)) std::reverse(surgeFlows.begin() + 1, surgeFlows.end());
+    lines.push_back("Surge Line");
+    AppendNumbers(lines, r, surgeFlows);
+    AppendNumbers(lines, r, surgePR);
+  }
+  return lines;
+}
+
 // A cycle-data file of 1..8 points.
 inline std::vector<std::string> CycleFile(Random& r) {
   std::vector<std::string> lines = {"20 Random cycle"};

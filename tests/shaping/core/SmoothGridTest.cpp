@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "model/BetaGrid.h"
 #include "ShapingTestMaps.h"
@@ -67,6 +69,37 @@ TEST(InitializeSmoothData, LinesThatCannotBeBuiltAreReportedOnce) {
   EXPECT_EQ(m.CurrentSpeedLine, 2);
   EXPECT_FALSE(m.GridLineBuilt[1]);
   EXPECT_TRUE(m.GridLineBuilt[2]);
+}
+
+// Reading smooth lines raises speeds below a thousandth of the highest and
+// rounds relative speeds to four decimals: the grid is built with the speeds
+// its file gives back, or not at all.
+TEST(InitializeSmoothData, GridSpeedsAreThoseReadingTheSmoothLinesGivesBack) {
+  struct Case {
+    float speed1;
+    bool built;
+    float gridSpeed1;
+    std::vector<std::string> messages;
+  };
+  for (const Case& c :
+       {Case{0.56093f, true, 0.5609f, {}},
+        Case{0.0f, false, 0, {"The speed value of line 1 is 0.\rA beta line grid needs speed values of at least 0.001 "
+                              "times the highest."}},
+        Case{0.0009f, false, 0, {"The speed value of line 1 is 0.0009.\rA beta line grid needs speed values of at "
+                                 "least 0.001 times the highest."}}}) {
+    SCOPED_TRACE(c.speed1);
+    auto map = ThreeLines(5);
+    MapModel& m = *map;
+    m.SpeedValues[1] = c.speed1;
+    ScriptedPrompts prompts;
+    EXPECT_EQ(InitializeSmoothData(m, prompts).Built, c.built);
+    EXPECT_EQ(prompts.Texts(), c.messages);
+    EXPECT_EQ(m.SmoothDataPresent, c.built);
+    if (c.built) {
+      EXPECT_EQ(m.GridSpeedValues[1], c.gridSpeed1);
+      EXPECT_EQ(m.SpeedValues[1], c.speed1);  // the measured line keeps its own
+    }
+  }
 }
 
 TEST(InitializeSmoothData, InterpolatedLineKeepsItsInterpolatedRow) {
