@@ -1,7 +1,8 @@
 // Every file the program writes opens again, as written: seeded random
 // measured-data and cycle-data files are read and saved, and so are the grid
 // the grid window builds on them, its smooth lines, and the cycle program's map
-// file, synthesis tables and smooth lines of the output window. Each file
+// file (also random ones), synthesis tables and smooth lines of the output
+// window. Each file
 // written reads back, and read -> save -> read -> save gives the same bytes
 // twice. CAMBREL_ROUNDTRIP_SEED and CAMBREL_ROUNDTRIP_COUNT run other or more
 // files than the test run's few thousand.
@@ -132,10 +133,7 @@ struct RoundTrip {
   bool Measured(const std::vector<std::string>& input, const std::string& name) {
     const std::string in = s.Work(name + ".MEA"), first = s.Work("first.MEA"), second = s.Work("second.MEA");
     Write(in, input);
-    if (!ReadMeasured(in)) {
-      if (std::getenv("CAMBREL_ROUNDTRIP_VERBOSE")) qInfo("%llu refused: %s", (unsigned long long)seed, Messages().c_str());
-      return false;
-    }
+    if (!ReadMeasured(in)) return false;
     ++done["MEA read"];
     if (!SaveMeasured(first)) return Fail("MEA: a save refused " + Messages()), false;
     if (!ReadMeasured(first)) return Fail("MEA: the saved file does not read back " + Messages()), false;
@@ -214,9 +212,42 @@ struct RoundTrip {
     QFile::copy(QString::fromStdString(kept), QString::fromStdString(smooth));
   }
 
+  // The synthesis tables of the grid in memory read back as measured data
+  // (absolute ones), which are then saved, read and saved. The grid stays.
+  // A propeller's tables are for the cycle program only.
+  void Synthesis() {
+    if (s.m.PropellerMap) return;
+    const std::string syn = s.Work("out.SYN"), first = s.Work("syn1.MEA"), second = s.Work("syn2.MEA");
+    auto keep = std::make_unique<MapModel>(s.m);
+    {
+      SynOutLogic out(s.m, s.prompts, {});
+      out.FormActivate();
+      QFile::remove(QString::fromStdString(syn));
+      s.prompts.FileNext(syn);
+      out.SaveSynBtnClick();
+    }
+    if (!QFile::exists(QString::fromStdString(syn))) return Restore(*keep);
+    s.prompts.ClearLog();
+    s.prompts.AnswerNext(Answer::Yes);  // erase the data in memory
+    s.prompts.FileNext(syn);
+    s.prompts.AnswerNext(Answer::No);  // not relativized
+    s.logic.SynAsMeasuredDataClick();
+    if (s.m.LastErrorCode != 0 || !s.m.MeasuredDataPresent) {
+      if (Messages().find(PrepareRefusalMessage(PrepareStatus::UnitPressureRatio)) == std::string::npos)
+        Fail("SYN: the written file does not read back " + Messages());
+      return Restore(*keep);
+    }
+    ++done["SYN read back"];
+    if (!SaveMeasured(first) || !ReadMeasured(first) || !SaveMeasured(second) || Text(first) != Text(second))
+      Fail("SYN: its measured data save differently");
+    Restore(*keep);
+  }
+  void Restore(const MapModel& kept) { s.m = kept; }
+
   // The output window on the grid in memory: the cycle program's map file
   // read as measured data, written again.
   void Output(const std::string& name) {
+    Synthesis();
     SynOutLogic out(s.m, s.prompts, {});
     out.FormActivate();
     const std::string map1 = s.Work("out1.MAP"), map2 = s.Work("out2.MAP"), map3 = s.Work("out3.MAP");
@@ -320,10 +351,7 @@ struct RoundTrip {
       SaveCycleData(s.logic);
       return QFile::exists(QString::fromStdString(file));
     };
-    if (!read(in)) {
-      if (std::getenv("CAMBREL_ROUNDTRIP_VERBOSE")) qInfo("%llu cyc refused: %s", (unsigned long long)seed, Messages().c_str());
-      return;
-    }
+    if (!read(in)) return;
     ++done["CYC read"];
     if (!save(first)) return Fail("CYC: a save refused");
     if (!read(first)) return Fail("CYC: the saved file does not read back");
@@ -347,14 +375,15 @@ class RoundTripPropertyTest : public QObject {
 };
 
 void RoundTripPropertyTest::EveryFileWrittenOpensAgainAsWritten() {
-  const std::uint64_t first = EnvNumber("CAMBREL_ROUNDTRIP_SEED", 1), count = EnvNumber("CAMBREL_ROUNDTRIP_COUNT", 1000);
+  const std::uint64_t first = EnvNumber("CAMBREL_ROUNDTRIP_SEED", 1), count = EnvNumber("CAMBREL_ROUNDTRIP_COUNT", 1500);
   Findings findings;
   std::map<std::string, int> done;
   for (std::uint64_t seed = first; seed < first + count; ++seed) {
     Shell s;
     RoundTrip t{s, findings, done, seed};
     Random r(seed);
-    if (t.Measured(MeasuredFile(r), "map")) t.Grid(r, "map");
+    // The grids and what is written from them cost most: every fourth.
+    if (t.Measured(MeasuredFile(r), "map") && seed % 4 == 0) t.Grid(r, "map");
     t.Cycle(CycleFile(r));
     t.CycleMap(CycleMapFile(r));
   }
