@@ -6,6 +6,7 @@
 
 #include "app/PlaceholderWindow.h"
 #include "shaping/qt/BetaDefinition.h"
+#include "shaping/qt/InterpolateForm.h"
 #include "shaping/qt/MassFlowDef.h"
 #include "shaping/qt/ReferenceInput.h"
 #include "shaping/qt/SurgeLineForm.h"
@@ -20,11 +21,6 @@ class TEfficiencyDefinition : public PlaceholderWindow {
 class TSecMapDefinition : public PlaceholderWindow {
  public:
   TSecMapDefinition();
-};
-
-class TInterpolateForm : public PlaceholderWindow {
- public:
-  TInterpolateForm();
 };
 
 class TInnerEffMap : public PlaceholderWindow {
