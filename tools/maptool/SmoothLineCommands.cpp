@@ -118,20 +118,20 @@ int SmoothLine(const std::vector<std::string>& args) {
   if (a.Quantity != "flow") return Usage("smooth-line", usage, "the mass-flow window smooths the quantity flow");
   Session s;
   if (const int code = Open("smooth-line", a, s)) return code;
-  if (a.Order < MinimumFitOrder || a.Order > s.logic.OrderMax || a.Order != static_cast<int>(a.Order)) {
+  if (a.Order < MinimumFitOrder || a.Order > s.logic.Editor.OrderMax || a.Order != static_cast<int>(a.Order)) {
     std::fprintf(stderr, "maptool smooth-line: the order is %d to %d with %d beta lines\n", MinimumFitOrder,
-                 s.logic.OrderMax, s.m.NumBetaLines);
+                 s.logic.Editor.OrderMax, s.m.NumBetaLines);
     return 2;
   }
-  s.logic.SpinEdit1Change(static_cast<int>(a.Order), s.draw);
-  s.logic.EnterWorkingMode();
-  s.logic.SmoothBtnClick(s.draw);
+  s.logic.Editor.SpinEdit1Change(static_cast<int>(a.Order), s.draw);
+  s.logic.Editor.EnterWorkingMode();
+  s.logic.Editor.SmoothBtnClick(s.draw);
   std::printf("status %d\n", s.m.LastErrorCode);
   if (!s.prompts.Texts().empty()) {
     PrintMessages(s.prompts);
     return 2;
   }
-  if (a.Undo) s.logic.UndoBtnClick(s.draw);
+  if (a.Undo) s.logic.Editor.UndoBtnClick(s.draw);
   return Close(s, a.Files[2]);
 }
 

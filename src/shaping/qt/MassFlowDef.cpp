@@ -272,7 +272,7 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
   QAction* incr = NamedItem(PopupMenu1, "IncrSpeed1", QStringLiteral("incr speed"));
   QAction* decr = NamedItem(PopupMenu1, "DecrSpeed1", QStringLiteral("decr speed"));
   connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
-    logic_.PopupMenu1Popup();
+    logic_.Editor.PopupMenu1Popup();
     Sync();
   });
   PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -298,6 +298,9 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
   const auto run = [this](auto member) {
     return [this, member] { Run([this, member](const MassFlowDefLogic::PageDrawer& d) { (logic_.*member)(d); }); };
   };
+  const auto edit = [this](auto member) {
+    return [this, member] { Run([this, member](const PageDrawer& d) { (logic_.Editor.*member)(d); }); };
+  };
   const auto on = [this](QObject* o, const std::function<void()>& f) {
     if (auto* b = qobject_cast<QPushButton*>(o))
       connect(b, &QPushButton::clicked, this, f);
@@ -307,24 +310,24 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
   for (QObject* o : std::initializer_list<QObject*>{NextBtn, Incr1, incr}) on(o, run(&MassFlowDefLogic::NextBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{PrevBtn, Decr1, decr}) on(o, run(&MassFlowDefLogic::PrevBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{ZoomInBtn, In1, zoomIn})
-    on(o, run(&MassFlowDefLogic::ZoomInBtnClick));
+    on(o, edit(&SpeedLineEditor::ZoomInBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{ZoomOutBtn, Out1, zoomOut})
-    on(o, [this] { Run([this](const MassFlowDefLogic::PageDrawer& d) { logic_.ZoomOutBtnClick(); d(1); }); });
+    on(o, [this] { Run([this](const MassFlowDefLogic::PageDrawer& d) { logic_.Editor.ZoomOutBtnClick(); d(1); }); });
   on(ZoomingBtn, [this] {
-    logic_.ZoomingBtnClick();
+    logic_.Editor.ZoomingBtnClick();
     Sync();
   });
   for (QObject* o : std::initializer_list<QObject*>{PointWorkingBtn, LineWorkingBtn, Mode1, PopUpMode1})
     on(o, [this] {
-      logic_.EnterWorkingMode();
+      logic_.Editor.EnterWorkingMode();
       Sync();
     });
-  for (QObject* o : std::initializer_list<QObject*>{SmoothBtn, PolyLine1}) on(o, run(&MassFlowDefLogic::SmoothBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{UndoBtn, UndoLine1}) on(o, run(&MassFlowDefLogic::UndoBtnClick));
+  for (QObject* o : std::initializer_list<QObject*>{SmoothBtn, PolyLine1}) on(o, edit(&SpeedLineEditor::SmoothBtnClick));
+  for (QObject* o : std::initializer_list<QObject*>{UndoBtn, UndoLine1}) on(o, edit(&SpeedLineEditor::UndoBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{DeviationsBtn, Show1})
-    on(o, run(&MassFlowDefLogic::DeviationsBtnClick));
+    on(o, edit(&SpeedLineEditor::DeviationsBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{HidePanelBtn, Hide1})
-    on(o, run(&MassFlowDefLogic::HidePanelBtnClick));
+    on(o, edit(&SpeedLineEditor::HidePanelBtnClick));
   on(ApplyBtn, run(&MassFlowDefLogic::ApplyBtnClick));
   on(ConstFlow1, [this] { ConstFlowBtn->setChecked(true); });
   connect(ConstFlowBtn, &QPushButton::clicked, this, [this] {
@@ -332,11 +335,11 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
   });
   connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int order) {
     if (syncing_) return;
-    Run([this, order](const MassFlowDefLogic::PageDrawer& d) { logic_.SpinEdit1Change(order, d); });
+    Run([this, order](const MassFlowDefLogic::PageDrawer& d) { logic_.Editor.SpinEdit1Change(order, d); });
   });
   connect(ThresholdComboBox, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (syncing_) return;
-    Run([this, index](const MassFlowDefLogic::PageDrawer& d) { logic_.SetThreshold(index, d); });
+    Run([this, index](const MassFlowDefLogic::PageDrawer& d) { logic_.Editor.SetThreshold(index, d); });
   });
   connect(SpeedTrackBar, &QSlider::valueChanged, this, [this](int position) {
     if (syncing_) return;
@@ -345,10 +348,10 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
   connect(Speed0TrackBar, &QSlider::valueChanged, this, [this](int position) {
     logic_.Speed0Position = position;
     // The zero-speed line reshaped in the ranges as they stand.
-    const bool automatic = logic_.AutoScaling;
-    logic_.AutoScaling = false;
+    const bool automatic = logic_.Editor.AutoScaling;
+    logic_.Editor.AutoScaling = false;
     PaintBox1->Redraw();
-    logic_.AutoScaling = automatic;
+    logic_.Editor.AutoScaling = automatic;
   });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
     if (syncing_) return;
@@ -450,6 +453,7 @@ void TMassFlowDef::DrawPage(int page) {
 void TMassFlowDef::Sync() {
   syncing_ = true;
   const MassFlowDefLogic& l = logic_;
+  const SpeedLineEditor& e = l.Editor;
   Tag = l.Tag;
   setWindowTitle(QStringFromCp1252(l.Caption));
   CloseBtn->setEnabled(l.Controls.Exit);
@@ -461,39 +465,40 @@ void TMassFlowDef::Sync() {
   PageControl1->setEnabled(l.Controls.Pages);
   for (QWidget* w : std::initializer_list<QWidget*>{InterPolateBtn, PointWorkingBtn, LineWorkingBtn, ZoomingBtn,
                                                      ZoomInBtn, ZoomOutBtn})
-    w->setEnabled(l.Controls.ViewControls);
-  for (QAction* a : {Interpolated1, Mode1, Zoom1->menuAction()}) a->setEnabled(l.Controls.ViewControls);
+    w->setEnabled(e.ViewControls);
+  for (QAction* a : {Interpolated1, Mode1, Zoom1->menuAction()}) a->setEnabled(e.ViewControls);
   ConstFlowBtn->setEnabled(l.Controls.ConstFlow);
   ResetScaleBtn->setEnabled(l.Controls.ResetScale);
-  SmoothBtn->setEnabled(l.Smoothing.SmoothButton);
-  PolyLine1->setEnabled(l.Smoothing.SmoothMenuItem);
-  SpinEdit1->setEnabled(l.Smoothing.OrderBox);
-  Smooth1->menuAction()->setEnabled(l.Smoothing.OrderBox);
-  UndoBtn->setEnabled(l.Smoothing.Undo);
-  UndoLine1->setEnabled(l.Smoothing.Undo);
-  SpinEdit1->setMaximum(l.OrderMax);
-  SpinEdit1->setValue(l.Order);
-  ZoomingBtn->setChecked(!l.Modifying);
-  if (!l.Modifying) PointWorkingBtn->setChecked(false), LineWorkingBtn->setChecked(false);
+  SmoothBtn->setEnabled(e.Smoothing.SmoothButton);
+  PolyLine1->setEnabled(e.Smoothing.SmoothMenuItem);
+  SpinEdit1->setEnabled(e.Smoothing.OrderBox);
+  Smooth1->menuAction()->setEnabled(e.Smoothing.OrderBox);
+  UndoBtn->setEnabled(e.Smoothing.Undo);
+  UndoLine1->setEnabled(e.Smoothing.Undo);
+  SpinEdit1->setMaximum(e.OrderMax);
+  SpinEdit1->setValue(e.Order);
+  ZoomingBtn->setChecked(!e.Modifying);
+  if (!e.Modifying) PointWorkingBtn->setChecked(false), LineWorkingBtn->setChecked(false);
   else if (!LineWorkingBtn->isChecked()) PointWorkingBtn->setChecked(true);
   if (!l.Controls.ConstFlow) ConstFlowBtn->setChecked(false);
-  PopUpMode1->setChecked(l.Modifying);
-  PopUpMode1->setText(l.Modifying ? QStringLiteral("zoom mode") : QStringLiteral("working mode"));
-  if (l.Modifying) setCursor(Qt::PointingHandCursor);
+  PopUpMode1->setChecked(e.Modifying);
+  PopUpMode1->setText(e.Modifying ? QStringLiteral("zoom mode") : QStringLiteral("working mode"));
+  if (e.Modifying) setCursor(Qt::PointingHandCursor);
   else unsetCursor();
   SpeedTrackBar->setValue(l.SpeedTrackPosition);
   SpeedLbl->setText(QStringFromCp1252(l.SpeedLbl));
   Speed0TrackBar->setValue(l.Speed0Position);
-  ThresholdComboBox->setCurrentIndex(l.ThresholdIndex);
+  ThresholdComboBox->setCurrentIndex(e.Deviations->ThresholdIndex);
   if (PageControl1->currentIndex() != l.ActivePage - 1) PageControl1->setCurrentIndex(l.ActivePage - 1);
   ShowDeviations();
   syncing_ = false;
 }
 
 void TMassFlowDef::ShowDeviations() {
-  DeviationsPanel->setVisible(logic_.DeviationsShown);
-  if (!logic_.DeviationsShown) return;
-  const DeviationTable& t = logic_.Deviations;
+  const LineDeviations& deviations = *logic_.Editor.Deviations;
+  DeviationsPanel->setVisible(deviations.Shown);
+  if (!deviations.Shown) return;
+  const DeviationTable& t = deviations.Table;
   StringGrid1->setRowCount(static_cast<int>(t.Rows.size()) + 1);
   const auto cell = [this](int r, int c, const std::string& text) {
     auto* item = new QTableWidgetItem(QStringFromCp1252(text));

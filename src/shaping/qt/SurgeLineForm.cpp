@@ -140,7 +140,7 @@ bool TSurgeLineForm::MapMouse(QEvent* event) {
     if (logic_.MouseDown(at.x(), at.y())) PaintBox1->DrawOver([this](DrawingSurface& s) { logic_.DrawPicked(s); });
     ShowPanel();
   } else if (type == QEvent::MouseMove) {
-    if (logic_.Drawing || logic_.ModifyScale) {
+    if (logic_.Drawing || logic_.Band.Active()) {
       PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.MouseMoveFeedback(s, at.x(), at.y()); });
       ShowPanel();
     }

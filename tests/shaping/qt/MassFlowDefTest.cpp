@@ -157,10 +157,10 @@ void MassFlowDefTest::EnterInTheOrderBoxPressesNoButton() {
   w.Open();
   w.form.LineWorkingBtn->click();
   QVERIFY(w.form.SpinEdit1->isEnabled());
-  const double zoom = w.form.Logic().zoom;
+  const double zoom = w.form.Logic().Editor.zoom;
   w.form.SpinEdit1->setFocus();
   QTest::keyClick(w.form.SpinEdit1, Qt::Key_Return);
-  QCOMPARE(w.form.Logic().zoom, zoom);  // "Zoom Out", the first button, would take it
+  QCOMPARE(w.form.Logic().Editor.zoom, zoom);  // "Zoom Out", the first button, would take it
 }
 
 QTEST_MAIN(MassFlowDefTest)

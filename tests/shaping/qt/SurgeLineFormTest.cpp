@@ -96,7 +96,7 @@ void SurgeLineFormTest::ScaleDialogUntilOk() {
   w.windows.Script(FormId::ModifyScale, ModalResultOk, [&] { w.plot.min_x = 6, w.plot.max_x = 8; });
   QTest::mouseClick(w.form.ScaleBtn, Qt::LeftButton);
   QCOMPARE(w.windows.Order(), (std::vector<FormId>{FormId::ModifyScale, FormId::ModifyScale, FormId::ModifyScale}));
-  QVERIFY(!w.form.Logic().initialize);
+  QVERIFY(!w.form.Logic().Automatic());
   QCOMPARE(w.plot.min_x, 6.0);
 }
 
