@@ -54,7 +54,7 @@ MassFlowDefLogic::MassFlowDefLogic(MapModel& m, Prompter& prompts, WindowRunner&
 }
 
 void MassFlowDefLogic::FormCreate() {
-  ShowInterpolatedLine = false;
+  Editor.ShowInterpolatedLine = false;
   Editor.Deviations->ThresholdIndex = DefaultThresholdIndex;
   m_.CurrentSpeedLine = 1;
   m_.TakeFlowSnapshot = true;
@@ -261,7 +261,7 @@ void MassFlowDefLogic::DrawMapPicture(DrawingSurface& canvas, int width, int hei
   a.First = Editor.nl1;
   a.Last = Editor.nl2;
   a.Zoom = Editor.zoom;
-  a.ShowInterpolatedLine = ShowInterpolatedLine;
+  a.ShowInterpolatedLine = Editor.ShowInterpolatedLine;
   a.ZeroLineShape = Speed0Position / 100.0;
   a.Font = font;
   a.Width = width;

@@ -58,6 +58,8 @@ class SpeedLineEditor {
   double zoom = 1.0;
   bool AutoScaling = true;
   bool Modifying = false;
+  // The editing picture also shows the line as its neighbours would give it.
+  bool ShowInterpolatedLine = false;
 
   // Fit and view controls. A window whose own controls follow the fit
   // controls hooks FitControlsChanged.
