@@ -2,17 +2,21 @@
 // A small reader of enhanced metafiles for the tests: it checks what the
 // format demands of every file (the header's fields, record sizes that are
 // multiples of 4 and add up to the file, handles inside the header's count,
-// the end record last) and hands out the records.
+// the end record last) and hands out the records. And the conversion by
+// another program.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "drawing/core/EmfFormat.h"
 
@@ -138,14 +142,28 @@ inline EmfFile ReadEmf(const std::vector<std::uint8_t>& bytes) {
   return f;
 }
 
-inline std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline std::string ReadFileText(const std::filesystem::path& p) {
-  std::ifstream in(p);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// The file converted by emf2svg-conv (Debian emf2svg), as another program
+// reads it: the SVG's text, or a failure and nothing.
+inline std::string ConvertedToSvg(const std::vector<std::uint8_t>& bytes) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("cambrel-emf-test-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path emfPath = dir / "picture.emf", svgPath = dir / "picture.svg";
+  {
+    std::ofstream out(emfPath, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  const std::string command =
+      "emf2svg-conv -i '" + emfPath.string() + "' -o '" + svgPath.string() + "' >/dev/null 2>&1";
+  std::string svg;
+  if (std::system(command.c_str()) == 0) {
+    std::ifstream in(svgPath);
+    svg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } else {
+    ADD_FAILURE() << "emf2svg-conv (Debian emf2svg) must read the file";
+  }
+  fs::remove_all(dir);
+  return svg;
 }
 
 }  // namespace cambrel::testemf

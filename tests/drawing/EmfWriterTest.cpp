@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "drawing/core/EmfFormat.h"
-#include "drawing/core/WmfWriter.h"
 #include "EmfFileReader.h"
+#include "drawing/core/EmfFormat.h"
 
 using namespace cambrel;
 using testemf::EmfFile;
@@ -272,7 +267,6 @@ TEST(EmfWriter, ClearFillsThePage) {
 }
 
 TEST(EmfWriter, ConvertedByOtherPrograms) {
-  namespace fs = std::filesystem;
   EmfWriter w(970, 727);
   w.Clear(0xFFFFFF);
   w.SetPenColor(0x0000FF);
@@ -297,15 +291,8 @@ TEST(EmfWriter, ConvertedByOtherPrograms) {
   const auto bytes = w.Finish();
   ReadEmf(bytes);
 
-  const fs::path dir = fs::temp_directory_path() / ("cambrel-emf-test-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const fs::path emfPath = dir / "picture.emf", svgPath = dir / "picture.svg";
-  ASSERT_TRUE(SaveMetafile(bytes, emfPath.string()));
-  const std::string command =
-      "emf2svg-conv -i '" + emfPath.string() + "' -o '" + svgPath.string() + "' >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << "emf2svg-conv (Debian emf2svg) must read the file";
-  const std::string svg = testemf::ReadFileText(svgPath);
-  fs::remove_all(dir);
+  const std::string svg = testemf::ConvertedToSvg(bytes);
+  ASSERT_FALSE(svg.empty());
 
   // Positions come back in pixels of the frame.
   EXPECT_NE(svg.find("width=\"970.0000\" height=\"727.0000\""), std::string::npos);

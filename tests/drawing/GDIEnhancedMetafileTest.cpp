@@ -1,19 +1,15 @@
+#include "drawing/core/GDIMetafile.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
-
-#include <unistd.h>
 
 #include "EmfFileReader.h"
 #include "drawing/core/EmfWriter.h"
 #include "drawing/core/GDIDiagram.h"
-#include "drawing/core/GDIMetafile.h"
-#include "drawing/core/WmfWriter.h"
 #include "model/MapModel.h"
 
 using namespace cambrel;
@@ -83,16 +79,7 @@ TEST(GDIEnhancedMetafile, PictureInItsRectangleWithFrameSizedLines) {
     }
   }
 
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("cambrel-gdi-emf-test-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const fs::path emfPath = dir / "CambrelMetaFile.emf", svgPath = dir / "picture.svg";
-  ASSERT_TRUE(SaveMetafile(bytes, emfPath.string()));
-  const std::string command =
-      "emf2svg-conv -i '" + emfPath.string() + "' -o '" + svgPath.string() + "' >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  const std::string svg = testemf::ReadFileText(svgPath);
-  fs::remove_all(dir);
+  const std::string svg = testemf::ConvertedToSvg(bytes);
   // The heading goes word by word.
   EXPECT_NE(svg.find("<![CDATA[Stream ]]>"), std::string::npos);
   EXPECT_NE(svg.find("<![CDATA[Speed]]>"), std::string::npos);

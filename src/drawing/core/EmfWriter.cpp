@@ -297,33 +297,21 @@ void EmfWriter::EmitPoly(std::uint32_t type, std::span<const Logical> points) {
   End();
 }
 
-void EmfWriter::DoPolyline(std::span<const TPoint> points) {
+template <typename Point>
+std::vector<EmfWriter::Logical> EmfWriter::MapAll(std::span<const Point> points) const {
   std::vector<Logical> mapped;
   mapped.reserve(points.size());
-  for (const TPoint& p : points) mapped.push_back(Map(p.x, p.y));
-  EmitPoly(emf::Polyline, mapped);
+  for (const Point& p : points) mapped.push_back(Map(p.x, p.y));
+  return mapped;
 }
 
-void EmfWriter::DoPolylineF(std::span<const TRealPoint> points) {
-  std::vector<Logical> mapped;
-  mapped.reserve(points.size());
-  for (const TRealPoint& p : points) mapped.push_back(Map(p.x, p.y));
-  EmitPoly(emf::Polyline, mapped);
-}
+void EmfWriter::DoPolyline(std::span<const TPoint> points) { EmitPoly(emf::Polyline, MapAll(points)); }
 
-void EmfWriter::DoPolygon(std::span<const TPoint> points) {
-  std::vector<Logical> mapped;
-  mapped.reserve(points.size());
-  for (const TPoint& p : points) mapped.push_back(Map(p.x, p.y));
-  EmitPoly(emf::Polygon, mapped);
-}
+void EmfWriter::DoPolylineF(std::span<const TRealPoint> points) { EmitPoly(emf::Polyline, MapAll(points)); }
 
-void EmfWriter::DoPolygonF(std::span<const TRealPoint> points) {
-  std::vector<Logical> mapped;
-  mapped.reserve(points.size());
-  for (const TRealPoint& p : points) mapped.push_back(Map(p.x, p.y));
-  EmitPoly(emf::Polygon, mapped);
-}
+void EmfWriter::DoPolygon(std::span<const TPoint> points) { EmitPoly(emf::Polygon, MapAll(points)); }
+
+void EmfWriter::DoPolygonF(std::span<const TRealPoint> points) { EmitPoly(emf::Polygon, MapAll(points)); }
 
 void EmfWriter::EmitBox(std::uint32_t type, double x1, double y1, double x2, double y2,
                         std::initializer_list<std::int32_t> more) {

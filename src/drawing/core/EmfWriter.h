@@ -81,6 +81,8 @@ class EmfWriter : public DrawingSurface {
   void RestoreDcState();
 
   Logical Map(double x, double y) const;
+  template <typename Point>
+  std::vector<Logical> MapAll(std::span<const Point> points) const;
   double Scale() const;
   static LogicalPoint Clamped(Logical p);
   void EmitLine(Logical from, Logical to);
