@@ -27,9 +27,9 @@
 #include "model/TextUtils.h"
 #include "ui/CommandButtons.h"
 #include "ui/GridSizing.h"
-#include "ui/HelpTopics.h"
 #include "ui/NumericKeyFilter.h"
-#include "ui/WindowRunner.h"
+#include "ui/core/HelpTopics.h"
+#include "ui/core/WindowRunner.h"
 
 namespace cambrel {
 
@@ -43,15 +43,14 @@ constexpr int ZoomMinimum = 21;
 
 }  // namespace
 
-TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& windows, TPlotState& plot,
-                           TAxisTexts& axisTexts, EditorPlotSettings& plotSettings, QWidget* parent)
+TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
     : QDialog(parent),
-      model_(model),
-      windows_(windows),
-      logic_(model, prompts),
-      plot_(plot),
-      axisTexts_(axisTexts),
-      settings_(plotSettings) {
+      model_(context.Model),
+      windows_(context.Windows),
+      logic_(context.Model, context.Prompts),
+      plot_(context.Plot),
+      axisTexts_(context.AxisTexts),
+      settings_(context.PlotSettings) {
   setObjectName(QStringLiteral("ManualInput"));
   setProperty("HelpContext", HelpTopic::ManualInput);
   setWindowTitle(QStringLiteral("Input of Measured Data"));
@@ -96,7 +95,8 @@ TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& win
   // Number cells take what a number can hold; the comment of a cycle point
   // takes any text.
   keyFilter_ = new NumericKeyFilter(
-      [this, &prompts](char32_t& key) { FilterNumericKey(key, model_.DecimalSeparator, prompts); }, this,
+      [this, &prompts = context.Prompts](char32_t& key) { FilterNumericKey(key, model_.DecimalSeparator, prompts); },
+      this,
       [this](const QModelIndex& index) {
         const int col = index.column() + 1;
         return !(model_.CycleDataMode && col == 5);

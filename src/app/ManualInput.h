@@ -12,6 +12,7 @@
 #include "app/ManualInputPictures.h"
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
+#include "ui/core/WindowContext.h"
 
 class QAction;
 class QComboBox;
@@ -26,17 +27,14 @@ namespace cambrel {
 
 class NumericKeyFilter;
 class PaintBox;
-class WindowRunner;
 
 class TManualInput : public QDialog {
   Q_OBJECT
 
  public:
-  // plot and axisTexts: the drawing state and the axis titles that the
-  // diagrams of every window share; plotSettings: the data-plot settings,
-  // which the editor keeps and other windows read.
-  TManualInput(MapModel& model, Prompter& prompts, WindowRunner& windows, TPlotState& plot, TAxisTexts& axisTexts,
-               EditorPlotSettings& plotSettings, QWidget* parent = nullptr);
+  // The context's plot settings are the data-plot settings, which the editor
+  // keeps and other windows read.
+  explicit TManualInput(const WindowContext& context, QWidget* parent = nullptr);
   ~TManualInput() override;
 
   // What the main window reads back: 1 when the data were changed.

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "drawing/core/PlotState.h"
-#include "model/AxisTexts.h"
 #include "model/NumberText.h"
 #include "shaping/core/MassFlowDefLogic.h"
 #include "shaping/core/SpeedShift.h"
@@ -17,6 +15,7 @@
 #include "tools/maptool/GridSetup.h"
 #include "tools/maptool/MapFileLoad.h"
 #include "tools/maptool/SmoothMapLoad.h"
+#include "ui/core/ScriptedWindowContext.h"
 
 namespace maptool {
 
@@ -24,21 +23,10 @@ using namespace cambrel;
 
 namespace {
 
-// The windows the mass-flow window opens are not there: nothing is shown.
-class NoWindows : public WindowRunner {
- public:
-  int ShowModal(FormId, Placement) override { return 0; }
-  bool IsShowing(FormId) const override { return false; }
-};
-
-struct Session {
-  std::unique_ptr<MapModel> model = NewMapModel();
-  MapModel& m = *model;
-  ScriptedPrompts prompts;
-  NoWindows windows;
-  TPlotState ps;
-  TAxisTexts texts;
-  MassFlowDefLogic logic{m, prompts, windows, ps, texts};
+// The windows the mass-flow window opens are not there: each is left at once
+// with tag 0.
+struct Session : ScriptedWindowContext<> {
+  MassFlowDefLogic logic{m, prompts, windows, plot, axisTexts};
   MassFlowDefLogic::PageDrawer draw = [](int) {};
 };
 

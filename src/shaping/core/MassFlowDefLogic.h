@@ -20,7 +20,7 @@
 #include "shaping/core/MassFlowPictures.h"
 #include "shaping/core/PolynomialSmoothing.h"
 #include "shaping/core/SmoothGrid.h"
-#include "ui/WindowRunner.h"
+#include "ui/core/WindowRunner.h"
 
 namespace cambrel {
 

@@ -1,24 +1,20 @@
 #include "shaping/qt/MassFlowDef.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -29,8 +25,8 @@
 #include "shaping/core/SpeedShift.h"
 #include "ui/CommandButtons.h"
 #include "ui/GridSizing.h"
-#include "ui/HelpTopics.h"
-#include "ui/WindowRunner.h"
+#include "ui/core/HelpTopics.h"
+#include "ui/core/WindowRunner.h"
 
 namespace cambrel {
 
@@ -80,23 +76,12 @@ QWidget* GreyPanel(QWidget* parent, PaintBox* box) {
 
 }  // namespace
 
-TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& windows, TPlotState& plot,
-                           TAxisTexts& axisTexts, QWidget* parent)
-    : QDialog(parent),
-      model_(model),
-      prompts_(prompts),
-      windows_(windows),
-      plot_(plot),
-      logic_(model, prompts, windows, plot, axisTexts) {
-  setObjectName(QStringLiteral("MassFlowDef"));
-  setProperty("HelpContext", HelpTopic::MassFlowDef);
-  setWindowTitle(QStringLiteral("Mass Flow Definition"));
+TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
+    : WorkWindow(context, "MassFlowDef", QStringLiteral("Mass Flow Definition"), HelpTopic::MassFlowDef, parent),
+      logic_(context.Model, context.Prompts, context.Windows, context.Plot, context.AxisTexts) {
   setWindowFlag(Qt::Window, true);
   drawPage_ = [this](int page) { DrawPage(page); };
 
-  MainMenu = new QMenuBar(this);
-  MainMenu->setObjectName(QStringLiteral("MainMenu"));
-  Close1 = NamedItem(MainMenu, "Close1", QStringLiteral("&Close"));
   Speed1 = Menu(MainMenu, "Speed1", QStringLiteral("&Speed"));
   Incr1 = NamedItem(Speed1, "Incr1", QStringLiteral("&Incr"));
   Decr1 = NamedItem(Speed1, "Decr1", QStringLiteral("&Decr"));
@@ -331,15 +316,12 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
     if (LineWorkingBtn->isChecked()) PointWorkingBtn->setChecked(true), LineWorkingBtn->setChecked(false);
   });
   connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int order) {
-    if (syncing_) return;
     Run([this, order](const MassFlowDefLogic::PageDrawer& d) { logic_.SpinEdit1Change(order, d); });
   });
   connect(ThresholdComboBox, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (syncing_) return;
     Run([this, index](const MassFlowDefLogic::PageDrawer& d) { logic_.SetThreshold(index, d); });
   });
   connect(SpeedTrackBar, &QSlider::valueChanged, this, [this](int position) {
-    if (syncing_) return;
     Run([this, position](const MassFlowDefLogic::PageDrawer& d) { logic_.SpeedTrackBarChange(position, d); });
   });
   connect(Speed0TrackBar, &QSlider::valueChanged, this, [this](int position) {
@@ -351,7 +333,7 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
     logic_.AutoScaling = automatic;
   });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-    if (syncing_) return;
+    if (Syncing()) return;
     logic_.ActivePage = index + 1;
     TabSetClick();
   });
@@ -372,30 +354,19 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
                                drawPage_);
       FormActivate();
     });
-  // Help opens the window's topic on F1; "&Interpolated" has a topic of its own for that one key.
-  const auto help = [this](int topic) {
-    setProperty("HelpContext", topic);
-    QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
-    QTimer::singleShot(0, this, [this] { setProperty("HelpContext", HelpTopic::MassFlowDef); });
-  };
-  on(Interpolated1, [help] { help(HelpTopic::InterpolatedLine); });
-  on(Help1, [help] { help(HelpTopic::MassFlowDef); });
-  connect(PaintBox1, &PaintBox::redrawn, this, &TMassFlowDef::ShowDrawingErrors);
-  connect(PaintBox20, &PaintBox::redrawn, this, &TMassFlowDef::ShowDrawingErrors);
+  // "&Interpolated" opens a help topic of its own.
+  on(Interpolated1, [this] { ShowHelp(HelpTopic::InterpolatedLine); });
+  on(Help1, [this] { ShowHelp(); });
+  ShowDrawingErrorsOf(PaintBox1);
+  ShowDrawingErrorsOf(PaintBox20);
 
   logic_.FormCreate();
   ApplyLayout();
   resize(1024, 768);
 }
 
-void TMassFlowDef::setVisible(bool visible) {
-  const bool wasVisible = isVisible();
-  QDialog::setVisible(visible);
-  if (visible && !wasVisible) FormActivate();
-}
-
 void TMassFlowDef::FormActivate() {
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  CenterOnScreen();
   StatusPanels[0]->clear();
   StatusPanels[1]->clear();
   StatusPanels[2]->setText(QStringFromCp1252(model_.MapTitle));
@@ -409,9 +380,9 @@ void TMassFlowDef::FormActivate() {
   Sync();
 }
 
-void TMassFlowDef::done(int result) {
+bool TMassFlowDef::FormCloseQuery() {
   logic_.FormCloseQuery();
-  QDialog::done(result);
+  return true;
 }
 
 void TMassFlowDef::CloseBtnClick() {
@@ -421,8 +392,7 @@ void TMassFlowDef::CloseBtnClick() {
 }
 
 void TMassFlowDef::Run(const std::function<void(const MassFlowDefLogic::PageDrawer&)>& command) {
-  command(drawPage_);
-  Sync();
+  WorkWindow::Run([this, &command] { command(drawPage_); });
 }
 
 void TMassFlowDef::TabSetClick() {
@@ -447,8 +417,7 @@ void TMassFlowDef::DrawPage(int page) {
   }
 }
 
-void TMassFlowDef::Sync() {
-  syncing_ = true;
+void TMassFlowDef::ShowState() {
   const MassFlowDefLogic& l = logic_;
   Tag = l.Tag;
   setWindowTitle(QStringFromCp1252(l.Caption));
@@ -487,7 +456,6 @@ void TMassFlowDef::Sync() {
   ThresholdComboBox->setCurrentIndex(l.ThresholdIndex);
   if (PageControl1->currentIndex() != l.ActivePage - 1) PageControl1->setCurrentIndex(l.ActivePage - 1);
   ShowDeviations();
-  syncing_ = false;
 }
 
 void TMassFlowDef::ShowDeviations() {
@@ -529,12 +497,6 @@ void TMassFlowDef::ApplyLayout() {
   share(Splitter2, 0.5);
 }
 
-void TMassFlowDef::ShowDrawingErrors() {
-  std::vector<std::string> errors;
-  errors.swap(plot_.DrawingErrors);
-  for (const std::string& e : errors) prompts_.Message(e, MessageKind::Error);
-}
-
 bool TMassFlowDef::eventFilter(QObject* watched, QEvent* event) {
   if (watched == DeviationsPanel) {
     if (event->type() == QEvent::MouseButtonPress) {
@@ -552,12 +514,10 @@ bool TMassFlowDef::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  return QDialog::eventFilter(watched, event);
+  return WorkWindow::eventFilter(watched, event);
 }
 
-void TMassFlowDef::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  if (model_.FormsInitializing || model_.ProgramClosing || isMinimized() || !isVisible()) return;
+void TMassFlowDef::Resized() {
   ApplyLayout();
   TabSetClick();
 }
