@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "model/TextCodec.h"
-#include "ui/HelpTopics.h"
+#include "ui/core/HelpTopics.h"
 #include "ui/NumericEditFilter.h"
 
 namespace cambrel {

@@ -11,7 +11,7 @@
 #include "../core/ShapingTestMaps.h"
 #include "shaping/core/SmoothGrid.h"
 #include "shaping/qt/InterpolateForm.h"
-#include "ui/HelpTopics.h"
+#include "ui/core/HelpTopics.h"
 
 using namespace cambrel;
 
