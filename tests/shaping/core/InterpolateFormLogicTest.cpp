@@ -8,7 +8,6 @@
 #include "ShapingTestMaps.h"
 #include "model/MeasuredDataPreparation.h"
 #include "shaping/core/InterpolatedSpeedLines.h"
-#include "shaping/core/SmoothGrid.h"
 
 namespace cambrel {
 namespace {
@@ -18,12 +17,7 @@ using shapingmaps::ThreeLines;
 using Texts = std::vector<std::string>;
 
 // The three lines 0.5, 0.75 and 1.0 on the smoothed grid of 7 beta lines.
-std::unique_ptr<MapModel> BuiltMap() {
-  auto map = ThreeLines(7);
-  ScriptedPrompts prompts;
-  EXPECT_TRUE(InitializeSmoothData(*map, prompts).Built);
-  return map;
-}
+using shapingmaps::ThreeLinesOnBuiltGrid;
 
 template <class T>
 bool Same(const T& a, const T& b) {
@@ -74,7 +68,7 @@ TEST(SpeedEntryText, FiveSignificantDigitsAndTheMarkOfAnInterpolatedLine) {
 }
 
 TEST(SpeedListOf, TheLinesWithTheirMarks) {
-  auto map = BuiltMap();
+  auto map = ThreeLinesOnBuiltGrid();
   map->SpeedLineInterpolated[2] = true;
   EXPECT_EQ(Shown(SpeedListOf(*map)), (Texts{"0.5", "+0.75", "1"}));
 }
@@ -95,7 +89,7 @@ TEST(AddInterpolatedLine, RefusalsAndTheirMessages) {
            Case{"0,750009", "This speed value is already included.", true},
        }) {
     SCOPED_TRACE(c.text);
-    auto map = BuiltMap();
+    auto map = ThreeLinesOnBuiltGrid();
     MapModel& m = *map;
     const auto before = std::make_unique<MapModel>(m);
     SpeedList list{{1.0f, false}, {0.5f, false}, {0.75f, false}};  // as a list box could hold it
@@ -110,7 +104,7 @@ TEST(AddInterpolatedLine, RefusalsAndTheirMessages) {
 }
 
 TEST(AddInterpolatedLine, BetweenTwoLinesBuildsTheGridLineAndThePlaceholder) {
-  auto map = BuiltMap();
+  auto map = ThreeLinesOnBuiltGrid();
   MapModel& m = *map;
   SpeedList list = SpeedListOf(m);
   ScriptedPrompts prompts;
@@ -191,7 +185,7 @@ TEST(DeleteInterpolatedLine, RefusalsAndTheirMessages) {
   for (const Case c : {Case{-1, "Click on speed value in list box first."},
                        Case{3, "Click on speed value in list box first."},
                        Case{0, "This speed value cannot be deleted.\rThere are measured data available for this speed."}}) {
-    auto map = BuiltMap();
+    auto map = ThreeLinesOnBuiltGrid();
     MapModel& m = *map;
     SpeedList list{{1.0f, false}, {0.5f, false}, {0.75f, false}};
     ScriptedPrompts prompts;
@@ -205,7 +199,7 @@ TEST(DeleteInterpolatedLine, RefusalsAndTheirMessages) {
 TEST(DeleteInterpolatedLine, AddingTwoAndDeletingTheFirstRemovesTheFirstPlaceholder) {
   for (bool grid : {false, true}) {
     SCOPED_TRACE(grid);
-    auto map = grid ? BuiltMap() : ThreeLines(7);
+    auto map = grid ? ThreeLinesOnBuiltGrid() : ThreeLines(7);
     MapModel& m = *map;
     SpeedList list = SpeedListOf(m);
     ScriptedPrompts prompts;
@@ -224,7 +218,7 @@ TEST(DeleteInterpolatedLine, AddingTwoAndDeletingTheFirstRemovesTheFirstPlacehol
 }
 
 TEST(DeleteInterpolatedLine, EntriesKeepTheirExactValues) {
-  auto map = BuiltMap();
+  auto map = ThreeLinesOnBuiltGrid();
   MapModel& m = *map;
   const auto before = std::make_unique<MapModel>(m);
   SpeedList list = SpeedListOf(m);
@@ -248,7 +242,7 @@ TEST(DeleteInterpolatedLine, EntriesKeepTheirExactValues) {
 }
 
 TEST(DeleteInterpolatedLine, NothingGoesUnlessBothLinesAreFound) {
-  auto map = BuiltMap();
+  auto map = ThreeLinesOnBuiltGrid();
   MapModel& m = *map;
   SpeedList list = SpeedListOf(m);
   ScriptedPrompts prompts;
@@ -264,7 +258,7 @@ TEST(DeleteInterpolatedLine, NothingGoesUnlessBothLinesAreFound) {
 }
 
 TEST(CloseSpeedLineInterpolation, MeasuredLinesBackInSpeedOrder) {
-  auto map = BuiltMap();
+  auto map = ThreeLinesOnBuiltGrid();
   MapModel& m = *map;
   m.SurgeLineChecked = true;
   m.RefMach = 0.5;
@@ -289,7 +283,7 @@ TEST(CloseSpeedLineInterpolation, MeasuredLinesBackInSpeedOrder) {
 }
 
 TEST(CloseSpeedLineInterpolation, WithoutInterpolatedLinesTheSurgeLineStaysChecked) {
-  auto map = BuiltMap();
+  auto map = ThreeLinesOnBuiltGrid();
   MapModel& m = *map;
   m.SurgeLineChecked = true;
   SpeedList list = SpeedListOf(m);

@@ -9,18 +9,12 @@
 #include "ShapingTestMaps.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/Thermodynamics.h"
-#include "shaping/core/SmoothGrid.h"
 
 namespace cambrel {
 namespace {
 
 // The three lines 0.5, 0.75 and 1.0 on the smoothed grid of 7 beta lines.
-std::unique_ptr<MapModel> BuiltMap() {
-  auto map = shapingmaps::ThreeLines(7);
-  ScriptedPrompts prompts;
-  EXPECT_TRUE(InitializeSmoothData(*map, prompts).Built);
-  return map;
-}
+using shapingmaps::ThreeLinesOnBuiltGrid;
 
 template <class Row>
 bool SameRow(const Row& a, const Row& b) {
@@ -112,7 +106,7 @@ TEST(InsertInterpolatedGridLine, BetweenBelowAndAboveTheLines) {
   };
   for (const Case c : {Case{0.875f, 3, 2, 3}, Case{0.25f, 1, 1, 2}, Case{1.25f, 4, 2, 3}}) {
     SCOPED_TRACE(c.speed);
-    auto map = BuiltMap();
+    auto map = ThreeLinesOnBuiltGrid();
     MapModel& m = *map;
     const auto before = std::make_unique<MapModel>(m);
     std::uint8_t line = 0;
@@ -128,7 +122,7 @@ TEST(InsertInterpolatedGridLine, BetweenBelowAndAboveTheLines) {
 }
 
 TEST(InsertInterpolatedGridLine, LowEfficiencyOrPressureRatioNearOneInterpolatesWorkPerSpeed) {
-  auto map = BuiltMap();
+  auto map = ThreeLinesOnBuiltGrid();
   MapModel& m = *map;
   for (int i : {2, 3}) {
     m.GridEfficiency[i][1] = 0.375f;
@@ -145,7 +139,7 @@ TEST(InsertInterpolatedGridLine, LowEfficiencyOrPressureRatioNearOneInterpolates
 }
 
 TEST(InsertInterpolatedGridLine, FlowsThatWouldRiseAlongTheLineRepeatThePreviousBetaLine) {
-  auto map = BuiltMap();
+  auto map = ThreeLinesOnBuiltGrid();
   MapModel& m = *map;
   for (int i : {2, 3}) m.GridMassFlow[i][3] = m.GridMassFlow[i][2] + 0.25f;
   const auto before = std::make_unique<MapModel>(m);
@@ -156,7 +150,7 @@ TEST(InsertInterpolatedGridLine, FlowsThatWouldRiseAlongTheLineRepeatThePrevious
 }
 
 TEST(InsertInterpolatedGridLine, LineBetweenAnInterpolatedAndAMeasuredLineIsTakenFromBoth) {
-  auto map = BuiltMap();
+  auto map = ThreeLinesOnBuiltGrid();
   MapModel& m = *map;
   std::uint8_t line = 0;
   ASSERT_EQ(InsertInterpolatedGridLine(m, 0.875f, line), GridLineInsertion::Done);
@@ -169,7 +163,7 @@ TEST(InsertInterpolatedGridLine, LineBetweenAnInterpolatedAndAMeasuredLineIsTake
 }
 
 TEST(InsertInterpolatedGridLine, SecondaryValuesOfAFanMap) {
-  auto map = BuiltMap();
+  auto map = ThreeLinesOnBuiltGrid();
   MapModel& m = *map;
   m.SecondaryDataPresent = true;
   for (int i = 1; i <= 3; ++i)
@@ -191,7 +185,7 @@ TEST(InsertInterpolatedGridLine, SecondaryValuesOfAFanMap) {
 }
 
 TEST(InsertInterpolatedGridLine, RefusedWithoutTwoUsableNeighbours) {
-  auto map = BuiltMap();
+  auto map = ThreeLinesOnBuiltGrid();
   MapModel& m = *map;
   std::uint8_t line = 0;
   m.NumSpeedLines = 1;
@@ -206,7 +200,7 @@ TEST(InsertInterpolatedGridLine, RefusedWithoutTwoUsableNeighbours) {
 }
 
 TEST(RemoveGridAndMeasuredLine, UndoTheInsertion) {
-  auto map = BuiltMap();
+  auto map = ThreeLinesOnBuiltGrid();
   MapModel& m = *map;
   const auto before = std::make_unique<MapModel>(m);
   std::uint8_t line = 0;
@@ -232,7 +226,7 @@ TEST(RemoveGridAndMeasuredLine, UndoTheInsertion) {
 }
 
 TEST(RemoveMeasuredLine, TheLinesAboveMoveDownWithoutTheGridSurgeBeta) {
-  auto map = BuiltMap();
+  auto map = ThreeLinesOnBuiltGrid();
   MapModel& m = *map;
   const auto before = std::make_unique<MapModel>(m);
   RemoveMeasuredLine(m, 1);

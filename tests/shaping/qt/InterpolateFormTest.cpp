@@ -9,7 +9,6 @@
 #include <QtTest>
 
 #include "../core/ShapingTestMaps.h"
-#include "shaping/core/SmoothGrid.h"
 #include "shaping/qt/InterpolateForm.h"
 #include "ui/core/HelpTopics.h"
 
@@ -48,13 +47,8 @@ struct Dialog {
   }
 };
 
-// The lines 0.5, 0.75 and 1.0 on the smoothed grid.
-std::unique_ptr<MapModel> BuiltMap() {
-  auto map = shapingmaps::ThreeLines(7);
-  ScriptedPrompts prompts;
-  InitializeSmoothData(*map, prompts);
-  return map;
-}
+// The three lines 0.5, 0.75 and 1.0 on the smoothed grid of 7 beta lines.
+using shapingmaps::ThreeLinesOnBuiltGrid;
 
 using Texts = std::vector<std::string>;
 
@@ -71,7 +65,7 @@ class InterpolateFormTest : public QObject {
 };
 
 void InterpolateFormTest::OpensWithTheSpeedListAndTheCount() {
-  Dialog d(BuiltMap());
+  Dialog d(ThreeLinesOnBuiltGrid());
   d.m.SpeedLineInterpolated[2] = true;
   d.Open();
   QCOMPARE(d.form.windowTitle(), QStringLiteral("Interpolate"));
@@ -87,7 +81,7 @@ void InterpolateFormTest::OpensWithTheSpeedListAndTheCount() {
 }
 
 void InterpolateFormTest::TheEditTakesOnlyNumberKeys() {
-  Dialog d(BuiltMap());
+  Dialog d(ThreeLinesOnBuiltGrid());
   d.Open();
   d.form.InterpolateEdit->setFocus();
   QTest::keyClicks(d.form.InterpolateEdit, QStringLiteral("0.8e7"));
@@ -96,7 +90,7 @@ void InterpolateFormTest::TheEditTakesOnlyNumberKeys() {
 }
 
 void InterpolateFormTest::AddAndDeleteShowTheirTexts() {
-  Dialog d(BuiltMap());
+  Dialog d(ThreeLinesOnBuiltGrid());
   d.Open();
   d.Add(QStringLiteral("0.875"));
   QVERIFY(d.Messages().empty());
@@ -126,7 +120,7 @@ void InterpolateFormTest::AddAndDeleteShowTheirTexts() {
 }
 
 void InterpolateFormTest::EveryCloseRunsTheCloseStep() {
-  Dialog d(BuiltMap());
+  Dialog d(ThreeLinesOnBuiltGrid());
   d.m.SurgeLineChecked = true;
   // The Close button, the close box and Escape.
   for (int way = 0; way < 3; ++way) {
