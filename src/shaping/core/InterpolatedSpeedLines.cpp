@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cmath>
 
 #include "model/BetaGrid.h"
 #include "model/SpeedLineReview.h"
@@ -96,6 +97,20 @@ void ScratchLinePoints(MapModel& m, const Neighbours& nb, double speed, Paramete
   m.PointsPerSpeedLine[s] = static_cast<std::uint8_t>(betaLines);
 }
 
+// Far outside the map the similarity laws overflow single precision; such a
+// line could not be saved.
+bool FiniteGridLine(const MapModel& m, int line) {
+  const bool secondary = m.SecondaryDataPresent;
+  for (int j = 1; j <= m.NumBetaLines; ++j) {
+    for (const TMapMatrix* matrix : {&m.GridMassFlow, &m.GridPressureRatio, &m.GridEfficiency, &m.GridSpecificWork})
+      if (!std::isfinite((*matrix)[line][j])) return false;
+    if (!secondary) continue;
+    for (const TMapMatrix* matrix : {&m.GridPressureRatio2, &m.GridEfficiency2, &m.GridSpecificWork2, &m.GridBypassRatio})
+      if (!std::isfinite((*matrix)[line][j])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 GridLineInsertion InsertInterpolatedGridLine(MapModel& m, float speed, std::uint8_t& line) {
@@ -121,7 +136,7 @@ GridLineInsertion InsertInterpolatedGridLine(MapModel& m, float speed, std::uint
   ScratchLinePoints(m, now, speed, pointBetas);
   bool failed = true;
   GridLineFromMeasuredPoints(m, ScratchLine, pointBetas, failed);
-  if (failed) return GridLineInsertion::NotBuilt;
+  if (failed || !FiniteGridLine(m, ScratchLine)) return GridLineInsertion::NotBuilt;
 
   for (int x = ns; x >= p; --x) CopyGridLine(m, x, x + 1);
   m.GridPointsPerLine[p] = m.GridPointsPerLine[1];

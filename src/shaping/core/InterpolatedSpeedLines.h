@@ -17,9 +17,9 @@ inline constexpr int ScratchLine = MaxLines;
 
 enum class GridLineInsertion {
   Done,
-  TooFewLines,       // fewer than two grid lines to take the new line from
+  TooFewLines,         // fewer than two grid lines to take the new line from
   UnusableNeighbours,  // the two neighbours have the same speed, or speed 0
-  NotBuilt,          // the interpolated points give no grid line
+  NotBuilt,            // the points give no grid line, or one beyond single precision
 };
 
 // Inserts a grid line of `speed` at its place among grid lines

@@ -199,6 +199,16 @@ TEST(InsertInterpolatedGridLine, RefusedWithoutTwoUsableNeighbours) {
   EXPECT_TRUE(SameRow(m.MeasuredMassFlow, before->MeasuredMassFlow));
 }
 
+TEST(InsertInterpolatedGridLine, RefusedWhereTheValuesLeaveSinglePrecision) {
+  auto map = ThreeLinesOnBuiltGrid();
+  MapModel& m = *map;
+  const auto before = std::make_unique<MapModel>(m);
+  std::uint8_t line = 0;
+  EXPECT_EQ(InsertInterpolatedGridLine(m, 1e20f, line), GridLineInsertion::NotBuilt);
+  EXPECT_TRUE(SameRow(m.GridMassFlow[3], before->GridMassFlow[3]));
+  EXPECT_TRUE(SameRow(m.GridSpeedValues, before->GridSpeedValues));
+}
+
 TEST(RemoveGridAndMeasuredLine, UndoTheInsertion) {
   auto map = ThreeLinesOnBuiltGrid();
   MapModel& m = *map;
