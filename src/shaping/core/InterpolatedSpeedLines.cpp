@@ -15,9 +15,9 @@ namespace cambrel {
 namespace {
 
 std::array<TMapMatrix*, 11> GridMatrices(MapModel& m) {
-  return {&m.GridMassFlow,     &m.GridMach,          &m.GridEfficiency,    &m.GridPressureRatio,
-          &m.GridSpecificWork, &m.GridTorque,        &m.GridPressureRatio2, &m.GridEfficiency2,
-          &m.GridSpecificWork2, &m.GridTorque2,      &m.GridBypassRatio};
+  return {&m.GridMassFlow,      &m.GridMach,    &m.GridEfficiency,     &m.GridPressureRatio,
+          &m.GridSpecificWork,  &m.GridTorque,  &m.GridPressureRatio2, &m.GridEfficiency2,
+          &m.GridSpecificWork2, &m.GridTorque2, &m.GridBypassRatio};
 }
 
 // Everything that belongs to grid line `from`, all 60 points, onto line `to`.
@@ -26,9 +26,8 @@ void CopyGridLine(MapModel& m, int from, int to) {
   m.GridSpeedValues[to] = m.GridSpeedValues[from];
   m.SpeedLineInterpolated[to] = m.SpeedLineInterpolated[from];
   m.GridLineBuilt[to] = m.GridLineBuilt[from];
-  for (Parameter_Values* surge : {&m.SurgeFlow, &m.SurgeMach, &m.SurgePressureRatio, &m.SurgeEfficiency,
-                                  &m.SurgeWork, &m.SurgePressureRatio2, &m.SurgeEfficiency2, &m.SurgeWork2,
-                                  &m.SurgeBeta})
+  for (Parameter_Values* surge : {&m.SurgeFlow, &m.SurgeMach, &m.SurgePressureRatio, &m.SurgeEfficiency, &m.SurgeWork,
+                                  &m.SurgePressureRatio2, &m.SurgeEfficiency2, &m.SurgeWork2, &m.SurgeBeta})
     (*surge)[to] = (*surge)[from];
   for (TMapMatrix* matrix : GridMatrices(m)) (*matrix)[to] = (*matrix)[from];
 }
@@ -83,8 +82,7 @@ void ScratchLinePoints(MapModel& m, const Neighbours& nb, double speed, Paramete
     m.MeasuredEfficiency[s][j] = static_cast<float>(v.efficiency);
     m.MeasuredSpecificWork[s][j] = static_cast<float>(v.work);
     if (m.SecondaryDataPresent) {
-      const NodeValues v2 =
-          SimilarNode(m, nb, speed, m.GridPressureRatio2, m.GridEfficiency2, m.GridSpecificWork2, j);
+      const NodeValues v2 = SimilarNode(m, nb, speed, m.GridPressureRatio2, m.GridEfficiency2, m.GridSpecificWork2, j);
       m.MeasuredPressureRatio2[s][j] = static_cast<float>(v2.pressureRatio);
       m.MeasuredEfficiency2[s][j] = static_cast<float>(v2.efficiency);
       m.MeasuredSpecificWork2[s][j] = static_cast<float>(v2.work);
@@ -105,7 +103,8 @@ bool FiniteGridLine(const MapModel& m, int line) {
     for (const TMapMatrix* matrix : {&m.GridMassFlow, &m.GridPressureRatio, &m.GridEfficiency, &m.GridSpecificWork})
       if (!std::isfinite((*matrix)[line][j])) return false;
     if (!secondary) continue;
-    for (const TMapMatrix* matrix : {&m.GridPressureRatio2, &m.GridEfficiency2, &m.GridSpecificWork2, &m.GridBypassRatio})
+    for (const TMapMatrix* matrix :
+         {&m.GridPressureRatio2, &m.GridEfficiency2, &m.GridSpecificWork2, &m.GridBypassRatio})
       if (!std::isfinite((*matrix)[line][j])) return false;
   }
   return true;
@@ -128,8 +127,7 @@ GridLineInsertion InsertInterpolatedGridLine(MapModel& m, float speed, std::uint
   const int hi = p == 1 ? 3 : (p == ns + 1 ? ns : p + 1);
   auto rowNow = [p](int x) { return x > p ? x - 1 : x; };
   Neighbours now{rowNow(lo), rowNow(hi), m.GridSpeedValues[rowNow(lo)], m.GridSpeedValues[rowNow(hi)], 0};
-  if (now.speedLo == now.speedHi || now.speedLo == 0 || now.speedHi == 0)
-    return GridLineInsertion::UnusableNeighbours;
+  if (now.speedLo == now.speedHi || now.speedLo == 0 || now.speedHi == 0) return GridLineInsertion::UnusableNeighbours;
   now.t = (speed - now.speedLo) / (now.speedHi - now.speedLo);
 
   Parameter_Values pointBetas{};

@@ -43,8 +43,8 @@ TInterpolateForm::TInterpolateForm(MapModel& model, Prompter& prompts, QWidget* 
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   interpolateLbl = Named(new QLabel(QStringLiteral("speed value"), this), "interpolateLbl");
   InterpolateEdit = Named(new QLineEdit(this), "InterpolateEdit");
-  InterpolateEdit->installEventFilter(
-      new NumericEditFilter(prompts_, [this] { return model_.DecimalSeparator; }, this));
+  InterpolateEdit->installEventFilter(new NumericEditFilter(
+      prompts_, [this] { return model_.DecimalSeparator; }, this));
   AddBtn = Named(new QPushButton(QStringLiteral("Add"), this), "AddBtn");
   DelBtn = Named(new QPushButton(QStringLiteral("Delete"), this), "DelBtn");
   CloseInterpolateBtn = Named(new QPushButton(QStringLiteral("&Close"), this), "CloseInterpolateBtn");

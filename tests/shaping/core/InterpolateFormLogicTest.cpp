@@ -60,8 +60,7 @@ TEST(SpeedEntryText, FiveSignificantDigitsAndTheMarkOfAnInterpolatedLine) {
     const char* text;
   };
   for (const Case c : {Case{0.85f, false, "0.85"}, Case{0.875f, true, "+0.875"}, Case{1.23456789f, true, "+1.2346"},
-                       Case{12345.6f, false, "12346"}, Case{123456, false, "1.2346E05"},
-                       Case{1e-6f, true, "+1E-06"}})
+                       Case{12345.6f, false, "12346"}, Case{123456, false, "1.2346E05"}, Case{1e-6f, true, "+1E-06"}})
     EXPECT_EQ(SpeedEntryText({c.speed, c.interpolated}, '.'), c.text);
   EXPECT_EQ(SpeedEntryText({0.85f, true}, ','), "+0,85");
   EXPECT_EQ(SpeedLineCountText(SpeedList(3)), "total number of speed lines = 3");
@@ -182,9 +181,9 @@ TEST(DeleteInterpolatedLine, RefusalsAndTheirMessages) {
     int selected;
     const char* message;
   };
-  for (const Case c : {Case{-1, "Click on speed value in list box first."},
-                       Case{3, "Click on speed value in list box first."},
-                       Case{0, "This speed value cannot be deleted.\rThere are measured data available for this speed."}}) {
+  for (const Case c :
+       {Case{-1, "Click on speed value in list box first."}, Case{3, "Click on speed value in list box first."},
+        Case{0, "This speed value cannot be deleted.\rThere are measured data available for this speed."}}) {
     auto map = ThreeLinesOnBuiltGrid();
     MapModel& m = *map;
     SpeedList list{{1.0f, false}, {0.5f, false}, {0.75f, false}};

@@ -49,7 +49,8 @@ void ExpectInterpolatedLine(const MapModel& before, const MapModel& m, int p, in
     const double pr = m.MeasuredPressureRatio[s][j];
     const double psi = Lerp(WorkCoefficient(m, before.GridPressureRatio[lo][j], nLo),
                             WorkCoefficient(m, before.GridPressureRatio[hi][j], nHi), t);
-    EXPECT_FLOAT_EQ(m.MeasuredPressureRatio[s][j], static_cast<float>(PressureRatioFromWork(m, 1, psi * speed * speed)));
+    EXPECT_FLOAT_EQ(m.MeasuredPressureRatio[s][j],
+                    static_cast<float>(PressureRatioFromWork(m, 1, psi * speed * speed)));
     const double eff = Lerp(before.GridEfficiency[lo][j], before.GridEfficiency[hi][j], t);
     const double work = m.MeasuredSpecificWork[s][j];
     if (eff < 0.5 || pr < 1.01) {
