@@ -20,6 +20,7 @@
 #include "diagrams/SpeedTrendDiagrams.h"
 #include "diagrams/WorkDiagrams.h"
 #include "diagrams/WorkFlowCoefficientDiagrams.h"
+#include "drawing/core/Lines.h"
 #include "model/Thermodynamics.h"
 
 namespace cambrel {
@@ -252,7 +253,8 @@ void DrawPropellerMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
 
 void DrawCanvasPicture(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                        const MapPictureRequest& r, MapPictureReport& report) {
-  if (const TrendRoutine trend = TrendOf(r.Picture)) return trend(canvas, ps, m, texts, ArgsOf(m, r), RequestedRanges(ps));
+  if (const TrendRoutine trend = TrendOf(r.Picture))
+    return trend(canvas, ps, m, texts, ArgsOf(m, r), RequestedRanges(ps));
   if (const WorkRoutine work = WorkOf(r.Picture)) return work(canvas, ps, m, texts, ArgsOf(m, r), Requested(ps));
   if (const EfficiencyRoutine efficiency = EfficiencyOf(r.Picture)) {
     auto a = ArgsAs<TEfficiencyArgs>(m, r);
@@ -271,7 +273,9 @@ void DrawCanvasPicture(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
     case P::SpeedLineContours: report.Levels = LevelsOf(DrawSpeedLineContours(canvas, ps, m, texts, r)); break;
     case P::ContourMap: DrawContourMap(canvas, ps, m, texts, r, report); break;
     case P::PropellerMap: DrawPropellerMap(canvas, ps, m, r, report); break;
-    case P::WorkOverFlowCoefficient: WorkFlowCoefficientDiagram(canvas, ps, m, texts, ArgsOf(m, r), Requested(ps)); break;
+    case P::WorkOverFlowCoefficient:
+      WorkFlowCoefficientDiagram(canvas, ps, m, texts, ArgsOf(m, r), Requested(ps));
+      break;
     case P::LossCharacteristic:
       LossCharacteristicDiagram(canvas, ps, m, texts, ArgsOf(m, r), RequestedRanges(ps), report.InfoBox);
       break;
@@ -283,7 +287,9 @@ void DrawCanvasPicture(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
       a.H = &m.GridSpecificWork;
       a.Speed = &m.SpeedValues;
       a.AutoRange = r.InitializePic;
-      report.Levels = LevelsOf(ConstantWorkCoefficientLinesDiagram(canvas, ps, m, texts, a, RequestedRanges(ps)).Levels);
+      const TWorkCoefficientLinesReport lines =
+          ConstantWorkCoefficientLinesDiagram(canvas, ps, m, texts, a, RequestedRanges(ps));
+      report.Levels = LevelsOf(lines.Levels);
       break;
     }
     case P::MapCharacteristica: {
@@ -388,6 +394,7 @@ MapPictureReport DrawMapPicture(DrawingSurface& canvas, TPlotState& ps, const Ma
   if (!MapPictureInfoOf(request.Picture).Canvas) return report;
   report.Drawn = true;
   const MachFlag mach(ps, request.Picture, request.OverMach);
+  if (request.PenColour) PlotPenColor(canvas, ps, *request.PenColour);
   DrawCanvasPicture(canvas, ps, m, texts, request, report);
   DrawPictureMarks(canvas, ps, m, request, &report.CycleBetas);
   return report;

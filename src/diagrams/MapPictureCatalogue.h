@@ -79,7 +79,9 @@ struct MapPictureRequest {
   MapPicture Picture = MapPicture::ContourMap;
   TRectF Page;       // the device rectangle; whole units on the canvas
   TLogFont LogFont;  // the window's font, template of every text
-  std::uint16_t Map = 1;  // 1 the primary map, 2 the secondary map (with secondary data)
+  // 1 the primary map, 2 the secondary map (with secondary data); the
+  // contour map and the constant-work-coefficient lines draw the primary grid.
+  std::uint16_t Map = 1;
   // The speed lines drawn (0: the map's first and last) and the line being
   // edited (0: none), drawn highlighted with its neighbours.
   int FirstLine = 0, LastLine = 0, MarkedLine = 0;
@@ -105,6 +107,7 @@ struct MapPictureRequest {
   double RefCircleFactor = 1;     // the characteristica's reference circle
   std::string XTitle;             // the x-axis title where a list gives its own (empty: the picture's)
   std::string Title2;             // a second heading where the picture has one (the map kind shown)
+  std::optional<TColor> PenColour;  // the pen the picture starts with (none: as it stands)
   TInfoBoxRect InfoBoxPlace;      // where the window keeps the picture's info box
   PictureMarks Marks;
 };

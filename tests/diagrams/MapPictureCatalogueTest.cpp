@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "diagrams/ConstantWorkCoefficientLines.h"
 #include "diagrams/ContourMapDiagram.h"
 #include "diagrams/CycleDeviations.h"
 #include "diagrams/CycleOverlay.h"
@@ -18,6 +19,7 @@
 #include "diagrams/SpeedTrendDiagrams.h"
 #include "diagrams/WorkFlowCoefficientDiagrams.h"
 #include "drawing/core/GDIPageLayout.h"
+#include "drawing/core/Lines.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/Symbols.h"
 #include "tests/diagrams/PictureRecording.h"
@@ -186,10 +188,36 @@ TEST(MapPictureCatalogue, ARequestDrawsWhatTheRoutineDrawsWithTheArgumentsFilled
                        a.MarkedLine = 4;
                        PressureRiseOverSpeedSquaredDiagram(w.canvas, w.ps, *w.m, w.texts, a, RequestedRanges(w.ps));
                        const MapModel& m = *w.m;
-                       const double n = m.SpeedValues[4];
+                       const double n = m.SpeedValues[4], rise = m.GridPressureRatio[4][m.NumBetaLines] - 1.0;
                        DrawArrow(w.canvas, w.ps, w.ps.Xorigin + RoundPosition(ToPixelX(w.ps, n * n)),
-                                 w.ps.Yorigin - RoundPosition(ToPixelY(w.ps, m.GridPressureRatio[4][m.NumBetaLines] - 1.0)) - 5,
-                                 1.0);
+                                 w.ps.Yorigin - RoundPosition(ToPixelY(w.ps, rise)) - 5, 1.0);
+                     }});
+  }
+  {
+    MapPictureRequest r = RequestFor(P::ConstantWorkCoefficientLines);
+    r.MarkedLine = 4;
+    r.PenColour = testpictures::Blue;
+    r.Marks.Arrow = ArrowAt::FirstGridPoint;
+    r.Marks.ArrowColour = 0x000000;
+    cases.push_back({"the constant-work lines begun in blue, a black arrow over line 4 at W/N", r,
+                     [](Recording& w, MapPictureReport& expected) {
+                       TWorkCoefficientLinesArgs a;
+                       static_cast<TMapPictureArgs&>(a) = PageArgs();
+                       a.MarkedLine = 4;
+                       a.W = &w.m->GridMassFlow;
+                       a.PR = &w.m->GridPressureRatio;
+                       a.H = &w.m->GridSpecificWork;
+                       a.Speed = &w.m->SpeedValues;
+                       a.AutoRange = true;
+                       PlotPenColor(w.canvas, w.ps, testpictures::Blue);
+                       const ContourLevelList levels =
+                           ConstantWorkCoefficientLinesDiagram(w.canvas, w.ps, *w.m, w.texts, a, RequestedRanges(w.ps))
+                               .Levels;
+                       expected.Levels.assign(levels.Value.begin() + 1, levels.Value.begin() + 1 + levels.Count);
+                       PlotPenColor(w.canvas, w.ps, 0x000000);
+                       const double n = w.m->SpeedValues[4];
+                       DrawArrow(w.canvas, w.ps, w.ps.Xorigin + RoundPosition(ToPixelX(w.ps, n)),
+                                 w.ps.Yorigin - RoundPosition(ToPixelY(w.ps, w.m->GridMassFlow[4][1] / n)) - 5, 1.0);
                      }});
   }
   {
