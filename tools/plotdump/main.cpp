@@ -293,9 +293,7 @@ bool LoadCycleData(const std::string& file, MapModel& m) {
     return false;
   }
   m.CycleDataPresent = true;
-  const int count = std::min<int>(m.CyclePointCount, MaxPoints);
-  for (int i = 1; i <= count; ++i)
-    m.CycleBeta[i] = static_cast<float>(BetaBetweenLimitParabolas(m, m.CycleMassFlow[i], m.CyclePressureRatio[i]));
+  CycleBetas(m);
   return true;
 }
 

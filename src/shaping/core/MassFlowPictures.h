@@ -10,13 +10,11 @@
 
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/PlotState.h"
+#include "drawing/core/RubberBand.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
 
 namespace cambrel {
-
-// Zoom factors below this show the ranges of the last rubber band.
-inline constexpr double RubberBandZoom = 0.69999;
 
 // The map picture's automatic ranges of line `line` shown with first..last:
 // at zoom >= 1 the three lines, below that the line alone stretched to the
