@@ -7,8 +7,8 @@
 // of pictures are tables of requests over it.
 //
 // The requested ranges are the plot state's (min_x .. max_y, all 0:
-// automatic); the pictures that report the ranges they used write them back
-// there. The model is only read.
+// automatic; a fresh characteristica asks for 0 .. 1.2); the pictures that
+// report the ranges they used write them back there. The model is only read.
 
 #include <cstdint>
 #include <optional>

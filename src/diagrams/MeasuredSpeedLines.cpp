@@ -42,7 +42,8 @@ struct SpeedLinesView {
 
 // The fields of either layer's diagram arguments.
 template <class Args>
-void FillSpeedLines(Args& a, const MapModel& m, const SpeedLinesView& view, const MapPictureRequest& r) {
+void FillSpeedLines(Args& a, const MapModel& m, const SpeedLinesView& view, const MapPictureRequest& r,
+                    const TPlotScale& requested) {
   a.XValues = &m.MeasuredMassFlow;
   a.YValues = &m.MeasuredPressureRatio;
   a.PointCount = m.PointsPerSpeedLine;
@@ -58,6 +59,7 @@ void FillSpeedLines(Args& a, const MapModel& m, const SpeedLinesView& view, cons
   a.GridMode = r.GridMode;
   a.StraightLines = r.StraightLines;
   a.DrawCurves = true;
+  a.XMin = requested.min_x, a.XMax = requested.max_x, a.YMin = requested.min_y, a.YMax = requested.max_y;
 }
 
 // The surge points: red, one shape per line number, at each layer's device
@@ -77,7 +79,7 @@ void DrawMeasuredSpeedLines(DrawingSurface& canvas, TPlotState& ps, const MapMod
                             const MapPictureRequest& request) {
   const SpeedLinesView view(m);
   TDiagramArgs a;
-  FillSpeedLines(a, m, view, request);
+  FillSpeedLines(a, m, view, request, ps);
   a.LogFont = request.LogFont;
   a.SymbolFillColor = Yellow;
   a.Left = static_cast<std::int32_t>(request.Page.Left), a.Top = static_cast<std::int32_t>(request.Page.Top);
@@ -96,7 +98,7 @@ void DrawMeasuredSpeedLines(GDIGraphics& g, const MapModel& m, const MapPictureR
   const TPictureSettings yellow{Yellow};
   GDIGraphics editor{g.Graphics, g.Plot, g.State, yellow};
   TGDIDiagramArgs a;
-  FillSpeedLines(a, m, view, request);
+  FillSpeedLines(a, m, view, request, g.Plot);
   a.XMargin = a.YMargin = 0.01;
   a.Left = request.Page.Left, a.Top = request.Page.Top, a.Right = request.Page.Right, a.Bottom = request.Page.Bottom;
   GDIDiagram(editor, a);

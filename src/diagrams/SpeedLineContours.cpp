@@ -62,7 +62,8 @@ struct ContoursView {
 // The grid's speed lines over the view's x values: the same fields of either
 // layer's diagram arguments.
 template <class Args>
-void FillSpeedLineArgs(Args& a, const MapModel& m, const ContoursView& v, const MapPictureRequest& r) {
+void FillSpeedLineArgs(Args& a, const MapModel& m, const ContoursView& v, const MapPictureRequest& r,
+                       const TPlotScale& requested) {
   a.XValues = v.x;
   a.YValues = &m.GridPressureRatio;
   a.PointCount = m.GridPointsPerLine;
@@ -74,6 +75,7 @@ void FillSpeedLineArgs(Args& a, const MapModel& m, const ContoursView& v, const 
   a.YTitle = v.yTitle;
   a.LabelMode = r.LabelMode;
   a.GridMode = r.GridMode;
+  a.XMin = requested.min_x, a.XMax = requested.max_x, a.YMin = requested.min_y, a.YMax = requested.max_y;
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ ContourLevelList DrawSpeedLineContours(DrawingSurface& canvas, TPlotState& ps, c
   ContoursView v(m, texts, request);
 
   TDiagramArgs a;
-  FillSpeedLineArgs(a, m, v, request);
+  FillSpeedLineArgs(a, m, v, request, ps);
   a.LogFont = request.LogFont;
   a.Left = static_cast<std::int32_t>(request.Page.Left), a.Top = static_cast<std::int32_t>(request.Page.Top);
   a.Right = static_cast<std::int32_t>(request.Page.Right), a.Bottom = static_cast<std::int32_t>(request.Page.Bottom);
@@ -124,7 +126,7 @@ ContourLevelList DrawSpeedLineContours(GDIGraphics& g, const MapModel& m, const 
   const TPlotState& ps = g.Plot;
 
   TGDIDiagramArgs a;
-  FillSpeedLineArgs(a, m, v, request);
+  FillSpeedLineArgs(a, m, v, request, ps);
   a.Left = request.Page.Left, a.Top = request.Page.Top, a.Right = request.Page.Right, a.Bottom = request.Page.Bottom;
   a.StraightLines = true;
   GDIDiagram(g, a);
