@@ -291,14 +291,21 @@ void PlotFormLogic::PaintBox1MouseMove(DrawingSurface& canvas, int x, int y) {
     band_.Drag(canvas, {x, y});
     return;
   }
-  // The box's outline one pixel outside it, erased by drawing it again.
+  BoxOutline(canvas);
+  origin_ = {x - dx_, y - dy_};
+  movePt_ = {origin_.x + wr_, origin_.y + hr_};
+  BoxOutline(canvas);
+}
+
+void PlotFormLogic::DragStarted(DrawingSurface& canvas) {
+  if (boxDrag_) BoxOutline(canvas);
+}
+
+void PlotFormLogic::BoxOutline(DrawingSurface& canvas) const {
   canvas.SetPenMode(PenMode::NotXor);
   canvas.SetPenColor(BandColour);
   canvas.SetPenWidth(1);
   canvas.SetBrushStyle(BrushStyle::Clear);
-  canvas.Rectangle(origin_.x - 1, origin_.y - 1, movePt_.x + 1, movePt_.y + 1);
-  origin_ = {x - dx_, y - dy_};
-  movePt_ = {origin_.x + wr_, origin_.y + hr_};
   canvas.Rectangle(origin_.x - 1, origin_.y - 1, movePt_.x + 1, movePt_.y + 1);
   canvas.SetPenMode(PenMode::Copy);
 }

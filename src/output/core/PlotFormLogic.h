@@ -68,8 +68,11 @@ class PlotFormLogic {
   // sets after it (readout panel, Pick, the end of pick mode).
   void PaintPicture(DrawingSurface& canvas, int width, int height);
 
-  // The mouse over the paint box (x, y in its pixels).
+  // The mouse over the paint box (x, y in its pixels). A press inside a
+  // movable info box starts its drag (draw DragStarted's outline over the
+  // picture), any other press a zoom rectangle.
   void PaintBox1MouseDown(int x, int y);
+  void DragStarted(DrawingSurface& canvas);
   // The feedback of a drag, drawn in the not-XOR pen mode; true when a
   // picture redraw is not needed for it.
   void PaintBox1MouseMove(DrawingSurface& canvas, int x, int y);
@@ -114,6 +117,8 @@ class PlotFormLogic {
     int Left = 0, Top = 0, Width = 0, Height = 0;
   };
   PixelBox InfoBoxPixels() const;
+  // The dragged box's outline one pixel outside it; drawn again it is gone.
+  void BoxOutline(DrawingSurface& canvas) const;
 
   MapModel& m_;
   Prompter& prompts_;
