@@ -201,7 +201,7 @@ void PlotFormLogic::ReadBtnClick() {
 
 void PlotFormLogic::PaintPicture(DrawingSurface& canvas, int width, int height) {
   paintWidth_ = width;
-  CollectionTarget target{m_, ps_, gdi_, texts_};
+  CollectionTarget target{m_, ps_, gdi_, texts_, &polytropic_};
   Drawn = DrawPicture(canvas, target, Settings, TRectF{0, 0, static_cast<double>(width), static_cast<double>(height)});
   GDIPlot = Drawn.GDIPlot;
   StoreScaleSlot(ps_, drawnScale_);

@@ -127,6 +127,7 @@ class PlotFormLogic {
   TGDIState& gdi_;
   TAxisTexts& texts_;
   TScaleSlot drawnScale_;
+  PolytropicMemo polytropic_;
   int paintWidth_ = 0;
 
   RubberBand band_{ClickWithinBothWays, 0xFF0000, 1};

@@ -116,7 +116,7 @@ void DrawContourMaps(DrawingSurface& canvas, const CollectionTarget& t, PlotForm
   std::unique_ptr<PolytropicView> polytropic;
   std::unique_ptr<RelativizedView> relative;
   if (type == 0) {
-    polytropic = std::make_unique<PolytropicView>(m, m.PolytropicInput);
+    polytropic = std::make_unique<PolytropicView>(m, m.PolytropicInput, t.Polytropic);
     relative = RelativeView(t, m.RelativizedOutput);
     drawn.PolytropicButtonVisible = true;
   }

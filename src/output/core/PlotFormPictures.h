@@ -20,6 +20,7 @@
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
+#include "model/MapViewGuards.h"
 
 namespace cambrel {
 
@@ -114,6 +115,8 @@ struct CollectionTarget {
   TPlotState& Plot;
   TGDIState& GDI;
   TAxisTexts& AxisTexts;
+  // The polytropic grid of the last drawing, for the next one (may be null).
+  PolytropicMemo* Polytropic = nullptr;
 };
 
 // The speed lines of the range: from and to, swapped when to is the smaller,
