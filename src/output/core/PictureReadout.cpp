@@ -46,9 +46,13 @@ bool Done(PickedValues& out, double value, double u, double v, const PickCell& c
 
 bool PointInCell(const PickCell& c, int x, int y) {
   // Speed line i (A-B) and speed line i+1 (C-D).
-  if (c.XA == c.XB ? !(x >= c.XA) : c.XB < c.XA ? !(y <= LineY(c.XA, c.YA, c.XB, c.YB, x)) : !(y >= LineY(c.XA, c.YA, c.XB, c.YB, x)))
+  if (c.XA == c.XB  ? !(x >= c.XA)
+      : c.XB < c.XA ? !(y <= LineY(c.XA, c.YA, c.XB, c.YB, x))
+                    : !(y >= LineY(c.XA, c.YA, c.XB, c.YB, x)))
     return false;
-  if (c.XC == c.XD ? !(x <= c.XC) : c.XD < c.XC ? !(y >= LineY(c.XC, c.YC, c.XD, c.YD, x)) : !(y <= LineY(c.XC, c.YC, c.XD, c.YD, x)))
+  if (c.XC == c.XD  ? !(x <= c.XC)
+      : c.XD < c.XC ? !(y >= LineY(c.XC, c.YC, c.XD, c.YD, x))
+                    : !(y <= LineY(c.XC, c.YC, c.XD, c.YD, x)))
     return false;
   // Beta line j (A-C) and beta line j+1 (B-D).
   if (c.XA == c.XC ? !(y <= c.YA) : !(y <= LineY(c.XA, c.YA, c.XC, c.YC, x))) return false;
@@ -129,8 +133,6 @@ PickedValues PickMapValues(const MapModel& m, int x, int y) {
   return result;
 }
 
-std::string ReadoutNumber(double value, char decimalSeparator) {
-  return FormatGeneral(value, 5, decimalSeparator, 2);
-}
+std::string ReadoutNumber(double value, char decimalSeparator) { return FormatGeneral(value, 5, decimalSeparator, 2); }
 
 }  // namespace cambrel

@@ -87,8 +87,7 @@ PictureTree BuildPictureTree(const MapModel& m) {
     if (!m.SecondaryDataPresent)
       AddEntries(tree, {{"Map Characteristica = f(Flow)", 30}, {"Map Characteristica = f(N)", 31}});
     if (m.SecondaryDataPresent && m.BypassRatioGiven)
-      AddFolder(tree, "Bypass Ratio",
-                {{"Press,sec/Press,prim = f(BPR)", 30}, {"Work,sec /Work,prim  = f(BPR)", 31}});
+      AddFolder(tree, "Bypass Ratio", {{"Press,sec/Press,prim = f(BPR)", 30}, {"Work,sec /Work,prim  = f(BPR)", 31}});
   }
   tree.PictureTypeOfNode.fill(-1);
   for (std::size_t k = 0; k < tree.Nodes.size() && k < tree.PictureTypeOfNode.size(); ++k)
@@ -103,11 +102,16 @@ int PictureTypeOfNode(const PictureTree& tree, int node) {
 
 PictureChoice ChoosePicture(int type) {
   switch (type) {
-    case 33: return {0, true};
-    case 34: return {4, true};
-    case 35: return {17, true};
-    case 36: return {19, true};
-    default: return {type, false};
+    case 33:
+      return {0, true};
+    case 34:
+      return {4, true};
+    case 35:
+      return {17, true};
+    case 36:
+      return {19, true};
+    default:
+      return {type, false};
   }
 }
 

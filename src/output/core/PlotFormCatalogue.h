@@ -20,7 +20,7 @@ inline constexpr int PictureNodeSlots = 71;
 
 struct PictureTreeNode {
   std::string Caption;
-  int Type = -1;  // -1: a folder
+  int Type = -1;    // -1: a folder
   int Parent = -1;  // the folder's node; -1 for a folder
 };
 

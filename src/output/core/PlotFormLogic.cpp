@@ -14,10 +14,10 @@ namespace cambrel {
 
 namespace {
 
-constexpr TColor FrozenReferenceColour = 255;       // red, $BBGGRR
+constexpr TColor FrozenReferenceColour = 255;        // red, $BBGGRR
 constexpr TColor MovableReferenceColour = 0xFF00FF;  // magenta
 constexpr TColor SymbolYellow = 0xFFFF;
-constexpr TColor BandColour = 0xFF0000;             // blue
+constexpr TColor BandColour = 0xFF0000;  // blue
 
 int Rounded(double v) { return static_cast<int>(Round(v)); }
 
@@ -118,8 +118,7 @@ void PlotFormLogic::PolytropicBtnClick(bool down) {
 
 void PlotFormLogic::RelativizeCheckBoxClick(bool checked) {
   m_.RelativizedOutput = checked;
-  if (checked && m_.RefPressureRatio == 0 &&
-      windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow) != 0)
+  if (checked && m_.RefPressureRatio == 0 && windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow) != 0)
     m_.RelativizedOutput = false;
   if (m_.RelativizedOutput) SetReferenceEfficiency(m_);
   Settings.initializePic = true;
@@ -212,8 +211,8 @@ void PlotFormLogic::Redrawn() {
   ReadPanelLeft = (paintWidth_ - ReadPanelWidth) / 2;
   ReadPanelHeight = Drawn.WithContours ? ReadPanelHighHeight : ReadPanelLowHeight;
   ContourLabel = Drawn.ContourText;
-  PickEnabled = ps_.XBaseText.empty() && ps_.YBaseText.empty() && ps_.XAxisExponentText.empty() &&
-                ps_.YAxisExponentText.empty();
+  PickEnabled =
+      ps_.XBaseText.empty() && ps_.YBaseText.empty() && ps_.XAxisExponentText.empty() && ps_.YAxisExponentText.empty();
   ReadPanelVisible = false;
   // Any redraw ends pick mode.
   if (PickEnabled && Reading) {

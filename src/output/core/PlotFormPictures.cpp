@@ -21,9 +21,12 @@ bool Has(const CollectionPicture& row, CollectionOption option) { return (row.Op
 std::string MapKindText(const MapModel& m, int plotType) {
   if (!m.SecondaryDataPresent) return " ";
   switch (plotType) {
-    case 2: return "Secondary Map";
-    case 3: return "Mean Map";
-    default: return "Primary Map";
+    case 2:
+      return "Secondary Map";
+    case 3:
+      return "Mean Map";
+    default:
+      return "Primary Map";
   }
 }
 
@@ -31,9 +34,8 @@ std::string MapKindText(const MapModel& m, int plotType) {
 // reference point that cannot serve is reported and the picture stays
 // absolute.
 std::unique_ptr<RelativizedView> RelativeView(const CollectionTarget& t, bool active) {
-  auto view = std::make_unique<RelativizedView>(t.Model, active, [&t](bool relative) {
-    SetAxisTextsForMap(t.AxisTexts, t.Model, relative);
-  });
+  auto view = std::make_unique<RelativizedView>(
+      t.Model, active, [&t](bool relative) { SetAxisTextsForMap(t.AxisTexts, t.Model, relative); });
   if (active && !view->GridRelative())
     t.Plot.DrawingErrors.push_back("Relative values cannot be shown: " + ReferenceProblem(view->Status()) +
                                    ".\rThe picture shows absolute values.");
@@ -173,8 +175,12 @@ void FillPickGrid(MapModel& m, const TPlotScale& scale, int type, bool overMach,
       m.GridScreenY[i][j] = static_cast<std::int32_t>(scale.Yorigin - Round(GDIToPixelY(scale, pr)));
       double value = 0;
       switch (type) {
-        case 0: value = (*shown.Efficiency)[i][j]; break;
-        case 1: value = speed != 0 ? (*shown.Work)[i][j] / (speed * speed) : 0; break;
+        case 0:
+          value = (*shown.Efficiency)[i][j];
+          break;
+        case 1:
+          value = speed != 0 ? (*shown.Work)[i][j] / (speed * speed) : 0;
+          break;
         default:
           value = pr != 0 && m.GasCp != 0 ? flow * std::sqrt(std::fabs((*shown.Work)[i][j] / m.GasCp + 1)) / pr : 0;
           break;

@@ -35,7 +35,17 @@ enum class CollectionLayer : std::uint8_t {
 // What the readout shows as the caption of a value: one of the map's axis
 // texts, or a text of its own with its forms for propeller maps with pitch
 // and with advance-ratio lines (null: the compressor's).
-enum class AxisTextOf : std::uint8_t { None, Own, Flow, PressureRatio, Efficiency, Work, Speed, SpeedSquared, ExitFlow };
+enum class AxisTextOf : std::uint8_t {
+  None,
+  Own,
+  Flow,
+  PressureRatio,
+  Efficiency,
+  Work,
+  Speed,
+  SpeedSquared,
+  ExitFlow
+};
 struct ReadoutLabel {
   AxisTextOf Axis = AxisTextOf::None;
   const char* Text = "";
@@ -46,15 +56,15 @@ struct ReadoutLabel {
 
 // The options of a type, as bits.
 enum CollectionOption : unsigned {
-  LineRange = 1,          // the "from line" .. "to line" range is drawn
-  Numbers = 2,            // curve numbers that Rearrange/Move Numbers place
-  Selector = 4,           // the secondary map of a fan when it is shown
-  Relativized = 8,        // the picture relativizes its values itself
-  RelativizedAround = 16, // the map is made relative around the drawing
-  HideSecondary = 32,     // no Secondary Map button
+  LineRange = 1,           // the "from line" .. "to line" range is drawn
+  Numbers = 2,             // curve numbers that Rearrange/Move Numbers place
+  Selector = 4,            // the secondary map of a fan when it is shown
+  Relativized = 8,         // the picture relativizes its values itself
+  RelativizedAround = 16,  // the map is made relative around the drawing
+  HideSecondary = 32,      // no Secondary Map button
   NumbersAtTwoWhenFresh = 64,
-  NoAdvanceRatio = 128,   // nothing on a propeller map with advance-ratio lines
-  MapKindTitle = 256,     // the map-kind text as the second heading
+  NoAdvanceRatio = 128,  // nothing on a propeller map with advance-ratio lines
+  MapKindTitle = 256,    // the map-kind text as the second heading
 };
 
 struct CollectionPicture {
@@ -83,16 +93,16 @@ std::string ReadoutText(const ReadoutLabel& label, const MapModel& m, const TAxi
 
 // What the window keeps between drawings and hands to each.
 struct PlotFormSettings {
-  int CurrentPicture = 0;         // 0..31; -1 after a folder was clicked
-  std::uint8_t plot_type = 1;     // 1 primary, 2 secondary, 3 mean map
-  int FromLine = 1, ToLine = 1;   // the spin edits
-  std::uint16_t markPa = 1;       // curve-number placement, 1 or 2
-  bool initializePic = true;      // the next drawing starts from automatic ranges
-  bool ShowReferencePoint = true; // the check box
-  bool CycleData = false;         // "Cycle Data" enabled and ticked
-  int RefCircle = 100;            // per cent
+  int CurrentPicture = 0;          // 0..31; -1 after a folder was clicked
+  std::uint8_t plot_type = 1;      // 1 primary, 2 secondary, 3 mean map
+  int FromLine = 1, ToLine = 1;    // the spin edits
+  std::uint16_t markPa = 1;        // curve-number placement, 1 or 2
+  bool initializePic = true;       // the next drawing starts from automatic ranges
+  bool ShowReferencePoint = true;  // the check box
+  bool CycleData = false;          // "Cycle Data" enabled and ticked
+  int RefCircle = 100;             // per cent
   TLogFont ALogFont;
-  TInfoBox InfoBox;               // the info box's place; InfoBoxShown is InfoBoxLines
+  TInfoBox InfoBox;  // the info box's place; InfoBoxShown is InfoBoxLines
 };
 
 // What a drawing leaves for the window.
@@ -104,7 +114,7 @@ struct PictureDrawn {
   bool SecondaryButtonVisible = false;
   bool StoreVisible = false;  // "Store" and "Ref Circle"
   bool PolytropicButtonVisible = false;
-  std::string MapKindText;    // "Primary Map" ...; " " without secondary data
+  std::string MapKindText;  // "Primary Map" ...; " " without secondary data
   std::string XText, YText, ContourText;
   std::vector<double> Levels;
 };

@@ -48,8 +48,8 @@ const std::array<CollectionPicture, CollectionTypes> Table = {{
     {11, L::Canvas, P::WorkOverFlowCoefficient, 0, 1, false, false,
      LineRange | Numbers | Selector | NumbersAtTwoWhenFresh, 11, VelocityPerSpeed, WorkPerSpeed2},
     {12, L::Canvas, P::WorkOverFlowCoefficient, 0, 1, true, false,
-     LineRange | Numbers | Selector | NumbersAtTwoWhenFresh, 12,
-     VelocityPerSpeed, Own("Isentr.Work/Speed\xB2", "Isentr.Work/Pitch\xB2", "Isentr.Work/AdvRat\xB2")},
+     LineRange | Numbers | Selector | NumbersAtTwoWhenFresh, 12, VelocityPerSpeed,
+     Own("Isentr.Work/Speed\xB2", "Isentr.Work/Pitch\xB2", "Isentr.Work/AdvRat\xB2")},
     {13, L::Canvas, P::ExitFlowOverFlow, 0, 1, false, false, LineRange | Numbers | Selector, 13, Axis(A::Flow),
      Axis(A::ExitFlow)},
     {14, L::Canvas, P::ExitFlowOverPressureRatio, 0, 1, false, false, LineRange | Numbers | Selector, 14,
@@ -86,8 +86,8 @@ const std::array<CollectionPicture, CollectionTypes> Table = {{
      Own("Work/(Speed*Flow)", "Work/(Pitch*AdvR)", "Work/(Pitch*AdvR)")},
     {28, L::Canvas, P::Backbone, 1, 1, false, false, 0, -1, {}, {}},
     {29, L::Canvas, P::Backbone, 0, 1, false, false, 0, -1, {}, {}},
-    {30, L::Canvas, P::MapCharacteristica, 1, 1, false, false, LineRange | Numbers | HideSecondary, -1,
-     Own("rel Flow"), Own("Y-value")},
+    {30, L::Canvas, P::MapCharacteristica, 1, 1, false, false, LineRange | Numbers | HideSecondary, -1, Own("rel Flow"),
+     Own("Y-value")},
     {31, L::Canvas, P::MapCharacteristica, 2, 1, false, false, LineRange | Numbers | HideSecondary, -1,
      Own("rel Speed"), Own("Y-value")},
 }};
@@ -97,10 +97,10 @@ const std::array<ReadoutLabel, 3> ContourLabels = {Axis(A::Efficiency), WorkPerS
 
 // Types 30 and 31 of a fan with bypass ratio.
 const std::array<CollectionPicture, 2> BypassRows = {{
-    {30, L::Canvas, P::BypassRatio, 1, 1, false, false, LineRange | Numbers | HideSecondary, -1,
-     Own("Bypass Ratio"), Own("Press,sec/Press,prim")},
-    {31, L::Canvas, P::BypassRatio, 2, 1, false, false, LineRange | Numbers | HideSecondary, -1,
-     Own("Bypass Ratio"), Own("Work,sec/Work,prim")},
+    {30, L::Canvas, P::BypassRatio, 1, 1, false, false, LineRange | Numbers | HideSecondary, -1, Own("Bypass Ratio"),
+     Own("Press,sec/Press,prim")},
+    {31, L::Canvas, P::BypassRatio, 2, 1, false, false, LineRange | Numbers | HideSecondary, -1, Own("Bypass Ratio"),
+     Own("Work,sec/Work,prim")},
 }};
 
 }  // namespace
@@ -109,7 +109,8 @@ const std::array<CollectionPicture, CollectionTypes>& CollectionPictures() { ret
 
 const CollectionPicture* CollectionPictureOf(int type, const MapModel& m) {
   if (type < 0 || type >= CollectionTypes) return nullptr;
-  if (type >= 30 && m.SecondaryDataPresent && m.BypassRatioGiven) return &BypassRows[static_cast<std::size_t>(type - 30)];
+  if (type >= 30 && m.SecondaryDataPresent && m.BypassRatioGiven)
+    return &BypassRows[static_cast<std::size_t>(type - 30)];
   return &Table[static_cast<std::size_t>(type)];
 }
 
@@ -120,15 +121,24 @@ ReadoutLabel ContourLabelOf(int type) {
 std::string ReadoutText(const ReadoutLabel& label, const MapModel& m, const TAxisTexts& texts, bool overMach) {
   if (label.MachOverMach && overMach) return "Mach No";
   switch (label.Axis) {
-    case A::None: return "";
-    case A::Flow: return texts.FlowAxisText;
-    case A::PressureRatio: return texts.PressureRatioAxisText;
-    case A::Efficiency: return texts.EfficiencyAxisText;
-    case A::Work: return texts.WorkAxisText;
-    case A::Speed: return texts.SpeedAxisText;
-    case A::SpeedSquared: return texts.SpeedSquaredAxisText;
-    case A::ExitFlow: return texts.ExitFlowAxisText;
-    case A::Own: break;
+    case A::None:
+      return "";
+    case A::Flow:
+      return texts.FlowAxisText;
+    case A::PressureRatio:
+      return texts.PressureRatioAxisText;
+    case A::Efficiency:
+      return texts.EfficiencyAxisText;
+    case A::Work:
+      return texts.WorkAxisText;
+    case A::Speed:
+      return texts.SpeedAxisText;
+    case A::SpeedSquared:
+      return texts.SpeedSquaredAxisText;
+    case A::ExitFlow:
+      return texts.ExitFlowAxisText;
+    case A::Own:
+      break;
   }
   if (m.PropellerMap && m.AdvanceRatioLines && label.AdvanceRatio) return label.AdvanceRatio;
   if (m.PropellerMap && !m.AdvanceRatioLines && label.Pitch) return label.Pitch;

@@ -203,13 +203,14 @@ QPushButton* TPlotForm::PanelButton(const char* name, const QString& caption, vo
   return b;
 }
 
-QAction* TPlotForm::MenuItem(QMenu* menu, const char* name, const QString& caption,
-                             void (PlotFormLogic::*handler)()) {
+QAction* TPlotForm::MenuItem(QMenu* menu, const char* name, const QString& caption, void (PlotFormLogic::*handler)()) {
   QAction* a = menu ? NamedItem(menu, name, caption) : NamedItem(MainMenu, name, caption);
   connect(a, &QAction::triggered, this, [this, handler] {
     Run([this, handler] {
-      if (handler) (logic_.*handler)();
-      else logic_.Redraw = true;
+      if (handler)
+        (logic_.*handler)();
+      else
+        logic_.Redraw = true;
     });
   });
   return a;
@@ -239,7 +240,8 @@ void TPlotForm::FillTree() {
   std::vector<QTreeWidgetItem*> items;
   for (std::size_t k = 0; k < logic_.Tree.Nodes.size(); ++k) {
     const PictureTreeNode& n = logic_.Tree.Nodes[k];
-    auto* item = n.Parent < 0 ? new QTreeWidgetItem(TreeView1) : new QTreeWidgetItem(items[static_cast<std::size_t>(n.Parent)]);
+    auto* item =
+        n.Parent < 0 ? new QTreeWidgetItem(TreeView1) : new QTreeWidgetItem(items[static_cast<std::size_t>(n.Parent)]);
     item->setText(0, QStringFromCp1252(n.Caption));
     item->setData(0, NodeRole, static_cast<int>(k));
     items.push_back(item);
@@ -324,8 +326,12 @@ void TPlotForm::ShowCursor() {
       PaintBox1->setCursor(hairCross);
       break;
     }
-    case PlotCursor::Drag: PaintBox1->setCursor(Qt::DragMoveCursor); break;
-    case PlotCursor::Default: PaintBox1->unsetCursor(); break;
+    case PlotCursor::Drag:
+      PaintBox1->setCursor(Qt::DragMoveCursor);
+      break;
+    case PlotCursor::Default:
+      PaintBox1->unsetCursor();
+      break;
   }
 }
 

@@ -1,9 +1,9 @@
-#include "output/core/PictureReadout.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+
+#include "output/core/PictureReadout.h"
 
 namespace cambrel {
 namespace {

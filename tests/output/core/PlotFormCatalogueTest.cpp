@@ -1,11 +1,10 @@
-#include "output/core/PlotFormCatalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "output/core/PlotFormCatalogue.h"
 #include "tests/model/MapTestMaps.h"
 
 namespace cambrel {
@@ -15,8 +14,10 @@ namespace {
 std::vector<std::pair<std::string, int>> Folders(const PictureTree& tree) {
   std::vector<std::pair<std::string, int>> out;
   for (const PictureTreeNode& n : tree.Nodes) {
-    if (n.Type < 0) out.emplace_back(n.Caption, 0);
-    else ++out.back().second;
+    if (n.Type < 0)
+      out.emplace_back(n.Caption, 0);
+    else
+      ++out.back().second;
   }
   return out;
 }
@@ -55,13 +56,17 @@ TEST(PlotFormCatalogue, EveryNodeHasItsTypeAndFoldersHaveNone) {
   EXPECT_EQ(PictureTypeOfNode(tree, -1), -1);
   for (std::size_t k = 0; k < tree.Nodes.size(); ++k) {
     EXPECT_EQ(PictureTypeOfNode(tree, static_cast<int>(k)), tree.Nodes[k].Type);
-    if (tree.Nodes[k].Type >= 0) EXPECT_EQ(tree.Nodes[static_cast<std::size_t>(tree.Nodes[k].Parent)].Type, -1);
+    if (tree.Nodes[k].Type >= 0) {
+      EXPECT_EQ(tree.Nodes[static_cast<std::size_t>(tree.Nodes[k].Parent)].Type, -1);
+    }
   }
   // Every type 0..31 and the Mach variants can be chosen.
   std::map<int, int> seen;
   for (const auto& n : tree.Nodes) ++seen[n.Type];
   for (int type = 0; type <= 36; ++type)
-    if (type != 32) EXPECT_GT(seen[type], 0) << type;
+    if (type != 32) {
+      EXPECT_GT(seen[type], 0) << type;
+    }
 }
 
 TEST(PlotFormCatalogue, MachVariantsDrawTheirBaseTypeOverMach) {
@@ -69,9 +74,8 @@ TEST(PlotFormCatalogue, MachVariantsDrawTheirBaseTypeOverMach) {
     int type, picture;
     bool overMach;
   };
-  for (auto [type, picture, overMach] :
-       {Case{33, 0, true}, Case{34, 4, true}, Case{35, 17, true}, Case{36, 19, true}, Case{0, 0, false},
-        Case{17, 17, false}, Case{31, 31, false}}) {
+  for (auto [type, picture, overMach] : {Case{33, 0, true}, Case{34, 4, true}, Case{35, 17, true}, Case{36, 19, true},
+                                         Case{0, 0, false}, Case{17, 17, false}, Case{31, 31, false}}) {
     const PictureChoice c = ChoosePicture(type);
     EXPECT_EQ(c.CurrentPicture, picture) << type;
     EXPECT_EQ(c.PlotOverMachNumber, overMach) << type;

@@ -1,5 +1,3 @@
-#include "output/core/PlotFormLogic.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 
 #include "drawing/core/ModifyScaleLogic.h"
 #include "drawing/core/RecordingSurface.h"
+#include "output/core/PlotFormLogic.h"
 #include "tests/model/MapTestMaps.h"
 #include "ui/core/ScriptedWindowContext.h"
 
@@ -19,7 +18,8 @@ struct Window {
   ScriptedWindowContext<> w;
   PlotFormLogic logic;
   std::unique_ptr<RecordingSurface> canvas;
-  explicit Window(std::unique_ptr<MapModel> map = testmaps::CompressorTestMap()) : w(std::move(map)), logic(w.Context()) {
+  explicit Window(std::unique_ptr<MapModel> map = testmaps::CompressorTestMap())
+      : w(std::move(map)), logic(w.Context()) {
     SetAxisTextsForMap(w.axisTexts, w.m, false);
     logic.FormActivate();
     Paint();
@@ -146,9 +146,8 @@ TEST(PlotFormLogic, ScalesAreAskedUntilOkAndFourZerosMeanAutomatic) {
   EXPECT_FALSE(win.logic.Settings.initializePic);
   win.Paint();
   EXPECT_EQ(win.w.plot.min_x, 5);
-  win.w.windows.Script(FormId::ModifyScale, ModalResultOk, [&] {
-    win.w.plot.min_x = win.w.plot.max_x = win.w.plot.min_y = win.w.plot.max_y = 0;
-  });
+  win.w.windows.Script(FormId::ModifyScale, ModalResultOk,
+                       [&] { win.w.plot.min_x = win.w.plot.max_x = win.w.plot.min_y = win.w.plot.max_y = 0; });
   win.logic.Scales1Click();
   EXPECT_TRUE(win.logic.Settings.initializePic);
 }

@@ -1,5 +1,3 @@
-#include "output/core/PlotFormPictures.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +14,7 @@
 #include "model/Rounding.h"
 #include "output/core/PlotFormCatalogue.h"
 #include "output/core/PlotFormLogic.h"
+#include "output/core/PlotFormPictures.h"
 #include "tests/model/MapTestMaps.h"
 #include "ui/core/ScriptedWindowContext.h"
 
@@ -154,8 +153,8 @@ TEST(PlotFormPictures, RelativePolytropicEfficiencyIsOneAtTheReference) {
   m.RelativizedOutput = true;
   SetReferenceEfficiency(m);
   double expected = 0;
-  ASSERT_TRUE(PolytropicEfficiencyAt(m, m.RefPressureRatio, InterpolateInGrid(m, m.GridEfficiency, m.RefSpeed, 0.5),
-                                     expected));
+  ASSERT_TRUE(
+      PolytropicEfficiencyAt(m, m.RefPressureRatio, InterpolateInGrid(m, m.GridEfficiency, m.RefSpeed, 0.5), expected));
   EXPECT_DOUBLE_EQ(m.RefPolytropicEfficiency, expected);
   c.Draw(0);
   // The pick grid holds the efficiency shown: relative polytropic.

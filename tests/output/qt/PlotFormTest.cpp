@@ -4,9 +4,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QLabel>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -33,8 +33,7 @@ struct Window : test::WindowFixture<TPlotForm> {
     QVERIFY(item);
     if (item->parent()) item->parent()->setExpanded(true);
     form.TreeView1->scrollToItem(item);
-    QTest::mouseClick(form.TreeView1->viewport(), Qt::LeftButton, {},
-                      form.TreeView1->visualItemRect(item).center());
+    QTest::mouseClick(form.TreeView1->viewport(), Qt::LeftButton, {}, form.TreeView1->visualItemRect(item).center());
   }
   void Drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mousePress(form.PaintBox1, button, {}, from);
