@@ -3,18 +3,15 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -24,7 +21,6 @@
 #include "model/Prompts.h"
 #include "shaping/core/SpeedShift.h"
 #include "ui/CommandButtons.h"
-#include "ui/GridSizing.h"
 #include "ui/core/HelpTopics.h"
 #include "ui/core/WindowRunner.h"
 
@@ -213,40 +209,13 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
     (new QVBoxLayout(sheet))->addWidget(box);
 
   // The deviations table, over the pages.
-  DeviationsPanel = new QFrame(this);
-  DeviationsPanel->setObjectName(QStringLiteral("DeviationsPanel"));
-  DeviationsPanel->setFrameShape(QFrame::Panel);
-  DeviationsPanel->setAutoFillBackground(true);
-  DeviationsPanel->setFixedWidth(330);
-  auto* panelLayout = new QVBoxLayout(DeviationsPanel);
-  auto* thresholdRow = new QHBoxLayout;
-  thresholdRow->addWidget(new QLabel(QStringLiteral("Threshold"), DeviationsPanel));
-  ThresholdComboBox = new QComboBox(DeviationsPanel);
-  ThresholdComboBox->setObjectName(QStringLiteral("ThresholdComboBox"));
-  for (const char* item : ThresholdItems) ThresholdComboBox->addItem(QString::fromLatin1(item));
-  ThresholdComboBox->setCurrentIndex(DefaultThresholdIndex);
-  thresholdRow->addWidget(ThresholdComboBox);
-  thresholdRow->addStretch();
-  HidePanelBtn = CommandButton(DeviationsPanel, "HidePanelBtn", QStringLiteral("X"), QStringLiteral("hide deviations table"));
-  thresholdRow->addWidget(HidePanelBtn);
-  panelLayout->addLayout(thresholdRow);
-  auto* gridHolder = new QWidget(DeviationsPanel);
-  auto* holderLayout = new QVBoxLayout(gridHolder);
-  holderLayout->setContentsMargins(0, 0, 0, 0);
-  Label3 = new QLabel(QStringLiteral("No deviation is bigger than the threshold"), gridHolder);
-  Label3->setObjectName(QStringLiteral("Label3"));
-  StringGrid1 = NewGrid(0, 3, {}, gridHolder);
-  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid1->setFixedWidth(DeviationsPanel->width() - 20);
-  StringGrid1->setColumnWidth(0, 80);
-  StringGrid1->setColumnWidth(1, 100);
-  holderLayout->addWidget(Label3);
-  holderLayout->addWidget(StringGrid1);
-  panelLayout->addWidget(gridHolder);
-  DeviationsPanel->installEventFilter(this);
+  DeviationsPanel = new DeviationTablePanel(ThresholdItems, DefaultThresholdIndex, this);
   DeviationsPanel->move(200, 80);
-  DeviationsPanel->hide();
+  ThresholdComboBox = DeviationsPanel->ThresholdComboBox;
+  StringGrid1 = DeviationsPanel->StringGrid1;
+  Label3 = DeviationsPanel->Label3;
+  HidePanelBtn = DeviationsPanel->HidePanelBtn;
+  connect(DeviationsPanel, &DeviationTablePanel::moved, this, [this] { TabSetClick(); });
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -457,32 +426,8 @@ void TMassFlowDef::ShowState() {
   SpeedTrackBar->setValue(l.SpeedTrackPosition);
   SpeedLbl->setText(QStringFromCp1252(l.SpeedLbl));
   Speed0TrackBar->setValue(l.Speed0Position);
-  ThresholdComboBox->setCurrentIndex(e.Deviations->ThresholdIndex);
   if (PageControl1->currentIndex() != l.ActivePage - 1) PageControl1->setCurrentIndex(l.ActivePage - 1);
-  ShowDeviations();
-}
-
-void TMassFlowDef::ShowDeviations() {
-  const LineDeviations& deviations = *logic_.Editor.Deviations;
-  DeviationsPanel->setVisible(deviations.Shown);
-  if (!deviations.Shown) return;
-  const DeviationTable& t = deviations.Table;
-  StringGrid1->setRowCount(static_cast<int>(t.Rows.size()) + 1);
-  const auto cell = [this](int r, int c, const std::string& text) {
-    auto* item = new QTableWidgetItem(QStringFromCp1252(text));
-    StringGrid1->setItem(r, c, item);
-  };
-  for (int c = 0; c < 3; ++c) cell(0, c, t.Header[static_cast<std::size_t>(c)]);
-  for (std::size_t r = 0; r < t.Rows.size(); ++r)
-    for (int c = 0; c < 3; ++c) cell(static_cast<int>(r) + 1, c, t.Rows[r][static_cast<std::size_t>(c)]);
-  const int shown = std::min(static_cast<int>(t.Rows.size()) + 1, DeviationRowsShown);
-  const int height = FitGridHeightToRows(*StringGrid1, shown);
-  StringGrid1->setVisible(!t.Rows.empty());
-  Label3->setVisible(t.Rows.empty());
-  DeviationsPanel->setFixedHeight(height + 60);
-  FitLastGridColumn(*StringGrid1);
-  if (!t.Rows.empty()) StringGrid1->setCurrentCell(1, 1);
-  DeviationsPanel->raise();
+  DeviationsPanel->Show(e.Deviations->Shown, e.Deviations->ThresholdIndex, e.Deviations->Table);
 }
 
 void TMassFlowDef::ApplyLayout() {
@@ -500,26 +445,6 @@ void TMassFlowDef::ApplyLayout() {
   share(RightHrizontalSplitter, 0.5);
   share(Splitter1, 0.5);
   share(Splitter2, 0.5);
-}
-
-bool TMassFlowDef::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == DeviationsPanel) {
-    if (event->type() == QEvent::MouseButtonPress) {
-      panelPress_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-      panelAt_ = DeviationsPanel->pos();
-      panelPressed_ = true;
-      DeviationsPanel->setCursor(Qt::PointingHandCursor);
-      return true;
-    }
-    if (event->type() == QEvent::MouseButtonRelease && panelPressed_) {
-      panelPressed_ = false;
-      DeviationsPanel->move(panelAt_ + static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - panelPress_);
-      DeviationsPanel->unsetCursor();
-      TabSetClick();
-      return true;
-    }
-  }
-  return WorkWindow::eventFilter(watched, event);
 }
 
 void TMassFlowDef::Resized() {
