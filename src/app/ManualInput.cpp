@@ -38,28 +38,24 @@ std::string Cp(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
 }  // namespace
 
 TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
-    : WorkWindow(context, "ManualInput", QStringLiteral("Input of Measured Data"), HelpTopic::ManualInput, parent),
-      logic_(context.Model, context.Prompts),
+    : LogicWindow(context, "ManualInput", QStringLiteral("Input of Measured Data"), HelpTopic::ManualInput, parent,
+                  context.Model, context.Prompts),
       axisTexts_(context.AxisTexts),
       settings_(context.PlotSettings) {
   // A taskbar button of its own.
   setWindowFlag(Qt::Window, true);
 
   Close1->setText(QStringLiteral("Close"));
-  QMenu* view = MainMenu->addMenu(QStringLiteral("View"));
-  view->setObjectName(QStringLiteral("View1"));
+  QMenu* view = NamedMenu(MainMenu, "View1", QStringLiteral("View"));
   OneLine1 = NamedItem(view, "OneLine1", QStringLiteral("One Line"));
   AllLines1 = NamedItem(view, "AllLines1", QStringLiteral("All Lines"));
-  Speed1 = MainMenu->addMenu(QStringLiteral("Speed"));
-  Speed1->setObjectName(QStringLiteral("Speed1"));
+  Speed1 = NamedMenu(MainMenu, "Speed1", QStringLiteral("Speed"));
   Incr1 = NamedItem(Speed1, "Incr1", QStringLiteral("Incr"));
   Decr1 = NamedItem(Speed1, "Decr1", QStringLiteral("Decr"));
   ClearSurgeMark1 = NamedItem(Speed1, "ClearSurgeMark1", QStringLiteral("Clear Surge Mark"));
   EditSpeedValue1 = NamedItem(Speed1, "EditSpeedValue1", QStringLiteral("Edit Speed Value"));
   New1 = NamedItem(Speed1, "New1", QStringLiteral("New"));
-  QMenu* help = MainMenu->addMenu(QStringLiteral("Help"));
-  help->setObjectName(QStringLiteral("HelpMenu"));
-  Help1 = NamedItem(help, "Help1", QStringLiteral("Help"));
+  Help1 = NamedItem(NamedMenu(MainMenu, "HelpMenu", QStringLiteral("Help")), "Help1", QStringLiteral("Help"));
 
   // The rows come after the headers are set up, so they are laid out once.
   StringGrid1 = NewGrid(0, 1, Qt::Horizontal | Qt::Vertical, this);
@@ -195,12 +191,10 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
     NumericKeyFilter::CommitOpenEditor(*StringGrid1);
     if (logic_.AbortBtnClick()) done(QDialog::Rejected);
   });
-  auto exit = [this] {
+  CloseBy(CloseBtn, [this] {
     logic_.CloseBtn1Click();
     done(QDialog::Accepted);
-  };
-  connect(CloseBtn, &QPushButton::clicked, this, exit);
-  connect(Close1, &QAction::triggered, this, exit);
+  });
   connect(ShowRefBtn, &QPushButton::clicked, this,
           [this] { windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow); });
   connect(Help1, &QAction::triggered, this, [this] { ShowHelp(); });

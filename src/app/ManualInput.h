@@ -27,7 +27,7 @@ namespace cambrel {
 
 class NumericKeyFilter;
 
-class TManualInput : public WorkWindow {
+class TManualInput : public LogicWindow<ManualInputLogic> {
   Q_OBJECT
 
  public:
@@ -35,8 +35,6 @@ class TManualInput : public WorkWindow {
   // keeps and other windows read. Tag: 1 when the data were changed.
   explicit TManualInput(const WindowContext& context, QWidget* parent = nullptr);
   ~TManualInput() override;
-
-  ManualInputLogic& Logic() { return logic_; }
 
   QTableWidget* StringGrid1;
   QPushButton *NextBtn, *PrevBtn, *NewLineBtn, *EditSpdBtn, *ClearSurgeBtn, *ClearLineBtn, *AbortBtn;
@@ -82,7 +80,6 @@ class TManualInput : public WorkWindow {
   void SetGridStyle(int style);
   void DrawPlot(int slot, DrawingSurface& surface, int width, int height);
 
-  ManualInputLogic logic_;
   NumericKeyFilter* keyFilter_ = nullptr;
   // The grid is being filled: its own signals are not the user's edits.
   bool fillingGrid_ = false;

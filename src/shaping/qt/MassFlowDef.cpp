@@ -28,12 +28,6 @@ namespace cambrel {
 
 namespace {
 
-QMenu* Menu(QMenuBar* bar, const char* name, const QString& text) {
-  QMenu* m = bar->addMenu(text);
-  m->setObjectName(QString::fromLatin1(name));
-  return m;
-}
-
 PaintBox* Box(QWidget* parent, const char* name) {
   auto* p = new PaintBox(parent);
   p->setObjectName(QString::fromLatin1(name));
@@ -73,27 +67,27 @@ QWidget* GreyPanel(QWidget* parent, PaintBox* box) {
 }  // namespace
 
 TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
-    : WorkWindow(context, "MassFlowDef", QStringLiteral("Mass Flow Definition"), HelpTopic::MassFlowDef, parent),
-      logic_(context.Model, context.Prompts, context.Windows, context.Plot, context.AxisTexts) {
+    : LogicWindow(context, "MassFlowDef", QStringLiteral("Mass Flow Definition"), HelpTopic::MassFlowDef, parent,
+                  context.Model, context.Prompts, context.Windows, context.Plot, context.AxisTexts) {
   setWindowFlag(Qt::Window, true);
   drawPage_ = [this](int page) { DrawPage(page); };
 
-  Speed1 = Menu(MainMenu, "Speed1", QStringLiteral("&Speed"));
+  Speed1 = NamedMenu(MainMenu, "Speed1", QStringLiteral("&Speed"));
   Incr1 = NamedItem(Speed1, "Incr1", QStringLiteral("&Incr"));
   Decr1 = NamedItem(Speed1, "Decr1", QStringLiteral("&Decr"));
-  Zoom1 = Menu(MainMenu, "Zoom1", QStringLiteral("&Zoom"));
+  Zoom1 = NamedMenu(MainMenu, "Zoom1", QStringLiteral("&Zoom"));
   In1 = NamedItem(Zoom1, "In1", QStringLiteral("&In"));
   Out1 = NamedItem(Zoom1, "Out1", QStringLiteral("&Out"));
   Mode1 = NamedItem(MainMenu, "Mode1", QStringLiteral("&Mode"));
   Interpolated1 = NamedItem(MainMenu, "Interpolated1", QStringLiteral("&Interpolated"));
-  Smooth1 = Menu(MainMenu, "Smooth1", QStringLiteral("Sm&ooth"));
+  Smooth1 = NamedMenu(MainMenu, "Smooth1", QStringLiteral("Sm&ooth"));
   ConstFlow1 = NamedItem(Smooth1, "ConstFlow1", QStringLiteral("&Constant Flow"));
   PolyLine1 = NamedItem(Smooth1, "PolyLine1", QStringLiteral("&Poly Line"));
   UndoLine1 = NamedItem(Smooth1, "UndoLine1", QStringLiteral("&Undo Line"));
-  Deviations1 = Menu(MainMenu, "Deviations1", QStringLiteral("&Deviations"));
+  Deviations1 = NamedMenu(MainMenu, "Deviations1", QStringLiteral("&Deviations"));
   Show1 = NamedItem(Deviations1, "Show1", QStringLiteral("&Show"));
   Hide1 = NamedItem(Deviations1, "Hide1", QStringLiteral("&Hide"));
-  QMenu* reference = Menu(MainMenu, "Reference1", QStringLiteral("Reference"));
+  QMenu* reference = NamedMenu(MainMenu, "Reference1", QStringLiteral("Reference"));
   SetPoint1 = NamedItem(reference, "SetPoint1", QStringLiteral("Set Point"));
   Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
 
@@ -233,9 +227,6 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   connect(PaintBox1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PopupMenu1->popup(PaintBox1->mapToGlobal(at)); });
 
-  auto* body = new QHBoxLayout;
-  body->addWidget(Panel1);
-  body->addWidget(PageControl1, 1);
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setSizeGripEnabled(false);
@@ -243,10 +234,7 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
     panel = new QLabel(StatusBar1);
     StatusBar1->addWidget(panel, &panel == &StatusPanels.back() ? 1 : 0);
   }
-  auto* outer = new QVBoxLayout(this);
-  outer->setMenuBar(MainMenu);
-  outer->addLayout(body);
-  outer->addWidget(StatusBar1);
+  LayOutBeside(Panel1, PageControl1)->addWidget(StatusBar1);
 
   // Events.
   const auto run = [this](auto member) {
@@ -311,7 +299,7 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   });
   for (QSplitter* s : {VerticalSplitter, LeftHoricontalSplitter, RightHrizontalSplitter, Splitter1, Splitter2})
     connect(s, &QSplitter::splitterMoved, this, [this] { TabSetClick(); });
-  for (QObject* o : std::initializer_list<QObject*>{CloseBtn, Close1}) on(o, [this] { CloseBtnClick(); });
+  CloseBy(CloseBtn, [this] { CloseBtnClick(); });
   on(EfficiencyBtn, [this] {
     if (logic_.EfficiencyBtnClick(drawPage_)) {
       done(QDialog::Accepted);

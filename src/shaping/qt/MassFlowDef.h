@@ -26,13 +26,11 @@ class QTableWidget;
 
 namespace cambrel {
 
-class TMassFlowDef : public WorkWindow {
+class TMassFlowDef : public LogicWindow<MassFlowDefLogic> {
   Q_OBJECT
 
  public:
   explicit TMassFlowDef(const WindowContext& context, QWidget* parent = nullptr);
-
-  MassFlowDefLogic& Logic() { return logic_; }
 
   QFrame* Panel1;
   QPushButton *CloseBtn, *ZoomOutBtn, *NextBtn, *PrevBtn, *ZoomInBtn, *InterPolateBtn, *EfficiencyBtn,
@@ -77,7 +75,6 @@ class TMassFlowDef : public WorkWindow {
   void ApplyLayout();
   void CloseBtnClick();
 
-  MassFlowDefLogic logic_;
   MassFlowDefLogic::PageDrawer drawPage_;
 };
 
