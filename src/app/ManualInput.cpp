@@ -118,10 +118,10 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
   // The plot panel: a selector and a reset button above each paint box.
   Splitter1 = new QSplitter(Qt::Vertical, this);
   Splitter1->setObjectName(QStringLiteral("Splitter1"));
+  const char* const names[2][3] = {{"ComboBox1", "ResetBtn1", "PaintBox1"}, {"ComboBox2", "ResetBtn2", "PaintBox2"}};
   for (int slot = 0; slot < 2; ++slot) {
-    const bool upper = slot == 0;
-    PicturePane* pane = new PicturePane(boxes_, slot, ClickWithinEitherWay, upper ? "ComboBox1" : "ComboBox2",
-                                        upper ? "ResetBtn1" : "ResetBtn2", upper ? "PaintBox1" : "PaintBox2");
+    const char* const* name = names[slot];
+    auto* pane = new PicturePane(boxes_, slot, ClickWithinEitherWay, name[0], name[1], name[2]);
     Plots[static_cast<std::size_t>(slot)] = pane;
     pane->Box->setMinimumSize(200, 150);
     pane->Box->SetPainterForShow([this, slot](DrawingSurface& s, int w, int h) { DrawPlot(slot, s, w, h); });
