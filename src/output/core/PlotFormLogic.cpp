@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "drawing/core/GDITransforms.h"
-#include "drawing/core/ModifyScaleLogic.h"
 #include "model/BetaGrid.h"
 #include "model/EfficiencyConversion.h"
 #include "model/Rounding.h"
@@ -131,12 +130,7 @@ void PlotFormLogic::Reference1Click() {
   Redraw = true;
 }
 
-void PlotFormLogic::Scales1Click() {
-  // The dialog shows the ranges of this picture.
-  LoadScaleSlot(drawnScale_, ps_);
-  // Invalid input closes it with Cancel: it is asked again until OK.
-  while (windows_.ShowModal(FormId::ModifyScale, Placement::OverMainWindow) == ModalResultCancel) {
-  }
+void PlotFormLogic::ScalesDone() {
   Settings.initializePic = ps_.min_x == 0 && ps_.max_x == 0 && ps_.min_y == 0 && ps_.max_y == 0;
   Redraw = true;
 }

@@ -50,7 +50,9 @@ class PlotFormLogic {
   void PolytropicBtnClick(bool down);
   void RelativizeCheckBoxClick(bool checked);
   void Reference1Click();
-  void Scales1Click();
+  // The axis-scale dialog was left with OK (the window asks it over
+  // DrawnScale until then): all four ranges 0 return to automatic ranges.
+  void ScalesDone();
   void NoGridBtnClick() { SetGrid(0); }
   void CoarseGridBtnClick() { SetGrid(1); }
   void FineGridBtnClick() { SetGrid(2); }

@@ -44,8 +44,7 @@ QSpinBox* SpinEdit(QWidget* parent, const char* name, int low, int high, int ste
 }  // namespace
 
 TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
-    : WorkWindow(context, "PlotForm", QStringLiteral("Picture Collection"), HelpTopic::PlotForm, parent),
-      logic_(context) {
+    : LogicWindow(context, "PlotForm", QStringLiteral("Picture Collection"), HelpTopic::PlotForm, parent, context) {
   // A taskbar button of its own.
   setWindowFlag(Qt::Window, true);
 
@@ -65,7 +64,8 @@ TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
           [this](bool checked) { Run([this, checked] { logic_.RelativizeCheckBoxClick(checked); }); });
   Special1 = MenuItem(plot, "Special1", QStringLiteral("S&pecial"), &PlotFormLogic::Special1Click);
   ReadBtn = MenuItem(nullptr, "ReadBtn", QStringLiteral("Pic&k"), &PlotFormLogic::ReadBtnClick);
-  Scales1 = MenuItem(nullptr, "Scales1", QStringLiteral("&Scales"), &PlotFormLogic::Scales1Click);
+  Scales1 = NamedItem(MainMenu, "Scales1", QStringLiteral("&Scales"));
+  connect(Scales1, &QAction::triggered, this, &TPlotForm::Scales1Click);
   QMenu* grid = MainMenu->addMenu(QStringLiteral("&Grid"));
   grid->setObjectName(QStringLiteral("Grid1"));
   NoGrid1 = MenuItem(grid, "NoGrid1", QStringLiteral("&No Grid"), &PlotFormLogic::NoGridBtnClick);
@@ -86,7 +86,8 @@ TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
   RefPointBtn = PanelButton("RefPointBtn", QStringLiteral("Reference Point"), &PlotFormLogic::Reference1Click);
   reArrangeBtn = PanelButton("reArrangeBtn", QStringLiteral("Rearrange Numbers"), &PlotFormLogic::reArrangeBtnClick);
   SecMapBtn = PanelButton("SecMapBtn", QStringLiteral("Secondary Map"), &PlotFormLogic::SecMapBtnClick);
-  ScalesBtn = PanelButton("ScalesBtn", QStringLiteral("Scales"), &PlotFormLogic::Scales1Click);
+  ScalesBtn = CommandButton(panel, "ScalesBtn", QStringLiteral("Scales"));
+  connect(ScalesBtn, &QPushButton::clicked, this, &TPlotForm::Scales1Click);
   NoGridBtn = PanelButton("NoGridBtn", QStringLiteral("No Grid"), &PlotFormLogic::NoGridBtnClick);
   CoarseGridBtn = PanelButton("CoarseGridBtn", QStringLiteral("Coarse Grid"), &PlotFormLogic::CoarseGridBtnClick);
   FineGridBtn = PanelButton("FineGridBtn", QStringLiteral("Fine Grid"), &PlotFormLogic::FineGridBtnClick);
@@ -171,16 +172,8 @@ TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
   });
   ReadPanel->hide();
 
-  auto* body = new QHBoxLayout;
-  body->addWidget(panel);
-  body->addWidget(PaintBox1, 1);
-  auto* outer = new QVBoxLayout(this);
-  outer->setMenuBar(MainMenu);
-  outer->addLayout(body, 1);
-
-  auto close = [this] { done(QDialog::Accepted); };
-  connect(CloseBtn, &QPushButton::clicked, this, close);
-  connect(Close1, &QAction::triggered, this, close);
+  LayOutBeside(panel, PaintBox1);
+  CloseBy(CloseBtn);
   connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { TreeClicked(item); });
   connect(TreeView1, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { TreeExpanded(item); });
   connect(CheckBox1, &QCheckBox::clicked, this,
@@ -214,6 +207,12 @@ QAction* TPlotForm::MenuItem(QMenu* menu, const char* name, const QString& capti
     });
   });
   return a;
+}
+
+void TPlotForm::Scales1Click() {
+  ModifyScale(logic_.DrawnScale());
+  logic_.ScalesDone();
+  ShowResult();
 }
 
 void TPlotForm::FormActivate() {

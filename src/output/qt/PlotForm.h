@@ -20,13 +20,11 @@ class QTreeWidgetItem;
 
 namespace cambrel {
 
-class TPlotForm : public WorkWindow {
+class TPlotForm : public LogicWindow<PlotFormLogic> {
   Q_OBJECT
 
  public:
   explicit TPlotForm(const WindowContext& context, QWidget* parent = nullptr);
-
-  PlotFormLogic& Logic() { return logic_; }
 
   QTreeWidget* TreeView1;
   PaintBox* PaintBox1;
@@ -57,8 +55,7 @@ class TPlotForm : public WorkWindow {
   void TreeExpanded(QTreeWidgetItem* item);
   bool PictureMouse(QEvent* event);
   void ShowCursor();
-
-  PlotFormLogic logic_;
+  void Scales1Click();
 };
 
 }  // namespace cambrel

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "drawing/core/ModifyScaleLogic.h"
 #include "drawing/core/RecordingSurface.h"
 #include "output/core/PlotFormLogic.h"
 #include "tests/model/MapTestMaps.h"
@@ -136,19 +135,15 @@ TEST(PlotFormLogic, SecondaryMapCyclesThroughTheMapsThePictureHas) {
   EXPECT_EQ(win.logic.Settings.plot_type, 1);
 }
 
-TEST(PlotFormLogic, ScalesAreAskedUntilOkAndFourZerosMeanAutomatic) {
+TEST(PlotFormLogic, ScalesOfFourZerosMeanAutomaticRanges) {
   Window win;
-  win.w.windows.Script(FormId::ModifyScale, ModalResultCancel);
-  win.w.windows.Script(FormId::ModifyScale, ModalResultCancel);
-  win.w.windows.Script(FormId::ModifyScale, ModalResultOk, [&] { win.w.plot.min_x = 5, win.w.plot.max_x = 20; });
-  win.logic.Scales1Click();
-  EXPECT_EQ(win.w.windows.Order().size(), 3u);
+  win.w.plot.min_x = 5, win.w.plot.max_x = 20;
+  win.logic.ScalesDone();
   EXPECT_FALSE(win.logic.Settings.initializePic);
   win.Paint();
   EXPECT_EQ(win.w.plot.min_x, 5);
-  win.w.windows.Script(FormId::ModifyScale, ModalResultOk,
-                       [&] { win.w.plot.min_x = win.w.plot.max_x = win.w.plot.min_y = win.w.plot.max_y = 0; });
-  win.logic.Scales1Click();
+  win.w.plot.min_x = win.w.plot.max_x = win.w.plot.min_y = win.w.plot.max_y = 0;
+  win.logic.ScalesDone();
   EXPECT_TRUE(win.logic.Settings.initializePic);
 }
 
@@ -190,10 +185,8 @@ TEST(PlotFormLogic, PickIsDisabledWhenAnAxisShowsAnExponentOrABase) {
   win.Choose("Flow = f(N)");
   EXPECT_TRUE(win.logic.PickEnabled);
   // Ranges far from 0 and narrow: the y axis counts from a base value.
-  win.w.windows.Script(FormId::ModifyScale, ModalResultOk, [&] {
-    win.w.plot.min_x = 0.5, win.w.plot.max_x = 1.1, win.w.plot.min_y = 20000, win.w.plot.max_y = 20000.5;
-  });
-  win.logic.Scales1Click();
+  win.w.plot.min_x = 0.5, win.w.plot.max_x = 1.1, win.w.plot.min_y = 20000, win.w.plot.max_y = 20000.5;
+  win.logic.ScalesDone();
   win.Paint();
   EXPECT_FALSE(win.w.plot.YBaseText.empty() && win.w.plot.YAxisExponentText.empty());
   EXPECT_FALSE(win.logic.PickEnabled);

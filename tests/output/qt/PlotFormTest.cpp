@@ -12,6 +12,7 @@
 
 #include "../../model/MapTestMaps.h"
 #include "../../ui/WindowFixture.h"
+#include "drawing/core/ModifyScaleLogic.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/qt/PaintBox.h"
 #include "output/qt/PlotForm.h"
@@ -58,6 +59,7 @@ class PlotFormTest : public QObject {
   void ADragZoomsAndAClickOrTheRightButtonResets();
   void PickReadsANodeAndARedrawEndsIt();
   void AnInfoBoxIsDraggedToANewPlace();
+  void ScalesAreAskedUntilOk();
 };
 
 void PlotFormTest::OpensOnTheFirstEntryOfTheCatalogue() {
@@ -160,6 +162,22 @@ void PlotFormTest::AnInfoBoxIsDraggedToANewPlace() {
   QVERIFY(qAbs(moved.TopRel - box.TopRel - 50.0 / axes.Ypixels_) < 1.5 / axes.Ypixels_);
   QVERIFY(SameScale(w.Scale(), axes));
   QVERIFY(logic.InsideInfoBox(inside.x() + 80, inside.y() + 50));
+}
+
+void PlotFormTest::ScalesAreAskedUntilOk() {
+  Window w;
+  w.Open();
+  const TScaleSlot automatic = w.Scale();
+  w.windows.Script(FormId::ModifyScale, ModalResultCancel);
+  w.windows.Script(FormId::ModifyScale, ModalResultOk, [&] { w.plot.min_x = 10, w.plot.max_x = 20; });
+  w.form.Scales1->trigger();
+  QCOMPARE(w.windows.Order().size(), std::size_t{2});
+  QCOMPARE(w.Scale().min_x_, 10.0);
+  QCOMPARE(w.Scale().max_x_, 20.0);
+  w.windows.Script(FormId::ModifyScale, ModalResultOk,
+                   [&] { w.plot.min_x = w.plot.max_x = w.plot.min_y = w.plot.max_y = 0; });
+  QTest::mouseClick(w.form.ScalesBtn, Qt::LeftButton);
+  QVERIFY(SameScale(w.Scale(), automatic));
 }
 
 QTEST_MAIN(PlotFormTest)
