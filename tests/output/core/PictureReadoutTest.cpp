@@ -62,23 +62,32 @@ TEST(PictureReadout, OutsideEveryCellOrAZeroValueGivesEmptyReadouts) {
 }
 
 TEST(PictureReadout, ADegenerateCellGivesEmptyReadoutsNeverInfOrNaN) {
-  // A-B of zero length, vertical.
-  PickCell c;
-  c.XA = 0, c.YA = 100, c.XB = 0, c.YB = 100, c.XC = 100, c.YC = 100, c.XD = 100, c.YD = 0;
-  c.SB = 1, c.SD = 2, c.SpeedI = 0.7, c.SpeedNext = 0.9, c.J = 3, c.NumBetaLines = 4;
-  PickedValues p;
-  EXPECT_FALSE(PickUpperTriangle(c, 25, 25, p));
-  EXPECT_FALSE(p.Valid);
-  // The ray from D through P parallel to a slanted A-B.
-  c.XB = 10, c.YB = 0;
-  EXPECT_FALSE(PickUpperTriangle(c, 95, 50, p));
-  // C-D of zero length, vertical, and the ray from A parallel to a slanted C-D.
-  PickCell l;
-  l.XA = 0, l.YA = 100, l.XB = 0, l.YB = 0, l.XC = 100, l.YC = 100, l.XD = 100, l.YD = 100;
-  EXPECT_FALSE(PickLowerTriangle(l, 75, 75, p));
-  l.XD = 110, l.YD = 0;
-  EXPECT_FALSE(PickLowerTriangle(l, 5, 50, p));
-  EXPECT_TRUE(std::isfinite(p.Value) && std::isfinite(p.Speed) && std::isfinite(p.Beta));
+  struct Case {
+    const char* what;
+    void (*spoil)(MapModel&);
+    bool upper;
+    int x, y;
+  };
+  const Case cases[] = {
+      // A-B vertical and of zero length: B on A.
+      {"zero-length A-B", [](MapModel& m) { m.GridScreenY[2][4] = 100; }, true, 25, 25},
+      // The ray from D through (95, 50) parallel to A-B from (0,100) to (10,0).
+      {"ray parallel to A-B", [](MapModel& m) { m.GridScreenX[2][4] = 10; }, true, 95, 50},
+      // C-D vertical and of zero length: D on C.
+      {"zero-length C-D", [](MapModel& m) { m.GridScreenY[3][4] = 100; }, false, 75, 75},
+      // The ray from A through (5, 50) parallel to C-D from (100,100) to (110,0).
+      {"ray parallel to C-D", [](MapModel& m) { m.GridScreenX[3][4] = 110; }, false, 5, 50},
+  };
+  for (const Case& c : cases) {
+    auto m = SquareCell();
+    c.spoil(*m);
+    PickedValues p;
+    const bool found = c.upper ? PickUpperTriangle(*m, 2, 3, c.x, c.y, p) : PickLowerTriangle(*m, 2, 3, c.x, c.y, p);
+    EXPECT_FALSE(found) << c.what;
+    EXPECT_FALSE(p.Valid) << c.what;
+    const PickedValues q = PickMapValues(*m, c.x, c.y);
+    EXPECT_TRUE(std::isfinite(q.Value) && std::isfinite(q.Speed) && std::isfinite(q.Beta)) << c.what;
+  }
   // A grid whose nodes all lie on one pixel.
   auto m = NewMapModel();
   m->NumSpeedLines = 2, m->NumBetaLines = 2;
