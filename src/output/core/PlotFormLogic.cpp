@@ -197,6 +197,8 @@ void PlotFormLogic::PaintPicture(DrawingSurface& canvas, int width, int height) 
   CollectionTarget target{m_, ps_, gdi_, texts_, &polytropic_};
   Drawn = DrawPicture(canvas, target, Settings, TRectF{0, 0, static_cast<double>(width), static_cast<double>(height)});
   GDIPlot = Drawn.GDIPlot;
+  // The box unticks: the next pictures are absolute, without the message.
+  if (Drawn.RelativeRefused) m_.RelativizedOutput = false;
   StoreScaleSlot(ps_, drawnScale_);
   Redrawn();
 }

@@ -33,12 +33,14 @@ std::string MapKindText(const MapModel& m, int plotType) {
 // The map viewed relative to the reference point for one drawing; a
 // reference point that cannot serve is reported and the picture stays
 // absolute.
-std::unique_ptr<RelativizedView> RelativeView(const CollectionTarget& t, bool active) {
+std::unique_ptr<RelativizedView> RelativeView(const CollectionTarget& t, bool active, PictureDrawn& drawn) {
   auto view = std::make_unique<RelativizedView>(
       t.Model, active, [&t](bool relative) { SetAxisTextsForMap(t.AxisTexts, t.Model, relative); });
-  if (active && !view->GridRelative())
+  if (active && !view->GridRelative()) {
+    drawn.RelativeRefused = true;
     t.Plot.DrawingErrors.push_back("Relative values cannot be shown: " + ReferenceProblem(view->Status()) +
                                    ".\rThe picture shows absolute values.");
+  }
   return view;
 }
 
@@ -94,7 +96,7 @@ void DrawCanvasPicture(DrawingSurface& canvas, const CollectionTarget& t, PlotFo
   drawn.NumbersEnabled = Has(row, Numbers);
   drawn.StoreVisible = row.Picture == MapPicture::MapCharacteristica && row.Variant == 1;
   std::unique_ptr<RelativizedView> view;
-  if (Has(row, RelativizedAround)) view = RelativeView(t, m.RelativizedOutput);
+  if (Has(row, RelativizedAround)) view = RelativeView(t, m.RelativizedOutput, drawn);
   MapPictureRequest r = RequestOf(t, s, row, page);
   if (row.Type == 4 && r.OverMach) r.Picture = MapPicture::MachOverSpeed;
   if (view) r.Relativized = view->GridRelative();
@@ -119,7 +121,7 @@ void DrawContourMaps(DrawingSurface& canvas, const CollectionTarget& t, PlotForm
   std::unique_ptr<RelativizedView> relative;
   if (type == 0) {
     polytropic = std::make_unique<PolytropicView>(m, m.PolytropicInput, t.Polytropic);
-    relative = RelativeView(t, m.RelativizedOutput);
+    relative = RelativeView(t, m.RelativizedOutput, drawn);
     drawn.PolytropicButtonVisible = true;
   }
   drawn.WithContours = true;

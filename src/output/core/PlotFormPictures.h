@@ -117,6 +117,8 @@ struct PictureDrawn {
   std::string MapKindText;  // "Primary Map" ...; " " without secondary data
   std::string XText, YText, ContourText;
   std::vector<double> Levels;
+  // Relative values were asked for but the reference point cannot serve.
+  bool RelativeRefused = false;
 };
 
 // What a drawing draws with.

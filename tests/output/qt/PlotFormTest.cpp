@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QtTest>
+#include <cstring>
 
 #include "../../model/MapTestMaps.h"
 #include "../../ui/WindowFixture.h"
@@ -60,6 +61,7 @@ class PlotFormTest : public QObject {
   void PickReadsANodeAndARedrawEndsIt();
   void AnInfoBoxIsDraggedToANewPlace();
   void ScalesAreAskedUntilOk();
+  void AReferenceThatCannotServeIsShownAfterThePicture();
 };
 
 void PlotFormTest::OpensOnTheFirstEntryOfTheCatalogue() {
@@ -178,6 +180,21 @@ void PlotFormTest::ScalesAreAskedUntilOk() {
                    [&] { w.plot.min_x = w.plot.max_x = w.plot.min_y = w.plot.max_y = 0; });
   QTest::mouseClick(w.form.ScalesBtn, Qt::LeftButton);
   QVERIFY(SameScale(w.Scale(), automatic));
+}
+
+void PlotFormTest::AReferenceThatCannotServeIsShownAfterThePicture() {
+  Window w;
+  w.m.RefMassFlow = 0;
+  w.Open();
+  auto before = std::make_unique<MapModel>(w.m);
+  w.form.RelativizeCheckBox->click();
+  QTRY_COMPARE(w.prompts.Texts().size(), std::size_t{1});
+  QCOMPARE(w.prompts.Texts()[0],
+           std::string("Relative values cannot be shown: the reference mass flow is 0.\rThe picture shows absolute values."));
+  QVERIFY(std::memcmp(&w.m.GridEfficiency, &before->GridEfficiency, sizeof w.m.GridEfficiency) == 0);
+  QVERIFY(!w.form.RelativizeCheckBox->isChecked());
+  w.form.PlotItBtn->trigger();
+  QCOMPARE(w.prompts.Texts().size(), std::size_t{1});
 }
 
 QTEST_MAIN(PlotFormTest)
