@@ -1,13 +1,8 @@
 #include "app/OutputWindows.h"
 
-#include "ui/HelpTopics.h"
+#include "ui/core/HelpTopics.h"
 
 namespace cambrel {
-
-TPlotForm::TPlotForm()
-    : PlaceholderWindow("PlotForm", QStringLiteral("Picture Collection"),
-                        QStringLiteral("The pictures of the map: choice, printing, metafile export, values read off a picture."),
-                        HelpTopic::PlotForm) {}
 
 TSpecialPlotForm::TSpecialPlotForm()
     : PlaceholderWindow("SpecialPlotForm", QStringLiteral("Special Plots"),

@@ -1,63 +1,42 @@
 #include "shaping/qt/BetaDefinition.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "drawing/core/ModifyScaleLogic.h"
 #include "drawing/qt/PaintBox.h"
 #include "drawing/qt/QtText.h"
 #include "model/Prompts.h"
 #include "ui/CommandButtons.h"
 #include "ui/GridSizing.h"
-#include "ui/HelpTopics.h"
 #include "ui/NumericKeyFilter.h"
-#include "ui/WindowRunner.h"
+#include "ui/core/HelpTopics.h"
 
 namespace cambrel {
 
-TBetaDefinition::TBetaDefinition(MapModel& model, Prompter& prompts, WindowRunner& windows, TPlotState& plot,
-                                 TAxisTexts& axisTexts, EditorPlotSettings& plotSettings, QWidget* parent)
-    : QDialog(parent),
-      model_(model),
-      prompts_(prompts),
-      windows_(windows),
-      plot_(plot),
-      logic_(model, prompts, plot, axisTexts, plotSettings) {
-  setObjectName(QStringLiteral("BetaDefinition"));
-  setProperty("HelpContext", HelpTopic::BetaDefinition);
-  setWindowTitle(QStringLiteral("Define Beta Line Grid"));
+TBetaDefinition::TBetaDefinition(const WindowContext& context, QWidget* parent)
+    : LogicWindow(context, "BetaDefinition", QStringLiteral("Define Beta Line Grid"), HelpTopic::BetaDefinition, parent,
+                  context.Model, context.Prompts, context.Plot, context.AxisTexts, context.PlotSettings) {
   // A taskbar button of its own, on top of the other windows.
   setWindowFlag(Qt::Window, true);
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
-  MainMenu = new QMenuBar(this);
-  MainMenu->setObjectName(QStringLiteral("MainMenu"));
-  Close1 = NamedItem(MainMenu, "Close1", QStringLiteral("&Close"));
-  QMenu* lineType = MainMenu->addMenu(QStringLiteral("&Line type"));
-  lineType->setObjectName(QStringLiteral("Linetype1"));
-  linear1 = lineType->addAction(QStringLiteral("&Straight Lines"));
-  linear1->setObjectName(QStringLiteral("linear1"));
-  Parabolas1 = lineType->addAction(QStringLiteral("&Parabolas"));
-  Parabolas1->setObjectName(QStringLiteral("Parabolas1"));
+  QMenu* lineType = NamedMenu(MainMenu, "Linetype1", QStringLiteral("&Line type"));
+  linear1 = NamedItem(lineType, "linear1", QStringLiteral("&Straight Lines"));
+  Parabolas1 = NamedItem(lineType, "Parabolas1", QStringLiteral("&Parabolas"));
   Zoom1 = NamedItem(MainMenu, "Zoom1", QStringLiteral("&Zoom"));
   Coefficients1 = NamedItem(MainMenu, "Coefficients1", QStringLiteral("C&oefficients"));
   Reset1 = NamedItem(MainMenu, "Reset1", QStringLiteral("&Reset"));
@@ -123,9 +102,9 @@ TBetaDefinition::TBetaDefinition(MapModel& model, Prompter& prompts, WindowRunne
   Splitter1->addWidget(PaintBox1);
   PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawMap(s, w, h); });
   PaintBox2->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawWorkCoefficient(s, w, h); });
-  PaintBox1->installEventFilter(this);
-  connect(PaintBox1, &PaintBox::redrawn, this, &TBetaDefinition::ShowDrawingErrors);
-  connect(PaintBox2, &PaintBox::redrawn, this, &TBetaDefinition::ShowDrawingErrors);
+  HandleEventsOf(PaintBox1, [this](QEvent* event) { return MapMouse(event); });
+  ShowDrawingErrorsOf(PaintBox1);
+  ShowDrawingErrorsOf(PaintBox2);
 
   // The coefficient panel over the map.
   CoeffPanel = new QFrame(PaintBox1);
@@ -162,16 +141,9 @@ TBetaDefinition::TBetaDefinition(MapModel& model, Prompter& prompts, WindowRunne
   CoeffPanel->adjustSize();
   CoeffPanel->hide();
 
-  auto* layout = new QHBoxLayout;
-  layout->addWidget(left);
-  layout->addWidget(Splitter1, 1);
-  auto* outer = new QVBoxLayout(this);
-  outer->setMenuBar(MainMenu);
-  outer->addLayout(layout);
+  LayOutBeside(left, Splitter1);
 
-  auto exit = [this] { done(QDialog::Accepted); };
-  connect(CloseBtn, &QPushButton::clicked, this, exit);
-  connect(Close1, &QAction::triggered, this, exit);
+  CloseBy(CloseBtn);
   auto coefficients = [this] { Run([this] { logic_.CoeffBtnClick(); }); };
   connect(CoeffBtn, &QPushButton::clicked, this, coefficients);
   connect(Coefficients1, &QAction::triggered, this, coefficients);
@@ -202,13 +174,10 @@ TBetaDefinition::TBetaDefinition(MapModel& model, Prompter& prompts, WindowRunne
     Run([this, on] { logic_.SetShowHLines(on); });
     DrawBetaGrid();
   });
-  connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int value) {
-    if (syncing_) return;
-    Run([this, value] { logic_.SpinValue = value; });
-  });
+  connect(SpinEdit1, &QSpinBox::valueChanged, this,
+          [this](int value) { Run([this, value] { logic_.SpinValue = value; }); });
   connect(Splitter1, &QSplitter::splitterMoved, this, [this] { DrawBetaGrid(); });
-  connect(Help1, &QAction::triggered, this,
-          [this] { QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier)); });
+  connect(Help1, &QAction::triggered, this, [this] { ShowHelp(); });
   resize(1100, 760);
 }
 
@@ -216,28 +185,19 @@ void TBetaDefinition::plot_peak_efficiency_line(DrawingSurface& canvas) {
   cambrel::plot_peak_efficiency_line(canvas, plot_, model_, TLogFont{});
 }
 
-void TBetaDefinition::setVisible(bool visible) {
-  const bool wasVisible = isVisible();
-  QDialog::setVisible(visible);
-  if (visible && !wasVisible) FormActivate();
-}
-
 void TBetaDefinition::FormActivate() {
-  Tag = 0;
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  CenterOnScreen();
   logic_.FormActivate();
   DrawBetaGrid();
   logic_.Redrawn();
 }
 
-void TBetaDefinition::done(int result) {
+bool TBetaDefinition::FormCloseQuery() {
   NumericKeyFilter::CommitOpenEditor(*StringGrid1);
-  if (!logic_.FormCloseQuery()) return;
-  QDialog::done(result);
+  return logic_.FormCloseQuery();
 }
 
-void TBetaDefinition::Run(const std::function<void()>& command) {
-  command();
+void TBetaDefinition::ShowResult() {
   DrawBetaGrid();
   if (logic_.CloseRequested) {
     logic_.CloseRequested = false;
@@ -259,8 +219,7 @@ void TBetaDefinition::DrawBetaGrid() {
   Sync();
 }
 
-void TBetaDefinition::Sync() {
-  syncing_ = true;
+void TBetaDefinition::ShowState() {
   SpinEdit1->setValue(logic_.SpinValue);
   StraightLinesCheckBox->setChecked(logic_.LinearBeta);
   ShowHLinesCheckBox->setVisible(logic_.ShowHLinesVisible);
@@ -273,20 +232,11 @@ void TBetaDefinition::Sync() {
     StringGrid1->item(1 + k / 3, 1 + k % 3)->setText(QStringFromCp1252(cells[static_cast<std::size_t>(k)]));
   CoeffPanel->setVisible(logic_.CoeffPanelVisible);
   CoeffPanel->move((PaintBox1->width() - CoeffPanel->width()) / 2, 10);
-  setProperty("HelpContext", logic_.CoeffPanelVisible ? HelpTopic::BetaCoefficients : HelpTopic::BetaDefinition);
-  syncing_ = false;
-}
-
-void TBetaDefinition::ShowDrawingErrors() {
-  std::vector<std::string> errors;
-  errors.swap(plot_.DrawingErrors);
-  for (const std::string& e : errors) prompts_.Message(e, MessageKind::Error);
+  SetHelpContext(logic_.CoeffPanelVisible ? HelpTopic::BetaCoefficients : HelpTopic::BetaDefinition);
 }
 
 void TBetaDefinition::ZoomInBtnClick() {
-  LoadScaleSlot(logic_.ScaleSlot(BetaDefinitionLogic::MapBox), plot_);
-  while (windows_.ShowModal(FormId::ModifyScale, Placement::OverMainWindow) == ModalResultCancel) {
-  }
+  ModifyScale(logic_.ScaleSlot(BetaDefinitionLogic::MapBox));
   Run([this] { logic_.ZoomDone(); });
 }
 
@@ -307,14 +257,8 @@ bool TBetaDefinition::MapMouse(QEvent* event) {
   return true;
 }
 
-bool TBetaDefinition::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == PaintBox1 && MapMouse(event)) return true;
-  return QDialog::eventFilter(watched, event);
-}
-
-void TBetaDefinition::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  if (isVisible() && !isMinimized() && !logic_.InitializeWindow) DrawBetaGrid();
+void TBetaDefinition::Resized() {
+  if (!logic_.InitializeWindow) DrawBetaGrid();
 }
 
 }  // namespace cambrel

@@ -1,24 +1,17 @@
 #include "shaping/qt/MassFlowDef.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -28,19 +21,12 @@
 #include "model/Prompts.h"
 #include "shaping/core/SpeedShift.h"
 #include "ui/CommandButtons.h"
-#include "ui/GridSizing.h"
-#include "ui/HelpTopics.h"
-#include "ui/WindowRunner.h"
+#include "ui/core/HelpTopics.h"
+#include "ui/core/WindowRunner.h"
 
 namespace cambrel {
 
 namespace {
-
-QMenu* Menu(QMenuBar* bar, const char* name, const QString& text) {
-  QMenu* m = bar->addMenu(text);
-  m->setObjectName(QString::fromLatin1(name));
-  return m;
-}
 
 PaintBox* Box(QWidget* parent, const char* name) {
   auto* p = new PaintBox(parent);
@@ -80,39 +66,28 @@ QWidget* GreyPanel(QWidget* parent, PaintBox* box) {
 
 }  // namespace
 
-TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& windows, TPlotState& plot,
-                           TAxisTexts& axisTexts, QWidget* parent)
-    : QDialog(parent),
-      model_(model),
-      prompts_(prompts),
-      windows_(windows),
-      plot_(plot),
-      logic_(model, prompts, windows, plot, axisTexts) {
-  setObjectName(QStringLiteral("MassFlowDef"));
-  setProperty("HelpContext", HelpTopic::MassFlowDef);
-  setWindowTitle(QStringLiteral("Mass Flow Definition"));
+TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
+    : LogicWindow(context, "MassFlowDef", QStringLiteral("Mass Flow Definition"), HelpTopic::MassFlowDef, parent,
+                  context.Model, context.Prompts, context.Windows, context.Plot, context.AxisTexts) {
   setWindowFlag(Qt::Window, true);
   drawPage_ = [this](int page) { DrawPage(page); };
 
-  MainMenu = new QMenuBar(this);
-  MainMenu->setObjectName(QStringLiteral("MainMenu"));
-  Close1 = NamedItem(MainMenu, "Close1", QStringLiteral("&Close"));
-  Speed1 = Menu(MainMenu, "Speed1", QStringLiteral("&Speed"));
+  Speed1 = NamedMenu(MainMenu, "Speed1", QStringLiteral("&Speed"));
   Incr1 = NamedItem(Speed1, "Incr1", QStringLiteral("&Incr"));
   Decr1 = NamedItem(Speed1, "Decr1", QStringLiteral("&Decr"));
-  Zoom1 = Menu(MainMenu, "Zoom1", QStringLiteral("&Zoom"));
+  Zoom1 = NamedMenu(MainMenu, "Zoom1", QStringLiteral("&Zoom"));
   In1 = NamedItem(Zoom1, "In1", QStringLiteral("&In"));
   Out1 = NamedItem(Zoom1, "Out1", QStringLiteral("&Out"));
   Mode1 = NamedItem(MainMenu, "Mode1", QStringLiteral("&Mode"));
   Interpolated1 = NamedItem(MainMenu, "Interpolated1", QStringLiteral("&Interpolated"));
-  Smooth1 = Menu(MainMenu, "Smooth1", QStringLiteral("Sm&ooth"));
+  Smooth1 = NamedMenu(MainMenu, "Smooth1", QStringLiteral("Sm&ooth"));
   ConstFlow1 = NamedItem(Smooth1, "ConstFlow1", QStringLiteral("&Constant Flow"));
   PolyLine1 = NamedItem(Smooth1, "PolyLine1", QStringLiteral("&Poly Line"));
   UndoLine1 = NamedItem(Smooth1, "UndoLine1", QStringLiteral("&Undo Line"));
-  Deviations1 = Menu(MainMenu, "Deviations1", QStringLiteral("&Deviations"));
+  Deviations1 = NamedMenu(MainMenu, "Deviations1", QStringLiteral("&Deviations"));
   Show1 = NamedItem(Deviations1, "Show1", QStringLiteral("&Show"));
   Hide1 = NamedItem(Deviations1, "Hide1", QStringLiteral("&Hide"));
-  QMenu* reference = Menu(MainMenu, "Reference1", QStringLiteral("Reference"));
+  QMenu* reference = NamedMenu(MainMenu, "Reference1", QStringLiteral("Reference"));
   SetPoint1 = NamedItem(reference, "SetPoint1", QStringLiteral("Set Point"));
   Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
 
@@ -228,40 +203,13 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
     (new QVBoxLayout(sheet))->addWidget(box);
 
   // The deviations table, over the pages.
-  DeviationsPanel = new QFrame(this);
-  DeviationsPanel->setObjectName(QStringLiteral("DeviationsPanel"));
-  DeviationsPanel->setFrameShape(QFrame::Panel);
-  DeviationsPanel->setAutoFillBackground(true);
-  DeviationsPanel->setFixedWidth(330);
-  auto* panelLayout = new QVBoxLayout(DeviationsPanel);
-  auto* thresholdRow = new QHBoxLayout;
-  thresholdRow->addWidget(new QLabel(QStringLiteral("Threshold"), DeviationsPanel));
-  ThresholdComboBox = new QComboBox(DeviationsPanel);
-  ThresholdComboBox->setObjectName(QStringLiteral("ThresholdComboBox"));
-  for (const char* item : ThresholdItems) ThresholdComboBox->addItem(QString::fromLatin1(item));
-  ThresholdComboBox->setCurrentIndex(DefaultThresholdIndex);
-  thresholdRow->addWidget(ThresholdComboBox);
-  thresholdRow->addStretch();
-  HidePanelBtn = CommandButton(DeviationsPanel, "HidePanelBtn", QStringLiteral("X"), QStringLiteral("hide deviations table"));
-  thresholdRow->addWidget(HidePanelBtn);
-  panelLayout->addLayout(thresholdRow);
-  auto* gridHolder = new QWidget(DeviationsPanel);
-  auto* holderLayout = new QVBoxLayout(gridHolder);
-  holderLayout->setContentsMargins(0, 0, 0, 0);
-  Label3 = new QLabel(QStringLiteral("No deviation is bigger than the threshold"), gridHolder);
-  Label3->setObjectName(QStringLiteral("Label3"));
-  StringGrid1 = NewGrid(0, 3, {}, gridHolder);
-  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid1->setFixedWidth(DeviationsPanel->width() - 20);
-  StringGrid1->setColumnWidth(0, 80);
-  StringGrid1->setColumnWidth(1, 100);
-  holderLayout->addWidget(Label3);
-  holderLayout->addWidget(StringGrid1);
-  panelLayout->addWidget(gridHolder);
-  DeviationsPanel->installEventFilter(this);
+  DeviationsPanel = new DeviationTablePanel(ThresholdItems, DefaultThresholdIndex, this);
   DeviationsPanel->move(200, 80);
-  DeviationsPanel->hide();
+  ThresholdComboBox = DeviationsPanel->ThresholdComboBox;
+  StringGrid1 = DeviationsPanel->StringGrid1;
+  Label3 = DeviationsPanel->Label3;
+  HidePanelBtn = DeviationsPanel->HidePanelBtn;
+  connect(DeviationsPanel, &DeviationTablePanel::moved, this, [this] { TabSetClick(); });
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -272,16 +220,13 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
   QAction* incr = NamedItem(PopupMenu1, "IncrSpeed1", QStringLiteral("incr speed"));
   QAction* decr = NamedItem(PopupMenu1, "DecrSpeed1", QStringLiteral("decr speed"));
   connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
-    logic_.PopupMenu1Popup();
+    logic_.Editor.PopupMenu1Popup();
     Sync();
   });
   PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(PaintBox1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PopupMenu1->popup(PaintBox1->mapToGlobal(at)); });
 
-  auto* body = new QHBoxLayout;
-  body->addWidget(Panel1);
-  body->addWidget(PageControl1, 1);
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setSizeGripEnabled(false);
@@ -289,14 +234,14 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
     panel = new QLabel(StatusBar1);
     StatusBar1->addWidget(panel, &panel == &StatusPanels.back() ? 1 : 0);
   }
-  auto* outer = new QVBoxLayout(this);
-  outer->setMenuBar(MainMenu);
-  outer->addLayout(body);
-  outer->addWidget(StatusBar1);
+  LayOutBeside(Panel1, PageControl1)->addWidget(StatusBar1);
 
   // Events.
   const auto run = [this](auto member) {
     return [this, member] { Run([this, member](const MassFlowDefLogic::PageDrawer& d) { (logic_.*member)(d); }); };
+  };
+  const auto edit = [this](auto member) {
+    return [this, member] { Run([this, member](const PageDrawer& d) { (logic_.Editor.*member)(d); }); };
   };
   const auto on = [this](QObject* o, const std::function<void()>& f) {
     if (auto* b = qobject_cast<QPushButton*>(o))
@@ -307,57 +252,54 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
   for (QObject* o : std::initializer_list<QObject*>{NextBtn, Incr1, incr}) on(o, run(&MassFlowDefLogic::NextBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{PrevBtn, Decr1, decr}) on(o, run(&MassFlowDefLogic::PrevBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{ZoomInBtn, In1, zoomIn})
-    on(o, run(&MassFlowDefLogic::ZoomInBtnClick));
+    on(o, edit(&SpeedLineEditor::ZoomInBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{ZoomOutBtn, Out1, zoomOut})
-    on(o, [this] { Run([this](const MassFlowDefLogic::PageDrawer& d) { logic_.ZoomOutBtnClick(); d(1); }); });
+    on(o, [this] { Run([this](const MassFlowDefLogic::PageDrawer& d) { logic_.Editor.ZoomOutBtnClick(); d(1); }); });
   on(ZoomingBtn, [this] {
-    logic_.ZoomingBtnClick();
+    logic_.Editor.ZoomingBtnClick();
     Sync();
   });
   for (QObject* o : std::initializer_list<QObject*>{PointWorkingBtn, LineWorkingBtn, Mode1, PopUpMode1})
     on(o, [this] {
-      logic_.EnterWorkingMode();
+      logic_.Editor.EnterWorkingMode();
       Sync();
     });
-  for (QObject* o : std::initializer_list<QObject*>{SmoothBtn, PolyLine1}) on(o, run(&MassFlowDefLogic::SmoothBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{UndoBtn, UndoLine1}) on(o, run(&MassFlowDefLogic::UndoBtnClick));
+  for (QObject* o : std::initializer_list<QObject*>{SmoothBtn, PolyLine1}) on(o, edit(&SpeedLineEditor::SmoothBtnClick));
+  for (QObject* o : std::initializer_list<QObject*>{UndoBtn, UndoLine1}) on(o, edit(&SpeedLineEditor::UndoBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{DeviationsBtn, Show1})
-    on(o, run(&MassFlowDefLogic::DeviationsBtnClick));
+    on(o, edit(&SpeedLineEditor::DeviationsBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{HidePanelBtn, Hide1})
-    on(o, run(&MassFlowDefLogic::HidePanelBtnClick));
+    on(o, edit(&SpeedLineEditor::HidePanelBtnClick));
   on(ApplyBtn, run(&MassFlowDefLogic::ApplyBtnClick));
   on(ConstFlow1, [this] { ConstFlowBtn->setChecked(true); });
   connect(ConstFlowBtn, &QPushButton::clicked, this, [this] {
     if (LineWorkingBtn->isChecked()) PointWorkingBtn->setChecked(true), LineWorkingBtn->setChecked(false);
   });
   connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int order) {
-    if (syncing_) return;
-    Run([this, order](const MassFlowDefLogic::PageDrawer& d) { logic_.SpinEdit1Change(order, d); });
+    Run([this, order](const MassFlowDefLogic::PageDrawer& d) { logic_.Editor.SpinEdit1Change(order, d); });
   });
   connect(ThresholdComboBox, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (syncing_) return;
-    Run([this, index](const MassFlowDefLogic::PageDrawer& d) { logic_.SetThreshold(index, d); });
+    Run([this, index](const MassFlowDefLogic::PageDrawer& d) { logic_.Editor.SetThreshold(index, d); });
   });
   connect(SpeedTrackBar, &QSlider::valueChanged, this, [this](int position) {
-    if (syncing_) return;
     Run([this, position](const MassFlowDefLogic::PageDrawer& d) { logic_.SpeedTrackBarChange(position, d); });
   });
   connect(Speed0TrackBar, &QSlider::valueChanged, this, [this](int position) {
     logic_.Speed0Position = position;
     // The zero-speed line reshaped in the ranges as they stand.
-    const bool automatic = logic_.AutoScaling;
-    logic_.AutoScaling = false;
+    const bool automatic = logic_.Editor.AutoScaling;
+    logic_.Editor.AutoScaling = false;
     PaintBox1->Redraw();
-    logic_.AutoScaling = automatic;
+    logic_.Editor.AutoScaling = automatic;
   });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-    if (syncing_) return;
+    if (Syncing()) return;
     logic_.ActivePage = index + 1;
     TabSetClick();
   });
   for (QSplitter* s : {VerticalSplitter, LeftHoricontalSplitter, RightHrizontalSplitter, Splitter1, Splitter2})
     connect(s, &QSplitter::splitterMoved, this, [this] { TabSetClick(); });
-  for (QObject* o : std::initializer_list<QObject*>{CloseBtn, Close1}) on(o, [this] { CloseBtnClick(); });
+  CloseBy(CloseBtn, [this] { CloseBtnClick(); });
   on(EfficiencyBtn, [this] {
     if (logic_.EfficiencyBtnClick(drawPage_)) {
       done(QDialog::Accepted);
@@ -372,30 +314,19 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
                                drawPage_);
       FormActivate();
     });
-  // Help opens the window's topic on F1; "&Interpolated" has a topic of its own for that one key.
-  const auto help = [this](int topic) {
-    setProperty("HelpContext", topic);
-    QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
-    QTimer::singleShot(0, this, [this] { setProperty("HelpContext", HelpTopic::MassFlowDef); });
-  };
-  on(Interpolated1, [help] { help(HelpTopic::InterpolatedLine); });
-  on(Help1, [help] { help(HelpTopic::MassFlowDef); });
-  connect(PaintBox1, &PaintBox::redrawn, this, &TMassFlowDef::ShowDrawingErrors);
-  connect(PaintBox20, &PaintBox::redrawn, this, &TMassFlowDef::ShowDrawingErrors);
+  // "&Interpolated" opens a help topic of its own.
+  on(Interpolated1, [this] { ShowHelp(HelpTopic::InterpolatedLine); });
+  on(Help1, [this] { ShowHelp(); });
+  ShowDrawingErrorsOf(PaintBox1);
+  ShowDrawingErrorsOf(PaintBox20);
 
   logic_.FormCreate();
   ApplyLayout();
   resize(1024, 768);
 }
 
-void TMassFlowDef::setVisible(bool visible) {
-  const bool wasVisible = isVisible();
-  QDialog::setVisible(visible);
-  if (visible && !wasVisible) FormActivate();
-}
-
 void TMassFlowDef::FormActivate() {
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  CenterOnScreen();
   StatusPanels[0]->clear();
   StatusPanels[1]->clear();
   StatusPanels[2]->setText(QStringFromCp1252(model_.MapTitle));
@@ -409,9 +340,9 @@ void TMassFlowDef::FormActivate() {
   Sync();
 }
 
-void TMassFlowDef::done(int result) {
+bool TMassFlowDef::FormCloseQuery() {
   logic_.FormCloseQuery();
-  QDialog::done(result);
+  return true;
 }
 
 void TMassFlowDef::CloseBtnClick() {
@@ -421,8 +352,7 @@ void TMassFlowDef::CloseBtnClick() {
 }
 
 void TMassFlowDef::Run(const std::function<void(const MassFlowDefLogic::PageDrawer&)>& command) {
-  command(drawPage_);
-  Sync();
+  WorkWindow::Run([this, &command] { command(drawPage_); });
 }
 
 void TMassFlowDef::TabSetClick() {
@@ -447,9 +377,9 @@ void TMassFlowDef::DrawPage(int page) {
   }
 }
 
-void TMassFlowDef::Sync() {
-  syncing_ = true;
+void TMassFlowDef::ShowState() {
   const MassFlowDefLogic& l = logic_;
+  const SpeedLineEditor& e = l.Editor;
   Tag = l.Tag;
   setWindowTitle(QStringFromCp1252(l.Caption));
   CloseBtn->setEnabled(l.Controls.Exit);
@@ -461,55 +391,31 @@ void TMassFlowDef::Sync() {
   PageControl1->setEnabled(l.Controls.Pages);
   for (QWidget* w : std::initializer_list<QWidget*>{InterPolateBtn, PointWorkingBtn, LineWorkingBtn, ZoomingBtn,
                                                      ZoomInBtn, ZoomOutBtn})
-    w->setEnabled(l.Controls.ViewControls);
-  for (QAction* a : {Interpolated1, Mode1, Zoom1->menuAction()}) a->setEnabled(l.Controls.ViewControls);
+    w->setEnabled(e.ViewControls);
+  for (QAction* a : {Interpolated1, Mode1, Zoom1->menuAction()}) a->setEnabled(e.ViewControls);
   ConstFlowBtn->setEnabled(l.Controls.ConstFlow);
   ResetScaleBtn->setEnabled(l.Controls.ResetScale);
-  SmoothBtn->setEnabled(l.Smoothing.SmoothButton);
-  PolyLine1->setEnabled(l.Smoothing.SmoothMenuItem);
-  SpinEdit1->setEnabled(l.Smoothing.OrderBox);
-  Smooth1->menuAction()->setEnabled(l.Smoothing.OrderBox);
-  UndoBtn->setEnabled(l.Smoothing.Undo);
-  UndoLine1->setEnabled(l.Smoothing.Undo);
-  SpinEdit1->setMaximum(l.OrderMax);
-  SpinEdit1->setValue(l.Order);
-  ZoomingBtn->setChecked(!l.Modifying);
-  if (!l.Modifying) PointWorkingBtn->setChecked(false), LineWorkingBtn->setChecked(false);
+  SmoothBtn->setEnabled(e.Smoothing.SmoothButton);
+  PolyLine1->setEnabled(e.Smoothing.SmoothMenuItem);
+  SpinEdit1->setEnabled(e.Smoothing.OrderBox);
+  Smooth1->menuAction()->setEnabled(e.Smoothing.OrderBox);
+  UndoBtn->setEnabled(e.Smoothing.Undo);
+  UndoLine1->setEnabled(e.Smoothing.Undo);
+  SpinEdit1->setMaximum(e.OrderMax);
+  SpinEdit1->setValue(e.Order);
+  ZoomingBtn->setChecked(!e.Modifying);
+  if (!e.Modifying) PointWorkingBtn->setChecked(false), LineWorkingBtn->setChecked(false);
   else if (!LineWorkingBtn->isChecked()) PointWorkingBtn->setChecked(true);
   if (!l.Controls.ConstFlow) ConstFlowBtn->setChecked(false);
-  PopUpMode1->setChecked(l.Modifying);
-  PopUpMode1->setText(l.Modifying ? QStringLiteral("zoom mode") : QStringLiteral("working mode"));
-  if (l.Modifying) setCursor(Qt::PointingHandCursor);
+  PopUpMode1->setChecked(e.Modifying);
+  PopUpMode1->setText(e.Modifying ? QStringLiteral("zoom mode") : QStringLiteral("working mode"));
+  if (e.Modifying) setCursor(Qt::PointingHandCursor);
   else unsetCursor();
   SpeedTrackBar->setValue(l.SpeedTrackPosition);
   SpeedLbl->setText(QStringFromCp1252(l.SpeedLbl));
   Speed0TrackBar->setValue(l.Speed0Position);
-  ThresholdComboBox->setCurrentIndex(l.ThresholdIndex);
   if (PageControl1->currentIndex() != l.ActivePage - 1) PageControl1->setCurrentIndex(l.ActivePage - 1);
-  ShowDeviations();
-  syncing_ = false;
-}
-
-void TMassFlowDef::ShowDeviations() {
-  DeviationsPanel->setVisible(logic_.DeviationsShown);
-  if (!logic_.DeviationsShown) return;
-  const DeviationTable& t = logic_.Deviations;
-  StringGrid1->setRowCount(static_cast<int>(t.Rows.size()) + 1);
-  const auto cell = [this](int r, int c, const std::string& text) {
-    auto* item = new QTableWidgetItem(QStringFromCp1252(text));
-    StringGrid1->setItem(r, c, item);
-  };
-  for (int c = 0; c < 3; ++c) cell(0, c, t.Header[static_cast<std::size_t>(c)]);
-  for (std::size_t r = 0; r < t.Rows.size(); ++r)
-    for (int c = 0; c < 3; ++c) cell(static_cast<int>(r) + 1, c, t.Rows[r][static_cast<std::size_t>(c)]);
-  const int shown = std::min(static_cast<int>(t.Rows.size()) + 1, DeviationRowsShown);
-  const int height = FitGridHeightToRows(*StringGrid1, shown);
-  StringGrid1->setVisible(!t.Rows.empty());
-  Label3->setVisible(t.Rows.empty());
-  DeviationsPanel->setFixedHeight(height + 60);
-  FitLastGridColumn(*StringGrid1);
-  if (!t.Rows.empty()) StringGrid1->setCurrentCell(1, 1);
-  DeviationsPanel->raise();
+  DeviationsPanel->Show(e.Deviations->Shown, e.Deviations->ThresholdIndex, e.Deviations->Table);
 }
 
 void TMassFlowDef::ApplyLayout() {
@@ -529,35 +435,7 @@ void TMassFlowDef::ApplyLayout() {
   share(Splitter2, 0.5);
 }
 
-void TMassFlowDef::ShowDrawingErrors() {
-  std::vector<std::string> errors;
-  errors.swap(plot_.DrawingErrors);
-  for (const std::string& e : errors) prompts_.Message(e, MessageKind::Error);
-}
-
-bool TMassFlowDef::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == DeviationsPanel) {
-    if (event->type() == QEvent::MouseButtonPress) {
-      panelPress_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-      panelAt_ = DeviationsPanel->pos();
-      panelPressed_ = true;
-      DeviationsPanel->setCursor(Qt::PointingHandCursor);
-      return true;
-    }
-    if (event->type() == QEvent::MouseButtonRelease && panelPressed_) {
-      panelPressed_ = false;
-      DeviationsPanel->move(panelAt_ + static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - panelPress_);
-      DeviationsPanel->unsetCursor();
-      TabSetClick();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
-void TMassFlowDef::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  if (model_.FormsInitializing || model_.ProgramClosing || isMinimized() || !isVisible()) return;
+void TMassFlowDef::Resized() {
   ApplyLayout();
   TabSetClick();
 }

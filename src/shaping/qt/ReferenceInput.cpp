@@ -3,13 +3,10 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "drawing/qt/PaintBox.h"
@@ -17,8 +14,8 @@
 #include "model/Prompts.h"
 #include "ui/CommandButtons.h"
 #include "ui/HairCross.h"
-#include "ui/HelpTopics.h"
 #include "ui/NumericEditFilter.h"
+#include "ui/core/HelpTopics.h"
 
 namespace cambrel {
 
@@ -38,18 +35,9 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text) {
 
 }  // namespace
 
-TReferenceInput::TReferenceInput(MapModel& model, Prompter& prompts, TPlotState& plot, TAxisTexts& axisTexts,
-                                 QWidget* parent)
-    : QDialog(parent), model_(model), prompts_(prompts), plot_(plot), logic_(model, prompts, plot, axisTexts) {
-  setObjectName(QStringLiteral("ReferenceInput"));
-  setProperty("HelpContext", HelpTopic::ReferenceInput);
-  setWindowTitle(QStringLiteral("Map Reference Point"));
-
-  MainMenu = new QMenuBar(this);
-  MainMenu->setObjectName(QStringLiteral("MainMenu"));
-  Close1 = MainMenu->addAction(QStringLiteral("&Close"));
-  Close1->setObjectName(QStringLiteral("Close1"));
-
+TReferenceInput::TReferenceInput(const WindowContext& context, QWidget* parent)
+    : LogicWindow(context, "ReferenceInput", QStringLiteral("Map Reference Point"), HelpTopic::ReferenceInput, parent,
+                  context.Model, context.Prompts, context.Plot, context.AxisTexts) {
   auto* left = new QWidget(this);
   auto* leftLayout = new QVBoxLayout(left);
   AutomaticBtn = CommandButton(left, "AutomaticBtn", QStringLiteral("Automatic Selection"),
@@ -90,23 +78,17 @@ TReferenceInput::TReferenceInput(MapModel& model, Prompter& prompts, TPlotState&
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawMap(s, w, h); });
   PaintBox1->setMouseTracking(true);
-  PaintBox1->installEventFilter(this);
+  HandleEventsOf(PaintBox1, [this](QEvent* event) { return MapMouse(event); });
+  ShowDrawingErrorsOf(PaintBox1);
 
   auto* keys = new NumericEditFilter(
       prompts_, [this] { return plot_.DecimalSeparator; }, this, ReferenceEditKey);
   for (QLineEdit* e : {RefPressEdit, RefMassEdit, RefFlowCoeffEdit, RefWorkCoeffEdit, RefMachEdit})
     e->installEventFilter(keys);
 
-  auto* layout = new QHBoxLayout;
-  layout->addWidget(left);
-  layout->addWidget(PaintBox1, 1);
-  auto* outer = new QVBoxLayout(this);
-  outer->setMenuBar(MainMenu);
-  outer->addLayout(layout);
+  LayOutBeside(left, PaintBox1);
 
-  auto exit = [this] { done(QDialog::Accepted); };
-  connect(SpeedButton1, &QPushButton::clicked, this, exit);
-  connect(Close1, &QAction::triggered, this, exit);
+  CloseBy(SpeedButton1);
   connect(AutomaticBtn, &QPushButton::clicked, this, [this] { Run([this] { logic_.AutomaticBtnClick(); }); });
   connect(ReadBtn, &QPushButton::clicked, this, [this] {
     Run([this] { logic_.ReadBtnClick(); });
@@ -120,27 +102,20 @@ TReferenceInput::TReferenceInput(MapModel& model, Prompter& prompts, TPlotState&
   Sync();  // the edits' defaults
 }
 
-void TReferenceInput::setVisible(bool visible) {
-  const bool wasVisible = isVisible();
-  QDialog::setVisible(visible);
-  if (visible && !wasVisible) FormActivate();
-}
-
 void TReferenceInput::FormActivate() {
-  Tag = 0;
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  CenterOnScreen();
   Run([this] { logic_.FormActivate(); });
 }
 
-void TReferenceInput::done(int result) {
-  ReadEdits();
-  if (!logic_.FormCloseQuery()) return;
+bool TReferenceInput::FormCloseQuery() {
+  ReadWidgets();
+  if (!logic_.FormCloseQuery()) return false;
   Tag = logic_.Tag;
   PaintBox1->unsetCursor();
-  QDialog::done(result);
+  return true;
 }
 
-void TReferenceInput::ReadEdits() {
+void TReferenceInput::ReadWidgets() {
   logic_.PressText = Cp1252FromQString(RefPressEdit->text());
   logic_.MassText = Cp1252FromQString(RefMassEdit->text());
   logic_.FlowCoeffText = Cp1252FromQString(RefFlowCoeffEdit->text());
@@ -148,16 +123,12 @@ void TReferenceInput::ReadEdits() {
   logic_.MachText = Cp1252FromQString(RefMachEdit->text());
 }
 
-void TReferenceInput::Run(const std::function<void()>& command) {
-  if (syncing_) return;
-  ReadEdits();
-  command();
+void TReferenceInput::ShowResult() {
   PaintBox1->Redraw();
   Sync();
 }
 
-void TReferenceInput::Sync() {
-  syncing_ = true;
+void TReferenceInput::ShowState() {
   auto set = [](QLineEdit* e, const std::string& text) {
     const QString t = QStringFromCp1252(text);
     if (e->text() != t) e->setText(t);
@@ -176,7 +147,6 @@ void TReferenceInput::Sync() {
   EffLbl->setText(QStringFromCp1252(logic_.EffCaption));
   FreezeRefPoint->setChecked(logic_.Frozen);
   ReadBtn->setChecked(logic_.Reading);
-  syncing_ = false;
 }
 
 bool TReferenceInput::MapMouse(QEvent* event) {
@@ -188,7 +158,7 @@ bool TReferenceInput::MapMouse(QEvent* event) {
     }
     PaintBox1->setCursor(DrawHairCrossCursor());
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    ReadEdits();
+    ReadWidgets();
     PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.PickMove(s, at.x(), at.y()); });
     Sync();
     return true;
@@ -199,11 +169,6 @@ bool TReferenceInput::MapMouse(QEvent* event) {
     return true;
   }
   return type == QEvent::MouseButtonPress;
-}
-
-bool TReferenceInput::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == PaintBox1 && MapMouse(event)) return true;
-  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace cambrel

@@ -4,31 +4,22 @@
 
 #include <algorithm>
 
+#include "LogicFixture.h"
 #include "ShapingTestMaps.h"
-#include "drawing/core/PlotScale.h"
-#include "drawing/core/RecordingSurface.h"
 #include "drawing/core/Symbols.h"
 
 namespace cambrel {
 namespace {
 
-struct Window {
-  std::unique_ptr<MapModel> map = shapingmaps::ThreeLinesOnFiveBetaLines();
-  MapModel& m = *map;
-  TPlotState ps;
-  TAxisTexts texts;
-  EditorPlotSettings settings;
-  SurgeLineLogic logic{m, ps, texts, settings};
-  RecordingSurface surface;
+struct Window : test::LogicFixture {
+  SurgeLineLogic logic{m, plot, axisTexts, plotSettings};
 
-  Window() {
+  Window() : LogicFixture(shapingmaps::ThreeLinesOnFiveBetaLines()) {
     logic.FormActivate();
     logic.PaintSurgeLinePlot(surface, 1000, 700);
   }
   TPoint Pixel(double flow, double pr) const {
-    TPlotScale s;
-    LoadScaleSlot(logic.ScaleSlot(SurgeLineLogic::MapBox), s);
-    return {s.Xorigin + RoundPosition(ToPixelX(s, flow)), s.Yorigin - RoundPosition(ToPixelY(s, pr))};
+    return test::PixelIn(logic.ScaleSlot(SurgeLineLogic::MapBox), flow, pr);
   }
 };
 
@@ -41,7 +32,7 @@ TEST(SurgeLineLogic, PicksWithinFourPixelsOtherwiseStartsABand) {
     Window w;
     const TPoint at = w.logic.p[2];
     EXPECT_EQ(w.logic.MouseDown(at.x + dx, at.y + dy), picked) << dx << "," << dy;
-    EXPECT_EQ(w.logic.ModifyScale, !picked);
+    EXPECT_EQ(w.logic.Band.Active(), !picked);
   }
 }
 
@@ -95,21 +86,30 @@ TEST(SurgeLineLogic, CoincidingLimitLinesKeepTheSurgeBeta) {
   EXPECT_EQ(w.m.SurgeBeta[1], 0.75f);
 }
 
-TEST(RangesOfBand, ZoomsOnlyOnALeftBandOfMoreThanTwentyPixels) {
-  TPlotScale s;
-  s.Xorigin = 100, s.Yorigin = 600, s.ScaleX = 10, s.ScaleY = 10;
+TEST(SurgeLineLogic, ABandZoomsOnlyOnALeftBandOfMoreThanTwentyPixels) {
   struct Case {
-    TPoint to;
+    int dx, dy;
     bool left, zoom;
   };
-  for (auto [to, left, zoom] : {Case{{221, 202}, true, true}, Case{{220, 220}, true, false},
-                                Case{{300, 300}, false, false}, Case{{202, 179}, true, true}}) {
-    const BandRanges r = RangesOfBand(s, {200, 200}, to, left);
-    EXPECT_EQ(r.zoom, zoom) << to.x << "," << to.y;
+  for (auto [dx, dy, left, zoom] : {Case{21, 2, true, true}, Case{20, 20, true, false}, Case{100, 100, false, false},
+                                    Case{2, -21, true, true}}) {
+    Window w;
+    const TPoint from = w.Pixel(3, 1.5);  // no surge point near
+    ASSERT_FALSE(w.logic.MouseDown(from.x, from.y));
+    w.logic.MouseUp(from.x + 100, from.y - 100, true);
+    ASSERT_FALSE(w.logic.Automatic());
+    // A band on the zoomed window: a click or another button returns to automatic ranges.
+    w.logic.PaintSurgeLinePlot(w.surface, 1000, 700);
+    const TPoint again = w.Pixel(3, 1.5);
+    const TScaleSlot& slot = w.logic.ScaleSlot(SurgeLineLogic::MapBox);
+    const double span = slot.max_x_ - slot.min_x_;
+    ASSERT_FALSE(w.logic.MouseDown(again.x, again.y));
+    w.logic.MouseUp(again.x + dx, again.y + dy, left);
+    EXPECT_EQ(w.logic.Automatic(), !zoom) << dx << "," << dy;
     if (zoom) {
-      EXPECT_LT(r.min_x, r.max_x);
-      EXPECT_LT(r.min_y, r.max_y);
+      EXPECT_LT(slot.max_x_ - slot.min_x_, span / 10);
     }
+    EXPECT_FALSE(w.logic.Band.Active());
   }
 }
 
@@ -117,20 +117,20 @@ TEST(SurgeLinePictures, RecordsTheSurgePenAndMarksEveryLine) {
   Window w;
   w.m.SpeedLineInterpolated[2] = true;
   w.m.SurgePointIndex[3] = 0;
-  w.ps.RecordPlotCommands = true;
+  w.plot.RecordPlotCommands = true;
   SurgePointPositions drawn{};
-  DrawSurgeLine(w.surface, w.ps, 3, w.m.SurgeFlow, w.m.SurgePressureRatio, drawn);
-  const auto& list = w.ps.PlotCommandList;
+  DrawSurgeLine(w.surface, w.plot, 3, w.m.SurgeFlow, w.m.SurgePressureRatio, drawn);
+  const auto& list = w.plot.PlotCommandList;
   EXPECT_NE(std::find(list.begin(), list.end(), "PC:255"), list.end());
   EXPECT_NE(std::find(list.begin(), list.end(), "PW:2"), list.end());
-  w.ps.RecordPlotCommands = false;
+  w.plot.RecordPlotCommands = false;
 
   RecordingSurface s;
-  DrawSurgePoints(s, w.ps, w.m, 1200);  // only line 1: line 2 interpolated, line 3 unmarked
+  DrawSurgePoints(s, w.plot, w.m, 1200);  // only line 1: line 2 interpolated, line 3 unmarked
   RecordingSurface one;
-  DrawSymbol(one, w.ps, 0x0000FF, 1, 1.0, 0, 0);
+  DrawSymbol(one, w.plot, 0x0000FF, 1, 1.0, 0, 0);
   EXPECT_EQ(s.Calls().size(), one.Calls().size());
-  EXPECT_EQ(w.settings.DataPlotTitle2, "measured surge points are red");
+  EXPECT_EQ(w.plotSettings.DataPlotTitle2, "measured surge points are red");
 }
 
 TEST(SurgeLineLogic, ClosingRestoresTheSymbolFillColour) {
