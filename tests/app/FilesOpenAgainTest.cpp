@@ -54,7 +54,7 @@ void ReadSmoothLines(Shell& s, const std::string& measured, const std::string& s
 
 // The output window's cycle-program map file.
 void WriteCycleMap(Shell& s, const std::string& file) {
-  SynOutLogic out(s.m, s.prompts, {});
+  SynOutLogic out(s.m, s.prompts, s.windows);
   out.FormActivate();
   s.prompts.FileNext(file);
   out.SaveAsCyclanClick();

@@ -196,7 +196,7 @@ struct RoundTrip {
     QFile::remove(QString::fromStdString(kept));
     QFile::copy(QString::fromStdString(smooth), QString::fromStdString(kept));
     auto save = [&](const std::string& file) {
-      SynOutLogic out(s.m, s.prompts, {});
+      SynOutLogic out(s.m, s.prompts, s.windows);
       out.FormActivate();
       QFile::remove(QString::fromStdString(file));
       s.prompts.FileNext(file);
@@ -220,7 +220,7 @@ struct RoundTrip {
     const std::string syn = s.Work("out.SYN"), first = s.Work("syn1.MEA"), second = s.Work("syn2.MEA");
     auto keep = std::make_unique<MapModel>(s.m);
     {
-      SynOutLogic out(s.m, s.prompts, {});
+      SynOutLogic out(s.m, s.prompts, s.windows);
       out.FormActivate();
       QFile::remove(QString::fromStdString(syn));
       s.prompts.FileNext(syn);
@@ -248,7 +248,7 @@ struct RoundTrip {
   // read as measured data, written again.
   void Output(const std::string& name) {
     Synthesis();
-    SynOutLogic out(s.m, s.prompts, {});
+    SynOutLogic out(s.m, s.prompts, s.windows);
     out.FormActivate();
     const std::string map1 = s.Work("out1.MAP"), map2 = s.Work("out2.MAP"), map3 = s.Work("out3.MAP");
     for (const std::string& f : {map1, map2, map3}) QFile::remove(QString::fromStdString(f));
@@ -265,7 +265,7 @@ struct RoundTrip {
       return s.m.LastErrorCode == 0 && s.m.SmoothDataPresent;
     };
     auto writeMap = [&](const std::string& file) {
-      SynOutLogic o(s.m, s.prompts, {});
+      SynOutLogic o(s.m, s.prompts, s.windows);
       o.FormActivate();
       s.prompts.FileNext(file);
       o.SaveAsCyclanClick();
@@ -323,7 +323,7 @@ struct RoundTrip {
       return s.m.LastErrorCode == 0 && s.m.SmoothDataPresent;
     };
     auto writeMap = [&](const std::string& file) {
-      SynOutLogic o(s.m, s.prompts, {});
+      SynOutLogic o(s.m, s.prompts, s.windows);
       o.FormActivate();
       QFile::remove(QString::fromStdString(file));
       s.prompts.FileNext(file);
