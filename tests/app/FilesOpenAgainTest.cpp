@@ -7,7 +7,6 @@
 #include "FileCommandsFixture.h"
 #include "app/DataFileCommands.h"
 #include "model/MapFilesLoad.h"
-#include "output/core/SynOutLogic.h"
 #include "shaping/core/BetaGridCommit.h"
 #include "shaping/core/BetaLimits.h"
 
@@ -52,18 +51,9 @@ void ReadSmoothLines(Shell& s, const std::string& measured, const std::string& s
   s.logic.ReadSmoothLinesClick();
 }
 
-// The output window's cycle-program map file.
-void WriteCycleMap(Shell& s, const std::string& file) {
-  SynOutLogic out(s.m, s.prompts, s.windows);
-  out.FormActivate();
-  s.prompts.FileNext(file);
-  out.SaveAsCyclanClick();
-}
-
 void ReadCycleMap(Shell& s, const std::string& file) {
   s.prompts.AnswerNext(Answer::Yes);  // erase the data in memory
-  s.prompts.FileNext(file);
-  s.logic.CyclanAsmeasureddataClick();
+  s.ReadCycleMap(file);
 }
 
 }  // namespace
@@ -189,10 +179,10 @@ void FilesOpenAgainTest::TableMapsBecomeGridsThatOpenAgain() {
     Shell s;
     ReadCycleMap(s, s.Copy(Fixture("table-map-unusual-surge-table.MAP"), "in.MAP"));
     QVERIFY(s.m.SmoothDataPresent);
-    WriteCycleMap(s, s.Work("first.MAP"));
+    s.WriteCycleMap(s.Work("first.MAP"));
     ReadCycleMap(s, s.Work("first.MAP"));
     QVERIFY(s.m.SmoothDataPresent);
-    WriteCycleMap(s, s.Work("second.MAP"));
+    s.WriteCycleMap(s.Work("second.MAP"));
     QVERIFY(Bytes(s.Work("first.MAP")) == Bytes(s.Work("second.MAP")));
     SaveSmooth(s, s.Work("table.SMO"));
     s.prompts.FileNext(s.Work("table.SMO"));
@@ -225,7 +215,7 @@ void FilesOpenAgainTest::TheCycleMapFileRefusesAValueItsReaderCannotTakeBack() {
   s.ReadMeasuredAndSmooth(s.Copy(Fixture("efficiency-zero-at-high-pressure-ratio.MEA"), "map.MEA"));
   QVERIFY(s.m.SmoothDataPresent);
   s.prompts.ClearLog();
-  WriteCycleMap(s, s.Work("map.MAP"));
+  s.WriteCycleMap(s.Work("map.MAP"));
   QCOMPARE(s.prompts.Texts().back(),
            std::string("Error:\rThe Efficiency value of speed line 1 at beta line 3 cannot be written: with its "
                        "pressure ratio it gives a specific work beyond single precision.\rNothing has been saved."));

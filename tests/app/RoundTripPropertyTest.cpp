@@ -123,6 +123,12 @@ struct RoundTrip {
     s.ReadMeasuredAndSmooth(measured);
     return s.m.LastErrorCode == 0 && s.m.SmoothDataPresent;
   }
+  // A cycle program's map file read with its grid.
+  bool ReadMap(const std::string& file) {
+    s.prompts.ClearLog();
+    s.ReadCycleMap(file);
+    return s.m.LastErrorCode == 0 && s.m.SmoothDataPresent;
+  }
   std::string Messages() const {
     std::string text;
     for (const std::string& t : s.prompts.Texts()) text += t + " | ";
@@ -248,30 +254,12 @@ struct RoundTrip {
   // read as measured data, written again.
   void Output(const std::string& name) {
     Synthesis();
-    SynOutLogic out(s.m, s.prompts, s.windows);
-    out.FormActivate();
     const std::string map1 = s.Work("out1.MAP"), map2 = s.Work("out2.MAP"), map3 = s.Work("out3.MAP");
-    for (const std::string& f : {map1, map2, map3}) QFile::remove(QString::fromStdString(f));
     if (s.m.SecondaryDataPresent || s.m.PropellerMap) return;
-    s.prompts.FileNext(map1);
     s.prompts.ClearLog();
-    out.SaveAsCyclanClick();
-    if (!QFile::exists(QString::fromStdString(map1))) return;
+    if (!s.WriteCycleMap(map1)) return;
     ++done["MAP written"];
-    auto readMap = [&](const std::string& file) {
-      s.prompts.FileNext(file);
-      s.prompts.ClearLog();
-      s.logic.CyclanAsmeasureddataClick();
-      return s.m.LastErrorCode == 0 && s.m.SmoothDataPresent;
-    };
-    auto writeMap = [&](const std::string& file) {
-      SynOutLogic o(s.m, s.prompts, s.windows);
-      o.FormActivate();
-      s.prompts.FileNext(file);
-      o.SaveAsCyclanClick();
-      return QFile::exists(QString::fromStdString(file));
-    };
-    if (!readMap(map1)) {
+    if (!ReadMap(map1)) {
       // The tables read as measured data may not lie on equidistant beta
       // lines once they are put in order: no grid then, and a message; nor
       // do the measured-data rules take a map whose pressure ratios never
@@ -294,10 +282,10 @@ struct RoundTrip {
       return Fail("MAP: its smooth lines do not open " + std::to_string(s.m.LastErrorCode) + " " + Messages());
     if (!SaveSmooth(tableAgain) || Text(table) != Text(tableAgain))
       return Fail("MAP: its smooth lines save differently after opening");
-    if (!readMap(map1)) return Fail("MAP: the file does not read back a second time");
-    if (!writeMap(map2)) return Fail("MAP: the read map is not written " + Messages());
-    if (!readMap(map2)) return Fail("MAP: the second file does not read back " + Messages());
-    if (!writeMap(map3)) return Fail("MAP: the second read is not written");
+    if (!ReadMap(map1)) return Fail("MAP: the file does not read back a second time");
+    if (!s.WriteCycleMap(map2)) return Fail("MAP: the read map is not written " + Messages());
+    if (!ReadMap(map2)) return Fail("MAP: the second file does not read back " + Messages());
+    if (!s.WriteCycleMap(map3)) return Fail("MAP: the second read is not written");
     if (Text(map2) != Text(map3)) return Fail("MAP: read, write, read, write differs");
     ++done["MAP reread"];
   }
@@ -307,33 +295,16 @@ struct RoundTrip {
   void CycleMap(const std::vector<std::string>& input) {
     const std::string in = s.Work("in.MAP"), map1 = s.Work("out1.MAP"), map2 = s.Work("out2.MAP");
     Write(in, input);
-    s.prompts.FileNext(in);
-    s.prompts.ClearLog();
-    s.logic.CyclanAsmeasureddataClick();
-    if (s.m.LastErrorCode != 0 || !s.m.MeasuredDataPresent) return;
+    if (!ReadMap(in) && (s.m.LastErrorCode != 0 || !s.m.MeasuredDataPresent)) return;
     ++done["MAP read"];
     const std::string first = s.Work("table1.MEA"), second = s.Work("table2.MEA");
     if (!SaveMeasured(first)) return Fail("MAP: its measured data are not saved " + Messages());
     if (!ReadMeasured(first)) return Fail("MAP: its measured data do not read back " + Messages());
     if (!SaveMeasured(second) || Text(first) != Text(second)) return Fail("MAP: its measured data save differently");
-    auto readMap = [&](const std::string& file) {
-      s.prompts.FileNext(file);
-      s.prompts.ClearLog();
-      s.logic.CyclanAsmeasureddataClick();
-      return s.m.LastErrorCode == 0 && s.m.SmoothDataPresent;
-    };
-    auto writeMap = [&](const std::string& file) {
-      SynOutLogic o(s.m, s.prompts, s.windows);
-      o.FormActivate();
-      QFile::remove(QString::fromStdString(file));
-      s.prompts.FileNext(file);
-      o.SaveAsCyclanClick();
-      return QFile::exists(QString::fromStdString(file));
-    };
-    if (!readMap(in) || !writeMap(map1)) return;
+    if (!ReadMap(in) || !s.WriteCycleMap(map1)) return;
     ++done["MAP grid written"];
-    if (!readMap(map1)) return Fail("MAP: the map written from a map does not read back " + Messages());
-    if (!writeMap(map2)) return Fail("MAP: the map read back is not written " + Messages());
+    if (!ReadMap(map1)) return Fail("MAP: the map written from a map does not read back " + Messages());
+    if (!s.WriteCycleMap(map2)) return Fail("MAP: the map read back is not written " + Messages());
     if (Text(map1) != Text(map2)) Fail("MAP: read, write, read, write differs");
   }
 
