@@ -188,6 +188,11 @@ struct TSmoothingSession {
   DoubleArray61 FitY{};
   DoubleArray61 FitCoefficients{};
   std::int32_t FitOrder = 0;
+  // The line the last smoothing worked on and its rows of every grid matrix a
+  // smoothing may write, as they were before it: what Undo puts back.
+  // FitUndoLine 0: nothing to undo.
+  std::uint8_t FitUndoLine = 0;
+  std::array<Parameter_Values, 11> FitUndoRows{};
 
   TMapMatrix FlowDeviation{};  // per cent, per measured point
   TMapMatrix EfficiencyDeviation{};

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <stdexcept>
 
+#include "SameModel.h"
 #include "ShapingTestMaps.h"
 #include "drawing/core/DiagramRanges.h"
 #include "drawing/core/PlotScale.h"
@@ -350,6 +353,34 @@ TEST(MassFlowDefLogic, SmoothingCommandsFollowTheirResults) {
   EXPECT_EQ(w.m.GridMassFlow, flow);
   EXPECT_TRUE(w.logic.Smoothing.SmoothButton);
   EXPECT_TRUE(w.logic.Smoothing.Undo);
+}
+
+TEST(MassFlowDefLogic, UndoAndEveryOrderTriedStartFromTheLineAsItWas) {
+  // The pressure ratios lie on their beta lines only within the digits a
+  // smooth-line file keeps.
+  auto open = [](Window& w) {
+    w.Open();
+    w.logic.EnterWorkingMode();
+    for (int j = 1; j <= w.m.NumBetaLines; ++j)
+      w.m.GridPressureRatio[w.m.CurrentSpeedLine][j] =
+          static_cast<float>(std::round(w.m.GridPressureRatio[w.m.CurrentSpeedLine][j] * 1e4) / 1e4);
+  };
+  Window w, once;
+  open(w);
+  open(once);
+  const auto before = std::make_unique<MapModel>(w.m);
+  w.logic.SmoothBtnClick(w.draw);
+  w.logic.UndoBtnClick(w.draw);
+  EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
+
+  w.logic.SpinEdit1Change(5, w.draw);
+  w.logic.SmoothBtnClick(w.draw);
+  w.logic.SpinEdit1Change(6, w.draw);  // undoes first
+  EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
+  w.logic.SmoothBtnClick(w.draw);
+  once.logic.SpinEdit1Change(6, once.draw);
+  once.logic.SmoothBtnClick(once.draw);
+  EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, once.m));
 }
 
 TEST(MassFlowDefLogic, DeviationsFollowTheThreshold) {
