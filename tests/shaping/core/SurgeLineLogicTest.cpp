@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "ShapingTestMaps.h"
 #include "drawing/core/PlotScale.h"
@@ -83,6 +84,20 @@ TEST(SurgeLineLogic, ADropAboveTheUpperLimitExtendsTheLastInterval) {
   EXPECT_NEAR(w.m.SurgeFlow[2], w.m.GridMassFlow[2][4] + f * (w.m.GridMassFlow[2][5] - w.m.GridMassFlow[2][4]), 1e-4);
   EXPECT_NEAR(w.m.SurgePressureRatio[2],
               w.m.GridPressureRatio[2][4] + f * (w.m.GridPressureRatio[2][5] - w.m.GridPressureRatio[2][4]), 1e-4);
+  EXPECT_FALSE(w.logic.Drawing);
+}
+
+TEST(SurgeLineLogic, ADropFarOffTheLineKeepsTheSurgePoint) {
+  // Beta 10 on line 2 (flow 7.5 - beta) extrapolates to a negative flow.
+  Window w;
+  const TPoint at = w.logic.p[2];
+  ASSERT_TRUE(w.logic.MouseDown(at.x, at.y));
+  const TSurgeLine before = w.m;
+  const TPoint drop = w.Pixel(6, 13.2);
+  ASSERT_GT(PositionOnLine(w.m, 2, 6, 13.2).beta, 9.5);
+  w.logic.MouseUp(drop.x, drop.y, true);
+  const TSurgeLine& after = w.m;
+  EXPECT_EQ(std::memcmp(&after, &before, sizeof after), 0);
   EXPECT_FALSE(w.logic.Drawing);
 }
 
