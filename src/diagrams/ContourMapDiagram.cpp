@@ -208,7 +208,7 @@ ContourLevelList ContourMapDiagram(DrawingSurface& canvas, TPlotState& ps, const
   DrawRedCurve(canvas, ps, w->Cut.FirstLine, w->Cut.LastLine, w->Surge.X, w->Surge.Y);
   PlotPenColor(canvas, ps, a.OnPrinter ? Black : Red);
 
-  if (a.RelativeValues && m.ShowReferencePoint && m.RefMassFlow > 0) {
+  if (a.RelativeValues && m.ShowReferencePoint && m.RefSpeed > 0) {
     const std::vector<std::string> lines6 = ReferenceBoxLines(m, ps.DecimalSeparator);
     DrawInfoBox(canvas, ps, box, a.RepositionInfoBox, lines6);
     for (int k = 1; k <= static_cast<int>(lines6.size()); ++k) WriteInfoBoxLine(canvas, ps, box, a.LogFont, lines6, k);
@@ -219,7 +219,7 @@ ContourLevelList ContourMapDiagram(DrawingSurface& canvas, TPlotState& ps, const
 
   if (!ps.RecordPlotCommands) canvas.SetPenStyle(PenStyle::Solid);
   PlotPenColor(canvas, ps, Black);
-  if (a.ShowReferenceMarker && m.ShowReferencePoint && m.RefMassFlow > 0) {
+  if (a.ShowReferenceMarker && m.ShowReferencePoint && m.RefSpeed > 0) {
     const double rx = m.RelativizedOutput ? 1.0 : (a.OverMachNumber ? m.RefMach : m.RefMassFlow);
     const double ry = m.RelativizedOutput ? 1.0 : m.RefPressureRatio;
     const double dx = DeviceX(ps, rx), dy = DeviceY(ps, ry);

@@ -92,6 +92,16 @@ void ConvertToPolytropic(const MapModel& m, const NumberofPoints& counts, const 
   ConvertEfficiencies(m, ToPolytropic, counts, pressureRatio, pressureRatio2, efficiency, efficiency2);
 }
 
+double PolytropicEfficiencyOf(const MapModel& m, double pr, double isentropic) {
+  double polytropic = 0;
+  return ToPolytropic(m, pr, isentropic, polytropic) ? polytropic : isentropic;
+}
+
+void SetReferenceEfficiency(MapModel& m, double isentropic, double pr) {
+  m.RefEfficiency = isentropic;
+  if (m.PolytropicInput) m.RefPolytropicEfficiency = PolytropicEfficiencyOf(m, pr, isentropic);
+}
+
 void RecomputeSpecificWork(MapModel& m) {
   const int ns = LineCount(m);
   const bool secondary = m.SecondaryDataPresent;

@@ -30,6 +30,17 @@ void ConvertPolytropicInput(const MapModel& m, Prompter& prompts, bool showNote,
 void ConvertToPolytropic(const MapModel& m, const NumberofPoints& counts, const TMapMatrix& pressureRatio,
                          const TMapMatrix& pressureRatio2, TMapMatrix& efficiency, TMapMatrix& efficiency2);
 
+// The polytropic efficiency of one compression of pressure ratio pr and the
+// given isentropic efficiency; the isentropic one where the conversion has no
+// value (pressure ratio 1).
+double PolytropicEfficiencyOf(const MapModel& m, double pr, double isentropic);
+
+// The reference efficiency from the isentropic efficiency the map holds at
+// the reference: RefEfficiency, and for a map given with polytropic
+// efficiencies RefPolytropicEfficiency too, converted at pressure ratio pr.
+// The works at the reference follow from RefEfficiency.
+void SetReferenceEfficiency(MapModel& m, double isentropic, double pr);
+
 // Specific work and work per unit speed again from pressure ratio and
 // efficiency (after the gas model changed or smooth lines were read): every
 // measured point, and with a grid every grid node and the surge line's work.

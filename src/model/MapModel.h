@@ -232,6 +232,9 @@ struct TMapCharacteristics {
   double RelIsentropicWorkAt80N = 0;
   double ReferenceFlowPerSpeed = 0;
   double RefCircleFactor = 0;
+  // The reference pressure ratio the values were computed with: the model's,
+  // or the picture's own choice while the model has no reference point.
+  double ReferencePressureRatio = 0;
 };
 
 // Settings of the pictures that the model's own routines touch.

@@ -152,6 +152,12 @@ TEST(ContourMapDiagram, ReferenceMarkerAndBox) {
   EXPECT_EQ(r.Count(circleAt(r, r.m->RefMassFlow, r.m->RefPressureRatio)), 1);
   EXPECT_FALSE(r.Has("Reference:"));
   EXPECT_EQ(r.box.InfoBoxShown, 0);
+  // Speed 0: whatever reference values are left, there is no reference point.
+  const double speed = r.m->RefSpeed;
+  r.m->RefSpeed = 0;
+  r.Draw();
+  EXPECT_EQ(r.Count(circleAt(r, r.m->RefMassFlow, r.m->RefPressureRatio)), 0);
+  r.m->RefSpeed = speed;
 
   // Relative values: the box, and the marker at (1, 1).
   testmaps::MapSwitches rel;

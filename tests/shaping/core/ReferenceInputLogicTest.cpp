@@ -6,6 +6,7 @@
 
 #include "ShapingTestMaps.h"
 #include "drawing/core/RecordingSurface.h"
+#include "model/EfficiencyConversion.h"
 #include "model/Thermodynamics.h"
 
 namespace cambrel {
@@ -144,6 +145,26 @@ TEST(ReferenceInputLogic, OnAGridTheReferenceIsSeatedAndPickedAnywhere) {
   w.logic.MouseUp();
   EXPECT_TRUE(w.logic.FormCloseQuery());
   EXPECT_NEAR(w.m.RefSpeed, 1.0, 0.01);
+}
+
+// A map given with polytropic efficiencies: the window shows the polytropic
+// efficiency at the reference, and the works follow from the isentropic one
+// the grid holds there.
+TEST(ReferenceInputLogic, OnAPolytropicMapTheReferenceWorkIsTheGridsWork) {
+  Window w;
+  SeatGrid(w.m);
+  w.m.PolytropicInput = true;
+  w.m.RefEfficiency = 0.5;  // left from before
+  RecomputeSpecificWork(w.m);
+  w.Open();
+  EXPECT_EQ(w.logic.EffCaption, "Polytropic Efficiency");
+  EXPECT_GT(std::stod(w.logic.EffText), 0.82);
+  EXPECT_TRUE(w.logic.FormCloseQuery());
+  // The reference lies on node (0.75, beta 0.5).
+  ASSERT_NEAR(w.m.RefBeta, 0.5, 1e-6);
+  EXPECT_FLOAT_EQ(static_cast<float>(w.m.RefWork), w.m.GridSpecificWork[2][3]);
+  EXPECT_FLOAT_EQ(static_cast<float>(w.m.RefEfficiency), w.m.GridEfficiency[2][3]);
+  EXPECT_DOUBLE_EQ(w.m.RefPolytropicEfficiency, PolytropicEfficiencyOf(w.m, 2, w.m.RefEfficiency));
 }
 
 // The marker is the window's alone: the contour picture under it must not
