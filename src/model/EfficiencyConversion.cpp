@@ -99,7 +99,9 @@ double PolytropicEfficiencyOf(const MapModel& m, double pr, double isentropic) {
 
 void SetReferenceEfficiency(MapModel& m, double isentropic, double pr) {
   m.RefEfficiency = isentropic;
-  if (m.PolytropicInput) m.RefPolytropicEfficiency = PolytropicEfficiencyOf(m, pr, isentropic);
+  // The missing-value mark stays the mark.
+  if (m.PolytropicInput)
+    m.RefPolytropicEfficiency = IsMissingEfficiency(isentropic) ? isentropic : PolytropicEfficiencyOf(m, pr, isentropic);
 }
 
 void RecomputeSpecificWork(MapModel& m) {
