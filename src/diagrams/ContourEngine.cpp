@@ -147,7 +147,7 @@ class Sweeper {
       place.Anchor = 16;
     else if (mx > (cornerA + cornerC) / 2)
       place.Anchor = 19;
-    sink_.Label(place);
+    if (!sink_.Label(place)) return;
     labelX_[level_] = static_cast<double>(Round(mx));
     labelY_[level_] = static_cast<double>(Round(my));
     hasLabel_[level_] = true;

@@ -22,9 +22,9 @@ class CanvasSink : public ContourSink {
   void Segment(const ContourSegment& s) override {
     DashLine(canvas_, ps_, ps_.DashLength, 0, ps_.DashGap, s.X1, s.Y1, s.X2, s.Y2);
   }
-  void Label(const ContourLabelPlace& p) override {
-    WriteString(canvas_, ps_, a_.LogFont, p.Anchor, ps_.FontHeightSmallest, p.X, p.Y, p.Dx, p.Dy,
-                ContourLabelText(levels_.Value[p.Level]));
+  bool Label(const ContourLabelPlace& p) override {
+    return WriteLabelClear(canvas_, ps_, a_.LogFont, p.Anchor, ps_.FontHeightSmallest, p.X, p.Y, p.Dx, p.Dy,
+                           ContourLabelText(levels_.Value[p.Level]));
   }
 
  private:

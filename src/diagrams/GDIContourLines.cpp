@@ -21,10 +21,11 @@ class GDISink : public ContourSink {
     g_.Graphics->LineF(static_cast<float>(s.X1), static_cast<float>(s.Y1), static_cast<float>(s.X2),
                        static_cast<float>(s.Y2));
   }
-  void Label(const ContourLabelPlace& p) override {
+  bool Label(const ContourLabelPlace& p) override {
     double height = 0, width = 0;
     GDIWriteString(g_, p.Anchor, ContourLabelText(levels_.Value[p.Level]), g_.State.GDICharHeight, p.X, p.Y, p.Dx,
                    -p.Dy, Black, height, width);
+    return true;
   }
 
  private:

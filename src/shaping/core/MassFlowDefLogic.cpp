@@ -405,7 +405,7 @@ void MassFlowDefLogic::DrawFlowPicture(DrawingSurface& canvas, int width, int he
   Flags.InitializePaintBox[5] = false;
   DrawFlowOverSpeed(canvas, ps_, m_, texts_, k, BaseSpeed != 0 ? BaseSpeed : double(m_.SpeedValues[k]), SpeedShift,
                     font, width, height);
-  DrawArrow(canvas, ps_, ps_.Xorigin + RoundPosition(ToPixelX(ps_, m_.SpeedValues[k])),
+  DrawPlotArrow(canvas, ps_, ps_.Xorigin + RoundPosition(ToPixelX(ps_, m_.SpeedValues[k])),
             ps_.Yorigin - RoundPosition(ToPixelY(ps_, m_.GridMassFlow[k][1])) - 5, 1.0);
   StorePlotScale(5);
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "FixtureMaps.h"
+#include "RecordedPicture.h"
 #include "ShapingTestMaps.h"
+#include "drawing/core/Lines.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
 #include "model/BetaGrid.h"
@@ -65,6 +68,61 @@ TEST(BetaDefinitionLogic, OpeningWithoutSmoothDataStartsFromTheDefaultLines) {
     EXPECT_EQ(w.logic.Handles[static_cast<std::size_t>(k + 3)].y, p.y);
   }
   EXPECT_THROW(w.logic.ScaleSlot(3), std::out_of_range);
+}
+
+// Maps whose limit lines end beyond the axis numbers the measured lines give:
+// past the right edge and above the top. The range takes in the limit lines
+// and their handles; the beta lines beyond them are clipped; nothing is drawn
+// beyond the frame, also after a handle was moved.
+TEST(BetaDefinitionLogic, AtTheDefaultLimitsEveryLineStaysInsideItsFrame) {
+  for (const char* file : {"grid-lines-past-the-right-edge.MEA", "grid-lines-over-the-title.MEA"}) {
+    for (BetaLinesShown shown : {BetaLinesShown::Two, BetaLinesShown::Five, BetaLinesShown::All}) {
+      SCOPED_TRACE(std::string(file) + " " + std::to_string(static_cast<int>(shown)));
+      Window w;
+      w.map = shapingmaps::LoadedMap(shapingmaps::ShapingData(file), false);
+      MapModel& m = *w.map;
+      BetaDefinitionLogic logic{m, w.prompts, w.ps, w.texts, w.settings};
+      logic.FormActivate();
+      logic.SetShown(shown);
+      for (bool moved : {false, true}) {
+        RecordingSurface surface;
+        logic.DrawMap(surface, 1000, 700);
+        TPlotScale s;
+        LoadScaleSlot(logic.ScaleSlot(BetaDefinitionLogic::MapBox), s);
+        const shapingmaps::PlotRect plot = shapingmaps::PlotRectOf(s);
+        EXPECT_EQ(shapingmaps::FiguresBeyondPlotArea(surface, plot), std::vector<std::string>{}) << moved;
+        for (const TPoint& h : logic.Handles) EXPECT_TRUE(InPlotArea(s, h.x, h.y)) << h.x << "," << h.y;
+        // The top handle of the upper line dropped a little up and right.
+        ASSERT_TRUE(logic.MouseDown(logic.Handles[5].x, logic.Handles[5].y));
+        logic.MouseUp(logic.Handles[5].x + 20, logic.Handles[5].y - 20, 1000, 700);
+      }
+    }
+  }
+}
+
+// The example map and a map of fourteen close lines, with their smooth lines
+// and the work coefficient's lines over them, the measured lines labelled as
+// the data editor leaves them: no label written over another.
+TEST(BetaDefinitionLogic, NoLabelOfTheMapOverprintsAnother) {
+  for (const std::string& file : {shapingmaps::ExampleMap(), shapingmaps::DenseMap()}) {
+    SCOPED_TRACE(file);
+    Window w;
+    w.map = shapingmaps::LoadedMap(file, true);
+    w.settings.DiagramLabelMode = LabelsFirst;
+    BetaDefinitionLogic logic{*w.map, w.prompts, w.ps, w.texts, w.settings};
+    logic.FormActivate();
+    logic.SetShown(BetaLinesShown::All);
+    RecordingSurface surface;
+    logic.DrawMap(surface, 1000, 700);
+    ASSERT_TRUE(logic.WorkPictureShown());
+    TPlotScale s;
+    LoadScaleSlot(logic.ScaleSlot(BetaDefinitionLogic::MapBox), s);
+    const shapingmaps::PlotRect plot = shapingmaps::PlotRectOf(s);
+    const std::vector<TextBox> labels = shapingmaps::LabelBoxesIn(surface, plot);
+    EXPECT_GT(labels.size(), 5u);
+    EXPECT_EQ(shapingmaps::OverlappingLabels(labels), 0);
+    EXPECT_EQ(shapingmaps::FiguresBeyondPlotArea(surface, plot), std::vector<std::string>{});
+  }
 }
 
 TEST(BetaDefinitionLogic, DraggingAHandleRefitsItsLine) {

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
+#include "FixtureMaps.h"
+#include "RecordedPicture.h"
 #include "SameModel.h"
 #include "ShapingTestMaps.h"
 #include "drawing/core/DiagramRanges.h"
@@ -396,6 +399,35 @@ TEST(MassFlowDefLogic, DeviationsFollowTheThreshold) {
   EXPECT_EQ(ThresholdPercent(-1), 0.0);
   w.logic.HidePanelBtnClick(w.draw);
   EXPECT_FALSE(w.logic.DeviationsShown);
+}
+
+// The example map and a map of fourteen close lines, on the lowest, a middle
+// and the top line: no label written over another, nothing beyond the frame.
+TEST(MassFlowDefLogic, PicturesOverprintNoLabelAndStayInTheirFrames) {
+  for (const std::string& file : {shapingmaps::ExampleMap(), shapingmaps::DenseMap()}) {
+    const auto loaded = shapingmaps::LoadedMap(file, true);
+    for (int line : {1, loaded->NumSpeedLines / 2, int(loaded->NumSpeedLines)}) {
+      SCOPED_TRACE(file + " line " + std::to_string(line));
+      Window w;
+      w.m = *loaded;
+      w.m.CurrentSpeedLine = static_cast<std::uint8_t>(line);
+      w.Open();
+      struct Page {
+        int slot;
+        std::function<void(DrawingSurface&)> draw;
+      };
+      for (const Page& page : {Page{1, [&](DrawingSurface& c) { w.logic.DrawMapPicture(c, 900, 600, TLogFont{}); }},
+                               Page{5, [&](DrawingSurface& c) { w.logic.DrawFlowPicture(c, 900, 400, TLogFont{}); }}}) {
+        RecordingSurface surface;
+        page.draw(surface);
+        TPlotScale s;
+        LoadScaleSlot(w.logic.ScaleSlot(page.slot), s);
+        const shapingmaps::PlotRect plot = shapingmaps::PlotRectOf(s);
+        EXPECT_EQ(shapingmaps::OverlappingLabels(shapingmaps::LabelBoxesIn(surface, plot)), 0) << page.slot;
+        EXPECT_EQ(shapingmaps::FiguresBeyondPlotArea(surface, plot), std::vector<std::string>{}) << page.slot;
+      }
+    }
+  }
 }
 
 TEST(MassFlowDefLogic, ScaleSlotsAreNumberedOneToTwenty) {

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "FixtureMaps.h"
+#include "RecordedPicture.h"
 #include "ShapingTestMaps.h"
 #include "drawing/core/RecordingSurface.h"
 #include "model/EfficiencyConversion.h"
@@ -112,7 +114,8 @@ TEST(ReferenceInputLogic, AnUnreadableFlowEndsTheUpdateWithAMessage) {
   EXPECT_FALSE(w.logic.MarkerShown);
 }
 
-// A smooth grid of three speeds and five beta lines, the reference on it.
+// A smooth grid of three speeds and five beta lines, the surge line at their
+// ends, the reference on it.
 void SeatGrid(MapModel& m) {
   const double choke[4] = {0, 5, 7.5, 10};
   for (int i = 1; i <= 3; ++i) {
@@ -124,6 +127,7 @@ void SeatGrid(MapModel& m) {
       m.GridPressureRatio[i][j] = static_cast<float>(0.6 + (0.1 + 0.2 * b) * flow);
       m.GridEfficiency[i][j] = 0.8125f;
     }
+    m.SurgeBeta[i] = 1.0f;
   }
   m.SmoothDataPresent = true;
   m.RefSpeed = 0.75, m.RefMassFlow = 7, m.RefPressureRatio = 2, m.RefMach = 0.5;
@@ -165,6 +169,28 @@ TEST(ReferenceInputLogic, OnAPolytropicMapTheReferenceWorkIsTheGridsWork) {
   EXPECT_FLOAT_EQ(static_cast<float>(w.m.RefWork), w.m.GridSpecificWork[2][3]);
   EXPECT_FLOAT_EQ(static_cast<float>(w.m.RefEfficiency), w.m.GridEfficiency[2][3]);
   EXPECT_DOUBLE_EQ(w.m.RefPolytropicEfficiency, PolytropicEfficiencyOf(w.m, 2, w.m.RefEfficiency));
+}
+
+// The contour labels of the example map and of a map of fourteen close
+// lines: none is written over another, nor over a speed line's label; and
+// nothing is drawn beyond the frame.
+TEST(ReferenceInputLogic, NoLabelOfTheMapOverprintsAnother) {
+  for (const std::string& file : {shapingmaps::ExampleMap(), shapingmaps::DenseMap()}) {
+    SCOPED_TRACE(file);
+    Window w;
+    w.map = shapingmaps::LoadedMap(file, true);
+    ReferenceInputLogic logic{*w.map, w.prompts, w.ps, w.texts};
+    logic.FormActivate();
+    RecordingSurface surface;
+    logic.DrawMap(surface, 1000, 700);
+    TPlotScale s;
+    LoadScaleSlot(logic.ScaleSlot(ReferenceInputLogic::MapBox), s);
+    const shapingmaps::PlotRect plot = shapingmaps::PlotRectOf(s);
+    const std::vector<TextBox> labels = shapingmaps::LabelBoxesIn(surface, plot);
+    EXPECT_GT(labels.size(), 8u);
+    EXPECT_EQ(shapingmaps::OverlappingLabels(labels), 0);
+    EXPECT_EQ(shapingmaps::FiguresBeyondPlotArea(surface, plot), std::vector<std::string>{});
+  }
 }
 
 // The marker is the window's alone: the contour picture under it must not

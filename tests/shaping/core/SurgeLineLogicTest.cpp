@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "FixtureMaps.h"
+#include "RecordedPicture.h"
 #include "ShapingTestMaps.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
 #include "drawing/core/Symbols.h"
+#include "model/NumberFormat.h"
 
 namespace cambrel {
 namespace {
@@ -108,6 +111,49 @@ TEST(SurgeLineLogic, CoincidingLimitLinesKeepTheSurgeBeta) {
   w.m.BetaLineParabola = {0, 0.1, 0.6, 0, 0.1, 0.6};
   w.logic.MouseUp(at.x + 30, at.y - 30, true);
   EXPECT_EQ(w.m.SurgeBeta[1], 0.75f);
+}
+
+// Zoomed onto the lowest line: the surge line, its squares and the measured
+// surge points of the other lines lie beyond the frame and are not drawn there.
+TEST(SurgeLineLogic, AZoomedPictureDrawsNothingBeyondItsFrame) {
+  Window w;
+  const TPoint from = w.Pixel(3.8, 1.0), to = w.Pixel(5.2, 1.8);
+  ASSERT_FALSE(w.logic.MouseDown(from.x, from.y));
+  w.logic.MouseUp(to.x, to.y, true);
+  ASSERT_FALSE(w.logic.initialize);
+  RecordingSurface zoomed;
+  w.logic.PaintSurgeLinePlot(zoomed, 1000, 700);
+  TPlotScale s;
+  LoadScaleSlot(w.logic.ScaleSlot(SurgeLineLogic::MapBox), s);
+  ASSERT_LT(s.max_x, 6.0);
+  EXPECT_EQ(shapingmaps::FiguresBeyondPlotArea(zoomed, shapingmaps::PlotRectOf(s)), std::vector<std::string>{});
+}
+
+// Each speed line is labelled once, by its grid line, also where the data
+// editor labels the measured lines; no label lies on another.
+TEST(SurgeLineLogic, EveryLineIsLabelledOnceAndNoLabelOverprintsAnother) {
+  for (const std::string& file : {shapingmaps::ExampleMap(), shapingmaps::DenseMap()}) {
+    SCOPED_TRACE(file);
+    Window w;
+    w.map = shapingmaps::LoadedMap(file, true);
+    SurgeLineLogic logic{*w.map, w.ps, w.texts, w.settings};
+    w.settings.DiagramLabelMode = LabelsFirst;
+    logic.FormActivate();
+    RecordingSurface surface;
+    logic.PaintSurgeLinePlot(surface, 1000, 700);
+    TPlotScale s;
+    LoadScaleSlot(logic.ScaleSlot(SurgeLineLogic::MapBox), s);
+    const shapingmaps::PlotRect plot = shapingmaps::PlotRectOf(s);
+    EXPECT_EQ(shapingmaps::OverlappingLabels(shapingmaps::LabelBoxesIn(surface, plot)), 0);
+    EXPECT_EQ(shapingmaps::FiguresBeyondPlotArea(surface, plot), std::vector<std::string>{});
+    for (int i = 1; i <= w.map->NumSpeedLines; ++i) {
+      const std::string label = " " + FormatGeneral(w.map->SpeedValues[i], 4, '.') + " ";
+      int written = 0;
+      for (const auto& c : surface.Calls())
+        if (c.kind == RecordingSurface::Kind::TextOut && surface.TextOf(c) == label) ++written;
+      EXPECT_LE(written, 1) << label;
+    }
+  }
 }
 
 TEST(RangesOfBand, ZoomsOnlyOnALeftBandOfMoreThanTwentyPixels) {
