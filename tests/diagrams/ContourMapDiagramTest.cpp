@@ -114,14 +114,16 @@ TEST(ContourMapDiagram, SpeedLinesEndOnTheSurgeLineAndTheCallersMatricesStay) {
   const TMapMatrix flow = r.m->GridMassFlow;
   r.Draw();
   EXPECT_EQ(r.m->GridMassFlow, flow);
-  // Red: the surge curve, the contours, the zero-work line.
-  EXPECT_EQ(r.Count("PC:255"), 3);
+  // Red: the surge curve, the contours; green: the zero-work line.
+  EXPECT_EQ(r.Count("PC:255"), 2);
+  EXPECT_EQ(r.Count("PC:32768"), 1);
 
   // Surge line lowered below every line: no curves and no surge curve.
   MapRecording low;
   for (int k = 1; k <= 7; ++k) low.a.SurgePressureRatio[k] = 0.5f;
   low.Draw();
-  EXPECT_EQ(low.Count("PC:255"), 2);
+  EXPECT_EQ(low.Count("PC:255"), 1);
+  EXPECT_EQ(low.Count("PC:32768"), 1);
 }
 
 TEST(ContourMapDiagram, OverMachTheSurgeCurveLinesAndContoursAreMachNumbers) {
