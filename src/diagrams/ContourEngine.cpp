@@ -244,7 +244,8 @@ CellEdges CellSegments(double a, double b, double c, double d, double level) {
 
 std::string ContourLabelText(double level) {
   char text[32];
-  std::snprintf(text, sizeof text, "%5.2f", level);
+  // A level that rounds to zero is written without its sign.
+  std::snprintf(text, sizeof text, "%5.2f", std::round(level * 100) == 0 ? 0.0 : level);
   return text;
 }
 

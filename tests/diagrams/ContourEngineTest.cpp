@@ -280,6 +280,7 @@ TEST(ContourLabels, OnePerLevelWithItsText) {
   for (std::size_t n = 1; n < levels.size(); ++n) EXPECT_LT(levels[n - 1], levels[n]);
   EXPECT_EQ(ContourLabelText(0.87), " 0.87");
   EXPECT_EQ(ContourLabelText(0.5), " 0.50");
+  EXPECT_EQ(ContourLabelText(-0.001), " 0.00");
 }
 
 // A place the sink refuses (a label already written lies there) is not the
