@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
-  libwmf-bin fonts-urw-base35
+  libwmf-bin emf2svg fonts-urw-base35
   xvfb xauth
 )
 

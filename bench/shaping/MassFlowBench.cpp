@@ -61,10 +61,10 @@ BENCHMARK(BM_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_SmoothClick(benchmark::State& state) {
   Window w;
   if (w.logic.Tag != 0) state.SkipWithError("the grid was not built");
-  w.logic.EnterWorkingMode();
-  w.logic.DeviationsBtnClick(w.draw);
+  w.logic.Editor.EnterWorkingMode();
+  w.logic.Editor.DeviationsBtnClick(w.draw);
   benchframe::MeasureAgainstFrameFloor(state, [&] {
-    w.logic.SmoothBtnClick(w.draw);
+    w.logic.Editor.SmoothBtnClick(w.draw);
     UndoSmoothing(w.m, w.m.CurrentSpeedLine, SmoothedQuantity::Flow);
   });
   if (!w.prompts.Texts().empty()) state.SkipWithError(w.prompts.Texts().front().c_str());

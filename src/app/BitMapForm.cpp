@@ -30,9 +30,9 @@
 #include "model/Prompts.h"
 #include "model/TextCodec.h"
 #include "ui/GridSizing.h"
-#include "ui/HelpTopics.h"
 #include "ui/NumericEditFilter.h"
 #include "ui/SelectCursor.h"
+#include "ui/core/HelpTopics.h"
 
 namespace cambrel {
 

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QStringList>
 
-#include "ui/HelpTopics.h"
+#include "ui/core/HelpTopics.h"
 #include "model/MapModel.h"
 #include "model/TextCodec.h"
 
@@ -42,7 +42,8 @@ std::vector<std::string> ProgramParameters() {
 std::string ProgramDirectory() { return QCoreApplication::applicationDirPath().toStdString(); }
 
 CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>& params,
-                               const std::string& programDir) {
+                               const std::string& programDir)
+    : prompts_(prompts) {
   // The splash comes first and is painted at once: no message loop runs yet.
   splash_ = new TSplashScreen;
   splash_->show();
@@ -53,6 +54,7 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   plot_ = std::make_unique<TPlotState>();
   axisTexts_ = std::make_unique<TAxisTexts>();
   plotSettings_ = std::make_unique<EditorPlotSettings>();
+  gdi_ = std::make_unique<TGDIState>();
   // Files and cycle data written "with the system's separator" use this one.
   const QString point = QLocale().decimalPoint();
   model_->DecimalSeparator = point == QStringLiteral(",") ? ',' : '.';
@@ -71,35 +73,36 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   splash_->deleteLater();
 
   CambrelForms& f = forms_;
-  f.ManualInput = std::make_unique<TManualInput>(*model_, prompts, runner_, *plot_, *axisTexts_, *plotSettings_);
+  const WindowContext context = Context();
+  f.ManualInput = std::make_unique<TManualInput>(context);
   runner_.Register(FormId::ManualInput, *f.ManualInput);
   f.EditFileForm =
       CreateWithModel<TEditFileForm>(runner_, FormId::EditFileForm, *model_, prompts, HelpTopic::EditFileForm);
   f.ModifyScale = std::make_unique<TModifyScale>(*plot_, prompts);
   f.ModifyScale->setProperty("HelpContext", HelpTopic::ModifyScale);
   runner_.Register(FormId::ModifyScale, *f.ModifyScale);
-  f.ReferenceInput = std::make_unique<TReferenceInput>(*model_, prompts, *plot_, *axisTexts_);
+  f.ReferenceInput = std::make_unique<TReferenceInput>(context);
   runner_.Register(FormId::ReferenceInput, *f.ReferenceInput);
-  f.BetaDefinition =
-      std::make_unique<TBetaDefinition>(*model_, prompts, runner_, *plot_, *axisTexts_, *plotSettings_);
+  f.BetaDefinition = std::make_unique<TBetaDefinition>(context);
   runner_.Register(FormId::BetaDefinition, *f.BetaDefinition);
-  f.MassFlowDef = std::make_unique<TMassFlowDef>(*model_, prompts, runner_, *plot_, *axisTexts_);
+  f.MassFlowDef = std::make_unique<TMassFlowDef>(context);
   runner_.Register(FormId::MassFlowDef, *f.MassFlowDef);
   f.EfficiencyDefinition = Create<TEfficiencyDefinition>(runner_, FormId::EfficiencyDefinition);
   f.PlotForm = Create<TPlotForm>(runner_, FormId::PlotForm);
-  f.SynOut = std::make_unique<TSynOut>(*model_, prompts, runner_);
+  f.SynOut = std::make_unique<TSynOut>(context);
   runner_.Register(FormId::SynOut, *f.SynOut);
   f.SplashScreen = std::make_unique<TSplashScreen>();
-  f.SurgeLineForm = std::make_unique<TSurgeLineForm>(*model_, runner_, *plot_, *axisTexts_, *plotSettings_);
+  f.SurgeLineForm = std::make_unique<TSurgeLineForm>(context);
   runner_.Register(FormId::SurgeLineForm, *f.SurgeLineForm);
   f.SecMapDefinition = Create<TSecMapDefinition>(runner_, FormId::SecMapDefinition);
   f.Reynolds = CreateWithModel<TReynolds>(runner_, FormId::Reynolds, *model_, prompts, HelpTopic::Reynolds);
   f.TabNumSynOut =
       CreateWithModel<TTabNumSynOut>(runner_, FormId::TabNumSynOut, *model_, prompts, HelpTopic::TabNumSynOut);
   f.BitMapForm = CreateWithModel<TBitMapForm>(runner_, FormId::BitMapForm, *model_, prompts, HelpTopic::BitMapForm);
-  f.MapTitleForm = std::make_unique<TMapTitleForm>(*model_, prompts, runner_);
+  f.MapTitleForm = std::make_unique<TMapTitleForm>(context);
   runner_.Register(FormId::MapTitleForm, *f.MapTitleForm);
-  f.InterpolateForm = Create<TInterpolateForm>(runner_, FormId::InterpolateForm);
+  f.InterpolateForm = CreateWithModel<TInterpolateForm>(runner_, FormId::InterpolateForm, *model_, prompts,
+                                                        HelpTopic::InterpolateForm);
   f.EditTextOnAxes = std::make_unique<TEditTextOnAxes>(*axisTexts_, *model_, prompts);
   f.EditTextOnAxes->setProperty("HelpContext", HelpTopic::EditTextOnAxes);
   runner_.Register(FormId::EditTextOnAxes, *f.EditTextOnAxes);

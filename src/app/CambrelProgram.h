@@ -14,15 +14,25 @@
 #include "app/CambrelWin.h"
 #include "app/DataEntryWindows.h"
 #include "app/EditFileForm.h"
-#include "ui/HelpWindow.h"
 #include "app/OptionsForm.h"
 #include "app/OutputWindows.h"
-#include "ui/QtWindowRunner.h"
 #include "app/ShapingWindows.h"
 #include "app/SplashScreen.h"
 #include "drawing/core/EditorPlotSettings.h"
+#include "drawing/core/GDIState.h"
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
+#include "output/qt/Reynolds.h"
+#include "output/qt/SynOut.h"
+#include "output/qt/TabNumSynOut.h"
+#include "shaping/qt/BetaDefinition.h"
+#include "shaping/qt/InterpolateForm.h"
+#include "shaping/qt/MassFlowDef.h"
+#include "shaping/qt/ReferenceInput.h"
+#include "shaping/qt/SurgeLineForm.h"
+#include "ui/HelpWindow.h"
+#include "ui/QtWindowRunner.h"
+#include "ui/core/WindowContext.h"
 
 namespace cambrel {
 
@@ -72,6 +82,8 @@ class CambrelProgram {
   TAxisTexts& AxisTexts() { return *axisTexts_; }
   // The data-plot settings: the editor keeps them, other windows read them.
   EditorPlotSettings& PlotSettings() { return *plotSettings_; }
+  // What the windows of the map are given.
+  WindowContext Context() { return {*model_, prompts_, runner_, *plot_, *axisTexts_, *plotSettings_, *gdi_}; }
   TCambrelWin& MainWindow() { return *main_; }
   // Made when it is first asked for.
   HelpWindow& Help();
@@ -80,10 +92,12 @@ class CambrelProgram {
 
  private:
   QPointer<TSplashScreen> splash_;
+  Prompter& prompts_;
   std::unique_ptr<MapModel> model_;
   std::unique_ptr<TPlotState> plot_;
   std::unique_ptr<TAxisTexts> axisTexts_;
   std::unique_ptr<EditorPlotSettings> plotSettings_;
+  std::unique_ptr<TGDIState> gdi_;
   QtWindowRunner runner_;
   std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<HelpKeyFilter> helpKeys_;

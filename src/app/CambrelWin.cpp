@@ -18,7 +18,7 @@
 #include "model/SpeedLineReview.h"
 #include "model/TextCodec.h"
 #include "ui/GridSizing.h"
-#include "ui/HelpTopics.h"
+#include "ui/core/HelpTopics.h"
 
 namespace cambrel {
 

@@ -197,12 +197,7 @@ int CambrelWinLogic::Reference1Click() {
 void CambrelWinLogic::DefineGridBtnClick() {
   windows.ShowModal(FormId::BetaDefinition, Placement::HideMainWindow);
   const int lines = std::min<int>(model.NumSpeedLines, MaxLines);
-  for (int i = 1; i <= lines; ++i)
-    for (int j = 1; j <= std::min<int>(model.PointsPerSpeedLine[i], MaxPoints); ++j) {
-      double beta = BetaBetweenLimitParabolas(model, model.MeasuredMassFlow[i][j], model.MeasuredPressureRatio[i][j]);
-      // Coinciding limit lines (no grid defined) give no beta at all.
-      if (std::isfinite(beta)) model.MeasuredBeta[i][j] = static_cast<float>(beta);
-    }
+  MeasuredPointBetas(model, lines);
   SurgeLineFromGrid(model, 1, static_cast<std::uint8_t>(lines));
   for (Cmd c : {Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Grid1, Cmd::DefineGridBtn}) commands.Enable(c);
   if (!model.SmoothDataPresent) {
@@ -247,12 +242,8 @@ void CambrelWinLogic::DrawEffBtnClick() {
 
 void CambrelWinLogic::SecondaryBtnClick() {
   ReferencePointGate();
-  for (int i = 1; i <= model.NumSpeedLines && i <= MaxLines; ++i) model.GridSpeedValues[i] = model.SpeedValues[i];
-  if (!model.SurgeLineChecked) {
-    std::int32_t error = 0;
-    MeasuredSurgePoints(model, error);
-    IntersectSurgeLine(model);
-  }
+  std::int32_t surgeError = 0;  // not evaluated: the window opens on the surge line as it comes out
+  CommitGridSpeedsAndSurgeLine(model, surgeError);
   windows.ShowModal(model.SecondaryDataPresent ? FormId::SecMapDefinition : FormId::InnerEffMap,
                     Placement::HideMainWindow);
   ShowSmoothFileName();

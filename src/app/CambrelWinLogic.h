@@ -14,7 +14,7 @@
 #include "app/Commands.h"
 #include "app/RecentFiles.h"
 #include "app/StatusPanels.h"
-#include "ui/WindowRunner.h"
+#include "ui/core/WindowRunner.h"
 #include "model/TextFile.h"
 #include "model/AxisTexts.h"
 

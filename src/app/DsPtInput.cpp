@@ -8,7 +8,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "ui/HelpTopics.h"
+#include "ui/core/HelpTopics.h"
 #include "ui/NumericKeyFilter.h"
 #include "model/TextCodec.h"
 

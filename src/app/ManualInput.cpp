@@ -20,16 +20,15 @@
 #include <cmath>
 
 #include "app/ManualInputPictures.h"
-#include "drawing/core/PlotScale.h"
 #include "drawing/qt/PaintBox.h"
 #include "model/Prompts.h"
 #include "model/TextCodec.h"
 #include "model/TextUtils.h"
 #include "ui/CommandButtons.h"
 #include "ui/GridSizing.h"
-#include "ui/HelpTopics.h"
 #include "ui/NumericKeyFilter.h"
-#include "ui/WindowRunner.h"
+#include "ui/core/HelpTopics.h"
+#include "ui/core/WindowRunner.h"
 
 namespace cambrel {
 
@@ -38,20 +37,16 @@ namespace {
 QString Ui(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 std::string Cp(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
 
-// The smallest rectangle that zooms, in pixels each way.
-constexpr int ZoomMinimum = 21;
-
 }  // namespace
 
-TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& windows, TPlotState& plot,
-                           TAxisTexts& axisTexts, EditorPlotSettings& plotSettings, QWidget* parent)
+TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
     : QDialog(parent),
-      model_(model),
-      windows_(windows),
-      logic_(model, prompts),
-      plot_(plot),
-      axisTexts_(axisTexts),
-      settings_(plotSettings) {
+      model_(context.Model),
+      windows_(context.Windows),
+      logic_(context.Model, context.Prompts),
+      plot_(context.Plot),
+      axisTexts_(context.AxisTexts),
+      settings_(context.PlotSettings) {
   setObjectName(QStringLiteral("ManualInput"));
   setProperty("HelpContext", HelpTopic::ManualInput);
   setWindowTitle(QStringLiteral("Input of Measured Data"));
@@ -96,7 +91,8 @@ TManualInput::TManualInput(MapModel& model, Prompter& prompts, WindowRunner& win
   // Number cells take what a number can hold; the comment of a cycle point
   // takes any text.
   keyFilter_ = new NumericKeyFilter(
-      [this, &prompts](char32_t& key) { FilterNumericKey(key, model_.DecimalSeparator, prompts); }, this,
+      [this, &prompts = context.Prompts](char32_t& key) { FilterNumericKey(key, model_.DecimalSeparator, prompts); },
+      this,
       [this](const QModelIndex& index) {
         const int col = index.column() + 1;
         return !(model_.CycleDataMode && col == 5);
@@ -280,8 +276,9 @@ void TManualInput::setVisible(bool visible) {
 
 void TManualInput::FormActivate() {
   Tag = 0;
-  Drawing = false;
-  for (PlotSlot& s : slots_) s = PlotSlot{};
+  band_.Cancel();
+  boxes_.ResetAll();
+  shown_ = {};
   PaintBox1->Redraw();
   PaintBox2->Redraw();
   Run([this] { logic_.FormActivate(); });
@@ -423,9 +420,8 @@ void TManualInput::RedrawPlots() {
 void TManualInput::RedrawPlot(int slot) {
   if (logic_.PlotsBlocked()) return;
   logic_.StoreGridLineQuietly();
-  PlotSlot& s = slots_[static_cast<std::size_t>(slot)];
-  s.Range = PlotRange{};
-  s.Shown = true;
+  boxes_.Reset(slot);
+  shown_[static_cast<std::size_t>(slot)] = true;
   Box(slot)->Redraw();
 }
 
@@ -442,58 +438,39 @@ void TManualInput::SetGridStyle(int style) {
 }
 
 void TManualInput::DrawPlot(int slot, DrawingSurface& surface, int width, int height) {
-  PlotSlot& s = slots_[static_cast<std::size_t>(slot)];
   const int kind = Selector(slot)->currentIndex();
-  if (!s.Shown || kind < 0) return;
+  if (!shown_[static_cast<std::size_t>(slot)] || kind < 0) return;
   const EditorPlotView view{model_.CycleDataMode, logic_.ShowAll, model_.EditLine, logic_.Word()};
-  PlotLineData(surface, plot_, axisTexts_, settings_, model_, view, kind, 0, 0, width, height, s.Range);
-  StoreScaleSlot(plot_, s.Scale);
+  // The plot keeps the range it was drawn with.
+  PlotRange range = boxes_.Requested(slot);
+  PlotLineData(surface, plot_, axisTexts_, settings_, model_, view, kind, 0, 0, width, height, range);
+  boxes_.Store(slot, plot_);
+  boxes_.Request(slot, range);
 }
 
 bool TManualInput::PlotMouse(int slot, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
     return false;
-  PlotSlot& s = slots_[static_cast<std::size_t>(slot)];
-  if (logic_.PlotsBlocked() || !s.Shown) return false;
+  if (logic_.PlotsBlocked() || !shown_[static_cast<std::size_t>(slot)]) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
-  const QPoint at = mouse->position().toPoint();
-  // The rubber band: drawn twice in the not-XOR mode it is gone again.
-  auto band = [](DrawingSurface& c, QPoint a, QPoint b) {
-    c.SetPenMode(PenMode::NotXor);
-    c.SetPenColor(0);
-    c.SetPenWidth(1);
-    c.SetBrushStyle(BrushStyle::Clear);
-    c.Rectangle(a.x(), a.y(), b.x(), b.y());
-    c.SetPenMode(PenMode::Copy);
-  };
+  const QPoint position = mouse->position().toPoint();
+  const TPoint at{position.x(), position.y()};
   if (type == QEvent::MouseButtonPress) {
-    Drawing = true;
+    band_.Begin(at);
     dragSlot_ = slot;
-    Origin = MovePt = at;
     return true;
   }
-  if (!Drawing || dragSlot_ != slot) return false;
+  if (!band_.Active() || dragSlot_ != slot) return false;
   if (type == QEvent::MouseMove) {
-    Box(slot)->DrawOver([&](DrawingSurface& c) {
-      band(c, Origin, MovePt);
-      band(c, Origin, at);
-    });
-    MovePt = at;
+    Box(slot)->DrawOver([&](DrawingSurface& c) { band_.Drag(c, at); });
     return true;
   }
-  Drawing = false;
-  LoadScaleSlot(s.Scale, plot_);
-  if (mouse->button() != Qt::LeftButton) {
-    s.Range = PlotRange{};
-  } else if (std::abs(at.x() - Origin.x()) >= ZoomMinimum && std::abs(at.y() - Origin.y()) >= ZoomMinimum) {
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    FromPixelX(plot_, Origin.x(), x1);
-    FromPixelX(plot_, at.x(), x2);
-    FromPixelY(plot_, Origin.y(), y1);
-    FromPixelY(plot_, at.y(), y2);
-    s.Range = {std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
-  }
+  TPlotScale scale;
+  boxes_.Restore(slot, scale);
+  const BandRelease r = band_.Release(scale, at, mouse->button() == Qt::LeftButton);
+  if (r.Result == BandRelease::Kind::OtherButton) boxes_.Reset(slot);
+  if (r.Result == BandRelease::Kind::Zoom) boxes_.Request(slot, r.Ranges);
   // Drawn with the range as it now stands, without storing the grid.
   Box(slot)->Redraw();
   return true;
@@ -503,7 +480,7 @@ bool TManualInput::eventFilter(QObject* watched, QEvent* event) {
   for (int s = 0; s < 2; ++s)
     if (watched == (s == 0 ? PaintBox1 : PaintBox2)) {
       // A paint box that changes size shows its plot with automatic scaling.
-      if (event->type() == QEvent::Resize) slots_[static_cast<std::size_t>(s)].Range = PlotRange{};
+      if (event->type() == QEvent::Resize) boxes_.Reset(s);
       if (PlotMouse(s, event)) return true;
     }
   return QDialog::eventFilter(watched, event);

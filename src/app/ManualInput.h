@@ -10,8 +10,11 @@
 
 #include "app/ManualInputLogic.h"
 #include "app/ManualInputPictures.h"
+#include "drawing/core/PictureBoxes.h"
 #include "drawing/core/PlotState.h"
+#include "drawing/core/RubberBand.h"
 #include "model/AxisTexts.h"
+#include "ui/core/WindowContext.h"
 
 class QAction;
 class QComboBox;
@@ -26,17 +29,14 @@ namespace cambrel {
 
 class NumericKeyFilter;
 class PaintBox;
-class WindowRunner;
 
 class TManualInput : public QDialog {
   Q_OBJECT
 
  public:
-  // plot and axisTexts: the drawing state and the axis titles that the
-  // diagrams of every window share; plotSettings: the data-plot settings,
-  // which the editor keeps and other windows read.
-  TManualInput(MapModel& model, Prompter& prompts, WindowRunner& windows, TPlotState& plot, TAxisTexts& axisTexts,
-               EditorPlotSettings& plotSettings, QWidget* parent = nullptr);
+  // The context's plot settings are the data-plot settings, which the editor
+  // keeps and other windows read.
+  explicit TManualInput(const WindowContext& context, QWidget* parent = nullptr);
   ~TManualInput() override;
 
   // What the main window reads back: 1 when the data were changed.
@@ -60,7 +60,7 @@ class TManualInput : public QDialog {
   std::string CellText(int row, int col) const;
   // The requested range of plot slot 0 (upper) or 1 (lower); all 0 is
   // automatic.
-  const PlotRange& RequestedRange(int slot) const { return slots_[static_cast<std::size_t>(slot)].Range; }
+  PlotRange RequestedRange(int slot) const { return boxes_.Requested(slot); }
   const EditorPlotSettings& PlotSettings() const { return settings_; }
   const TPlotState& Plot() const { return plot_; }
 
@@ -102,21 +102,17 @@ class TManualInput : public QDialog {
   NumericKeyFilter* keyFilter_ = nullptr;
   bool syncing_ = false;
 
-  // Per plot: drawn at all since opening, the requested range and the scaling
-  // of the last drawing, for the mouse.
-  struct PlotSlot {
-    bool Shown = false;
-    PlotRange Range;
-    TScaleSlot Scale;
-  };
-  std::array<PlotSlot, 2> slots_;
+  // Per plot: the scaling of the last drawing, for the mouse, and the range
+  // it is drawn with (the last one drawn, or a band's); and whether it was
+  // drawn at all since opening.
+  PictureBoxes boxes_{0, 1};
+  std::array<bool, 2> shown_{};
   TPlotState& plot_;
   TAxisTexts& axisTexts_;
   EditorPlotSettings& settings_;
-  // The zoom rectangle being dragged, in paint-box pixels.
-  bool Drawing = false;
+  // The zoom rectangle being dragged over plot dragSlot_, in paint-box pixels.
+  RubberBand band_{ClickWithinEitherWay};
   int dragSlot_ = 0;
-  QPoint Origin, MovePt;
 };
 
 }  // namespace cambrel

@@ -19,12 +19,6 @@ namespace cambrel {
 // The items of both plot selectors; the index is the plot kind.
 std::vector<std::string> EditorPlotItems(const MapModel& m, bool cycleMode);
 
-// The requested world range of a plot; all 0 scales automatically.
-struct PlotRange {
-  double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
-  bool Automatic() const { return XMin == 0 && XMax == 0 && YMin == 0 && YMax == 0; }
-};
-
 // What the editor shows.
 struct EditorPlotView {
   bool CycleMode = false;

@@ -1,6 +1,6 @@
 #include "app/MapDescriptionLogic.h"
 
-#include "ui/WindowRunner.h"
+#include "ui/core/WindowRunner.h"
 #include "model/Prompts.h"
 
 namespace cambrel {

@@ -10,7 +10,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "ui/HelpTopics.h"
+#include "ui/core/HelpTopics.h"
 #include "model/TextCodec.h"
 
 namespace cambrel {
@@ -36,8 +36,8 @@ QGroupBox* RadioGroup(QWidget* parent, const char* name, const QString& title, c
 
 }  // namespace
 
-TMapTitleForm::TMapTitleForm(MapModel& model, Prompter& prompts, WindowRunner& windows, QWidget* parent)
-    : QDialog(parent), model_(model), prompts_(prompts), windows_(windows) {
+TMapTitleForm::TMapTitleForm(const WindowContext& context, QWidget* parent)
+    : QDialog(parent), model_(context.Model), prompts_(context.Prompts), windows_(context.Windows) {
   setObjectName(QStringLiteral("MapTitleForm"));
   setProperty("HelpContext", HelpTopic::MapTitleForm);
   setWindowTitle(QStringLiteral("Map Description"));

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "app/MapDescriptionLogic.h"
+#include "ui/core/WindowContext.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -15,14 +16,11 @@ class QPushButton;
 
 namespace cambrel {
 
-class Prompter;
-class WindowRunner;
-
 class TMapTitleForm : public QDialog {
   Q_OBJECT
 
  public:
-  TMapTitleForm(MapModel& model, Prompter& prompts, WindowRunner& windows, QWidget* parent = nullptr);
+  explicit TMapTitleForm(const WindowContext& context, QWidget* parent = nullptr);
 
   int Tag = 0;
 

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/HelpTopics.h"
+#include "ui/core/HelpTopics.h"
 #include "ui/NumericEditFilter.h"
 #include "model/MapModel.h"
 #include "model/TextCodec.h"

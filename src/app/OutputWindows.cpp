@@ -1,6 +1,6 @@
 #include "app/OutputWindows.h"
 
-#include "ui/HelpTopics.h"
+#include "ui/core/HelpTopics.h"
 
 namespace cambrel {
 

@@ -1,13 +1,9 @@
 #pragma once
-// The output windows: performance tables and scaling, the Reynolds
-// correction, table numbers, the picture collection and the special plots.
-// The output window and the Reynolds and table-number dialogs live with the
-// output layer; the others are empty windows for now.
+// The output windows not built yet, as empty windows: the picture collection
+// and the special plots. The output window and the Reynolds and table-number
+// dialogs live with the output layer (output/qt).
 
 #include "app/PlaceholderWindow.h"
-#include "output/qt/Reynolds.h"
-#include "output/qt/SynOut.h"
-#include "output/qt/TabNumSynOut.h"
 
 namespace cambrel {
 

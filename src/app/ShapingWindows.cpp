@@ -1,6 +1,6 @@
 #include "app/ShapingWindows.h"
 
-#include "ui/HelpTopics.h"
+#include "ui/core/HelpTopics.h"
 
 namespace cambrel {
 
@@ -13,11 +13,6 @@ TSecMapDefinition::TSecMapDefinition()
     : PlaceholderWindow("SecMapDefinition", QStringLiteral("Secondary Map"),
                         QStringLiteral("The secondary map of a fan: second pressure ratio, second efficiency and bypass ratio."),
                         HelpTopic::SecMapDefinition) {}
-
-TInterpolateForm::TInterpolateForm()
-    : PlaceholderWindow("InterpolateForm", QStringLiteral("Interpolate Speed Lines"),
-                        QStringLiteral("New speed lines interpolated between the existing ones, and their deletion."),
-                        HelpTopic::InterpolateForm) {}
 
 TInnerEffMap::TInnerEffMap()
     : PlaceholderWindow("InnerEffMap", QStringLiteral("Core Stream Efficiency"),

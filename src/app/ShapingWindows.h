@@ -1,14 +1,9 @@
 #pragma once
-// The map-shaping windows: beta-line grid, reference point, mass-flow and
-// efficiency smoothing, surge line, secondary map, interpolated speed lines
-// and core-stream efficiency.
-// Those not built yet are empty windows.
+// The map-shaping windows not built yet, as empty windows: efficiency
+// smoothing, secondary map and core-stream efficiency. The built ones live
+// with the shaping layer (shaping/qt).
 
 #include "app/PlaceholderWindow.h"
-#include "shaping/qt/BetaDefinition.h"
-#include "shaping/qt/MassFlowDef.h"
-#include "shaping/qt/ReferenceInput.h"
-#include "shaping/qt/SurgeLineForm.h"
 
 namespace cambrel {
 
@@ -20,11 +15,6 @@ class TEfficiencyDefinition : public PlaceholderWindow {
 class TSecMapDefinition : public PlaceholderWindow {
  public:
   TSecMapDefinition();
-};
-
-class TInterpolateForm : public PlaceholderWindow {
- public:
-  TInterpolateForm();
 };
 
 class TInnerEffMap : public PlaceholderWindow {

@@ -51,8 +51,7 @@ class Sweeper {
  public:
   Sweeper(const TPlotScale& s, const ContourField& f, const ContourLevelList& levels, const ContourSweep& sweep,
           ContourSink& sink)
-      : s_(s), f_(f), levels_(levels), sweep_(sweep), sink_(sink) {
-    minLabelDistance_ = static_cast<int>(Round(0.03 * s.Xpixels));
+      : s_(s), f_(f), levels_(levels), sweep_(sweep), sink_(sink), labels_(ContourLabelSpacing(s)) {
     cut_ = sweep.Boundary && sweep.Boundary->Count >= 2;
   }
 
@@ -93,33 +92,19 @@ class Sweeper {
   }
 
   void Cell(int i, int j) {
-    const double z[4] = {f_.Z[i][j], f_.Z[i][j + 1], f_.Z[i + 1][j], f_.Z[i + 1][j + 1]};
-    const double lo = std::min({z[0], z[1], z[2], z[3]}), hi = std::max({z[0], z[1], z[2], z[3]});
+    const double lo = std::min({f_.Z[i][j], f_.Z[i][j + 1], f_.Z[i + 1][j], f_.Z[i + 1][j + 1]});
+    const double hi = std::max({f_.Z[i][j], f_.Z[i][j + 1], f_.Z[i + 1][j], f_.Z[i + 1][j + 1]});
     if (!(lo < value_ && hi > value_)) return;
-    const CellEdges edges = CellSegments(z[0], z[1], z[2], z[3], value_);
-    if (edges.Count == 0) return;
-    const float* xs[4] = {&f_.X[i][j], &f_.X[i][j + 1], &f_.X[i + 1][j], &f_.X[i + 1][j + 1]};
-    const float* ys[4] = {&f_.Y[i][j], &f_.Y[i][j + 1], &f_.Y[i + 1][j], &f_.Y[i + 1][j + 1]};
-    double wx[4], wy[4];
-    for (int e = 0; e < 4; ++e) {
-      if (!(edges.Crossed & (1u << e))) continue;
-      const int p = EdgeCorners[e][0], q = EdgeCorners[e][1];
-      const double t = (value_ - z[p]) / (z[q] - z[p]);
-      wx[e] = *xs[p] + t * (*xs[q] - *xs[p]);
-      wy[e] = *ys[p] + t * (*ys[q] - *ys[p]);
-    }
-    for (int n = 0; n < edges.Count; ++n) {
-      const int e1 = edges.Pairs[n][0], e2 = edges.Pairs[n][1];
-      Segment(i, j, wx[e1], wy[e1], wx[e2], wy[e2]);
-    }
+    std::array<ContourWorldSegment, 2> segments;
+    const int count = ContourCellSegments(f_, i, j, value_, segments);
+    for (int n = 0; n < count; ++n) Segment(i, j, segments[n]);
   }
 
   double DeviceX(double x) const { return s_.Xorigin + ToPixelX(s_, x); }
   double DeviceY(double y) const { return s_.Yorigin - ToPixelY(s_, y); }
 
-  void Segment(int i, int j, double wx1, double wy1, double wx2, double wy2) {
-    if (!std::isfinite(wx1) || !std::isfinite(wy1) || !std::isfinite(wx2) || !std::isfinite(wy2)) return;
-    ContourSegment seg{level_, wx1, wy1, wx2, wy2, DeviceX(wx1), DeviceY(wy1), DeviceX(wx2), DeviceY(wy2)};
+  void Segment(int i, int j, const ContourWorldSegment& w) {
+    ContourSegment seg{level_, w.X1, w.Y1, w.X2, w.Y2, DeviceX(w.X1), DeviceY(w.Y1), DeviceX(w.X2), DeviceY(w.Y2)};
     const bool efficiency = sweep_.Family == ContourFamily::Efficiency;
     if (efficiency && (seg.X1 == 0 || seg.X2 == 0)) return;
     if (cut_ && !ClipSegmentToBoundary(*sweep_.Boundary, efficiency, seg.X1, seg.Y1, seg.X2, seg.Y2)) return;
@@ -129,28 +114,11 @@ class Sweeper {
   }
 
   void TryLabel(int i, int j, const ContourSegment& seg) {
-    const double dx = seg.X2 - seg.X1, dy = seg.Y2 - seg.Y1;
-    if (dx * dx + dy * dy < 5) return;
-    const double mx = (seg.X1 + seg.X2) / 2, my = (seg.Y1 + seg.Y2) / 2;
-    const int d = minLabelDistance_ / (2 * repetition_);
-    for (int n = 1; n < level_; ++n)
-      if (hasLabel_[n] && std::fabs(labelX_[n] - mx) < d && std::fabs(labelY_[n] - my) < d) return;
-    const double run = std::fabs(dx);
-    const double rise = seg.X2 > seg.X1 ? seg.Y1 - seg.Y2 : seg.Y2 - seg.Y1;
-    const double slope = run == 0 ? 1000.0 : rise / run;
-    if (repetition_ == 1 && std::fabs(slope) > 2.0) return;
-
-    ContourLabelPlace place{level_, mx, my, run, rise, 13};
-    const double cornerA = static_cast<double>(Round(ToPixelX(s_, f_.X[i][j])) + s_.Xorigin);
-    const double cornerC = static_cast<double>(Round(ToPixelX(s_, f_.X[i + 1][j])) + s_.Xorigin);
-    if (seg.X1 == seg.X2 && seg.Y1 != seg.Y2)
-      place.Anchor = 16;
-    else if (mx > (cornerA + cornerC) / 2)
-      place.Anchor = 19;
-    if (!sink_.Label(place)) return;
-    labelX_[level_] = static_cast<double>(Round(mx));
-    labelY_[level_] = static_cast<double>(Round(my));
-    hasLabel_[level_] = true;
+    const double middle = ContourCellMiddle(s_, f_.X[i][j], f_.X[i + 1][j]);
+    const auto place = labels_.Candidate(level_, repetition_, seg.X1, seg.Y1, seg.X2, seg.Y2, middle);
+    if (!place) return;
+    if (!sink_.Label(*place)) return;
+    labels_.Placed(*place);
     placed_ = true;
   }
 
@@ -159,14 +127,12 @@ class Sweeper {
   const ContourLevelList& levels_;
   const ContourSweep& sweep_;
   ContourSink& sink_;
+  ContourLabelRules labels_;
   bool cut_ = false;
-  int minLabelDistance_ = 0;
   int level_ = 0;
   double value_ = 0;
   int repetition_ = 1;
   bool placed_ = false;
-  std::array<double, MaxContourLevels + 1> labelX_{}, labelY_{};
-  std::array<bool, MaxContourLevels + 1> hasLabel_{};
 };
 
 }  // namespace
@@ -240,6 +206,68 @@ CellEdges CellSegments(double a, double b, double c, double d, double level) {
   for (const auto& p : pairs)
     if ((out.Crossed & (1u << p[0])) && (out.Crossed & (1u << p[1]))) add(p[0], p[1]);
   return out;
+}
+
+TRealPoint ContourEdgePoint(const ContourField& f, int i, int j, int edge, double level) {
+  const int p = EdgeCorners[edge][0], q = EdgeCorners[edge][1];
+  auto at = [&](const TMapMatrix& m, int corner) -> float { return m[i + corner / 2][j + corner % 2]; };
+  const double zp = at(f.Z, p), zq = at(f.Z, q);
+  const double t = (level - zp) / (zq - zp);
+  // The differences of the corners' positions stay single precision.
+  const float xp = at(f.X, p), xq = at(f.X, q), yp = at(f.Y, p), yq = at(f.Y, q);
+  return {xp + t * (xq - xp), yp + t * (yq - yp)};
+}
+
+int ContourCellSegments(const ContourField& f, int i, int j, double level,
+                        std::array<ContourWorldSegment, 2>& segments) {
+  const CellEdges edges = CellSegments(f.Z[i][j], f.Z[i][j + 1], f.Z[i + 1][j], f.Z[i + 1][j + 1], level);
+  if (edges.Count == 0) return 0;
+  std::array<TRealPoint, 4> cross{};
+  for (int e = 0; e < 4; ++e)
+    if (edges.Crossed & (1u << e)) cross[e] = ContourEdgePoint(f, i, j, e, level);
+  int count = 0;
+  for (int n = 0; n < edges.Count && count < 2; ++n) {
+    const TRealPoint a = cross[edges.Pairs[n][0]], b = cross[edges.Pairs[n][1]];
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) continue;
+    segments[count++] = {a.x, a.y, b.x, b.y};
+  }
+  return count;
+}
+
+int ContourLabelSpacing(const TPlotScale& s) { return static_cast<int>(Round(0.03 * s.Xpixels)); }
+
+double ContourCellMiddle(const TPlotScale& s, double worldX1, double worldX2) {
+  const double x1 = static_cast<double>(Round(ToPixelX(s, worldX1)) + s.Xorigin);
+  const double x2 = static_cast<double>(Round(ToPixelX(s, worldX2)) + s.Xorigin);
+  return (x1 + x2) / 2;
+}
+
+std::optional<ContourLabelPlace> ContourLabelRules::Candidate(int level, int pass, double x1, double y1, double x2,
+                                                              double y2, double cellMiddle) const {
+  const double dx = x2 - x1, dy = y2 - y1;
+  if (dx * dx + dy * dy < 5) return std::nullopt;
+  const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+  const int d = spacing_ / (2 * pass);
+  for (int n = 1; n < level && n <= MaxContourLevels; ++n)
+    if (placed_[n] && std::fabs(x_[n] - mx) < d && std::fabs(y_[n] - my) < d) return std::nullopt;
+  const double run = std::fabs(dx);
+  const double rise = x2 > x1 ? y1 - y2 : y2 - y1;
+  const double slope = run == 0 ? 1000.0 : rise / run;
+  if (pass == 1 && std::fabs(slope) > 2.0) return std::nullopt;
+
+  ContourLabelPlace place{level, mx, my, run, rise, 13};
+  if (x1 == x2 && y1 != y2)
+    place.Anchor = 16;
+  else if (mx > cellMiddle)
+    place.Anchor = 19;
+  return place;
+}
+
+void ContourLabelRules::Placed(const ContourLabelPlace& place) {
+  if (place.Level < 1 || place.Level > MaxContourLevels) return;
+  x_[place.Level] = static_cast<double>(Round(place.X));
+  y_[place.Level] = static_cast<double>(Round(place.Y));
+  placed_[place.Level] = true;
 }
 
 std::string ContourLabelText(double level) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "diagrams/ContourLevels.h"
@@ -103,6 +104,48 @@ struct CellEdges {
   int Count = 0;
 };
 CellEdges CellSegments(double a, double b, double c, double d, double level);
+
+// The crossing of the level on edge `edge` (0..3 for e1..e4) of the cell
+// (i, j), in world units: linear between the edge's corners, from its first
+// named one (e1 and e2 from A, e3 from C, e4 from B).
+TRealPoint ContourEdgePoint(const ContourField& f, int i, int j, int edge, double level);
+
+// The segments the cell (i, j) gives at the level in world units, in
+// CellSegments' order, with their ends from ContourEdgePoint; a segment with
+// an end that is not finite is left out. Returns the count.
+struct ContourWorldSegment {
+  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+int ContourCellSegments(const ContourField& f, int i, int j, double level,
+                        std::array<ContourWorldSegment, 2>& segments);
+
+// The spacing of the labels: 3 % of the plot's width, rounded.
+int ContourLabelSpacing(const TPlotScale& s);
+
+// The horizontal middle of a cell: the mean of the rounded device x of two
+// world x values (the cell's corners on its two lines).
+double ContourCellMiddle(const TPlotScale& s, double worldX1, double worldX2);
+
+// The rules a label place is chosen by, for the levels of one drawing, on a
+// segment in device units in pass 1, 2 or 3 (each pass looser): a segment is
+// refused when its squared length is below 5, when the label of an earlier
+// level lies closer than d = spacing div (2 * pass) to its midpoint in both x
+// and y, and in pass 1 when it is steeper than 2. The place is the midpoint,
+// written rightwards (dy upwards), anchored centre-top on a vertical segment,
+// else left-top up to the cell's middle and right-top beyond it.
+class ContourLabelRules {
+ public:
+  explicit ContourLabelRules(int spacing) : spacing_(spacing) {}
+  std::optional<ContourLabelPlace> Candidate(int level, int pass, double x1, double y1, double x2, double y2,
+                                             double cellMiddle) const;
+  // The place's rounded midpoint becomes its level's label position.
+  void Placed(const ContourLabelPlace& place);
+
+ private:
+  int spacing_;
+  std::array<double, MaxContourLevels + 1> x_{}, y_{};
+  std::array<bool, MaxContourLevels + 1> placed_{};
+};
 
 // The text of a label: the level with two decimals, right-aligned in five
 // characters (" 0.87").

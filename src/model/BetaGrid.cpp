@@ -1,6 +1,7 @@
 #include "model/BetaGrid.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cambrel {
 
@@ -9,6 +10,22 @@ double BetaBetweenLimitParabolas(const MapModel& m, double flow, double pressure
   double p0 = (p.a0 * flow + p.b0) * flow + p.c0;
   double p1 = (p.a1 * flow + p.b1) * flow + p.c1;
   return (pressureRatio - p0) / (p1 - p0);
+}
+
+void SetBetaIfFinite(float& cell, const MapModel& m, double flow, double pressureRatio) {
+  const double beta = BetaBetweenLimitParabolas(m, flow, pressureRatio);
+  if (std::isfinite(beta)) cell = static_cast<float>(beta);
+}
+
+void MeasuredPointBetas(MapModel& m, int lines) {
+  for (int i = 1; i <= std::min(lines, MaxLines); ++i)
+    for (int j = 1; j <= std::min<int>(m.PointsPerSpeedLine[i], MaxPoints); ++j)
+      SetBetaIfFinite(m.MeasuredBeta[i][j], m, m.MeasuredMassFlow[i][j], m.MeasuredPressureRatio[i][j]);
+}
+
+void CycleBetas(MapModel& m) {
+  for (int i = 1; i <= std::min<int>(m.CyclePointCount, MaxPoints); ++i)
+    SetBetaIfFinite(m.CycleBeta[i], m, m.CycleMassFlow[i], m.CyclePressureRatio[i]);
 }
 
 namespace {

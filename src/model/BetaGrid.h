@@ -34,6 +34,14 @@ inline BetaLineCoefficients BetaLineAt(const TBetaParabolas& limits, double t) {
 // outside 0..1 beyond them. Coinciding limit lines give a non-finite result.
 double BetaBetweenLimitParabolas(const MapModel& m, double flow, double pressureRatio);
 
+// The beta between the limit parabolas into cell, unless it is not finite
+// (coinciding limit lines give none).
+void SetBetaIfFinite(float& cell, const MapModel& m, double flow, double pressureRatio);
+// Every point of measured lines 1..lines gets its beta (MeasuredBeta).
+void MeasuredPointBetas(MapModel& m, int lines);
+// Every cycle point gets its beta (CycleBeta).
+void CycleBetas(MapModel& m);
+
 // The two measured points that give the value of one beta line: the nearest in
 // beta, and the nearest of those that lie more than minSeparation away from it
 // in beta (0 when there is none, and the line is then held at the nearest

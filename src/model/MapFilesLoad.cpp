@@ -141,19 +141,11 @@ void ScaleUpSmallMassFlows(MapModel& m) {
   for (int k = 1; k <= cyclePoints; ++k) m.CycleMassFlow[k] = static_cast<float>(m.CycleMassFlow[k] * factor);
 }
 
-void SetBetaIfFinite(float& cell, const MapModel& m, double flow, double pressureRatio) {
-  const double beta = BetaBetweenLimitParabolas(m, flow, pressureRatio);
-  // Coinciding limit lines give no beta at all.
-  if (std::isfinite(beta)) cell = static_cast<float>(beta);
-}
-
 void MeasuredBetas(MapModel& m, int lines) {
-  lines = std::min(lines, MaxLines);
-  for (int i = 1; i <= lines; ++i) {
-    const int points = std::min<int>(m.PointsPerSpeedLine[i], MaxPoints);
-    for (int j = 1; j <= points; ++j)
-      SetBetaIfFinite(m.MeasuredBeta[i][j], m, m.MeasuredMassFlow[i][j], m.MeasuredPressureRatio[i][j]);
+  MeasuredPointBetas(m, lines);
+  for (int i = 1; i <= std::min(lines, MaxLines); ++i) {
     const int surge = m.SurgePointIndex[i];
+    const int points = std::min<int>(m.PointsPerSpeedLine[i], MaxPoints);
     if (surge > 0 && surge <= points) m.SurgeBeta[i] = m.MeasuredBeta[i][surge];
   }
 }

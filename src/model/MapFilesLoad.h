@@ -56,9 +56,6 @@ bool AcceptMeasuredLines(MapModel& m, Prompter& prompts);
 // flows are scaled with them.
 void ScaleUpSmallMassFlows(MapModel& m);
 
-// The beta between the limit parabolas into cell, unless it is not finite
-// (coinciding limit lines give none).
-void SetBetaIfFinite(float& cell, const MapModel& m, double flow, double pressureRatio);
 // Every point of measured lines 1..lines gets its beta; the surge point's is
 // its line's surge beta.
 void MeasuredBetas(MapModel& m, int lines);

@@ -79,8 +79,10 @@ struct TBetaGrid {
   // Per line: flow and pressure ratio of the peak-efficiency line.
   Parameter_Values MapLineArrayA{};
   Parameter_Values MapLineArrayB{};
-  double OverallPeakEfficiency = 0;
-  double CorePeakEfficiency = 0;
+  // Per line, of the core-stream efficiency window: each line's overall peak
+  // efficiency and the apex of its core-efficiency parabola.
+  Parameter_Values OverallPeakEfficiency{};
+  Parameter_Values CorePeakEfficiency{};
 
   TMapMatrix GridMassFlow{};
   TMapMatrix GridEfficiency{};

@@ -111,6 +111,13 @@ bool FindCrossing(const MapModel& m, int i, int ns, int nb, const SurgePolyline&
 
 }  // namespace
 
+void CommitGridSpeedsAndSurgeLine(MapModel& m, std::int32_t& surgeError) {
+  for (int i = 1; i <= std::min<int>(m.NumSpeedLines, MaxLines); ++i) m.GridSpeedValues[i] = m.SpeedValues[i];
+  if (m.SurgeLineChecked) return;
+  MeasuredSurgePoints(m, surgeError);
+  IntersectSurgeLine(m);
+}
+
 bool IntersectSurgeLine(MapModel& m) {
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
   const int nb = std::min<int>(m.NumBetaLines, MaxPoints);

@@ -30,6 +30,13 @@ void InterpolateOnSpeedLine(const MapModel& m, std::uint8_t line, std::uint8_t l
 // it then get the last-grid-point fallback as well.
 bool IntersectSurgeLine(MapModel& m);
 
+// The grid as a window leaves it for another that works on the whole grid:
+// the grid speed values take the lines' speed values, and a surge line not
+// yet checked is built again from the measured surge points on the grid
+// (MeasuredSurgePoints, whose error code goes to surgeError, then
+// IntersectSurgeLine). surgeError is left alone when the surge line stays.
+void CommitGridSpeedsAndSurgeLine(MapModel& m, std::int32_t& surgeError);
+
 // Status of SegmentIntersection.
 enum SegmentStatus : std::uint8_t { SegmentsMeet = 0, BothVertical = 1, Parallel = 2 };
 

@@ -7,11 +7,18 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "ui/HelpTopics.h"
+#include "ui/core/HelpTopics.h"
 
 namespace cambrel {
 
 namespace {
+
+// The resource path of a topic's page; the contents page for an unknown topic.
+QString HelpPageUrl(int topic) {
+  for (const auto& p : HelpPages())
+    if (p.topic == topic) return QStringLiteral("qrc:/help/topic%1.html").arg(topic);
+  return QStringLiteral("qrc:/help/index.html");
+}
 
 QString ContentsHtml() {
   QString html = QStringLiteral("<h2>Cambrel Help</h2><ul>");

@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-#include "ui/WindowRunner.h"
+#include "ui/core/WindowRunner.h"
 
 namespace cambrel {
 

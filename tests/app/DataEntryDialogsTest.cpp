@@ -10,12 +10,13 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "../ui/WindowFixture.h"
 #include "app/DesignPointLogic.h"
 #include "app/DsPtInput.h"
 #include "app/LineEntry.h"
 #include "app/MapDescriptionLogic.h"
 #include "app/MapTitleForm.h"
-#include "ui/WindowRunner.h"
+#include "ui/core/WindowRunner.h"
 #include "EditorTestMaps.h"
 #include "model/NumberText.h"
 #include "model/Thermodynamics.h"
@@ -93,10 +94,8 @@ void DataEntryDialogsTest::MapDescriptionStoresTheChoices() {
 }
 
 void DataEntryDialogsTest::MapDescriptionForm() {
-  auto model = NewMapModel();
-  ScriptedPrompts prompts;
-  ScriptedWindowRunner windows;
-  TMapTitleForm form(*model, prompts, windows);
+  WindowFixture<TMapTitleForm> w;
+  TMapTitleForm& form = w.form;
   form.show();
   QCOMPARE(form.windowTitle(), QStringLiteral("Map Description"));
   QVERIFY(form.MapTypes->button(0)->isChecked());
@@ -108,20 +107,20 @@ void DataEntryDialogsTest::MapDescriptionForm() {
   QVERIFY(form.RadioGroup3->isEnabled());
 
   form.OkBtn->click();
-  QCOMPARE(prompts.Texts(), Texts{"Enter a map title"});
+  QCOMPARE(w.prompts.Texts(), Texts{"Enter a map title"});
   QVERIFY(form.isVisible());
   form.MapTitleEdit->setText(QStringLiteral("Booster"));
   form.OkBtn->click();
   QVERIFY(!form.isVisible());
   QCOMPARE(form.Tag, 0);
-  QCOMPARE(model->MapTitle, std::string("Booster"));
+  QCOMPARE(w.m.MapTitle, std::string("Booster"));
 
   // The close box counts as Cancel; the choices stay for the next opening.
   form.show();
   form.MapTitleEdit->setText(QStringLiteral("Other"));
   form.close();
   QCOMPARE(form.Tag, 1);
-  QCOMPARE(model->MapTitle, std::string("Booster"));
+  QCOMPARE(w.m.MapTitle, std::string("Booster"));
   form.show();
   QCOMPARE(form.Tag, 0);
   QCOMPARE(form.MapTitleEdit->text(), QStringLiteral("Other"));

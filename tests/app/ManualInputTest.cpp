@@ -11,8 +11,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "../ui/WindowFixture.h"
 #include "app/ManualInput.h"
-#include "ui/WindowRunner.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/qt/PaintBox.h"
 #include "EditorTestMaps.h"
@@ -24,22 +24,9 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct Window {
-  std::unique_ptr<MapModel> model;
-  MapModel& m;
-  TestPrompts prompts;
-  ScriptedWindowRunner windows;
-  TPlotState plot;
-  TAxisTexts axisTexts;
-  EditorPlotSettings plotSettings;
-  TManualInput form{m, prompts, windows, plot, axisTexts, plotSettings};
-
-  explicit Window(std::unique_ptr<MapModel> map, bool cycle = false) : model(std::move(map)), m(*model) {
+struct Window : WindowFixture<TManualInput, TestPrompts> {
+  explicit Window(std::unique_ptr<MapModel> map, bool cycle = false) : WindowFixture(std::move(map)) {
     m.CycleDataMode = cycle;
-  }
-  void Open() {
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
   }
   QString Header(int column) const {
     const QTableWidgetItem* h = form.StringGrid1->horizontalHeaderItem(column);

@@ -10,9 +10,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "../ui/WindowFixture.h"
 #include "app/CambrelApplication.h"
 #include "app/CambrelProgram.h"
-#include "ui/HelpTopics.h"
+#include "ui/core/HelpTopics.h"
 #include "ui/HelpWindow.h"
 #include "app/Pictures.h"
 #include "model/MapModel.h"
@@ -60,11 +61,8 @@ void QtShellTest::ExceptionsFromHandlersAreShown() {
 void QtShellTest::F1ShowsTheWindowsTopic() {
   HelpWindow help;
   HelpKeyFilter keys([&](int topic) { help.ShowTopic(topic); });
-  auto model = NewMapModel();
-  ScriptedPrompts prompts;
-  TPlotState plot;
-  TAxisTexts texts;
-  TReferenceInput window(*model, prompts, plot, texts);
+  test::WindowFixture<TReferenceInput> w;
+  TReferenceInput& window = w.form;
   window.show();
   QTest::keyClick(&window, Qt::Key_F1);
   QCOMPARE(help.CurrentTopic(), HelpTopic::ReferenceInput);

@@ -49,6 +49,28 @@ TEST(BetaBetweenLimitParabolas, RelativePositionBetweenTheLimitLines) {
   }
 }
 
+TEST(CycleBetas, AsForMeasuredPointsEveryBetaWhereTheLimitLinesDoNotMeet) {
+  auto m = StraightLimits(5);
+  struct Case {
+    double flow, pr;
+    float beta;  // the lines meet at flow 0: the cell keeps its -7
+  };
+  const Case cases[] = {{5, 1.5, 0.4f}, {2, 1.5, 1.75f}, {0, 0.9, -7}, {0, 0.6, -7}};
+  m->CyclePointCount = m->PointsPerSpeedLine[2] = 4;
+  for (int i = 1; i <= 4; ++i) {
+    const Case& c = cases[i - 1];
+    m->CycleMassFlow[i] = m->MeasuredMassFlow[2][i] = static_cast<float>(c.flow);
+    m->CyclePressureRatio[i] = m->MeasuredPressureRatio[2][i] = static_cast<float>(c.pr);
+    m->CycleBeta[i] = m->MeasuredBeta[2][i] = -7;
+  }
+  CycleBetas(*m);
+  MeasuredPointBetas(*m, 2);
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_FLOAT_EQ(m->CycleBeta[i], cases[i - 1].beta) << i;
+    EXPECT_FLOAT_EQ(m->MeasuredBeta[2][i], cases[i - 1].beta) << i;
+  }
+}
+
 TEST(GridLineFromMeasuredPoints, OnePointGivesItsFlowOnEveryBetaLineAndEfficiencyBelowOne) {
   auto m = StraightLimits(5);
   SetLine(*m, {{0.4, 5.0, 300.0}});

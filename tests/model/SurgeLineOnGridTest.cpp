@@ -316,3 +316,18 @@ TEST(IntersectSurgeLine, FailureGivesTheFallbackToEveryRemainingLine) {
     }
   }
 }
+
+TEST(CommitGridSpeedsAndSurgeLine, TheSurgeLineIsBuiltAgainOnlyWhileUnchecked) {
+  for (bool checked : {true, false}) {
+    auto m = SurgeGrid();
+    m->SurgeLineChecked = checked;
+    // Line 2's surge point cannot be interpolated between neighbours of one speed.
+    m->SurgePointIndex[2] = 0;
+    m->SpeedValues[2] = 0.625f;
+    m->SpeedValues[3] = m->SpeedValues[1];
+    std::int32_t surgeError = 42;
+    CommitGridSpeedsAndSurgeLine(*m, surgeError);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(m->GridSpeedValues[i], m->SpeedValues[i]) << i;
+    EXPECT_EQ(surgeError, checked ? 42 : 1);
+  }
+}

@@ -3,8 +3,8 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "ui/HelpTopics.h"
 #include "ui/HelpWindow.h"
+#include "ui/core/HelpTopics.h"
 
 using namespace cambrel;
 

@@ -41,6 +41,10 @@ int Deviations(const std::vector<std::string>& args);
 int SmoothLine(const std::vector<std::string>& args);
 int SpeedShift(const std::vector<std::string>& args);
 
+// Interpolated speed lines added and deleted as the interpolation dialog
+// does; both files written.
+int InterpolateLine(const std::vector<std::string>& args);
+
 // The map reference point as its window fixes it, and a surge point dropped
 // as the surge-line window drops it.
 int Reference(const std::vector<std::string>& args);

@@ -9,9 +9,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "drawing/core/PlotState.h"
 #include "drawing/core/RecordingSurface.h"
-#include "model/AxisTexts.h"
 #include "model/MapFilesLoad.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
@@ -22,6 +20,7 @@
 #include "tools/maptool/Commands.h"
 #include "tools/maptool/GridSetup.h"
 #include "tools/maptool/SmoothMapLoad.h"
+#include "ui/core/ScriptedWindowContext.h"
 
 namespace maptool {
 
@@ -34,20 +33,6 @@ constexpr int ScreenWidth = 1024, ScreenHeight = 768;
 int Fail(const char* name, const std::string& error, const char* usage) {
   std::fprintf(stderr, "maptool %s: %s\nusage: %s\n", name, error.c_str(), usage);
   return 2;
-}
-
-// IN.MEA, then IN.SMO when given, wherever it lies. 0 or the exit code 2.
-int LoadMeasuredAndSmooth(MapModel& m, const std::string& mea, const std::string* smo) {
-  ScriptedPrompts prompts;
-  MapFilesLoad load = LoadMeasuredFile(m, mea, prompts);
-  if (load.ErrorCode == 0 && smo) load = LoadSmoothFile(m, *smo, prompts);
-  PrintMessages(prompts);
-  if (load.ErrorCode != 0) {
-    std::fprintf(stderr, "maptool: cannot load %s\n", load.FailedFile.c_str());
-    return 2;
-  }
-  if (m.SmoothDataPresent) SurgeLineFromGrid(m, 1, m.NumSpeedLines);
-  return 0;
 }
 
 struct Args {
@@ -99,13 +84,11 @@ int Reference(const std::vector<std::string>& args) {
   if (a.files.empty() || a.files.size() > 2) return Fail("reference", "give the measured data and the smooth lines", usage);
   if (a.at && a.files.size() != 2) return Fail("reference", "--at needs the smooth lines", usage);
 
-  auto model = NewMapModel();
-  MapModel& m = *model;
+  ScriptedWindowContext<> w;
+  MapModel& m = w.m;
   if (LoadMeasuredAndSmooth(m, a.files[0], a.files.size() == 2 ? &a.files[1] : nullptr) != 0) return 2;
-  ScriptedPrompts prompts;
-  TPlotState ps;
-  TAxisTexts texts;
-  ReferenceInputLogic logic(m, prompts, ps, texts);
+  ScriptedPrompts& prompts = w.prompts;
+  ReferenceInputLogic logic(m, prompts, w.plot, w.axisTexts);
   logic.Width = ScreenWidth, logic.Height = ScreenHeight;
   logic.FormActivate();
   RecordingSurface screen;
@@ -151,17 +134,14 @@ int SurgeDrop(const std::vector<std::string>& args) {
   if (!ParseArgs(args, a, error) || a.freeze) return Fail("surge-drop", error.empty() ? "no --freeze here" : error, usage);
   if (a.files.size() != 3 || a.line == 0 || !a.at) return Fail("surge-drop", "give three files, --line and --at", usage);
 
-  auto model = NewMapModel();
-  MapModel& m = *model;
+  ScriptedWindowContext<> w;
+  MapModel& m = w.m;
   if (LoadMeasuredAndSmooth(m, a.files[0], &a.files[1]) != 0) return 2;
   if (!m.SmoothDataPresent || a.line > m.NumSpeedLines)
     return Fail("surge-drop", "the smooth lines have no line " + std::to_string(a.line), usage);
-  TPlotState ps;
-  TAxisTexts texts;
-  EditorPlotSettings settings;
-  InitEditorPlotSettings(settings, ps);
-  SetDefaultAxisTexts(texts, m);
-  SurgeLineLogic logic(m, ps, texts, settings);
+  InitEditorPlotSettings(w.plotSettings, w.plot);
+  SetDefaultAxisTexts(w.axisTexts, m);
+  SurgeLineLogic logic(m, w.plot, w.axisTexts, w.plotSettings);
   logic.FormActivate();
   RecordingSurface screen;
   logic.PaintSurgeLinePlot(screen, ScreenWidth, ScreenHeight);

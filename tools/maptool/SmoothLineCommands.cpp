@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "drawing/core/PlotState.h"
-#include "model/AxisTexts.h"
 #include "model/NumberText.h"
 #include "shaping/core/MassFlowDefLogic.h"
 #include "shaping/core/SpeedShift.h"
@@ -17,6 +15,7 @@
 #include "tools/maptool/GridSetup.h"
 #include "tools/maptool/MapFileLoad.h"
 #include "tools/maptool/SmoothMapLoad.h"
+#include "ui/core/ScriptedWindowContext.h"
 
 namespace maptool {
 
@@ -24,21 +23,10 @@ using namespace cambrel;
 
 namespace {
 
-// The windows the mass-flow window opens are not there: nothing is shown.
-class NoWindows : public WindowRunner {
- public:
-  int ShowModal(FormId, Placement) override { return 0; }
-  bool IsShowing(FormId) const override { return false; }
-};
-
-struct Session {
-  std::unique_ptr<MapModel> model = NewMapModel();
-  MapModel& m = *model;
-  ScriptedPrompts prompts;
-  NoWindows windows;
-  TPlotState ps;
-  TAxisTexts texts;
-  MassFlowDefLogic logic{m, prompts, windows, ps, texts};
+// The windows the mass-flow window opens are not there: each is left at once
+// with tag 0.
+struct Session : ScriptedWindowContext<> {
+  MassFlowDefLogic logic{m, prompts, windows, plot, axisTexts};
   MassFlowDefLogic::PageDrawer draw = [](int) {};
 };
 
@@ -118,20 +106,20 @@ int SmoothLine(const std::vector<std::string>& args) {
   if (a.Quantity != "flow") return Usage("smooth-line", usage, "the mass-flow window smooths the quantity flow");
   Session s;
   if (const int code = Open("smooth-line", a, s)) return code;
-  if (a.Order < MinimumFitOrder || a.Order > s.logic.OrderMax || a.Order != static_cast<int>(a.Order)) {
+  if (a.Order < MinimumFitOrder || a.Order > s.logic.Editor.OrderMax || a.Order != static_cast<int>(a.Order)) {
     std::fprintf(stderr, "maptool smooth-line: the order is %d to %d with %d beta lines\n", MinimumFitOrder,
-                 s.logic.OrderMax, s.m.NumBetaLines);
+                 s.logic.Editor.OrderMax, s.m.NumBetaLines);
     return 2;
   }
-  s.logic.SpinEdit1Change(static_cast<int>(a.Order), s.draw);
-  s.logic.EnterWorkingMode();
-  s.logic.SmoothBtnClick(s.draw);
+  s.logic.Editor.SpinEdit1Change(static_cast<int>(a.Order), s.draw);
+  s.logic.Editor.EnterWorkingMode();
+  s.logic.Editor.SmoothBtnClick(s.draw);
   std::printf("status %d\n", s.m.LastErrorCode);
   if (!s.prompts.Texts().empty()) {
     PrintMessages(s.prompts);
     return 2;
   }
-  if (a.Undo) s.logic.UndoBtnClick(s.draw);
+  if (a.Undo) s.logic.Editor.UndoBtnClick(s.draw);
   return Close(s, a.Files[2]);
 }
 

@@ -28,6 +28,8 @@ constexpr const char* Help =
     "by a polynomial as the mass-flow window does\n"
     "  speed-shift IN.MEA IN.SMO OUT.SMO --line K --track P  the speed value of a line moved as by the mass-flow "
     "window's track bar\n"
+    "  interpolate-line IN.MEA IN.SMO OUT.MEA OUT.SMO [--add N | --delete N]...  speed lines added and deleted as "
+    "the interpolation dialog does\n"
     "  write-map IN.SMO OUT.MAP [--secondary OUT2.MAP] [--reynolds LO FLO HI FHI] [--system-separator C]  "
     "the cycle program's map file\n"
     "  write-syn IN.SMO OUT.SYN [--relativized [--ref SPEED BETA]] [--separator default|point|comma] "

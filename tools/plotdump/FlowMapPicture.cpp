@@ -14,17 +14,11 @@ using namespace cambrel;
 
 namespace {
 
-class NoWindows : public WindowRunner {
- public:
-  int ShowModal(FormId, Placement) override { return 0; }
-  bool IsShowing(FormId) const override { return false; }
-};
-
 // The window opened on --line (default 1) as it opens, drawing nothing yet.
 void DrawFlowPage(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, const PictureInput& input, int pageNo) {
   MapModel& m = *input.Map;
   ScriptedPrompts prompts;
-  NoWindows windows;
+  ScriptedWindowRunner windows;  // nothing opens: each window is left at once
   TAxisTexts texts;
   MassFlowDefLogic logic(m, prompts, windows, ps, texts);
   const MassFlowDefLogic::PageDrawer none = [](int) {};

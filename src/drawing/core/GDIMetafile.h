@@ -1,6 +1,7 @@
 #pragma once
 // Export of the anti-aliased layer's pictures: the same drawing goes through
-// the metafile writer onto a page in 0.01 mm.
+// a metafile writer, onto a page in 0.01 mm (Windows metafile) or in pixels
+// (enhanced metafile).
 
 #include <cstdint>
 #include <functional>
@@ -20,5 +21,12 @@ std::vector<std::uint8_t> GDIPictureToMetafile(TPlotState& ps, TGDIState& gs, co
                                                std::int32_t width, std::int32_t height,
                                                const std::function<void(GDIGraphics& g, const TRectF& page)>& draw,
                                                const TextMeasurer& measurer = DefaultTextMeasurer());
+
+// The same into an enhanced metafile whose frame is width x height pixels at
+// 96 per inch; the page handed to draw is (0, 0, width, height).
+std::vector<std::uint8_t> GDIPictureToEnhancedMetafile(
+    TPlotState& ps, TGDIState& gs, const TPictureSettings& pictures, std::int32_t width, std::int32_t height,
+    const std::function<void(GDIGraphics& g, const TRectF& page)>& draw,
+    const TextMeasurer& measurer = DefaultTextMeasurer());
 
 }  // namespace cambrel

@@ -119,4 +119,10 @@ struct TScaleSlot {
 void StoreScaleSlot(const TPlotScale& scale, TScaleSlot& slot);
 void LoadScaleSlot(const TScaleSlot& slot, TPlotScale& scale);
 
+// A requested world range of a picture; all 0 scales automatically.
+struct PlotRange {
+  double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
+  bool Automatic() const { return XMin == 0 && XMax == 0 && YMin == 0 && YMax == 0; }
+};
+
 }  // namespace cambrel

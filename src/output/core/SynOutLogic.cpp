@@ -33,8 +33,8 @@ FileBoxRequest SaveBox(const char* extension, const char* filter, const std::str
 
 }  // namespace
 
-SynOutLogic::SynOutLogic(MapModel& m, Prompter& prompts, SynOutWindows windows)
-    : m_(m), prompts_(prompts), windows_(std::move(windows)) {
+SynOutLogic::SynOutLogic(MapModel& m, Prompter& prompts, WindowRunner& windows)
+    : m_(m), prompts_(prompts), windows_(windows) {
   ShowAbsolute();
 }
 
@@ -129,7 +129,7 @@ void SynOutLogic::EditTitleBtnClick() {
 }
 
 void SynOutLogic::Reference1Click() {
-  const int tag = windows_.ShowReference ? windows_.ShowReference() : 1;
+  const int tag = windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow);
   Menus.RelativizedSmoEnabled = Menus.Relativized2Enabled = tag == 0;
 }
 
@@ -225,7 +225,8 @@ void SynOutLogic::SaveAsCyclanClick() {
   ShowAbsolute();
   SecondTable = false;
   outputLine_ = plan.OutputLine;
-  if (windows_.ShowReynolds) windows_.ShowReynolds();
+  // The dialog's values are read from the model.
+  windows_.ShowModal(FormId::Reynolds, Placement::OverMainWindow);
   // A fan's two files are proposed under their own names in the smooth-line
   // file's folder, so that confirming both boxes never writes one over the
   // other.

@@ -5,22 +5,14 @@
 // files, the smooth lines and the mean map. The form shows this state after
 // every command; tests drive the commands through scripted prompts.
 
-#include <functional>
 #include <string>
 
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "output/core/TableOutputOptions.h"
+#include "ui/core/WindowRunner.h"
 
 namespace cambrel {
-
-// The windows the output window opens over itself.
-struct SynOutWindows {
-  // The reference-point window; its Tag (0 when left normally).
-  std::function<int()> ShowReference;
-  // The Reynolds correction dialog; its values are read from the model.
-  std::function<void()> ShowReynolds;
-};
 
 // The label, the lock glyph and the hint of the Relativize button.
 struct RelativizedIndicator {
@@ -47,7 +39,9 @@ inline constexpr const char* LockShutGlyph = "LOCKSHUT.BMP";
 
 class SynOutLogic {
  public:
-  SynOutLogic(MapModel& m, Prompter& prompts, SynOutWindows windows);
+  // The reference-point window and the Reynolds correction dialog open
+  // through the runner, over the output window.
+  SynOutLogic(MapModel& m, Prompter& prompts, WindowRunner& windows);
 
   // How the window was left: 0, or 1 after an automatic scaling.
   int Tag = 0;
@@ -111,7 +105,7 @@ class SynOutLogic {
 
   MapModel& m_;
   Prompter& prompts_;
-  SynOutWindows windows_;
+  WindowRunner& windows_;
   True_or_false outputLine_{};
   std::string beforeScalingName_;
 };

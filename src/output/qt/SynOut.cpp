@@ -16,8 +16,7 @@
 
 #include "model/TextCodec.h"
 #include "ui/CommandButtons.h"
-#include "ui/HelpTopics.h"
-#include "ui/WindowRunner.h"
+#include "ui/core/HelpTopics.h"
 
 namespace cambrel {
 
@@ -27,17 +26,12 @@ QString FromModel(const std::string& text) { return QString::fromStdString(Cp125
 // File names are kept as the file system spells them.
 QString FromPath(const std::string& path) { return QString::fromStdString(path); }
 
-SynOutWindows OverThisWindow(WindowRunner& runner) {
-  SynOutWindows windows;
-  windows.ShowReference = [&runner] { return runner.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow); };
-  windows.ShowReynolds = [&runner] { runner.ShowModal(FormId::Reynolds, Placement::OverMainWindow); };
-  return windows;
-}
-
 }  // namespace
 
-TSynOut::TSynOut(MapModel& model, Prompter& prompts, WindowRunner& windows, QWidget* parent)
-    : QDialog(parent), m_(model), logic_(std::make_unique<SynOutLogic>(model, prompts, OverThisWindow(windows))) {
+TSynOut::TSynOut(const WindowContext& context, QWidget* parent)
+    : QDialog(parent),
+      m_(context.Model),
+      logic_(std::make_unique<SynOutLogic>(context.Model, context.Prompts, context.Windows)) {
   setObjectName(QStringLiteral("SynOut"));
   setProperty("HelpContext", HelpTopic::SynOut);
   setWindowTitle(QStringLiteral("Output of performance tables"));

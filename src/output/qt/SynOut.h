@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "output/core/SynOutLogic.h"
+#include "ui/core/WindowContext.h"
 
 class QAction;
 class QLabel;
@@ -16,14 +17,12 @@ class QPushButton;
 
 namespace cambrel {
 
-class WindowRunner;
-
 class TSynOut : public QDialog {
   Q_OBJECT
  public:
   // The reference window and the Reynolds dialog open through the runner,
   // over this window.
-  TSynOut(MapModel& model, Prompter& prompts, WindowRunner& windows, QWidget* parent = nullptr);
+  explicit TSynOut(const WindowContext& context, QWidget* parent = nullptr);
   ~TSynOut() override;
 
   int Tag = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "drawing/core/PlotScale.h"
 #include "model/BetaGrid.h"
@@ -26,11 +25,6 @@ double TopFirstFlow(const MapModel& m) { return m.MeasuredMassFlow[std::clamp<in
 BetaDefinitionLogic::BetaDefinitionLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts,
                                          EditorPlotSettings& settings)
     : m_(m), prompts_(prompts), ps_(ps), texts_(texts), settings_(settings) {}
-
-const TScaleSlot& BetaDefinitionLogic::ScaleSlot(int box) const {
-  if (box != MapBox && box != WorkBox) throw std::out_of_range("No paint box " + std::to_string(box));
-  return slots_[static_cast<std::size_t>(box)];
-}
 
 void BetaDefinitionLogic::FormActivate() {
   Drawing = false;
@@ -57,7 +51,7 @@ void BetaDefinitionLogic::FormActivate() {
 
 void BetaDefinitionLogic::ReadHandles() {
   TPlotScale scale;
-  LoadScaleSlot(slots_[MapBox], scale);
+  boxes_.Restore(MapBox, scale);
   for (int k = 0; k < 3; ++k) {
     FromPixelX(scale, Handles[static_cast<std::size_t>(k)].x, X0[static_cast<std::size_t>(k)]);
     FromPixelY(scale, Handles[static_cast<std::size_t>(k)].y, Y0[static_cast<std::size_t>(k)]);
@@ -129,12 +123,14 @@ void BetaDefinitionLogic::DrawMap(DrawingSurface& canvas, int width, int height)
     m_.NumBetaLines = static_cast<std::uint8_t>(SpinValue);
     DrawBetaLines(canvas, ps_, m_, settings_.LogFont, SpinValue, minMass, maxMass);
   }
-  StoreScaleSlot(ps_, slots_[MapBox]);
+  boxes_.Store(MapBox, ps_);
 }
 
 void BetaDefinitionLogic::DrawWorkCoefficient(DrawingSurface& canvas, int width, int height) {
   if (!WorkPictureShown() || !m_.SmoothDataPresent) return;
-  DrawWorkCoefficientPicture(canvas, ps_, m_, settings_, width, height, InitializeWindow, PsiRanges, slots_[WorkBox]);
+  TScaleSlot drawn;
+  DrawWorkCoefficientPicture(canvas, ps_, m_, settings_, width, height, InitializeWindow, PsiRanges, drawn);
+  boxes_.Store(WorkBox, drawn);
 }
 
 bool BetaDefinitionLogic::MouseDown(int x, int y) {
@@ -155,7 +151,7 @@ bool BetaDefinitionLogic::MouseDown(int x, int y) {
 void BetaDefinitionLogic::DrawPickedHandle(DrawingSurface& canvas) {
   if (!Drawing) return;
   TPlotState& ps = ps_;
-  LoadScaleSlot(slots_[MapBox], ps);
+  boxes_.Restore(MapBox, ps);
   canvas.SetPenColor(Blue);
   canvas.SetPenWidth(1);
   canvas.SetBrushStyle(BrushStyle::Clear);
@@ -180,7 +176,7 @@ void BetaDefinitionLogic::Refit(int handle) {
   const bool upper = handle >= 4;
   const std::size_t first = upper ? 3 : 0;
   TPlotScale scale;
-  LoadScaleSlot(slots_[MapBox], scale);
+  boxes_.Restore(MapBox, scale);
   std::array<double, 3> xs{}, ys{};
   for (std::size_t k = 0; k < 3; ++k) {
     FromPixelX(scale, Handles[first + k].x, xs[k]);

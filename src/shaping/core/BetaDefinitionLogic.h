@@ -11,6 +11,7 @@
 
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/EditorPlotSettings.h"
+#include "drawing/core/PictureBoxes.h"
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
@@ -31,7 +32,7 @@ class BetaDefinitionLogic {
   static constexpr int MapBox = 1, WorkBox = 2;
   // The scaling of a paint box's last drawing; throws std::out_of_range for a
   // number that is not a paint box.
-  const TScaleSlot& ScaleSlot(int box) const;
+  const TScaleSlot& ScaleSlot(int box) const { return boxes_.Slot(box); }
 
   // Opening: the smooth grid saved, or the default limit lines; ranges,
   // axis titles and the window's settings reset.
@@ -114,7 +115,7 @@ class BetaDefinitionLogic {
   TAxisTexts& texts_;
   EditorPlotSettings& settings_;
   bool openedWithSmoothData_ = false;
-  std::array<TScaleSlot, 3> slots_{};
+  PictureBoxes boxes_{MapBox, WorkBox};
 };
 
 }  // namespace cambrel

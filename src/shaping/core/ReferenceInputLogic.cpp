@@ -1,7 +1,6 @@
 #include "shaping/core/ReferenceInputLogic.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
@@ -36,11 +35,6 @@ void ReferenceEditKey(char32_t& key, char decimalSeparator, Prompter& prompts) {
 
 ReferenceInputLogic::ReferenceInputLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts)
     : m_(m), prompts_(prompts), ps_(ps), texts_(texts) {}
-
-const TScaleSlot& ReferenceInputLogic::ScaleSlot(int box) const {
-  if (box != MapBox) throw std::out_of_range("No paint box " + std::to_string(box));
-  return slot_;
-}
 
 std::string ReferenceInputLogic::Format4(double v) const { return FormatGeneral(v, 4, ps_.DecimalSeparator); }
 std::string ReferenceInputLogic::Format5(double v) const { return FormatGeneral(v, 5, ps_.DecimalSeparator); }
@@ -109,7 +103,7 @@ void ReferenceInputLogic::EnsureScale() {
 void ReferenceInputLogic::DrawMap(DrawingSurface& canvas, int width, int height) {
   Width = width, Height = height;
   DrawReferenceMap(canvas, ps_, m_, texts_, ALogFont, width, height);
-  StoreScaleSlot(ps_, slot_);
+  boxes_.Store(MapBox, ps_);
   drawn_ = true;
   if (m_.SmoothDataPresent) StoreGridScreenPositions(m_, ps_);
   if (MarkerShown) DrawReferencePoint(canvas, ps_, m_, 10);
@@ -163,7 +157,7 @@ void ReferenceInputLogic::PickMove(DrawingSurface& canvas, int x, int y) {
   if (!Reading) return;
   ReadMachEdit();
   TPlotState& s = ps_;
-  LoadScaleSlot(slot_, s);
+  boxes_.Restore(MapBox, s);
   FromPixelX(s, x, maPt);
   FromPixelY(s, y, PrPt);
   double e = 0;
@@ -246,7 +240,7 @@ void ReferenceInputLogic::UpdateReferenceValues() {
   } else {
     EnsureScale();
     TPlotScale s;
-    LoadScaleSlot(slot_, s);
+    boxes_.Restore(MapBox, s);
     const TPoint at = DevicePoint(s, maPt, PrPt);
     TakeMeasuredPoint(NearestMeasuredPoint(m_, s, at.x, at.y).index);
     FindMeasuredFlowMaximum(m_);

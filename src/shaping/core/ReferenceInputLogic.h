@@ -9,6 +9,7 @@
 #include <string>
 
 #include "drawing/core/DrawingSurface.h"
+#include "drawing/core/PictureBoxes.h"
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
@@ -28,7 +29,7 @@ class ReferenceInputLogic {
   static constexpr int MapBox = 1;
   // The scaling of the paint box's last drawing; std::out_of_range for a
   // number that is not a paint box.
-  const TScaleSlot& ScaleSlot(int box) const;
+  const TScaleSlot& ScaleSlot(int box) const { return boxes_.Slot(box); }
 
   // Opening: the reference seated on the grid, or chosen automatically.
   void FormActivate();
@@ -82,7 +83,7 @@ class ReferenceInputLogic {
   TPlotState& ps_;
   TAxisTexts& texts_;
   TReferencePoint opened_{};
-  TScaleSlot slot_{};
+  PictureBoxes boxes_{MapBox, MapBox};
   bool drawn_ = false;
 };
 

@@ -219,10 +219,6 @@ void TakeFlowEffSnapshot(MapModel& m) {
   }
 }
 
-void InvalidateFlowPictures(FlowPictureFlags& flags) {
-  std::fill(flags.InitializePaintBox.begin() + 1, flags.InitializePaintBox.end(), true);
-}
-
 void WidenNarrowRange(double& lo, double& hi) {
   if (lo < 0.95 * hi) return;
   const double mid = (lo + hi) / 2;

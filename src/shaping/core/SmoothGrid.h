@@ -85,13 +85,6 @@ bool BuildZeroSpeedLine(MapModel& m, double shape);
 // 1..NumSpeedLines, beta lines 1..NumBetaLines.
 void TakeFlowEffSnapshot(MapModel& m);
 
-// The initialize flags of the mass-flow window's twelve pictures (1..12): a
-// set flag makes the picture compute its ranges anew at its next drawing.
-struct FlowPictureFlags {
-  std::array<bool, 13> InitializePaintBox{};
-};
-void InvalidateFlowPictures(FlowPictureFlags& flags);
-
 // A range narrower than 5 % of its top becomes +-2.5 % around its middle.
 void WidenNarrowRange(double& lo, double& hi);
 

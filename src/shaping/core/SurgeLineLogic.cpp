@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <stdexcept>
 
 #include "drawing/core/Lines.h"
 #include "drawing/core/PlotScale.h"
@@ -44,30 +43,13 @@ int NearestSurgePoint(const SurgePointPositions& p, int lines, int x, int y) {
   return best;
 }
 
-BandRanges RangesOfBand(const TPlotScale& s, TPoint from, TPoint to, bool leftButton) {
-  BandRanges r;
-  if (!leftButton || (std::abs(from.x - to.x) <= 20 && std::abs(from.y - to.y) <= 20)) return r;
-  r.zoom = true;
-  FromPixelX(s, from.x, r.min_x);
-  FromPixelX(s, to.x, r.max_x);
-  FromPixelY(s, from.y, r.min_y);
-  FromPixelY(s, to.y, r.max_y);
-  if (r.min_x > r.max_x) std::swap(r.min_x, r.max_x);
-  if (r.min_y > r.max_y) std::swap(r.min_y, r.max_y);
-  return r;
-}
-
 SurgeLineLogic::SurgeLineLogic(MapModel& m, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& settings)
     : m_(m), ps_(ps), texts_(texts), settings_(settings) {}
 
-const TScaleSlot& SurgeLineLogic::ScaleSlot(int box) const {
-  if (box != MapBox) throw std::out_of_range("No paint box " + std::to_string(box));
-  return slot_;
-}
-
 void SurgeLineLogic::FormActivate() {
-  initialize = true;
-  Drawing = ModifyScale = PanelVisible = false;
+  boxes_.Reset(MapBox);
+  Band.Cancel();
+  Drawing = PanelVisible = false;
   sWL_symbol_color = m_.SymbolFillColor;
 }
 
@@ -77,15 +59,17 @@ void SurgeLineLogic::PaintSurgeLinePlot(DrawingSurface& canvas, int width, int h
   m_.SymbolFillColor = Blue;
   settings_.DataPlotTitle1 = m_.MapTitle;
   settings_.DataPlotTitle2 = "measured surge points are red";
-  if (initialize) ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;
+  boxes_.PrepareDrawing(MapBox, ps_);
   DrawSurgeLinePlot(canvas, ps_, m_, settings_, texts_, width, height, p);
-  StoreScaleSlot(ps_, slot_);
+  boxes_.Store(MapBox, ps_);
   PanelPlace = {ps_.Xorigin + 20, ps_.Yorigin - ps_.Ypixels};
 }
 
+void SurgeLineLogic::ScaleDone() { boxes_.Request(MapBox, {ps_.min_x, ps_.max_x, ps_.min_y, ps_.max_y}); }
+
 PointOnLine SurgeLineLogic::PointUnder(int x, int y) const {
   TPlotScale s;
-  LoadScaleSlot(slot_, s);
+  boxes_.Restore(MapBox, s);
   double w = 0, pr = 0;
   FromPixelX(s, x, w);
   FromPixelY(s, y, pr);
@@ -103,15 +87,14 @@ bool SurgeLineLogic::MouseDown(int x, int y) {
   const TPoint at = p[ns];
   if (ns != 0 && std::abs(x - at.x) <= 4 && std::abs(y - at.y) <= 4) {
     Drawing = true;
-    ModifyScale = false;
+    Band.Cancel();
     OldPoint = at;
     Readout(at.x, at.y, "Mass flow      = ", "Pressure Ratio = ");
     PanelVisible = true;
     return true;
   }
-  ModifyScale = true;
+  Band.Begin({x, y});
   Drawing = false;
-  Origin = MovePt = {x, y};
   return false;
 }
 
@@ -122,19 +105,16 @@ void SurgeLineLogic::DrawPicked(DrawingSurface& canvas) {
 }
 
 void SurgeLineLogic::MouseMoveFeedback(DrawingSurface& canvas, int x, int y) {
-  if (!Drawing && !ModifyScale) return;
+  if (!Drawing) {
+    Band.Drag(canvas, {x, y});
+    return;
+  }
   canvas.SetPenMode(PenMode::NotXor);
   canvas.SetBrushStyle(BrushStyle::Clear);
-  if (Drawing) {
-    canvas.Rectangle(OldPoint.x - 4, OldPoint.y - 4, OldPoint.x + 4, OldPoint.y + 4);
-    canvas.Rectangle(x - 4, y - 4, x + 4, y + 4);
-    OldPoint = {x, y};
-    Readout(x, y, "Surge Mass Flow   = ", "Surge Press Ratio = ");
-  } else {
-    canvas.Rectangle(Origin.x, Origin.y, MovePt.x, MovePt.y);
-    canvas.Rectangle(Origin.x, Origin.y, x, y);
-    MovePt = {x, y};
-  }
+  canvas.Rectangle(OldPoint.x - 4, OldPoint.y - 4, OldPoint.x + 4, OldPoint.y + 4);
+  canvas.Rectangle(x - 4, y - 4, x + 4, y + 4);
+  OldPoint = {x, y};
+  Readout(x, y, "Surge Mass Flow   = ", "Surge Press Ratio = ");
   canvas.SetPenMode(PenMode::Copy);
 }
 
@@ -145,14 +125,17 @@ void SurgeLineLogic::MouseUp(int x, int y, bool leftButton) {
     // Coinciding limit lines give no beta, a drop far off the line no
     // physical point: the line keeps its surge point.
     if (at.ok) MoveSurgePoint(m_, ns, at.beta);
-  } else if (ModifyScale) {
+  } else if (Band.Active()) {
     TPlotScale s;
-    LoadScaleSlot(slot_, s);
-    const BandRanges r = RangesOfBand(s, Origin, {x, y}, leftButton);
-    ps_.min_x = r.min_x, ps_.max_x = r.max_x, ps_.min_y = r.min_y, ps_.max_y = r.max_y;
-    initialize = !r.zoom;
+    boxes_.Restore(MapBox, s);
+    const BandRelease r = Band.Release(s, {x, y}, leftButton);
+    if (r.Result == BandRelease::Kind::Zoom)
+      boxes_.Request(MapBox, r.Ranges);
+    else
+      boxes_.Reset(MapBox);
   }
-  Drawing = ModifyScale = PanelVisible = false;
+  Band.Cancel();
+  Drawing = PanelVisible = false;
 }
 
 }  // namespace cambrel

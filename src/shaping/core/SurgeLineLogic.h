@@ -10,7 +10,9 @@
 
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/EditorPlotSettings.h"
+#include "drawing/core/PictureBoxes.h"
 #include "drawing/core/PlotState.h"
+#include "drawing/core/RubberBand.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
 #include "shaping/core/SurgeLinePictures.h"
@@ -31,28 +33,19 @@ PointOnLine PositionOnLine(const MapModel& m, int line, double flow, double pres
 // tie; 0 without lines.
 int NearestSurgePoint(const SurgePointPositions& p, int lines, int x, int y);
 
-// The requested ranges of a rubber band from `from` to `to` (device points),
-// or none (automatic) for a band of at most 20 pixels both ways or one drawn
-// with another button than the left one.
-struct BandRanges {
-  bool zoom = false;
-  double min_x = 0, max_x = 0, min_y = 0, max_y = 0;
-};
-BandRanges RangesOfBand(const TPlotScale& s, TPoint from, TPoint to, bool leftButton);
-
 class SurgeLineLogic {
  public:
   SurgeLineLogic(MapModel& m, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& settings);
 
   static constexpr int MapBox = 1;
-  const TScaleSlot& ScaleSlot(int box) const;
+  const TScaleSlot& ScaleSlot(int box) const { return boxes_.Slot(box); }
 
   void FormActivate();
   // The closing: the symbol fill colour as it was at activation.
   void Close1Click();
   void PaintSurgeLinePlot(DrawingSurface& canvas, int width, int height);
-  // The axis-scale dialog was left with OK.
-  void ScaleDone() { initialize = false; }
+  // The axis-scale dialog was left with OK: the ranges it set are kept.
+  void ScaleDone();
 
   // A press: true when a surge point was picked (draw DrawPicked over the
   // map); otherwise a rubber band starts.
@@ -60,7 +53,8 @@ class SurgeLineLogic {
   void DrawPicked(DrawingSurface& canvas);
   // The feedback of a move, drawn in the not-XOR pen mode.
   void MouseMoveFeedback(DrawingSurface& canvas, int x, int y);
-  // The release: the drop or the band; a repaint follows.
+  // The release: the drop, or the band, which zooms or (a click, another
+  // button) returns to automatic ranges; a repaint follows.
   void MouseUp(int x, int y, bool leftButton);
 
   // The readout panel over the plot.
@@ -68,10 +62,11 @@ class SurgeLineLogic {
   TPoint PanelPlace{};
   std::string MassLabel, PressLabel;
 
-  bool initialize = true;
-  bool ModifyScale = false;
+  // The picture chooses its own ranges until a band or the dialog sets them.
+  bool Automatic() const { return boxes_.Automatic(MapBox); }
   bool Drawing = false;
-  TPoint Origin{}, MovePt{}, OldPoint{};
+  RubberBand Band{ClickWithinBothWays};
+  TPoint OldPoint{};
   SurgePointPositions p{};
   std::uint8_t ns = 0;
   TColor sWL_symbol_color = 0;
@@ -85,7 +80,7 @@ class SurgeLineLogic {
   TPlotState& ps_;
   TAxisTexts& texts_;
   EditorPlotSettings& settings_;
-  TScaleSlot slot_{};
+  PictureBoxes boxes_{MapBox, MapBox, AutomaticRanges::UntilRequested};
 };
 
 }  // namespace cambrel

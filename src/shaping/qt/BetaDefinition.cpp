@@ -1,21 +1,17 @@
 #include "shaping/qt/BetaDefinition.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
@@ -28,30 +24,19 @@
 #include "model/Prompts.h"
 #include "ui/CommandButtons.h"
 #include "ui/GridSizing.h"
-#include "ui/HelpTopics.h"
 #include "ui/NumericKeyFilter.h"
-#include "ui/WindowRunner.h"
+#include "ui/core/HelpTopics.h"
+#include "ui/core/WindowRunner.h"
 
 namespace cambrel {
 
-TBetaDefinition::TBetaDefinition(MapModel& model, Prompter& prompts, WindowRunner& windows, TPlotState& plot,
-                                 TAxisTexts& axisTexts, EditorPlotSettings& plotSettings, QWidget* parent)
-    : QDialog(parent),
-      model_(model),
-      prompts_(prompts),
-      windows_(windows),
-      plot_(plot),
-      logic_(model, prompts, plot, axisTexts, plotSettings) {
-  setObjectName(QStringLiteral("BetaDefinition"));
-  setProperty("HelpContext", HelpTopic::BetaDefinition);
-  setWindowTitle(QStringLiteral("Define Beta Line Grid"));
+TBetaDefinition::TBetaDefinition(const WindowContext& context, QWidget* parent)
+    : WorkWindow(context, "BetaDefinition", QStringLiteral("Define Beta Line Grid"), HelpTopic::BetaDefinition, parent),
+      logic_(context.Model, context.Prompts, context.Plot, context.AxisTexts, context.PlotSettings) {
   // A taskbar button of its own, on top of the other windows.
   setWindowFlag(Qt::Window, true);
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
-  MainMenu = new QMenuBar(this);
-  MainMenu->setObjectName(QStringLiteral("MainMenu"));
-  Close1 = NamedItem(MainMenu, "Close1", QStringLiteral("&Close"));
   QMenu* lineType = MainMenu->addMenu(QStringLiteral("&Line type"));
   lineType->setObjectName(QStringLiteral("Linetype1"));
   linear1 = lineType->addAction(QStringLiteral("&Straight Lines"));
@@ -123,9 +108,9 @@ TBetaDefinition::TBetaDefinition(MapModel& model, Prompter& prompts, WindowRunne
   Splitter1->addWidget(PaintBox1);
   PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawMap(s, w, h); });
   PaintBox2->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawWorkCoefficient(s, w, h); });
-  PaintBox1->installEventFilter(this);
-  connect(PaintBox1, &PaintBox::redrawn, this, &TBetaDefinition::ShowDrawingErrors);
-  connect(PaintBox2, &PaintBox::redrawn, this, &TBetaDefinition::ShowDrawingErrors);
+  HandleEventsOf(PaintBox1, [this](QEvent* event) { return MapMouse(event); });
+  ShowDrawingErrorsOf(PaintBox1);
+  ShowDrawingErrorsOf(PaintBox2);
 
   // The coefficient panel over the map.
   CoeffPanel = new QFrame(PaintBox1);
@@ -202,13 +187,10 @@ TBetaDefinition::TBetaDefinition(MapModel& model, Prompter& prompts, WindowRunne
     Run([this, on] { logic_.SetShowHLines(on); });
     DrawBetaGrid();
   });
-  connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int value) {
-    if (syncing_) return;
-    Run([this, value] { logic_.SpinValue = value; });
-  });
+  connect(SpinEdit1, &QSpinBox::valueChanged, this,
+          [this](int value) { Run([this, value] { logic_.SpinValue = value; }); });
   connect(Splitter1, &QSplitter::splitterMoved, this, [this] { DrawBetaGrid(); });
-  connect(Help1, &QAction::triggered, this,
-          [this] { QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier)); });
+  connect(Help1, &QAction::triggered, this, [this] { ShowHelp(); });
   resize(1100, 760);
 }
 
@@ -216,28 +198,19 @@ void TBetaDefinition::plot_peak_efficiency_line(DrawingSurface& canvas) {
   cambrel::plot_peak_efficiency_line(canvas, plot_, model_, TLogFont{});
 }
 
-void TBetaDefinition::setVisible(bool visible) {
-  const bool wasVisible = isVisible();
-  QDialog::setVisible(visible);
-  if (visible && !wasVisible) FormActivate();
-}
-
 void TBetaDefinition::FormActivate() {
-  Tag = 0;
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  CenterOnScreen();
   logic_.FormActivate();
   DrawBetaGrid();
   logic_.Redrawn();
 }
 
-void TBetaDefinition::done(int result) {
+bool TBetaDefinition::FormCloseQuery() {
   NumericKeyFilter::CommitOpenEditor(*StringGrid1);
-  if (!logic_.FormCloseQuery()) return;
-  QDialog::done(result);
+  return logic_.FormCloseQuery();
 }
 
-void TBetaDefinition::Run(const std::function<void()>& command) {
-  command();
+void TBetaDefinition::ShowResult() {
   DrawBetaGrid();
   if (logic_.CloseRequested) {
     logic_.CloseRequested = false;
@@ -259,8 +232,7 @@ void TBetaDefinition::DrawBetaGrid() {
   Sync();
 }
 
-void TBetaDefinition::Sync() {
-  syncing_ = true;
+void TBetaDefinition::ShowState() {
   SpinEdit1->setValue(logic_.SpinValue);
   StraightLinesCheckBox->setChecked(logic_.LinearBeta);
   ShowHLinesCheckBox->setVisible(logic_.ShowHLinesVisible);
@@ -273,14 +245,7 @@ void TBetaDefinition::Sync() {
     StringGrid1->item(1 + k / 3, 1 + k % 3)->setText(QStringFromCp1252(cells[static_cast<std::size_t>(k)]));
   CoeffPanel->setVisible(logic_.CoeffPanelVisible);
   CoeffPanel->move((PaintBox1->width() - CoeffPanel->width()) / 2, 10);
-  setProperty("HelpContext", logic_.CoeffPanelVisible ? HelpTopic::BetaCoefficients : HelpTopic::BetaDefinition);
-  syncing_ = false;
-}
-
-void TBetaDefinition::ShowDrawingErrors() {
-  std::vector<std::string> errors;
-  errors.swap(plot_.DrawingErrors);
-  for (const std::string& e : errors) prompts_.Message(e, MessageKind::Error);
+  SetHelpContext(logic_.CoeffPanelVisible ? HelpTopic::BetaCoefficients : HelpTopic::BetaDefinition);
 }
 
 void TBetaDefinition::ZoomInBtnClick() {
@@ -307,14 +272,8 @@ bool TBetaDefinition::MapMouse(QEvent* event) {
   return true;
 }
 
-bool TBetaDefinition::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == PaintBox1 && MapMouse(event)) return true;
-  return QDialog::eventFilter(watched, event);
-}
-
-void TBetaDefinition::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  if (isVisible() && !isMinimized() && !logic_.InitializeWindow) DrawBetaGrid();
+void TBetaDefinition::Resized() {
+  if (!logic_.InitializeWindow) DrawBetaGrid();
 }
 
 }  // namespace cambrel

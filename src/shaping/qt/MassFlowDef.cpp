@@ -1,24 +1,20 @@
 #include "shaping/qt/MassFlowDef.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -29,8 +25,8 @@
 #include "shaping/core/SpeedShift.h"
 #include "ui/CommandButtons.h"
 #include "ui/GridSizing.h"
-#include "ui/HelpTopics.h"
-#include "ui/WindowRunner.h"
+#include "ui/core/HelpTopics.h"
+#include "ui/core/WindowRunner.h"
 
 namespace cambrel {
 
@@ -80,23 +76,12 @@ QWidget* GreyPanel(QWidget* parent, PaintBox* box) {
 
 }  // namespace
 
-TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& windows, TPlotState& plot,
-                           TAxisTexts& axisTexts, QWidget* parent)
-    : QDialog(parent),
-      model_(model),
-      prompts_(prompts),
-      windows_(windows),
-      plot_(plot),
-      logic_(model, prompts, windows, plot, axisTexts) {
-  setObjectName(QStringLiteral("MassFlowDef"));
-  setProperty("HelpContext", HelpTopic::MassFlowDef);
-  setWindowTitle(QStringLiteral("Mass Flow Definition"));
+TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
+    : WorkWindow(context, "MassFlowDef", QStringLiteral("Mass Flow Definition"), HelpTopic::MassFlowDef, parent),
+      logic_(context.Model, context.Prompts, context.Windows, context.Plot, context.AxisTexts) {
   setWindowFlag(Qt::Window, true);
   drawPage_ = [this](int page) { DrawPage(page); };
 
-  MainMenu = new QMenuBar(this);
-  MainMenu->setObjectName(QStringLiteral("MainMenu"));
-  Close1 = NamedItem(MainMenu, "Close1", QStringLiteral("&Close"));
   Speed1 = Menu(MainMenu, "Speed1", QStringLiteral("&Speed"));
   Incr1 = NamedItem(Speed1, "Incr1", QStringLiteral("&Incr"));
   Decr1 = NamedItem(Speed1, "Decr1", QStringLiteral("&Decr"));
@@ -272,7 +257,7 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
   QAction* incr = NamedItem(PopupMenu1, "IncrSpeed1", QStringLiteral("incr speed"));
   QAction* decr = NamedItem(PopupMenu1, "DecrSpeed1", QStringLiteral("decr speed"));
   connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
-    logic_.PopupMenu1Popup();
+    logic_.Editor.PopupMenu1Popup();
     Sync();
   });
   PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -298,6 +283,9 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
   const auto run = [this](auto member) {
     return [this, member] { Run([this, member](const MassFlowDefLogic::PageDrawer& d) { (logic_.*member)(d); }); };
   };
+  const auto edit = [this](auto member) {
+    return [this, member] { Run([this, member](const PageDrawer& d) { (logic_.Editor.*member)(d); }); };
+  };
   const auto on = [this](QObject* o, const std::function<void()>& f) {
     if (auto* b = qobject_cast<QPushButton*>(o))
       connect(b, &QPushButton::clicked, this, f);
@@ -307,51 +295,48 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
   for (QObject* o : std::initializer_list<QObject*>{NextBtn, Incr1, incr}) on(o, run(&MassFlowDefLogic::NextBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{PrevBtn, Decr1, decr}) on(o, run(&MassFlowDefLogic::PrevBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{ZoomInBtn, In1, zoomIn})
-    on(o, run(&MassFlowDefLogic::ZoomInBtnClick));
+    on(o, edit(&SpeedLineEditor::ZoomInBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{ZoomOutBtn, Out1, zoomOut})
-    on(o, [this] { Run([this](const MassFlowDefLogic::PageDrawer& d) { logic_.ZoomOutBtnClick(); d(1); }); });
+    on(o, [this] { Run([this](const MassFlowDefLogic::PageDrawer& d) { logic_.Editor.ZoomOutBtnClick(); d(1); }); });
   on(ZoomingBtn, [this] {
-    logic_.ZoomingBtnClick();
+    logic_.Editor.ZoomingBtnClick();
     Sync();
   });
   for (QObject* o : std::initializer_list<QObject*>{PointWorkingBtn, LineWorkingBtn, Mode1, PopUpMode1})
     on(o, [this] {
-      logic_.EnterWorkingMode();
+      logic_.Editor.EnterWorkingMode();
       Sync();
     });
-  for (QObject* o : std::initializer_list<QObject*>{SmoothBtn, PolyLine1}) on(o, run(&MassFlowDefLogic::SmoothBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{UndoBtn, UndoLine1}) on(o, run(&MassFlowDefLogic::UndoBtnClick));
+  for (QObject* o : std::initializer_list<QObject*>{SmoothBtn, PolyLine1}) on(o, edit(&SpeedLineEditor::SmoothBtnClick));
+  for (QObject* o : std::initializer_list<QObject*>{UndoBtn, UndoLine1}) on(o, edit(&SpeedLineEditor::UndoBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{DeviationsBtn, Show1})
-    on(o, run(&MassFlowDefLogic::DeviationsBtnClick));
+    on(o, edit(&SpeedLineEditor::DeviationsBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{HidePanelBtn, Hide1})
-    on(o, run(&MassFlowDefLogic::HidePanelBtnClick));
+    on(o, edit(&SpeedLineEditor::HidePanelBtnClick));
   on(ApplyBtn, run(&MassFlowDefLogic::ApplyBtnClick));
   on(ConstFlow1, [this] { ConstFlowBtn->setChecked(true); });
   connect(ConstFlowBtn, &QPushButton::clicked, this, [this] {
     if (LineWorkingBtn->isChecked()) PointWorkingBtn->setChecked(true), LineWorkingBtn->setChecked(false);
   });
   connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int order) {
-    if (syncing_) return;
-    Run([this, order](const MassFlowDefLogic::PageDrawer& d) { logic_.SpinEdit1Change(order, d); });
+    Run([this, order](const MassFlowDefLogic::PageDrawer& d) { logic_.Editor.SpinEdit1Change(order, d); });
   });
   connect(ThresholdComboBox, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (syncing_) return;
-    Run([this, index](const MassFlowDefLogic::PageDrawer& d) { logic_.SetThreshold(index, d); });
+    Run([this, index](const MassFlowDefLogic::PageDrawer& d) { logic_.Editor.SetThreshold(index, d); });
   });
   connect(SpeedTrackBar, &QSlider::valueChanged, this, [this](int position) {
-    if (syncing_) return;
     Run([this, position](const MassFlowDefLogic::PageDrawer& d) { logic_.SpeedTrackBarChange(position, d); });
   });
   connect(Speed0TrackBar, &QSlider::valueChanged, this, [this](int position) {
     logic_.Speed0Position = position;
     // The zero-speed line reshaped in the ranges as they stand.
-    const bool automatic = logic_.AutoScaling;
-    logic_.AutoScaling = false;
+    const bool automatic = logic_.Editor.AutoScaling;
+    logic_.Editor.AutoScaling = false;
     PaintBox1->Redraw();
-    logic_.AutoScaling = automatic;
+    logic_.Editor.AutoScaling = automatic;
   });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-    if (syncing_) return;
+    if (Syncing()) return;
     logic_.ActivePage = index + 1;
     TabSetClick();
   });
@@ -372,30 +357,19 @@ TMassFlowDef::TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& win
                                drawPage_);
       FormActivate();
     });
-  // Help opens the window's topic on F1; "&Interpolated" has a topic of its own for that one key.
-  const auto help = [this](int topic) {
-    setProperty("HelpContext", topic);
-    QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
-    QTimer::singleShot(0, this, [this] { setProperty("HelpContext", HelpTopic::MassFlowDef); });
-  };
-  on(Interpolated1, [help] { help(HelpTopic::InterpolatedLine); });
-  on(Help1, [help] { help(HelpTopic::MassFlowDef); });
-  connect(PaintBox1, &PaintBox::redrawn, this, &TMassFlowDef::ShowDrawingErrors);
-  connect(PaintBox20, &PaintBox::redrawn, this, &TMassFlowDef::ShowDrawingErrors);
+  // "&Interpolated" opens a help topic of its own.
+  on(Interpolated1, [this] { ShowHelp(HelpTopic::InterpolatedLine); });
+  on(Help1, [this] { ShowHelp(); });
+  ShowDrawingErrorsOf(PaintBox1);
+  ShowDrawingErrorsOf(PaintBox20);
 
   logic_.FormCreate();
   ApplyLayout();
   resize(1024, 768);
 }
 
-void TMassFlowDef::setVisible(bool visible) {
-  const bool wasVisible = isVisible();
-  QDialog::setVisible(visible);
-  if (visible && !wasVisible) FormActivate();
-}
-
 void TMassFlowDef::FormActivate() {
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  CenterOnScreen();
   StatusPanels[0]->clear();
   StatusPanels[1]->clear();
   StatusPanels[2]->setText(QStringFromCp1252(model_.MapTitle));
@@ -409,9 +383,9 @@ void TMassFlowDef::FormActivate() {
   Sync();
 }
 
-void TMassFlowDef::done(int result) {
+bool TMassFlowDef::FormCloseQuery() {
   logic_.FormCloseQuery();
-  QDialog::done(result);
+  return true;
 }
 
 void TMassFlowDef::CloseBtnClick() {
@@ -421,8 +395,7 @@ void TMassFlowDef::CloseBtnClick() {
 }
 
 void TMassFlowDef::Run(const std::function<void(const MassFlowDefLogic::PageDrawer&)>& command) {
-  command(drawPage_);
-  Sync();
+  WorkWindow::Run([this, &command] { command(drawPage_); });
 }
 
 void TMassFlowDef::TabSetClick() {
@@ -447,9 +420,9 @@ void TMassFlowDef::DrawPage(int page) {
   }
 }
 
-void TMassFlowDef::Sync() {
-  syncing_ = true;
+void TMassFlowDef::ShowState() {
   const MassFlowDefLogic& l = logic_;
+  const SpeedLineEditor& e = l.Editor;
   Tag = l.Tag;
   setWindowTitle(QStringFromCp1252(l.Caption));
   CloseBtn->setEnabled(l.Controls.Exit);
@@ -461,39 +434,39 @@ void TMassFlowDef::Sync() {
   PageControl1->setEnabled(l.Controls.Pages);
   for (QWidget* w : std::initializer_list<QWidget*>{InterPolateBtn, PointWorkingBtn, LineWorkingBtn, ZoomingBtn,
                                                      ZoomInBtn, ZoomOutBtn})
-    w->setEnabled(l.Controls.ViewControls);
-  for (QAction* a : {Interpolated1, Mode1, Zoom1->menuAction()}) a->setEnabled(l.Controls.ViewControls);
+    w->setEnabled(e.ViewControls);
+  for (QAction* a : {Interpolated1, Mode1, Zoom1->menuAction()}) a->setEnabled(e.ViewControls);
   ConstFlowBtn->setEnabled(l.Controls.ConstFlow);
   ResetScaleBtn->setEnabled(l.Controls.ResetScale);
-  SmoothBtn->setEnabled(l.Smoothing.SmoothButton);
-  PolyLine1->setEnabled(l.Smoothing.SmoothMenuItem);
-  SpinEdit1->setEnabled(l.Smoothing.OrderBox);
-  Smooth1->menuAction()->setEnabled(l.Smoothing.OrderBox);
-  UndoBtn->setEnabled(l.Smoothing.Undo);
-  UndoLine1->setEnabled(l.Smoothing.Undo);
-  SpinEdit1->setMaximum(l.OrderMax);
-  SpinEdit1->setValue(l.Order);
-  ZoomingBtn->setChecked(!l.Modifying);
-  if (!l.Modifying) PointWorkingBtn->setChecked(false), LineWorkingBtn->setChecked(false);
+  SmoothBtn->setEnabled(e.Smoothing.SmoothButton);
+  PolyLine1->setEnabled(e.Smoothing.SmoothMenuItem);
+  SpinEdit1->setEnabled(e.Smoothing.OrderBox);
+  Smooth1->menuAction()->setEnabled(e.Smoothing.OrderBox);
+  UndoBtn->setEnabled(e.Smoothing.Undo);
+  UndoLine1->setEnabled(e.Smoothing.Undo);
+  SpinEdit1->setMaximum(e.OrderMax);
+  SpinEdit1->setValue(e.Order);
+  ZoomingBtn->setChecked(!e.Modifying);
+  if (!e.Modifying) PointWorkingBtn->setChecked(false), LineWorkingBtn->setChecked(false);
   else if (!LineWorkingBtn->isChecked()) PointWorkingBtn->setChecked(true);
   if (!l.Controls.ConstFlow) ConstFlowBtn->setChecked(false);
-  PopUpMode1->setChecked(l.Modifying);
-  PopUpMode1->setText(l.Modifying ? QStringLiteral("zoom mode") : QStringLiteral("working mode"));
-  if (l.Modifying) setCursor(Qt::PointingHandCursor);
+  PopUpMode1->setChecked(e.Modifying);
+  PopUpMode1->setText(e.Modifying ? QStringLiteral("zoom mode") : QStringLiteral("working mode"));
+  if (e.Modifying) setCursor(Qt::PointingHandCursor);
   else unsetCursor();
   SpeedTrackBar->setValue(l.SpeedTrackPosition);
   SpeedLbl->setText(QStringFromCp1252(l.SpeedLbl));
   Speed0TrackBar->setValue(l.Speed0Position);
-  ThresholdComboBox->setCurrentIndex(l.ThresholdIndex);
+  ThresholdComboBox->setCurrentIndex(e.Deviations->ThresholdIndex);
   if (PageControl1->currentIndex() != l.ActivePage - 1) PageControl1->setCurrentIndex(l.ActivePage - 1);
   ShowDeviations();
-  syncing_ = false;
 }
 
 void TMassFlowDef::ShowDeviations() {
-  DeviationsPanel->setVisible(logic_.DeviationsShown);
-  if (!logic_.DeviationsShown) return;
-  const DeviationTable& t = logic_.Deviations;
+  const LineDeviations& deviations = *logic_.Editor.Deviations;
+  DeviationsPanel->setVisible(deviations.Shown);
+  if (!deviations.Shown) return;
+  const DeviationTable& t = deviations.Table;
   StringGrid1->setRowCount(static_cast<int>(t.Rows.size()) + 1);
   const auto cell = [this](int r, int c, const std::string& text) {
     auto* item = new QTableWidgetItem(QStringFromCp1252(text));
@@ -529,12 +502,6 @@ void TMassFlowDef::ApplyLayout() {
   share(Splitter2, 0.5);
 }
 
-void TMassFlowDef::ShowDrawingErrors() {
-  std::vector<std::string> errors;
-  errors.swap(plot_.DrawingErrors);
-  for (const std::string& e : errors) prompts_.Message(e, MessageKind::Error);
-}
-
 bool TMassFlowDef::eventFilter(QObject* watched, QEvent* event) {
   if (watched == DeviationsPanel) {
     if (event->type() == QEvent::MouseButtonPress) {
@@ -552,12 +519,10 @@ bool TMassFlowDef::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  return QDialog::eventFilter(watched, event);
+  return WorkWindow::eventFilter(watched, event);
 }
 
-void TMassFlowDef::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  if (model_.FormsInitializing || model_.ProgramClosing || isMinimized() || !isVisible()) return;
+void TMassFlowDef::Resized() {
   ApplyLayout();
   TabSetClick();
 }

@@ -4,22 +4,18 @@
 // map in similarity form. The form is thin: MassFlowDefLogic decides what
 // every event does, and the form copies its state onto the widgets.
 
-#include <QDialog>
 #include <QPoint>
 #include <array>
 #include <functional>
 
-#include "drawing/core/PlotState.h"
-#include "model/AxisTexts.h"
-#include "model/MapModel.h"
 #include "shaping/core/MassFlowDefLogic.h"
+#include "ui/WorkWindow.h"
 
 class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
-class QMenuBar;
 class QPushButton;
 class QSlider;
 class QSpinBox;
@@ -30,18 +26,12 @@ class QTableWidget;
 
 namespace cambrel {
 
-class PaintBox;
-class Prompter;
-class WindowRunner;
-
-class TMassFlowDef : public QDialog {
+class TMassFlowDef : public WorkWindow {
   Q_OBJECT
 
  public:
-  TMassFlowDef(MapModel& model, Prompter& prompts, WindowRunner& windows, TPlotState& plot, TAxisTexts& axisTexts,
-               QWidget* parent = nullptr);
+  explicit TMassFlowDef(const WindowContext& context, QWidget* parent = nullptr);
 
-  int Tag = 0;
   MassFlowDefLogic& Logic() { return logic_; }
 
   QFrame* Panel1;
@@ -64,8 +54,7 @@ class TMassFlowDef : public QDialog {
   QTableWidget* StringGrid1;
   QLabel* Label3;
   QPushButton* HidePanelBtn;
-  QMenuBar* MainMenu;
-  QAction *Close1, *Incr1, *Decr1, *In1, *Out1, *Mode1, *Interpolated1, *ConstFlow1, *PolyLine1, *UndoLine1, *Show1,
+  QAction *Incr1, *Decr1, *In1, *Out1, *Mode1, *Interpolated1, *ConstFlow1, *PolyLine1, *UndoLine1, *Show1,
       *Hide1, *SetPoint1, *Help1;
   QMenu *Speed1, *Zoom1, *Smooth1, *Deviations1;
   QMenu* PopupMenu1;
@@ -73,33 +62,25 @@ class TMassFlowDef : public QDialog {
   std::array<QLabel*, 3> StatusPanels{};
   QAction* PopUpMode1;
 
- public slots:
-  void done(int result) override;
-  void setVisible(bool visible) override;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  void FormActivate() override;
+  bool FormCloseQuery() override;
+  void Resized() override;
+  void ShowState() override;
 
  private:
-  void FormActivate();
   // Redraws the active page (the logic's TabSetClick) and copies the state.
   void TabSetClick();
   void DrawPage(int page);
+  // A command of the logic that draws the pages it changes.
   void Run(const std::function<void(const MassFlowDefLogic::PageDrawer&)>& command);
-  void Sync();
   void ShowDeviations();
   void ApplyLayout();
-  void ShowDrawingErrors();
   void CloseBtnClick();
 
-  MapModel& model_;
-  Prompter& prompts_;
-  WindowRunner& windows_;
-  TPlotState& plot_;
   MassFlowDefLogic logic_;
   MassFlowDefLogic::PageDrawer drawPage_;
-  bool syncing_ = false;
   QPoint panelPress_, panelAt_;
   bool panelPressed_ = false;
 };

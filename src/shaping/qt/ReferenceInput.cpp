@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "drawing/qt/PaintBox.h"
@@ -17,8 +16,8 @@
 #include "model/Prompts.h"
 #include "ui/CommandButtons.h"
 #include "ui/HairCross.h"
-#include "ui/HelpTopics.h"
 #include "ui/NumericEditFilter.h"
+#include "ui/core/HelpTopics.h"
 
 namespace cambrel {
 
@@ -38,18 +37,9 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text) {
 
 }  // namespace
 
-TReferenceInput::TReferenceInput(MapModel& model, Prompter& prompts, TPlotState& plot, TAxisTexts& axisTexts,
-                                 QWidget* parent)
-    : QDialog(parent), model_(model), prompts_(prompts), plot_(plot), logic_(model, prompts, plot, axisTexts) {
-  setObjectName(QStringLiteral("ReferenceInput"));
-  setProperty("HelpContext", HelpTopic::ReferenceInput);
-  setWindowTitle(QStringLiteral("Map Reference Point"));
-
-  MainMenu = new QMenuBar(this);
-  MainMenu->setObjectName(QStringLiteral("MainMenu"));
-  Close1 = MainMenu->addAction(QStringLiteral("&Close"));
-  Close1->setObjectName(QStringLiteral("Close1"));
-
+TReferenceInput::TReferenceInput(const WindowContext& context, QWidget* parent)
+    : WorkWindow(context, "ReferenceInput", QStringLiteral("Map Reference Point"), HelpTopic::ReferenceInput, parent),
+      logic_(context.Model, context.Prompts, context.Plot, context.AxisTexts) {
   auto* left = new QWidget(this);
   auto* leftLayout = new QVBoxLayout(left);
   AutomaticBtn = CommandButton(left, "AutomaticBtn", QStringLiteral("Automatic Selection"),
@@ -90,7 +80,8 @@ TReferenceInput::TReferenceInput(MapModel& model, Prompter& prompts, TPlotState&
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawMap(s, w, h); });
   PaintBox1->setMouseTracking(true);
-  PaintBox1->installEventFilter(this);
+  HandleEventsOf(PaintBox1, [this](QEvent* event) { return MapMouse(event); });
+  ShowDrawingErrorsOf(PaintBox1);
 
   auto* keys = new NumericEditFilter(
       prompts_, [this] { return plot_.DecimalSeparator; }, this, ReferenceEditKey);
@@ -120,27 +111,20 @@ TReferenceInput::TReferenceInput(MapModel& model, Prompter& prompts, TPlotState&
   Sync();  // the edits' defaults
 }
 
-void TReferenceInput::setVisible(bool visible) {
-  const bool wasVisible = isVisible();
-  QDialog::setVisible(visible);
-  if (visible && !wasVisible) FormActivate();
-}
-
 void TReferenceInput::FormActivate() {
-  Tag = 0;
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  CenterOnScreen();
   Run([this] { logic_.FormActivate(); });
 }
 
-void TReferenceInput::done(int result) {
-  ReadEdits();
-  if (!logic_.FormCloseQuery()) return;
+bool TReferenceInput::FormCloseQuery() {
+  ReadWidgets();
+  if (!logic_.FormCloseQuery()) return false;
   Tag = logic_.Tag;
   PaintBox1->unsetCursor();
-  QDialog::done(result);
+  return true;
 }
 
-void TReferenceInput::ReadEdits() {
+void TReferenceInput::ReadWidgets() {
   logic_.PressText = Cp1252FromQString(RefPressEdit->text());
   logic_.MassText = Cp1252FromQString(RefMassEdit->text());
   logic_.FlowCoeffText = Cp1252FromQString(RefFlowCoeffEdit->text());
@@ -148,16 +132,12 @@ void TReferenceInput::ReadEdits() {
   logic_.MachText = Cp1252FromQString(RefMachEdit->text());
 }
 
-void TReferenceInput::Run(const std::function<void()>& command) {
-  if (syncing_) return;
-  ReadEdits();
-  command();
+void TReferenceInput::ShowResult() {
   PaintBox1->Redraw();
   Sync();
 }
 
-void TReferenceInput::Sync() {
-  syncing_ = true;
+void TReferenceInput::ShowState() {
   auto set = [](QLineEdit* e, const std::string& text) {
     const QString t = QStringFromCp1252(text);
     if (e->text() != t) e->setText(t);
@@ -176,7 +156,6 @@ void TReferenceInput::Sync() {
   EffLbl->setText(QStringFromCp1252(logic_.EffCaption));
   FreezeRefPoint->setChecked(logic_.Frozen);
   ReadBtn->setChecked(logic_.Reading);
-  syncing_ = false;
 }
 
 bool TReferenceInput::MapMouse(QEvent* event) {
@@ -188,7 +167,7 @@ bool TReferenceInput::MapMouse(QEvent* event) {
     }
     PaintBox1->setCursor(DrawHairCrossCursor());
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    ReadEdits();
+    ReadWidgets();
     PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.PickMove(s, at.x(), at.y()); });
     Sync();
     return true;
@@ -199,11 +178,6 @@ bool TReferenceInput::MapMouse(QEvent* event) {
     return true;
   }
   return type == QEvent::MouseButtonPress;
-}
-
-bool TReferenceInput::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == PaintBox1 && MapMouse(event)) return true;
-  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace cambrel

@@ -1,9 +1,7 @@
 #include "shaping/qt/SurgeLineForm.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -14,24 +12,17 @@
 #include "drawing/core/ModifyScaleLogic.h"
 #include "drawing/qt/PaintBox.h"
 #include "drawing/qt/QtText.h"
-#include "ui/HelpTopics.h"
-#include "ui/WindowRunner.h"
+#include "ui/core/HelpTopics.h"
+#include "ui/core/WindowRunner.h"
 
 namespace cambrel {
 
-TSurgeLineForm::TSurgeLineForm(MapModel& model, WindowRunner& windows, TPlotState& plot, TAxisTexts& axisTexts,
-                               EditorPlotSettings& plotSettings, QWidget* parent)
-    : QDialog(parent), model_(model), windows_(windows), plot_(plot), logic_(model, plot, axisTexts, plotSettings) {
-  setObjectName(QStringLiteral("SurgeLineForm"));
-  setProperty("HelpContext", HelpTopic::SurgeLineForm);
-  setWindowTitle(QStringLiteral("Surge Line"));
+TSurgeLineForm::TSurgeLineForm(const WindowContext& context, QWidget* parent)
+    : WorkWindow(context, "SurgeLineForm", QStringLiteral("Surge Line"), HelpTopic::SurgeLineForm, parent),
+      logic_(context.Model, context.Plot, context.AxisTexts, context.PlotSettings) {
   // A taskbar button of its own.
   setWindowFlag(Qt::Window, true);
 
-  MainMenu = new QMenuBar(this);
-  MainMenu->setObjectName(QStringLiteral("MainMenu"));
-  Close1 = MainMenu->addAction(QStringLiteral("&Close"));
-  Close1->setObjectName(QStringLiteral("Close1"));
   Help1 = MainMenu->addAction(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
 
@@ -52,7 +43,8 @@ TSurgeLineForm::TSurgeLineForm(MapModel& model, WindowRunner& windows, TPlotStat
   PaintBox1 = new PaintBox(this);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.PaintSurgeLinePlot(s, w, h); });
-  PaintBox1->installEventFilter(this);
+  HandleEventsOf(PaintBox1, [this](QEvent* event) { return MapMouse(event); });
+  ShowDrawingErrorsOf(PaintBox1);
 
   Panel2 = new QFrame(this);
   Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -80,40 +72,37 @@ TSurgeLineForm::TSurgeLineForm(MapModel& model, WindowRunner& windows, TPlotStat
   connect(CloseBtn, &QPushButton::clicked, this, close);
   connect(Close1, &QAction::triggered, this, close);
   connect(ScaleBtn, &QPushButton::clicked, this, &TSurgeLineForm::ScaleBtnClick);
-  connect(Help1, &QAction::triggered, this,
-          [this] { QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier)); });
+  connect(Help1, &QAction::triggered, this, [this] { ShowHelp(); });
   resize(1024, 768);
 }
 
-void TSurgeLineForm::setVisible(bool visible) {
-  const bool activating = visible && !isVisible();
+void TSurgeLineForm::BeforeShowing() {
   // The colour is kept before the first paint of the showing changes it.
-  if (activating) logic_.FormActivate();
+  logic_.FormActivate();
   // The icons' pictures are read when the window is first shown.
-  if (activating && CloseBtn->icon().isNull()) {
+  if (CloseBtn->icon().isNull()) {
     CloseBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     ScaleBtn->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   }
-  QDialog::setVisible(visible);
-  if (activating) {
-    Tag = 0;
-    if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
-    Repaint();
-  }
 }
 
-void TSurgeLineForm::done(int result) {
+void TSurgeLineForm::FormActivate() {
+  CenterOverParent();
+  Repaint();
+}
+
+bool TSurgeLineForm::FormCloseQuery() {
   logic_.Close1Click();
-  QDialog::done(result);
+  return true;
 }
 
 void TSurgeLineForm::Repaint() {
   if (model_.FormsInitializing || model_.ProgramClosing) return;
   PaintBox1->Redraw();
-  ShowPanel();
+  Sync();
 }
 
-void TSurgeLineForm::ShowPanel() {
+void TSurgeLineForm::ShowState() {
   MassLabel->setText(QStringFromCp1252(logic_.MassLabel));
   PressLabel->setText(QStringFromCp1252(logic_.PressLabel));
   Panel2->adjustSize();
@@ -138,11 +127,11 @@ bool TSurgeLineForm::MapMouse(QEvent* event) {
   const QPoint at = mouse->position().toPoint();
   if (type == QEvent::MouseButtonPress) {
     if (logic_.MouseDown(at.x(), at.y())) PaintBox1->DrawOver([this](DrawingSurface& s) { logic_.DrawPicked(s); });
-    ShowPanel();
+    Sync();
   } else if (type == QEvent::MouseMove) {
-    if (logic_.Drawing || logic_.ModifyScale) {
+    if (logic_.Drawing || logic_.Band.Active()) {
       PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.MouseMoveFeedback(s, at.x(), at.y()); });
-      ShowPanel();
+      Sync();
     }
   } else {
     logic_.MouseUp(at.x(), at.y(), mouse->button() == Qt::LeftButton);
@@ -151,14 +140,6 @@ bool TSurgeLineForm::MapMouse(QEvent* event) {
   return true;
 }
 
-bool TSurgeLineForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == PaintBox1 && MapMouse(event)) return true;
-  return QDialog::eventFilter(watched, event);
-}
-
-void TSurgeLineForm::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  if (isVisible() && !isMinimized()) Repaint();
-}
+void TSurgeLineForm::Resized() { Repaint(); }
 
 }  // namespace cambrel

@@ -4,59 +4,43 @@
 // user drags along its speed line. SurgeLineLogic decides what every event
 // does.
 
-#include <QDialog>
-
-#include "drawing/core/EditorPlotSettings.h"
-#include "drawing/core/PlotState.h"
-#include "model/AxisTexts.h"
-#include "model/MapModel.h"
 #include "shaping/core/SurgeLineLogic.h"
+#include "ui/WorkWindow.h"
 
 class QAction;
 class QFrame;
 class QLabel;
-class QMenuBar;
 class QPushButton;
 
 namespace cambrel {
 
-class PaintBox;
-class WindowRunner;
-
-class TSurgeLineForm : public QDialog {
+class TSurgeLineForm : public WorkWindow {
   Q_OBJECT
 
  public:
-  TSurgeLineForm(MapModel& model, WindowRunner& windows, TPlotState& plot, TAxisTexts& axisTexts,
-                 EditorPlotSettings& plotSettings, QWidget* parent = nullptr);
+  explicit TSurgeLineForm(const WindowContext& context, QWidget* parent = nullptr);
 
-  int Tag = 0;
   SurgeLineLogic& Logic() { return logic_; }
 
   QFrame *Panel1, *Panel2;
   QLabel *Label1, *MassLabel, *PressLabel;
   QPushButton *CloseBtn, *ScaleBtn;
   PaintBox* PaintBox1;
-  QMenuBar* MainMenu;
-  QAction *Close1, *Help1;
-
- public slots:
-  void done(int result) override;
-  void setVisible(bool visible) override;
+  QAction* Help1;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  void BeforeShowing() override;
+  void FormActivate() override;
+  bool FormCloseQuery() override;
+  void Resized() override;
+  // The readout panel.
+  void ShowState() override;
 
  private:
   void Repaint();
-  void ShowPanel();
   void ScaleBtnClick();
   bool MapMouse(QEvent* event);
 
-  MapModel& model_;
-  WindowRunner& windows_;
-  TPlotState& plot_;
   SurgeLineLogic logic_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -57,29 +58,22 @@ void SetReference(MapModel& m) {
   m.RefWorkPerSpeed = 80000;
 }
 
-// The window over a map, with the reference and Reynolds windows counted.
+// The window over a map, with the reference and Reynolds windows scripted.
 struct Window {
   std::unique_ptr<MapModel> m;
   Prompts prompts;
   TempDir dir;
-  int referenceShown = 0, reynoldsShown = 0;
-  int referenceTag = 0;
-  std::function<void()> referenceEffect;
+  ScriptedWindowRunner windows;
   std::unique_ptr<SynOutLogic> w;
 
   explicit Window(std::unique_ptr<MapModel> map = test::DemoMap()) : m(std::move(map)) {
     m->SmoothFileName = dir.File("demo.SMO");
     m->MeasuredFileName = dir.File("demo.MEA");
-    SynOutWindows windows;
-    windows.ShowReference = [this] {
-      ++referenceShown;
-      if (referenceEffect) referenceEffect();
-      return referenceTag;
-    };
-    windows.ShowReynolds = [this] { ++reynoldsShown; };
     w = std::make_unique<SynOutLogic>(*m, prompts, windows);
     w->FormActivate();
   }
+  // How often the window was opened.
+  long Shown(FormId form) const { return std::ranges::count(windows.Order(), form); }
 };
 
 // Straight limit lines: PR = 0.5 W + 0.5 and PR = 0.25 W + 1, meeting at W 2.
@@ -171,9 +165,9 @@ TEST(SynOutLogic, TecplotSaveLeavesThePointChecked) {
 TEST(SynOutLogic, RelativizeWithoutAReferenceOpensTheReferenceWindow) {
   {
     Window s;
-    s.referenceTag = 1;
+    s.windows.Script(FormId::ReferenceInput, 1);
     s.w->RelativizedBtnClick();
-    EXPECT_EQ(s.referenceShown, 1);
+    EXPECT_EQ(s.Shown(FormId::ReferenceInput), 1);
     EXPECT_FALSE(s.m->RelativizedOutput);
     EXPECT_EQ(s.w->Indicator.Caption, "Data are Stored Non-Relativized");
     EXPECT_EQ(s.w->Indicator.Glyph, "LOCKOPEN.BMP");
@@ -181,9 +175,9 @@ TEST(SynOutLogic, RelativizeWithoutAReferenceOpensTheReferenceWindow) {
   }
   {
     Window s;
-    s.referenceEffect = [&s] { SetReference(*s.m); };
+    s.windows.Script(FormId::ReferenceInput, 0, [&s] { SetReference(*s.m); });
     s.w->RelativizedBtnClick();
-    EXPECT_EQ(s.referenceShown, 1);
+    EXPECT_EQ(s.Shown(FormId::ReferenceInput), 1);
     EXPECT_TRUE(s.m->RelativizedOutput);
     EXPECT_EQ(s.w->Indicator.Caption, "Data are Stored Relativized");
     EXPECT_TRUE(s.w->Indicator.LabelVisible);
@@ -192,7 +186,7 @@ TEST(SynOutLogic, RelativizeWithoutAReferenceOpensTheReferenceWindow) {
     EXPECT_TRUE(s.w->Menus.Relativized2Enabled);
     // And back: the lock opens, the label stays.
     s.w->RelativizedBtnClick();
-    EXPECT_EQ(s.referenceShown, 1);
+    EXPECT_EQ(s.Shown(FormId::ReferenceInput), 1);
     EXPECT_FALSE(s.m->RelativizedOutput);
     EXPECT_EQ(s.w->Indicator.Caption, "Data are Stored Non-Relativized");
     EXPECT_TRUE(s.w->Indicator.LabelVisible);
@@ -222,7 +216,7 @@ TEST(SynOutLogic, FanCycleProgramFiles) {
   EXPECT_EQ(s.prompts.Texts(),
             std::vector<std::string>{"Two files will be created. The first file contains the primary\rmap and the "
                                      "second file contains the secondary map.\rSelect reasonable names for the files."});
-  EXPECT_EQ(s.reynoldsShown, 1);
+  EXPECT_EQ(s.Shown(FormId::Reynolds), 1);
   ASSERT_EQ(s.prompts.boxes.size(), 2u);
   EXPECT_EQ(s.prompts.boxes[0].FileName, s.dir.File("1stMap.map"));
   EXPECT_EQ(s.prompts.boxes[1].FileName, s.dir.File("2ndMap.map"));
@@ -261,7 +255,7 @@ TEST(SynOutLogic, CycleProgramRefusalsShowNoBox) {
     s.w->SaveAsCyclanClick();
     EXPECT_EQ(s.prompts.Texts(), std::vector<std::string>{c.message});
     EXPECT_TRUE(s.prompts.boxes.empty());
-    EXPECT_EQ(s.reynoldsShown, 0);
+    EXPECT_EQ(s.Shown(FormId::Reynolds), 0);
   }
 }
 
@@ -275,7 +269,7 @@ TEST(SynOutLogic, PropellerCycleMapHasItsReminder) {
   EXPECT_EQ(s.prompts.boxes[0].FileName, s.dir.File("demo.MAP"));
   EXPECT_EQ(s.prompts.Texts(), std::vector<std::string>{"Do not forget to add the Static Performance table!"});
   EXPECT_EQ(Read(s.dir.File("prop.MAP"))[0], "99 Demo");
-  EXPECT_EQ(s.reynoldsShown, 0);
+  EXPECT_EQ(s.Shown(FormId::Reynolds), 0);
 }
 
 TEST(SynOutLogic, FortranTablesGateComesBeforeTheBox) {

@@ -11,29 +11,26 @@
 #include "../core/DemoMap.h"
 #include "model/Prompts.h"
 #include "model/TextFile.h"
-#include "ui/WindowRunner.h"
+#include "ui/core/ScriptedWindowContext.h"
 
 using namespace cambrel;
 
 class SynOutTest : public QObject {
   Q_OBJECT
 
-  struct Fixture {
-    std::unique_ptr<MapModel> m;
-    ScriptedPrompts prompts;
+  struct Fixture : ScriptedWindowContext<> {
     QTemporaryDir dir;
-    ScriptedWindowRunner windows;
     std::unique_ptr<TSynOut> form;
-    explicit Fixture(std::unique_ptr<MapModel> map = test::DemoMap()) : m(std::move(map)) {
-      m->SmoothFileName = File("demo.SMO");
+    explicit Fixture(std::unique_ptr<MapModel> map = test::DemoMap()) : ScriptedWindowContext(std::move(map)) {
+      m.SmoothFileName = File("demo.SMO");
       windows.Script(FormId::ReferenceInput, 0, [this] {
-        m->RefSpeed = 0.5;
-        m->RefMassFlow = 5.75;
-        m->RefPressureRatio = 1.375;
-        m->RefEfficiency = 0.84375;
-        m->RefMach = 0.5;
+        m.RefSpeed = 0.5;
+        m.RefMassFlow = 5.75;
+        m.RefPressureRatio = 1.375;
+        m.RefEfficiency = 0.84375;
+        m.RefMach = 0.5;
       });
-      form = std::make_unique<TSynOut>(*m, prompts, windows);
+      form = std::make_unique<TSynOut>(Context());
       form->show();
     }
     std::string File(const char* name) const { return (dir.path() + "/" + name).toStdString(); }

@@ -61,8 +61,9 @@ TEST(MassFlowDefLogic, AFailingBuildLeavesOnlyTheWayOut) {
   EXPECT_EQ(w.prompts.Texts(), Texts{"There are not enough measured data available"});
   const MassFlowControls& c = w.logic.Controls;
   EXPECT_TRUE(c.Exit);
-  EXPECT_FALSE(c.Navigation || c.Efficiency || c.Pages || c.ViewControls || c.ConstFlow);
-  EXPECT_FALSE(w.logic.Smoothing.SmoothButton || w.logic.Smoothing.OrderBox || w.logic.Smoothing.Undo);
+  EXPECT_FALSE(c.Navigation || c.Efficiency || c.Pages || w.logic.Editor.ViewControls || c.ConstFlow);
+  const SmoothingAvailability& smoothing = w.logic.Editor.Smoothing;
+  EXPECT_FALSE(smoothing.SmoothButton || smoothing.OrderBox || smoothing.Undo);
 }
 
 TEST(MassFlowDefLogic, ActivationBuildsTheGridAndNamesTheLine) {
@@ -74,17 +75,17 @@ TEST(MassFlowDefLogic, ActivationBuildsTheGridAndNamesTheLine) {
   EXPECT_FALSE(w.logic.Controls.Exit);
   EXPECT_TRUE(w.m.MassFlowDefActive);
   EXPECT_EQ(w.logic.Caption, "Working on Pressure Ratio - Mass Flow for Speed = 0.5");
-  EXPECT_EQ(w.logic.OrderMax, 6);
+  EXPECT_EQ(w.logic.Editor.OrderMax, 6);
   EXPECT_EQ(w.m.SnapshotFlow[2][4], w.m.GridMassFlow[2][4]);
   // The first activation maximizes and resets every picture; the next does not.
   EXPECT_FALSE(w.m.TakeFlowSnapshot);
   EXPECT_FALSE(w.Open());
   ClearMeasuredData(w.m);
   EXPECT_TRUE(w.m.TakeFlowSnapshot);
-  w.logic.Flags = {};
+  for (int n = 1; n <= 20; ++n) w.logic.Boxes.Request(n, {});
   w.m.SmoothDataPresent = true;
   EXPECT_TRUE(w.Open());
-  for (int n = 2; n <= 12; ++n) EXPECT_TRUE(w.logic.Flags.InitializePaintBox[static_cast<std::size_t>(n)]) << n;
+  for (int n = 2; n <= 12; ++n) EXPECT_TRUE(w.logic.Boxes.Automatic(n)) << n;
 
   w.m.PropellerMap = true;
   w.m.SpeedValues[3] = 1;
@@ -100,14 +101,14 @@ TEST(MassFlowDefLogic, NavigationStaysOnTheLinesAndShowsItsNeighbours) {
   w.Open();
   w.logic.PrevBtnClick(w.draw);
   EXPECT_EQ(w.m.CurrentSpeedLine, 1);
-  EXPECT_EQ(w.logic.nl1, 1);
-  EXPECT_EQ(w.logic.nl2, 3);
+  EXPECT_EQ(w.logic.Editor.nl1, 1);
+  EXPECT_EQ(w.logic.Editor.nl2, 3);
   w.logic.NextBtnClick(w.draw);
   w.logic.NextBtnClick(w.draw);
   w.logic.NextBtnClick(w.draw);
   EXPECT_EQ(w.m.CurrentSpeedLine, 3);
-  EXPECT_EQ(w.logic.nl1, 1);
-  EXPECT_EQ(w.logic.nl2, 3);
+  EXPECT_EQ(w.logic.Editor.nl1, 1);
+  EXPECT_EQ(w.logic.Editor.nl2, 3);
   EXPECT_EQ(w.logic.Caption, "Working on Pressure Ratio - Mass Flow for Speed = 1");
 }
 
@@ -169,18 +170,18 @@ TEST(MassFlowDefLogic, APendingShiftIsOfferedBeforeLeavingTheLine) {
 TEST(MassFlowDefLogic, ZoomStepsByPointThree) {
   Window w;
   w.Open();
-  w.logic.ZoomInBtnClick(w.draw);
-  EXPECT_NEAR(w.logic.zoom, 0.7, 1e-12);
-  EXPECT_TRUE(w.logic.Modifying);
-  EXPECT_TRUE(w.logic.Smoothing.SmoothButton && w.logic.Controls.ConstFlow);
+  w.logic.Editor.ZoomInBtnClick(w.draw);
+  EXPECT_NEAR(w.logic.Editor.zoom, 0.7, 1e-12);
+  EXPECT_TRUE(w.logic.Editor.Modifying);
+  EXPECT_TRUE(w.logic.Editor.Smoothing.SmoothButton && w.logic.Controls.ConstFlow);
   EXPECT_TRUE(w.prompts.Texts().empty());
-  w.logic.ZoomInBtnClick(w.draw);
+  w.logic.Editor.ZoomInBtnClick(w.draw);
   EXPECT_EQ(w.prompts.Texts(), Texts{"to zoom in draw a rubber rectangle!"});
-  EXPECT_NEAR(w.logic.zoom, 0.4, 1e-12);
-  EXPECT_FALSE(w.logic.Modifying);
-  EXPECT_FALSE(w.logic.Smoothing.SmoothButton || w.logic.Controls.ConstFlow);
-  w.logic.ZoomOutBtnClick();
-  EXPECT_EQ(w.logic.zoom, 1.0);
+  EXPECT_NEAR(w.logic.Editor.zoom, 0.4, 1e-12);
+  EXPECT_FALSE(w.logic.Editor.Modifying);
+  EXPECT_FALSE(w.logic.Editor.Smoothing.SmoothButton || w.logic.Controls.ConstFlow);
+  w.logic.Editor.ZoomOutBtnClick();
+  EXPECT_EQ(w.logic.Editor.zoom, 1.0);
 }
 
 TEST(MassFlowDefLogic, AutomaticPressureRatioRangeGrowsWithZoom) {
@@ -233,9 +234,9 @@ TEST(MassFlowDefLogic, PressureRatioOneIsMarkedWhenInRange) {
   for (bool below : {false, true}) {
     Window w;
     w.Open();
-    w.logic.AutoScaling = false;
+    w.logic.Editor.AutoScaling = false;
     w.ps.min_x = 2, w.ps.max_x = 12, w.ps.min_y = below ? 0.5 : 1.2, w.ps.max_y = 3;
-    w.logic.Flags.InitializePaintBox[1] = false;
+    w.logic.Boxes.Request(1, {});
     w.logic.StorePlotScale(1);
     w.surface.Clear();
     w.logic.DrawMapPicture(w.surface, 900, 600, TLogFont{});
@@ -335,27 +336,27 @@ TEST(MassFlowDefLogic, TheReferenceWindowOpensWithThisWindowHidden) {
 TEST(MassFlowDefLogic, SmoothingCommandsFollowTheirResults) {
   Window w;
   w.Open();
-  w.logic.EnterWorkingMode();
+  w.logic.Editor.EnterWorkingMode();
   const auto flow = w.m.GridMassFlow;
-  w.logic.SmoothBtnClick(w.draw);
+  w.logic.Editor.SmoothBtnClick(w.draw);
   EXPECT_TRUE(w.prompts.Texts().empty());
-  EXPECT_FALSE(w.logic.Smoothing.SmoothButton);
-  EXPECT_TRUE(w.logic.Smoothing.Undo);
-  w.logic.SpinEdit1Change(5, w.draw);  // undoes first
+  EXPECT_FALSE(w.logic.Editor.Smoothing.SmoothButton);
+  EXPECT_TRUE(w.logic.Editor.Smoothing.Undo);
+  w.logic.Editor.SpinEdit1Change(5, w.draw);  // undoes first
   EXPECT_EQ(w.m.GridMassFlow, flow);
-  EXPECT_TRUE(w.logic.Smoothing.SmoothButton);
-  EXPECT_FALSE(w.logic.Smoothing.Undo);
-  EXPECT_EQ(w.logic.Order, 5);
+  EXPECT_TRUE(w.logic.Editor.Smoothing.SmoothButton);
+  EXPECT_FALSE(w.logic.Editor.Smoothing.Undo);
+  EXPECT_EQ(w.logic.Editor.Order, 5);
 
   // Too few beta lines for the order: the message, nothing changed.
   w.m.NumBetaLines = 5;
-  w.logic.Order = 6;
-  w.logic.SmoothBtnClick(w.draw);
+  w.logic.Editor.Order = 6;
+  w.logic.Editor.SmoothBtnClick(w.draw);
   EXPECT_EQ(w.prompts.Texts(),
             Texts{"Sorry, no polynominal of order 6 could be found.\rTry with a different polynominal order."});
   EXPECT_EQ(w.m.GridMassFlow, flow);
-  EXPECT_TRUE(w.logic.Smoothing.SmoothButton);
-  EXPECT_TRUE(w.logic.Smoothing.Undo);
+  EXPECT_TRUE(w.logic.Editor.Smoothing.SmoothButton);
+  EXPECT_TRUE(w.logic.Editor.Smoothing.Undo);
 }
 
 TEST(MassFlowDefLogic, UndoAndEveryOrderTriedStartFromTheLineAsItWas) {
@@ -363,7 +364,7 @@ TEST(MassFlowDefLogic, UndoAndEveryOrderTriedStartFromTheLineAsItWas) {
   // smooth-line file keeps.
   auto open = [](Window& w) {
     w.Open();
-    w.logic.EnterWorkingMode();
+    w.logic.Editor.EnterWorkingMode();
     for (int j = 1; j <= w.m.NumBetaLines; ++j)
       w.m.GridPressureRatio[w.m.CurrentSpeedLine][j] =
           static_cast<float>(std::round(w.m.GridPressureRatio[w.m.CurrentSpeedLine][j] * 1e4) / 1e4);
@@ -372,17 +373,17 @@ TEST(MassFlowDefLogic, UndoAndEveryOrderTriedStartFromTheLineAsItWas) {
   open(w);
   open(once);
   const auto before = std::make_unique<MapModel>(w.m);
-  w.logic.SmoothBtnClick(w.draw);
-  w.logic.UndoBtnClick(w.draw);
+  w.logic.Editor.SmoothBtnClick(w.draw);
+  w.logic.Editor.UndoBtnClick(w.draw);
   EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
 
-  w.logic.SpinEdit1Change(5, w.draw);
-  w.logic.SmoothBtnClick(w.draw);
-  w.logic.SpinEdit1Change(6, w.draw);  // undoes first
+  w.logic.Editor.SpinEdit1Change(5, w.draw);
+  w.logic.Editor.SmoothBtnClick(w.draw);
+  w.logic.Editor.SpinEdit1Change(6, w.draw);  // undoes first
   EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
-  w.logic.SmoothBtnClick(w.draw);
-  once.logic.SpinEdit1Change(6, once.draw);
-  once.logic.SmoothBtnClick(once.draw);
+  w.logic.Editor.SmoothBtnClick(w.draw);
+  once.logic.Editor.SpinEdit1Change(6, once.draw);
+  once.logic.Editor.SmoothBtnClick(once.draw);
   EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, once.m));
 }
 
@@ -390,15 +391,15 @@ TEST(MassFlowDefLogic, DeviationsFollowTheThreshold) {
   Window w;
   w.Open();
   w.m.MeasuredMassFlow[2][3] *= 1.015f;  // 1.5 % off the grid
-  w.logic.DeviationsBtnClick(w.draw);
-  EXPECT_TRUE(w.logic.DeviationsShown);
-  EXPECT_EQ(w.logic.Deviations.Rows.size(), 1u);
-  w.logic.SetThreshold(4, w.draw);
-  EXPECT_TRUE(w.logic.Deviations.Rows.empty());
-  EXPECT_TRUE(w.logic.DeviationsShown);
+  w.logic.Editor.DeviationsBtnClick(w.draw);
+  EXPECT_TRUE(w.logic.Editor.Deviations->Shown);
+  EXPECT_EQ(w.logic.Editor.Deviations->Table.Rows.size(), 1u);
+  w.logic.Editor.SetThreshold(4, w.draw);
+  EXPECT_TRUE(w.logic.Editor.Deviations->Table.Rows.empty());
+  EXPECT_TRUE(w.logic.Editor.Deviations->Shown);
   EXPECT_EQ(ThresholdPercent(-1), 0.0);
-  w.logic.HidePanelBtnClick(w.draw);
-  EXPECT_FALSE(w.logic.DeviationsShown);
+  w.logic.Editor.HidePanelBtnClick(w.draw);
+  EXPECT_FALSE(w.logic.Editor.Deviations->Shown);
 }
 
 // The example map and a map of fourteen close lines, on the lowest, a middle

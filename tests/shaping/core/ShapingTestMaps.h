@@ -8,6 +8,7 @@
 #include "model/MapModel.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/Thermodynamics.h"
+#include "shaping/core/SmoothGrid.h"
 
 namespace cambrel::shapingmaps {
 
@@ -74,6 +75,14 @@ inline std::unique_ptr<MapModel> ThreeLinesOnFiveBetaLines() {
   }
   m->SmoothDataPresent = true;
   SurgeLineFromGrid(*m, 1, 3);
+  return m;
+}
+
+// ThreeLines on 7 beta lines with the smoothed grid built from them.
+inline std::unique_ptr<MapModel> ThreeLinesOnBuiltGrid() {
+  auto m = ThreeLines(7);
+  ScriptedPrompts prompts;
+  InitializeSmoothData(*m, prompts);
   return m;
 }
 

@@ -205,10 +205,6 @@ TEST(TakeFlowEffSnapshot, CopiesFlowAndEfficiencyOfTheGrid) {
       EXPECT_EQ(m.SnapshotFlow[s][j], m.GridMassFlow[s][j]);
       EXPECT_EQ(m.SnapshotEfficiency[s][j], m.GridEfficiency[s][j]);
     }
-  FlowPictureFlags flags;
-  InvalidateFlowPictures(flags);
-  EXPECT_FALSE(flags.InitializePaintBox[0]);
-  for (int k = 1; k <= 12; ++k) EXPECT_TRUE(flags.InitializePaintBox[static_cast<std::size_t>(k)]);
 }
 
 TEST(WidenNarrowRange, OnlyRangesNarrowerThanFivePerCent) {

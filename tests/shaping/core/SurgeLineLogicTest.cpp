@@ -45,7 +45,7 @@ TEST(SurgeLineLogic, PicksWithinFourPixelsOtherwiseStartsABand) {
     Window w;
     const TPoint at = w.logic.p[2];
     EXPECT_EQ(w.logic.MouseDown(at.x + dx, at.y + dy), picked) << dx << "," << dy;
-    EXPECT_EQ(w.logic.ModifyScale, !picked);
+    EXPECT_EQ(w.logic.Band.Active(), !picked);
   }
 }
 
@@ -120,7 +120,7 @@ TEST(SurgeLineLogic, AZoomedPictureDrawsNothingBeyondItsFrame) {
   const TPoint from = w.Pixel(3.8, 1.0), to = w.Pixel(5.2, 1.8);
   ASSERT_FALSE(w.logic.MouseDown(from.x, from.y));
   w.logic.MouseUp(to.x, to.y, true);
-  ASSERT_FALSE(w.logic.initialize);
+  ASSERT_FALSE(w.logic.Automatic());
   RecordingSurface zoomed;
   w.logic.PaintSurgeLinePlot(zoomed, 1000, 700);
   TPlotScale s;
@@ -156,21 +156,30 @@ TEST(SurgeLineLogic, EveryLineIsLabelledOnceAndNoLabelOverprintsAnother) {
   }
 }
 
-TEST(RangesOfBand, ZoomsOnlyOnALeftBandOfMoreThanTwentyPixels) {
-  TPlotScale s;
-  s.Xorigin = 100, s.Yorigin = 600, s.ScaleX = 10, s.ScaleY = 10;
+TEST(SurgeLineLogic, ABandZoomsOnlyOnALeftBandOfMoreThanTwentyPixels) {
   struct Case {
-    TPoint to;
+    int dx, dy;
     bool left, zoom;
   };
-  for (auto [to, left, zoom] : {Case{{221, 202}, true, true}, Case{{220, 220}, true, false},
-                                Case{{300, 300}, false, false}, Case{{202, 179}, true, true}}) {
-    const BandRanges r = RangesOfBand(s, {200, 200}, to, left);
-    EXPECT_EQ(r.zoom, zoom) << to.x << "," << to.y;
+  for (auto [dx, dy, left, zoom] : {Case{21, 2, true, true}, Case{20, 20, true, false}, Case{100, 100, false, false},
+                                    Case{2, -21, true, true}}) {
+    Window w;
+    const TPoint from = w.Pixel(3, 1.5);  // no surge point near
+    ASSERT_FALSE(w.logic.MouseDown(from.x, from.y));
+    w.logic.MouseUp(from.x + 100, from.y - 100, true);
+    ASSERT_FALSE(w.logic.Automatic());
+    // A band on the zoomed window: a click or another button returns to automatic ranges.
+    w.logic.PaintSurgeLinePlot(w.surface, 1000, 700);
+    const TPoint again = w.Pixel(3, 1.5);
+    const TScaleSlot& slot = w.logic.ScaleSlot(SurgeLineLogic::MapBox);
+    const double span = slot.max_x_ - slot.min_x_;
+    ASSERT_FALSE(w.logic.MouseDown(again.x, again.y));
+    w.logic.MouseUp(again.x + dx, again.y + dy, left);
+    EXPECT_EQ(w.logic.Automatic(), !zoom) << dx << "," << dy;
     if (zoom) {
-      EXPECT_LT(r.min_x, r.max_x);
-      EXPECT_LT(r.min_y, r.max_y);
+      EXPECT_LT(slot.max_x_ - slot.min_x_, span / 10);
     }
+    EXPECT_FALSE(w.logic.Band.Active());
   }
 }
 

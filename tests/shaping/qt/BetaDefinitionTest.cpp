@@ -7,13 +7,13 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "../../ui/WindowFixture.h"
 #include "../core/ShapingTestMaps.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/qt/PaintBox.h"
 #include "model/BetaGrid.h"
 #include "shaping/core/BetaLimits.h"
 #include "shaping/qt/BetaDefinition.h"
-#include "ui/WindowRunner.h"
 
 using namespace cambrel;
 
@@ -21,21 +21,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct Window {
-  std::unique_ptr<MapModel> map = shapingmaps::ThreeLines(10);
-  MapModel& m = *map;
-  ScriptedPrompts prompts;
-  ScriptedWindowRunner windows;
-  TPlotState plot;
-  TAxisTexts axisTexts;
-  EditorPlotSettings plotSettings;
-  TBetaDefinition form{m, prompts, windows, plot, axisTexts, plotSettings};
-
-  Window() { m.NumBetaLines = 0; }  // no grid defined yet
-  void Open() {
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-  }
+struct Window : test::WindowFixture<TBetaDefinition> {
+  Window() : WindowFixture(shapingmaps::ThreeLines(10)) { m.NumBetaLines = 0; }  // no grid defined yet
   // Map values at a position of the map, in its last drawing's scale.
   QPointF MapValues(QPoint at) {
     TPlotScale s;

@@ -9,11 +9,11 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "../../ui/WindowFixture.h"
 #include "../core/ShapingTestMaps.h"
 #include "drawing/qt/PaintBox.h"
 #include "model/Deviations.h"
 #include "shaping/qt/MassFlowDef.h"
-#include "ui/WindowRunner.h"
 
 using namespace cambrel;
 
@@ -40,19 +40,11 @@ std::unique_ptr<MapModel> SixLines() {
   return m;
 }
 
-struct Window {
-  std::unique_ptr<MapModel> map = SixLines();
-  MapModel& m = *map;
-  ScriptedPrompts prompts;
-  ScriptedWindowRunner windows;
-  TPlotState plot;
-  TAxisTexts axisTexts;
-  TMassFlowDef form{m, prompts, windows, plot, axisTexts};
-
+struct Window : test::WindowFixture<TMassFlowDef> {
+  Window() : WindowFixture(SixLines()) {}
   void Open() {
     m.SwitchingSmoothWindows = true;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    WindowFixture::Open();
   }
 };
 
@@ -157,10 +149,10 @@ void MassFlowDefTest::EnterInTheOrderBoxPressesNoButton() {
   w.Open();
   w.form.LineWorkingBtn->click();
   QVERIFY(w.form.SpinEdit1->isEnabled());
-  const double zoom = w.form.Logic().zoom;
+  const double zoom = w.form.Logic().Editor.zoom;
   w.form.SpinEdit1->setFocus();
   QTest::keyClick(w.form.SpinEdit1, Qt::Key_Return);
-  QCOMPARE(w.form.Logic().zoom, zoom);  // "Zoom Out", the first button, would take it
+  QCOMPARE(w.form.Logic().Editor.zoom, zoom);  // "Zoom Out", the first button, would take it
 }
 
 QTEST_MAIN(MassFlowDefTest)

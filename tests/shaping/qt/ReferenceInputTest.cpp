@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "../../ui/WindowFixture.h"
 #include "../core/ShapingTestMaps.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/qt/PaintBox.h"
@@ -17,18 +18,8 @@ using namespace cambrel;
 
 namespace {
 
-struct Window {
-  std::unique_ptr<MapModel> map = shapingmaps::ThreeLines(5);  // no grid
-  MapModel& m = *map;
-  ScriptedPrompts prompts;
-  TPlotState plot;
-  TAxisTexts axisTexts;
-  TReferenceInput form{m, prompts, plot, axisTexts};
-
-  void Open() {
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-  }
+struct Window : test::WindowFixture<TReferenceInput> {
+  Window() : WindowFixture(shapingmaps::ThreeLines(5)) {}  // no grid
   QPoint Pixel(double flow, double pr) const {
     TPlotScale s;
     LoadScaleSlot(const_cast<TReferenceInput&>(form).Logic().ScaleSlot(ReferenceInputLogic::MapBox), s);

@@ -5,29 +5,18 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "../../ui/WindowFixture.h"
 #include "../core/ShapingTestMaps.h"
 #include "drawing/core/ModifyScaleLogic.h"
 #include "drawing/qt/PaintBox.h"
 #include "shaping/qt/SurgeLineForm.h"
-#include "ui/WindowRunner.h"
 
 using namespace cambrel;
 
 namespace {
 
-struct Window {
-  std::unique_ptr<MapModel> map = shapingmaps::ThreeLinesOnFiveBetaLines();
-  MapModel& m = *map;
-  ScriptedWindowRunner windows;
-  TPlotState plot;
-  TAxisTexts axisTexts;
-  EditorPlotSettings plotSettings;
-  TSurgeLineForm form{m, windows, plot, axisTexts, plotSettings};
-
-  void Open() {
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-  }
+struct Window : test::WindowFixture<TSurgeLineForm> {
+  Window() : WindowFixture(shapingmaps::ThreeLinesOnFiveBetaLines()) {}
   QPoint SurgePoint(int line) const {
     const TPoint p = const_cast<TSurgeLineForm&>(form).Logic().p[static_cast<std::size_t>(line)];
     return {p.x, p.y};
@@ -96,7 +85,7 @@ void SurgeLineFormTest::ScaleDialogUntilOk() {
   w.windows.Script(FormId::ModifyScale, ModalResultOk, [&] { w.plot.min_x = 6, w.plot.max_x = 8; });
   QTest::mouseClick(w.form.ScaleBtn, Qt::LeftButton);
   QCOMPARE(w.windows.Order(), (std::vector<FormId>{FormId::ModifyScale, FormId::ModifyScale, FormId::ModifyScale}));
-  QVERIFY(!w.form.Logic().initialize);
+  QVERIFY(!w.form.Logic().Automatic());
   QCOMPARE(w.plot.min_x, 6.0);
 }
 

@@ -1,4 +1,4 @@
-#include "ui/WindowRunner.h"
+#include "ui/core/WindowRunner.h"
 
 #include <array>
 

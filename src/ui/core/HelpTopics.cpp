@@ -1,4 +1,4 @@
-#include "ui/HelpTopics.h"
+#include "ui/core/HelpTopics.h"
 
 namespace cambrel {
 
@@ -30,12 +30,6 @@ const std::vector<HelpPage>& HelpPages() {
       {HelpTopic::EditTextOnAxes, "Axis texts"},
   };
   return pages;
-}
-
-QString HelpPageUrl(int topic) {
-  for (const auto& p : HelpPages())
-    if (p.topic == topic) return QStringLiteral("qrc:/help/topic%1.html").arg(topic);
-  return QStringLiteral("qrc:/help/index.html");
 }
 
 }  // namespace cambrel

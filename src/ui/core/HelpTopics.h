@@ -1,7 +1,7 @@
 #pragma once
-// The help topic of every window (its help context) and the page behind it.
+// The help topic of every window (its help context) and the title of the page
+// behind it. Plain C++: the logic of a window names its topic too.
 
-#include <QString>
 #include <vector>
 
 namespace cambrel {
@@ -41,7 +41,5 @@ struct HelpPage {
 
 // Every page, in the order of the contents.
 const std::vector<HelpPage>& HelpPages();
-// The resource path of a topic's page; the contents page for an unknown topic.
-QString HelpPageUrl(int topic);
 
 }  // namespace cambrel

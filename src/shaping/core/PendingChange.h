@@ -1,0 +1,35 @@
+#pragma once
+// A change a window previews on its current line before the user applies it
+// (the speed shift of the mass-flow window, the peak-efficiency shift, the
+// apex shift of the core-stream window). Before the line changes or the
+// window is left, a pending change is offered with a Yes/No question: Yes
+// applies it, No drops it.
+
+#include <functional>
+#include <string>
+
+#include "model/Prompts.h"
+
+namespace cambrel {
+
+// Draws page n of a window: how a window's logic has its pictures drawn.
+using PageDrawer = std::function<void(int page)>;
+
+class PendingChange {
+ public:
+  virtual ~PendingChange() = default;
+  // A change is previewed and not yet applied.
+  virtual bool Pending() const = 0;
+  // "Apply the speed change ?"
+  virtual std::string Question() const = 0;
+  // Commits the change as its own Apply command does, redrawing with drawPage.
+  virtual void Apply(const PageDrawer& drawPage) = 0;
+  // The preview is given up: the line stays as it was.
+  virtual void Drop() = 0;
+};
+
+// Asks about a pending change and applies or drops it; nothing when none is
+// pending.
+void OfferPendingChange(PendingChange& change, Prompter& prompts, const PageDrawer& drawPage);
+
+}  // namespace cambrel

@@ -1,0 +1,108 @@
+#include "ui/WorkWindow.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "drawing/qt/PaintBox.h"
+
+namespace cambrel {
+
+WorkWindow::WorkWindow(const WindowContext& context, const char* name, const QString& caption, int helpTopic,
+                       QWidget* parent)
+    : QDialog(parent),
+      model_(context.Model),
+      prompts_(context.Prompts),
+      windows_(context.Windows),
+      plot_(context.Plot) {
+  setObjectName(QString::fromLatin1(name));
+  SetHelpContext(helpTopic);
+  setWindowTitle(caption);
+  MainMenu = new QMenuBar(this);
+  MainMenu->setObjectName(QStringLiteral("MainMenu"));
+  Close1 = MainMenu->addAction(QStringLiteral("&Close"));
+  Close1->setObjectName(QStringLiteral("Close1"));
+}
+
+void WorkWindow::setVisible(bool visible) {
+  const bool activating = visible && !isVisible();
+  if (activating) BeforeShowing();
+  QDialog::setVisible(visible);
+  if (!activating) return;
+  Tag = 0;
+  FormActivate();
+}
+
+void WorkWindow::done(int result) {
+  if (!FormCloseQuery()) return;
+  QDialog::done(result);
+}
+
+void WorkWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (isVisible() && !isMinimized() && !model_.FormsInitializing && !model_.ProgramClosing) Resized();
+}
+
+void WorkWindow::HandleEventsOf(QObject* watched, std::function<bool(QEvent*)> handler) {
+  handlers_[watched] = std::move(handler);
+  watched->installEventFilter(this);
+}
+
+bool WorkWindow::eventFilter(QObject* watched, QEvent* event) {
+  const auto it = handlers_.find(watched);
+  if (it != handlers_.end() && it->second(event)) return true;
+  return QDialog::eventFilter(watched, event);
+}
+
+void WorkWindow::Run(const std::function<void()>& command) {
+  if (syncing_) return;
+  ReadWidgets();
+  command();
+  ShowResult();
+}
+
+void WorkWindow::Sync() {
+  const bool outer = !syncing_;
+  syncing_ = true;
+  ShowState();
+  if (outer) syncing_ = false;
+}
+
+void WorkWindow::ShowHelp() {
+  // The help key filter reads the window's help context.
+  QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+}
+
+void WorkWindow::ShowHelp(int topic) {
+  const QVariant own = property("HelpContext");
+  setProperty("HelpContext", topic);
+  ShowHelp();
+  QTimer::singleShot(0, this, [this, own] { setProperty("HelpContext", own); });
+}
+
+void WorkWindow::SetHelpContext(int topic) { setProperty("HelpContext", topic); }
+
+void WorkWindow::ShowDrawingErrorsOf(PaintBox* box) {
+  connect(box, &PaintBox::redrawn, this, &WorkWindow::ShowDrawingErrors);
+}
+
+void WorkWindow::ShowDrawingErrors() {
+  std::vector<std::string> errors;
+  errors.swap(plot_.DrawingErrors);
+  for (const std::string& e : errors) prompts_.Message(e, MessageKind::Error);
+}
+
+void WorkWindow::CenterOnScreen() {
+  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+}
+
+void WorkWindow::CenterOverParent() {
+  if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+}
+
+}  // namespace cambrel

@@ -1,0 +1,101 @@
+#pragma once
+// What every work window of the map has, once: the Tag it leaves for the
+// command that opened it, its help context, the activation at every showing,
+// the question before it closes, the redraw after a resize, the mouse of its
+// pictures, the drawing errors of its pictures shown after the painting, and
+// the step each event takes: the widgets' input into the logic, the logic's
+// command, then the logic's state copied onto the widgets, with the signals
+// that this copy raises kept from running commands of their own. A window adds
+// its widgets, its logic and what its events do.
+
+#include <QDialog>
+#include <functional>
+#include <map>
+
+#include "ui/core/WindowContext.h"
+
+class QAction;
+class QMenuBar;
+
+namespace cambrel {
+
+class PaintBox;
+
+class WorkWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  // What the window leaves for the command that opened it: 0 when it was
+  // left normally.
+  int Tag = 0;
+  // The menu bar, which the window lays out; its first item is "&Close".
+  QMenuBar* MainMenu;
+  QAction* Close1;
+
+ public slots:
+  void setVisible(bool visible) override;
+  // Closes the window when FormCloseQuery lets it.
+  void done(int result) override;
+
+ protected:
+  // name: the form's object name, by which the runner, the tests and appshot
+  // find it; helpTopic: its help context.
+  WorkWindow(const WindowContext& context, const char* name, const QString& caption, int helpTopic,
+             QWidget* parent);
+
+  // At every showing: BeforeShowing while the window is still hidden, then
+  // FormActivate once it shows, with Tag back at 0.
+  virtual void BeforeShowing() {}
+  virtual void FormActivate() = 0;
+  // Before the window closes, however it is closed; false keeps it open.
+  virtual bool FormCloseQuery() { return true; }
+  // After a resize of the window while it shows, once the program runs.
+  virtual void Resized() {}
+
+  // An event's step: ReadWidgets, the command, ShowResult. An event raised
+  // while the state is being copied onto the widgets is the copy's, not the
+  // user's: it runs nothing.
+  void Run(const std::function<void()>& command);
+  // What the user typed, into the logic, before a command.
+  virtual void ReadWidgets() {}
+  // After a command: the pictures drawn anew as the window needs, and the
+  // state copied (Sync).
+  virtual void ShowResult() { Sync(); }
+  // Copies the logic's state onto the widgets (ShowState) under the guard.
+  void Sync();
+  bool Syncing() const { return syncing_; }
+  virtual void ShowState() = 0;
+
+  // The help as F1 opens it: at the window's help context, or this once at
+  // another topic.
+  void ShowHelp();
+  void ShowHelp(int topic);
+  // The help context from now on (a panel over the window has its own).
+  void SetHelpContext(int topic);
+
+  // What a full redraw of the box could not draw (the messages it leaves in
+  // the drawing state) is shown after it, outside the paint.
+  void ShowDrawingErrorsOf(PaintBox* box);
+  // The events of a widget (a picture's mouse) go to the handler first; it
+  // returns true for those it takes.
+  void HandleEventsOf(QObject* watched, std::function<bool(QEvent*)> handler);
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+  void CenterOnScreen();
+  void CenterOverParent();
+
+  MapModel& model_;
+  Prompter& prompts_;
+  WindowRunner& windows_;
+  TPlotState& plot_;
+
+ private:
+  void ShowDrawingErrors();
+
+  bool syncing_ = false;
+  std::map<QObject*, std::function<bool(QEvent*)>> handlers_;
+};
+
+}  // namespace cambrel
