@@ -115,13 +115,10 @@ TEST(BetaDefinitionLogic, NoLabelOfTheMapOverprintsAnother) {
     RecordingSurface surface;
     logic.DrawMap(surface, 1000, 700);
     ASSERT_TRUE(logic.WorkPictureShown());
-    TPlotScale s;
-    LoadScaleSlot(logic.ScaleSlot(BetaDefinitionLogic::MapBox), s);
-    const shapingmaps::PlotRect plot = shapingmaps::PlotRectOf(s);
-    const std::vector<TextBox> labels = shapingmaps::LabelBoxesIn(surface, plot);
-    EXPECT_GT(labels.size(), 5u);
-    EXPECT_EQ(shapingmaps::OverlappingLabels(labels), 0);
-    EXPECT_EQ(shapingmaps::FiguresBeyondPlotArea(surface, plot), std::vector<std::string>{});
+    const auto shown = shapingmaps::ReadabilityOf(surface, logic.ScaleSlot(BetaDefinitionLogic::MapBox));
+    EXPECT_GT(shown.Labels, 5u);
+    EXPECT_EQ(shown.Overlaps, 0);
+    EXPECT_EQ(shown.Beyond, std::vector<std::string>{});
   }
 }
 

@@ -421,11 +421,9 @@ TEST(MassFlowDefLogic, PicturesOverprintNoLabelAndStayInTheirFrames) {
                                Page{5, [&](DrawingSurface& c) { w.logic.DrawFlowPicture(c, 900, 400, TLogFont{}); }}}) {
         RecordingSurface surface;
         page.draw(surface);
-        TPlotScale s;
-        LoadScaleSlot(w.logic.ScaleSlot(page.slot), s);
-        const shapingmaps::PlotRect plot = shapingmaps::PlotRectOf(s);
-        EXPECT_EQ(shapingmaps::OverlappingLabels(shapingmaps::LabelBoxesIn(surface, plot)), 0) << page.slot;
-        EXPECT_EQ(shapingmaps::FiguresBeyondPlotArea(surface, plot), std::vector<std::string>{}) << page.slot;
+        const auto shown = shapingmaps::ReadabilityOf(surface, w.logic.ScaleSlot(page.slot));
+        EXPECT_EQ(shown.Overlaps, 0) << page.slot;
+        EXPECT_EQ(shown.Beyond, std::vector<std::string>{}) << page.slot;
       }
     }
   }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/core/PlotScale.h"
 #include "drawing/core/PlotState.h"
 #include "drawing/core/RecordingSurface.h"
 #include "drawing/core/TextBox.h"
@@ -138,6 +139,21 @@ inline int OverlappingLabels(const std::vector<TextBox>& boxes) {
     for (std::size_t b = a + 1; b < boxes.size(); ++b)
       if (boxes[a].Meets(boxes[b])) ++pairs;
   return pairs;
+}
+
+// What a picture drawn in the scale of `slot` shows: its labels, the pairs
+// of them that overprint, and the figures beyond its frame.
+struct PictureReadability {
+  std::size_t Labels = 0;
+  int Overlaps = 0;
+  std::vector<std::string> Beyond;
+};
+inline PictureReadability ReadabilityOf(const RecordingSurface& s, const TScaleSlot& slot) {
+  TPlotScale scale;
+  LoadScaleSlot(slot, scale);
+  const PlotRect plot = PlotRectOf(scale);
+  const std::vector<TextBox> labels = LabelBoxesIn(s, plot);
+  return {labels.size(), OverlappingLabels(labels), FiguresBeyondPlotArea(s, plot)};
 }
 
 }  // namespace cambrel::shapingmaps

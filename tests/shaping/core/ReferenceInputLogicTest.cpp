@@ -183,13 +183,10 @@ TEST(ReferenceInputLogic, NoLabelOfTheMapOverprintsAnother) {
     logic.FormActivate();
     RecordingSurface surface;
     logic.DrawMap(surface, 1000, 700);
-    TPlotScale s;
-    LoadScaleSlot(logic.ScaleSlot(ReferenceInputLogic::MapBox), s);
-    const shapingmaps::PlotRect plot = shapingmaps::PlotRectOf(s);
-    const std::vector<TextBox> labels = shapingmaps::LabelBoxesIn(surface, plot);
-    EXPECT_GT(labels.size(), 8u);
-    EXPECT_EQ(shapingmaps::OverlappingLabels(labels), 0);
-    EXPECT_EQ(shapingmaps::FiguresBeyondPlotArea(surface, plot), std::vector<std::string>{});
+    const auto shown = shapingmaps::ReadabilityOf(surface, logic.ScaleSlot(ReferenceInputLogic::MapBox));
+    EXPECT_GT(shown.Labels, 8u);
+    EXPECT_EQ(shown.Overlaps, 0);
+    EXPECT_EQ(shown.Beyond, std::vector<std::string>{});
   }
 }
 

@@ -141,11 +141,10 @@ TEST(SurgeLineLogic, EveryLineIsLabelledOnceAndNoLabelOverprintsAnother) {
     logic.FormActivate();
     RecordingSurface surface;
     logic.PaintSurgeLinePlot(surface, 1000, 700);
-    TPlotScale s;
-    LoadScaleSlot(logic.ScaleSlot(SurgeLineLogic::MapBox), s);
-    const shapingmaps::PlotRect plot = shapingmaps::PlotRectOf(s);
-    EXPECT_EQ(shapingmaps::OverlappingLabels(shapingmaps::LabelBoxesIn(surface, plot)), 0);
-    EXPECT_EQ(shapingmaps::FiguresBeyondPlotArea(surface, plot), std::vector<std::string>{});
+    const auto shown = shapingmaps::ReadabilityOf(surface, logic.ScaleSlot(SurgeLineLogic::MapBox));
+    EXPECT_GT(shown.Labels, 4u);
+    EXPECT_EQ(shown.Overlaps, 0);
+    EXPECT_EQ(shown.Beyond, std::vector<std::string>{});
     for (int i = 1; i <= w.map->NumSpeedLines; ++i) {
       const std::string label = " " + FormatGeneral(w.map->SpeedValues[i], 4, '.') + " ";
       int written = 0;
