@@ -4,10 +4,16 @@
 
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include "model/MapModel.h"
 
 namespace cambrel::shapingmaps {
+
+// The groups compared byte for byte hold no texts or pointers.
+static_assert(std::is_trivially_copyable_v<TBetaGrid> && std::is_trivially_copyable_v<TSurgeLine> &&
+              std::is_trivially_copyable_v<TReferencePoint> && std::is_trivially_copyable_v<TGasModel> &&
+              std::is_trivially_copyable_v<TSmoothingSession> && std::is_trivially_copyable_v<TScratchMatrices>);
 
 inline bool SameModelBesidesFitArea(const MapModel& a, const MapModel& b) {
   auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
