@@ -92,16 +92,19 @@ void ConvertToPolytropic(const MapModel& m, const NumberofPoints& counts, const 
   ConvertEfficiencies(m, ToPolytropic, counts, pressureRatio, pressureRatio2, efficiency, efficiency2);
 }
 
-double PolytropicEfficiencyOf(const MapModel& m, double pr, double isentropic) {
-  double polytropic = 0;
-  return ToPolytropic(m, pr, isentropic, polytropic) ? polytropic : isentropic;
+bool PolytropicEfficiencyAt(const MapModel& m, double pr, double isentropic, double& polytropic) {
+  double result = 0;
+  if (!ToPolytropic(m, pr, isentropic, result)) return false;
+  polytropic = result;
+  return true;
 }
 
 void SetReferenceEfficiency(MapModel& m, double isentropic, double pr) {
   m.RefEfficiency = isentropic;
+  if (!m.PolytropicInput) return;
   // The missing-value mark stays the mark.
-  if (m.PolytropicInput)
-    m.RefPolytropicEfficiency = IsMissingEfficiency(isentropic) ? isentropic : PolytropicEfficiencyOf(m, pr, isentropic);
+  m.RefPolytropicEfficiency = isentropic;
+  if (!IsMissingEfficiency(isentropic)) PolytropicEfficiencyAt(m, pr, isentropic, m.RefPolytropicEfficiency);
 }
 
 void RecomputeSpecificWork(MapModel& m) {

@@ -30,14 +30,15 @@ void ConvertPolytropicInput(const MapModel& m, Prompter& prompts, bool showNote,
 void ConvertToPolytropic(const MapModel& m, const NumberofPoints& counts, const TMapMatrix& pressureRatio,
                          const TMapMatrix& pressureRatio2, TMapMatrix& efficiency, TMapMatrix& efficiency2);
 
-// The polytropic efficiency of one compression of pressure ratio pr and the
-// given isentropic efficiency; the isentropic one where the conversion has no
-// value (pressure ratio 1).
-double PolytropicEfficiencyOf(const MapModel& m, double pr, double isentropic);
+// One isentropic efficiency at pressure ratio pr in its polytropic form, the
+// same way; false (polytropic untouched) where the conversion has no finite
+// result.
+bool PolytropicEfficiencyAt(const MapModel& m, double pr, double isentropic, double& polytropic);
 
 // The reference efficiency from the isentropic efficiency the map holds at
 // the reference: RefEfficiency, and for a map given with polytropic
-// efficiencies RefPolytropicEfficiency too, converted at pressure ratio pr.
+// efficiencies RefPolytropicEfficiency too, converted at pressure ratio pr
+// (the isentropic one where the conversion has no value, pressure ratio 1).
 // The works at the reference follow from RefEfficiency.
 void SetReferenceEfficiency(MapModel& m, double isentropic, double pr);
 

@@ -71,8 +71,9 @@ TEST(FinishBetaLineData, ReferenceValuesAtTheReferencePoint) {
     // also gets the polytropic one at the reference pressure ratio.
     EXPECT_FLOAT_EQ(m->RefEfficiency, m->GridEfficiency[2][4]);
     if (polytropic) {
-      EXPECT_DOUBLE_EQ(m->RefPolytropicEfficiency,
-                       PolytropicEfficiencyOf(*m, m->RefPressureRatio, m->RefEfficiency));
+      double polytropic = 0;
+      ASSERT_TRUE(PolytropicEfficiencyAt(*m, m->RefPressureRatio, m->RefEfficiency, polytropic));
+      EXPECT_DOUBLE_EQ(m->RefPolytropicEfficiency, polytropic);
       EXPECT_GT(m->RefPolytropicEfficiency, m->RefEfficiency + 0.005);
     } else {
       EXPECT_EQ(m->RefPolytropicEfficiency, 0.0);

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "FixtureMaps.h"
+#include "LogicFixture.h"
 #include "RecordedPicture.h"
 #include "ShapingTestMaps.h"
 #include "drawing/core/Lines.h"
-#include "drawing/core/PlotScale.h"
-#include "drawing/core/RecordingSurface.h"
 #include "model/BetaGrid.h"
 #include "shaping/core/BetaLimits.h"
 
@@ -16,17 +15,10 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct Window {
-  std::unique_ptr<MapModel> map = shapingmaps::ThreeLines(10);
-  MapModel& m = *map;
-  ScriptedPrompts prompts;
-  TPlotState ps;
-  TAxisTexts texts;
-  EditorPlotSettings settings;
-  BetaDefinitionLogic logic{m, prompts, ps, texts, settings};
-  RecordingSurface surface;
+struct Window : test::LogicFixture {
+  BetaDefinitionLogic logic{m, prompts, plot, axisTexts, plotSettings};
 
-  Window() { m.NumBetaLines = 0; }
+  Window() : LogicFixture(shapingmaps::ThreeLines(10)) { m.NumBetaLines = 0; }
   void Open() {
     logic.FormActivate();
     Redraw();
@@ -37,11 +29,7 @@ struct Window {
     logic.DrawMap(surface, 1000, 700);
     logic.DrawWorkCoefficient(surface, 1000, 250);
   }
-  TPoint Pixel(double x, double y) const {
-    TPlotScale s;
-    LoadScaleSlot(logic.ScaleSlot(BetaDefinitionLogic::MapBox), s);
-    return {s.Xorigin + RoundPosition(ToPixelX(s, x)), s.Yorigin - RoundPosition(ToPixelY(s, y))};
-  }
+  TPoint Pixel(double x, double y) const { return test::PixelIn(logic.ScaleSlot(BetaDefinitionLogic::MapBox), x, y); }
   void WithSmoothData() {
     ASSERT_TRUE(logic.FormCloseQuery());
     ASSERT_TRUE(m.SmoothDataPresent);
@@ -57,7 +45,7 @@ TEST(BetaDefinitionLogic, OpeningWithoutSmoothDataStartsFromTheDefaultLines) {
   EXPECT_EQ(w.m.BetaLineParabola.a1, want.a1);
   EXPECT_EQ(w.m.BetaLineParabola.c0, want.c0);
   EXPECT_EQ(w.logic.SpinValue, 20);
-  EXPECT_EQ(w.texts.FlowAxisText, "Corrected Mass Flow");
+  EXPECT_EQ(w.axisTexts.FlowAxisText, "Corrected Mass Flow");
   EXPECT_FALSE(w.logic.WorkPictureShown());
   // The handles sit on the limit lines.
   const BetaLineCoefficients upper = BetaLineAt(w.m.BetaLineParabola, 1);
@@ -78,10 +66,8 @@ TEST(BetaDefinitionLogic, AtTheDefaultLimitsEveryLineStaysInsideItsFrame) {
   for (const char* file : {"grid-lines-past-the-right-edge.MEA", "grid-lines-over-the-title.MEA"}) {
     for (BetaLinesShown shown : {BetaLinesShown::Two, BetaLinesShown::Five, BetaLinesShown::All}) {
       SCOPED_TRACE(std::string(file) + " " + std::to_string(static_cast<int>(shown)));
-      Window w;
-      w.map = shapingmaps::LoadedMap(shapingmaps::ShapingData(file), false);
-      MapModel& m = *w.map;
-      BetaDefinitionLogic logic{m, w.prompts, w.ps, w.texts, w.settings};
+      test::LogicFixture f(shapingmaps::LoadedMap(shapingmaps::ShapingData(file), false));
+      BetaDefinitionLogic logic{f.m, f.prompts, f.plot, f.axisTexts, f.plotSettings};
       logic.FormActivate();
       logic.SetShown(shown);
       for (bool moved : {false, true}) {
@@ -106,16 +92,14 @@ TEST(BetaDefinitionLogic, AtTheDefaultLimitsEveryLineStaysInsideItsFrame) {
 TEST(BetaDefinitionLogic, NoLabelOfTheMapOverprintsAnother) {
   for (const std::string& file : {shapingmaps::ExampleMap(), shapingmaps::DenseMap()}) {
     SCOPED_TRACE(file);
-    Window w;
-    w.map = shapingmaps::LoadedMap(file, true);
-    w.settings.DiagramLabelMode = LabelsFirst;
-    BetaDefinitionLogic logic{*w.map, w.prompts, w.ps, w.texts, w.settings};
+    test::LogicFixture f(shapingmaps::LoadedMap(file, true));
+    f.plotSettings.DiagramLabelMode = LabelsFirst;
+    BetaDefinitionLogic logic{f.m, f.prompts, f.plot, f.axisTexts, f.plotSettings};
     logic.FormActivate();
     logic.SetShown(BetaLinesShown::All);
-    RecordingSurface surface;
-    logic.DrawMap(surface, 1000, 700);
+    logic.DrawMap(f.surface, 1000, 700);
     ASSERT_TRUE(logic.WorkPictureShown());
-    const auto shown = shapingmaps::ReadabilityOf(surface, logic.ScaleSlot(BetaDefinitionLogic::MapBox));
+    const auto shown = shapingmaps::ReadabilityOf(f.surface, logic.ScaleSlot(BetaDefinitionLogic::MapBox));
     EXPECT_GT(shown.Labels, 5u);
     EXPECT_EQ(shown.Overlaps, 0);
     EXPECT_EQ(shown.Beyond, std::vector<std::string>{});
@@ -181,9 +165,9 @@ TEST(BetaDefinitionLogic, CrossedLimitLinesAreReportedAndDrawingGoesOn) {
   w.Open();
   w.logic.SetShown(BetaLinesShown::Five);
   ASSERT_TRUE(w.logic.OKBtnClick({"0", "0.3", "0.6", "0", "0.1", "0.6"}));
-  w.ps.DrawingErrors.clear();
+  w.plot.DrawingErrors.clear();
   w.Redraw();
-  EXPECT_EQ(w.ps.DrawingErrors, Texts{CrossedLimitLines});
+  EXPECT_EQ(w.plot.DrawingErrors, Texts{CrossedLimitLines});
   EXPECT_EQ(w.surface.Lines({RecordingSurface::Kind::Polyline}).size(), 2u + 5u);  // limit and beta lines
 }
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "FixtureMaps.h"
+#include "LogicFixture.h"
 #include "RecordedPicture.h"
 #include "ShapingTestMaps.h"
-#include "drawing/core/RecordingSurface.h"
 #include "model/EfficiencyConversion.h"
 #include "model/Thermodynamics.h"
 
@@ -16,23 +16,17 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct Window {
-  std::unique_ptr<MapModel> map = shapingmaps::ThreeLines(5);  // speeds 0.5, 0.75, 1.0; no grid
-  MapModel& m = *map;
-  ScriptedPrompts prompts;
-  TPlotState ps;
-  TAxisTexts texts;
-  ReferenceInputLogic logic{m, prompts, ps, texts};
-  RecordingSurface surface;
+struct Window : test::LogicFixture {
+  ReferenceInputLogic logic{m, prompts, plot, axisTexts};
+
+  Window() : LogicFixture(shapingmaps::ThreeLines(5)) {}  // speeds 0.5, 0.75, 1.0; no grid
 
   void Open() {
     logic.FormActivate();
     logic.DrawMap(surface, 1000, 700);
   }
   TPoint Pixel(double flow, double pr) const {
-    TPlotScale s;
-    LoadScaleSlot(logic.ScaleSlot(ReferenceInputLogic::MapBox), s);
-    return DevicePoint(s, flow, pr);
+    return test::PixelIn(logic.ScaleSlot(ReferenceInputLogic::MapBox), flow, pr);
   }
 };
 
@@ -168,7 +162,9 @@ TEST(ReferenceInputLogic, OnAPolytropicMapTheReferenceWorkIsTheGridsWork) {
   ASSERT_NEAR(w.m.RefBeta, 0.5, 1e-6);
   EXPECT_FLOAT_EQ(static_cast<float>(w.m.RefWork), w.m.GridSpecificWork[2][3]);
   EXPECT_FLOAT_EQ(static_cast<float>(w.m.RefEfficiency), w.m.GridEfficiency[2][3]);
-  EXPECT_DOUBLE_EQ(w.m.RefPolytropicEfficiency, PolytropicEfficiencyOf(w.m, 2, w.m.RefEfficiency));
+  double polytropic = 0;
+  ASSERT_TRUE(PolytropicEfficiencyAt(w.m, 2, w.m.RefEfficiency, polytropic));
+  EXPECT_DOUBLE_EQ(w.m.RefPolytropicEfficiency, polytropic);
 }
 
 // The contour labels of the example map and of a map of fourteen close
@@ -177,13 +173,11 @@ TEST(ReferenceInputLogic, OnAPolytropicMapTheReferenceWorkIsTheGridsWork) {
 TEST(ReferenceInputLogic, NoLabelOfTheMapOverprintsAnother) {
   for (const std::string& file : {shapingmaps::ExampleMap(), shapingmaps::DenseMap()}) {
     SCOPED_TRACE(file);
-    Window w;
-    w.map = shapingmaps::LoadedMap(file, true);
-    ReferenceInputLogic logic{*w.map, w.prompts, w.ps, w.texts};
+    test::LogicFixture f(shapingmaps::LoadedMap(file, true));
+    ReferenceInputLogic logic{f.m, f.prompts, f.plot, f.axisTexts};
     logic.FormActivate();
-    RecordingSurface surface;
-    logic.DrawMap(surface, 1000, 700);
-    const auto shown = shapingmaps::ReadabilityOf(surface, logic.ScaleSlot(ReferenceInputLogic::MapBox));
+    logic.DrawMap(f.surface, 1000, 700);
+    const auto shown = shapingmaps::ReadabilityOf(f.surface, logic.ScaleSlot(ReferenceInputLogic::MapBox));
     EXPECT_GT(shown.Labels, 8u);
     EXPECT_EQ(shown.Overlaps, 0);
     EXPECT_EQ(shown.Beyond, std::vector<std::string>{});
