@@ -160,7 +160,9 @@ void MeasuredBetas(MapModel& m, int lines) {
 void SurgeBetasFromSurgeLine(MapModel& m, bool allValues) {
   // The numbers the smooth-line file will give back for the surge values.
   const SurgeValueWrittenBack writtenBack = [&m](SurgeValue kind, float v) {
-    return m.RelativizedMap ? DesignRelativeWrittenBack(m, kind, v) : NumberOfField(v);
+    if (m.RelativizedMap) return DesignRelativeWrittenBack(m, kind, v);
+    const double read = NumberOfField(v);
+    return kind == SurgeValue::PressureRatio ? RaisedPressureRatio(read) : read;
   };
   for (int i = 1; i <= GridLines(m); ++i) {
     const auto line = static_cast<std::uint8_t>(i);

@@ -156,7 +156,7 @@ struct DesignPointValues {
 // Applies to(value, absolute, raised) to every value of the grid that a
 // relativized smooth-line file holds relative to the design point, with the
 // Mach numbers from the flows that result; raised: the reader raises the
-// value first, as the pressure ratios of every point line (RaisedPressureRatio).
+// value first, as every pressure ratio of the file (RaisedPressureRatio).
 template <class Convert>
 void ForDesignRelativeValues(MapModel& m, Convert to) {
   const DesignPointValues d{m};
@@ -170,10 +170,10 @@ void ForDesignRelativeValues(MapModel& m, Convert to) {
     to(m.GridSpeedValues[i], speed, false);
     to(m.SurgeFlow[i], surgeFlow, false);
     m.SurgeMach[i] = static_cast<float>(MachFromCorrectedFlow(m, m.SurgeFlow[i]));
-    to(m.SurgePressureRatio[i], pressureRatio, false);
+    to(m.SurgePressureRatio[i], pressureRatio, true);
     to(m.SurgeEfficiency[i], efficiency, false);
     if (m.SecondaryDataPresent) {
-      to(m.SurgePressureRatio2[i], pressureRatio, false);
+      to(m.SurgePressureRatio2[i], pressureRatio, true);
       to(m.SurgeEfficiency2[i], efficiency, false);
     }
     const int count = std::min<int>(m.GridPointsPerLine[i], MaxPoints);
@@ -225,13 +225,13 @@ void RelativizeGridToDesignPoint(MapModel& m) {
 
 double DesignRelativeWrittenBack(const MapModel& m, SurgeValue kind, float v) {
   const DesignPointValues d{m};
-  auto through = [v](auto absolute) {
-    return static_cast<double>(ReadBack(DesignRelative(v, absolute, false), absolute, false));
+  auto through = [v](auto absolute, bool raised) {
+    return static_cast<double>(ReadBack(DesignRelative(v, absolute, raised), absolute, raised));
   };
   switch (kind) {
-    case SurgeValue::Flow: return through([&d](float r) { return d.SurgeFlow(r); });
-    case SurgeValue::PressureRatio: return through([&d](float r) { return d.PressureRatio(r); });
-    case SurgeValue::Efficiency: return through([&d](float r) { return d.Efficiency(r); });
+    case SurgeValue::Flow: return through([&d](float r) { return d.SurgeFlow(r); }, false);
+    case SurgeValue::PressureRatio: return through([&d](float r) { return d.PressureRatio(r); }, true);
+    case SurgeValue::Efficiency: return through([&d](float r) { return d.Efficiency(r); }, false);
   }
   return v;
 }
