@@ -37,6 +37,7 @@ MassFlowDefLogic::MassFlowDefLogic(MapModel& m, Prompter& prompts, WindowRunner&
                                    TAxisTexts& texts)
     : Editor(m, prompts, m.CurrentSpeedLine, SmoothedQuantity::Flow,
              [this](const PageDrawer& drawPage) { TabSetClick(drawPage); }),
+      MapEditor(m, Editor),
       m_(m),
       prompts_(prompts),
       windows_(windows),
@@ -45,11 +46,15 @@ MassFlowDefLogic::MassFlowDefLogic(MapModel& m, Prompter& prompts, WindowRunner&
   Editor.ReportFailedFit = true;
   Editor.Deviations.emplace(m, "Mass Flow", m.MeasuredMassFlow, m.FlowDeviation);
   Editor.Pending = &speedChange_;
-  // "Vertical Line Downwards" works with the fit commands; "Reset Scale" only
-  // without them, and not on the map's page.
+  Editor.Boxes = &Boxes;
+  Editor.Situation.MapPlane = true;
+  Editor.DecimalSeparator = ps.DecimalSeparator;
   Editor.FitControlsChanged = [this](bool enabled) {
-    Controls.ConstFlow = enabled;
-    Controls.ResetScale = enabled ? false : ActivePage != 1;
+    const FitFollowers f = FitFollowersOf(enabled, ActivePage == 1);
+    Controls.ConstFlow = f.ConstFlow;
+    Controls.SpeedZero = f.SpeedZero;
+    Controls.ResetScale = f.ResetScale;
+    if (!enabled) Controls.ConstFlowDown = false;
   };
 }
 
@@ -121,6 +126,7 @@ void MassFlowDefLogic::TabSetClick(const PageDrawer& drawPage) {
   if (m_.FormsInitializing || m_.ProgramClosing) return;
   const std::uint8_t k = Line();
   Caption = MassFlowCaption(m_, k);
+  Editor.Cursor = EditorCursor::Default;
   Controls.ResetScale = true;
   SpeedLbl.clear();
   CountConstantFlowPoints(m_, m_.GridMassFlow, m_.GridPressureRatio, m_.ConstFlowPoints);
@@ -233,6 +239,89 @@ void MassFlowDefLogic::ReferenceBtnClick(const std::function<void()>& hide, cons
   TabSetClick(drawPage);
 }
 
+void MassFlowDefLogic::PointWorkingBtnClick() { Editor.PointWorkingBtnClick(); }
+
+void MassFlowDefLogic::LineWorkingBtnClick() {
+  Editor.LineWorkingBtnClick();
+  Controls.ConstFlowDown = false;
+}
+
+void MassFlowDefLogic::ConstFlowBtnClick(bool down) {
+  if (!Controls.ConstFlow) return;
+  Controls.ConstFlowDown = down;
+  if (down && Editor.LineWorking) Editor.PointWorkingBtnClick();
+}
+
+void MassFlowDefLogic::ConstFlowClick() {
+  if (Controls.ConstFlow) Controls.ConstFlowDown = true;
+}
+
+void MassFlowDefLogic::SpeedZeroSpdBtnClick(const PageDrawer& drawPage) {
+  PlotRange r = Boxes.Requested(1);
+  r.XMin = std::min(r.XMin, 0.0);
+  r.YMin = std::min(r.YMin, 0.9);
+  Boxes.Request(1, r);
+  Editor.AutoScaling = false;
+  drawPage(1);
+}
+
+TPlotScale MassFlowDefLogic::MapScale() const {
+  TPlotScale s;
+  Boxes.Restore(1, s);
+  return s;
+}
+
+EditorAction MassFlowDefLogic::PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at,
+                                                  DrawingSurface& canvas) {
+  Editor.Situation.ConstFlowDown = Controls.ConstFlowDown;
+  Editor.Situation.Reshaping = MapEditor.ModifyingShape;
+  const TPlotScale s = MapScale();
+  const EditorAction a = Editor.MouseDown(button, doubleClick, at, s);
+  if (Editor.Modifying && a != EditorAction::PickShape && a != EditorAction::None) MapEditor.ModifyingShape = false;
+  switch (a) {
+    case EditorAction::Pick: MapEditor.PickMapPoint(s, at); break;
+    case EditorAction::PickConstantFlow: MapEditor.PickConstantFlowPoint(canvas, s, at); break;
+    case EditorAction::PickShape: MapEditor.PickLineShape(canvas, s, at); break;
+    default: break;
+  }
+  return a;
+}
+
+void MassFlowDefLogic::PaintBox1MouseMove(TPoint at, DrawingSurface& canvas) {
+  Editor.Situation.ConstFlowDown = Controls.ConstFlowDown;
+  Editor.Situation.Reshaping = MapEditor.ModifyingShape;
+  const TPlotScale s = MapScale();
+  switch (Editor.MouseMove(canvas, at, s)) {
+    case EditorAction::DragPoint: MapEditor.DragMapPoint(canvas, s, at); break;
+    case EditorAction::DragConstantFlow: MapEditor.DragConstantFlowPoint(canvas, s, at); break;
+    case EditorAction::DragShape: MapEditor.DragLineShape(canvas, s, at); break;
+    default: break;
+  }
+}
+
+void MassFlowDefLogic::PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage) {
+  Editor.Situation.ConstFlowDown = Controls.ConstFlowDown;
+  Editor.Situation.Reshaping = MapEditor.ModifyingShape;
+  const TPlotScale s = MapScale();
+  const EditorAction a = Editor.MouseUp(button, at, s);
+  switch (a) {
+    case EditorAction::ApplyZoom: drawPage(1); return;
+    case EditorAction::ApplyShape:
+      MapEditor.ApplyLineShape();
+      TabSetClick(drawPage);
+      return;
+    case EditorAction::Drop:
+    case EditorAction::ApplyConstantFlow:
+      if (a == EditorAction::Drop) MapEditor.DropMapPoint(s, button);
+      else MapEditor.ApplyConstantFlow(button);
+      Editor.RefreshDeviationsIfShown();
+      ApplySmoothingEvent(Editor.Smoothing, SmoothingEvent::Drop);
+      TabSetClick(drawPage);
+      return;
+    default: return;
+  }
+}
+
 void MassFlowDefLogic::PrepareMapPicture() {
   Editor.FindNeighbours();
   for (int s = Editor.nl1; s <= Editor.nl2; ++s)
@@ -267,6 +356,12 @@ void MassFlowDefLogic::DrawMapPicture(DrawingSurface& canvas, int width, int hei
   a.Width = width;
   a.Height = height;
   MapPicture = DrawSpeedLinePlot(canvas, ps_, m_, texts_, a);
+  Editor.Cursor = !Editor.Modifying                                    ? EditorCursor::Default
+                  : Controls.ConstFlow && Controls.ConstFlowDown ? EditorCursor::SizeNorthSouth
+                                                                 : EditorCursor::Modify;
+  MapEditor.Flat = MapPicture.Flat;
+  Editor.Drag.ScreenX = MapPicture.ScreenX;
+  Editor.Drag.ScreenY = MapPicture.ScreenY;
   StorePlotScale(1);
 }
 

@@ -17,6 +17,7 @@
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "drawing/core/DrawingSurface.h"
+#include "shaping/core/MapPointEditor.h"
 #include "shaping/core/MassFlowPictures.h"
 #include "shaping/core/SmoothGrid.h"
 #include "shaping/core/SpeedLineEditor.h"
@@ -32,6 +33,8 @@ struct MassFlowControls {
   bool Efficiency = true;      // "Work on Efficiency"
   bool Pages = true;           // the page control
   bool ConstFlow = false;      // "Vertical Line Downwards"
+  bool ConstFlowDown = false;
+  bool SpeedZero = false;      // "Speed=0 "
   bool ResetScale = false;
 };
 
@@ -70,6 +73,23 @@ class MassFlowDefLogic {
   void ReferenceBtnClick(const std::function<void()>& hide, const std::function<void()>& show,
                          const PageDrawer& drawPage);
 
+  // The modes, "Vertical Line Downwards" ("&Constant Flow" puts it down; in
+  // line working it puts the point working mode down) and "Speed=0 ", which
+  // widens the map's ranges to the zero-speed line.
+  void PointWorkingBtnClick();
+  void LineWorkingBtnClick();
+  void ConstFlowBtnClick(bool down);
+  void ConstFlowClick();
+  void SpeedZeroSpdBtnClick(const PageDrawer& drawPage);
+
+  // The map picture's mouse, converted with its scaling (slot 1). A press
+  // returns its action: Popup is the form's, at PopupPlace. The moves draw
+  // their feedback on `canvas`, over the picture as it stands; the release
+  // redraws.
+  EditorAction PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at, DrawingSurface& canvas);
+  void PaintBox1MouseMove(TPoint at, DrawingSurface& canvas);
+  void PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage);
+
   // Before the map picture is drawn: what it shows of the model (interpolated
   // lines' first measured point, the zero-speed line) is brought up to date.
   void PrepareMapPicture();
@@ -81,6 +101,8 @@ class MassFlowDefLogic {
   // The line on CurrentSpeedLine, the flow smoothed, the deviations of the
   // measured flows.
   SpeedLineEditor Editor;
+  // Its points moved in the map plane.
+  MapPointEditor MapEditor;
   // The paint boxes by scale slot: 1 the map, 2..4 the side pictures, 5 flow
   // over speed, 6..10 pages 3..7, 11 and 12 page 2's lower pictures.
   PictureBoxes Boxes{1, 20};
@@ -119,6 +141,8 @@ class MassFlowDefLogic {
   void StepLine(int delta, const PageDrawer& drawPage);
   void CommitGridOnLeaving();
   void SetViewControls(bool enabled);
+
+  TPlotScale MapScale() const;
 
   MapModel& m_;
   Prompter& prompts_;

@@ -23,6 +23,7 @@
 #include "drawing/qt/QtText.h"
 #include "model/Prompts.h"
 #include "shaping/core/SpeedShift.h"
+#include "shaping/qt/EditorMouse.h"
 #include "ui/CommandButtons.h"
 #include "ui/GridSizing.h"
 #include "ui/core/HelpTopics.h"
@@ -137,7 +138,7 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   Speed0TrackBar->setRange(0, 100);
   Speed0TrackBar->setValue(50);
   CloseBtn = CommandButton(Panel1, "CloseBtn", QStringLiteral("Exit to Main Window"), QStringLiteral("close this window"));
-  for (QPushButton* b : {ZoomingBtn, PointWorkingBtn, LineWorkingBtn, InterPolateBtn, SpeedZeroSpdBtn, ConstFlowBtn})
+  for (QPushButton* b : {ZoomingBtn, PointWorkingBtn, LineWorkingBtn, InterPolateBtn, ConstFlowBtn})
     b->setCheckable(true);
   for (QWidget* w : std::initializer_list<QWidget*>{ZoomOutBtn, NextBtn, PrevBtn, ZoomInBtn, InterPolateBtn,
                                                      EfficiencyBtn, PointWorkingBtn, SmoothBtn, SpinEdit1, UndoBtn,
@@ -260,9 +261,10 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
     logic_.Editor.PopupMenu1Popup();
     Sync();
   });
-  PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(PaintBox1, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { PopupMenu1->popup(PaintBox1->mapToGlobal(at)); });
+  // The popup opens where the mouse dispatch says, not on Qt's own request.
+  PaintBox1->setContextMenuPolicy(Qt::PreventContextMenu);
+  PaintBox1->setMouseTracking(true);
+  HandleEventsOf(PaintBox1, [this](QEvent* event) { return MapMouse(event); });
 
   auto* body = new QHBoxLayout;
   body->addWidget(Panel1);
@@ -298,15 +300,19 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
     on(o, edit(&SpeedLineEditor::ZoomInBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{ZoomOutBtn, Out1, zoomOut})
     on(o, [this] { Run([this](const MassFlowDefLogic::PageDrawer& d) { logic_.Editor.ZoomOutBtnClick(); d(1); }); });
-  on(ZoomingBtn, [this] {
-    logic_.Editor.ZoomingBtnClick();
-    Sync();
-  });
-  for (QObject* o : std::initializer_list<QObject*>{PointWorkingBtn, LineWorkingBtn, Mode1, PopUpMode1})
-    on(o, [this] {
-      logic_.Editor.EnterWorkingMode();
+  const auto now = [this](const std::function<void()>& f) {
+    return [this, f] {
+      f();
       Sync();
-    });
+    };
+  };
+  on(ZoomingBtn, now([this] { logic_.Editor.ZoomingBtnClick(); }));
+  on(PointWorkingBtn, now([this] { logic_.PointWorkingBtnClick(); }));
+  on(LineWorkingBtn, now([this] { logic_.LineWorkingBtnClick(); }));
+  for (QObject* o : std::initializer_list<QObject*>{Mode1, PopUpMode1})
+    on(o, now([this] { logic_.Editor.EnterWorkingMode(); }));
+  on(InterPolateBtn, edit(&SpeedLineEditor::InterPolateBtnClick));
+  on(SpeedZeroSpdBtn, run(&MassFlowDefLogic::SpeedZeroSpdBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{SmoothBtn, PolyLine1}) on(o, edit(&SpeedLineEditor::SmoothBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{UndoBtn, UndoLine1}) on(o, edit(&SpeedLineEditor::UndoBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{DeviationsBtn, Show1})
@@ -314,9 +320,10 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   for (QObject* o : std::initializer_list<QObject*>{HidePanelBtn, Hide1})
     on(o, edit(&SpeedLineEditor::HidePanelBtnClick));
   on(ApplyBtn, run(&MassFlowDefLogic::ApplyBtnClick));
-  on(ConstFlow1, [this] { ConstFlowBtn->setChecked(true); });
-  connect(ConstFlowBtn, &QPushButton::clicked, this, [this] {
-    if (LineWorkingBtn->isChecked()) PointWorkingBtn->setChecked(true), LineWorkingBtn->setChecked(false);
+  on(ConstFlow1, now([this] { logic_.ConstFlowClick(); }));
+  connect(ConstFlowBtn, &QPushButton::clicked, this, [this](bool down) {
+    logic_.ConstFlowBtnClick(down);
+    Sync();
   });
   connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int order) {
     Run([this, order](const MassFlowDefLogic::PageDrawer& d) { logic_.Editor.SpinEdit1Change(order, d); });
@@ -437,6 +444,8 @@ void TMassFlowDef::ShowState() {
     w->setEnabled(e.ViewControls);
   for (QAction* a : {Interpolated1, Mode1, Zoom1->menuAction()}) a->setEnabled(e.ViewControls);
   ConstFlowBtn->setEnabled(l.Controls.ConstFlow);
+  ConstFlowBtn->setChecked(l.Controls.ConstFlowDown);
+  SpeedZeroSpdBtn->setEnabled(l.Controls.SpeedZero);
   ResetScaleBtn->setEnabled(l.Controls.ResetScale);
   SmoothBtn->setEnabled(e.Smoothing.SmoothButton);
   PolyLine1->setEnabled(e.Smoothing.SmoothMenuItem);
@@ -446,14 +455,17 @@ void TMassFlowDef::ShowState() {
   UndoLine1->setEnabled(e.Smoothing.Undo);
   SpinEdit1->setMaximum(e.OrderMax);
   SpinEdit1->setValue(e.Order);
-  ZoomingBtn->setChecked(!e.Modifying);
-  if (!e.Modifying) PointWorkingBtn->setChecked(false), LineWorkingBtn->setChecked(false);
-  else if (!LineWorkingBtn->isChecked()) PointWorkingBtn->setChecked(true);
-  if (!l.Controls.ConstFlow) ConstFlowBtn->setChecked(false);
-  PopUpMode1->setChecked(e.Modifying);
-  PopUpMode1->setText(e.Modifying ? QStringLiteral("zoom mode") : QStringLiteral("working mode"));
-  if (e.Modifying) setCursor(Qt::PointingHandCursor);
-  else unsetCursor();
+  const ModeState mode = e.Modes(l.ActivePage == 1);
+  ZoomingBtn->setChecked(mode.ZoomingDown);
+  PointWorkingBtn->setChecked(mode.PointWorkingDown);
+  LineWorkingBtn->setChecked(mode.LineWorkingDown);
+  InterPolateBtn->setChecked(e.ShowInterpolatedLine);
+  PopUpMode1->setChecked(mode.PopupChecked);
+  PopUpMode1->setText(QString::fromLatin1(mode.PopupCaption));
+  PopUpMode1->setProperty("ImageIndex", mode.PopupImage);
+  setCursor(CursorShapeOf(e.Cursor));
+  StatusPanels[0]->setText(QStringFromCp1252(e.Drag.Status[0]));
+  StatusPanels[1]->setText(QStringFromCp1252(e.Drag.Status[1]));
   SpeedTrackBar->setValue(l.SpeedTrackPosition);
   SpeedLbl->setText(QStringFromCp1252(l.SpeedLbl));
   Speed0TrackBar->setValue(l.Speed0Position);
@@ -520,6 +532,38 @@ bool TMassFlowDef::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return WorkWindow::eventFilter(watched, event);
+}
+
+bool TMassFlowDef::MapMouse(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
+      type != QEvent::MouseButtonRelease)
+    return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const TPoint at = EditorPoint(mouse->position().toPoint());
+  const MouseButton button = EditorButton(mouse->button());
+  if (type == QEvent::MouseButtonRelease) {
+    Run([this, button, at](const MassFlowDefLogic::PageDrawer& d) { logic_.PaintBox1MouseUp(button, at, d); });
+    return true;
+  }
+  if (type == QEvent::MouseMove) {
+    const SpeedLineEditor& e = logic_.Editor;
+    if (e.Drawing() || logic_.MapEditor.ModifyingShape) {
+      PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); });
+      Sync();
+    }
+    return true;
+  }
+  EditorAction action = EditorAction::None;
+  PaintBox1->DrawOver([&](DrawingSurface& s) {
+    action = logic_.PaintBox1MouseDown(button, type == QEvent::MouseButtonDblClick, at, s);
+  });
+  Sync();
+  if (action == EditorAction::Popup) {
+    const TPoint place = PopupPlace(at);
+    PopupMenu1->popup(PaintBox1->mapToGlobal(QPoint(place.x, place.y)));
+  }
+  return true;
 }
 
 void TMassFlowDef::Resized() {

@@ -76,6 +76,8 @@ class TMassFlowDef : public WorkWindow {
   // A command of the logic that draws the pages it changes.
   void Run(const std::function<void(const MassFlowDefLogic::PageDrawer&)>& command);
   void ShowDeviations();
+  // The map picture's mouse.
+  bool MapMouse(QEvent* event);
   void ApplyLayout();
   void CloseBtnClick();
 
