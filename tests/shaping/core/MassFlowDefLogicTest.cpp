@@ -178,6 +178,53 @@ TEST(MassFlowDefLogic, ZoomStepsByPointThree) {
   EXPECT_EQ(w.logic.Editor.zoom, 1.0);
 }
 
+TEST(MassFlowDefLogic, SpeedZeroWidensTheMapToTheZeroSpeedLine) {
+  struct Case {
+    PlotRange shown, widened;
+  };
+  for (const Case& c : {Case{{2, 10, 1.5, 4}, {0, 10, 0.9, 4}}, Case{{-1, 10, 0.5, 4}, {-1, 10, 0.5, 4}}}) {
+    Window w;
+    w.Open();
+    w.logic.PointWorkingBtnClick();
+    EXPECT_TRUE(w.logic.Controls.SpeedZero);
+    w.logic.Boxes.Request(1, c.shown);
+    w.pagesDrawn.clear();
+    w.logic.SpeedZeroSpdBtnClick([&](int page) { w.pagesDrawn.push_back(page); });
+    const PlotRange r = w.logic.Boxes.Requested(1);
+    EXPECT_EQ(r.XMin, c.widened.XMin);
+    EXPECT_EQ(r.XMax, c.widened.XMax);
+    EXPECT_EQ(r.YMin, c.widened.YMin);
+    EXPECT_EQ(r.YMax, c.widened.YMax);
+    EXPECT_FALSE(w.logic.Editor.AutoScaling);
+    EXPECT_EQ(w.pagesDrawn, std::vector<int>{1});
+  }
+}
+
+TEST(MassFlowDefLogic, TheModesSetTheConstantFlowButtonAndTheCursor) {
+  Window w;
+  w.Open();
+  EXPECT_FALSE(w.logic.Controls.ConstFlow || w.logic.Controls.SpeedZero);
+  w.logic.ConstFlowBtnClick(true);
+  EXPECT_FALSE(w.logic.Controls.ConstFlowDown);
+  w.logic.LineWorkingBtnClick();
+  EXPECT_TRUE(w.logic.Controls.ConstFlow && !w.logic.Controls.ConstFlowDown);
+  // Down in line working: the constant-flow part is a point working gesture.
+  w.logic.ConstFlowBtnClick(true);
+  EXPECT_TRUE(w.logic.Controls.ConstFlowDown);
+  EXPECT_EQ(w.logic.Editor.Mode(), EditingMode::PointWorking);
+  w.logic.TabSetClick(w.draw);
+  EXPECT_EQ(w.logic.Editor.Cursor, EditorCursor::SizeNorthSouth);
+  w.logic.LineWorkingBtnClick();
+  EXPECT_FALSE(w.logic.Controls.ConstFlowDown);
+  w.logic.TabSetClick(w.draw);
+  EXPECT_EQ(w.logic.Editor.Cursor, EditorCursor::Modify);
+  w.logic.ConstFlowClick();
+  EXPECT_TRUE(w.logic.Controls.ConstFlowDown);
+  w.logic.Editor.ZoomingBtnClick();
+  EXPECT_FALSE(w.logic.Controls.ConstFlow || w.logic.Controls.ConstFlowDown);
+  EXPECT_EQ(w.logic.Editor.Cursor, EditorCursor::Default);
+}
+
 TEST(MassFlowDefLogic, AutomaticPressureRatioRangeGrowsWithZoom) {
   Window w;
   w.Open();
