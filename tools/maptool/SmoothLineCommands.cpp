@@ -1,14 +1,21 @@
-// maptool smooth-line and speed-shift: one speed line of a smooth-line file
-// worked on as the mass-flow window does, from its activation to its close,
-// and the grid written back.
+// maptool smooth-line, speed-shift, move-point, constant-flow and reshape:
+// one speed line of a smooth-line file worked on as the mass-flow window
+// does, from its activation to its close, and the grid written back. The
+// mouse's moves on the map are given in map values.
 //
 //   maptool smooth-line IN.MEA IN.SMO OUT.SMO --line K --order N [--quantity flow] [--undo]
 //   maptool speed-shift IN.MEA IN.SMO OUT.SMO --line K --track P
+//   maptool move-point IN.MEA IN.SMO OUT.SMO --line K --beta J --to W PR [--steep]
+//   maptool constant-flow IN.MEA IN.SMO OUT.SMO --line K --beta J --flow W
+//   maptool reshape IN.MEA IN.SMO OUT.SMO --line K --flow W
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "model/NumberText.h"
+#include "shaping/core/LineDrag.h"
+#include "shaping/core/MapPointMoves.h"
 #include "shaping/core/MassFlowDefLogic.h"
 #include "shaping/core/SpeedShift.h"
 #include "tools/maptool/Commands.h"
@@ -39,9 +46,17 @@ int Usage(const char* command, const char* arguments, const std::string& why) {
 // The files and the options of both commands; false with the reason.
 struct LineArgs {
   std::vector<std::string> Files;
-  double Line = 0, Order = 6, Track = 0;
+  double Line = 0, Order = 6, Track = 0, Beta = 0, Flow = 0;
+  double To[2] = {0, 0};
   bool OrderGiven = false, TrackGiven = false, LineGiven = false, Undo = false;
+  bool BetaGiven = false, FlowGiven = false, ToGiven = false, Steep = false;
   std::string Quantity = "flow";
+  // Flags of another command than the one run.
+  bool AnyOf(std::initializer_list<bool> flags) const {
+    for (bool f : flags)
+      if (f) return true;
+    return false;
+  }
 };
 
 bool Parse(const std::vector<std::string>& args, LineArgs& a, std::string& why) {
@@ -61,6 +76,15 @@ bool Parse(const std::vector<std::string>& args, LineArgs& a, std::string& why) 
     } else if (arg == "--quantity") {
       if (++k >= args.size()) return why = "--quantity needs a quantity", false;
       a.Quantity = args[k];
+    } else if (arg == "--beta") {
+      if (!number(a.Beta, a.BetaGiven)) return false;
+    } else if (arg == "--flow") {
+      if (!number(a.Flow, a.FlowGiven)) return false;
+    } else if (arg == "--to") {
+      bool pr = false;
+      if (!number(a.To[0], a.ToGiven) || !number(a.To[1], pr)) return why = "--to needs a flow and a pressure ratio", false;
+    } else if (arg == "--steep") {
+      a.Steep = true;
     } else if (arg == "--undo") {
       a.Undo = true;
     } else if (arg.rfind("--", 0) == 0) {
@@ -102,7 +126,8 @@ int SmoothLine(const std::vector<std::string>& args) {
   LineArgs a;
   std::string why;
   if (!Parse(args, a, why)) return Usage("smooth-line", usage, why);
-  if (a.Files.size() != 3 || !a.LineGiven || !a.OrderGiven || a.TrackGiven) return Usage("smooth-line", usage, "");
+  if (a.Files.size() != 3 || !a.LineGiven || !a.OrderGiven || a.AnyOf({a.TrackGiven, a.BetaGiven, a.FlowGiven, a.ToGiven, a.Steep}))
+    return Usage("smooth-line", usage, "");
   if (a.Quantity != "flow") return Usage("smooth-line", usage, "the mass-flow window smooths the quantity flow");
   Session s;
   if (const int code = Open("smooth-line", a, s)) return code;
@@ -128,7 +153,8 @@ int SpeedShift(const std::vector<std::string>& args) {
   LineArgs a;
   std::string why;
   if (!Parse(args, a, why)) return Usage("speed-shift", usage, why);
-  if (a.Files.size() != 3 || !a.LineGiven || !a.TrackGiven || a.OrderGiven || a.Undo)
+  if (a.Files.size() != 3 || !a.LineGiven || !a.TrackGiven ||
+      a.AnyOf({a.OrderGiven, a.Undo, a.BetaGiven, a.FlowGiven, a.ToGiven, a.Steep}))
     return Usage("speed-shift", usage, "");
   if (a.Track < -SpeedTrackMax || a.Track > SpeedTrackMax || a.Track != static_cast<int>(a.Track))
     return Usage("speed-shift", usage, "the track position is a whole number from -100 to 100");
@@ -140,6 +166,95 @@ int SpeedShift(const std::vector<std::string>& args) {
   std::printf("shift %.9g\n", s.logic.SpeedShift);
   s.logic.ApplyBtnClick(s.draw);
   std::printf("speed %.9g\n", s.m.SpeedValues[s.m.CurrentSpeedLine]);
+  return Close(s, a.Files[2]);
+}
+
+namespace {
+
+// The beta point of --beta on the grid of the opened line; 0 after the message.
+int BetaPoint(const char* command, const LineArgs& a, const Session& s) {
+  if (a.Beta < 1 || a.Beta > s.m.NumBetaLines || a.Beta != static_cast<int>(a.Beta)) {
+    std::fprintf(stderr, "maptool %s: no beta point %g\n", command, a.Beta);
+    return 0;
+  }
+  return static_cast<int>(a.Beta);
+}
+
+// A drop on a node of the frozen reference point changes nothing: refused.
+bool Locked(const char* command, const Session& s, int beta) {
+  if (!NodeLocked(s.m, s.m.CurrentSpeedLine, beta)) return false;
+  std::fprintf(stderr, "maptool %s: beta point %d of line %d is locked by the reference point\n", command, beta,
+               s.m.CurrentSpeedLine);
+  return true;
+}
+
+void PrintPoint(const Session& s, int beta) {
+  const int k = s.m.CurrentSpeedLine;
+  std::printf("flow %.9g pressure-ratio %.9g efficiency %.9g\n", s.m.GridMassFlow[k][beta],
+              s.m.GridPressureRatio[k][beta], s.m.GridEfficiency[k][beta]);
+}
+
+int Refused(const char* command, const char* why) {
+  std::fprintf(stderr, "maptool %s: %s\n", command, why);
+  return 2;
+}
+
+}  // namespace
+
+int MovePoint(const std::vector<std::string>& args) {
+  constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --beta J --to W PR [--steep]";
+  LineArgs a;
+  std::string why;
+  if (!Parse(args, a, why)) return Usage("move-point", usage, why);
+  if (a.Files.size() != 3 || !a.LineGiven || !a.BetaGiven || !a.ToGiven ||
+      a.AnyOf({a.OrderGiven, a.TrackGiven, a.FlowGiven, a.Undo}))
+    return Usage("move-point", usage, "");
+  Session s;
+  if (const int code = Open("move-point", a, s)) return code;
+  const int beta = BetaPoint("move-point", a, s);
+  if (beta == 0 || Locked("move-point", s, beta)) return 2;
+  // Over flat beta lines the flow places the point, over steep ones the
+  // pressure ratio; the efficiency comes from the snapshot of the activation.
+  const MapPoint p = PointOnBetaLine(s.m, beta, !a.Steep, a.To[0], a.To[1]);
+  if (!MovePointOnMap(s.m, s.m.CurrentSpeedLine, beta, p, s.m.SnapshotEfficiency))
+    return Refused("move-point", "the point would not have finite values there");
+  PrintPoint(s, beta);
+  return Close(s, a.Files[2]);
+}
+
+int ConstantFlow(const std::vector<std::string>& args) {
+  constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --beta J --flow W";
+  LineArgs a;
+  std::string why;
+  if (!Parse(args, a, why)) return Usage("constant-flow", usage, why);
+  if (a.Files.size() != 3 || !a.LineGiven || !a.BetaGiven || !a.FlowGiven ||
+      a.AnyOf({a.OrderGiven, a.TrackGiven, a.ToGiven, a.Steep, a.Undo}))
+    return Usage("constant-flow", usage, "");
+  Session s;
+  if (const int code = Open("constant-flow", a, s)) return code;
+  const int beta = BetaPoint("constant-flow", a, s);
+  if (beta == 0 || Locked("constant-flow", s, beta)) return 2;
+  const MapPoint p{a.Flow, BetaLinePressureRatio(s.m, beta, a.Flow)};
+  if (!ApplyConstantFlow(s.m, s.m.CurrentSpeedLine, beta, p))
+    return Refused("constant-flow", "the points would not have finite values at that flow");
+  for (int j = 1; j <= beta; ++j) PrintPoint(s, j);
+  return Close(s, a.Files[2]);
+}
+
+int Reshape(const std::vector<std::string>& args) {
+  constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --flow W";
+  LineArgs a;
+  std::string why;
+  if (!Parse(args, a, why)) return Usage("reshape", usage, why);
+  if (a.Files.size() != 3 || !a.LineGiven || !a.FlowGiven ||
+      a.AnyOf({a.OrderGiven, a.TrackGiven, a.ToGiven, a.Steep, a.Undo, a.BetaGiven}))
+    return Usage("reshape", usage, "");
+  Session s;
+  if (const int code = Open("reshape", a, s)) return code;
+  const int k = s.m.CurrentSpeedLine;
+  if (!CanReshape(s.m, k)) return Refused("reshape", "the line's last flow is above 99 % of its first");
+  ApplyLineShape(s.m, k, ReshapeLine(s.m, k, a.Flow));
+  std::printf("last-flow %.9g\n", s.m.GridMassFlow[k][s.m.NumBetaLines]);
   return Close(s, a.Files[2]);
 }
 
