@@ -101,7 +101,8 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   f.BitMapForm = CreateWithModel<TBitMapForm>(runner_, FormId::BitMapForm, *model_, prompts, HelpTopic::BitMapForm);
   f.MapTitleForm = std::make_unique<TMapTitleForm>(context);
   runner_.Register(FormId::MapTitleForm, *f.MapTitleForm);
-  f.InterpolateForm = Create<TInterpolateForm>(runner_, FormId::InterpolateForm);
+  f.InterpolateForm = CreateWithModel<TInterpolateForm>(runner_, FormId::InterpolateForm, *model_, prompts,
+                                                        HelpTopic::InterpolateForm);
   f.EditTextOnAxes = std::make_unique<TEditTextOnAxes>(*axisTexts_, *model_, prompts);
   f.EditTextOnAxes->setProperty("HelpContext", HelpTopic::EditTextOnAxes);
   runner_.Register(FormId::EditTextOnAxes, *f.EditTextOnAxes);

@@ -24,15 +24,7 @@ std::string LineWordText(LineWord word) {
   return "Speed";
 }
 
-std::string EditorNumberText(double value, char separator) {
-  std::string t = FormatGeneral(value, 5, separator);
-  std::size_t e = t.find('E');
-  if (e == std::string::npos) return t;
-  std::size_t digits = e + 1;
-  if (digits < t.size() && (t[digits] == '-' || t[digits] == '+')) ++digits;
-  if (t.size() - digits < 2) t.insert(digits, 2 - (t.size() - digits), '0');
-  return t;
-}
+std::string EditorNumberText(double value, char separator) { return FormatGeneral(value, 5, separator, 2); }
 
 void InputLineValue(MapModel& m, Prompter& prompts, const std::string& caption, int line, bool& cancelled) {
   cancelled = false;

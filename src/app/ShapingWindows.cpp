@@ -14,11 +14,6 @@ TSecMapDefinition::TSecMapDefinition()
                         QStringLiteral("The secondary map of a fan: second pressure ratio, second efficiency and bypass ratio."),
                         HelpTopic::SecMapDefinition) {}
 
-TInterpolateForm::TInterpolateForm()
-    : PlaceholderWindow("InterpolateForm", QStringLiteral("Interpolate Speed Lines"),
-                        QStringLiteral("New speed lines interpolated between the existing ones, and their deletion."),
-                        HelpTopic::InterpolateForm) {}
-
 TInnerEffMap::TInnerEffMap()
     : PlaceholderWindow("InnerEffMap", QStringLiteral("Core Stream Efficiency"),
                         QStringLiteral("The core-stream efficiency derived from the map efficiency."),

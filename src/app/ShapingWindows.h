@@ -1,7 +1,7 @@
 #pragma once
 // The map-shaping windows not built yet, as empty windows: efficiency
-// smoothing, secondary map, interpolated speed lines and core-stream
-// efficiency. The built ones live with the shaping layer (shaping/qt).
+// smoothing, secondary map and core-stream efficiency. The built ones live
+// with the shaping layer (shaping/qt).
 
 #include "app/PlaceholderWindow.h"
 
@@ -15,11 +15,6 @@ class TEfficiencyDefinition : public PlaceholderWindow {
 class TSecMapDefinition : public PlaceholderWindow {
  public:
   TSecMapDefinition();
-};
-
-class TInterpolateForm : public PlaceholderWindow {
- public:
-  TInterpolateForm();
 };
 
 class TInnerEffMap : public PlaceholderWindow {

@@ -96,14 +96,14 @@ std::string FormatNumber12(int Width, char Separator, double Value) {
   return text;
 }
 
-std::string FormatGeneral(double value, int precision, char separator) {
+std::string FormatGeneral(double value, int precision, char separator, int minExponentDigits) {
   if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
   if (value == 0) return "0";
   std::string digits;
   int exponent = 0;
   SignificantDigits(value, precision, digits, exponent);
   if (exponent + 1 > precision || exponent < -5) {
-    std::string t = ExponentForm(value, precision, true, 0, false);
+    std::string t = ExponentForm(value, precision, true, minExponentDigits, false);
     SetSeparator(t, separator);
     return t;
   }

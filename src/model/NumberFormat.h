@@ -30,8 +30,10 @@ std::string FormatNumber12(int Width, char Separator, double Value);
 // The general number format of messages and cycle-data files: at most
 // `precision` significant digits, no trailing zeros, fixed point unless the
 // integer part has more than `precision` digits or the magnitude is below
-// 0.00001 (then "1.2345E-6", "1E20").
-std::string FormatGeneral(double value, int precision, char separator);
+// 0.00001 (then "1.2345E-6", "1E20"). The exponent has at least
+// `minExponentDigits` digits: the number fields and speed lists of the dialogs
+// ask for 2 ("1.2345E-06").
+std::string FormatGeneral(double value, int precision, char separator, int minExponentDigits = 1);
 
 // Fixed point with `decimals` decimals after rounding to `precision`
 // significant digits (digits beyond them are written as zeros), as in the
@@ -43,8 +45,8 @@ std::string FormatNumber12(int Width, char Separator, T Value) {
   return FormatNumber12(Width, Separator, ShortestDecimal(Value));
 }
 template <SingleFloat T>
-std::string FormatGeneral(T value, int precision, char separator) {
-  return FormatGeneral(ShortestDecimal(value), precision, separator);
+std::string FormatGeneral(T value, int precision, char separator, int minExponentDigits = 1) {
+  return FormatGeneral(ShortestDecimal(value), precision, separator, minExponentDigits);
 }
 template <SingleFloat T>
 std::string FormatFixed(T value, int precision, int decimals, char separator) {

@@ -44,6 +44,11 @@ void InsertGridLine(MapModel& m, int i) {
 }  // namespace
 
 void CopyMeasuredLine(MapModel& m, int from, int to) {
+  CopyMeasuredLineData(m, from, to);
+  m.SurgeBeta[to] = m.SurgeBeta[from];
+}
+
+void CopyMeasuredLineData(MapModel& m, int from, int to) {
   m.SpeedValues[to] = m.SpeedValues[from];
   m.FileSpeedValues[to] = m.FileSpeedValues[from];
   m.PointsPerSpeedLine[to] = m.PointsPerSpeedLine[from];
@@ -52,7 +57,6 @@ void CopyMeasuredLine(MapModel& m, int from, int to) {
   m.SurgePointMach[to] = m.SurgePointMach[from];
   m.SurgePointPressureRatio[to] = m.SurgePointPressureRatio[from];
   m.SurgePointPressureRatio2[to] = m.SurgePointPressureRatio2[from];
-  m.SurgeBeta[to] = m.SurgeBeta[from];
   m.LineLabels[to] = m.LineLabels[from];
   for (TMapMatrix* matrix :
        {&m.MeasuredMassFlow, &m.MeasuredEfficiency, &m.MeasuredPressureRatio, &m.MeasuredSpecificWork,

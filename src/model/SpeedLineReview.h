@@ -37,6 +37,9 @@ std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts,
 // Copies every value of measured line `from` (speed, points, surge point and
 // every measured matrix) onto line `to`.
 void CopyMeasuredLine(MapModel& m, int from, int to);
+// The same without SurgeBeta, which belongs to the grid line of that number:
+// for moving measured lines while the grid lines stay where they are.
+void CopyMeasuredLineData(MapModel& m, int from, int to);
 
 // Removes the lines flagged SpeedLineInterpolated from the measured data: the
 // others move to the front in their order, with their Mach numbers taken anew

@@ -76,6 +76,13 @@ TEST(FormatGeneral, FiveSignificantDigits) {
   EXPECT_EQ(FormatGeneral(1.5, 5, ','), "1,5");
 }
 
+TEST(FormatGeneral, AtLeastTwoExponentDigitsWhereAsked) {
+  EXPECT_EQ(FormatGeneral(123456, 5, ',', 2), "1,2346E05");
+  EXPECT_EQ(FormatGeneral(-0.000001234, 5, '.', 2), "-1.234E-06");
+  EXPECT_EQ(FormatGeneral(1e120, 5, '.', 2), "1E120");
+  EXPECT_EQ(FormatGeneral(0.85f, 5, '.', 2), "0.85");  // fixed notation has no exponent
+}
+
 TEST(FormatFixed, SevenDecimalsOfSevenDigits) {
   struct Case {
     double value;

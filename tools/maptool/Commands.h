@@ -46,6 +46,10 @@ int MovePoint(const std::vector<std::string>& args);
 int ConstantFlow(const std::vector<std::string>& args);
 int Reshape(const std::vector<std::string>& args);
 
+// Interpolated speed lines added and deleted as the interpolation dialog
+// does; both files written.
+int InterpolateLine(const std::vector<std::string>& args);
+
 // The map reference point as its window fixes it, and a surge point dropped
 // as the surge-line window drops it.
 int Reference(const std::vector<std::string>& args);

@@ -35,20 +35,6 @@ int Fail(const char* name, const std::string& error, const char* usage) {
   return 2;
 }
 
-// IN.MEA, then IN.SMO when given, wherever it lies. 0 or the exit code 2.
-int LoadMeasuredAndSmooth(MapModel& m, const std::string& mea, const std::string* smo) {
-  ScriptedPrompts prompts;
-  MapFilesLoad load = LoadMeasuredFile(m, mea, prompts);
-  if (load.ErrorCode == 0 && smo) load = LoadSmoothFile(m, *smo, prompts);
-  PrintMessages(prompts);
-  if (load.ErrorCode != 0) {
-    std::fprintf(stderr, "maptool: cannot load %s\n", load.FailedFile.c_str());
-    return 2;
-  }
-  if (m.SmoothDataPresent) SurgeLineFromGrid(m, 1, m.NumSpeedLines);
-  return 0;
-}
-
 struct Args {
   std::vector<std::string> files;
   std::optional<std::pair<double, double>> at;

@@ -46,6 +46,19 @@ int LoadSmoothLines(const std::string& smoPath, MapModel& m, ScriptedPrompts& pr
   return 0;
 }
 
+int LoadMeasuredAndSmooth(MapModel& m, const std::string& mea, const std::string* smo) {
+  ScriptedPrompts prompts;
+  MapFilesLoad load = LoadMeasuredFile(m, mea, prompts);
+  if (load.ErrorCode == 0 && smo) load = LoadSmoothFile(m, *smo, prompts);
+  PrintMessages(prompts);
+  if (load.ErrorCode != 0) {
+    std::fprintf(stderr, "maptool: cannot load %s\n", load.FailedFile.c_str());
+    return 2;
+  }
+  if (m.SmoothDataPresent) SurgeLineFromGrid(m, 1, m.NumSpeedLines);
+  return 0;
+}
+
 bool SeatReference(MapModel& m, const std::optional<std::pair<double, double>>& speedBeta, std::string& error) {
   const double speed = speedBeta ? speedBeta->first : m.RefSpeed;
   const double beta = speedBeta ? speedBeta->second : m.RefBeta;

@@ -22,6 +22,12 @@ int LoadSmoothMap(const std::string& smoPath, cambrel::MapModel& m, cambrel::Scr
 // of a model that holds its measured data already.
 int LoadSmoothLines(const std::string& smoPath, cambrel::MapModel& m, cambrel::ScriptedPrompts& prompts);
 
+// IN.MEA, then IN.SMO when given, wherever it lies, as the program reads them
+// (the smooth file's interpolated lines join the measured data), and the
+// surge line on the grid. 0, or the exit code 2 after the messages have gone
+// to stderr.
+int LoadMeasuredAndSmooth(cambrel::MapModel& m, const std::string& mea, const std::string* smo);
+
 // The reference point at (speed, beta): given, or the one the smooth-line
 // file carried; the flow, pressure ratio and efficiency there from the grid,
 // as the reference window seats one. False with a message when there is none.

@@ -32,6 +32,8 @@ constexpr const char* Help =
     "the mass-flow window's mouse drops it (by its flow, or by its pressure ratio with --steep)\n"
     "  constant-flow IN.MEA IN.SMO OUT.SMO --line K --beta J --flow W  points 1..J of a line set to one flow\n"
     "  reshape IN.MEA IN.SMO OUT.SMO --line K --flow W  a line stretched in flow to a last flow of W\n"
+    "  interpolate-line IN.MEA IN.SMO OUT.MEA OUT.SMO [--add N | --delete N]...  speed lines added and deleted as "
+    "the interpolation dialog does\n"
     "  write-map IN.SMO OUT.MAP [--secondary OUT2.MAP] [--reynolds LO FLO HI FHI] [--system-separator C]  "
     "the cycle program's map file\n"
     "  write-syn IN.SMO OUT.SYN [--relativized [--ref SPEED BETA]] [--separator default|point|comma] "

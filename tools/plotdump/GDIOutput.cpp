@@ -19,22 +19,14 @@ using namespace cambrel;
 
 namespace {
 
-const TPictureSettings& PicturesOf(const PictureInput& input) {
-  static const TPictureSettings none;
-  return input.Map ? static_cast<const TPictureSettings&>(*input.Map) : none;
-}
-
 // As on screen: into an image of width x height, the page stamp inside it.
-QImage OnScreen(const GDIPicture& picture, const PictureInput& input, const OutputFiles& files, TPlotState& ps,
+QImage OnScreen(const GDIDraw& draw, const TPictureSettings& pictures, const OutputFiles& files, TPlotState& ps,
                 TGDIState& gs, int repeat) {
   return RenderImage(files.width, files.height, [&](DrawingSurface& s) {
-    GDIGraphics g{&s, ps, gs, PicturesOf(input)};
+    GDIGraphics g{&s, ps, gs, pictures};
     const double bottom = files.height - PageStampStrip(files.height);
     const auto start = std::chrono::steady_clock::now();
-    for (int k = 0; k < repeat; ++k) {
-      picture.Draw(g, TRectF{0, 0, static_cast<double>(files.width), bottom}, input);
-      if (input.GDIAfter) input.GDIAfter(g);
-    }
+    for (int k = 0; k < repeat; ++k) draw(g, TRectF{0, 0, static_cast<double>(files.width), bottom});
     if (repeat > 1) {
       const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
       std::printf("time png %.9g ms\n", spent.count() / repeat);
@@ -44,13 +36,13 @@ QImage OnScreen(const GDIPicture& picture, const PictureInput& input, const Outp
 
 }  // namespace
 
-int WriteGDIPicture(const GDIPicture& picture, const PictureInput& input, const OutputFiles& files,
+int WriteGDIPicture(const GDIDraw& draw, const TPictureSettings& pictures, const OutputFiles& files,
                     const TPlotState& fresh) {
   int failures = 0;
   if (!files.png.empty()) {
     TPlotState ps = fresh;
     TGDIState gs;
-    if (!OnScreen(picture, input, files, ps, gs, files.repeat).save(QString::fromStdString(files.png), "PNG")) {
+    if (!OnScreen(draw, pictures, files, ps, gs, files.repeat).save(QString::fromStdString(files.png), "PNG")) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", files.png.c_str());
       ++failures;
     }
@@ -61,14 +53,13 @@ int WriteGDIPicture(const GDIPicture& picture, const PictureInput& input, const 
     // landscape page of a PDF printer that keeps its numbers.
     TPlotState ps = fresh;
     TGDIState gs;
-    OnScreen(picture, input, files, ps, gs, 1);
+    OnScreen(draw, pictures, files, ps, gs, 1);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setOutputFileName(QString::fromStdString(files.pdf));
     if (!PrintGDIPicture(printer, gs, [&](DrawingSurface& s, double left, double top, double right, double bottom) {
-          GDIGraphics g{&s, ps, gs, PicturesOf(input)};
-          picture.Draw(g, TRectF{left, top, right, bottom}, input);
-          if (input.GDIAfter) input.GDIAfter(g);
+          GDIGraphics g{&s, ps, gs, pictures};
+          draw(g, TRectF{left, top, right, bottom});
         })) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", files.pdf.c_str());
       ++failures;
@@ -80,12 +71,11 @@ int WriteGDIPicture(const GDIPicture& picture, const PictureInput& input, const 
     TPlotState ps = fresh;
     TGDIState gs;
     const auto bytes = GDIPictureToMetafile(
-        ps, gs, PicturesOf(input), DefaultMetafilePageWidth, DefaultMetafilePageHeight,
+        ps, gs, pictures, DefaultMetafilePageWidth, DefaultMetafilePageHeight,
         [&](GDIGraphics& g, const TRectF& page) {
           TRectF inside = page;
           inside.Bottom -= PageStampStrip(DefaultMetafilePageHeight);
-          picture.Draw(g, inside, input);
-          if (input.GDIAfter) input.GDIAfter(g);
+          draw(g, inside);
         });
     if (!SaveMetafile(bytes, files.wmf)) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", files.wmf.c_str());

@@ -41,9 +41,7 @@
 #include "drawing/qt/QtSurface.h"
 #include "drawing/core/GDITransforms.h"
 #include "drawing/core/PlotScale.h"
-#include "diagrams/CycleOverlay.h"
-#include "diagrams/PictureFormulas.h"
-#include "diagrams/ReferenceMarker.h"
+#include "diagrams/MapPictureCatalogue.h"
 #include "model/AutoReference.h"
 #include "model/CycleDataFile.h"
 #include "model/AxisTexts.h"
@@ -299,45 +297,44 @@ bool LoadCycleData(const std::string& file, MapModel& m) {
   return true;
 }
 
-// The point formula of the picture drawn, where its axes are not plain
-// quantities of an operating point; null where the overlay code says enough.
-std::shared_ptr<TPointFormula> FormulaOf(const Options& o, const MapModel& m, const plotdump::PictureInput& input) {
-  if (o.picture == "exit-flow" || o.picture == "exit-flow-pr")
-    return std::make_shared<ExitFlowPictureFormula>(m, o.picture == "exit-flow-pr");
-  if (o.picture == "loss")
-    return std::make_shared<LossPictureFormula>(m, o.variant > 0 ? o.variant : 1, !o.secondary, input.Relativize);
-  const CoefficientPicture kind = o.picture == "psi-phi"       ? CoefficientPicture::WorkOverFlow
-                                  : o.picture == "psi-per-phi" ? CoefficientPicture::WorkPerFlow
-                                                               : CoefficientPicture::WorkOverInverseFlow;
-  if (o.picture == "psi-phi" || o.picture == "psi-per-phi" || o.picture == "psi-inverse-phi")
-    return std::make_shared<CoefficientPictureFormula>(m, kind, o.isentropic);
-  return nullptr;
+// The catalogue's request from the switches. `relative`: the values are
+// relative to the reference point (see MapPictureRequest::Relativized).
+MapPictureRequest RequestOf(const Options& o, MapPicture picture, bool relative) {
+  MapPictureRequest r;
+  r.Picture = picture;
+  r.Map = o.secondary ? 2 : 1;
+  r.FirstLine = o.first, r.LastLine = o.last, r.MarkedLine = o.line;
+  r.GridMode = static_cast<std::uint16_t>(o.grid);
+  r.InitializePic = true;
+  r.OnPrinter = o.printer;
+  r.OverMach = o.mach;
+  r.Relativized = relative;
+  r.Variant = o.variant;
+  r.ContourKind = static_cast<std::uint8_t>(o.contour);
+  r.Isentropic = o.isentropic;
+  r.OverCoefficient = o.overCoefficient;
+  r.Polytropic = o.polytropic;
+  r.PeakEfficiencyLine = o.peakline;
+  r.ChokeLine = o.chokeline;
+  r.BetaLines = !o.nobetalines;
+  r.StraightLines = !o.spline;
+  r.RefCircleFactor = o.circle;
+  r.Marks.OverlayCode = o.overlay;
+  r.Marks.ReferenceMarker = o.refmarker;
+  return r;
 }
 
-// --overlay and --refmarker, drawn after the picture on its layer. The line
-// being edited is the smoothing windows' current line.
-void SetOverlays(const Options& o, MapModel& m, plotdump::PictureInput& input) {
-  if (o.line > 0) m.CurrentSpeedLine = static_cast<std::uint8_t>(std::min(o.line, 255));
-  const int overlay = o.overlay, marker = o.refmarker;
-  if (overlay < 0 && marker < 0) return;
-  TCycleOverlayArgs args;
-  args.Code = static_cast<std::uint8_t>(std::max(overlay, 0));
-  args.OnPrinter = o.printer;
-  args.Relative = input.GridRelative;
-  std::shared_ptr<TPointFormula> formula = FormulaOf(o, m, input);
-  args.Formula = formula.get();
-  // Code 8's betas, as the shaping windows keep them.
-  auto betas = std::make_shared<Parameter_Values>(m.CycleBeta);
-  args.Betas = betas.get();
-  input.After = [&m, args, formula, betas, overlay, marker](DrawingSurface& s, TPlotState& ps) {
-    if (overlay >= 0) DrawCycleDataPoints(s, ps, m, args);
-    if (marker >= 0) DrawReferencePoint(s, ps, m, static_cast<std::uint8_t>(marker));
-  };
-  input.GDIAfter = [&m, args, formula, betas, overlay, marker](GDIGraphics& g) {
-    if (overlay >= 0) GDIDrawCycleDataPoints(g, m, args);
-    if (marker >= 0) GDIDrawReferencePoint(g, m, static_cast<std::uint8_t>(marker));
-  };
-}
+// One picture as plotdump draws it, and what its last drawing reported.
+struct Drawing {
+  const plotdump::Picture& picture;
+  MapModel* map = nullptr;
+  const TAxisTexts& texts;
+  // A catalogue picture's request; for an own picture the marks over it.
+  MapPictureRequest request;
+  plotdump::PictureInput input;
+  bool marks = false;  // --overlay or --refmarker over an own picture
+  MapPictureReport report;
+};
 
 // The world values at the edges of the plot area of the drawing just made.
 void PrintScale(const char* output, const TPlotState& ps, bool gdi) {
@@ -378,22 +375,30 @@ void Repeated(const Options& o, const char* output, const std::function<void()>&
   }
 }
 
-// The picture, then what is drawn after it in its scale.
-void DrawPicture(const plotdump::Picture& picture, DrawingSurface& s, TPlotState& ps, const plotdump::PageRect& page,
-                 const plotdump::PictureInput& input) {
-  picture.Draw(s, ps, page, input);
-  if (input.After) input.After(s, ps);
+// The picture, then what is drawn over it in its scale.
+void DrawPicture(Drawing& d, DrawingSurface& s, TPlotState& ps, const plotdump::PageRect& page) {
+  if (d.picture.Catalogue) {
+    d.request.Page = {static_cast<double>(page.Left), static_cast<double>(page.Top), static_cast<double>(page.Right),
+                      static_cast<double>(page.Bottom)};
+    d.report = DrawMapPicture(s, ps, *d.map, d.texts, d.request);
+    return;
+  }
+  d.picture.Draw(s, ps, page, d.input);
+  if (d.marks) DrawPictureMarks(s, ps, *d.map, d.request);
 }
 
-int Draw(const Options& o, const plotdump::Picture* picture, const plotdump::GDIPicture* gdiPicture,
-         const plotdump::PictureInput& input) {
-  if (gdiPicture) {
+int Draw(const Options& o, Drawing& d) {
+  if (o.gdi) {
     plotdump::OutputFiles files;
     files.png = o.png, files.pdf = o.pdf, files.wmf = o.wmf;
     files.width = o.width, files.height = o.height;
     files.repeat = o.repeat;
     files.drawn = [](const char* output, const TPlotState& ps) { PrintScale(output, ps, true); };
-    return plotdump::WriteGDIPicture(*gdiPicture, input, files, FreshState(o)) == 0 ? 0 : 1;
+    const plotdump::GDIDraw draw = [&d](GDIGraphics& g, const TRectF& page) {
+      d.request.Page = page;
+      d.report = DrawMapPicture(g, *d.map, d.texts, d.request);
+    };
+    return plotdump::WriteGDIPicture(draw, *d.map, files, FreshState(o)) == 0 ? 0 : 1;
   }
 
   int failures = 0;
@@ -401,7 +406,7 @@ int Draw(const Options& o, const plotdump::Picture* picture, const plotdump::GDI
     TPlotState ps = FreshState(o);
     const QImage image = RenderImage(o.width, o.height, [&](DrawingSurface& s) {
       // The page stamp hangs below the picture's rectangle, as on a printed page.
-      Repeated(o, "png", [&] { DrawPicture(*picture, s, ps, {0, 0, o.width, o.height - PageStampStrip(o.height)}, input); });
+      Repeated(o, "png", [&] { DrawPicture(d, s, ps, {0, 0, o.width, o.height - PageStampStrip(o.height)}); });
     });
     PrintScale("png", ps, false);
     if (!image.save(QString::fromStdString(o.png), "PNG")) {
@@ -416,7 +421,7 @@ int Draw(const Options& o, const plotdump::Picture* picture, const plotdump::GDI
     printer.setOutputFileName(QString::fromStdString(o.pdf));
     TPlotState ps = FreshState(o);
     if (!PrintPicture(printer, [&](DrawingSurface& s, std::int32_t left, std::int32_t top, std::int32_t right,
-                                   std::int32_t bottom) { DrawPicture(*picture, s, ps, {left, top, right, bottom}, input); })) {
+                                   std::int32_t bottom) { DrawPicture(d, s, ps, {left, top, right, bottom}); })) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", o.pdf.c_str());
       ++failures;
     }
@@ -431,7 +436,7 @@ int Draw(const Options& o, const plotdump::Picture* picture, const plotdump::GDI
     RecordingSurface unused;
     Repeated(o, "list", [&] {
       ps.PlotCommandList.clear();
-      DrawPicture(*picture, unused, ps, {0, 0, ps.MetafilePageWidth, ps.MetafilePageHeight}, input);
+      DrawPicture(d, unused, ps, {0, 0, ps.MetafilePageWidth, ps.MetafilePageHeight});
     });
     PrintScale("list", ps, false);
     if (!o.list.empty() && !WriteTextLines(o.list, ps.PlotCommandList)) {
@@ -466,44 +471,16 @@ int main(int argc, char* argv[]) {
   Options o;
   if (!Parse(argc, argv, o)) return Usage();
   const plotdump::Picture* picture = nullptr;
-  const plotdump::GDIPicture* gdiPicture = nullptr;
-  if (o.gdi) {
-    for (const auto& p : plotdump::GDIPictures())
-      if (o.picture == p.Name) gdiPicture = &p;
-    if (!gdiPicture) return Usage();
-  } else {
-    for (const auto& p : plotdump::Pictures())
-      if (o.picture == p.Name) picture = &p;
-    if (!picture) return Usage();
-  }
-  const bool needsMap = gdiPicture ? gdiPicture->NeedsMap : picture->NeedsMap;
-  const bool needsGrid = gdiPicture ? gdiPicture->NeedsGrid : picture->NeedsGrid;
+  for (const auto& p : o.gdi ? plotdump::GDIPictures() : plotdump::Pictures())
+    if (o.picture == p.Name) picture = &p;
+  if (!picture) return Usage();
 
-  plotdump::PictureInput input;
-  plotdump::PictureReport report;
   TAxisTexts texts;
+  plotdump::PictureInput input;
   input.Splines = o.spline;
   input.GridMode = static_cast<std::uint16_t>(o.grid);
-  input.AxisTexts = &texts;
-  input.OverMach = o.mach;
-  input.OnPrinter = o.printer;
-  input.Secondary = o.secondary;
-  input.FirstLine = o.first;
-  input.LastLine = o.last;
   input.Line = o.line;
   input.Track = o.track;
-  input.Variant = o.variant;
-  input.Contour = o.contour;
-  input.Polytropic = o.polytropic;
-  input.PeakLine = o.peakline;
-  input.ChokeLine = o.chokeline;
-  input.BetaLines = !o.nobetalines;
-  input.Isentropic = o.isentropic;
-  const bool relativizesItself = picture && picture->RelativizesItself;
-  input.Relativize = o.relativized && relativizesItself;
-  input.OverCoefficient = o.overCoefficient;
-  input.CircleFactor = o.circle;
-  input.Report = &report;
   std::unique_ptr<MapModel> model;
   if (!o.map.empty()) {
     model = NewMapModel();
@@ -512,43 +489,53 @@ int main(int argc, char* argv[]) {
     SetAxisTextsForMap(texts, *model, false);
     SeatReferencePoint(o, *model);
     if (!o.cycle.empty() && !LoadCycleData(o.cycle, *model)) return 2;
-  } else if (needsMap) {
+  } else if (picture->NeedsMap) {
     std::fprintf(stderr, "plotdump: the picture %s needs --map FILE.MEA\n", o.picture.c_str());
     return 2;
   }
-  if (needsGrid && !model->SmoothDataPresent) {
+  if (picture->NeedsGrid && !model->SmoothDataPresent) {
     std::fprintf(stderr, "plotdump: the picture %s needs the smooth lines of the map (FILE.SMO)\n",
                  o.picture.c_str());
     return 2;
   }
 
-  // Every drawing sees the map as --polytropic and --relativized ask.
+  // Every drawing sees the map as --polytropic and --relativized ask; a
+  // picture that relativizes itself reads the absolute grid.
+  const bool relativizesItself = picture->Catalogue && MapPictureInfoOf(*picture->Catalogue).RelativizesItself;
   std::unique_ptr<PolytropicView> polytropic;
   std::unique_ptr<RelativizedView> relativized;
+  bool gridRelative = false;
   if (model) {
     model->RelativizedOutput = o.relativized;  // the user's switch, which the pictures read
     polytropic = std::make_unique<PolytropicView>(*model, o.polytropic);
     relativized = std::make_unique<RelativizedView>(*model, o.relativized && !relativizesItself, [&](bool relative) {
       SetAxisTextsForMap(texts, *model, relative);
     });
-    input.GridRelative = relativized->GridRelative();
-    if (o.relativized && !relativizesItself && !input.GridRelative)
+    gridRelative = relativized->GridRelative();
+    if (o.relativized && !relativizesItself && !gridRelative)
       std::fprintf(stderr, "plotdump: --relativized needs a reference point; the map stays absolute\n");
   }
-  if ((o.overlay >= 0 || o.refmarker >= 0 || !o.cycle.empty()) && !model) {
+  const bool marks = o.overlay >= 0 || o.refmarker >= 0;
+  if ((marks || !o.cycle.empty()) && !model) {
     std::fprintf(stderr, "plotdump: --cycle, --overlay and --refmarker need --map FILE.MEA\n");
     return 2;
   }
-  if (model) SetOverlays(o, *model, input);
-  const int exitCode = Draw(o, picture, gdiPicture, input);
-  if (!report.Levels.empty() || o.picture == "contours" || o.picture == "contour-map") {
+  // The line being edited is the smoothing windows' current line.
+  if (model && o.line > 0) model->CurrentSpeedLine = static_cast<std::uint8_t>(std::min(o.line, 255));
+  Drawing d{*picture, model.get(), texts,
+            RequestOf(o, picture->Catalogue.value_or(picture->Axes), relativizesItself ? o.relativized : gridRelative),
+            input, marks, {}};
+  const int exitCode = Draw(o, d);
+  if (!d.report.Levels.empty() || o.picture == "contours" || o.picture == "contour-map") {
     std::printf("levels");
-    for (double level : report.Levels) std::printf(" %.9g", level);
+    for (double level : d.report.Levels) std::printf(" %.9g", level);
     std::printf("\n");
   }
-  if (!report.Characteristics.empty()) {
+  if (const auto& c = d.report.Characteristics) {
     std::printf("characteristics");
-    for (double v : report.Characteristics) std::printf(" %.9g", v);
+    for (double v : {c->RelFlowPerSpeedAt50W, c->FlowRangeAt80N, c->RelPressureRiseAt50W, c->RelIsentropicWorkAt80N,
+                     c->ReferenceFlowPerSpeed, c->RefCircleFactor})
+      std::printf(" %.9g", v);
     std::printf("\n");
   }
   return exitCode;

@@ -372,8 +372,6 @@ void MassFlowDefLogic::DrawFlowPicture(DrawingSurface& canvas, int width, int he
   Boxes.PrepareDrawing(5, ps_);
   DrawFlowOverSpeed(canvas, ps_, m_, texts_, k, BaseSpeed != 0 ? BaseSpeed : double(m_.SpeedValues[k]), SpeedShift,
                     font, width, height);
-  DrawArrow(canvas, ps_, ps_.Xorigin + RoundPosition(ToPixelX(ps_, m_.SpeedValues[k])),
-            ps_.Yorigin - RoundPosition(ToPixelY(ps_, m_.GridMassFlow[k][1])) - 5, 1.0);
   StorePlotScale(5);
 }
 

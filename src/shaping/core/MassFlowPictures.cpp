@@ -4,8 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "diagrams/CycleOverlay.h"
-#include "diagrams/ReferenceMarker.h"
+#include "diagrams/MapPictureCatalogue.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/DiagramRanges.h"
 #include "drawing/core/Lines.h"
@@ -157,13 +156,12 @@ SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, co
     measuredPoints(a.Line, 1, Blue);
     surgePoint(a.Line);
   }
-  if (m.CycleDataPresent) {
-    TCycleOverlayArgs cycle;
-    cycle.Code = 111;
-    cycle.LogFont = a.Font;
-    DrawCycleDataPoints(canvas, ps, m, cycle);
-  }
-  if (m.ShowReferencePoint) DrawReferencePoint(canvas, ps, m, 10);
+  // The cycle points of the map view and the reference marker, in the map's axes.
+  MapPictureRequest over;
+  over.LogFont = a.Font;
+  over.Marks.OverlayCode = m.CycleDataPresent ? 111 : -1;
+  over.Marks.ReferenceMarker = m.ShowReferencePoint ? 10 : -1;
+  DrawPictureMarks(canvas, ps, m, over);
   if (ps.min_y < 1.0) {
     PlotPenColor(canvas, ps, Blue);
     const double y = DeviceY(ps, 1.0);
@@ -245,6 +243,11 @@ void DrawFlowOverSpeed(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
   Diagram(canvas, ps, m, d);
   if (m.ShowReferencePoint && !m.RelativizedOutput)
     DrawSymbol(canvas, ps, m.ReferenceMarkerColor, 5, ps.SymbolSize, DeviceX(ps, m.RefSpeed), DeviceY(ps, m.RefMassFlow));
+  MapPictureRequest arrow;
+  arrow.Picture = MapPicture::FlowOverSpeed;
+  arrow.MarkedLine = line;
+  arrow.Marks.Arrow = ArrowAt::FirstGridPoint;
+  DrawPictureMarks(canvas, ps, m, arrow);
 }
 
 std::string MassFlowCaption(const MapModel& m, std::uint8_t line) {

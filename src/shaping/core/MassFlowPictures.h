@@ -57,7 +57,8 @@ bool DrawGridBetaLines(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
 
 // Flow over speed of every beta line through the built speed lines: grey at
 // baseSpeed for line `line`, blue ticks at the speed values as they stand,
-// blue curves with line `line` at baseSpeed + shift, the reference point.
+// blue curves with line `line` at baseSpeed + shift, the reference point, and
+// the arrow over line `line` at its speed value and first beta line.
 void DrawFlowOverSpeed(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                        std::uint8_t line, double baseSpeed, double shift, const TLogFont& font, int width, int height);
 

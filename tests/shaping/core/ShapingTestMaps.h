@@ -8,6 +8,7 @@
 #include "model/MapModel.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/Thermodynamics.h"
+#include "shaping/core/SmoothGrid.h"
 
 namespace cambrel::shapingmaps {
 
@@ -91,6 +92,14 @@ inline std::unique_ptr<MapModel> SixLines() {
   m->MapTitle = "Six lines";
   m->NumBetaLines = 10;
   for (int k = 1; k <= 10; ++k) m->BetaValues[k] = static_cast<float>((k - 1) / 9.0);
+  return m;
+}
+
+// ThreeLines on 7 beta lines with the smoothed grid built from them.
+inline std::unique_ptr<MapModel> ThreeLinesOnBuiltGrid() {
+  auto m = ThreeLines(7);
+  ScriptedPrompts prompts;
+  InitializeSmoothData(*m, prompts);
   return m;
 }
 

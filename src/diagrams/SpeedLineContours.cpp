@@ -1,8 +1,8 @@
-// The contours picture of plotdump, on both layers: the grid's speed lines,
-// the family of --contour over them, cut at the surge line, which is drawn
-// in red.
+#include "diagrams/SpeedLineContours.h"
+
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "diagrams/ContourLines.h"
 #include "diagrams/GDIContourLines.h"
@@ -12,12 +12,8 @@
 #include "drawing/core/Lines.h"
 #include "drawing/core/PlotScale.h"
 #include "model/Thermodynamics.h"
-#include "tools/plotdump/GDIPictures.h"
-#include "tools/plotdump/Pictures.h"
 
-namespace plotdump {
-
-using namespace cambrel;
+namespace cambrel {
 
 namespace {
 
@@ -33,24 +29,22 @@ struct ContoursView {
   std::string xTitle, yTitle;
   TContourArgs args;
 
-  ContoursView(const MapModel& m, const PictureInput& input) {
+  ContoursView(const MapModel& m, const TAxisTexts& texts, const MapPictureRequest& r) {
     const int lines = std::min<int>(m.NumSpeedLines, MaxLines);
-    first = static_cast<std::uint8_t>(std::clamp(input.FirstLine > 0 ? input.FirstLine : 1, 1, std::max(lines, 1)));
-    last = static_cast<std::uint8_t>(std::clamp(input.LastLine > 0 ? input.LastLine : lines, 1, std::max(lines, 1)));
+    first = static_cast<std::uint8_t>(std::clamp(r.FirstLine > 0 ? r.FirstLine : 1, 1, std::max(lines, 1)));
+    last = static_cast<std::uint8_t>(std::clamp(r.LastLine > 0 ? r.LastLine : lines, 1, std::max(lines, 1)));
     x = &m.GridMassFlow;
     for (int i = 1; i <= lines; ++i) {
-      curveX[i] = input.OverMach ? static_cast<float>(MachFromCorrectedFlow(m, m.SurgeFlow[i])) : m.SurgeFlow[i];
+      curveX[i] = r.OverMach ? static_cast<float>(MachFromCorrectedFlow(m, m.SurgeFlow[i])) : m.SurgeFlow[i];
       curveY[i] = m.SurgePressureRatio[i];
-      if (input.OverMach)
+      if (r.OverMach)
         for (int j = 1; j <= m.GridPointsPerLine[i]; ++j)
           (*machX)[i][j] = static_cast<float>(MachFromCorrectedFlow(m, m.GridMassFlow[i][j]));
     }
-    if (input.OverMach) x = machX.get();
-    if (input.AxisTexts) {
-      xTitle = input.OverMach ? "Mach Number" : input.AxisTexts->FlowAxisText;
-      yTitle = input.AxisTexts->PressureRatioAxisText;
-    }
-    args.S = input.Contour == 2 || input.Contour == 3 ? &m.GridSpecificWork : &m.GridEfficiency;
+    if (r.OverMach) x = machX.get();
+    xTitle = r.OverMach ? "Mach Number" : texts.FlowAxisText;
+    yTitle = texts.PressureRatioAxisText;
+    args.S = r.ContourKind == 2 || r.ContourKind == 3 ? &m.GridSpecificWork : &m.GridEfficiency;
     args.X = x;
     args.Y = &m.GridPressureRatio;
     args.PointCount = m.GridPointsPerLine;
@@ -60,15 +54,16 @@ struct ContoursView {
     args.CurveX = &curveX;
     args.CurveY = &curveY;
     args.CurvePointCount = static_cast<std::uint8_t>(lines);
-    args.Relativized = input.GridRelative;
-    args.OnPrinter = input.OnPrinter;
+    args.Relativized = r.Relativized;
+    args.OnPrinter = r.OnPrinter;
   }
 };
 
 // The grid's speed lines over the view's x values: the same fields of either
 // layer's diagram arguments.
-template <class Args, class Page>
-void FillSpeedLineArgs(Args& a, const MapModel& m, const ContoursView& v, const Page& page) {
+template <class Args>
+void FillSpeedLineArgs(Args& a, const MapModel& m, const ContoursView& v, const MapPictureRequest& r,
+                       const TPlotScale& requested) {
   a.XValues = v.x;
   a.YValues = &m.GridPressureRatio;
   a.PointCount = m.GridPointsPerLine;
@@ -78,33 +73,31 @@ void FillSpeedLineArgs(Args& a, const MapModel& m, const ContoursView& v, const 
   a.Title1 = m.MapTitle;
   a.XTitle = v.xTitle;
   a.YTitle = v.yTitle;
-  a.Left = page.Left, a.Top = page.Top, a.Right = page.Right, a.Bottom = page.Bottom;
-}
-
-void Report(const PictureInput& input, const ContourLevelList& levels) {
-  if (!input.Report) return;
-  input.Report->Levels.assign(levels.Value.begin() + 1, levels.Value.begin() + 1 + levels.Count);
+  a.LabelMode = r.LabelMode;
+  a.GridMode = r.GridMode;
+  a.XMin = requested.min_x, a.XMax = requested.max_x, a.YMin = requested.min_y, a.YMax = requested.max_y;
 }
 
 }  // namespace
 
-void DrawContoursPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, const PictureInput& input) {
-  if (!input.Map || !input.Map->SmoothDataPresent) return;
-  const MapModel& m = *input.Map;
-  ContoursView v(m, input);
-  ps.PlotOverMachNumber = input.OverMach;
+ContourLevelList DrawSpeedLineContours(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
+                                       const TAxisTexts& texts, const MapPictureRequest& request) {
+  if (!m.SmoothDataPresent) return {};
+  ContoursView v(m, texts, request);
 
   TDiagramArgs a;
-  FillSpeedLineArgs(a, m, v, page);
-  a.LabelMode = LabelsFirst;
-  a.GridMode = input.GridMode;
-  a.StraightLines = !input.Splines;
-  a.OnPrinter = input.OnPrinter;
+  FillSpeedLineArgs(a, m, v, request, ps);
+  a.LogFont = request.LogFont;
+  a.Left = static_cast<std::int32_t>(request.Page.Left), a.Top = static_cast<std::int32_t>(request.Page.Top);
+  a.Right = static_cast<std::int32_t>(request.Page.Right), a.Bottom = static_cast<std::int32_t>(request.Page.Bottom);
+  a.StraightLines = request.StraightLines;
+  a.OnPrinter = request.OnPrinter;
   Diagram(canvas, ps, m, a);
 
   ContourLevelList levels;
   PlotPenColor(canvas, ps, 0);
-  switch (input.Contour) {
+  v.args.LogFont = request.LogFont;
+  switch (request.ContourKind) {
     case 1: levels = DrawEfficiencyContours(canvas, ps, m, v.args); break;
     case 2: levels = DrawWorkCoefficientContours(canvas, ps, m, v.args); break;
     case 3: levels = DrawExitFlowContours(canvas, ps, m, v.args); break;
@@ -114,9 +107,8 @@ void DrawContoursPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect&
       break;
     default: break;
   }
-  Report(input, levels);
 
-  PlotPenColor(canvas, ps, input.OnPrinter ? 0 : Red);
+  PlotPenColor(canvas, ps, request.OnPrinter ? 0 : Red);
   PlotPenWidth(canvas, ps, ps.CurveLineWidth * ps.PenScale);
   for (int i = 1; i < v.args.CurvePointCount; ++i) {
     double x1 = ps.Xorigin + ToPixelX(ps, v.curveX[i]), y1 = ps.Yorigin - ToPixelY(ps, v.curveY[i]);
@@ -124,25 +116,23 @@ void DrawContoursPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect&
     if (ClipToPlotArea(ps, x1, y1, x2, y2)) DrawLine(canvas, ps, x1, y1, x2, y2);
   }
   PlotPenColor(canvas, ps, 0);
+  return levels;
 }
 
-void DrawGDIContoursPicture(GDIGraphics& g, const TRectF& page, const PictureInput& input) {
-  GDIClearPicture(g);
-  if (!input.Map || !input.Map->SmoothDataPresent || !g.Graphics) return;
-  const MapModel& m = *input.Map;
-  ContoursView v(m, input);
-  TPlotState& ps = g.Plot;
-  ps.PlotOverMachNumber = input.OverMach;
+ContourLevelList DrawSpeedLineContours(GDIGraphics& g, const MapModel& m, const TAxisTexts& texts,
+                                       const MapPictureRequest& request) {
+  if (!m.SmoothDataPresent || !g.Graphics) return {};
+  ContoursView v(m, texts, request);
+  const TPlotState& ps = g.Plot;
 
   TGDIDiagramArgs a;
-  FillSpeedLineArgs(a, m, v, page);
-  a.LabelMode = 1;
-  a.GridMode = input.GridMode;
+  FillSpeedLineArgs(a, m, v, request, ps);
+  a.Left = request.Page.Left, a.Top = request.Page.Top, a.Right = request.Page.Right, a.Bottom = request.Page.Bottom;
   a.StraightLines = true;
   GDIDiagram(g, a);
 
   ContourLevelList levels;
-  switch (input.Contour) {
+  switch (request.ContourKind) {
     case 1:
       // The efficiency family turns the flows into Mach numbers itself.
       v.args.X = &m.GridMassFlow;
@@ -152,7 +142,6 @@ void DrawGDIContoursPicture(GDIGraphics& g, const TRectF& page, const PictureInp
     case 3: levels = GDIDrawExitFlowContours(g, m, v.args); break;
     default: break;
   }
-  Report(input, levels);
 
   DrawingSurface& s = *g.Graphics;
   s.SetPenColor(Red);
@@ -161,6 +150,7 @@ void DrawGDIContoursPicture(GDIGraphics& g, const TRectF& page, const PictureInp
   for (int i = 1; i < v.args.CurvePointCount; ++i)
     s.LineF(ps.Xorigin + GDIToPixelX(ps, v.curveX[i]), ps.Yorigin - GDIToPixelY(ps, v.curveY[i]),
             ps.Xorigin + GDIToPixelX(ps, v.curveX[i + 1]), ps.Yorigin - GDIToPixelY(ps, v.curveY[i + 1]));
+  return levels;
 }
 
-}  // namespace plotdump
+}  // namespace cambrel

@@ -1,0 +1,157 @@
+#include "shaping/core/InterpolateFormLogic.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "model/MeasuredDataPreparation.h"
+#include "model/NumberFormat.h"
+#include "model/NumberText.h"
+#include "model/Numerics.h"
+#include "model/Prompts.h"
+#include "model/Thermodynamics.h"
+#include "shaping/core/InterpolatedSpeedLines.h"
+
+namespace cambrel {
+
+namespace {
+
+// Speed values closer than this are the same line.
+constexpr double SameSpeed = 1e-5;
+
+constexpr const char* FormatError = "Speed value format error";
+constexpr const char* NotEnoughData = "There are not enough measured data available";
+
+// The line among 1..count whose speed lies nearest to `speed`, within
+// SameSpeed; 0 when there is none.
+int LineOfSpeed(const Parameter_Values& speeds, int count, double speed) {
+  int found = 0;
+  double nearest = SameSpeed;
+  for (int i = 1; i <= count; ++i) {
+    const double d = std::fabs(speeds[i] - speed);
+    if (d < nearest) {
+      nearest = d;
+      found = i;
+    }
+  }
+  return found;
+}
+
+// The status text and the order of the list after a deletion step, done or
+// refused.
+bool Refreshed(MapModel& m, SpeedList& list, bool result) {
+  RefreshSpeedList(m, list);
+  return result;
+}
+
+}  // namespace
+
+std::string SpeedEntryText(const SpeedListEntry& entry, char separator) {
+  return (entry.Interpolated ? "+" : "") + FormatGeneral(entry.Speed, 5, separator, 2);
+}
+
+std::string SpeedLineCountText(const SpeedList& list) {
+  return "total number of speed lines = " + std::to_string(list.size());
+}
+
+SpeedList SpeedListOf(const MapModel& m) {
+  SpeedList list;
+  for (int i = 1; i <= std::min<int>(m.NumSpeedLines, MaxLines); ++i)
+    list.push_back({m.SpeedValues[i], m.SpeedLineInterpolated[i]});
+  return list;
+}
+
+void RefreshSpeedList(MapModel& m, SpeedList& list) {
+  const int n = static_cast<int>(std::min<std::size_t>(list.size(), MaxLines));
+  std::array<float, 61> values{};
+  std::array<std::uint8_t, 61> order{};
+  for (int i = 1; i <= n; ++i) values[i] = list[i - 1].Speed;
+  SortIndexBySingle(values, order, static_cast<std::uint8_t>(n));
+  const SpeedList unsorted = list;
+  for (int i = 1; i <= n; ++i) {
+    list[i - 1] = unsorted[order[i] - 1];
+    m.SpeedLineInterpolated[i] = list[i - 1].Interpolated;
+  }
+}
+
+bool AddInterpolatedLine(MapModel& m, SpeedList& list, const std::string& text, Prompter& prompts) {
+  double value = 0;
+  if (!ParseSingle(text, value)) {
+    prompts.Message(FormatError);
+    return false;
+  }
+  const float speed = static_cast<float>(value);
+  if (speed <= 0) {
+    prompts.Message("Speed less or equal zero is not allowed");
+    return false;
+  }
+  if (std::any_of(list.begin(), list.end(),
+                  [speed](const SpeedListEntry& e) { return std::fabs(e.Speed - speed) < SameSpeed; })) {
+    prompts.Message("This speed value is already included.");
+    RefreshSpeedList(m, list);
+    return false;
+  }
+  // A further line would move the grid into the scratch row the new line is
+  // built in; the main window opens the dialog only below this count.
+  if (m.NumSpeedLines >= MaxLinesForInterpolation) {
+    prompts.Message("Sorry, the program does not allow for more lines");
+    return false;
+  }
+  // A new line is taken from two others.
+  if (m.NumSpeedLines < 2) {
+    prompts.Message(NotEnoughData);
+    return false;
+  }
+  if (m.SmoothDataPresent) {
+    std::uint8_t line = 0;
+    if (InsertInterpolatedGridLine(m, speed, line) != GridLineInsertion::Done) {
+      prompts.Message(NotEnoughData);
+      return false;
+    }
+  }
+  list.push_back({speed, true});
+  AppendPlaceholderLine(m, speed);
+  RefreshSpeedList(m, list);
+  return true;
+}
+
+bool DeleteInterpolatedLine(MapModel& m, SpeedList& list, int selected, Prompter& prompts) {
+  if (selected < 0 || selected >= static_cast<int>(list.size())) {
+    prompts.Message("Click on speed value in list box first.");
+    return Refreshed(m, list, false);
+  }
+  const SpeedListEntry entry = list[static_cast<std::size_t>(selected)];
+  if (!entry.Interpolated) {
+    prompts.Message("This speed value cannot be deleted.\rThere are measured data available for this speed.");
+    return Refreshed(m, list, false);
+  }
+  const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
+  const int gridLine = m.SmoothDataPresent ? LineOfSpeed(m.GridSpeedValues, ns, entry.Speed) : 0;
+  const int measuredLine = LineOfSpeed(m.SpeedValues, ns, entry.Speed);
+  if ((m.SmoothDataPresent && gridLine == 0) || measuredLine == 0) {
+    prompts.Message("Error");
+    return Refreshed(m, list, false);
+  }
+  list.erase(list.begin() + selected);
+  if (m.SmoothDataPresent) RemoveGridLine(m, gridLine);
+  RemoveMeasuredLine(m, measuredLine);
+  return Refreshed(m, list, true);
+}
+
+bool CloseSpeedLineInterpolation(MapModel& m, Prompter& prompts) {
+  if (const PrepareStatus status = PrepareMeasuredData(m); status != PrepareStatus::Done) {
+    prompts.Message(PrepareRefusalMessage(status));
+    return false;
+  }
+  const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
+  // The preparation moves the lines but not their Mach numbers.
+  for (int i = 1; i <= ns; ++i)
+    for (int j = 1; j <= std::min<int>(m.PointsPerSpeedLine[i], MaxPoints); ++j)
+      m.MeasuredMach[i][j] = static_cast<float>(MachFromCorrectedFlow(m, m.MeasuredMassFlow[i][j]));
+  if (std::any_of(m.SpeedLineInterpolated.begin() + 1, m.SpeedLineInterpolated.begin() + 1 + ns,
+                  [](bool b) { return b; }))
+    m.SurgeLineChecked = false;
+  return true;
+}
+
+}  // namespace cambrel

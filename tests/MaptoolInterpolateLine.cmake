@@ -1,0 +1,48 @@
+# maptool interpolate-line on the example map: an added line is written to
+# the smooth lines marked "interpolated", not to the measured data; read back,
+# it can be deleted again, and the smooth lines then hold the example's lines.
+# A refused step exits with 2 and the dialog's message.
+function(run expected_rc)
+  execute_process(COMMAND ${MAPTOOL} interpolate-line ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL expected_rc)
+    message(FATAL_ERROR "maptool interpolate-line ${ARGN} gave ${rc}: ${err}")
+  endif()
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(speed_lines file out)
+  file(STRINGS ${file} lines)
+  set(found "")
+  foreach(line ${lines})
+    if(line MATCHES "^ *([0-9.]+) +[0-9]+ +[0-9]+ +interpolated")
+      list(APPEND found "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+run(0 ${MEA} ${SMO} ${WORK}-added.MEA ${WORK}-added.SMO --add 0.85 --add 0.3)
+file(READ ${MEA} measured)
+file(READ ${WORK}-added.MEA written)
+if(NOT measured STREQUAL written)
+  message(FATAL_ERROR "the measured data changed")
+endif()
+speed_lines(${WORK}-added.SMO added)
+if(NOT added STREQUAL "0.300000000;0.850000000")
+  message(FATAL_ERROR "interpolated lines: ${added}")
+endif()
+
+run(0 ${WORK}-added.MEA ${WORK}-added.SMO ${WORK}-deleted.MEA ${WORK}-deleted.SMO --delete 0.3 --delete 0.85)
+speed_lines(${WORK}-deleted.SMO left)
+file(STRINGS ${SMO} example REGEX "Relativized Map")
+file(STRINGS ${WORK}-deleted.SMO deleted REGEX "Relativized Map")
+if(NOT left STREQUAL "" OR NOT example STREQUAL deleted)
+  message(FATAL_ERROR "after the deletion: ${deleted}, interpolated lines ${left}")
+endif()
+
+file(REMOVE ${WORK}-refused.SMO)
+run(2 ${MEA} ${SMO} ${WORK}-refused.MEA ${WORK}-refused.SMO --add 0.85 --delete 0.9)
+if(NOT err MATCHES "This speed value cannot be deleted.\nThere are measured data available for this speed."
+   OR EXISTS ${WORK}-refused.SMO)
+  message(FATAL_ERROR "the refusal: ${err}")
+endif()

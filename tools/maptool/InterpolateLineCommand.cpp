@@ -1,0 +1,98 @@
+// maptool interpolate-line: speed lines added and deleted as the interpolation
+// dialog does, its close step, and both files written (the measured lines
+// without the interpolated ones, the smooth lines with them marked).
+//
+//   maptool interpolate-line IN.MEA IN.SMO OUT.MEA OUT.SMO [--add N | --delete N]...
+//
+// The steps run in the order given. --delete N deletes the line whose speed
+// lies within 1e-5 of N. A refused step, or a refused close step, prints the
+// dialog's message and exits with 2.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/MapDataWriter.h"
+#include "model/NumberText.h"
+#include "shaping/core/InterpolateFormLogic.h"
+#include "tools/maptool/Commands.h"
+#include "tools/maptool/GridSetup.h"
+#include "tools/maptool/MapFileLoad.h"
+#include "tools/maptool/SmoothMapLoad.h"
+
+namespace maptool {
+
+using namespace cambrel;
+
+namespace {
+
+constexpr const char* Usage = "maptool interpolate-line IN.MEA IN.SMO OUT.MEA OUT.SMO [--add N | --delete N]...";
+
+int Fail(const std::string& error) {
+  std::fprintf(stderr, "maptool interpolate-line: %s\nusage: %s\n", error.c_str(), Usage);
+  return 2;
+}
+
+// The entry of the line of speed `speed`; -1 when no line lies within 1e-5.
+int EntryOfSpeed(const SpeedList& list, double speed) {
+  for (std::size_t k = 0; k < list.size(); ++k)
+    if (std::fabs(list[k].Speed - speed) < 1e-5) return static_cast<int>(k);
+  return -1;
+}
+
+}  // namespace
+
+int InterpolateLine(const std::vector<std::string>& args) {
+  std::vector<std::string> files;
+  std::vector<std::pair<bool, std::string>> steps;  // (add, speed text)
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    const std::string& arg = args[k];
+    if (arg == "--add" || arg == "--delete") {
+      if (++k >= args.size()) return Fail(arg + " needs a speed value");
+      steps.emplace_back(arg == "--add", args[k]);
+    } else if (arg.rfind("--", 0) == 0) {
+      return Fail("unknown option " + arg);
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (files.size() != 4) return Fail("give four files");
+
+  auto model = NewMapModel();
+  MapModel& m = *model;
+  if (LoadMeasuredAndSmooth(m, files[0], &files[1]) != 0) return 2;
+  if (!m.SmoothDataPresent) return Fail("no smooth lines in " + files[1]);
+
+  SpeedList list = SpeedListOf(m);
+  ScriptedPrompts prompts;
+  for (const auto& [add, text] : steps) {
+    bool done = false;
+    if (add) {
+      done = AddInterpolatedLine(m, list, text, prompts);
+    } else {
+      double speed = 0;
+      if (!ParseNumber(text, speed)) return Fail("--delete needs a speed value");
+      const int entry = EntryOfSpeed(list, speed);
+      if (entry < 0) return Fail("no speed line " + text);
+      done = DeleteInterpolatedLine(m, list, entry, prompts);
+    }
+    if (!done) {
+      PrintMessages(prompts);
+      return 2;
+    }
+  }
+  if (!CloseSpeedLineInterpolation(m, prompts)) {
+    PrintMessages(prompts);
+    return 2;
+  }
+
+  // Both files hold absolute values, as the load leaves them.
+  m.MapTypeIndicator = m.SecondaryDataPresent ? 11 : m.PropellerMap ? 21 : 1;
+  std::vector<std::string> lines;
+  const WriteFault fault = WriteMeasuredMapFile(m, false, lines);
+  if (!SaveWrittenLines("interpolate-line", files[2], lines, fault, "point")) return 2;
+  return WriteSmoothLineFile(m, files[3]) ? 0 : 2;
+}
+
+}  // namespace maptool
