@@ -83,6 +83,7 @@ bool MassFlowDefLogic::FormActivate(const PageDrawer& drawPage) {
   m_.ShowReferencePoint = true;
   m_.ReferenceMarkerColor = m_.ReferenceFrozen ? Red : Magenta;
   if (!m_.SmoothDataPresent) Failed = !InitializeSmoothData(m_, prompts_, Speed0Position / 100.0).Built;
+  FillPictureLists();
   if (m_.TakeFlowSnapshot) Boxes.ResetAll();
   Controls.Exit = m_.SwitchingSmoothWindows;
   if (Failed) {
@@ -139,6 +140,9 @@ void MassFlowDefLogic::TabSetClick(const PageDrawer& drawPage) {
       break;
     case 2:
       SetViewControls(false);
+      // Every redraw of the page starts the flow over speed from automatic
+      // ranges; a band on it lasts until then.
+      Boxes.Reset(FlowBox);
       if (InitializeSpeedMod) {
         InitializeSpeedMod = false;
         BaseSpeed = m_.SpeedValues[k];
@@ -365,14 +369,92 @@ void MassFlowDefLogic::DrawMapPicture(DrawingSurface& canvas, int width, int hei
   StorePlotScale(1);
 }
 
+void MassFlowDefLogic::FillPictureLists() {
+  SideListTexts = PictureListTexts(PictureList::Side, m_);
+  ShiftPageListTexts = PictureListTexts(PictureList::ShiftPage, m_);
+  for (int n = 0; n < 3; ++n) SideIndex[static_cast<std::size_t>(n)] = SideDefaults[n];
+  const ShiftPageDefaults shift = ShiftPageDefaultsOf(m_);
+  ShiftPageIndex = {shift.Left, shift.Right};
+}
+
+void MassFlowDefLogic::DrawAnalysis(DrawingSurface& canvas, int box, const std::optional<AnalysisDrawing>& d,
+                                    int width, int height, const TLogFont& font) {
+  Boxes.PrepareDrawing(box, ps_);
+  if (d) {
+    Editor.FindNeighbours();
+    if (d->WorkFirst) RecomputeGridWork(m_);
+    const AnalysisLines lines{Line(), Editor.nl1, Editor.nl2};
+    cambrel::DrawMapPicture(
+        canvas, ps_, m_, texts_,
+        AnalysisRequest(*d, m_, lines, ps_.PlotOverMachNumber, ps_.GridLineStyle, font, width, height));
+  }
+  StorePlotScale(box);
+}
+
+void MassFlowDefLogic::DrawAuxiliaryPlot(DrawingSurface& canvas, int box, int code, int width, int height,
+                                         const TLogFont& font) {
+  DrawAnalysis(canvas, box, CodeDrawing(code, m_), width, height, font);
+}
+
+void MassFlowDefLogic::DrawSidePicture(DrawingSurface& canvas, int n, int width, int height, const TLogFont& font) {
+  if (height <= 100 || width <= 140) return;
+  const int code = PictureCode(PictureList::Side, m_, SideIndex.at(static_cast<std::size_t>(n)));
+  DrawAuxiliaryPlot(canvas, SideBox + n, code, width, height, font);
+  RestorePlotScale(1);
+}
+
+void MassFlowDefLogic::DrawShiftPagePicture(DrawingSurface& canvas, int n, int width, int height,
+                                            const TLogFont& font) {
+  const int code = PictureCode(PictureList::ShiftPage, m_, ShiftPageIndex.at(static_cast<std::size_t>(n)));
+  DrawAuxiliaryPlot(canvas, ShiftPageBox + n, code, width, height, font);
+  RestorePlotScale(1);
+}
+
+void MassFlowDefLogic::DrawAnalysisPage(DrawingSurface& canvas, int page, int width, int height,
+                                        const TLogFont& font) {
+  if (page < 3 || page > 7) return;
+  DrawAnalysis(canvas, PageBox(page), PageDrawing(page), width, height, font);
+  RestorePlotScale(1);
+}
+
+void MassFlowDefLogic::ComboBox2Change(int n, int index, const PageDrawer& drawPage) {
+  SideIndex.at(static_cast<std::size_t>(n)) = index;
+  Boxes.Reset(SideBox + n);
+  TabSetClick(drawPage);
+}
+
+void MassFlowDefLogic::ComboBox20Change(int n, int index, const PageDrawer& drawPage) {
+  ShiftPageIndex.at(static_cast<std::size_t>(n)) = index;
+  Boxes.Reset(ShiftPageBox + n);
+  TabSetClick(drawPage);
+}
+
+void MassFlowDefLogic::ResetScale2BtnClick(int n, const std::function<void()>& drawBox) {
+  Boxes.Reset(SideBox + n);
+  drawBox();
+  Boxes.Reset(SideBox + n);
+}
+
+void MassFlowDefLogic::ResetScale20Click(int n, const PageDrawer& drawPage) {
+  Boxes.Reset(ShiftPageBox + n);
+  TabSetClick(drawPage);
+}
+
+void MassFlowDefLogic::ResetScaleBtnClick(const PageDrawer& drawPage) {
+  if (ActivePage == 2) {
+    for (int box : {FlowBox, ShiftPageBox, ShiftPageBox + 1}) Boxes.Reset(box);
+  } else if (ActivePage >= 3 && ActivePage <= 7) {
+    Boxes.Reset(PageBox(ActivePage));
+  }
+  TabSetClick(drawPage);
+}
+
 void MassFlowDefLogic::DrawFlowPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) {
   const std::uint8_t k = Line();
-  // Every drawing of page 2 starts from automatic ranges.
-  Boxes.Reset(5);
-  Boxes.PrepareDrawing(5, ps_);
+  Boxes.PrepareDrawing(FlowBox, ps_);
   DrawFlowOverSpeed(canvas, ps_, m_, texts_, k, BaseSpeed != 0 ? BaseSpeed : double(m_.SpeedValues[k]), SpeedShift,
                     font, width, height);
-  StorePlotScale(5);
+  StorePlotScale(FlowBox);
 }
 
 }  // namespace cambrel

@@ -6,6 +6,7 @@
 // widgets: the form copies the state below onto its controls and draws each
 // page through the callback it hands to TabSetClick.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "model/Prompts.h"
 #include "drawing/core/DrawingSurface.h"
 #include "shaping/core/MapPointEditor.h"
+#include "shaping/core/MassFlowAnalysis.h"
 #include "shaping/core/MassFlowPictures.h"
 #include "shaping/core/SmoothGrid.h"
 #include "shaping/core/SpeedLineEditor.h"
@@ -98,6 +100,37 @@ class MassFlowDefLogic {
   void DrawMapPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font);
   void DrawFlowPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font);
 
+  // The analysis pictures. The lists: the side pictures' (ComboBox2..4) and
+  // the speed-shift page's (ComboBox20Left, ComboBox20Right), refilled and
+  // set to their defaults on every activation.
+  void FillPictureLists();
+  std::vector<std::string> SideListTexts, ShiftPageListTexts;
+  std::array<int, 3> SideIndex{};
+  std::array<int, 2> ShiftPageIndex{};
+  // Box n's picture of `code` over the whole box with the box's ranges,
+  // its slot stored after it.
+  void DrawAuxiliaryPlot(DrawingSurface& canvas, int box, int code, int width, int height, const TLogFont& font);
+  // Side picture n (0..2, boxes 2..4; not drawn in a box of 100 x 140 pixels
+  // or less), the speed-shift page's lower picture n (0 left, 1 right; boxes
+  // 11, 12) and the picture of pages 3..7 (boxes 6..10). The map's slot is
+  // restored after each.
+  void DrawSidePicture(DrawingSurface& canvas, int n, int width, int height, const TLogFont& font);
+  void DrawShiftPagePicture(DrawingSurface& canvas, int n, int width, int height, const TLogFont& font);
+  void DrawAnalysisPage(DrawingSurface& canvas, int page, int width, int height, const TLogFont& font);
+  static constexpr int SideBox = 2, FlowBox = 5, ShiftPageBox = 11;
+  static int PageBox(int page) { return page + 3; }
+  // A choice in a list: the box starts from automatic ranges, the window is
+  // redrawn.
+  void ComboBox2Change(int n, int index, const PageDrawer& drawPage);
+  void ComboBox20Change(int n, int index, const PageDrawer& drawPage);
+  // The reset buttons: a side picture is drawn with automatic ranges by
+  // drawBox, and the next redraw of the page chooses them again; a lower
+  // picture of page 2 and "Reset Scale" (the active page's boxes) redraw the
+  // window.
+  void ResetScale2BtnClick(int n, const std::function<void()>& drawBox);
+  void ResetScale20Click(int n, const PageDrawer& drawPage);
+  void ResetScaleBtnClick(const PageDrawer& drawPage);
+
   // The line on CurrentSpeedLine, the flow smoothed, the deviations of the
   // measured flows.
   SpeedLineEditor Editor;
@@ -143,6 +176,8 @@ class MassFlowDefLogic {
   void SetViewControls(bool enabled);
 
   TPlotScale MapScale() const;
+  void DrawAnalysis(DrawingSurface& canvas, int box, const std::optional<AnalysisDrawing>& d, int width, int height,
+                    const TLogFont& font);
 
   MapModel& m_;
   Prompter& prompts_;
