@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ShapingTestMaps.h"
+#include "diagrams/CoefficientScales.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
 #include "model/Thermodynamics.h"
@@ -155,6 +156,10 @@ bool ArrowAt(const RecordingSurface& canvas, TPoint tip) {
 TEST(MassFlowAnalysis, ArrowsPointFiveUnitsAboveTheirPoints) {
   auto m = shapingmaps::ThreeLinesOnBuiltGrid();
   RecomputeGridWork(*m);
+  // A reference point, which scales the flow coefficient.
+  m->RefSpeed = 0.75, m->RefBeta = 0.5, m->RefFlowCoeff = 0.5, m->RefWorkCoeff = 0.4;
+  m->RefMassFlow = 7, m->RefMach = 0.5;
+  ASSERT_TRUE(CoefficientScales(*m).FlowDefined);
   const int k = 2, nb = m->NumBetaLines;
   const double n = m->SpeedValues[k];
   struct Case {
@@ -163,7 +168,7 @@ TEST(MassFlowAnalysis, ArrowsPointFiveUnitsAboveTheirPoints) {
     double x, y;
   };
   for (const Case& c : {
-           Case{2, false, n, m->GridMassFlow[k][1] / n},
+           Case{2, false, n, AxialVelocityFromFlow(*m, m->GridMassFlow[k][1]) / n * CoefficientScales(*m).Flow},
            Case{4, false, n, m->GridMassFlow[k][1]},
            Case{5, false, n, MachFromCorrectedFlow(*m, m->GridMassFlow[k][1])},
            Case{6, false, n * n, m->GridPressureRatio[k][nb] - 1.0},
