@@ -6,10 +6,9 @@
 #include <array>
 #include <stdexcept>
 
+#include "LogicFixture.h"
 #include "ShapingTestMaps.h"
 #include "drawing/core/DiagramRanges.h"
-#include "drawing/core/PlotScale.h"
-#include "drawing/core/RecordingSurface.h"
 #include "shaping/core/MassFlowPictures.h"
 
 namespace cambrel {
@@ -17,15 +16,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct Window {
-  std::unique_ptr<MapModel> map = shapingmaps::ThreeLines(10);
-  MapModel& m = *map;
-  ScriptedPrompts prompts;
-  ScriptedWindowRunner windows;
-  TPlotState ps;
-  TAxisTexts texts;
-  MassFlowDefLogic logic{m, prompts, windows, ps, texts};
-  RecordingSurface surface;
+struct Window : test::LogicFixture {
+  MassFlowDefLogic logic{m, prompts, windows, plot, axisTexts};
   std::vector<int> pagesDrawn;
   std::vector<float> speedsDrawn;  // of the current line, as each page saw it
   MassFlowDefLogic::PageDrawer draw = [this](int page) {
@@ -36,7 +28,7 @@ struct Window {
     if (page == 2) logic.DrawFlowPicture(surface, 900, 400, TLogFont{});
   };
 
-  Window() {
+  Window() : LogicFixture(shapingmaps::ThreeLines(10)) {
     logic.FormCreate();
     m.SwitchingSmoothWindows = true;
   }
@@ -277,7 +269,7 @@ TEST(MassFlowDefLogic, PressureRatioOneIsMarkedWhenInRange) {
     Window w;
     w.Open();
     w.logic.Editor.AutoScaling = false;
-    w.ps.min_x = 2, w.ps.max_x = 12, w.ps.min_y = below ? 0.5 : 1.2, w.ps.max_y = 3;
+    w.plot.min_x = 2, w.plot.max_x = 12, w.plot.min_y = below ? 0.5 : 1.2, w.plot.max_y = 3;
     w.logic.Boxes.Request(1, {});
     w.logic.StorePlotScale(1);
     w.surface.Clear();
@@ -438,7 +430,7 @@ TEST(MassFlowDefLogic, TheSpeedTrackBarMovesOnlyTheBlueCurveAndItsTick) {
   EXPECT_EQ(ByPen(w.surface, true), ByPen(before, true));
   EXPECT_NE(ByPen(w.surface, false), ByPen(before, false));
   // The tick of the line at its previewed speed.
-  const TPlotState& ps = w.ps;
+  const TPlotState& ps = w.plot;
   const int x = ps.Xorigin + RoundPosition(ToPixelX(ps, 0.75 + w.logic.SpeedShift));
   const std::string tick = "MoveTo " + std::to_string(x) + "," + std::to_string(ps.Yorigin);
   const Texts moves = w.surface.Lines({RecordingSurface::Kind::MoveTo});
@@ -451,12 +443,12 @@ TEST(MassFlowDefLogic, AZoomOfTheFlowPictureLastsUntilThePageIsDrawnAgain) {
   w.ToPage(2);
   w.logic.Boxes.Request(MassFlowDefLogic::FlowBox, {0.4, 1.2, 1, 12});
   w.logic.DrawFlowPicture(w.surface, 900, 400, TLogFont{});
-  EXPECT_NEAR(w.ps.min_x, 0.4, 1e-6);
-  EXPECT_NEAR(w.ps.max_y, 12, 1e-3);
+  EXPECT_NEAR(w.plot.min_x, 0.4, 1e-6);
+  EXPECT_NEAR(w.plot.max_y, 12, 1e-3);
   w.logic.DrawFlowPicture(w.surface, 900, 400, TLogFont{});
-  EXPECT_NEAR(w.ps.min_x, 0.4, 1e-6);
+  EXPECT_NEAR(w.plot.min_x, 0.4, 1e-6);
   w.logic.TabSetClick(w.draw);
-  EXPECT_FALSE(std::abs(w.ps.min_x - 0.4) < 1e-6 && std::abs(w.ps.max_y - 12) < 1e-3);
+  EXPECT_FALSE(std::abs(w.plot.min_x - 0.4) < 1e-6 && std::abs(w.plot.max_y - 12) < 1e-3);
 }
 
 TEST(MassFlowDefLogic, TheAnalysisListsAndTheirResets) {
@@ -529,7 +521,7 @@ TEST(MassFlowDefLogic, TheAnalysisPicturesAreDrawnInTheirBoxes) {
   }
   // Between the drawings the scaling is the map's.
   TScaleSlot now;
-  StoreScaleSlot(w.ps, now);
+  StoreScaleSlot(w.plot, now);
   EXPECT_EQ(now.Xorigin_, w.logic.ScaleSlot(1).Xorigin_);
   EXPECT_EQ(now.ScaleX_, w.logic.ScaleSlot(1).ScaleX_);
   // A code outside the lists draws nothing.
