@@ -449,12 +449,28 @@ void MassFlowDefLogic::ResetScaleBtnClick(const PageDrawer& drawPage) {
   TabSetClick(drawPage);
 }
 
+void MassFlowDefLogic::AnalysisBandUp(int box, RubberBand& band, TPoint at, MouseButton button,
+                                      const PageDrawer& drawPage, const std::function<void()>& drawBox) {
+  const bool side = box >= SideBox && box < SideBox + 3, lower = box >= ShiftPageBox && box < ShiftPageBox + 2;
+  if (button == MouseButton::Right) {
+    band.Cancel();
+    if (side) ResetScale2BtnClick(box - SideBox, drawBox);
+    else if (lower) ResetScale20Click(box - ShiftPageBox, drawPage);
+    else ResetScaleBtnClick(drawPage);
+    return;
+  }
+  Editor.ApplyZoomRect(band, box, at, button, Editor.zoom);
+  if (lower) TabSetClick(drawPage);
+  else drawBox();
+}
+
 void MassFlowDefLogic::DrawFlowPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) {
   const std::uint8_t k = Line();
   Boxes.PrepareDrawing(FlowBox, ps_);
   DrawFlowOverSpeed(canvas, ps_, m_, texts_, k, BaseSpeed != 0 ? BaseSpeed : double(m_.SpeedValues[k]), SpeedShift,
                     font, width, height);
   StorePlotScale(FlowBox);
+  RestorePlotScale(1);
 }
 
 }  // namespace cambrel

@@ -130,6 +130,14 @@ class MassFlowDefLogic {
   void ResetScale2BtnClick(int n, const std::function<void()>& drawBox);
   void ResetScale20Click(int n, const PageDrawer& drawPage);
   void ResetScaleBtnClick(const PageDrawer& drawPage);
+  // A rubber band released over analysis box `box` (2..12), in the box's
+  // scaling: the right button resets the box as its reset does; any other
+  // ends the band as on the map (its automatic ranges off; a click keeps the
+  // ranges; the middle button sets the map's zoom factor to 1.0), and the
+  // box is drawn anew by drawBox, the lower pictures of page 2 with their
+  // page.
+  void AnalysisBandUp(int box, RubberBand& band, TPoint at, MouseButton button, const PageDrawer& drawPage,
+                      const std::function<void()>& drawBox);
 
   // The line on CurrentSpeedLine, the flow smoothed, the deviations of the
   // measured flows.

@@ -75,11 +75,12 @@ void SpeedLineEditor::BeginZoomRect(TPoint at) {
 
 void SpeedLineEditor::DragZoomRect(DrawingSurface& canvas, TPoint at) { Band.Drag(canvas, at); }
 
-BandRelease SpeedLineEditor::ApplyZoomRect(int box, TPoint at, MouseButton button, double& zoomFactor) {
+BandRelease SpeedLineEditor::ApplyZoomRect(RubberBand& band, int box, TPoint at, MouseButton button,
+                                           double& zoomFactor) {
   AutoScaling = false;
   TPlotScale scale;
   if (Boxes) Boxes->Restore(box, scale);
-  const BandRelease r = Band.Release(scale, at, button == MouseButton::Left);
+  const BandRelease r = band.Release(scale, at, button == MouseButton::Left);
   if (r.Result == BandRelease::Kind::OtherButton) zoomFactor = 1.0;
   if (r.Result == BandRelease::Kind::Zoom && Boxes) Boxes->Request(box, r.Ranges);
   return r;

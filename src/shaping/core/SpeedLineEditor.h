@@ -89,7 +89,11 @@ class SpeedLineEditor {
   // caller redraws the box.
   void BeginZoomRect(TPoint at);
   void DragZoomRect(DrawingSurface& canvas, TPoint at);
-  BandRelease ApplyZoomRect(int box, TPoint at, MouseButton button, double& zoomFactor);
+  BandRelease ApplyZoomRect(int box, TPoint at, MouseButton button, double& zoomFactor) {
+    return ApplyZoomRect(Band, box, at, button, zoomFactor);
+  }
+  // The same for a band of the window's own (a picture pane's).
+  BandRelease ApplyZoomRect(RubberBand& band, int box, TPoint at, MouseButton button, double& zoomFactor);
   bool Drawing() const { return Band.Active() || Drag.Drawing; }
   RubberBand Band{ClickWithinBothWays, 0xFF0000, 1};
   PictureBoxes* Boxes = nullptr;

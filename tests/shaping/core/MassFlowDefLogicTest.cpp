@@ -430,7 +430,8 @@ TEST(MassFlowDefLogic, TheSpeedTrackBarMovesOnlyTheBlueCurveAndItsTick) {
   EXPECT_EQ(ByPen(w.surface, true), ByPen(before, true));
   EXPECT_NE(ByPen(w.surface, false), ByPen(before, false));
   // The tick of the line at its previewed speed.
-  const TPlotState& ps = w.plot;
+  TPlotScale ps;
+  LoadScaleSlot(w.logic.ScaleSlot(MassFlowDefLogic::FlowBox), ps);
   const int x = ps.Xorigin + RoundPosition(ToPixelX(ps, 0.75 + w.logic.SpeedShift));
   const std::string tick = "MoveTo " + std::to_string(x) + "," + std::to_string(ps.Yorigin);
   const Texts moves = w.surface.Lines({RecordingSurface::Kind::MoveTo});
@@ -441,14 +442,17 @@ TEST(MassFlowDefLogic, AZoomOfTheFlowPictureLastsUntilThePageIsDrawnAgain) {
   Window w;
   w.Open();
   w.ToPage(2);
+  const auto shown = [&] { return w.logic.ScaleSlot(MassFlowDefLogic::FlowBox); };
   w.logic.Boxes.Request(MassFlowDefLogic::FlowBox, {0.4, 1.2, 1, 12});
   w.logic.DrawFlowPicture(w.surface, 900, 400, TLogFont{});
-  EXPECT_NEAR(w.plot.min_x, 0.4, 1e-6);
-  EXPECT_NEAR(w.plot.max_y, 12, 1e-3);
+  EXPECT_NEAR(shown().min_x_, 0.4, 1e-6);
+  EXPECT_NEAR(shown().max_y_, 12, 1e-3);
   w.logic.DrawFlowPicture(w.surface, 900, 400, TLogFont{});
-  EXPECT_NEAR(w.plot.min_x, 0.4, 1e-6);
+  EXPECT_NEAR(shown().min_x_, 0.4, 1e-6);
+  // The map's scaling is the current one between the drawings.
+  EXPECT_EQ(w.plot.Xorigin, w.logic.ScaleSlot(1).Xorigin_);
   w.logic.TabSetClick(w.draw);
-  EXPECT_FALSE(std::abs(w.plot.min_x - 0.4) < 1e-6 && std::abs(w.plot.max_y - 12) < 1e-3);
+  EXPECT_FALSE(std::abs(shown().min_x_ - 0.4) < 1e-6 && std::abs(shown().max_y_ - 12) < 1e-3);
 }
 
 TEST(MassFlowDefLogic, TheAnalysisListsAndTheirResets) {
