@@ -3,9 +3,12 @@
 // lock and the popup. The mouse is placed through the map picture's scaling.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
 #include <QtTest>
 #include <cmath>
 
@@ -106,6 +109,7 @@ class MassFlowDefMouseTest : public QObject {
   void AReshapeStretchesTheLine();
   void ALockedNodeStaysAndOtherButtonsOpenThePopup();
   void TheZoomModeBandAndSpeedZero();
+  void TheAnalysisPicturesZoomAndReset();
 };
 
 void MassFlowDefMouseTest::AFlatMapTakesTheMouseFlow() {
@@ -301,6 +305,68 @@ void MassFlowDefMouseTest::TheZoomModeBandAndSpeedZero() {
   // The picture keeps the ranges as single-precision values do.
   QVERIFY(std::abs(w.Scale().min_x) < 1e-6);
   QVERIFY(std::abs(w.Scale().min_y - 0.9) < 1e-5);
+}
+
+// A band over an analysis picture, placed in the picture's own scaling.
+void BandOn(PaintBox* box, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
+  QTest::mousePress(box, button, {}, from);
+  QMouseEvent move(QEvent::MouseMove, to, box->mapToGlobal(to), Qt::NoButton, button, {});
+  QApplication::sendEvent(box, &move);
+  QTest::mouseRelease(box, button, {}, to);
+}
+
+void MassFlowDefMouseTest::TheAnalysisPicturesZoomAndReset() {
+  Window w;
+  w.Open(2);
+  MassFlowDefLogic& l = w.logic();
+  QCOMPARE(w.form.ComboBox2->currentText(), QString::fromUtf8("P/P - 1 = f(N\u00B2)"));
+  QCOMPARE(w.form.ComboBox3->itemText(2), QStringLiteral("Vax/N  = f(N)"));
+  // A side picture: a band of 20 x 20 redraws it unchanged, a longer one zooms
+  // it, the right button returns it to automatic ranges.
+  const TScaleSlot before = l.ScaleSlot(2);
+  const QImage picture = w.form.PaintBox2->Image();
+  BandOn(w.form.PaintBox2, QPoint(100, 60), QPoint(120, 80));
+  QCOMPARE(w.form.PaintBox2->Image(), picture);
+  QVERIFY(!l.Editor.AutoScaling);
+  BandOn(w.form.PaintBox2, QPoint(100, 60), QPoint(200, 120));
+  QVERIFY(!l.Boxes.Automatic(2));
+  QVERIFY(l.ScaleSlot(2).max_x_ - l.ScaleSlot(2).min_x_ < before.max_x_ - before.min_x_);
+  BandOn(w.form.PaintBox2, QPoint(100, 60), QPoint(200, 120), Qt::RightButton);
+  QCOMPARE(w.form.PaintBox2->Image(), picture);
+  QVERIFY(l.Boxes.Automatic(2));
+  // The middle button only sets the map's zoom factor back.
+  l.Editor.zoom = 0.7;
+  BandOn(w.form.PaintBox3, QPoint(100, 60), QPoint(200, 120), Qt::MiddleButton);
+  QCOMPARE(l.Editor.zoom, 1.0);
+  // A list's choice draws another picture from automatic ranges.
+  w.form.ComboBox4->setCurrentIndex(5);
+  emit w.form.ComboBox4->activated(5);
+  QCOMPARE(l.SideIndex[2], 5);
+
+  // Page 4: a second band is converted in the scaling the first left.
+  w.form.PageControl1->setCurrentIndex(3);
+  PaintBox* box = w.form.PaintBox40;
+  BandOn(box, QPoint(100, 100), QPoint(300, 250));
+  TPlotScale first;
+  LoadScaleSlot(l.ScaleSlot(MassFlowDefLogic::PageBox(4)), first);
+  double x0 = 0, x1 = 0;
+  FromPixelX(first, 150, x0);
+  FromPixelX(first, 250, x1);
+  BandOn(box, QPoint(150, 120), QPoint(250, 200));
+  QVERIFY(std::abs(l.ScaleSlot(MassFlowDefLogic::PageBox(4)).min_x_ - x0) < 1e-5 * std::abs(x0));
+  QVERIFY(std::abs(l.ScaleSlot(MassFlowDefLogic::PageBox(4)).max_x_ - x1) < 1e-5 * std::abs(x1));
+  // "Reset Scale" returns the page's picture to automatic ranges.
+  QVERIFY(w.form.ResetScaleBtn->isEnabled());
+  w.form.ResetScaleBtn->click();
+  QVERIFY(std::abs(l.ScaleSlot(MassFlowDefLogic::PageBox(4)).min_x_ - x0) > 1e-3);
+
+  // Page 2: a zoom of the flow over speed lasts until the page is drawn again.
+  w.form.PageControl1->setCurrentIndex(1);
+  const TScaleSlot flow = l.ScaleSlot(MassFlowDefLogic::FlowBox);
+  BandOn(w.form.PaintBox20, QPoint(100, 60), QPoint(300, 200));
+  QVERIFY(l.ScaleSlot(MassFlowDefLogic::FlowBox).max_x_ < flow.max_x_);
+  w.form.SpeedTrackBar->setValue(20);
+  QCOMPARE(l.ScaleSlot(MassFlowDefLogic::FlowBox).max_x_, flow.max_x_);
 }
 
 QTEST_MAIN(MassFlowDefMouseTest)
