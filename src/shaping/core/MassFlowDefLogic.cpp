@@ -83,7 +83,8 @@ bool MassFlowDefLogic::FormActivate(const PageDrawer& drawPage) {
   m_.ShowReferencePoint = true;
   m_.ReferenceMarkerColor = m_.ReferenceFrozen ? Red : Magenta;
   if (!m_.SmoothDataPresent) Failed = !InitializeSmoothData(m_, prompts_, Speed0Position / 100.0).Built;
-  FillPictureLists();
+  FillPlotComboBoxes();
+  FillShiftPageComboBox();
   if (m_.TakeFlowSnapshot) Boxes.ResetAll();
   Controls.Exit = m_.SwitchingSmoothWindows;
   if (Failed) {
@@ -369,10 +370,13 @@ void MassFlowDefLogic::DrawMapPicture(DrawingSurface& canvas, int width, int hei
   StorePlotScale(1);
 }
 
-void MassFlowDefLogic::FillPictureLists() {
+void MassFlowDefLogic::FillPlotComboBoxes() {
   SideListTexts = PictureListTexts(PictureList::Side, m_);
-  ShiftPageListTexts = PictureListTexts(PictureList::ShiftPage, m_);
   for (int n = 0; n < 3; ++n) SideIndex[static_cast<std::size_t>(n)] = SideDefaults[n];
+}
+
+void MassFlowDefLogic::FillShiftPageComboBox() {
+  ShiftPageListTexts = PictureListTexts(PictureList::ShiftPage, m_);
   const ShiftPageDefaults shift = ShiftPageDefaultsOf(m_);
   ShiftPageIndex = {shift.Left, shift.Right};
 }

@@ -103,7 +103,8 @@ class MassFlowDefLogic {
   // The analysis pictures. The lists: the side pictures' (ComboBox2..4) and
   // the speed-shift page's (ComboBox20Left, ComboBox20Right), refilled and
   // set to their defaults on every activation.
-  void FillPictureLists();
+  void FillPlotComboBoxes();
+  void FillShiftPageComboBox();
   std::vector<std::string> SideListTexts, ShiftPageListTexts;
   std::array<int, 3> SideIndex{};
   std::array<int, 2> ShiftPageIndex{};
