@@ -43,18 +43,28 @@ void MapPointEditor::SetStatus(double pr, double w) {
                          StatusValue(" Flow = ", w, editor_.DecimalSeparator)};
 }
 
-void MapPointEditor::PickMapPoint(const TPlotScale& s, TPoint at) {
+int MapPointEditor::PickOnMap(const TPlotScale& s, TPoint at) {
   ModifyingShape = false;
   LineDrag& d = editor_.Drag;
   const MapPoint mouse = MouseValues(s, at);
   const int nb = NearestBetaLine(m_, mouse.W, mouse.PR);
-  if (nb == 0) return;
+  if (nb == 0) return 0;
   d.Pick(nb, m_.NumBetaLines);
   moved_ = {m_.GridMassFlow[Line()][nb], m_.GridPressureRatio[Line()][nb]};
   double pr = 0;
   FromPixelY(s, d.MovePt.y, pr);
   SetStatus(pr, mouse.W);
+  return nb;
 }
+
+bool MapPointEditor::EndDrag(MouseButton button) {
+  LineDrag& d = editor_.Drag;
+  const bool picked = d.Drawing;
+  d.End();
+  return picked && button == MouseButton::Left && !NodeLocked(m_, Line(), d.nb);
+}
+
+void MapPointEditor::PickMapPoint(const TPlotScale& s, TPoint at) { PickOnMap(s, at); }
 
 void MapPointEditor::DragMapPoint(DrawingSurface& canvas, const TPlotScale& s, TPoint at) {
   LineDrag& d = editor_.Drag;
@@ -66,11 +76,9 @@ void MapPointEditor::DragMapPoint(DrawingSurface& canvas, const TPlotScale& s, T
 }
 
 bool MapPointEditor::DropMapPoint(const TPlotScale& s, MouseButton button) {
+  if (!EndDrag(button)) return false;
   LineDrag& d = editor_.Drag;
-  const bool picked = d.Drawing;
-  d.End();
   const int nb = d.nb, line = Line(), count = m_.NumBetaLines;
-  if (!picked || button != MouseButton::Left || NodeLocked(m_, line, nb)) return false;
   const TPoint from = d.Screen(nb);
   const int dx = d.MovePt.x - from.x, dy = d.MovePt.y - from.y;
   d.ScreenX[static_cast<std::size_t>(nb)] = d.MovePt.x;
@@ -98,16 +106,13 @@ void MapPointEditor::DrawVertical(DrawingSurface& canvas) const {
 }
 
 void MapPointEditor::PickConstantFlowPoint(DrawingSurface& canvas, const TPlotScale& s, TPoint at) {
-  ModifyingShape = false;
-  LineDrag& d = editor_.Drag;
-  const MapPoint mouse = MouseValues(s, at);
-  const int nb = NearestBetaLine(m_, mouse.W, mouse.PR);
+  const int nb = PickOnMap(s, at);
   if (nb == 0) return;
+  LineDrag& d = editor_.Drag;
   const int count = m_.NumBetaLines;
-  d.Pick(nb, count);
+  const MapPoint mouse = MouseValues(s, at);
   d.Origin1 = {};
   if (nb == count) d.Origin2 = d.Screen(count);
-  moved_ = {m_.GridMassFlow[Line()][nb], m_.GridPressureRatio[Line()][nb]};
   // The part that becomes vertical, and the vertical line from the point
   // down to the lower limit line.
   BluePen(canvas, PenMode::Copy);
@@ -117,9 +122,6 @@ void MapPointEditor::PickConstantFlowPoint(DrawingSurface& canvas, const TPlotSc
   verticalBottom_ = {d.MovePt.x, Device(s, mouse.W, BetaLinePressureRatio(m_, 1, mouse.W)).y};
   DrawVertical(canvas);
   canvas.MoveTo(d.MovePt.x, d.MovePt.y);
-  double pr = 0;
-  FromPixelY(s, d.MovePt.y, pr);
-  SetStatus(pr, mouse.W);
 }
 
 void MapPointEditor::DragConstantFlowPoint(DrawingSurface& canvas, const TPlotScale& s, TPoint at) {
@@ -139,10 +141,8 @@ void MapPointEditor::DragConstantFlowPoint(DrawingSurface& canvas, const TPlotSc
 }
 
 bool MapPointEditor::ApplyConstantFlow(MouseButton button) {
+  if (!EndDrag(button)) return false;
   LineDrag& d = editor_.Drag;
-  const bool picked = d.Drawing;
-  d.End();
-  if (!picked || button != MouseButton::Left || NodeLocked(m_, Line(), d.nb)) return false;
   d.ScreenX[static_cast<std::size_t>(d.nb)] = d.MovePt.x;
   d.ScreenY[static_cast<std::size_t>(d.nb)] = d.MovePt.y;
   return cambrel::ApplyConstantFlow(m_, Line(), d.nb, moved_);

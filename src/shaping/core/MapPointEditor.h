@@ -56,6 +56,12 @@ class MapPointEditor {
   // The mouse on beta line j by the drag's rule.
   Place PlaceOnBetaLine(const TPlotScale& s, int j, TPoint at) const;
   MapPoint MouseValues(const TPlotScale& s, TPoint at) const;
+  // The point of the beta line nearest to the mouse picked, with the status
+  // of the pick; 0 when there is none.
+  int PickOnMap(const TPlotScale& s, TPoint at);
+  // The drag ends; true when its drop is to change the line (a point was
+  // picked, the left button released, the node not locked).
+  bool EndDrag(MouseButton button);
   int Line() const { return editor_.Line(); }
   void DrawShape(DrawingSurface& canvas, const TPlotScale& s) const;
   void DrawVertical(DrawingSurface& canvas) const;
