@@ -191,8 +191,8 @@ TEST(MapPictureCatalogue, ARequestDrawsWhatTheRoutineDrawsWithTheArgumentsFilled
                        PressureRiseOverSpeedSquaredDiagram(w.canvas, w.ps, *w.m, w.texts, a, RequestedRanges(w.ps));
                        const MapModel& m = *w.m;
                        const double n = m.SpeedValues[4], rise = m.GridPressureRatio[4][m.NumBetaLines] - 1.0;
-                       DrawArrow(w.canvas, w.ps, w.ps.Xorigin + RoundPosition(ToPixelX(w.ps, n * n)),
-                                 w.ps.Yorigin - RoundPosition(ToPixelY(w.ps, rise)) - 5, 1.0);
+                       DrawPlotArrow(w.canvas, w.ps, w.ps.Xorigin + RoundPosition(ToPixelX(w.ps, n * n)),
+                                     w.ps.Yorigin - RoundPosition(ToPixelY(w.ps, rise)) - 5, 1.0);
                      }});
   }
   {
@@ -220,8 +220,8 @@ TEST(MapPictureCatalogue, ARequestDrawsWhatTheRoutineDrawsWithTheArgumentsFilled
                        const double n = w.m->SpeedValues[4];
                        const double phi =
                            AxialVelocityFromFlow(*w.m, w.m->GridMassFlow[4][1]) / n * CoefficientScales(*w.m).Flow;
-                       DrawArrow(w.canvas, w.ps, w.ps.Xorigin + RoundPosition(ToPixelX(w.ps, n)),
-                                 w.ps.Yorigin - RoundPosition(ToPixelY(w.ps, phi)) - 5, 1.0);
+                       DrawPlotArrow(w.canvas, w.ps, w.ps.Xorigin + RoundPosition(ToPixelX(w.ps, n)),
+                                     w.ps.Yorigin - RoundPosition(ToPixelY(w.ps, phi)) - 5, 1.0);
                      }});
   }
   {
