@@ -278,8 +278,7 @@ TPlotScale MassFlowDefLogic::MapScale() const {
 
 EditorAction MassFlowDefLogic::PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at,
                                                   DrawingSurface& canvas) {
-  Editor.Situation.ConstFlowDown = Controls.ConstFlowDown;
-  Editor.Situation.Reshaping = MapEditor.ModifyingShape;
+  TakeSituation();
   const TPlotScale s = MapScale();
   const EditorAction a = Editor.MouseDown(button, doubleClick, at, s);
   if (Editor.Modifying && a != EditorAction::PickShape && a != EditorAction::None) MapEditor.ModifyingShape = false;
@@ -292,9 +291,18 @@ EditorAction MassFlowDefLogic::PaintBox1MouseDown(MouseButton button, bool doubl
   return a;
 }
 
-void MassFlowDefLogic::PaintBox1MouseMove(TPoint at, DrawingSurface& canvas) {
+void MassFlowDefLogic::TakeSituation() {
   Editor.Situation.ConstFlowDown = Controls.ConstFlowDown;
   Editor.Situation.Reshaping = MapEditor.ModifyingShape;
+}
+
+void MassFlowDefLogic::PaintBox1Hover() {
+  TakeSituation();
+  Editor.Hover();
+}
+
+void MassFlowDefLogic::PaintBox1MouseMove(TPoint at, DrawingSurface& canvas) {
+  TakeSituation();
   const TPlotScale s = MapScale();
   switch (Editor.MouseMove(canvas, at, s)) {
     case EditorAction::DragPoint: MapEditor.DragMapPoint(canvas, s, at); break;
@@ -305,8 +313,7 @@ void MassFlowDefLogic::PaintBox1MouseMove(TPoint at, DrawingSurface& canvas) {
 }
 
 void MassFlowDefLogic::PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage) {
-  Editor.Situation.ConstFlowDown = Controls.ConstFlowDown;
-  Editor.Situation.Reshaping = MapEditor.ModifyingShape;
+  TakeSituation();
   const TPlotScale s = MapScale();
   const EditorAction a = Editor.MouseUp(button, at, s);
   switch (a) {

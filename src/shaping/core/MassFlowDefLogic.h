@@ -90,6 +90,10 @@ class MassFlowDefLogic {
   // redraws.
   EditorAction PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at, DrawingSurface& canvas);
   void PaintBox1MouseMove(TPoint at, DrawingSurface& canvas);
+  // A drag under way (a point, a band or a reshape): the moves draw.
+  bool PaintBox1Dragging() const { return Editor.Drawing() || MapEditor.ModifyingShape; }
+  // A move with nothing under way sets the cursor only.
+  void PaintBox1Hover();
   void PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage);
 
   // Before the map picture is drawn: what it shows of the model (interpolated
@@ -185,6 +189,9 @@ class MassFlowDefLogic {
   void SetViewControls(bool enabled);
 
   TPlotScale MapScale() const;
+  // The window's part of the mouse situation: "Vertical Line Downwards" and
+  // the reshape.
+  void TakeSituation();
   void DrawAnalysis(DrawingSurface& canvas, int box, const std::optional<AnalysisDrawing>& d, int width, int height,
                     const TLogFont& font);
 

@@ -152,6 +152,11 @@ EditorAction SpeedLineEditor::MouseMove(DrawingSurface& canvas, TPoint at, const
   return a;
 }
 
+void SpeedLineEditor::Hover() {
+  Situation.Modifying = Modifying;
+  Cursor = CursorOf(DispatchMouse(MouseStep::Move, MouseButton::Left, false, Situation));
+}
+
 EditorAction SpeedLineEditor::MouseUp(MouseButton button, TPoint at, const TPlotScale& scale) {
   Situation.Modifying = Modifying;
   const EditorAction a = DispatchMouse(MouseStep::Release, button, false, Situation);

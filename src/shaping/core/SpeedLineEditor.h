@@ -122,6 +122,9 @@ class SpeedLineEditor {
   EditorAction MouseDown(MouseButton button, bool doubleClick, TPoint at, const TPlotScale& scale);
   EditorAction MouseMove(DrawingSurface& canvas, TPoint at, const TPlotScale& scale);
   EditorAction MouseUp(MouseButton button, TPoint at, const TPlotScale& scale);
+  // The mouse moves over the picture with nothing under way: the cursor of
+  // the move.
+  void Hover();
   EditorCursor Cursor = EditorCursor::Default;
 
   // Fit and view controls. A window whose own controls follow the fit

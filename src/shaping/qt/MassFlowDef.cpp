@@ -458,7 +458,7 @@ void TMassFlowDef::ShowState() {
   PopUpMode1->setChecked(mode.PopupChecked);
   PopUpMode1->setText(QString::fromLatin1(mode.PopupCaption));
   PopUpMode1->setProperty("ImageIndex", mode.PopupImage);
-  setCursor(CursorShapeOf(e.Cursor));
+  PaintBox1->setCursor(CursorShapeOf(e.Cursor));
   StatusPanels[0]->setText(QStringFromCp1252(e.Drag.Status[0]));
   StatusPanels[1]->setText(QStringFromCp1252(e.Drag.Status[1]));
   SpeedTrackBar->setValue(l.SpeedTrackPosition);
@@ -531,11 +531,11 @@ bool TMassFlowDef::MapMouse(QEvent* event) {
     return true;
   }
   if (type == QEvent::MouseMove) {
-    const SpeedLineEditor& e = logic_.Editor;
-    if (e.Drawing() || logic_.MapEditor.ModifyingShape) {
+    if (logic_.PaintBox1Dragging())
       PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); });
-      Sync();
-    }
+    else
+      logic_.PaintBox1Hover();
+    Sync();
     return true;
   }
   EditorAction action = EditorAction::None;

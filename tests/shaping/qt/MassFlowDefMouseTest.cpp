@@ -124,7 +124,7 @@ void MassFlowDefMouseTest::AFlatMapTakesTheMouseFlow() {
   w.Move(to);
   QVERIFY(w.form.StatusPanels[0]->text().startsWith(" P/P = "));
   QVERIFY(w.form.StatusPanels[1]->text().startsWith(" Flow = "));
-  QCOMPARE(w.form.cursor().shape(), Qt::PointingHandCursor);
+  QCOMPARE(w.form.PaintBox1->cursor().shape(), Qt::PointingHandCursor);
   w.Release(to);
   QVERIFY(w.form.StatusPanels[0]->text().isEmpty());
   const double flow = w.W(to.x());
@@ -210,7 +210,7 @@ void MassFlowDefMouseTest::TheConstantFlowPart() {
     const QPoint from = w.Point(nb), to = from + QPoint(40, 0);
     w.Press(from);
     w.Move(to);
-    QCOMPARE(w.form.cursor().shape(), Qt::SizeVerCursor);
+    QCOMPARE(w.form.PaintBox1->cursor().shape(), Qt::SizeVerCursor);
     QVERIFY(w.form.StatusPanels[0]->text().startsWith(" P/P = "));
     w.Release(to);
     const double flow = w.W(to.x());
@@ -289,9 +289,13 @@ void MassFlowDefMouseTest::TheZoomModeBandAndSpeedZero() {
   QVERIFY(w.form.ZoomingBtn->isChecked());
   const QPoint from = w.Point(3) + QPoint(-30, -30), to = w.Point(3) + QPoint(30, 30);
   const double x0 = w.W(from.x()), x1 = w.W(to.x()), y0 = w.PR(to.y()), y1 = w.PR(from.y());
+  // Over the map in zoom mode the cursor is the drag cursor before a press too.
+  w.Move(from, Qt::NoButton);
+  QCOMPARE(w.form.PaintBox1->cursor().shape(), Qt::DragMoveCursor);
+  QVERIFY(w.form.Panel1->cursor().shape() != Qt::DragMoveCursor);
   w.Press(from);
   w.Move(to);
-  QCOMPARE(w.form.cursor().shape(), Qt::DragMoveCursor);
+  QCOMPARE(w.form.PaintBox1->cursor().shape(), Qt::DragMoveCursor);
   w.Release(to);
   QVERIFY(!w.logic().Editor.AutoScaling);
   // The map is drawn over the band.
