@@ -55,7 +55,11 @@ void SynOutLogic::FormActivate() {
   for_PW = false;
   outputLine_ = {};
   for (int i = 1; i <= GridLines(m_); ++i) outputLine_[i] = true;
+  // The scaling controls wait for their command; the stream choices keep
+  // their state.
+  Scaling.Shown = false;
   SurgeLineFromGrid(m_, 1, static_cast<std::uint8_t>(GridLines(m_)));
+  Scaling.Rows.assign(static_cast<std::size_t>(GridLines(m_)), {});
 }
 
 void SynOutLogic::ShowRelativized() {
@@ -128,10 +132,15 @@ void SynOutLogic::EditTitleBtnClick() {
   if (prompts_.Input("Map Title", "New Title:", title)) m_.MapTitle = title;
 }
 
-void SynOutLogic::Reference1Click() {
+int SynOutLogic::ShowReferenceWindow() {
   const int tag = windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow);
   Menus.RelativizedSmoEnabled = Menus.Relativized2Enabled = tag == 0;
+  return tag;
 }
+
+void SynOutLogic::Reference1Click() { ShowReferenceWindow(); }
+
+void SynOutLogic::Exit1Click() { Scaling.StreamChoicesShown = false; }
 
 void SynOutLogic::RelativizedBtnClick() {
   m_.RelativizedOutput = !m_.RelativizedOutput;
