@@ -128,13 +128,8 @@ void SurgeLineLogic::MouseUp(int x, int y, bool leftButton) {
       SurgeLineFromGrid(m_, ns, ns);
     }
   } else if (Band.Active()) {
-    TPlotScale s;
-    boxes_.Restore(MapBox, s);
-    const BandRelease r = Band.Release(s, {x, y}, leftButton);
-    if (r.Result == BandRelease::Kind::Zoom)
-      boxes_.Request(MapBox, r.Ranges);
-    else
-      boxes_.Reset(MapBox);
+    // Here a click, too, returns to automatic ranges.
+    if (boxes_.ApplyBand(MapBox, Band, {x, y}, leftButton) == BandRelease::Kind::Click) boxes_.Reset(MapBox);
   }
   Band.Cancel();
   Drawing = PanelVisible = false;

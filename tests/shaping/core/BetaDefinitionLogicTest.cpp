@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "LogicFixture.h"
 #include "ShapingTestMaps.h"
-#include "drawing/core/PlotScale.h"
-#include "drawing/core/RecordingSurface.h"
 #include "model/BetaGrid.h"
 #include "shaping/core/BetaLimits.h"
 
@@ -13,17 +12,10 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct Window {
-  std::unique_ptr<MapModel> map = shapingmaps::ThreeLines(10);
-  MapModel& m = *map;
-  ScriptedPrompts prompts;
-  TPlotState ps;
-  TAxisTexts texts;
-  EditorPlotSettings settings;
-  BetaDefinitionLogic logic{m, prompts, ps, texts, settings};
-  RecordingSurface surface;
+struct Window : test::LogicFixture {
+  BetaDefinitionLogic logic{m, prompts, plot, axisTexts, plotSettings};
 
-  Window() { m.NumBetaLines = 0; }
+  Window() : LogicFixture(shapingmaps::ThreeLines(10)) { m.NumBetaLines = 0; }
   void Open() {
     logic.FormActivate();
     Redraw();
@@ -34,11 +26,7 @@ struct Window {
     logic.DrawMap(surface, 1000, 700);
     logic.DrawWorkCoefficient(surface, 1000, 250);
   }
-  TPoint Pixel(double x, double y) const {
-    TPlotScale s;
-    LoadScaleSlot(logic.ScaleSlot(BetaDefinitionLogic::MapBox), s);
-    return {s.Xorigin + RoundPosition(ToPixelX(s, x)), s.Yorigin - RoundPosition(ToPixelY(s, y))};
-  }
+  TPoint Pixel(double x, double y) const { return test::PixelIn(logic.ScaleSlot(BetaDefinitionLogic::MapBox), x, y); }
   void WithSmoothData() {
     ASSERT_TRUE(logic.FormCloseQuery());
     ASSERT_TRUE(m.SmoothDataPresent);
@@ -54,7 +42,7 @@ TEST(BetaDefinitionLogic, OpeningWithoutSmoothDataStartsFromTheDefaultLines) {
   EXPECT_EQ(w.m.BetaLineParabola.a1, want.a1);
   EXPECT_EQ(w.m.BetaLineParabola.c0, want.c0);
   EXPECT_EQ(w.logic.SpinValue, 20);
-  EXPECT_EQ(w.texts.FlowAxisText, "Corrected Mass Flow");
+  EXPECT_EQ(w.axisTexts.FlowAxisText, "Corrected Mass Flow");
   EXPECT_FALSE(w.logic.WorkPictureShown());
   // The handles sit on the limit lines.
   const BetaLineCoefficients upper = BetaLineAt(w.m.BetaLineParabola, 1);
@@ -126,9 +114,9 @@ TEST(BetaDefinitionLogic, CrossedLimitLinesAreReportedAndDrawingGoesOn) {
   w.Open();
   w.logic.SetShown(BetaLinesShown::Five);
   ASSERT_TRUE(w.logic.OKBtnClick({"0", "0.3", "0.6", "0", "0.1", "0.6"}));
-  w.ps.DrawingErrors.clear();
+  w.plot.DrawingErrors.clear();
   w.Redraw();
-  EXPECT_EQ(w.ps.DrawingErrors, Texts{CrossedLimitLines});
+  EXPECT_EQ(w.plot.DrawingErrors, Texts{CrossedLimitLines});
   EXPECT_EQ(w.surface.Lines({RecordingSurface::Kind::Polyline}).size(), 2u + 5u);  // limit and beta lines
 }
 

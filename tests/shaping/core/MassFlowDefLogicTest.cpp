@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "LogicFixture.h"
 #include "ShapingTestMaps.h"
 #include "drawing/core/DiagramRanges.h"
-#include "drawing/core/PlotScale.h"
-#include "drawing/core/RecordingSurface.h"
 #include "shaping/core/MassFlowPictures.h"
 
 namespace cambrel {
@@ -16,15 +15,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct Window {
-  std::unique_ptr<MapModel> map = shapingmaps::ThreeLines(10);
-  MapModel& m = *map;
-  ScriptedPrompts prompts;
-  ScriptedWindowRunner windows;
-  TPlotState ps;
-  TAxisTexts texts;
-  MassFlowDefLogic logic{m, prompts, windows, ps, texts};
-  RecordingSurface surface;
+struct Window : test::LogicFixture {
+  MassFlowDefLogic logic{m, prompts, windows, plot, axisTexts};
   std::vector<int> pagesDrawn;
   std::vector<float> speedsDrawn;  // of the current line, as each page saw it
   MassFlowDefLogic::PageDrawer draw = [this](int page) {
@@ -35,7 +27,7 @@ struct Window {
     if (page == 2) logic.DrawFlowPicture(surface, 900, 400, TLogFont{});
   };
 
-  Window() {
+  Window() : LogicFixture(shapingmaps::ThreeLines(10)) {
     logic.FormCreate();
     m.SwitchingSmoothWindows = true;
   }
@@ -229,7 +221,7 @@ TEST(MassFlowDefLogic, PressureRatioOneIsMarkedWhenInRange) {
     Window w;
     w.Open();
     w.logic.Editor.AutoScaling = false;
-    w.ps.min_x = 2, w.ps.max_x = 12, w.ps.min_y = below ? 0.5 : 1.2, w.ps.max_y = 3;
+    w.plot.min_x = 2, w.plot.max_x = 12, w.plot.min_y = below ? 0.5 : 1.2, w.plot.max_y = 3;
     w.logic.Boxes.Request(1, {});
     w.logic.StorePlotScale(1);
     w.surface.Clear();

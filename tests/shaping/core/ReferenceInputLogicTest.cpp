@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
+#include "LogicFixture.h"
 #include "ShapingTestMaps.h"
-#include "drawing/core/RecordingSurface.h"
 #include "model/Thermodynamics.h"
 
 namespace cambrel {
@@ -13,23 +13,17 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct Window {
-  std::unique_ptr<MapModel> map = shapingmaps::ThreeLines(5);  // speeds 0.5, 0.75, 1.0; no grid
-  MapModel& m = *map;
-  ScriptedPrompts prompts;
-  TPlotState ps;
-  TAxisTexts texts;
-  ReferenceInputLogic logic{m, prompts, ps, texts};
-  RecordingSurface surface;
+struct Window : test::LogicFixture {
+  ReferenceInputLogic logic{m, prompts, plot, axisTexts};
+
+  Window() : LogicFixture(shapingmaps::ThreeLines(5)) {}  // speeds 0.5, 0.75, 1.0; no grid
 
   void Open() {
     logic.FormActivate();
     logic.DrawMap(surface, 1000, 700);
   }
   TPoint Pixel(double flow, double pr) const {
-    TPlotScale s;
-    LoadScaleSlot(logic.ScaleSlot(ReferenceInputLogic::MapBox), s);
-    return DevicePoint(s, flow, pr);
+    return test::PixelIn(logic.ScaleSlot(ReferenceInputLogic::MapBox), flow, pr);
   }
 };
 

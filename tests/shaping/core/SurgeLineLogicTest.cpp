@@ -4,31 +4,22 @@
 
 #include <algorithm>
 
+#include "LogicFixture.h"
 #include "ShapingTestMaps.h"
-#include "drawing/core/PlotScale.h"
-#include "drawing/core/RecordingSurface.h"
 #include "drawing/core/Symbols.h"
 
 namespace cambrel {
 namespace {
 
-struct Window {
-  std::unique_ptr<MapModel> map = shapingmaps::ThreeLinesOnFiveBetaLines();
-  MapModel& m = *map;
-  TPlotState ps;
-  TAxisTexts texts;
-  EditorPlotSettings settings;
-  SurgeLineLogic logic{m, ps, texts, settings};
-  RecordingSurface surface;
+struct Window : test::LogicFixture {
+  SurgeLineLogic logic{m, plot, axisTexts, plotSettings};
 
-  Window() {
+  Window() : LogicFixture(shapingmaps::ThreeLinesOnFiveBetaLines()) {
     logic.FormActivate();
     logic.PaintSurgeLinePlot(surface, 1000, 700);
   }
   TPoint Pixel(double flow, double pr) const {
-    TPlotScale s;
-    LoadScaleSlot(logic.ScaleSlot(SurgeLineLogic::MapBox), s);
-    return {s.Xorigin + RoundPosition(ToPixelX(s, flow)), s.Yorigin - RoundPosition(ToPixelY(s, pr))};
+    return test::PixelIn(logic.ScaleSlot(SurgeLineLogic::MapBox), flow, pr);
   }
 };
 
@@ -126,20 +117,20 @@ TEST(SurgeLinePictures, RecordsTheSurgePenAndMarksEveryLine) {
   Window w;
   w.m.SpeedLineInterpolated[2] = true;
   w.m.SurgePointIndex[3] = 0;
-  w.ps.RecordPlotCommands = true;
+  w.plot.RecordPlotCommands = true;
   SurgePointPositions drawn{};
-  DrawSurgeLine(w.surface, w.ps, 3, w.m.SurgeFlow, w.m.SurgePressureRatio, drawn);
-  const auto& list = w.ps.PlotCommandList;
+  DrawSurgeLine(w.surface, w.plot, 3, w.m.SurgeFlow, w.m.SurgePressureRatio, drawn);
+  const auto& list = w.plot.PlotCommandList;
   EXPECT_NE(std::find(list.begin(), list.end(), "PC:255"), list.end());
   EXPECT_NE(std::find(list.begin(), list.end(), "PW:2"), list.end());
-  w.ps.RecordPlotCommands = false;
+  w.plot.RecordPlotCommands = false;
 
   RecordingSurface s;
-  DrawSurgePoints(s, w.ps, w.m, 1200);  // only line 1: line 2 interpolated, line 3 unmarked
+  DrawSurgePoints(s, w.plot, w.m, 1200);  // only line 1: line 2 interpolated, line 3 unmarked
   RecordingSurface one;
-  DrawSymbol(one, w.ps, 0x0000FF, 1, 1.0, 0, 0);
+  DrawSymbol(one, w.plot, 0x0000FF, 1, 1.0, 0, 0);
   EXPECT_EQ(s.Calls().size(), one.Calls().size());
-  EXPECT_EQ(w.settings.DataPlotTitle2, "measured surge points are red");
+  EXPECT_EQ(w.plotSettings.DataPlotTitle2, "measured surge points are red");
 }
 
 TEST(SurgeLineLogic, ClosingRestoresTheSymbolFillColour) {
