@@ -26,17 +26,6 @@ using namespace cambrel;
 
 namespace {
 
-int Fail(const char* name, const std::string& error, const char* usage) {
-  std::fprintf(stderr, "maptool %s: %s\nusage: %s\n", name, error.c_str(), usage);
-  return 2;
-}
-
-void PrintRefusal(const std::string& text) {
-  ScriptedPrompts refusal;
-  refusal.Message(text);
-  PrintMessages(refusal);
-}
-
 // The flags of the scaling commands: each takes one value (--ref two), the
 // others none; anything else is a file.
 struct ScaleArgs {
@@ -108,13 +97,13 @@ int Scale(const std::vector<std::string>& args) {
   std::string error;
   if (!ParseScaleArgs(args, {"--speed", "--flow", "--eff", "--pr", "--work", "--eff-stream", "--pr-stream"}, false, false, a,
                       error))
-    return Fail("scale", error, usage);
-  if (a.Files.size() != 2) return Fail("scale", "give the smooth-line file and the file to write", usage);
+    return UsageFailure("scale", error, usage);
+  if (a.Files.size() != 2) return UsageFailure("scale", "give the smooth-line file and the file to write", usage);
   const std::string* pr = a.Value("--pr");
   const std::string* work = a.Value("--work");
-  if (!pr == !work) return Fail("scale", "give one of --pr and --work", usage);
+  if (!pr == !work) return UsageFailure("scale", "give one of --pr and --work", usage);
   if (work && (a.Value("--eff-stream") || a.Value("--pr-stream")))
-    return Fail("scale", "work scaling takes both streams: no --eff-stream or --pr-stream", usage);
+    return UsageFailure("scale", "work scaling takes both streams: no --eff-stream or --pr-stream", usage);
 
   auto model = NewMapModel();
   MapModel& m = *model;
@@ -135,7 +124,7 @@ int Scale(const std::vector<std::string>& args) {
   s.Quantity = work ? ScaledQuantity::SpecificWork : ScaledQuantity::PressureRatio;
   if (!StreamsOf(a.Value("--eff-stream"), s.Efficiency, error) ||
       !StreamsOf(a.Value("--pr-stream"), s.PressureRatio, error))
-    return Fail("scale", error, usage);
+    return UsageFailure("scale", error, usage);
   ScaleMap(m, s);
 
   // As the save before a scaling writes them: absolute, no surge section, no
@@ -145,30 +134,26 @@ int Scale(const std::vector<std::string>& args) {
   o.SurgeSection = false;
   o.DecimalPass = false;
   const std::vector<std::string> lines = SmoothLinesText(m, o, error);
-  if (!error.empty()) {
-    PrintRefusal(error);
-    return 2;
-  }
-  return SaveLines(a.Files[1], lines) ? 0 : 2;
+  return SaveUnlessRefused(a.Files[1], lines, error);
 }
 
 int ScaleAuto(const std::vector<std::string>& args) {
   const char* usage = "maptool scale-auto IN.SMO OUT.MEA --target PR (--axial|--radial) [--ref SPEED BETA]";
   ScaleArgs a;
   std::string error;
-  if (!ParseScaleArgs(args, {"--target"}, true, true, a, error)) return Fail("scale-auto", error, usage);
-  if (a.Files.size() != 2) return Fail("scale-auto", "give the smooth-line file and the file to write", usage);
+  if (!ParseScaleArgs(args, {"--target"}, true, true, a, error)) return UsageFailure("scale-auto", error, usage);
+  if (a.Files.size() != 2) return UsageFailure("scale-auto", "give the smooth-line file and the file to write", usage);
   double target = 0;
   if (!a.Value("--target") || !ParseNumber(*a.Value("--target"), target) || !(target > 1.01))
-    return Fail("scale-auto", "--target needs a pressure ratio above 1.01", usage);
-  if (!a.Axial) return Fail("scale-auto", "give --axial or --radial", usage);
+    return UsageFailure("scale-auto", "--target needs a pressure ratio above 1.01", usage);
+  if (!a.Axial) return UsageFailure("scale-auto", "give --axial or --radial", usage);
 
   auto model = NewMapModel();
   MapModel& m = *model;
   ScriptedPrompts prompts;
   if (LoadSmoothMap(a.Files[0], m, prompts) != 0) return 2;
   PrintMessages(prompts);
-  if (!SeatReference(m, a.Reference, error)) return Fail("scale-auto", error, usage);
+  if (!SeatReference(m, a.Reference, error)) return UsageFailure("scale-auto", error, usage);
   if (SameFile(a.Files[1], m.MeasuredFileName)) {
     PrintRefusal("Error:\rWith this filename you would overwrite your input data");
     return 2;
@@ -181,21 +166,17 @@ int ScaleAuto(const std::vector<std::string>& args) {
   }
   const std::vector<std::string> lines =
       ScaledMeasuredDataText(*r.Map, r.SurgeNode, DecimalChoice::Default, m.DecimalSeparator, error);
-  if (!error.empty()) {
-    PrintRefusal(error);
-    return 2;
-  }
-  return SaveLines(a.Files[1], lines) ? 0 : 2;
+  return SaveUnlessRefused(a.Files[1], lines, error);
 }
 
 int Correlation(const std::vector<std::string>& args) {
   const char* usage = "maptool correlation PR (--axial|--radial)";
   ScaleArgs a;
   std::string error;
-  if (!ParseScaleArgs(args, {}, true, false, a, error)) return Fail("correlation", error, usage);
+  if (!ParseScaleArgs(args, {}, true, false, a, error)) return UsageFailure("correlation", error, usage);
   double pr = 0;
-  if (a.Files.size() != 1 || !ParseNumber(a.Files[0], pr)) return Fail("correlation", "give a pressure ratio", usage);
-  if (!a.Axial) return Fail("correlation", "give --axial or --radial", usage);
+  if (a.Files.size() != 1 || !ParseNumber(a.Files[0], pr)) return UsageFailure("correlation", "give a pressure ratio", usage);
+  if (!a.Axial) return UsageFailure("correlation", "give --axial or --radial", usage);
   const ScalingCorrelation c = AutoScaleCorrelation(*a.Axial, pr);
   for (double v : {c.s, c.A, c.B, c.C, c.F}) std::printf("%.9g\n", v);
   return 0;

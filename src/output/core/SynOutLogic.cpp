@@ -313,21 +313,28 @@ void SynOutLogic::Saveasmeasureddata1Click() {
   m_.SmoothDataMode = false;
   FileBoxRequest request = SaveBox("MEA", "Measured Data|*.MEA|All Files|*.*", "");
   request.InitialDir = ExtractFilePath(m_.MeasuredFileName);
+  SaveAsMeasuredData(request, [&](std::string& error) {
+    return MeanMapText(m_, title, Menus.Decimal, m_.DecimalSeparator, error);
+  });
+}
+
+bool SynOutLogic::SaveAsMeasuredData(const FileBoxRequest& request, const MeasuredDataWriter& write) {
   std::string fileName;
-  if (!prompts_.SaveFileName(request, fileName)) return;
+  if (!prompts_.SaveFileName(request, fileName)) return false;
   if (HasName(m_.MeasuredFileName) && SameFile(fileName, m_.MeasuredFileName)) {
     prompts_.Message("Error:\rWith this filename you would overwrite your input data", MessageKind::Error);
-    return;
+    return false;
   }
   std::string error;
-  const std::vector<std::string> lines = MeanMapText(m_, title, Menus.Decimal, m_.DecimalSeparator, error);
+  const std::vector<std::string> lines = write(error);
   if (!error.empty()) {
     prompts_.Message(error, MessageKind::Error);
-    return;
+    return false;
   }
-  if (!SaveLines(prompts_, fileName, lines)) return;
+  if (!SaveLines(prompts_, fileName, lines)) return false;
   m_.LastFileName = fileName;
   m_.MeasuredFileName = fileName;
+  return true;
 }
 
 }  // namespace cambrel

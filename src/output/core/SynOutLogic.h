@@ -6,6 +6,7 @@
 // every command; tests drive the commands through scripted prompts.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,12 @@ class SynOutLogic {
   void CopyFactorToColumn(int column);
   double AskTargetPressureRatio();
   void SaveScaledMap(const MapModel& scaled, const NumberofPoints& surgeNode);
+  // The lines of a measured-data file, or the writer's refusal in error.
+  using MeasuredDataWriter = std::function<std::vector<std::string>(std::string& error)>;
+  // A measured-data file through the file box: the input file's own name is
+  // refused, a writer's refusal shown; the file written becomes the last and
+  // the measured-data file. True when written.
+  bool SaveAsMeasuredData(const FileBoxRequest& request, const MeasuredDataWriter& write);
   void ShowRelativized();
   void ShowAbsolute();
   void SaveTablesAs(bool relativized);

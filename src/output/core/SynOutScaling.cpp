@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/FileNames.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
-#include "model/SaveLines.h"
 #include "output/core/AutoScaling.h"
 #include "output/core/SynOutLogic.h"
 
@@ -152,26 +150,14 @@ void SynOutLogic::SaveScaledMap(const MapModel& scaled, const NumberofPoints& su
   request.Title = "Save As";
   request.DefaultExtension = "MEA";
   request.Filter = "Measured Data|*.MEA|All Files|*.*";
+  // The measured-data file's name without its extension, in its folder.
   const std::string& measured = m_.MeasuredFileName;
   const bool named = !measured.empty() && measured != " ";
   request.FileName = (named ? measured.substr(0, measured.size() - std::min<std::size_t>(4, measured.size())) : "") +
                      "Scaled";
-  std::string fileName;
-  if (!prompts_.SaveFileName(request, fileName)) return;
-  if (named && SameFile(fileName, measured)) {
-    prompts_.Message("Error:\rWith this filename you would overwrite your input data", MessageKind::Error);
-    return;
-  }
-  std::string error;
-  const std::vector<std::string> lines =
-      ScaledMeasuredDataText(scaled, surgeNode, Menus.Decimal, m_.DecimalSeparator, error);
-  if (!error.empty()) {
-    prompts_.Message(error, MessageKind::Error);
-    return;
-  }
-  if (!SaveLines(prompts_, fileName, lines)) return;
-  m_.LastFileName = fileName;
-  m_.MeasuredFileName = fileName;
+  SaveAsMeasuredData(request, [&](std::string& error) {
+    return ScaledMeasuredDataText(scaled, surgeNode, Menus.Decimal, m_.DecimalSeparator, error);
+  });
 }
 
 }  // namespace cambrel
