@@ -32,7 +32,7 @@ void SetColumn(Window& s, std::size_t column, const std::string& text) {
 // window confirms the map's own reference point.
 struct AutoWindow : Window {
   AutoWindow(std::unique_ptr<MapModel> map = AxialMap()) : Window(std::move(map)) {
-    m->MeasuredFileName = dir.File("axial.MEA");
+    m->MeasuredFileName = dir.File("fan.MEA");
     windows.Script(FormId::ReferenceInput, 0);
   }
   // No save, reference confirmed, axial, then the target texts.
@@ -237,7 +237,7 @@ TEST(SynOutScaling, AutomaticScalingWritesTheScaledMap) {
   OpenTable(s);
   const std::string title = s.m->MapTitle;
   s.Script({"abc", "1.01", "1,5"});
-  const std::string scaledFile = s.dir.File("axialScaled.MEA");
+  const std::string scaledFile = s.dir.File("fanScaled.MEA");
   s.prompts.FileNext(scaledFile);
   s.w->Automatic1Click();
   EXPECT_EQ(s.prompts.Texts(), (std::vector<std::string>{SaveFirst, SaveAfterAll, ReferenceRequired, AxialQuestion,
@@ -250,7 +250,7 @@ TEST(SynOutScaling, AutomaticScalingWritesTheScaledMap) {
   EXPECT_EQ(s.w->Tag, 1);
   ASSERT_EQ(s.prompts.boxes.size(), 1u);
   const FileBoxRequest& box = s.prompts.boxes[0];
-  EXPECT_EQ(box.FileName, s.dir.File("axialScaled"));
+  EXPECT_EQ(box.FileName, s.dir.File("fanScaled"));
   EXPECT_EQ(box.DefaultExtension, "MEA");
   EXPECT_EQ(box.Filter, "Measured Data|*.MEA|All Files|*.*");
   EXPECT_EQ(s.m->MeasuredFileName, scaledFile);
@@ -321,7 +321,7 @@ TEST(SynOutScaling, AutomaticScalingEndsOrFailsWhereItShould) {
     EXPECT_EQ(texts, c.lastTexts);
     EXPECT_TRUE(s.prompts.AllAnswersUsed());
     EXPECT_EQ(SameMapValues(*s.m, *before), c.tag == 0);
-    EXPECT_FALSE(std::filesystem::exists(s.dir.File("axialScaled.MEA")));
+    EXPECT_FALSE(std::filesystem::exists(s.dir.File("fanScaled.MEA")));
   }
 }
 

@@ -139,6 +139,7 @@ class SynOutTest : public QObject {
     QCOMPARE(f.Cell(2, 0), QString("0.75"));
     QCOMPARE(f.Cell(3, 2), QString("1"));
     QVERIFY(!(f.Grid()->item(2, 0)->flags() & Qt::ItemIsEditable));
+    QCOMPARE(f.Grid()->toolTip(), QString("empty fields are not allowed"));
     QCOMPARE(f.Child<QLabel>("Label1")->text(), QString("Factor on speed values"));
     QCOMPARE(f.Child<QToolButton>("FlowBtn")->toolTip(), QString("write to table"));
     QVERIFY(f.Child<QGroupBox>("EffRadioGroup")->isVisible());
