@@ -95,8 +95,8 @@ int Scale(const std::vector<std::string>& args) {
       "[--eff-stream primary|secondary|both] [--pr-stream primary|secondary|both]";
   ScaleArgs a;
   std::string error;
-  if (!ParseScaleArgs(args, {"--speed", "--flow", "--eff", "--pr", "--work", "--eff-stream", "--pr-stream"}, false, false, a,
-                      error))
+  if (!ParseScaleArgs(args, {"--speed", "--flow", "--eff", "--pr", "--work", "--eff-stream", "--pr-stream"}, false,
+                      false, a, error))
     return UsageFailure("scale", error, usage);
   if (a.Files.size() != 2) return UsageFailure("scale", "give the smooth-line file and the file to write", usage);
   const std::string* pr = a.Value("--pr");
@@ -175,7 +175,8 @@ int Correlation(const std::vector<std::string>& args) {
   std::string error;
   if (!ParseScaleArgs(args, {}, true, false, a, error)) return UsageFailure("correlation", error, usage);
   double pr = 0;
-  if (a.Files.size() != 1 || !ParseNumber(a.Files[0], pr)) return UsageFailure("correlation", "give a pressure ratio", usage);
+  if (a.Files.size() != 1 || !ParseNumber(a.Files[0], pr))
+    return UsageFailure("correlation", "give a pressure ratio", usage);
   if (!a.Axial) return UsageFailure("correlation", "give --axial or --radial", usage);
   const ScalingCorrelation c = AutoScaleCorrelation(*a.Axial, pr);
   for (double v : {c.s, c.A, c.B, c.C, c.F}) std::printf("%.9g\n", v);

@@ -211,9 +211,7 @@ AutoScaleResult AutoScaleMap(const MapModel& m, const ScalingCorrelation& refere
       const double r = std::abs(E[i][j]) > 1e-10 ? E2[i][j] / static_cast<double>(E[i][j]) : 1;
       const double e = ep[node(i, j)];
       if (!keep[node(i, j)])
-        E[i][j] = Single(std::abs(e) < 10
-                             ? ck.Div(SafePower(P[i][j], k) - 1, SafePower(P[i][j], k / e) - 1)
-                             : e);
+        E[i][j] = Single(std::abs(e) < 10 ? ck.Div(SafePower(P[i][j], k) - 1, SafePower(P[i][j], k / e) - 1) : e);
       E2[i][j] = Single(r * E[i][j]);
     }
   }

@@ -73,9 +73,12 @@ bool CopyButtonFactor(const std::string& text, double& factor) {
 
 std::string CopyButtonError(int column) {
   switch (column) {
-    case 1: return "Error in flow scaling factor";
-    case 2: return "Error in efficiency scaling factor";
-    default: return "Error in pressure ratio / spec Work scaling factor";
+    case 1:
+      return "Error in flow scaling factor";
+    case 2:
+      return "Error in efficiency scaling factor";
+    default:
+      return "Error in pressure ratio / spec Work scaling factor";
   }
 }
 

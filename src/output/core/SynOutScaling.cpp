@@ -51,8 +51,7 @@ void SynOutLogic::FillScalingTable() {
                     ColumnThreeHeader(Scaling.Quantity)};
   Scaling.Rows.assign(static_cast<std::size_t>(GridLines(m_)), {});
   for (int i = 1; i <= GridLines(m_); ++i)
-    Scaling.Rows[static_cast<std::size_t>(i - 1)] = {FactorText(m_.SpeedValues[i], m_.DecimalSeparator), "1", "1",
-                                                     "1"};
+    Scaling.Rows[static_cast<std::size_t>(i - 1)] = {FactorText(m_.SpeedValues[i], m_.DecimalSeparator), "1", "1", "1"};
 }
 
 void SynOutLogic::Scale1Click() {
@@ -128,8 +127,8 @@ void SynOutLogic::Automatic1Click() {
   OfferSaveBeforeScaling();
   prompts_.Message("A Map Reference Point is required for automatic scaling", MessageKind::Information);
   if (ShowReferenceWindow() > 0) return;
-  axial = prompts_.Ask("Is your map from an axial compressor\r(i.e. not from a radial compressor)",
-                       Buttons::YesNo) == Answer::Yes;
+  axial = prompts_.Ask("Is your map from an axial compressor\r(i.e. not from a radial compressor)", Buttons::YesNo) ==
+          Answer::Yes;
   const ScalingCorrelation reference = AutoScaleCorrelation(axial, m_.RefPressureRatio);
   const double target = AskTargetPressureRatio();
   AutoScaleResult scaled = AutoScaleMap(m_, reference, AutoScaleCorrelation(axial, target), target);
@@ -153,8 +152,8 @@ void SynOutLogic::SaveScaledMap(const MapModel& scaled, const NumberofPoints& su
   // The measured-data file's name without its extension, in its folder.
   const std::string& measured = m_.MeasuredFileName;
   const bool named = !measured.empty() && measured != " ";
-  request.FileName = (named ? measured.substr(0, measured.size() - std::min<std::size_t>(4, measured.size())) : "") +
-                     "Scaled";
+  request.FileName =
+      (named ? measured.substr(0, measured.size() - std::min<std::size_t>(4, measured.size())) : "") + "Scaled";
   SaveAsMeasuredData(request, [&](std::string& error) {
     return ScaledMeasuredDataText(scaled, surgeNode, Menus.Decimal, m_.DecimalSeparator, error);
   });

@@ -88,14 +88,14 @@ TScalingPanel::TScalingPanel(const WindowContext& context, std::function<void(Co
     factors->addWidget(arrow, k, 0);
   }
 
-  EffRadioGroup = RadioGroup(this, "EffRadioGroup", QStringLiteral(" Scale "),
-                             {QStringLiteral("primary efficiency"), QStringLiteral("secondary efficiency"),
-                              QStringLiteral("both")},
-                             effStreams_);
-  PressRadioGroup = RadioGroup(this, "PressRadioGroup", QStringLiteral(" Scale "),
-                               {QStringLiteral("primary pressure ratio"), QStringLiteral("secondary pressure ratio"),
-                                QStringLiteral("both")},
-                               pressStreams_);
+  EffRadioGroup =
+      RadioGroup(this, "EffRadioGroup", QStringLiteral(" Scale "),
+                 {QStringLiteral("primary efficiency"), QStringLiteral("secondary efficiency"), QStringLiteral("both")},
+                 effStreams_);
+  PressRadioGroup = RadioGroup(
+      this, "PressRadioGroup", QStringLiteral(" Scale "),
+      {QStringLiteral("primary pressure ratio"), QStringLiteral("secondary pressure ratio"), QStringLiteral("both")},
+      pressStreams_);
   ScaleBtn = CommandButton(this, "ScaleBtn", QStringLiteral("S&cale it"));
   connect(ScaleBtn, &QPushButton::clicked, this, [this] { run_(&SynOutLogic::Manually1Click); });
 
@@ -156,8 +156,8 @@ void TScalingPanel::ShowTable(const ScalingControls& c) {
 
 void TScalingPanel::Show(const ScalingControls& c) {
   setVisible(c.Shown || c.StreamChoicesShown);
-  for (QWidget* w : {static_cast<QWidget*>(StringGrid1), static_cast<QWidget*>(RadioGroup1),
-                     static_cast<QWidget*>(ScaleBtn)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(StringGrid1), static_cast<QWidget*>(RadioGroup1), static_cast<QWidget*>(ScaleBtn)})
     w->setVisible(c.Shown);
   for (std::size_t k = 0; k < 4; ++k) {
     edits_[k]->setVisible(c.Shown);

@@ -41,8 +41,8 @@ class TScalingPanel : public QWidget {
 
   std::function<void(Command)> run_;
   QTableWidget* StringGrid1 = nullptr;
-  std::array<QLineEdit*, 4> edits_{};   // Edit1 .. Edit4
-  std::array<QLabel*, 4> labels_{};     // Label1 .. Label4
+  std::array<QLineEdit*, 4> edits_{};      // Edit1 .. Edit4
+  std::array<QLabel*, 4> labels_{};        // Label1 .. Label4
   std::array<QWidget*, 3> copyButtons_{};  // FlowBtn, EffBtn, PqPBtn
   QGroupBox* RadioGroup1 = nullptr;
   QGroupBox* EffRadioGroup = nullptr;

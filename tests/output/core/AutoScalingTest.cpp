@@ -1,5 +1,3 @@
-#include "output/core/AutoScaling.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include "DemoMap.h"
 #include "TableTestHelpers.h"
 #include "model/Thermodynamics.h"
+#include "output/core/AutoScaling.h"
 
 using namespace cambrel;
 using test::AxialFan;
@@ -18,8 +17,7 @@ using test::NS;
 namespace {
 
 AutoScaleResult Scale(const MapModel& m, bool axial, double target) {
-  return AutoScaleMap(m, AutoScaleCorrelation(axial, m.RefPressureRatio), AutoScaleCorrelation(axial, target),
-                      target);
+  return AutoScaleMap(m, AutoScaleCorrelation(axial, m.RefPressureRatio), AutoScaleCorrelation(axial, target), target);
 }
 
 double Polytropic(const MapModel& m, double pr, double eff) {
@@ -109,8 +107,8 @@ TEST(AutoScaling, ReferenceLineTakesTheTargetAtItsPeakAndKeepsItsSpeed) {
                   Polytropic(*m, m->GridPressureRatio[i][j], m->GridEfficiency[i][j]), 1e-5);
       EXPECT_NEAR(s.GridPressureRatio2[i][j] / s.GridPressureRatio[i][j],
                   m->GridPressureRatio2[i][j] / m->GridPressureRatio[i][j], 1e-6);
-      EXPECT_NEAR(s.GridEfficiency2[i][j] / s.GridEfficiency[i][j],
-                  m->GridEfficiency2[i][j] / m->GridEfficiency[i][j], 1e-6);
+      EXPECT_NEAR(s.GridEfficiency2[i][j] / s.GridEfficiency[i][j], m->GridEfficiency2[i][j] / m->GridEfficiency[i][j],
+                  1e-6);
     }
 }
 

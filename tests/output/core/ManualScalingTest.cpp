@@ -1,11 +1,10 @@
-#include "output/core/ManualScaling.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "DemoMap.h"
 #include "model/Thermodynamics.h"
+#include "output/core/ManualScaling.h"
 
 using namespace cambrel;
 
@@ -30,8 +29,7 @@ std::unique_ptr<MapModel> Consistent(std::unique_ptr<MapModel> m) {
       m->GridTorque2[i][j] = static_cast<float>(m->GridSpecificWork2[i][j] / N);
     }
     m->SurgeWork[i] = static_cast<float>(WorkFromPressureRatio(*m, m->SurgePressureRatio[i], m->SurgeEfficiency[i]));
-    m->SurgeWork2[i] =
-        static_cast<float>(WorkFromPressureRatio(*m, m->SurgePressureRatio2[i], m->SurgeEfficiency2[i]));
+    m->SurgeWork2[i] = static_cast<float>(WorkFromPressureRatio(*m, m->SurgePressureRatio2[i], m->SurgeEfficiency2[i]));
     m->SurgeMach[i] = static_cast<float>(MachFromCorrectedFlow(*m, m->SurgeFlow[i]));
   }
   return m;
@@ -51,8 +49,7 @@ void ExpectConsistent(const MapModel& m) {
     for (int j = 1; j <= m.NumBetaLines; ++j) {
       SCOPED_TRACE(testing::Message() << "line " << i << " beta line " << j);
       const double N = m.SpeedValues[i];
-      EXPECT_NEAR(m.GridSpecificWork[i][j],
-                  WorkFromPressureRatio(m, m.GridPressureRatio[i][j], m.GridEfficiency[i][j]),
+      EXPECT_NEAR(m.GridSpecificWork[i][j], WorkFromPressureRatio(m, m.GridPressureRatio[i][j], m.GridEfficiency[i][j]),
                   2e-6 * m.GridSpecificWork[i][j]);
       EXPECT_FLOAT_EQ(m.GridTorque[i][j], static_cast<float>(m.GridSpecificWork[i][j] / N));
       EXPECT_FLOAT_EQ(m.GridMach[i][j], static_cast<float>(MachFromCorrectedFlow(m, m.GridMassFlow[i][j])));
@@ -100,8 +97,8 @@ TEST(ManualScaling, WorkFactorScalesWorkAndThePressureRatioFollows) {
       // Both streams, whatever the stream choice says.
       EXPECT_FLOAT_EQ(m->GridSpecificWork[i][j], 1.2f * before->GridSpecificWork[i][j]);
       EXPECT_FLOAT_EQ(m->GridSpecificWork2[i][j], 1.2f * before->GridSpecificWork2[i][j]);
-      EXPECT_FLOAT_EQ(m->GridPressureRatio[i][j],
-                      static_cast<float>(PressureRatioFromWork(*m, m->GridEfficiency[i][j], m->GridSpecificWork[i][j])));
+      EXPECT_FLOAT_EQ(m->GridPressureRatio[i][j], static_cast<float>(PressureRatioFromWork(*m, m->GridEfficiency[i][j],
+                                                                                           m->GridSpecificWork[i][j])));
       EXPECT_GT(m->GridPressureRatio[i][j], before->GridPressureRatio[i][j]);
       EXPECT_NEAR(m->GridEfficiency[i][j], before->GridEfficiency[i][j], 1e-5);
     }
@@ -166,8 +163,8 @@ TEST(ManualScaling, StreamChoicesOfAFan) {
     // A stream whose efficiency changed has the work of its new efficiency,
     // also when its pressure ratio was not chosen.
     ExpectConsistent(*m);
-    EXPECT_FLOAT_EQ(m->SurgeWork2[2], static_cast<float>(WorkFromPressureRatio(*m, m->SurgePressureRatio2[2],
-                                                                                m->SurgeEfficiency2[2])));
+    EXPECT_FLOAT_EQ(m->SurgeWork2[2],
+                    static_cast<float>(WorkFromPressureRatio(*m, m->SurgePressureRatio2[2], m->SurgeEfficiency2[2])));
   }
 }
 
@@ -186,13 +183,12 @@ TEST(ManualScaling, FactorTexts) {
     const char* cell;  // one cell of line 2's efficiency column
     const char* message;
   };
-  for (const Case c : {Case{"read", "1.1", "0.5", ""}, Case{"comma", "1,1", "0,5", ""},
-                       Case{"speed zero", "0", "1", SpeedFactorError}, Case{"speed text", "abc", "1", SpeedFactorError},
-                       Case{"speed empty", "", "1", SpeedFactorError},
-                       Case{"speed negative", "-1", "1", SpeedFactorError},
-                       Case{"cell empty", "1", "", FactorTableError}, Case{"cell zero", "1", "0", FactorTableError},
-                       Case{"cell text", "1", "x", FactorTableError},
-                       Case{"cell beyond single", "1", "1e39", FactorTableError}}) {
+  for (const Case c :
+       {Case{"read", "1.1", "0.5", ""}, Case{"comma", "1,1", "0,5", ""}, Case{"speed zero", "0", "1", SpeedFactorError},
+        Case{"speed text", "abc", "1", SpeedFactorError}, Case{"speed empty", "", "1", SpeedFactorError},
+        Case{"speed negative", "-1", "1", SpeedFactorError}, Case{"cell empty", "1", "", FactorTableError},
+        Case{"cell zero", "1", "0", FactorTableError}, Case{"cell text", "1", "x", FactorTableError},
+        Case{"cell beyond single", "1", "1e39", FactorTableError}}) {
     SCOPED_TRACE(c.name);
     std::vector<std::array<std::string, 3>> rows(3, {"1", "1", "1"});
     rows[1][1] = c.cell;

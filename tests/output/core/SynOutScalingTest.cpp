@@ -114,12 +114,13 @@ TEST(SynOutScaling, CopyButtons) {
     const char* message;  // "" when copied
     const char* copied;
   };
-  for (const Case c : {Case{&SynOutLogic::FlowBtnClick, 1, "0", "Error in flow scaling factor", ""},
-                       Case{&SynOutLogic::EffBtnClick, 2, "0", "Error in efficiency scaling factor", ""},
-                       Case{&SynOutLogic::PqPBtnClick, 3, "0", "Error in pressure ratio / spec Work scaling factor", ""},
-                       Case{&SynOutLogic::FlowBtnClick, 1, "abc", "", "1"},
-                       Case{&SynOutLogic::EffBtnClick, 2, "0.987654", "", "0.98765"},
-                       Case{&SynOutLogic::PqPBtnClick, 3, "1.25", "", "1.25"}}) {
+  for (const Case c :
+       {Case{&SynOutLogic::FlowBtnClick, 1, "0", "Error in flow scaling factor", ""},
+        Case{&SynOutLogic::EffBtnClick, 2, "0", "Error in efficiency scaling factor", ""},
+        Case{&SynOutLogic::PqPBtnClick, 3, "0", "Error in pressure ratio / spec Work scaling factor", ""},
+        Case{&SynOutLogic::FlowBtnClick, 1, "abc", "", "1"},
+        Case{&SynOutLogic::EffBtnClick, 2, "0.987654", "", "0.98765"},
+        Case{&SynOutLogic::PqPBtnClick, 3, "1.25", "", "1.25"}}) {
     SCOPED_TRACE(c.text);
     Window s;
     OpenTable(s);
@@ -286,13 +287,17 @@ TEST(SynOutScaling, AutomaticScalingEndsOrFailsWhereItShould) {
          s.prompts.AnswerNext(Answer::No);
          s.prompts.AnswerNext(Answer::No);
        },
-       0, {ReferenceRequired}, false},
+       0,
+       {ReferenceRequired},
+       false},
       {"file box cancelled",
        [](AutoWindow& s) {
          s.Script({"3"});
          s.prompts.CancelNextFile();
        },
-       1, {ReferenceRequired, AxialQuestion}, false},
+       1,
+       {ReferenceRequired, AxialQuestion},
+       false},
       {"input file chosen",
        [](AutoWindow& s) {
          s.Script({"3"});
@@ -306,7 +311,9 @@ TEST(SynOutScaling, AutomaticScalingEndsOrFailsWhereItShould) {
          s.m->RefMassFlow = s.m->GridMassFlow[NS][5] / 2.5;
          s.Script({"2"});
        },
-       0, {ReferenceRequired, AxialQuestion, AutoScaleRefusal}, false},
+       0,
+       {ReferenceRequired, AxialQuestion, AutoScaleRefusal},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
