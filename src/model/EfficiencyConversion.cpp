@@ -92,6 +92,13 @@ void ConvertToPolytropic(const MapModel& m, const NumberofPoints& counts, const 
   ConvertEfficiencies(m, ToPolytropic, counts, pressureRatio, pressureRatio2, efficiency, efficiency2);
 }
 
+bool PolytropicEfficiencyAt(const MapModel& m, double pr, double isentropic, double& polytropic) {
+  double result = 0;
+  if (!ToPolytropic(m, pr, isentropic, result)) return false;
+  polytropic = result;
+  return true;
+}
+
 void RecomputeSpecificWork(MapModel& m) {
   const int ns = LineCount(m);
   const bool secondary = m.SecondaryDataPresent;
