@@ -99,6 +99,14 @@ bool PolytropicEfficiencyAt(const MapModel& m, double pr, double isentropic, dou
   return true;
 }
 
+void SetReferenceEfficiency(MapModel& m, double isentropic, double pr) {
+  m.RefEfficiency = isentropic;
+  if (!m.PolytropicInput) return;
+  // The missing-value mark stays the mark.
+  m.RefPolytropicEfficiency = isentropic;
+  if (!IsMissingEfficiency(isentropic)) PolytropicEfficiencyAt(m, pr, isentropic, m.RefPolytropicEfficiency);
+}
+
 void RecomputeSpecificWork(MapModel& m) {
   const int ns = LineCount(m);
   const bool secondary = m.SecondaryDataPresent;

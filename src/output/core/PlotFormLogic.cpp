@@ -23,13 +23,7 @@ int Rounded(double v) { return static_cast<int>(Round(v)); }
 }  // namespace
 
 void SetReferenceEfficiency(MapModel& m) {
-  const double isentropic = InterpolateInGrid(m, m.GridEfficiency, m.RefSpeed, m.RefBeta);
-  if (!m.PolytropicInput) {
-    m.RefEfficiency = isentropic;
-    return;
-  }
-  double polytropic = 0;
-  if (PolytropicEfficiencyAt(m, m.RefPressureRatio, isentropic, polytropic)) m.RefPolytropicEfficiency = polytropic;
+  SetReferenceEfficiency(m, InterpolateInGrid(m, m.GridEfficiency, m.RefSpeed, m.RefBeta), m.RefPressureRatio);
 }
 
 PlotFormLogic::PlotFormLogic(const WindowContext& context)
@@ -117,7 +111,7 @@ void PlotFormLogic::PolytropicBtnClick(bool down) {
 
 void PlotFormLogic::RelativizeCheckBoxClick(bool checked) {
   m_.RelativizedOutput = checked;
-  if (checked && m_.RefPressureRatio == 0 && windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow) != 0)
+  if (checked && !(m_.RefSpeed > 0) && windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow) != 0)
     m_.RelativizedOutput = false;
   if (m_.RelativizedOutput) SetReferenceEfficiency(m_);
   Settings.initializePic = true;

@@ -95,14 +95,15 @@ TEST(PlotFormLogic, RelativizeFollowsTheEntryChosen) {
 }
 
 TEST(PlotFormLogic, RelativizeWithoutAReferenceAsksForOne) {
+  // Speed 0: no reference point, whatever other reference values are left.
   Window win;
-  win.w.m.RefPressureRatio = 0;
+  win.w.m.RefSpeed = 0;
   win.w.windows.Script(FormId::ReferenceInput, 1);
   win.logic.RelativizeCheckBoxClick(true);
   EXPECT_FALSE(win.w.m.RelativizedOutput);
   ASSERT_EQ(win.w.windows.Order(), std::vector<FormId>{FormId::ReferenceInput});
   // The reference window left normally (tag 0) keeps relative values.
-  win.w.windows.Script(FormId::ReferenceInput, 0, [&] { win.w.m.RefPressureRatio = 2.5; });
+  win.w.windows.Script(FormId::ReferenceInput, 0, [&] { win.w.m.RefSpeed = 1.0; });
   win.logic.RelativizeCheckBoxClick(true);
   EXPECT_TRUE(win.w.m.RelativizedOutput);
   win.w.windows.Script(FormId::ReferenceInput, 1);

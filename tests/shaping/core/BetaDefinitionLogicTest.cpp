@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "FixtureMaps.h"
 #include "LogicFixture.h"
+#include "RecordedPicture.h"
 #include "ShapingTestMaps.h"
+#include "drawing/core/Lines.h"
 #include "model/BetaGrid.h"
 #include "shaping/core/BetaLimits.h"
 
@@ -53,6 +56,54 @@ TEST(BetaDefinitionLogic, OpeningWithoutSmoothDataStartsFromTheDefaultLines) {
     EXPECT_EQ(w.logic.Handles[static_cast<std::size_t>(k + 3)].y, p.y);
   }
   EXPECT_THROW(w.logic.ScaleSlot(3), std::out_of_range);
+}
+
+// Maps whose limit lines end beyond the axis numbers the measured lines give:
+// past the right edge and above the top. The range takes in the limit lines
+// and their handles; the beta lines beyond them are clipped; nothing is drawn
+// beyond the frame, also after a handle was moved.
+TEST(BetaDefinitionLogic, AtTheDefaultLimitsEveryLineStaysInsideItsFrame) {
+  for (const char* file : {"grid-lines-past-the-right-edge.MEA", "grid-lines-over-the-title.MEA"}) {
+    for (BetaLinesShown shown : {BetaLinesShown::Two, BetaLinesShown::Five, BetaLinesShown::All}) {
+      SCOPED_TRACE(std::string(file) + " " + std::to_string(static_cast<int>(shown)));
+      test::LogicFixture f(shapingmaps::LoadedMap(shapingmaps::ShapingData(file), false));
+      BetaDefinitionLogic logic{f.m, f.prompts, f.plot, f.axisTexts, f.plotSettings};
+      logic.FormActivate();
+      logic.SetShown(shown);
+      for (bool moved : {false, true}) {
+        RecordingSurface surface;
+        logic.DrawMap(surface, 1000, 700);
+        TPlotScale s;
+        LoadScaleSlot(logic.ScaleSlot(BetaDefinitionLogic::MapBox), s);
+        const shapingmaps::PlotRect plot = shapingmaps::PlotRectOf(s);
+        EXPECT_EQ(shapingmaps::FiguresBeyondPlotArea(surface, plot), std::vector<std::string>{}) << moved;
+        for (const TPoint& h : logic.Handles) EXPECT_TRUE(InPlotArea(s, h.x, h.y)) << h.x << "," << h.y;
+        // The top handle of the upper line dropped a little up and right.
+        ASSERT_TRUE(logic.MouseDown(logic.Handles[5].x, logic.Handles[5].y));
+        logic.MouseUp(logic.Handles[5].x + 20, logic.Handles[5].y - 20, 1000, 700);
+      }
+    }
+  }
+}
+
+// The example map and a map of fourteen close lines, with their smooth lines
+// and the work coefficient's lines over them, the measured lines labelled as
+// the data editor leaves them: no label written over another.
+TEST(BetaDefinitionLogic, NoLabelOfTheMapOverprintsAnother) {
+  for (const std::string& file : {shapingmaps::ExampleMap(), shapingmaps::DenseMap()}) {
+    SCOPED_TRACE(file);
+    test::LogicFixture f(shapingmaps::LoadedMap(file, true));
+    f.plotSettings.DiagramLabelMode = LabelsFirst;
+    BetaDefinitionLogic logic{f.m, f.prompts, f.plot, f.axisTexts, f.plotSettings};
+    logic.FormActivate();
+    logic.SetShown(BetaLinesShown::All);
+    logic.DrawMap(f.surface, 1000, 700);
+    ASSERT_TRUE(logic.WorkPictureShown());
+    const auto shown = shapingmaps::ReadabilityOf(f.surface, logic.ScaleSlot(BetaDefinitionLogic::MapBox));
+    EXPECT_GT(shown.Labels, 5u);
+    EXPECT_EQ(shown.Overlaps, 0);
+    EXPECT_EQ(shown.Beyond, std::vector<std::string>{});
+  }
 }
 
 TEST(BetaDefinitionLogic, DraggingAHandleRefitsItsLine) {

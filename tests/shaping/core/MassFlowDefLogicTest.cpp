@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
+#include "FixtureMaps.h"
 #include "LogicFixture.h"
+#include "RecordedPicture.h"
+#include "SameModel.h"
 #include "ShapingTestMaps.h"
 #include "drawing/core/DiagramRanges.h"
 #include "shaping/core/MassFlowPictures.h"
@@ -345,6 +351,34 @@ TEST(MassFlowDefLogic, SmoothingCommandsFollowTheirResults) {
   EXPECT_TRUE(w.logic.Editor.Smoothing.Undo);
 }
 
+TEST(MassFlowDefLogic, UndoAndEveryOrderTriedStartFromTheLineAsItWas) {
+  // The pressure ratios lie on their beta lines only within the digits a
+  // smooth-line file keeps.
+  auto open = [](Window& w) {
+    w.Open();
+    w.logic.Editor.EnterWorkingMode();
+    for (int j = 1; j <= w.m.NumBetaLines; ++j)
+      w.m.GridPressureRatio[w.m.CurrentSpeedLine][j] =
+          static_cast<float>(std::round(w.m.GridPressureRatio[w.m.CurrentSpeedLine][j] * 1e4) / 1e4);
+  };
+  Window w, once;
+  open(w);
+  open(once);
+  const auto before = std::make_unique<MapModel>(w.m);
+  w.logic.Editor.SmoothBtnClick(w.draw);
+  w.logic.Editor.UndoBtnClick(w.draw);
+  EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
+
+  w.logic.Editor.SpinEdit1Change(5, w.draw);
+  w.logic.Editor.SmoothBtnClick(w.draw);
+  w.logic.Editor.SpinEdit1Change(6, w.draw);  // undoes first
+  EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
+  w.logic.Editor.SmoothBtnClick(w.draw);
+  once.logic.Editor.SpinEdit1Change(6, once.draw);
+  once.logic.Editor.SmoothBtnClick(once.draw);
+  EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, once.m));
+}
+
 TEST(MassFlowDefLogic, DeviationsFollowTheThreshold) {
   Window w;
   w.Open();
@@ -358,6 +392,33 @@ TEST(MassFlowDefLogic, DeviationsFollowTheThreshold) {
   EXPECT_EQ(ThresholdPercent(-1), 0.0);
   w.logic.Editor.HidePanelBtnClick(w.draw);
   EXPECT_FALSE(w.logic.Editor.Deviations->Shown);
+}
+
+// The example map and a map of fourteen close lines, on the lowest, a middle
+// and the top line: no label written over another, nothing beyond the frame.
+TEST(MassFlowDefLogic, PicturesOverprintNoLabelAndStayInTheirFrames) {
+  for (const std::string& file : {shapingmaps::ExampleMap(), shapingmaps::DenseMap()}) {
+    const auto loaded = shapingmaps::LoadedMap(file, true);
+    for (int line : {1, loaded->NumSpeedLines / 2, int(loaded->NumSpeedLines)}) {
+      SCOPED_TRACE(file + " line " + std::to_string(line));
+      Window w;
+      w.m = *loaded;
+      w.m.CurrentSpeedLine = static_cast<std::uint8_t>(line);
+      w.Open();
+      struct Page {
+        int slot;
+        std::function<void(DrawingSurface&)> draw;
+      };
+      for (const Page& page : {Page{1, [&](DrawingSurface& c) { w.logic.DrawMapPicture(c, 900, 600, TLogFont{}); }},
+                               Page{5, [&](DrawingSurface& c) { w.logic.DrawFlowPicture(c, 900, 400, TLogFont{}); }}}) {
+        RecordingSurface surface;
+        page.draw(surface);
+        const auto shown = shapingmaps::ReadabilityOf(surface, w.logic.ScaleSlot(page.slot));
+        EXPECT_EQ(shown.Overlaps, 0) << page.slot;
+        EXPECT_EQ(shown.Beyond, std::vector<std::string>{}) << page.slot;
+      }
+    }
+  }
 }
 
 TEST(MassFlowDefLogic, ScaleSlotsAreNumberedOneToTwenty) {
