@@ -35,6 +35,9 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "write-smo") return WriteSmo(rest);
   if (cmd == "write-mean") return WriteMean(rest);
   if (cmd == "write-tcp") return WriteTcp(rest);
+  if (cmd == "scale") return Scale(rest);
+  if (cmd == "scale-auto") return ScaleAuto(rest);
+  if (cmd == "correlation") return Correlation(rest);
   std::fprintf(stderr, "maptool: unknown command '%s'\n", cmd.c_str());
   return 2;
 }

@@ -65,6 +65,11 @@ int WriteTcp(const std::vector<std::string>& args);
 int WriteTpw(const std::vector<std::string>& args);
 int WriteSmo(const std::vector<std::string>& args);
 int WriteMean(const std::vector<std::string>& args);
+// The output window's manual and automatic map scaling, and the design
+// correlation of the automatic one.
+int Scale(const std::vector<std::string>& args);
+int ScaleAuto(const std::vector<std::string>& args);
+int Correlation(const std::vector<std::string>& args);
 // Shared by write-syn, write-tcp and write-tpw: loads, seats the reference when
 // relativized, writes; usage names the command's flags.
 int WriteTableFile(const std::vector<std::string>& args, cambrel::TableOutputKind kind, const char* name,

@@ -43,8 +43,13 @@ constexpr const char* Help =
     "  write-smo IN.SMO OUT.SMO [--relativized [--ref SPEED BETA]] [--separator default|point|comma] "
     "[--system-separator C]  the smooth lines as the output window writes them\n"
     "  write-mean IN.SMO OUT.MEA --title T  a fan's mean map\n"
+    "  scale IN.SMO OUT.SMO [--speed F] [--flow F] [--eff F] (--pr F | --work F) [--eff-stream primary|secondary|both] "
+    "[--pr-stream primary|secondary|both]  the map scaled by the same factors on every line\n"
+    "  scale-auto IN.SMO OUT.MEA --target PR (--axial|--radial) [--ref SPEED BETA]  the map scaled to a new design "
+    "pressure ratio, as measured data\n"
+    "  correlation PR (--axial|--radial)  s, A, B, C and F of the automatic scaling's design correlation\n"
     "  --help  this list\n"
-    "The write-... commands read IN.SMO together with the measured-data file of the same name beside it\n"
+    "The write-... and scale commands read IN.SMO together with the measured-data file of the same name beside it\n"
     "(IN.MEA), as the program loads a file named at start.\n";
 
 }  // namespace
