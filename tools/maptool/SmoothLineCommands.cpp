@@ -9,7 +9,6 @@
 //   maptool constant-flow IN.MEA IN.SMO OUT.SMO --line K --beta J --flow W
 //   maptool reshape IN.MEA IN.SMO OUT.SMO --line K --flow W
 #include <cstdio>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,13 +50,16 @@ struct LineArgs {
   bool OrderGiven = false, TrackGiven = false, LineGiven = false, Undo = false;
   bool BetaGiven = false, FlowGiven = false, ToGiven = false, Steep = false;
   std::string Quantity = "flow";
-  // Flags of another command than the one run.
-  bool AnyOf(std::initializer_list<bool> flags) const {
-    for (bool f : flags)
-      if (f) return true;
-    return false;
-  }
 };
+
+// The flags of the commands beside --line; each command takes its own.
+enum Flag : unsigned { OrderFlag = 1, TrackFlag = 2, BetaFlag = 4, FlowFlag = 8, ToFlag = 16, SteepFlag = 32, UndoFlag = 64 };
+
+unsigned FlagsGiven(const LineArgs& a) {
+  return (a.OrderGiven ? OrderFlag : 0u) | (a.TrackGiven ? TrackFlag : 0u) | (a.BetaGiven ? BetaFlag : 0u) |
+         (a.FlowGiven ? FlowFlag : 0u) | (a.ToGiven ? ToFlag : 0u) | (a.Steep ? SteepFlag : 0u) |
+         (a.Undo ? UndoFlag : 0u);
+}
 
 bool Parse(const std::vector<std::string>& args, LineArgs& a, std::string& why) {
   for (std::size_t k = 0; k < args.size(); ++k) {
@@ -96,6 +98,18 @@ bool Parse(const std::vector<std::string>& args, LineArgs& a, std::string& why) 
   return true;
 }
 
+// The arguments of `command`: three files, --line, the flags `needed`, others
+// only of `optional`. 0, or the exit code after the usage.
+int ParseFor(const char* command, const char* usage, const std::vector<std::string>& args, unsigned needed,
+             unsigned optional, LineArgs& a) {
+  std::string why;
+  if (!Parse(args, a, why)) return Usage(command, usage, why);
+  const unsigned given = FlagsGiven(a);
+  if (a.Files.size() != 3 || !a.LineGiven || (given & needed) != needed || (given & ~(needed | optional)) != 0)
+    return Usage(command, usage, "");
+  return 0;
+}
+
 // Loads the files and opens the window on line K; 0 or the exit code.
 int Open(const char* command, const LineArgs& a, Session& s) {
   if (!LoadMeasuredAndSmoothLines(a.Files[0], a.Files[1], s.m, command)) return 2;
@@ -124,10 +138,7 @@ int Close(Session& s, const std::string& out) {
 int SmoothLine(const std::vector<std::string>& args) {
   constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --order N [--quantity flow] [--undo]";
   LineArgs a;
-  std::string why;
-  if (!Parse(args, a, why)) return Usage("smooth-line", usage, why);
-  if (a.Files.size() != 3 || !a.LineGiven || !a.OrderGiven || a.AnyOf({a.TrackGiven, a.BetaGiven, a.FlowGiven, a.ToGiven, a.Steep}))
-    return Usage("smooth-line", usage, "");
+  if (const int code = ParseFor("smooth-line", usage, args, OrderFlag, UndoFlag, a)) return code;
   if (a.Quantity != "flow") return Usage("smooth-line", usage, "the mass-flow window smooths the quantity flow");
   Session s;
   if (const int code = Open("smooth-line", a, s)) return code;
@@ -151,11 +162,7 @@ int SmoothLine(const std::vector<std::string>& args) {
 int SpeedShift(const std::vector<std::string>& args) {
   constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --track P";
   LineArgs a;
-  std::string why;
-  if (!Parse(args, a, why)) return Usage("speed-shift", usage, why);
-  if (a.Files.size() != 3 || !a.LineGiven || !a.TrackGiven ||
-      a.AnyOf({a.OrderGiven, a.Undo, a.BetaGiven, a.FlowGiven, a.ToGiven, a.Steep}))
-    return Usage("speed-shift", usage, "");
+  if (const int code = ParseFor("speed-shift", usage, args, TrackFlag, 0, a)) return code;
   if (a.Track < -SpeedTrackMax || a.Track > SpeedTrackMax || a.Track != static_cast<int>(a.Track))
     return Usage("speed-shift", usage, "the track position is a whole number from -100 to 100");
   Session s;
@@ -204,11 +211,7 @@ int Refused(const char* command, const char* why) {
 int MovePoint(const std::vector<std::string>& args) {
   constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --beta J --to W PR [--steep]";
   LineArgs a;
-  std::string why;
-  if (!Parse(args, a, why)) return Usage("move-point", usage, why);
-  if (a.Files.size() != 3 || !a.LineGiven || !a.BetaGiven || !a.ToGiven ||
-      a.AnyOf({a.OrderGiven, a.TrackGiven, a.FlowGiven, a.Undo}))
-    return Usage("move-point", usage, "");
+  if (const int code = ParseFor("move-point", usage, args, BetaFlag | ToFlag, SteepFlag, a)) return code;
   Session s;
   if (const int code = Open("move-point", a, s)) return code;
   const int beta = BetaPoint("move-point", a, s);
@@ -225,11 +228,7 @@ int MovePoint(const std::vector<std::string>& args) {
 int ConstantFlow(const std::vector<std::string>& args) {
   constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --beta J --flow W";
   LineArgs a;
-  std::string why;
-  if (!Parse(args, a, why)) return Usage("constant-flow", usage, why);
-  if (a.Files.size() != 3 || !a.LineGiven || !a.BetaGiven || !a.FlowGiven ||
-      a.AnyOf({a.OrderGiven, a.TrackGiven, a.ToGiven, a.Steep, a.Undo}))
-    return Usage("constant-flow", usage, "");
+  if (const int code = ParseFor("constant-flow", usage, args, BetaFlag | FlowFlag, 0, a)) return code;
   Session s;
   if (const int code = Open("constant-flow", a, s)) return code;
   const int beta = BetaPoint("constant-flow", a, s);
@@ -244,11 +243,7 @@ int ConstantFlow(const std::vector<std::string>& args) {
 int Reshape(const std::vector<std::string>& args) {
   constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --flow W";
   LineArgs a;
-  std::string why;
-  if (!Parse(args, a, why)) return Usage("reshape", usage, why);
-  if (a.Files.size() != 3 || !a.LineGiven || !a.FlowGiven ||
-      a.AnyOf({a.OrderGiven, a.TrackGiven, a.ToGiven, a.Steep, a.Undo, a.BetaGiven}))
-    return Usage("reshape", usage, "");
+  if (const int code = ParseFor("reshape", usage, args, FlowFlag, 0, a)) return code;
   Session s;
   if (const int code = Open("reshape", a, s)) return code;
   const int k = s.m.CurrentSpeedLine;
