@@ -137,7 +137,9 @@ TEST(MassFlowAnalysis, TheWorkOfEveryNodeIsBroughtUpToDate) {
     for (int j = 1; j <= 7; ++j) {
       const double work = WorkFromPressureRatio(*m, m->GridPressureRatio[s][j], m->GridEfficiency[s][j]);
       EXPECT_FLOAT_EQ(m->GridSpecificWork[s][j], static_cast<float>(work));
-      if (s < 3) EXPECT_FLOAT_EQ(m->GridTorque[s][j], static_cast<float>(work / m->SpeedValues[s]));
+      if (s < 3) {
+        EXPECT_FLOAT_EQ(m->GridTorque[s][j], static_cast<float>(work / m->SpeedValues[s]));
+      }
     }
   EXPECT_EQ(m->GridTorque[3][2], 5.0f);
 }
