@@ -84,8 +84,7 @@ bool ParseByte(std::string_view token, int& value) {
 // the gas. The caller commits the fields when the read succeeds.
 class MapDataParser {
  public:
-  MapDataParser(const MapModel& m, ReadFields& fields, Prompter& prompts, const std::vector<std::string>& lines,
-                MapDataTarget target)
+  MapDataParser(const MapModel& m, ReadFields& fields, Prompter& prompts, const TextLines& lines, MapDataTarget target)
       : m_(m), t_(fields), prompts_(prompts), lines_(lines), target_(target), smooth_(m.SmoothDataMode),
         last_(static_cast<int>(lines.size()) - 1) {}
 
@@ -116,7 +115,7 @@ class MapDataParser {
   const MapModel& m_;
   ReadFields& t_;
   Prompter& prompts_;
-  const std::vector<std::string>& lines_;
+  const TextLines& lines_;
   MapDataTarget target_;
   bool smooth_;
   int last_;
@@ -393,20 +392,13 @@ std::int32_t MapDataParser::Read(MapFileReadResult& result) {
 
 MapFileReadResult ReadMapDataFile(const std::string& FileName, MapModel& m, Prompter& prompts, MapDataTarget target) {
   MapFileReadResult result;
-  std::vector<std::string> lines;
-  // The text editor shows ErrorFileLines after a failed read: never those of
-  // an earlier file.
-  m.LastFileName = FileName;
-  m.ErrorFileLines.clear();
-  if (!ReadTextLines(FileName, lines)) {
+  if (!ReadFileLines(FileName, m)) {
     prompts.Message("Can not open\r" + FileName);
     result.ErrorCode = ReadCannotOpen;
   } else {
-    ReplaceTabsByBlanks(lines);
     auto fields = std::make_unique<ReadFields>();
     PairFields(*fields, m, target, [](auto& field, const auto& model) { field = model; });
-    // The lines move into the model once and the parser reads them there.
-    m.ErrorFileLines = std::move(lines);
+    // The parser reads the lines where the model keeps them for the editor.
     MapDataParser parser(m, *fields, prompts, m.ErrorFileLines, target);
     try {
       result.ErrorCode = parser.Read(result);
