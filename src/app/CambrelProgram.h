@@ -29,6 +29,7 @@
 #include "shaping/qt/BetaDefinition.h"
 #include "shaping/qt/InterpolateForm.h"
 #include "shaping/qt/MassFlowDef.h"
+#include "shaping/qt/SecMapDefinition.h"
 #include "shaping/qt/ReferenceInput.h"
 #include "shaping/qt/SurgeLineForm.h"
 #include "ui/HelpWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The map-shaping windows not built yet, as empty windows: efficiency
-// smoothing, secondary map and core-stream efficiency. The built ones live
+// smoothing and core-stream efficiency. The built ones live
 // with the shaping layer (shaping/qt).
 
 #include "app/PlaceholderWindow.h"
@@ -10,11 +10,6 @@ namespace cambrel {
 class TEfficiencyDefinition : public PlaceholderWindow {
  public:
   TEfficiencyDefinition();
-};
-
-class TSecMapDefinition : public PlaceholderWindow {
- public:
-  TSecMapDefinition();
 };
 
 class TInnerEffMap : public PlaceholderWindow {
