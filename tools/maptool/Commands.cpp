@@ -25,6 +25,9 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "surge-drop") return SurgeDrop(rest);
   if (cmd == "smooth-line") return SmoothLine(rest);
   if (cmd == "speed-shift") return SpeedShift(rest);
+  if (cmd == "move-point") return MovePoint(rest);
+  if (cmd == "constant-flow") return ConstantFlow(rest);
+  if (cmd == "reshape") return Reshape(rest);
   if (cmd == "interpolate-line") return InterpolateLine(rest);
   if (cmd == "write-map") return WriteMap(rest);
   if (cmd == "write-syn") return WriteSyn(rest);

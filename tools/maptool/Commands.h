@@ -40,6 +40,11 @@ int Deviations(const std::vector<std::string>& args);
 // window does; the grid written back.
 int SmoothLine(const std::vector<std::string>& args);
 int SpeedShift(const std::vector<std::string>& args);
+// A point of a line moved along its beta line, a constant-flow part set and
+// the line stretched in flow, as the mass-flow window's mouse does.
+int MovePoint(const std::vector<std::string>& args);
+int ConstantFlow(const std::vector<std::string>& args);
+int Reshape(const std::vector<std::string>& args);
 
 // Interpolated speed lines added and deleted as the interpolation dialog
 // does; both files written.
