@@ -20,7 +20,15 @@ SecMapDefinitionLogic::SecMapDefinitionLogic(MapModel& m, Prompter& prompts, TPl
       m_(m),
       prompts_(prompts),
       ps_(ps),
-      texts_(texts) {}
+      texts_(texts) {
+  Editor.ReportFailedFit = true;
+  Editor.Boxes = &Boxes;
+  Editor.EditingBox = 1;
+  Editor.DecimalSeparator = ps.DecimalSeparator;
+  // The points move in the value alone, over their beta lines.
+  Editor.Abscissa = [this](int j) { return static_cast<double>(m_.BetaValues[static_cast<std::size_t>(j)]); };
+  Editor.Situation.IgnoreDoubleClick = false;
+}
 
 void SecMapDefinitionLogic::FormCreate() {
   nl = 1;
@@ -79,7 +87,7 @@ void SecMapDefinitionLogic::TaskClick(int plotItem, const PageDrawer& drawPage) 
   PlotItem = plotItem;
   const SecMapTaskInfo& task = Task();
   Editor.SetQuantity(task.Quantity);
-  Description = task.Description;
+  Description = Editor.Description = task.Description;
   PageCaption = task.PageCaption;
   ActivePage = 1;
   TabSetClick(drawPage);
@@ -146,7 +154,35 @@ void SecMapDefinitionLogic::DrawEditingPicture(DrawingSurface& canvas, int width
   a.Width = width;
   a.Height = height;
   EditingPicture = PaintSecMapDiagram(canvas, ps_, m_, texts_, a);
+  Editor.Drag.ScreenX = EditingPicture.ScreenX;
+  Editor.Drag.ScreenY = EditingPicture.ScreenY;
+  Editor.Cursor = Editor.Modifying ? EditorCursor::Modify : EditorCursor::Default;
   Boxes.Store(1, ps_);
+}
+
+TPlotScale SecMapDefinitionLogic::EditingScale() const {
+  TPlotScale s;
+  Boxes.Restore(1, s);
+  return s;
+}
+
+EditorAction SecMapDefinitionLogic::PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at) {
+  return Editor.MouseDown(button, doubleClick, at, EditingScale());
+}
+
+void SecMapDefinitionLogic::PaintBox1MouseMove(TPoint at, DrawingSurface& canvas) {
+  Editor.MouseMove(canvas, at, EditingScale());
+}
+
+void SecMapDefinitionLogic::PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage) {
+  switch (Editor.MouseUp(button, at, EditingScale())) {
+    case EditorAction::ApplyZoom: drawPage(1); return;
+    case EditorAction::Drop:
+      ApplySmoothingEvent(Editor.Smoothing, SmoothingEvent::Drop);
+      TabSetClick(drawPage);
+      return;
+    default: return;
+  }
 }
 
 MapPictureRequest SecMapDefinitionLogic::PictureRequest(int box) const {

@@ -72,6 +72,15 @@ class SecMapDefinitionLogic {
   // state, for the mouse over it.
   void RestoreSecMapScale() { Boxes.Restore(1, ps_); }
 
+  // The mouse on the editing picture: the rubber band in zoom mode, in
+  // working mode the drag of a point in the task's value over its beta, set
+  // with its dependents at the drop. The release redraws.
+  EditorAction PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at);
+  void PaintBox1MouseMove(TPoint at, DrawingSurface& canvas);
+  bool PaintBox1Dragging() const { return Editor.Drawing(); }
+  void PaintBox1Hover() { Editor.Hover(); }
+  void PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage);
+
   const SecMapTaskInfo& Task() const { return SecMapTaskOf(PlotItem); }
 
   // The window's own line, 1 at creation and kept between openings.
@@ -96,6 +105,7 @@ class SecMapDefinitionLogic {
   void StepLine(int delta, const PageDrawer& drawPage);
   // Interpolated lines shown take their one measured point from grid point 1.
   void PrepareInterpolatedLines();
+  TPlotScale EditingScale() const;
 
   MapModel& m_;
   Prompter& prompts_;

@@ -1,5 +1,9 @@
 #include "shaping/qt/EditorMouse.h"
 
+#include <QMouseEvent>
+
+#include "drawing/qt/PaintBox.h"
+
 namespace cambrel {
 
 MouseButton EditorButton(Qt::MouseButton button) {
@@ -15,6 +19,36 @@ Qt::CursorShape CursorShapeOf(EditorCursor cursor) {
     case EditorCursor::Default: break;
   }
   return Qt::ArrowCursor;
+}
+
+bool RouteEditorMouse(QEvent* event, PaintBox& box, const EditorMouseRoutes& routes) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
+      type != QEvent::MouseButtonRelease)
+    return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const TPoint at = EditorPoint(mouse->position().toPoint());
+  const MouseButton button = EditorButton(mouse->button());
+  if (type == QEvent::MouseButtonRelease) {
+    routes.Release(button, at);
+    return true;
+  }
+  if (type == QEvent::MouseMove) {
+    if (routes.Dragging())
+      box.DrawOver([&](DrawingSurface& s) { routes.Drag(at, s); });
+    else
+      routes.Hover();
+    routes.Sync();
+    return true;
+  }
+  EditorAction action = EditorAction::None;
+  box.DrawOver([&](DrawingSurface& s) { action = routes.Press(button, type == QEvent::MouseButtonDblClick, at, s); });
+  routes.Sync();
+  if (action == EditorAction::Popup) {
+    const TPoint place = PopupPlace(at);
+    routes.Popup(box.mapToGlobal(QPoint(place.x, place.y)));
+  }
+  return true;
 }
 
 }  // namespace cambrel

@@ -519,35 +519,19 @@ void TMassFlowDef::ShowList(QComboBox& list, const std::vector<std::string>& tex
 }
 
 bool TMassFlowDef::MapMouse(QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
-      type != QEvent::MouseButtonRelease)
-    return false;
-  const auto* mouse = static_cast<QMouseEvent*>(event);
-  const TPoint at = EditorPoint(mouse->position().toPoint());
-  const MouseButton button = EditorButton(mouse->button());
-  if (type == QEvent::MouseButtonRelease) {
+  EditorMouseRoutes routes;
+  routes.Press = [this](MouseButton button, bool doubleClick, TPoint at, DrawingSurface& s) {
+    return logic_.PaintBox1MouseDown(button, doubleClick, at, s);
+  };
+  routes.Dragging = [this] { return logic_.PaintBox1Dragging(); };
+  routes.Drag = [this](TPoint at, DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); };
+  routes.Hover = [this] { logic_.PaintBox1Hover(); };
+  routes.Release = [this](MouseButton button, TPoint at) {
     Run([this, button, at](const MassFlowDefLogic::PageDrawer& d) { logic_.PaintBox1MouseUp(button, at, d); });
-    return true;
-  }
-  if (type == QEvent::MouseMove) {
-    if (logic_.PaintBox1Dragging())
-      PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); });
-    else
-      logic_.PaintBox1Hover();
-    Sync();
-    return true;
-  }
-  EditorAction action = EditorAction::None;
-  PaintBox1->DrawOver([&](DrawingSurface& s) {
-    action = logic_.PaintBox1MouseDown(button, type == QEvent::MouseButtonDblClick, at, s);
-  });
-  Sync();
-  if (action == EditorAction::Popup) {
-    const TPoint place = PopupPlace(at);
-    PopupMenu1->popup(PaintBox1->mapToGlobal(QPoint(place.x, place.y)));
-  }
-  return true;
+  };
+  routes.Sync = [this] { Sync(); };
+  routes.Popup = [this](QPoint at) { PopupMenu1->popup(at); };
+  return RouteEditorMouse(event, *PaintBox1, routes);
 }
 
 void TMassFlowDef::Resized() {

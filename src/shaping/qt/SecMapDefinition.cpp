@@ -14,6 +14,7 @@
 
 #include "drawing/qt/PaintBox.h"
 #include "drawing/qt/QtText.h"
+#include "shaping/qt/EditorMouse.h"
 #include "ui/CommandButtons.h"
 #include "ui/PageParts.h"
 #include "ui/core/HelpTopics.h"
@@ -151,9 +152,20 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
     logic_.Editor.PopupMenu1Popup();
     Sync();
   });
-  PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(PaintBox1, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { PopupMenu1->popup(PaintBox1->mapToGlobal(at)); });
+  PaintBox1->setContextMenuPolicy(Qt::PreventContextMenu);
+  PaintBox1->setMouseTracking(true);
+  mouse_.Press = [this](MouseButton button, bool doubleClick, TPoint at, DrawingSurface&) {
+    return logic_.PaintBox1MouseDown(button, doubleClick, at);
+  };
+  mouse_.Dragging = [this] { return logic_.PaintBox1Dragging(); };
+  mouse_.Drag = [this](TPoint at, DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); };
+  mouse_.Hover = [this] { logic_.PaintBox1Hover(); };
+  mouse_.Release = [this](MouseButton button, TPoint at) {
+    Run([this, button, at](const PageDrawer& d) { logic_.PaintBox1MouseUp(button, at, d); });
+  };
+  mouse_.Sync = [this] { Sync(); };
+  mouse_.Popup = [this](QPoint at) { PopupMenu1->popup(at); };
+  HandleEventsOf(PaintBox1, [this](QEvent* event) { return RouteEditorMouse(event, *PaintBox1, mouse_); });
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -294,12 +306,14 @@ void TSecMapDefinition::ShowState() {
   UndoLine1->setEnabled(e.Smoothing.Undo);
   SpinEdit1->setMaximum(e.OrderMax);
   SpinEdit1->setValue(e.Order);
-  ZoomingBtn->setChecked(!e.Modifying);
-  WorkingBtn->setChecked(e.Modifying);
-  PopUpMode1->setChecked(e.Modifying);
-  PopUpMode1->setText(e.Modifying ? QStringLiteral("zoom mode") : QStringLiteral("working mode"));
-  if (e.Modifying) PaintBox1->setCursor(Qt::PointingHandCursor);
-  else PaintBox1->unsetCursor();
+  const ModeState mode = e.Modes(l.ActivePage == 1);
+  ZoomingBtn->setChecked(mode.ZoomingDown);
+  WorkingBtn->setChecked(!mode.ZoomingDown);
+  PopUpMode1->setChecked(mode.PopupChecked);
+  PopUpMode1->setText(QString::fromLatin1(mode.PopupCaption));
+  PopUpMode1->setProperty("ImageIndex", mode.PopupImage);
+  PaintBox1->setCursor(CursorShapeOf(e.Cursor));
+  StatusPanels[0]->setText(QStringFromCp1252(e.Drag.Status[0]));
 }
 
 void TSecMapDefinition::ApplyLayout() {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "shaping/core/SecMapDefinitionLogic.h"
+#include "shaping/qt/EditorMouse.h"
 #include "ui/WorkWindow.h"
 
 class QAction;
@@ -56,6 +57,7 @@ class TSecMapDefinition : public LogicWindow<SecMapDefinitionLogic> {
   void ApplyLayout();
 
   PageDrawer drawPage_;
+  EditorMouseRoutes mouse_;
 };
 
 }  // namespace cambrel
