@@ -27,6 +27,7 @@ struct PictureInput {
   int Line = 0;                      // --line: the line being edited
   int Track = 0;                     // --track: the speed track bar's position, -100..100
   int Code = 0;                      // --code: a picture code of the mass-flow window's lists
+  int Task = 1;                      // --task: the secondary map window's task, 1..5
   bool OverMach = false;             // --mach: the map pictures' shared flag
 };
 
@@ -78,5 +79,10 @@ void DrawFlowOverSpeedPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotSta
 // The mass-flow window's analysis picture of --code (0..10) for --line.
 void DrawFlowAnalysisPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                              const PictureInput& input);
+
+// The secondary map window's editing picture of --task on --line: the task's
+// quantity over beta with the line's neighbours and the beta lines marked.
+void DrawSecMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                       const PictureInput& input);
 
 }  // namespace plotdump
