@@ -1,8 +1,10 @@
 #include "shaping/qt/EditorMouse.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 
 #include "drawing/qt/PaintBox.h"
+#include "ui/CommandButtons.h"
 
 namespace cambrel {
 
@@ -19,6 +21,19 @@ Qt::CursorShape CursorShapeOf(EditorCursor cursor) {
     case EditorCursor::Default: break;
   }
   return Qt::ArrowCursor;
+}
+
+EditorPopupMenu MakeEditorPopupMenu(QWidget* window) {
+  EditorPopupMenu p;
+  p.Menu = new QMenu(window);
+  p.Menu->setObjectName(QStringLiteral("PopupMenu1"));
+  p.Mode = NamedItem(p.Menu, "PopUpMode1", QStringLiteral("working mode"));
+  p.Mode->setCheckable(true);
+  p.ZoomIn = NamedItem(p.Menu, "ZoomIn2", QStringLiteral("zoom in"));
+  p.ZoomOut = NamedItem(p.Menu, "ZoomOut2", QStringLiteral("zoom out"));
+  p.Incr = NamedItem(p.Menu, "IncrSpeed1", QStringLiteral("incr speed"));
+  p.Decr = NamedItem(p.Menu, "DecrSpeed1", QStringLiteral("decr speed"));
+  return p;
 }
 
 bool RouteEditorMouse(QEvent* event, PaintBox& box, const EditorMouseRoutes& routes) {

@@ -10,7 +10,10 @@
 #include "drawing/core/DrawingSurface.h"
 #include "shaping/core/EditingModes.h"
 
+class QAction;
+class QMenu;
 class QMouseEvent;
+class QWidget;
 
 namespace cambrel {
 
@@ -36,5 +39,13 @@ struct EditorMouseRoutes {
 };
 // True for the mouse events, which it routes.
 bool RouteEditorMouse(QEvent* event, PaintBox& box, const EditorMouseRoutes& routes);
+
+// The popup menu of a window's editing picture (PopupMenu1): the mode item,
+// checkable, then zoom in, zoom out, incr speed and decr speed.
+struct EditorPopupMenu {
+  QMenu* Menu;
+  QAction *Mode, *ZoomIn, *ZoomOut, *Incr, *Decr;
+};
+EditorPopupMenu MakeEditorPopupMenu(QWidget* window);
 
 }  // namespace cambrel

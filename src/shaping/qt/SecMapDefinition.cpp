@@ -140,14 +140,10 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
                           std::pair{TabSheet4, PaintBox40}, std::pair{TabSheet5, PaintBox50}})
     (new QVBoxLayout(sheet))->addWidget(p);
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  PopUpMode1 = NamedItem(PopupMenu1, "PopUpMode1", QStringLiteral("working mode"));
-  PopUpMode1->setCheckable(true);
-  QAction* zoomIn = NamedItem(PopupMenu1, "ZoomIn2", QStringLiteral("zoom in"));
-  QAction* zoomOut = NamedItem(PopupMenu1, "ZoomOut2", QStringLiteral("zoom out"));
-  QAction* incr = NamedItem(PopupMenu1, "IncrSpeed1", QStringLiteral("incr speed"));
-  QAction* decr = NamedItem(PopupMenu1, "DecrSpeed1", QStringLiteral("decr speed"));
+  const EditorPopupMenu popup = MakeEditorPopupMenu(this);
+  PopupMenu1 = popup.Menu;
+  PopUpMode1 = popup.Mode;
+  QAction *zoomIn = popup.ZoomIn, *zoomOut = popup.ZoomOut, *incr = popup.Incr, *decr = popup.Decr;
   connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
     logic_.Editor.PopupMenu1Popup();
     Sync();
