@@ -32,6 +32,8 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "write-smo") return WriteSmo(rest);
   if (cmd == "write-mean") return WriteMean(rest);
   if (cmd == "write-tcp") return WriteTcp(rest);
+  if (cmd == "formula") return Formula(rest);
+  if (cmd == "characteristics") return Characteristics(rest);
   std::fprintf(stderr, "maptool: unknown command '%s'\n", cmd.c_str());
   return 2;
 }

@@ -39,6 +39,10 @@ constexpr const char* Help =
     "  write-smo IN.SMO OUT.SMO [--relativized [--ref SPEED BETA]] [--separator default|point|comma] "
     "[--system-separator C]  the smooth lines as the output window writes them\n"
     "  write-mean IN.SMO OUT.MEA --title T  a fan's mean map\n"
+    "  formula 'EXPR' [--var NAME=VALUE ...] [--secondary] [--bypass] [--system-separator C]  a special-plot "
+    "formula checked (code N NAME) and evaluated at a point (value V)\n"
+    "  characteristics FILE.MEA [--ref-circle N] --dir DIR  the map characteristica's values stored in "
+    "DIR/MapCharacteristica.txt as the picture collection's Store does\n"
     "  --help  this list\n"
     "The write-... commands read IN.SMO together with the measured-data file of the same name beside it\n"
     "(IN.MEA), as the program loads a file named at start.\n";
