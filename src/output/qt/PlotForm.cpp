@@ -292,10 +292,7 @@ void TPlotForm::TreeExpanded(QTreeWidgetItem* item) {
 }
 
 void TPlotForm::ShowResult() {
-  if (logic_.Redraw && !model_.FormsInitializing && !model_.ProgramClosing) {
-    logic_.Redraw = false;
-    PaintBox1->Redraw();
-  }
+  RedrawWhenDue(logic_.Redraw, PaintBox1);
   Sync();
 }
 

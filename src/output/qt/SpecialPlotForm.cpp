@@ -185,10 +185,7 @@ void TSpecialPlotForm::ShowResult() {
     done(QDialog::Rejected);
     return;
   }
-  if (logic_.Redraw && !model_.FormsInitializing && !model_.ProgramClosing) {
-    logic_.Redraw = false;
-    PaintBox1->Redraw();
-  }
+  RedrawWhenDue(logic_.Redraw, PaintBox1);
   Sync();
 }
 
