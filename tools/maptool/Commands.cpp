@@ -25,6 +25,9 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "surge-drop") return SurgeDrop(rest);
   if (cmd == "smooth-line") return SmoothLine(rest);
   if (cmd == "speed-shift") return SpeedShift(rest);
+  if (cmd == "move-point") return MovePoint(rest);
+  if (cmd == "constant-flow") return ConstantFlow(rest);
+  if (cmd == "reshape") return Reshape(rest);
   if (cmd == "interpolate-line") return InterpolateLine(rest);
   if (cmd == "write-map") return WriteMap(rest);
   if (cmd == "write-syn") return WriteSyn(rest);
@@ -32,6 +35,9 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "write-smo") return WriteSmo(rest);
   if (cmd == "write-mean") return WriteMean(rest);
   if (cmd == "write-tcp") return WriteTcp(rest);
+  if (cmd == "scale") return Scale(rest);
+  if (cmd == "scale-auto") return ScaleAuto(rest);
+  if (cmd == "correlation") return Correlation(rest);
   if (cmd == "formula") return Formula(rest);
   if (cmd == "characteristics") return Characteristics(rest);
   std::fprintf(stderr, "maptool: unknown command '%s'\n", cmd.c_str());

@@ -40,6 +40,11 @@ int Deviations(const std::vector<std::string>& args);
 // window does; the grid written back.
 int SmoothLine(const std::vector<std::string>& args);
 int SpeedShift(const std::vector<std::string>& args);
+// A point of a line moved along its beta line, a constant-flow part set and
+// the line stretched in flow, as the mass-flow window's mouse does.
+int MovePoint(const std::vector<std::string>& args);
+int ConstantFlow(const std::vector<std::string>& args);
+int Reshape(const std::vector<std::string>& args);
 
 // Interpolated speed lines added and deleted as the interpolation dialog
 // does; both files written.
@@ -60,6 +65,11 @@ int WriteTcp(const std::vector<std::string>& args);
 int WriteTpw(const std::vector<std::string>& args);
 int WriteSmo(const std::vector<std::string>& args);
 int WriteMean(const std::vector<std::string>& args);
+// The output window's manual and automatic map scaling, and the design
+// correlation of the automatic one.
+int Scale(const std::vector<std::string>& args);
+int ScaleAuto(const std::vector<std::string>& args);
+int Correlation(const std::vector<std::string>& args);
 // A special-plot formula checked and evaluated at one point.
 int Formula(const std::vector<std::string>& args);
 // The map characteristica's values stored as the picture collection's "Store"

@@ -131,7 +131,7 @@ int DrawCollectionPicture(MapModel& m, TAxisTexts& texts, const CollectionRun& r
     ScriptedPrompts prompts;
     PictureOutput output(ps, gs, m, prompts);
     output.PrintDialog = PrintIntoPdf(run.PrintPdf);
-    OutputPicture printed;
+    PictureForOutput printed;
     static_cast<PictureToExport&>(printed) = picture;
     if (!output.Print(printed)) {
       for (const std::string& text : prompts.Texts()) std::fprintf(stderr, "plotdump: %s\n", text.c_str());

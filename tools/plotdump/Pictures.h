@@ -26,6 +26,8 @@ struct PictureInput {
   std::uint16_t GridMode = 1;        // --grid
   int Line = 0;                      // --line: the line being edited
   int Track = 0;                     // --track: the speed track bar's position, -100..100
+  int Code = 0;                      // --code: a picture code of the mass-flow window's lists
+  bool OverMach = false;             // --mach: the map pictures' shared flag
 };
 
 using PictureFunction = void (*)(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
@@ -73,5 +75,8 @@ void DrawFlowMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps
                         const PictureInput& input);
 void DrawFlowOverSpeedPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                               const PictureInput& input);
+// The mass-flow window's analysis picture of --code (0..10) for --line.
+void DrawFlowAnalysisPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                             const PictureInput& input);
 
 }  // namespace plotdump

@@ -5,7 +5,7 @@
 //            [--pdf FILE] [--wmf FILE] [--list FILE] [--date YYYY-MM-DD]
 //            [--size WxH] [--grid 0|1|2] [--spline] [--gdi] [--locale NAME]
 //            [--coeffs PHI PSI] [--autoref] [--relativized] [--polytropic]
-//            [--mach] [--first N] [--last N] [--line K] [--track P] [--secondary]
+//            [--mach] [--first N] [--last N] [--line K] [--track P] [--code N] [--secondary]
 //            [--variant N] [--contour 1|2|3|4] [--peakline] [--chokeline]
 //            [--nobetalines] [--printer] [--repeat N] [--isentropic]
 //            [--flowcoeff] [--workcoeff] [--circle F]
@@ -76,7 +76,7 @@ struct Options {
   bool coeffsGiven = false;
   bool overCoefficient = false;
   double phi = 1, psi = 1, circle = 1;
-  int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1, track = 0;
+  int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1, track = 0, code = 0;
   int overlay = -1, refmarker = -1;  // -1: none
   std::string locale;
   std::string date = "2001-02-03";
@@ -131,6 +131,7 @@ void PrintHelp(std::FILE* out) {
                "  --last N            the last line drawn (0: the map's last)\n"
                "  --line K            the line being edited\n"
                "  --track P           the speed track bar at P (-100..100) for flow-over-speed\n"
+               "  --code N            the mass-flow window's analysis picture N (0..10) for flow-analysis\n"
                "  --secondary         the secondary map of a fan\n"
                "  --variant N         the picture's variant\n"
                "  --contour 1|2|3|4   contours of efficiency, work coefficient, exit flow, zero work (--gdi: 1-3)\n"
@@ -234,6 +235,7 @@ bool Parse(int argc, char* argv[], Options& o) {
                  : a == "--repeat"  ? &o.repeat
                  : a == "--overlay" ? &o.overlay
                  : a == "--refmarker" ? &o.refmarker
+                 : a == "--code"    ? &o.code
                  : a == "--collection" ? &o.collection
                  : a == "--from"    ? &o.from
                  : a == "--to"      ? &o.to
@@ -574,6 +576,8 @@ int main(int argc, char* argv[]) {
   input.GridMode = static_cast<std::uint16_t>(o.grid);
   input.Line = o.line;
   input.Track = o.track;
+  input.Code = o.code;
+  input.OverMach = o.mach;
   std::unique_ptr<MapModel> model;
   if (!o.map.empty()) {
     model = NewMapModel();

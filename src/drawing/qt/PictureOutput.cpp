@@ -24,7 +24,7 @@ namespace {
 
 // Draws the picture, turning a failure into its message: the page is ended
 // whatever happens.
-bool DrawCaught(const OutputPicture& picture, DrawingSurface& surface, const TRectF& page, std::string& error) {
+bool DrawCaught(const PictureForOutput& picture, DrawingSurface& surface, const TRectF& page, std::string& error) {
   try {
     picture.Draw(surface, page);
     return true;
@@ -39,7 +39,7 @@ bool DrawCaught(const OutputPicture& picture, DrawingSurface& surface, const TRe
 // The screen is drawn again on every way out of a command.
 class ScreenRedraw {
  public:
-  explicit ScreenRedraw(const OutputPicture& picture) : picture_(picture) {}
+  explicit ScreenRedraw(const PictureForOutput& picture) : picture_(picture) {}
   ~ScreenRedraw() {
     if (picture_.RedrawScreen) picture_.RedrawScreen();
   }
@@ -47,7 +47,7 @@ class ScreenRedraw {
   ScreenRedraw& operator=(const ScreenRedraw&) = delete;
 
  private:
-  const OutputPicture& picture_;
+  const PictureForOutput& picture_;
 };
 
 std::string SystemReason(int error) { return error != 0 ? "\r" + std::generic_category().message(error) : ""; }
@@ -74,7 +74,7 @@ void PictureOutput::Failed(const std::string& what, const std::string& error) {
   prompts_.Message(what + (error.empty() ? "" : ": " + error), MessageKind::Error);
 }
 
-bool PictureOutput::Print(const OutputPicture& picture) {
+bool PictureOutput::Print(const PictureForOutput& picture) {
   QPrinter printer(QPrinter::HighResolution);
   if (!PrintDialog || !PrintDialog(printer)) return false;
   ScreenRedraw redraw(picture);
@@ -86,7 +86,7 @@ bool PictureOutput::Print(const OutputPicture& picture) {
   return printed;
 }
 
-bool PictureOutput::PrintCanvas(QPrinter& printer, const OutputPicture& picture, std::string& error) {
+bool PictureOutput::PrintCanvas(QPrinter& printer, const PictureForOutput& picture, std::string& error) {
   printer.setPageOrientation(QPageLayout::Landscape);
   if (!printer.outputFileName().isEmpty()) printer.setOutputFormat(QPrinter::PdfFormat);
   QPainter painter;
@@ -107,7 +107,7 @@ bool PictureOutput::PrintCanvas(QPrinter& printer, const OutputPicture& picture,
   return drawn && ended;
 }
 
-bool PictureOutput::PrintAntiAliased(QPrinter& printer, const OutputPicture& picture, std::string& error) {
+bool PictureOutput::PrintAntiAliased(QPrinter& printer, const PictureForOutput& picture, std::string& error) {
   bool drawn = false;
   const bool ended =
       PrintGDIPicture(printer, gs_, [&](DrawingSurface& s, double left, double top, double right, double bottom) {
@@ -117,7 +117,7 @@ bool PictureOutput::PrintAntiAliased(QPrinter& printer, const OutputPicture& pic
   return drawn && ended;
 }
 
-bool PictureOutput::SaveMetafile(const OutputPicture& picture) {
+bool PictureOutput::SaveMetafile(const PictureForOutput& picture) {
   ScreenRedraw redraw(picture);
   std::string error;
   if (!PictureToMetafile(ps_, gs_, pictures_, picture, error)) {
@@ -147,7 +147,7 @@ void PictureOutput::ToClipboard(const char* mimeType, const std::vector<std::uin
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-bool PictureOutput::CopyMetafile(const OutputPicture& picture) {
+bool PictureOutput::CopyMetafile(const PictureForOutput& picture) {
   ScreenRedraw redraw(picture);
   std::string error;
   if (!PictureToMetafile(ps_, gs_, pictures_, picture, error)) {
@@ -158,7 +158,7 @@ bool PictureOutput::CopyMetafile(const OutputPicture& picture) {
   return true;
 }
 
-bool PictureOutput::CopyEnhancedMetafile(const OutputPicture& picture, int width, int height) {
+bool PictureOutput::CopyEnhancedMetafile(const PictureForOutput& picture, int width, int height) {
   ScreenRedraw redraw(picture);
   std::string error;
   std::vector<std::uint8_t> bytes;

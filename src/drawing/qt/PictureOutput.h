@@ -24,7 +24,7 @@ using PrintDialogStep = std::function<bool(QPrinter& printer)>;
 bool ShowPrintDialog(QPrinter& printer);
 PrintDialogStep PrintIntoPdf(const std::string& path);
 
-struct OutputPicture : PictureToExport {
+struct PictureForOutput : PictureToExport {
   // Draws the window's picture on the screen again.
   std::function<void()> RedrawScreen;
   // The picture as the screen shows it, put on the clipboard beside the
@@ -50,25 +50,25 @@ class PictureOutput {
   // frame of StartPrinterPage, an anti-aliased one through PrintGDIPicture
   // into GDIPrinterPage; the document is ended also when the drawing fails.
   // False when the dialog was cancelled or printing failed.
-  bool Print(const OutputPicture& picture);
+  bool Print(const PictureForOutput& picture);
 
   // The picture's metafile (PictureToMetafile), then the file box "WMF" with
   // the last metafile's name; the file is saved safely and its name kept in
   // LastMetafileName. False when cancelled or failed (no file written then).
-  bool SaveMetafile(const OutputPicture& picture);
+  bool SaveMetafile(const PictureForOutput& picture);
 
   // The picture's Windows metafile on the clipboard (WmfMimeType), with the
   // screen image.
-  bool CopyMetafile(const OutputPicture& picture);
+  bool CopyMetafile(const PictureForOutput& picture);
 
   // The picture as an enhanced metafile of width x height pixels: written
   // as ClipboardMetafileName in the temporary directory, put on the
   // clipboard as EmfMimeType and with the screen image, and deleted again.
-  bool CopyEnhancedMetafile(const OutputPicture& picture, int width, int height);
+  bool CopyEnhancedMetafile(const PictureForOutput& picture, int width, int height);
 
  private:
-  bool PrintCanvas(QPrinter& printer, const OutputPicture& picture, std::string& error);
-  bool PrintAntiAliased(QPrinter& printer, const OutputPicture& picture, std::string& error);
+  bool PrintCanvas(QPrinter& printer, const PictureForOutput& picture, std::string& error);
+  bool PrintAntiAliased(QPrinter& printer, const PictureForOutput& picture, std::string& error);
   void ToClipboard(const char* mimeType, const std::vector<std::uint8_t>& bytes, const QImage& image);
   void Failed(const std::string& what, const std::string& error);
 

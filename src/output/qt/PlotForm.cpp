@@ -223,8 +223,8 @@ void TPlotForm::Scales1Click() {
   ShowResult();
 }
 
-OutputPicture TPlotForm::Picture() {
-  OutputPicture p;
+PictureForOutput TPlotForm::Picture() {
+  PictureForOutput p;
   static_cast<PictureToExport&>(p) = logic_.Picture();
   p.RedrawScreen = [this] {
     PaintBox1->Redraw();

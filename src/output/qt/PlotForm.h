@@ -59,7 +59,7 @@ class TPlotForm : public LogicWindow<PlotFormLogic> {
   bool PictureMouse(QEvent* event);
   void ShowCursor();
   void Scales1Click();
-  OutputPicture Picture();
+  PictureForOutput Picture();
   void PrintBtnClick();
   void StoreWMFClick();
 };

@@ -222,8 +222,8 @@ void TSpecialPlotForm::ScaleBtnClick() {
   ShowResult();
 }
 
-OutputPicture TSpecialPlotForm::Picture(bool onPrinter) {
-  OutputPicture p;
+PictureForOutput TSpecialPlotForm::Picture(bool onPrinter) {
+  PictureForOutput p;
   static_cast<PictureToExport&>(p) = logic_.Picture(onPrinter);
   p.RedrawScreen = [this] { PaintBox1->Redraw(); };
   p.ScreenImage = PaintBox1->Image();

@@ -49,7 +49,7 @@ class TSpecialPlotForm : public LogicWindow<SpecialPlotFormLogic> {
   QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, void (SpecialPlotFormLogic::*handler)());
   bool PictureMouse(QEvent* event);
   void ScaleBtnClick();
-  OutputPicture Picture(bool onPrinter);
+  PictureForOutput Picture(bool onPrinter);
   void PrintBtnClick();
   void StoreWMFClick();
 };

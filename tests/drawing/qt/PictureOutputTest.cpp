@@ -60,8 +60,8 @@ struct Output {
       return true;
     };
   }
-  OutputPicture Picture(bool antiAliased, std::function<void(DrawingSurface&, const TRectF&)> draw) {
-    OutputPicture p;
+  PictureForOutput Picture(bool antiAliased, std::function<void(DrawingSurface&, const TRectF&)> draw) {
+    PictureForOutput p;
     p.AntiAliased = antiAliased;
     p.Draw = std::move(draw);
     p.RedrawScreen = [this] { ++redraws; };
