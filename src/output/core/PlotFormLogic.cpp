@@ -200,7 +200,7 @@ void PlotFormLogic::PaintPicture(DrawingSurface& canvas, int width, int height) 
 
 PictureToExport PlotFormLogic::Picture() {
   PictureToExport p;
-  p.AntiAliased = GDIPlot;
+  p.AntiAliased = PictureIsAntiAliased(m_, Settings);
   p.Draw = [this](DrawingSurface& surface, const TRectF& page) {
     CollectionTarget target{m_, ps_, gdi_, texts_, &polytropic_};
     DrawPicture(surface, target, Settings, page);

@@ -73,7 +73,7 @@ class PlotFormLogic {
 
   // The current picture as Print and Save hand it on: drawn into any
   // rectangle as on the screen (the relative and polytropic views included),
-  // on the layer of its last drawing there.
+  // on its layer, whether the screen has drawn it yet or not.
   PictureToExport Picture();
   // "Store": the values of the map characteristica last drawn appended to
   // the characteristic-values file in the current directory.

@@ -51,8 +51,8 @@ TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
 
   QMenu* file = MainMenu->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("File1"));
-  Save1 = NamedItem(file, "Save1", QStringLiteral("&Save"));
-  connect(Save1, &QAction::triggered, this, &TPlotForm::StoreWMFClick);
+  StoreWMF1 = NamedItem(file, "StoreWMF1", QStringLiteral("&Save"));
+  connect(StoreWMF1, &QAction::triggered, this, &TPlotForm::StoreWMFClick);
   Reference1 = MenuItem(nullptr, "Reference1", QStringLiteral("Re&ference"), &PlotFormLogic::Reference1Click);
   QMenu* plot = MainMenu->addMenu(QStringLiteral("&Plot"));
   plot->setObjectName(QStringLiteral("Plot1"));

@@ -222,7 +222,7 @@ void PlotFormTest::PrintSaveAndStore() {
     QCOMPARE(redraws, 1);
     const auto wmf = dir / "saved.WMF";
     w.prompts.FileNext(wmf.string());
-    w.form.Save1->trigger();
+    w.form.StoreWMF1->trigger();
     QVERIFY(std::filesystem::file_size(wmf) > 1000);
     QCOMPARE(w.plot.LastMetafileName, wmf.string());
     QVERIFY(!w.plot.RecordPlotCommands);
