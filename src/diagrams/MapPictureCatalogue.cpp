@@ -213,12 +213,15 @@ void DrawContourMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, c
     a.Y = &m.GridPressureRatio2;
     a.PeakEfficiency = &m.GridEfficiency2;
     a.SurgePressureRatio = m.SurgePressureRatio2;
+    // The reference point is a point of the primary map.
+    a.ShowReferenceMarker = false;
   } else if (m.SecondaryDataPresent && r.Map == 3 && a.ContourKind == 1) {
     mean = MeanMapOf(m);
     a.Z = &mean->Efficiency;
     a.Y = &mean->PressureRatio;
     a.PeakEfficiency = &mean->Efficiency;
     a.SurgePressureRatio = mean->SurgePressureRatio;
+    a.ShowReferenceMarker = false;
   }
   a.Left = Whole(r.Page.Left), a.Top = Whole(r.Page.Top), a.Right = Whole(r.Page.Right);
   a.Bottom = Whole(r.Page.Bottom);

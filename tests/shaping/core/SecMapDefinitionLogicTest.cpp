@@ -409,3 +409,42 @@ TEST(SecMapDefinitionLogic, ASmallPaintBoxIsNotDrawn) {
 
 }  // namespace
 }  // namespace cambrel
+
+namespace cambrel {
+namespace {
+
+// The secondary contour map, its peak-efficiency line, the arrow at the
+// surge point and the mean map read nothing of the primary stream's pressure
+// ratio and efficiency (the flows are both streams').
+TEST(SecMapDefinitionLogic, TheSecondaryPicturesShowTheSecondaryStreamOnly) {
+  for (int task : {1, 3}) {
+    SCOPED_TRACE(task);
+    Window w;
+    w.Open();
+    w.logic.TaskClick(task, w.draw);
+    const int box = task == 3 ? 2 : 4;
+    const auto drawn = [&] {
+      RecordingSurface fresh;
+      w.logic.DrawPicture(box, fresh, 700, 500, TLogFont{});
+      return fresh.Lines();
+    };
+    w.m.ShowReferencePoint = true;
+    const auto before = drawn();
+    ASSERT_FALSE(before.empty());
+    for (int s = 1; s <= w.m.NumSpeedLines; ++s) {
+      w.m.SurgePressureRatio[s] *= 1.5f;
+      for (int j = 1; j <= w.m.NumBetaLines; ++j) {
+        if (task != 3) w.m.GridEfficiency[s][j] = 0.5f + 0.01f * j;
+        if (task != 3) w.m.GridPressureRatio[s][j] *= 1.25f;
+      }
+    }
+    w.m.RefPressureRatio *= 0.8;
+    EXPECT_EQ(drawn(), before);
+    // The secondary efficiency does count.
+    for (int j = 1; j <= w.m.NumBetaLines; ++j) w.m.GridEfficiency2[3][j] = 0.5f + 0.02f * j;
+    EXPECT_NE(drawn(), before);
+  }
+}
+
+}  // namespace
+}  // namespace cambrel
