@@ -196,6 +196,11 @@ TEST(PlotFormPictures, MeanSurgePressureRatioHalfwayBetweenTwoBetaLines) {
   EXPECT_FLOAT_EQ(static_cast<float>(ValueAtSurgeBeta(*m, mean->PressureRatio, 3)), mean->PressureRatio[3][6]);
   m->SurgeBeta[3] = 1.0f;
   EXPECT_NEAR(ValueAtSurgeBeta(*m, mean->PressureRatio, 3), mean->PressureRatio[3][11], 1e-5);
+  // A node whose 1 + B is 0 has no weighted mean: it takes the primary values.
+  m->GridBypassRatio[3][6] = -1;
+  const auto degenerate = MeanMapOf(*m);
+  EXPECT_EQ(degenerate->PressureRatio[3][6], m->GridPressureRatio[3][6]);
+  EXPECT_EQ(degenerate->Efficiency[3][6], m->GridEfficiency[3][6]);
 }
 
 TEST(PlotFormPictures, ThePickGridHoldsEachNodesPlaceAndTheContourQuantity) {
