@@ -46,6 +46,9 @@ class PictureBoxes {
   // automatically).
   void Request(int box, const PlotRange& ranges);
   PlotRange Requested(int box) const;
+  // How long the box's automatic ranges last, where it differs from the
+  // other boxes of the window.
+  void SetAutomaticRanges(int box, AutomaticRanges automatic);
 
   // Before the box is drawn: automatic ranges (0) into the plot state, which
   // ends them when they last for one drawing; otherwise the box's slot is
@@ -56,12 +59,12 @@ class PictureBoxes {
   struct Box {
     TScaleSlot Slot;
     bool Automatic = true;
+    AutomaticRanges Lasting = AutomaticRanges::ForOneDrawing;
   };
   Box& At(int box);
   const Box& At(int box) const;
 
   int first_;
-  AutomaticRanges automatic_;
   std::vector<Box> boxes_;
 };
 

@@ -1,0 +1,397 @@
+#include "shaping/core/EfficiencyDefinitionLogic.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "model/BetaGrid.h"
+#include "model/SurgeLineOnGrid.h"
+#include "model/Thermodynamics.h"
+#include "shaping/core/EfficiencyViews.h"
+#include "shaping/core/Finally.h"
+
+namespace cambrel {
+
+namespace {
+
+constexpr TColor Red = 0x0000FF, Magenta = 0xFF00FF, Yellow = 0x00FFFF;
+
+struct PictureRow {
+  int Slot, Page;
+};
+
+// Page 8 keeps a slot of its own: sharing one with the peak page's lower
+// left picture would draw each in the other's ranges.
+constexpr std::array<PictureRow, EffPictureCount> Pictures{{
+    {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 2}, {6, 3}, {7, 4}, {8, 5}, {11, 5}, {12, 5}, {9, 6}, {10, 7}, {13, 8},
+}};
+
+const PictureRow& RowOf(EffPicture p) { return Pictures.at(static_cast<std::size_t>(p)); }
+
+// The fixed picture of pages 3, 4, 6, 7 and 8.
+EffPicture PictureOfPage(int page) {
+  switch (page) {
+    case 2: return EffPicture::LossChar;
+    case 3: return EffPicture::Page3;
+    case 4: return EffPicture::Page4;
+    case 6: return EffPicture::Page6;
+    case 7: return EffPicture::Page7;
+    case 8: return EffPicture::Page8;
+    default: throw std::out_of_range("No single picture on page " + std::to_string(page));
+  }
+}
+
+bool IsSide(EffPicture p) { return p == EffPicture::Side2 || p == EffPicture::Side3 || p == EffPicture::Side4; }
+
+}  // namespace
+
+int SlotOf(EffPicture picture) { return RowOf(picture).Slot; }
+int PageOf(EffPicture picture) { return RowOf(picture).Page; }
+
+EfficiencyDefinitionLogic::EfficiencyDefinitionLogic(MapModel& m, Prompter& prompts, WindowRunner& windows,
+                                                     TPlotState& ps, TAxisTexts& texts)
+    : Editor(m, prompts, m.CurrentSpeedLine, SmoothedQuantity::Efficiency,
+             [this](const PageDrawer& drawPage) { PageControl1Change(drawPage); }),
+      m_(m),
+      prompts_(prompts),
+      windows_(windows),
+      ps_(ps),
+      texts_(texts) {
+  Editor.Deviations.emplace(m, "Efficiency", m.MeasuredEfficiency, m.EfficiencyDeviation);
+  Editor.Pending = &peakChange_;
+  Editor.LineValuesChanged = [this] { SaveSpeedLineEfficiencies(Line()); };
+  for (EffPicture p : {EffPicture::Side2, EffPicture::Side3, EffPicture::Side4})
+    Boxes.SetAutomaticRanges(SlotOf(p), AutomaticRanges::UntilRequested);
+}
+
+void EfficiencyDefinitionLogic::FormCreate() {
+  m_.CurrentSpeedLine = 1;
+  plot_type = 0;
+  Editor.Deviations->ThresholdIndex = DefaultThresholdIndex;
+  Editor.ShowInterpolatedLine = false;
+  Editor.Order = 6;
+  m_.EffDefFirstActivation = true;
+}
+
+void EfficiencyDefinitionLogic::SaveSpeedLineEfficiencies(std::uint8_t line) {
+  SavedEfficiencies = LineEfficiencies(m_, line);
+}
+
+void EfficiencyDefinitionLogic::EnableViewControls() { Editor.SetViewControls(true, ActivePage == 1); }
+
+void EfficiencyDefinitionLogic::DisableViewControls() {
+  Editor.SetViewControls(false, false);
+  Editor.Smoothing.Undo = false;
+}
+
+bool EfficiencyDefinitionLogic::FormActivate(const PageDrawer& drawPage) {
+  const bool first = m_.EffDefFirstActivation;
+  Editor.Activate();
+  if (first) {
+    ps_.Xorigin = 0;
+    SetAxisTextsForMap(texts_, m_, m_.RelativizedOutput);
+    m_.SymbolFillColor = Yellow;
+    m_.ReferenceMarkerColor = m_.ReferenceFrozen ? Red : Magenta;
+    RefreshSavedEfficiencies = true;
+    Editor.zoom = 1.0;
+    ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;
+    Boxes.ResetAll();
+    m_.EffDefFirstActivation = false;
+  }
+  // The mass-flow window asks for automatic ranges when it hands over.
+  if (m_.EffDefAutoScaling) Editor.AutoScaling = true;
+  m_.EffDefAutoScaling = false;
+  SideIndex = {0, 0, 0, 1, 3};
+  LossIndex = 0;
+  PeakLeftIndex = m_.CycleDataPresent ? 9 : 0;
+  PeakRightIndex = m_.CycleDataPresent ? 0 : 3;
+  ActivePage = 1;
+  DropShift();
+  markPa = 1;
+  m_.ShowReferencePoint = true;
+  Controls.Exit = m_.SwitchingSmoothWindows;
+  if (m_.NumSpeedLines > 0) SurgeLineFromGrid(m_, 1, m_.NumSpeedLines);
+  SaveSpeedLineEfficiencies(Line());
+  if (m_.CycleDataPresent) CycleBetas(m_);
+  const int view = ShownView(m_, 0);
+  plot_type = view;
+  PageControl1Change(drawPage);
+  SpeedBtnClick(view, drawPage);
+  return first;
+}
+
+void EfficiencyDefinitionLogic::DropShift() {
+  TrackPosition = 0;
+  PeakEffShift = 0;
+  RefreshSavedEfficiencies = true;
+}
+
+void EfficiencyDefinitionLogic::SpeedBtnClick(int plotType, const PageDrawer& drawPage) {
+  plot_type = ShownView(m_, plotType);
+  const EfficiencyView& view = ViewOf(plot_type);
+  Description = view.Description;
+  Editor.AutoScaling = true;
+  Editor.SetQuantity(view.Smoothed);
+  PageControl1Change(drawPage);
+}
+
+void EfficiencyDefinitionLogic::PageControl1Change(const PageDrawer& drawPage) {
+  if (m_.FormsInitializing || m_.ProgramClosing) return;
+  Editor.FindNeighbours();
+  switch (ActivePage) {
+    case 1:
+      EnableViewControls();
+      DropShift();
+      Controls.ResetScale = false;
+      drawPage(1);
+      break;
+    case PeakPage:
+      Controls.ResetScale = true;
+      DisableViewControls();
+      if (RefreshSavedEfficiencies) {
+        SaveSpeedLineEfficiencies(Line());
+        RefreshSavedEfficiencies = false;
+      }
+      drawPage(PeakPage);
+      break;
+    default:
+      DropShift();
+      Controls.ResetScale = true;
+      DisableViewControls();
+      if (ActivePage == 4) Editor.AutoScaling = true;
+      drawPage(ActivePage);
+      break;
+  }
+  RestorePlotScale(1);
+}
+
+void EfficiencyDefinitionLogic::StepLine(int delta, const PageDrawer& drawPage) {
+  Editor.StepLine(delta, drawPage);
+  if (ActivePage == PeakPage) DropShift();
+  Editor.FindNeighbours();
+  SaveSpeedLineEfficiencies(Line());
+  if (ActivePage == 2) {
+    Boxes.Reset(SlotOf(EffPicture::LossChar));
+    drawPage(2);
+    RestorePlotScale(1);
+  } else {
+    PageControl1Change(drawPage);
+  }
+}
+
+void EfficiencyDefinitionLogic::NextBtnClick(const PageDrawer& drawPage) { StepLine(1, drawPage); }
+void EfficiencyDefinitionLogic::PrevBtnClick(const PageDrawer& drawPage) { StepLine(-1, drawPage); }
+
+void EfficiencyDefinitionLogic::ResetPictureOfPage(int page) {
+  switch (page) {
+    case 1: break;
+    case PeakPage:
+      for (EffPicture p : {EffPicture::PeakTop, EffPicture::PeakLeft, EffPicture::PeakRight}) Boxes.Reset(SlotOf(p));
+      break;
+    default: Boxes.Reset(SlotOf(PictureOfPage(page)));
+  }
+}
+
+void EfficiencyDefinitionLogic::ResetScaleBtnClick(const PageDrawer& drawPage) {
+  ResetPictureOfPage(ActivePage);
+  PageControl1Change(drawPage);
+}
+
+void EfficiencyDefinitionLogic::SideComboChange(int box, int index, const PageDrawer& drawPage) {
+  if (box < 2 || box > 4) throw std::out_of_range("No side picture " + std::to_string(box));
+  SideIndex[static_cast<std::size_t>(box)] = index;
+  Boxes.Reset(box);
+  PageControl1Change(drawPage);
+}
+
+void EfficiencyDefinitionLogic::ComboBox20Change(int index, const PageDrawer& drawPage) {
+  LossIndex = index;
+  Boxes.Reset(SlotOf(EffPicture::LossChar));
+  PageControl1Change(drawPage);
+}
+
+void EfficiencyDefinitionLogic::ComboBox50LeftChange(int index, const PageDrawer& drawPage) {
+  PeakLeftIndex = index;
+  Boxes.Reset(SlotOf(EffPicture::PeakLeft));
+  PageControl1Change(drawPage);
+}
+
+void EfficiencyDefinitionLogic::ComboBox50RightChange(int index, const PageDrawer& drawPage) {
+  PeakRightIndex = index;
+  Boxes.Reset(SlotOf(EffPicture::PeakRight));
+  PageControl1Change(drawPage);
+}
+
+void EfficiencyDefinitionLogic::TrackBar1Change(int position, const PageDrawer& drawPage) {
+  TrackPosition = std::clamp(position, -PeakTrackMax, PeakTrackMax);
+  PeakEffShift = PeakShiftForTrack(TrackPosition);
+  Boxes.Reset(SlotOf(EffPicture::PeakTop));
+  PageControl1Change(drawPage);
+  // The page has just been drawn: the table alone is refreshed.
+  Editor.RefreshDeviationsIfShown();
+}
+
+void EfficiencyDefinitionLogic::ApplyBtnClick(const PageDrawer& drawPage) {
+  ApplyPeakShift(m_, Line(), SavedEfficiencies, PeakEffShift);
+  Boxes.Reset(SlotOf(EffPicture::PeakTop));
+  RefreshSavedEfficiencies = true;
+  TrackBar1Change(0, drawPage);
+  PeakEffShift = 0;
+}
+
+void EfficiencyDefinitionLogic::CloseBtnClick(const PageDrawer& drawPage) { Editor.OfferPendingChange(drawPage); }
+
+void EfficiencyDefinitionLogic::FormCloseQuery() { m_.InitializeSpeedMod = true; }
+
+bool EfficiencyDefinitionLogic::MassFlowBtnClick(const PageDrawer& drawPage) {
+  if (windows_.IsShowing(FormId::MassFlowDef)) return true;
+  Editor.OfferPendingChange(drawPage);
+  const bool switching = m_.SwitchingSmoothWindows;
+  m_.SwitchingSmoothWindows = false;
+  {
+    // This window keeps the way out it was opened with.
+    Finally back([this, switching] { m_.SwitchingSmoothWindows = switching; });
+    windows_.ShowModal(FormId::MassFlowDef, Placement::OverMainWindow);
+  }
+  ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;
+  Boxes.Reset(SlotOf(EffPicture::SpeedLine));
+  PageControl1Change(drawPage);
+  return false;
+}
+
+void EfficiencyDefinitionLogic::PictureMouseDown(EffPicture picture, TPoint at) {
+  if (picture == EffPicture::SpeedLine) return;
+  Band.Begin(at);
+}
+
+void EfficiencyDefinitionLogic::PictureMouseMove(DrawingSurface& canvas, TPoint at) { Band.Drag(canvas, at); }
+
+void EfficiencyDefinitionLogic::PictureMouseUp(EffPicture picture, TPoint at, PictureButton button,
+                                               const PictureDrawer& drawPicture, const PageDrawer& drawPage) {
+  if (picture == EffPicture::SpeedLine) return;
+  const int slot = SlotOf(picture);
+  if (button == PictureButton::Right) {
+    Band.Cancel();
+    if (IsSide(picture)) {
+      const int box = slot;
+      SideComboChange(box, SideIndex[static_cast<std::size_t>(box)], drawPage);
+    } else if (picture == EffPicture::PeakLeft || picture == EffPicture::PeakRight) {
+      Boxes.Reset(slot);
+      PageControl1Change(drawPage);
+    } else {
+      ResetScaleBtnClick(drawPage);
+    }
+    return;
+  }
+  RestorePlotScale(slot);
+  const bool left = button == PictureButton::Left;
+  const BandRelease release = Band.Release(ps_, at, left);
+  if (release.Result == BandRelease::Kind::Zoom) Boxes.Request(slot, release.Ranges);
+  if (!left && PageOf(picture) >= 3) Editor.zoom = 1.0;
+  if (IsSide(picture)) {
+    // A left click keeps the picture in the ranges it shows.
+    if (left) Boxes.Request(slot, Boxes.Requested(slot));
+    else Boxes.Reset(slot);
+    drawPicture(picture);
+  } else if (picture == EffPicture::PeakLeft || picture == EffPicture::PeakRight) {
+    PageControl1Change(drawPage);
+  } else {
+    drawPicture(picture);
+  }
+  RestorePlotScale(1);
+}
+
+void EfficiencyDefinitionLogic::DrawPicture(EffPicture picture, DrawingSurface& canvas, int width, int height,
+                                            const TLogFont& font) {
+  const int slot = SlotOf(picture);
+  switch (picture) {
+    case EffPicture::SpeedLine: DrawSpeedLinePicture(canvas, width, height, font); return;
+    case EffPicture::Side2:
+    case EffPicture::Side3:
+    case EffPicture::Side4: {
+      if (height <= 100 || width <= 140) return;
+      Boxes.PrepareDrawing(slot, ps_);
+      DrawCode(PictureCode(FirstPictureList(m_), SideIndex[static_cast<std::size_t>(slot)]), canvas, width, height,
+               font);
+      break;
+    }
+    case EffPicture::LossChar:
+      Boxes.PrepareDrawing(slot, ps_);
+      DrawCode(PictureCode(FirstPictureList(m_, true), LossIndex), canvas, width, height, font);
+      break;
+    case EffPicture::PeakTop: {
+      Boxes.PrepareDrawing(slot, ps_);
+      AuxiliaryPicture peak = AuxiliaryPictureOf(m_, 15);
+      peak.Overlay = -1;
+      DrawAuxiliary(peak, canvas, width, height, font);
+      break;
+    }
+    case EffPicture::PeakLeft:
+    case EffPicture::PeakRight: {
+      Boxes.PrepareDrawing(slot, ps_);
+      const int index = picture == EffPicture::PeakLeft ? PeakLeftIndex : PeakRightIndex;
+      const PeakShiftPreview preview(m_, Line(), SavedEfficiencies, PeakEffShift);
+      DrawCode(PictureCode(SecondPictureList(m_), index), canvas, width, height, font);
+      break;
+    }
+    default:
+      Boxes.PrepareDrawing(slot, ps_);
+      DrawAuxiliary(PagePicture(PageOf(picture)), canvas, width, height, font);
+      break;
+  }
+  StorePlotScale(slot);
+}
+
+void EfficiencyDefinitionLogic::DrawCode(int code, DrawingSurface& canvas, int width, int height,
+                                         const TLogFont& font) {
+  DrawAuxiliary(AuxiliaryPictureOf(m_, code), canvas, width, height, font);
+}
+
+void EfficiencyDefinitionLogic::DrawAuxiliary(const AuxiliaryPicture& picture, DrawingSurface& canvas, int width,
+                                              int height, const TLogFont& font) {
+  PrepareAuxiliaryPicture(m_, ps_, picture);
+  AuxiliaryPlace place;
+  place.Width = width, place.Height = height;
+  place.Font = font;
+  place.Line = Line(), place.First = Editor.nl1, place.Last = Editor.nl2;
+  place.LabelOption = static_cast<std::uint16_t>(markPa);
+  place.Shift = PeakEffShift;
+  MapPictureRequest request = AuxiliaryRequest(m_, ps_, picture, place);
+  request.InitializePic = ps_.min_x == 0 && ps_.max_x == 0 && ps_.min_y == 0 && ps_.max_y == 0;
+  DrawMapPicture(canvas, ps_, m_, texts_, request);
+}
+
+void EfficiencyDefinitionLogic::DrawSpeedLinePicture(DrawingSurface& canvas, int width, int height,
+                                                     const TLogFont& font) {
+  if (height <= 100 || width <= 140) return;
+  const std::uint8_t k = Line();
+  Editor.FindNeighbours();
+  // Lines made by interpolation show their first grid point as their point.
+  for (int s = Editor.nl1; s <= Editor.nl2; ++s)
+    if (m_.SpeedLineInterpolated[s] && m_.GridPointsPerLine[s] == m_.NumBetaLines) {
+      m_.MeasuredMassFlow[s][1] = m_.GridMassFlow[s][1];
+      m_.MeasuredPressureRatio[s][1] = m_.GridPressureRatio[s][1];
+      m_.MeasuredEfficiency[s][1] = m_.GridEfficiency[s][1];
+      m_.MeasuredMach[s][1] = static_cast<float>(MachFromCorrectedFlow(m_, m_.GridMassFlow[s][1]));
+      m_.MeasuredBeta[s][1] = 0;
+    }
+  Caption = EfficiencyCaption(m_, k);
+  Description = ViewOf(plot_type).Description;
+  Boxes.PrepareDrawing(SlotOf(EffPicture::SpeedLine), ps_);
+  if (Editor.AutoScaling) {
+    const PlotRange r = EfficiencyLineRanges(m_, plot_type, k, Editor.nl1, Editor.nl2, Editor.zoom);
+    ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
+  }
+  EfficiencyLinePlotArgs a;
+  a.PlotType = plot_type;
+  a.Line = k;
+  a.First = Editor.nl1;
+  a.Last = Editor.nl2;
+  a.Zoom = Editor.zoom;
+  a.ShowInterpolatedLine = Editor.ShowInterpolatedLine;
+  a.Font = font;
+  a.Width = width, a.Height = height;
+  LinePicture = DrawSpeedLinePlot(canvas, ps_, m_, texts_, a);
+  StorePlotScale(SlotOf(EffPicture::SpeedLine));
+}
+
+}  // namespace cambrel
