@@ -99,7 +99,7 @@ void PeakOverSpeedDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel
     PlotPenColor(canvas, ps, a.StemColour);
     for (int s = 1; s <= Lines(m); ++s) {
       if (!a.Values.Has[s]) continue;
-      double x1 = deviceX(m.SpeedValues[s]), y1 = deviceY(a.YMin), x2 = x1, y2 = deviceY(Shown(a, s, false));
+      double x1 = deviceX(m.SpeedValues[s]), y1 = ps.Yorigin, x2 = x1, y2 = deviceY(Shown(a, s, false));
       if (std::isfinite(x1 + y1 + y2) && ClipToPlotArea(ps, x1, y1, x2, y2)) DrawLine(canvas, ps, x1, y1, x2, y2);
     }
     PlotPenColor(canvas, ps, before);

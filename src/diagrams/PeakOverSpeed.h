@@ -2,7 +2,7 @@
 // A value per speed line over speed, as the peak-efficiency pages show it:
 // the values as they stand in one colour, the marked line's value shifted
 // by a pending change in another, optional stems from the bottom of the
-// plot up to each value, and the arrow over the marked line. The efficiency
+// plot area up to each value, and the arrow over the marked line. The efficiency
 // window shows each line's peak efficiency with the shift it previews; a
 // window with peaks of its own passes its values, colours and stems.
 

@@ -23,7 +23,8 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "deviations") return Deviations(rest);
   if (cmd == "reference") return Reference(rest);
   if (cmd == "surge-drop") return SurgeDrop(rest);
-  if (cmd == "smooth-line") return SmoothLine(rest);
+  if (cmd == "smooth-line") return SmoothsEfficiency(rest) ? SmoothEfficiencyLine(rest) : SmoothLine(rest);
+  if (cmd == "peak-shift") return PeakShift(rest);
   if (cmd == "speed-shift") return SpeedShift(rest);
   if (cmd == "interpolate-line") return InterpolateLine(rest);
   if (cmd == "write-map") return WriteMap(rest);

@@ -40,6 +40,12 @@ int Deviations(const std::vector<std::string>& args);
 // window does; the grid written back.
 int SmoothLine(const std::vector<std::string>& args);
 int SpeedShift(const std::vector<std::string>& args);
+// The same as the efficiency window does: a line smoothed in efficiency,
+// specific work or torque (smooth-line with --quantity), its peak efficiency
+// shifted.
+bool SmoothsEfficiency(const std::vector<std::string>& args);
+int SmoothEfficiencyLine(const std::vector<std::string>& args);
+int PeakShift(const std::vector<std::string>& args);
 
 // Interpolated speed lines added and deleted as the interpolation dialog
 // does; both files written.

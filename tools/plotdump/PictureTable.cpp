@@ -61,6 +61,11 @@ const std::vector<Picture>& Pictures() {
           &DrawFlowMapPicture, true, true),
       Own("flow-over-speed", "the flow of every beta line over speed, --line shifted as by --track",
           &DrawFlowOverSpeedPicture, true, true, MapPicture::FlowOverSpeed),
+      OfCatalogue(P::PeakEfficiency, "each grid line's peak efficiency over speed (--line K marked)"),
+      Own("eff-line", "the efficiency window's speed line of --line in --view 0..5 with its neighbours",
+          &DrawEfficiencyLinePicture, true, true),
+      Own("eff-analysis", "the efficiency window's picture of --code 0..17 around --line",
+          &DrawEfficiencyAnalysisPicture, true, true),
   };
   return pictures;
 }

@@ -26,6 +26,8 @@ struct PictureInput {
   std::uint16_t GridMode = 1;        // --grid
   int Line = 0;                      // --line: the line being edited
   int Track = 0;                     // --track: the speed track bar's position, -100..100
+  int View = 0;                      // --view: the efficiency window's view, 0..5
+  int Code = 0;                      // --code: its picture code, 0..17
 };
 
 using PictureFunction = void (*)(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
@@ -73,5 +75,13 @@ void DrawFlowMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps
                         const PictureInput& input);
 void DrawFlowOverSpeedPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                               const PictureInput& input);
+
+// The efficiency window's speed-line picture of --line in --view, and the
+// picture of --code as its lists draw it (with the line and its neighbours
+// where the picture shows them).
+void DrawEfficiencyLinePicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                               const PictureInput& input);
+void DrawEfficiencyAnalysisPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                   const PictureInput& input);
 
 }  // namespace plotdump

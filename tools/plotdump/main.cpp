@@ -5,7 +5,7 @@
 //            [--pdf FILE] [--wmf FILE] [--list FILE] [--date YYYY-MM-DD]
 //            [--size WxH] [--grid 0|1|2] [--spline] [--gdi] [--locale NAME]
 //            [--coeffs PHI PSI] [--autoref] [--relativized] [--polytropic]
-//            [--mach] [--first N] [--last N] [--line K] [--track P] [--secondary]
+//            [--mach] [--first N] [--last N] [--line K] [--track P] [--view V] [--code N] [--secondary]
 //            [--variant N] [--contour 1|2|3|4] [--peakline] [--chokeline]
 //            [--nobetalines] [--printer] [--repeat N] [--isentropic]
 //            [--flowcoeff] [--workcoeff] [--circle F]
@@ -69,7 +69,7 @@ struct Options {
   bool coeffsGiven = false;
   bool overCoefficient = false;
   double phi = 1, psi = 1, circle = 1;
-  int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1, track = 0;
+  int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1, track = 0, view = 0, code = 0;
   int overlay = -1, refmarker = -1;  // -1: none
   std::string locale;
   std::string date = "2001-02-03";
@@ -115,6 +115,8 @@ void PrintHelp(std::FILE* out) {
                "  --last N            the last line drawn (0: the map's last)\n"
                "  --line K            the line being edited\n"
                "  --track P           the speed track bar at P (-100..100) for flow-over-speed\n"
+               "  --view V            the efficiency window's view 0..5 for eff-line\n"
+               "  --code N            the efficiency window's picture code 0..17 for eff-analysis\n"
                "  --secondary         the secondary map of a fan\n"
                "  --variant N         the picture's variant\n"
                "  --contour 1|2|3|4   contours of efficiency, work coefficient, exit flow, zero work (--gdi: 1-3)\n"
@@ -196,6 +198,8 @@ bool Parse(int argc, char* argv[], Options& o) {
                  : a == "--repeat"  ? &o.repeat
                  : a == "--overlay" ? &o.overlay
                  : a == "--refmarker" ? &o.refmarker
+                 : a == "--view"    ? &o.view
+                 : a == "--code"    ? &o.code
                                     : nullptr;
     if (count) {
       if (!Whole(argv[++i], *count)) return false;
@@ -225,6 +229,7 @@ bool Parse(int argc, char* argv[], Options& o) {
   if (o.gdi && !o.list.empty()) return false;  // the anti-aliased layer keeps no display list
   if (o.overlay > 255 || o.refmarker > 255) return false;
   if (o.contour < 1 || o.contour > (o.gdi ? 3 : 4) || o.repeat < 1 || o.first < 0 || o.last < 0) return false;
+  if (o.view > 5 || o.code > 17) return false;
   return !(o.png.empty() && o.pdf.empty() && o.wmf.empty() && o.list.empty());
 }
 
@@ -481,6 +486,8 @@ int main(int argc, char* argv[]) {
   input.GridMode = static_cast<std::uint16_t>(o.grid);
   input.Line = o.line;
   input.Track = o.track;
+  input.View = o.view;
+  input.Code = o.code;
   std::unique_ptr<MapModel> model;
   if (!o.map.empty()) {
     model = NewMapModel();

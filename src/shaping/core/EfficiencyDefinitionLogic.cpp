@@ -310,13 +310,13 @@ void EfficiencyDefinitionLogic::DrawPicture(EffPicture picture, DrawingSurface& 
     case EffPicture::Side4: {
       if (height <= 100 || width <= 140) return;
       Boxes.PrepareDrawing(slot, ps_);
-      DrawCode(PictureCode(FirstPictureList(m_), SideIndex[static_cast<std::size_t>(slot)]), canvas, width, height,
+      DrawAuxiliaryPlot(PictureCode(FirstPictureList(m_), SideIndex[static_cast<std::size_t>(slot)]), canvas, width, height,
                font);
       break;
     }
     case EffPicture::LossChar:
       Boxes.PrepareDrawing(slot, ps_);
-      DrawCode(PictureCode(FirstPictureList(m_, true), LossIndex), canvas, width, height, font);
+      DrawAuxiliaryPlot(PictureCode(FirstPictureList(m_, true), LossIndex), canvas, width, height, font);
       break;
     case EffPicture::PeakTop: {
       Boxes.PrepareDrawing(slot, ps_);
@@ -330,7 +330,7 @@ void EfficiencyDefinitionLogic::DrawPicture(EffPicture picture, DrawingSurface& 
       Boxes.PrepareDrawing(slot, ps_);
       const int index = picture == EffPicture::PeakLeft ? PeakLeftIndex : PeakRightIndex;
       const PeakShiftPreview preview(m_, Line(), SavedEfficiencies, PeakEffShift);
-      DrawCode(PictureCode(SecondPictureList(m_), index), canvas, width, height, font);
+      DrawAuxiliaryPlot(PictureCode(SecondPictureList(m_), index), canvas, width, height, font);
       break;
     }
     default:
@@ -341,7 +341,7 @@ void EfficiencyDefinitionLogic::DrawPicture(EffPicture picture, DrawingSurface& 
   StorePlotScale(slot);
 }
 
-void EfficiencyDefinitionLogic::DrawCode(int code, DrawingSurface& canvas, int width, int height,
+void EfficiencyDefinitionLogic::DrawAuxiliaryPlot(int code, DrawingSurface& canvas, int width, int height,
                                          const TLogFont& font) {
   DrawAuxiliary(AuxiliaryPictureOf(m_, code), canvas, width, height, font);
 }

@@ -109,6 +109,8 @@ class EfficiencyDefinitionLogic {
   // Draws a picture into its paint box with its scale slot. The speed-line
   // and side pictures of 100 x 140 pixels or less are not drawn.
   void DrawPicture(EffPicture picture, DrawingSurface& canvas, int width, int height, const TLogFont& font);
+  // The picture of code 0..17 in the plot state's requested ranges.
+  void DrawAuxiliaryPlot(int code, DrawingSurface& canvas, int width, int height, const TLogFont& font);
 
   // The line's efficiencies become the base of the shift.
   void SaveSpeedLineEfficiencies(std::uint8_t line);
@@ -164,7 +166,6 @@ class EfficiencyDefinitionLogic {
   void DisableViewControls();
   void ResetPictureOfPage(int page);
   void DrawSpeedLinePicture(DrawingSurface& canvas, int width, int height, const TLogFont& font);
-  void DrawCode(int code, DrawingSurface& canvas, int width, int height, const TLogFont& font);
   void DrawAuxiliary(const AuxiliaryPicture& picture, DrawingSurface& canvas, int width, int height,
                      const TLogFont& font);
 
