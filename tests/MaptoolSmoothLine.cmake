@@ -1,6 +1,6 @@
 # maptool smooth-line: a smoothing changes the flows of its line only; with
-# --undo every flow of the written file is the input's again (the pressure
-# ratios are recomputed on their beta lines).
+# --undo every point of the written file is the input's again: pressure ratio,
+# flow and efficiency.
 function(flows file out)
   execute_process(COMMAND ${MAPTOOL} dump ${file} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
@@ -13,6 +13,8 @@ function(flows file out)
     list(APPEND values "${v}")
   endforeach()
   set(${out} "${values}" PARENT_SCOPE)
+  string(REGEX MATCHALL "\n[0-9]+ [^ \n]+ [^ \n]+ [^ \n]+" points "${dump}")
+  set(${out}_points "${points}" PARENT_SCOPE)
 endfunction()
 
 flows(${SMO} before)
@@ -39,6 +41,9 @@ foreach(undo "" "--undo")
   endforeach()
   if(undo STREQUAL "--undo" AND NOT changed EQUAL 0)
     message(FATAL_ERROR "${changed} flows differ after the undo")
+  endif()
+  if(undo STREQUAL "--undo" AND NOT before_points STREQUAL after_points)
+    message(FATAL_ERROR "the points differ after the undo")
   endif()
   if(undo STREQUAL "" AND changed EQUAL 0)
     message(FATAL_ERROR "the smoothing changed no flow")

@@ -88,7 +88,8 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   f.MassFlowDef = std::make_unique<TMassFlowDef>(context);
   runner_.Register(FormId::MassFlowDef, *f.MassFlowDef);
   f.EfficiencyDefinition = Create<TEfficiencyDefinition>(runner_, FormId::EfficiencyDefinition);
-  f.PlotForm = Create<TPlotForm>(runner_, FormId::PlotForm);
+  f.PlotForm = std::make_unique<TPlotForm>(context);
+  runner_.Register(FormId::PlotForm, *f.PlotForm);
   f.SynOut = std::make_unique<TSynOut>(context);
   runner_.Register(FormId::SynOut, *f.SynOut);
   f.SplashScreen = std::make_unique<TSplashScreen>();

@@ -22,6 +22,7 @@
 #include "drawing/core/GDIState.h"
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
+#include "output/qt/PlotForm.h"
 #include "output/qt/Reynolds.h"
 #include "output/qt/SynOut.h"
 #include "output/qt/TabNumSynOut.h"

@@ -1,7 +1,6 @@
 #include "app/ManualInput.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,7 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
@@ -40,37 +38,24 @@ std::string Cp(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
 }  // namespace
 
 TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
-    : QDialog(parent),
-      model_(context.Model),
-      windows_(context.Windows),
-      logic_(context.Model, context.Prompts),
-      plot_(context.Plot),
+    : LogicWindow(context, "ManualInput", QStringLiteral("Input of Measured Data"), HelpTopic::ManualInput, parent,
+                  context.Model, context.Prompts),
       axisTexts_(context.AxisTexts),
       settings_(context.PlotSettings) {
-  setObjectName(QStringLiteral("ManualInput"));
-  setProperty("HelpContext", HelpTopic::ManualInput);
-  setWindowTitle(QStringLiteral("Input of Measured Data"));
   // A taskbar button of its own.
   setWindowFlag(Qt::Window, true);
 
-  MainMenu = new QMenuBar(this);
-  MainMenu->setObjectName(QStringLiteral("MainMenu"));
-  Close1 = MainMenu->addAction(QStringLiteral("Close"));
-  Close1->setObjectName(QStringLiteral("Close1"));
-  QMenu* view = MainMenu->addMenu(QStringLiteral("View"));
-  view->setObjectName(QStringLiteral("View1"));
+  Close1->setText(QStringLiteral("Close"));
+  QMenu* view = NamedMenu(MainMenu, "View1", QStringLiteral("View"));
   OneLine1 = NamedItem(view, "OneLine1", QStringLiteral("One Line"));
   AllLines1 = NamedItem(view, "AllLines1", QStringLiteral("All Lines"));
-  Speed1 = MainMenu->addMenu(QStringLiteral("Speed"));
-  Speed1->setObjectName(QStringLiteral("Speed1"));
+  Speed1 = NamedMenu(MainMenu, "Speed1", QStringLiteral("Speed"));
   Incr1 = NamedItem(Speed1, "Incr1", QStringLiteral("Incr"));
   Decr1 = NamedItem(Speed1, "Decr1", QStringLiteral("Decr"));
   ClearSurgeMark1 = NamedItem(Speed1, "ClearSurgeMark1", QStringLiteral("Clear Surge Mark"));
   EditSpeedValue1 = NamedItem(Speed1, "EditSpeedValue1", QStringLiteral("Edit Speed Value"));
   New1 = NamedItem(Speed1, "New1", QStringLiteral("New"));
-  QMenu* help = MainMenu->addMenu(QStringLiteral("Help"));
-  help->setObjectName(QStringLiteral("HelpMenu"));
-  Help1 = NamedItem(help, "Help1", QStringLiteral("Help"));
+  Help1 = NamedItem(NamedMenu(MainMenu, "HelpMenu", QStringLiteral("Help")), "Help1", QStringLiteral("Help"));
 
   // The rows come after the headers are set up, so they are laid out once.
   StringGrid1 = NewGrid(0, 1, Qt::Horizontal | Qt::Vertical, this);
@@ -91,7 +76,7 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
   // Number cells take what a number can hold; the comment of a cycle point
   // takes any text.
   keyFilter_ = new NumericKeyFilter(
-      [this, &prompts = context.Prompts](char32_t& key) { FilterNumericKey(key, model_.DecimalSeparator, prompts); },
+      [this](char32_t& key) { FilterNumericKey(key, model_.DecimalSeparator, prompts_); },
       this,
       [this](const QModelIndex& index) {
         const int col = index.column() + 1;
@@ -131,31 +116,28 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
   left->addLayout(buttons);
 
   // The plot panel: a selector and a reset button above each paint box.
-  auto plotPane = [this](const char* combo, const char* reset, const char* box, QComboBox*& c, QPushButton*& r,
-                         PaintBox*& p) {
-    auto* pane = new QWidget;
-    c = new QComboBox(pane);
-    c->setObjectName(QString::fromLatin1(combo));
-    r = CommandButton(pane, reset, QStringLiteral("Reset"));
-    r->setToolTip(QStringLiteral("reset scale"));
-    p = new PaintBox(pane);
-    p->setObjectName(QString::fromLatin1(box));
-    p->setMinimumSize(200, 150);
-    p->setCursor(Qt::CrossCursor);
-    p->installEventFilter(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(c, 1);
-    top->addWidget(r);
-    auto* v = new QVBoxLayout(pane);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addLayout(top);
-    v->addWidget(p, 1);
-    return pane;
-  };
   Splitter1 = new QSplitter(Qt::Vertical, this);
   Splitter1->setObjectName(QStringLiteral("Splitter1"));
-  Splitter1->addWidget(plotPane("ComboBox1", "ResetBtn1", "PaintBox1", ComboBox1, ResetBtn1, PaintBox1));
-  Splitter1->addWidget(plotPane("ComboBox2", "ResetBtn2", "PaintBox2", ComboBox2, ResetBtn2, PaintBox2));
+  const char* const names[2][3] = {{"ComboBox1", "ResetBtn1", "PaintBox1"}, {"ComboBox2", "ResetBtn2", "PaintBox2"}};
+  for (int slot = 0; slot < 2; ++slot) {
+    const char* const* name = names[slot];
+    auto* pane = new PicturePane(boxes_, slot, ClickWithinEitherWay, name[0], name[1], name[2]);
+    Plots[static_cast<std::size_t>(slot)] = pane;
+    pane->Box->setMinimumSize(200, 150);
+    pane->Box->SetPainterForShow([this, slot](DrawingSurface& s, int w, int h) { DrawPlot(slot, s, w, h); });
+    // The plots take a band once drawn, and not while the grid holds a line
+    // that has not been stored.
+    pane->BandAllowed = [this, slot] { return !logic_.PlotsBlocked() && shown_[static_cast<std::size_t>(slot)]; };
+    // A paint box that changes size shows its plot with automatic scaling.
+    HandleEventsOf(pane->Box, [this, slot](QEvent* event) {
+      if (event->type() == QEvent::Resize) boxes_.Reset(slot);
+      return false;
+    });
+    connect(pane, &PicturePane::resetRequested, this, [this, slot] { Run([this, slot] { RedrawPlot(slot); }); });
+    Splitter1->addWidget(pane);
+  }
+  ComboBox1 = Plots[0]->List, ResetBtn1 = Plots[0]->ResetBtn, PaintBox1 = Plots[0]->Box;
+  ComboBox2 = Plots[1]->List, ResetBtn2 = Plots[1]->ResetBtn, PaintBox2 = Plots[1]->Box;
   Splitter1->setChildrenCollapsible(false);
   auto* gridStyles = new QHBoxLayout;
   gridStyles->addStretch();
@@ -209,16 +191,13 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
     NumericKeyFilter::CommitOpenEditor(*StringGrid1);
     if (logic_.AbortBtnClick()) done(QDialog::Rejected);
   });
-  auto exit = [this] {
+  CloseBy(CloseBtn, [this] {
     logic_.CloseBtn1Click();
     done(QDialog::Accepted);
-  };
-  connect(CloseBtn, &QPushButton::clicked, this, exit);
-  connect(Close1, &QAction::triggered, this, exit);
+  });
   connect(ShowRefBtn, &QPushButton::clicked, this,
           [this] { windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow); });
-  connect(Help1, &QAction::triggered, this,
-          [this] { QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier)); });
+  connect(Help1, &QAction::triggered, this, [this] { ShowHelp(); });
 
   connect(StringGrid1, &QTableWidget::cellChanged, this, &TManualInput::CellChanged);
   connect(StringGrid1, &QTableWidget::cellClicked, this, [this] { logic_.StringGrid1Click(); });
@@ -228,16 +207,10 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
   connect(StringGrid1, &QTableWidget::currentCellChanged, this,
           [this](int row, int column) { SelectCell(row, column); });
 
-  connect(ComboBox1, &QComboBox::activated, this, [this] { ResetScale(0); });
-  connect(ComboBox2, &QComboBox::activated, this, [this] { ResetScale(1); });
-  connect(ResetBtn1, &QPushButton::clicked, this, [this] { ResetScale(0); });
-  connect(ResetBtn2, &QPushButton::clicked, this, [this] { ResetScale(1); });
   connect(NoGridBtn, &QPushButton::clicked, this, [this] { SetGridStyle(0); });
   connect(CoarseGridBtn, &QPushButton::clicked, this, [this] { SetGridStyle(1); });
   connect(FineGridBtn, &QPushButton::clicked, this, [this] { SetGridStyle(2); });
 
-  PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { DrawPlot(0, s, w, h); });
-  PaintBox2->SetPainterForShow([this](DrawingSurface& s, int w, int h) { DrawPlot(1, s, w, h); });
   logic_.RedrawPlots = [this] { RedrawPlots(); };
   logic_.LayoutReady = [this] { LayOut(); };
   logic_.Refresh = [this] { Sync(); };
@@ -266,17 +239,10 @@ std::string TManualInput::CellText(int row, int col) const {
 
 // --- Opening and closing ---------------------------------------------------
 
-void TManualInput::setVisible(bool visible) {
-  const bool wasVisible = isVisible();
-  QDialog::setVisible(visible);
-  // Once the window is on the screen: opening may ask for the first line's
-  // value over it.
-  if (visible && !wasVisible) FormActivate();
-}
-
+// Once the window is on the screen: opening may ask for the first line's value
+// over it.
 void TManualInput::FormActivate() {
-  Tag = 0;
-  band_.Cancel();
+  for (PicturePane* pane : Plots) pane->Band.Cancel();
   boxes_.ResetAll();
   shown_ = {};
   PaintBox1->Redraw();
@@ -296,30 +262,23 @@ void TManualInput::LayOut() {
   SetColumns();
 }
 
-void TManualInput::done(int result) {
+bool TManualInput::FormCloseQuery() {
   NumericKeyFilter::CommitOpenEditor(*StringGrid1);
   const bool canClose = logic_.FormCloseQuery();
   Tag = logic_.Tag;
-  if (!canClose) {
-    Sync();
-    return;
-  }
-  QDialog::done(result);
+  if (!canClose) Sync();
+  return canClose;
 }
 
 void TManualInput::keyPressEvent(QKeyEvent* event) {
   // The window is left by its commands only; Escape does not close it.
   if (event->key() == Qt::Key_Escape) return;
-  QDialog::keyPressEvent(event);
+  WorkWindow::keyPressEvent(event);
 }
 
 // --- The grid --------------------------------------------------------------
 
-void TManualInput::Run(const std::function<void()>& command) {
-  NumericKeyFilter::CommitOpenEditor(*StringGrid1);
-  command();
-  Sync();
-}
+void TManualInput::ReadWidgets() { NumericKeyFilter::CommitOpenEditor(*StringGrid1); }
 
 int TManualInput::ColumnWidth(int width) const {
   // The widths are those of a font with digits 5 pixels wide; a wider font
@@ -330,7 +289,7 @@ int TManualInput::ColumnWidth(int width) const {
 
 void TManualInput::SetColumns() {
   const std::vector<GridColumn>& columns = logic_.Columns;
-  syncing_ = true;
+  fillingGrid_ = true;
   StringGrid1->setColumnCount(static_cast<int>(columns.size()) - 1);
   int width = StringGrid1->verticalHeader()->width();
   for (int c = 1; c < static_cast<int>(columns.size()); ++c) {
@@ -344,11 +303,11 @@ void TManualInput::SetColumns() {
     StringGrid1->setVerticalHeaderItem(r - 1, new QTableWidgetItem(QStringLiteral("  %1").arg(r)));
   width += 2 * StringGrid1->frameWidth() + StringGrid1->verticalScrollBar()->sizeHint().width();
   StringGrid1->setFixedWidth(width);
-  syncing_ = false;
+  fillingGrid_ = false;
 }
 
 void TManualInput::SyncGrid() {
-  syncing_ = true;
+  fillingGrid_ = true;
   const int columns = StringGrid1->columnCount();
   const bool cycle = model_.CycleDataMode;
   for (int r = 1; r < GridRowCount; ++r)
@@ -365,10 +324,10 @@ void TManualInput::SyncGrid() {
       if (item->flags() != flags) item->setFlags(flags);
       if (item->text() != text) item->setText(text);
     }
-  syncing_ = false;
+  fillingGrid_ = false;
 }
 
-void TManualInput::Sync() {
+void TManualInput::ShowState() {
   if (logic_.Columns.size() != static_cast<std::size_t>(StringGrid1->columnCount()) + 1) SetColumns();
   SyncGrid();
   const ManualInputTexts& t = logic_.Texts;
@@ -400,13 +359,13 @@ void TManualInput::Sync() {
 }
 
 void TManualInput::CellChanged(int row, int column) {
-  if (syncing_) return;
+  if (fillingGrid_) return;
   const QTableWidgetItem* item = StringGrid1->item(row, column);
   logic_.CellEdited(row + 1, column + 1, item ? Cp(item->text()) : std::string());
 }
 
 void TManualInput::SelectCell(int row, int column) {
-  if (syncing_ || row < 0) return;
+  if (fillingGrid_ || row < 0) return;
   Run([this, row, column] { logic_.StringGrid1SelectCell(column + 1, row + 1); });
 }
 
@@ -420,13 +379,8 @@ void TManualInput::RedrawPlots() {
 void TManualInput::RedrawPlot(int slot) {
   if (logic_.PlotsBlocked()) return;
   logic_.StoreGridLineQuietly();
-  boxes_.Reset(slot);
   shown_[static_cast<std::size_t>(slot)] = true;
-  Box(slot)->Redraw();
-}
-
-void TManualInput::ResetScale(int slot) {
-  Run([this, slot] { RedrawPlot(slot); });
+  Plots[static_cast<std::size_t>(slot)]->Reset();
 }
 
 void TManualInput::SetGridStyle(int style) {
@@ -438,7 +392,7 @@ void TManualInput::SetGridStyle(int style) {
 }
 
 void TManualInput::DrawPlot(int slot, DrawingSurface& surface, int width, int height) {
-  const int kind = Selector(slot)->currentIndex();
+  const int kind = Plots[static_cast<std::size_t>(slot)]->List->currentIndex();
   if (!shown_[static_cast<std::size_t>(slot)] || kind < 0) return;
   const EditorPlotView view{model_.CycleDataMode, logic_.ShowAll, model_.EditLine, logic_.Word()};
   // The plot keeps the range it was drawn with.
@@ -446,44 +400,6 @@ void TManualInput::DrawPlot(int slot, DrawingSurface& surface, int width, int he
   PlotLineData(surface, plot_, axisTexts_, settings_, model_, view, kind, 0, 0, width, height, range);
   boxes_.Store(slot, plot_);
   boxes_.Request(slot, range);
-}
-
-bool TManualInput::PlotMouse(int slot, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
-    return false;
-  if (logic_.PlotsBlocked() || !shown_[static_cast<std::size_t>(slot)]) return false;
-  const auto* mouse = static_cast<QMouseEvent*>(event);
-  const QPoint position = mouse->position().toPoint();
-  const TPoint at{position.x(), position.y()};
-  if (type == QEvent::MouseButtonPress) {
-    band_.Begin(at);
-    dragSlot_ = slot;
-    return true;
-  }
-  if (!band_.Active() || dragSlot_ != slot) return false;
-  if (type == QEvent::MouseMove) {
-    Box(slot)->DrawOver([&](DrawingSurface& c) { band_.Drag(c, at); });
-    return true;
-  }
-  TPlotScale scale;
-  boxes_.Restore(slot, scale);
-  const BandRelease r = band_.Release(scale, at, mouse->button() == Qt::LeftButton);
-  if (r.Result == BandRelease::Kind::OtherButton) boxes_.Reset(slot);
-  if (r.Result == BandRelease::Kind::Zoom) boxes_.Request(slot, r.Ranges);
-  // Drawn with the range as it now stands, without storing the grid.
-  Box(slot)->Redraw();
-  return true;
-}
-
-bool TManualInput::eventFilter(QObject* watched, QEvent* event) {
-  for (int s = 0; s < 2; ++s)
-    if (watched == (s == 0 ? PaintBox1 : PaintBox2)) {
-      // A paint box that changes size shows its plot with automatic scaling.
-      if (event->type() == QEvent::Resize) boxes_.Reset(s);
-      if (PlotMouse(s, event)) return true;
-    }
-  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace cambrel

@@ -87,7 +87,7 @@ void SurgeMarkers(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, con
     const auto j = static_cast<std::size_t>(s);
     const auto px = static_cast<std::int32_t>(ps.Xorigin + Round(ToPixelX(ps, x[L][j])));
     const auto py = static_cast<std::int32_t>(ps.Yorigin - Round(ToPixelY(ps, y[L][j])));
-    DrawSymbol(canvas, ps, Red, static_cast<std::uint8_t>(i), ps.SymbolSize, px, py);
+    DrawPlotSymbol(canvas, ps, Red, static_cast<std::uint8_t>(i), ps.SymbolSize, px, py);
   }
 }
 

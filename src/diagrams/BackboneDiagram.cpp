@@ -91,7 +91,7 @@ void BackboneDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
   if (!p.Found) return;
   const double x = ps.Xorigin + ToPixelX(ps, m.SpeedValues[a.MarkedLine]);
   const double y = ps.Yorigin - ToPixelY(ps, p.WorkCoeff) - 5;
-  if (std::isfinite(x) && std::isfinite(y)) DrawArrow(canvas, ps, RoundPosition(x), RoundPosition(y), 1);
+  if (std::isfinite(x) && std::isfinite(y)) DrawPlotArrow(canvas, ps, RoundPosition(x), RoundPosition(y), 1);
 }
 
 }  // namespace cambrel

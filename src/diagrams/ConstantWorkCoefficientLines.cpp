@@ -57,7 +57,7 @@ void ZeroSpeedParabola(DrawingSurface& canvas, TPlotState& ps, const TLevelOnLin
     const double n = (k - 1) * pa.Speed / 19, phi = c + a * n * n;
     double x1 = ps.Xorigin + ToPixelX(ps, n0), y1 = ps.Yorigin - ToPixelY(ps, phi0);
     double x2 = ps.Xorigin + ToPixelX(ps, n), y2 = ps.Yorigin - ToPixelY(ps, phi);
-    if (ClipToPlotArea(ps, x1, y1, x2, y2)) DashLine(canvas, ps, ps.DashLength, 0, ps.DashGap, x1, y1, x2, y2);
+    DashLineInPlotArea(canvas, ps, x1, y1, x2, y2);
     n0 = n, phi0 = phi;
   }
 }
@@ -212,7 +212,7 @@ TWorkCoefficientLinesReport ConstantWorkCoefficientLinesDiagram(DrawingSurface& 
     for (int i = first; i <= last; ++i) {
       if (!m.SpeedLineInterpolated[i]) continue;
       any = true;
-      DrawSymbol(canvas, ps, m.SymbolFillColor, 5, ps.SymbolSize,
+      DrawPlotSymbol(canvas, ps, m.SymbolFillColor, 5, ps.SymbolSize,
                  static_cast<std::int32_t>(Round(ToPixelX(ps, speed[i]) + ps.Xorigin)), ps.Yorigin);
     }
     if (any)

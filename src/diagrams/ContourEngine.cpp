@@ -117,7 +117,7 @@ class Sweeper {
     const double middle = ContourCellMiddle(s_, f_.X[i][j], f_.X[i + 1][j]);
     const auto place = labels_.Candidate(level_, repetition_, seg.X1, seg.Y1, seg.X2, seg.Y2, middle);
     if (!place) return;
-    sink_.Label(*place);
+    if (!sink_.Label(*place)) return;
     labels_.Placed(*place);
     placed_ = true;
   }
@@ -272,7 +272,8 @@ void ContourLabelRules::Placed(const ContourLabelPlace& place) {
 
 std::string ContourLabelText(double level) {
   char text[32];
-  std::snprintf(text, sizeof text, "%5.2f", level);
+  // A level that rounds to zero is written without its sign.
+  std::snprintf(text, sizeof text, "%5.2f", std::round(level * 100) == 0 ? 0.0 : level);
   return text;
 }
 

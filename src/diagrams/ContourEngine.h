@@ -69,7 +69,9 @@ class ContourSink {
  public:
   virtual ~ContourSink() = default;
   virtual void Segment(const ContourSegment& segment) = 0;
-  virtual void Label(const ContourLabelPlace&) {}
+  // False when the label was not written there (it would lie on another
+  // label): the level's next eligible segment is tried.
+  virtual bool Label(const ContourLabelPlace&) { return true; }
 };
 
 struct ContourSweep {

@@ -11,7 +11,7 @@ namespace cambrel {
 namespace {
 
 constexpr TColor DarkRed = 0x000080;  // $BBGGRR
-constexpr TColor Red = 0x0000FF;
+constexpr TColor DarkGreen = 0x008000;
 constexpr TColor Black = 0x000000;
 
 class CanvasSink : public ContourSink {
@@ -22,9 +22,9 @@ class CanvasSink : public ContourSink {
   void Segment(const ContourSegment& s) override {
     DashLine(canvas_, ps_, ps_.DashLength, 0, ps_.DashGap, s.X1, s.Y1, s.X2, s.Y2);
   }
-  void Label(const ContourLabelPlace& p) override {
-    WriteString(canvas_, ps_, a_.LogFont, p.Anchor, ps_.FontHeightSmallest, p.X, p.Y, p.Dx, p.Dy,
-                ContourLabelText(levels_.Value[p.Level]));
+  bool Label(const ContourLabelPlace& p) override {
+    return WriteLabelClear(canvas_, ps_, a_.LogFont, p.Anchor, ps_.FontHeightSmallest, p.X, p.Y, p.Dx, p.Dy,
+                           ContourLabelText(levels_.Value[p.Level]));
   }
 
  private:
@@ -118,15 +118,23 @@ bool DrawZeroWorkLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
   if (!PlanZeroWorkLine(m, a, *plan)) return false;
   auto boundary = std::make_unique<ContourBoundary>();
   Boundary(ps, a, a.NumLines, true, m.SurgeLineGiven, *boundary);
-  PlotPenColor(canvas, ps, a.OnPrinter ? Black : Red);
-  Sweep(canvas, ps, a, *plan, *boundary, ContourFamily::ZeroWork);
-  if (!plan->NegativeWork) return false;
-  const double y = ps.Yorigin - 0.96 * ps.Ypixels;
-  DashLine(canvas, ps, ps.DashLength, 0, ps.DashGap, ps.Xorigin + 0.02 * ps.Xpixels, y, ps.Xorigin + 0.08 * ps.Xpixels,
-           y);
-  WriteString(canvas, ps, a.LogFont, 12, ps.FontHeightSmall, ps.Xorigin + 0.09 * ps.Xpixels, y, 0, 0,
-              "zero specific work");
-  return true;
+  // Solid, twice as wide and green (on the printer black): told apart at a
+  // glance from the efficiency contours, which are dashed and red.
+  PlotPenColor(canvas, ps, a.OnPrinter ? Black : DarkGreen);
+  PlotPenWidth(canvas, ps, 2 * ps.LineWidth * ps.PenScale);
+  {
+    Restore<double> dash(ps.DashLength);
+    ps.DashLength = 1e10;
+    Sweep(canvas, ps, a, *plan, *boundary, ContourFamily::ZeroWork);
+  }
+  if (plan->NegativeWork) {
+    const double y = ps.Yorigin - 0.96 * ps.Ypixels;
+    DrawLine(canvas, ps, ps.Xorigin + 0.02 * ps.Xpixels, y, ps.Xorigin + 0.08 * ps.Xpixels, y);
+    WriteString(canvas, ps, a.LogFont, 12, ps.FontHeightSmall, ps.Xorigin + 0.09 * ps.Xpixels, y, 0, 0,
+                "zero specific work");
+  }
+  PlotPenWidth(canvas, ps, ps.LineWidth * ps.PenScale);
+  return plan->NegativeWork;
 }
 
 }  // namespace cambrel

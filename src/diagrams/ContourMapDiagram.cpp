@@ -39,7 +39,7 @@ double DeviceY(const TPlotState& ps, double y) { return static_cast<double>(Roun
 void DashedWorldSegment(DrawingSurface& canvas, TPlotState& ps, double wx1, double wy1, double wx2, double wy2) {
   double x1 = DeviceX(ps, wx1), y1 = DeviceY(ps, wy1), x2 = DeviceX(ps, wx2), y2 = DeviceY(ps, wy2);
   if (!std::isfinite(x1 + y1 + x2 + y2)) return;
-  if (ClipToPlotArea(ps, x1, y1, x2, y2)) DashLine(canvas, ps, ps.DashLength, 0, ps.DashGap, x1, y1, x2, y2);
+  DashLineInPlotArea(canvas, ps, x1, y1, x2, y2);
 }
 
 // The legend below the plot area's left corner; `row` 1 or 2.
@@ -208,7 +208,7 @@ ContourLevelList ContourMapDiagram(DrawingSurface& canvas, TPlotState& ps, const
   DrawRedCurve(canvas, ps, w->Cut.FirstLine, w->Cut.LastLine, w->Surge.X, w->Surge.Y);
   PlotPenColor(canvas, ps, a.OnPrinter ? Black : Red);
 
-  if (a.RelativeValues && m.ShowReferencePoint && m.RefMassFlow > 0) {
+  if (a.RelativeValues && m.ShowReferencePoint && m.RefSpeed > 0) {
     const std::vector<std::string> lines6 = ReferenceBoxLines(m, ps.DecimalSeparator);
     DrawInfoBox(canvas, ps, box, a.RepositionInfoBox, lines6);
     for (int k = 1; k <= static_cast<int>(lines6.size()); ++k) WriteInfoBoxLine(canvas, ps, box, a.LogFont, lines6, k);
@@ -219,12 +219,12 @@ ContourLevelList ContourMapDiagram(DrawingSurface& canvas, TPlotState& ps, const
 
   if (!ps.RecordPlotCommands) canvas.SetPenStyle(PenStyle::Solid);
   PlotPenColor(canvas, ps, Black);
-  if (a.ShowReferenceMarker && m.ShowReferencePoint && m.RefMassFlow > 0) {
+  if (a.ShowReferenceMarker && m.ShowReferencePoint && m.RefSpeed > 0) {
     const double rx = m.RelativizedOutput ? 1.0 : (a.OverMachNumber ? m.RefMach : m.RefMassFlow);
     const double ry = m.RelativizedOutput ? 1.0 : m.RefPressureRatio;
     const double dx = DeviceX(ps, rx), dy = DeviceY(ps, ry);
     if (std::isfinite(dx + dy))
-      DrawSymbol(canvas, ps, m.ReferenceMarkerColor, 5, ps.SymbolSize, static_cast<std::int32_t>(dx),
+      DrawPlotSymbol(canvas, ps, m.ReferenceMarkerColor, 5, ps.SymbolSize, static_cast<std::int32_t>(dx),
                  static_cast<std::int32_t>(dy));
   }
   return levels;

@@ -122,8 +122,10 @@ std::optional<ContourLabelPlace> CoreContourTrace::WriteContourLabel(int i, doub
   if (!place) return std::nullopt;
   ++eligible_;
   if (eligible_ < labelOrdinal_) return std::nullopt;
-  WriteString(canvas_, ps_, font_, place->Anchor, ps_.FontHeightSmallest, place->X, place->Y, place->Dx, place->Dy,
-              ContourLabelText(value_));
+  // Not over a label already written: the level's next eligible segment.
+  if (!WriteLabelClear(canvas_, ps_, font_, place->Anchor, ps_.FontHeightSmallest, place->X, place->Y, place->Dx,
+                       place->Dy, ContourLabelText(value_)))
+    return std::nullopt;
   rules_.Placed(*place);
   levelLabelled_ = true;
   return place;

@@ -68,7 +68,7 @@ class CoreContourTrace {
  private:
   DrawingSurface& canvas_;
   TPlotState& ps_;
-  const TLogFont& font_;
+  TLogFont font_;  // a copy: callers hand in temporaries
   const ContourField& field_;
   int labelOrdinal_;
   bool labelled_;

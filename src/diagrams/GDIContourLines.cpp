@@ -1,9 +1,12 @@
 #include "diagrams/GDIContourLines.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "diagrams/ContourEngine.h"
 #include "drawing/core/GDIText.h"
+#include "drawing/core/TextBox.h"
 
 namespace cambrel {
 
@@ -21,10 +24,16 @@ class GDISink : public ContourSink {
     g_.Graphics->LineF(static_cast<float>(s.X1), static_cast<float>(s.Y1), static_cast<float>(s.X2),
                        static_cast<float>(s.Y2));
   }
-  void Label(const ContourLabelPlace& p) override {
+  // Not over a label already written in the picture.
+  bool Label(const ContourLabelPlace& p) override {
+    const std::string text = ContourLabelText(levels_.Value[p.Level]);
+    const TextBox box = GDITextBox(g_, p.Anchor, text, g_.State.GDICharHeight, p.X, p.Y, p.Dx, -p.Dy);
+    std::vector<TextBox>& written = g_.Plot.LabelBoxes;
+    if (MeetsAny(box, written)) return false;
+    if (!box.IsEmpty()) written.push_back(box);
     double height = 0, width = 0;
-    GDIWriteString(g_, p.Anchor, ContourLabelText(levels_.Value[p.Level]), g_.State.GDICharHeight, p.X, p.Y, p.Dx,
-                   -p.Dy, Black, height, width);
+    GDIWriteString(g_, p.Anchor, text, g_.State.GDICharHeight, p.X, p.Y, p.Dx, -p.Dy, Black, height, width);
+    return true;
   }
 
  private:

@@ -24,7 +24,7 @@ bool Usable(double v) { return std::isfinite(v) && v != 0; }
 // point the automatic choice.
 bool ReferenceOf(const MapModel& m, CharacteristicaReference& ref) {
   const int ns = m.NumSpeedLines;
-  if (m.RefPressureRatio == 0) {
+  if (!(m.RefSpeed > 0)) {
     AutoReferenceChoice c;
     if (!ChooseAutoReferencePoint(m, m.AutoReferenceSelection, 0, c)) return false;
     ref = {c.Speed, c.MassFlow, c.PressureRatio, c.IsentropicWork, c.FlowPerSpeed};
@@ -126,6 +126,7 @@ bool ComputeMapCharacteristics(const MapModel& m, const TCharacteristicaArgs& a,
   values.RelFlowPerSpeedAt50W = AtRelative(ns, 0.5, relPeakFlow, flowPerSpeed);
   values.RelPressureRiseAt50W = AtRelative(ns, 0.5, relPeakFlow, pressureRise);
   values.ReferenceFlowPerSpeed = ref.FlowPerSpeed;
+  values.ReferencePressureRatio = ref.PressureRatio;
   values.RefCircleFactor = a.RefCircleFactor;
 
   curves = CharacteristicaCurves{};

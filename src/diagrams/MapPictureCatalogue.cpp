@@ -15,6 +15,7 @@
 #include "diagrams/GDIContourMap.h"
 #include "diagrams/LossCharacteristic.h"
 #include "diagrams/MapCharacteristica.h"
+#include "diagrams/MeanMap.h"
 #include "diagrams/MeasuredSpeedLines.h"
 #include "diagrams/PeakOverSpeed.h"
 #include "diagrams/SpeedLineContours.h"
@@ -206,6 +207,19 @@ void DrawContourMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, c
   a.LogFont = r.LogFont;
   a.ContourKind = r.ContourKind;
   SetContourMapGrid(a, m);
+  // The secondary stream, or the mean of both streams' efficiency map; the
+  // flow and the surge flow serve every stream.
+  std::unique_ptr<MeanMap> mean;
+  if (m.SecondaryDataPresent && r.Map == 2) {
+    a.Z = a.ContourKind == 1 ? &m.GridEfficiency2 : &m.GridSpecificWork2;
+    a.Y = &m.GridPressureRatio2;
+    a.SurgePressureRatio = m.SurgePressureRatio2;
+  } else if (m.SecondaryDataPresent && r.Map == 3 && a.ContourKind == 1) {
+    mean = MeanMapOf(m);
+    a.Z = &mean->Efficiency;
+    a.Y = &mean->PressureRatio;
+    a.SurgePressureRatio = mean->SurgePressureRatio;
+  }
   a.Left = Whole(r.Page.Left), a.Top = Whole(r.Page.Top), a.Right = Whole(r.Page.Right);
   a.Bottom = Whole(r.Page.Bottom);
   a.RepositionInfoBox = r.InitializePic;
@@ -285,8 +299,9 @@ void DrawCanvasPicture(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
       auto a = ArgsAs<TWorkCoefficientLinesArgs>(m, r);
       a.Title2 = r.Title2;
       a.W = &m.GridMassFlow;
-      a.PR = &m.GridPressureRatio;
-      a.H = &m.GridSpecificWork;
+      const bool secondary = m.SecondaryDataPresent && r.Map == 2;
+      a.PR = secondary ? &m.GridPressureRatio2 : &m.GridPressureRatio;
+      a.H = secondary ? &m.GridSpecificWork2 : &m.GridSpecificWork;
       a.Speed = &m.SpeedValues;
       a.AutoRange = r.InitializePic;
       const TWorkCoefficientLinesReport lines =

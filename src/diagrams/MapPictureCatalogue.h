@@ -80,8 +80,9 @@ struct MapPictureRequest {
   MapPicture Picture = MapPicture::ContourMap;
   TRectF Page;       // the device rectangle; whole units on the canvas
   TLogFont LogFont;  // the window's font, template of every text
-  // 1 the primary map, 2 the secondary map (with secondary data); the
-  // contour map and the constant-work-coefficient lines draw the primary grid.
+  // 1 the primary map, 2 the secondary map (with secondary data); 3 the mean
+  // map of both streams, which only the contour map's efficiency contours
+  // have (other pictures and contour kinds draw the primary map for it).
   std::uint16_t Map = 1;
   // The speed lines drawn (0: the map's first and last) and the line being
   // edited (0: none), drawn highlighted with its neighbours.

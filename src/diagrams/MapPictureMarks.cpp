@@ -86,8 +86,8 @@ void DrawMarkedLineArrow(DrawingSurface& canvas, TPlotState& ps, const MapModel&
   double x = 0, y = 0;
   if (r.Marks.Arrow == ArrowAt::None || !ArrowPoint(m, r, x, y)) return;
   if (r.Marks.ArrowColour) PlotPenColor(canvas, ps, *r.Marks.ArrowColour);
-  DrawArrow(canvas, ps, ps.Xorigin + RoundPosition(ToPixelX(ps, x)), ps.Yorigin - RoundPosition(ToPixelY(ps, y)) - 5,
-            1.0);
+  DrawPlotArrow(canvas, ps, ps.Xorigin + RoundPosition(ToPixelX(ps, x)),
+                ps.Yorigin - RoundPosition(ToPixelY(ps, y)) - 5, 1.0);
 }
 
 }  // namespace

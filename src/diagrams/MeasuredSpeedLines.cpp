@@ -88,7 +88,7 @@ void DrawMeasuredSpeedLines(DrawingSurface& canvas, TPlotState& ps, const MapMod
   SurgePoints(m, view, [&](std::uint8_t shape, double flow, double pressureRatio) {
     const auto x = static_cast<std::int32_t>(ps.Xorigin + Round(ToPixelX(ps, flow)));
     const auto y = static_cast<std::int32_t>(ps.Yorigin - Round(ToPixelY(ps, pressureRatio)));
-    DrawSymbol(canvas, ps, Red, shape, ps.SymbolSize, x, y);
+    DrawPlotSymbol(canvas, ps, Red, shape, ps.SymbolSize, x, y);
   });
 }
 

@@ -50,7 +50,7 @@ bool PictureLinesOrFrame(DrawingSurface& canvas, TPlotState& ps, const MapModel&
 void DrawReferenceMarker(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, double x, double y) {
   const double px = ps.Xorigin + ToPixelX(ps, x), py = ps.Yorigin - ToPixelY(ps, y);
   if (!std::isfinite(px) || !std::isfinite(py) || std::fabs(px) > 1e9 || std::fabs(py) > 1e9) return;
-  DrawSymbol(canvas, ps, m.ReferenceMarkerColor, 5, ps.SymbolSize, RoundPosition(px), RoundPosition(py));
+  DrawPlotSymbol(canvas, ps, m.ReferenceMarkerColor, 5, ps.SymbolSize, RoundPosition(px), RoundPosition(py));
 }
 
 }  // namespace cambrel

@@ -19,7 +19,7 @@ void DrawRedCurve(DrawingSurface& canvas, TPlotState& ps, int first, int last, c
     double x1 = ps.Xorigin + ToPixelX(ps, x[k - 1]), y1 = ps.Yorigin - ToPixelY(ps, y[k - 1]);
     double x2 = ps.Xorigin + ToPixelX(ps, x[k]), y2 = ps.Yorigin - ToPixelY(ps, y[k]);
     if (!std::isfinite(x1 + y1 + x2 + y2)) continue;
-    if (ClipToPlotArea(ps, x1, y1, x2, y2)) DashLine(canvas, ps, ps.DashLength, 0, ps.DashGap, x1, y1, x2, y2);
+    DashLineInPlotArea(canvas, ps, x1, y1, x2, y2);
   }
 }
 

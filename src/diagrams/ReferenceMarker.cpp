@@ -33,7 +33,7 @@ void DrawReferencePoint(DrawingSurface& canvas, TPlotState& ps, const MapModel& 
   if (!ReferencePointOf(m, kind, x, y)) return;
   const std::int32_t px = ps.Xorigin + RoundPosition(ToPixelX(ps, x));
   const std::int32_t py = ps.Yorigin - RoundPosition(ToPixelY(ps, y));
-  DrawSymbol(canvas, ps, m.ReferenceMarkerColor, CircleSymbol, MarkerSizeFactor * ps.SymbolSize, px, py);
+  DrawPlotSymbol(canvas, ps, m.ReferenceMarkerColor, CircleSymbol, MarkerSizeFactor * ps.SymbolSize, px, py);
 }
 
 void GDIDrawReferencePoint(GDIGraphics& g, const MapModel& m, std::uint8_t kind) {

@@ -57,7 +57,7 @@ std::string MapName(const MapModel& m, bool primary) {
 void ReferenceMarker(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, double x, double y) {
   const double px = ToPixelX(ps, x), py = ToPixelY(ps, y);
   if (!std::isfinite(px + py)) return;
-  DrawSymbol(canvas, ps, m.ReferenceMarkerColor, 5, ps.SymbolSize, ps.Xorigin + static_cast<std::int32_t>(Round(px)),
+  DrawPlotSymbol(canvas, ps, m.ReferenceMarkerColor, 5, ps.SymbolSize, ps.Xorigin + static_cast<std::int32_t>(Round(px)),
              ps.Yorigin - static_cast<std::int32_t>(Round(py)));
 }
 

@@ -104,7 +104,8 @@ void GridLineFromMeasuredPoints(MapModel& m, std::uint8_t line, const Parameter_
 // Completes a grid read from a smooth-line file: absolute values for a
 // relativized map, BetaValues, specific work, torque and Mach number of every
 // node, the work next to pressure ratio 1, and the reference values at
-// (RefSpeed, RefBeta). False, with nothing changed, when the lines do not all
+// (RefSpeed, RefBeta) when there is a reference point (RefSpeed above 0).
+// False, with nothing changed, when the lines do not all
 // hold the same number of grid points between 2 and 60.
 bool FinishBetaLineData(MapModel& m);
 

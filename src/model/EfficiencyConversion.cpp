@@ -92,6 +92,21 @@ void ConvertToPolytropic(const MapModel& m, const NumberofPoints& counts, const 
   ConvertEfficiencies(m, ToPolytropic, counts, pressureRatio, pressureRatio2, efficiency, efficiency2);
 }
 
+bool PolytropicEfficiencyAt(const MapModel& m, double pr, double isentropic, double& polytropic) {
+  double result = 0;
+  if (!ToPolytropic(m, pr, isentropic, result)) return false;
+  polytropic = result;
+  return true;
+}
+
+void SetReferenceEfficiency(MapModel& m, double isentropic, double pr) {
+  m.RefEfficiency = isentropic;
+  if (!m.PolytropicInput) return;
+  // The missing-value mark stays the mark.
+  m.RefPolytropicEfficiency = isentropic;
+  if (!IsMissingEfficiency(isentropic)) PolytropicEfficiencyAt(m, pr, isentropic, m.RefPolytropicEfficiency);
+}
+
 void RecomputeSpecificWork(MapModel& m) {
   const int ns = LineCount(m);
   const bool secondary = m.SecondaryDataPresent;

@@ -30,6 +30,18 @@ void ConvertPolytropicInput(const MapModel& m, Prompter& prompts, bool showNote,
 void ConvertToPolytropic(const MapModel& m, const NumberofPoints& counts, const TMapMatrix& pressureRatio,
                          const TMapMatrix& pressureRatio2, TMapMatrix& efficiency, TMapMatrix& efficiency2);
 
+// One isentropic efficiency at pressure ratio pr in its polytropic form, the
+// same way; false (polytropic untouched) where the conversion has no finite
+// result.
+bool PolytropicEfficiencyAt(const MapModel& m, double pr, double isentropic, double& polytropic);
+
+// The reference efficiency from the isentropic efficiency the map holds at
+// the reference: RefEfficiency, and for a map given with polytropic
+// efficiencies RefPolytropicEfficiency too, converted at pressure ratio pr
+// (the isentropic one where the conversion has no value, pressure ratio 1).
+// The works at the reference follow from RefEfficiency.
+void SetReferenceEfficiency(MapModel& m, double isentropic, double pr);
+
 // Specific work and work per unit speed again from pressure ratio and
 // efficiency (after the gas model changed or smooth lines were read): every
 // measured point, and with a grid every grid node and the surge line's work.

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "model/BetaGrid.h"
+#include "model/EfficiencyConversion.h"
 #include "model/RelativeValues.h"
 #include "model/Thermodynamics.h"
 
@@ -54,15 +55,14 @@ bool FinishBetaLineData(MapModel& m) {
     }
   }
 
+  // Without a reference point (speed 0) there is nothing to interpolate: the
+  // values at speed 0 would pass for a reference.
+  if (!(m.RefSpeed > 0)) return true;
   m.RefPressureRatio = InterpolateInGrid(m, m.GridPressureRatio, m.RefSpeed, m.RefBeta);
   m.RefMassFlow = InterpolateInGrid(m, m.GridMassFlow, m.RefSpeed, m.RefBeta);
   m.RefWork = InterpolateInGrid(m, m.GridSpecificWork, m.RefSpeed, m.RefBeta);
   m.RefIsentropicWork = WorkFromPressureRatio(m, m.RefPressureRatio, 1.0);
-  const double efficiency = InterpolateInGrid(m, m.GridEfficiency, m.RefSpeed, m.RefBeta);
-  if (m.PolytropicInput)
-    m.RefPolytropicEfficiency = efficiency;
-  else
-    m.RefEfficiency = efficiency;
+  SetReferenceEfficiency(m, InterpolateInGrid(m, m.GridEfficiency, m.RefSpeed, m.RefBeta), m.RefPressureRatio);
   return true;
 }
 

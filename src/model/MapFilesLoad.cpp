@@ -273,7 +273,7 @@ bool SeatReference(MapModel& m, double speed, double beta) {
   m.RefBeta = beta;
   m.RefMassFlow = InterpolateInGrid(m, m.GridMassFlow, m.RefSpeed, m.RefBeta);
   m.RefPressureRatio = InterpolateInGrid(m, m.GridPressureRatio, m.RefSpeed, m.RefBeta);
-  m.RefEfficiency = InterpolateInGrid(m, m.GridEfficiency, m.RefSpeed, m.RefBeta);
+  SetReferenceEfficiency(m, InterpolateInGrid(m, m.GridEfficiency, m.RefSpeed, m.RefBeta), m.RefPressureRatio);
   if (m.RefMach == 0) m.RefMach = 0.5;  // the reference window's default
   m.RefWork = WorkFromPressureRatio(m, m.RefPressureRatio, m.RefEfficiency);
   m.RefIsentropicWork = WorkFromPressureRatio(m, m.RefPressureRatio, 1.0);

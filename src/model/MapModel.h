@@ -196,6 +196,11 @@ struct TSmoothingSession {
   DoubleArray61 FitY{};
   DoubleArray61 FitCoefficients{};
   std::int32_t FitOrder = 0;
+  // The line the last smoothing worked on and its rows of every grid matrix a
+  // smoothing may write, as they were before it: what Undo puts back.
+  // FitUndoLine 0: nothing to undo.
+  std::uint8_t FitUndoLine = 0;
+  std::array<Parameter_Values, 11> FitUndoRows{};
 
   TMapMatrix FlowDeviation{};  // per cent, per measured point
   TMapMatrix EfficiencyDeviation{};
@@ -235,6 +240,9 @@ struct TMapCharacteristics {
   double RelIsentropicWorkAt80N = 0;
   double ReferenceFlowPerSpeed = 0;
   double RefCircleFactor = 0;
+  // The reference pressure ratio the values were computed with: the model's,
+  // or the picture's own choice while the model has no reference point.
+  double ReferencePressureRatio = 0;
 };
 
 // Settings of the pictures that the model's own routines touch.

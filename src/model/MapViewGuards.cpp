@@ -1,5 +1,6 @@
 #include "model/MapViewGuards.h"
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -63,14 +64,58 @@ RelativizedView::~RelativizedView() {
   if (axisTitles_) axisTitles_(false);
 }
 
-PolytropicView::PolytropicView(MapModel& m, bool active) {
+// What a conversion of the grid reads, and what it gave.
+struct PolytropicMemo::Conversion {
+  TMapMatrix PressureRatio{}, PressureRatio2{}, Efficiency{}, Efficiency2{};
+  NumberofPoints Counts{};
+  std::uint8_t Lines = 0;
+  bool Secondary = false, IdealGas = false;
+  double GasExponent = 0, InletTemperature = 0;
+  TMapMatrix Polytropic{}, Polytropic2{};
+
+  void Read(const MapModel& m) {
+    PressureRatio = m.GridPressureRatio, PressureRatio2 = m.GridPressureRatio2;
+    Efficiency = m.GridEfficiency, Efficiency2 = m.GridEfficiency2;
+    Counts = m.GridPointsPerLine;
+    Lines = m.NumSpeedLines;
+    Secondary = m.SecondaryDataPresent, IdealGas = m.IdealGasMode;
+    GasExponent = m.GasExponent, InletTemperature = m.InletTemperature;
+  }
+  // The very inputs, bit for bit.
+  bool Same(const MapModel& m) const {
+    auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    return Lines == m.NumSpeedLines && Secondary == m.SecondaryDataPresent && IdealGas == m.IdealGasMode &&
+           same(GasExponent, m.GasExponent) && same(InletTemperature, m.InletTemperature) &&
+           same(Counts, m.GridPointsPerLine) && same(PressureRatio, m.GridPressureRatio) &&
+           same(PressureRatio2, m.GridPressureRatio2) && same(Efficiency, m.GridEfficiency) &&
+           same(Efficiency2, m.GridEfficiency2);
+  }
+};
+
+PolytropicMemo::PolytropicMemo() = default;
+PolytropicMemo::~PolytropicMemo() = default;
+
+PolytropicView::PolytropicView(MapModel& m, bool active, PolytropicMemo* memo) {
   if (!active) return;
   snapshot_ = std::make_unique<MapSnapshot>();
   snapshot_->Keep(m.GridEfficiency);
   snapshot_->Keep(m.GridEfficiency2);
   // Restored through the references kept in the snapshot.
+  if (memo && memo->last_ && memo->last_->Same(m)) {
+    m.GridEfficiency = memo->last_->Polytropic;
+    m.GridEfficiency2 = memo->last_->Polytropic2;
+    return;
+  }
+  if (memo) {
+    if (!memo->last_) memo->last_ = std::make_unique<PolytropicMemo::Conversion>();
+    memo->last_->Read(m);
+  }
   ConvertToPolytropic(m, m.GridPointsPerLine, m.GridPressureRatio, m.GridPressureRatio2, m.GridEfficiency,
                       m.GridEfficiency2);
+  if (memo) {
+    memo->last_->Polytropic = m.GridEfficiency;
+    memo->last_->Polytropic2 = m.GridEfficiency2;
+  }
 }
 
 PolytropicView::~PolytropicView() {

@@ -46,11 +46,28 @@ class RelativizedView {
   ReferenceStatus status_ = ReferenceStatus::Done;
 };
 
+// The polytropic grid efficiencies of a view and the grid and gas model they
+// were converted from, so that the next view of the same grid (a window that
+// redraws its picture) copies them instead of converting every node again.
+class PolytropicMemo {
+ public:
+  PolytropicMemo();
+  ~PolytropicMemo();
+  PolytropicMemo(const PolytropicMemo&) = delete;
+  PolytropicMemo& operator=(const PolytropicMemo&) = delete;
+
+ private:
+  friend class PolytropicView;
+  struct Conversion;
+  std::unique_ptr<Conversion> last_;
+};
+
 // Polytropic grid efficiencies (ConvertToPolytropic on the grid, both streams)
-// for the life of the guard, when active.
+// for the life of the guard, when active; with a memo, a grid converted
+// before gives the same efficiencies bit for bit without the conversion.
 class PolytropicView {
  public:
-  PolytropicView(MapModel& m, bool active);
+  PolytropicView(MapModel& m, bool active, PolytropicMemo* memo = nullptr);
   ~PolytropicView();
   PolytropicView(const PolytropicView&) = delete;
   PolytropicView& operator=(const PolytropicView&) = delete;

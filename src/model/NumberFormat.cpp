@@ -82,6 +82,15 @@ double ShortestDecimal(float value) {
   return decimal;
 }
 
+std::string WithoutSignOfZero(std::string text) {
+  const std::size_t sign = text.find('-');
+  if (sign == std::string::npos) return text;
+  const std::size_t end = text.find_first_of("Ee");
+  if (text.find_first_of("123456789") < end) return text;
+  text.erase(sign, 1);
+  return text;
+}
+
 std::string FormatNumber12(int Width, char Separator, double Value) {
   double magnitude = std::fabs(Value);
   std::string text;
@@ -156,8 +165,9 @@ std::string FormatFixed(double value, int precision, int decimals, char separato
     fraction = digits.size() > n ? digits.substr(n) : "";
   }
   if (static_cast<int>(fraction.size()) > decimals) {
-    // The decimals cut deeper than the significant digits: round there.
-    t = ToChars(value, std::chars_format::fixed, decimals);
+    // The decimals cut deeper than the significant digits: round there. A
+    // value that rounds to zero is written without its sign.
+    t = WithoutSignOfZero(ToChars(value, std::chars_format::fixed, decimals));
   } else {
     fraction.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
     t = (value < 0 ? "-" : "") + whole;

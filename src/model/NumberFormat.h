@@ -40,6 +40,10 @@ std::string FormatGeneral(double value, int precision, char separator, int minEx
 // reference lines of smooth-line files: 0.65 -> "0.6500000".
 std::string FormatFixed(double value, int precision, int decimals, char separator);
 
+// A number text whose digits are all zero ("-0.000", a small negative value
+// rounded) loses its sign; any other text stays as it is.
+std::string WithoutSignOfZero(std::string text);
+
 template <SingleFloat T>
 std::string FormatNumber12(int Width, char Separator, T Value) {
   return FormatNumber12(Width, Separator, ShortestDecimal(Value));

@@ -96,6 +96,7 @@ std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts,
     largest = std::max<double>(largest, m.GridSpeedValues[i]);
     smallest = std::min<double>(smallest, m.GridSpeedValues[i]);
   }
+  const Parameter_Values fileSpeeds = m.GridSpeedValues;
   RoundSpeedValues(m.GridSpeedValues, n);
   for (int k = 1; k <= count; ++k) {
     largest = std::max<double>(largest, m.FileSpeedValues[k]);
@@ -140,8 +141,18 @@ std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts,
     InsertGridLine(m, i);
   }
   m.FileLineCount = static_cast<std::uint8_t>(count);
+  if (!changed) return m.LastErrorCode;
 
-  if (!changed || m.AutoStartFile) return m.LastErrorCode;
+  // Speeds moved beyond the tolerance are what the smooth lines were saved
+  // with (a speed shift, say): employed, the lines get them back as the file
+  // keeps them, not rounded, and a read without the review does the same.
+  auto employFileSpeeds = [&] {
+    for (int r = 1; r <= n; ++r) m.SpeedValues[r] = m.GridSpeedValues[r] = fileSpeeds[r];
+  };
+  if (m.AutoStartFile) {
+    if (n == count) employFileSpeeds();
+    return m.LastErrorCode;
+  }
 
   SpeedReviewTable table;
   table.header = count >= n ? std::array<std::string, 2>{"old", "new"}
@@ -167,8 +178,10 @@ std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts,
   if (n != count) {
     if (!prompts.Confirm("Are the " + kind + " values correct?")) m.LastErrorCode = 1;
   } else if (differing > 0) {
-    // Yes keeps both: the measured lines their values, the grid its own.
-    if (!prompts.Confirm("Employ the new " + kind + " values?")) m.LastErrorCode = 1;
+    if (prompts.Confirm("Employ the new " + kind + " values?"))
+      employFileSpeeds();
+    else
+      m.LastErrorCode = 1;
   } else {
     for (int r = 1; r <= n; ++r) m.SpeedValues[r] = m.GridSpeedValues[r];
   }

@@ -29,8 +29,12 @@ using ReviewTableView = std::function<void(const SpeedReviewTable*)>;
 
 // Reviews the grid's gridLineCount speed lines against the FileLineCount
 // measured lines. Inserts the lines to be inserted (FileLineCount grows with
-// each), and asks no question while AutoStartFile is set. Returns, and leaves
-// in LastErrorCode, 0 when the speed values are accepted and 1 when the user
+// each), and asks no question while AutoStartFile is set. Where the lines
+// then pair up one to one but speeds differ beyond the tolerance, the smooth
+// file's speeds are employed, as it gives them (not rounded): on Yes to
+// "Employ the new ... values?", and without the question while AutoStartFile
+// is set. Returns, and leaves in
+// LastErrorCode, 0 when the speed values are accepted and 1 when the user
 // refused them.
 std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts, const ReviewTableView& view);
 

@@ -209,6 +209,25 @@ void SurgeLineFromGrid(MapModel& m, std::uint8_t first, std::uint8_t last) {
   }
 }
 
+bool MoveSurgePoint(MapModel& m, std::uint8_t line, double beta) {
+  if (line < 1 || line > MaxLines || m.NumBetaLines < 2) return false;
+  Parameter_Values* const values[] = {&m.SurgeBeta,     &m.SurgeFlow,           &m.SurgePressureRatio,
+                                      &m.SurgeEfficiency, &m.SurgeMach,         &m.SurgeWork,
+                                      &m.SurgePressureRatio2, &m.SurgeEfficiency2, &m.SurgeWork2};
+  std::array<float, std::size(values)> kept{};
+  for (std::size_t k = 0; k < kept.size(); ++k) kept[k] = (*values[k])[line];
+  m.SurgeBeta[line] = static_cast<float>(beta);
+  SurgeLineFromGrid(m, line, line);
+  bool physical = true;
+  for (Parameter_Values* v : values) physical = physical && std::isfinite((*v)[line]);
+  // Beyond the ends of its line the point is extrapolated without limit.
+  physical = physical && m.SurgeFlow[line] > 0 && m.SurgePressureRatio[line] > 0 && m.SurgeEfficiency[line] > 0;
+  if (m.SecondaryDataPresent) physical = physical && m.SurgePressureRatio2[line] > 0 && m.SurgeEfficiency2[line] > 0;
+  if (physical) return true;
+  for (std::size_t k = 0; k < kept.size(); ++k) (*values[k])[line] = kept[k];
+  return false;
+}
+
 double SurgeBetaOnGridLine(const MapModel& m, std::uint8_t line, double flow, double pressureRatio) {
   const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
   const double none = std::numeric_limits<double>::quiet_NaN();

@@ -51,6 +51,12 @@ void SegmentIntersection(double& X, double& Y, std::uint8_t& Status, double x1, 
 // beta outside the grid is extrapolated from the first or last pair.
 void SurgeLineFromGrid(MapModel& m, std::uint8_t first, std::uint8_t last);
 
+// Moves the surge point of grid line `line` to `beta` (SurgeBeta, then
+// SurgeLineFromGrid). A surge point that would not be physical (a value not
+// finite, a flow, pressure ratio or efficiency at or below 0) is not taken:
+// the line keeps its surge point. True when the point moved.
+bool MoveSurgePoint(MapModel& m, std::uint8_t line, double beta);
+
 // The inverse of SurgeLineFromGrid on grid line `line`: the beta of the point
 // of the polyline through the line's grid points (its end segments extended)
 // nearest to (flow, pressureRatio), in flow and pressure ratio scaled by the

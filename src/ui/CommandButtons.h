@@ -1,8 +1,9 @@
 #pragma once
-// The buttons and menu items the windows build their commands from: each
+// The buttons, menus and menu items the windows build their commands from: each
 // carries an object name, by which tests and the screenshot tool find it.
 
 #include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QString>
 
@@ -19,6 +20,14 @@ QAction* NamedItem(MenuLike* menu, const char* name, const QString& caption) {
   QAction* a = menu->addAction(caption);
   a->setObjectName(QString::fromLatin1(name));
   return a;
+}
+
+// A submenu added to a menu or a menu bar.
+template <class MenuLike>
+QMenu* NamedMenu(MenuLike* menu, const char* name, const QString& caption) {
+  QMenu* m = menu->addMenu(caption);
+  m->setObjectName(QString::fromLatin1(name));
+  return m;
 }
 
 }  // namespace cambrel

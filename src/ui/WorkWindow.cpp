@@ -1,14 +1,18 @@
 #include "ui/WorkWindow.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "drawing/core/ModifyScaleLogic.h"
 #include "drawing/qt/PaintBox.h"
 
 namespace cambrel {
@@ -103,6 +107,28 @@ void WorkWindow::CenterOnScreen() {
 
 void WorkWindow::CenterOverParent() {
   if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+}
+
+QVBoxLayout* WorkWindow::LayOutBeside(QWidget* side, QWidget* main) {
+  auto* body = new QHBoxLayout;
+  body->addWidget(side);
+  body->addWidget(main, 1);
+  auto* outer = new QVBoxLayout(this);
+  outer->setMenuBar(MainMenu);
+  outer->addLayout(body);
+  return outer;
+}
+
+void WorkWindow::CloseBy(QPushButton* button, std::function<void()> close) {
+  if (!close) close = [this] { done(QDialog::Accepted); };
+  connect(button, &QPushButton::clicked, this, close);
+  connect(Close1, &QAction::triggered, this, close);
+}
+
+void WorkWindow::ModifyScale(const TScaleSlot& slot) {
+  LoadScaleSlot(slot, plot_);
+  while (windows_.ShowModal(FormId::ModifyScale, Placement::OverMainWindow) == ModalResultCancel) {
+  }
 }
 
 }  // namespace cambrel

@@ -16,6 +16,8 @@
 
 class QAction;
 class QMenuBar;
+class QPushButton;
+class QVBoxLayout;
 
 namespace cambrel {
 
@@ -86,6 +88,18 @@ class WorkWindow : public QDialog {
   void CenterOnScreen();
   void CenterOverParent();
 
+  // The window's layout under its menu bar: `side` (a panel of commands)
+  // beside `main`, which takes the width left over. Returned for what goes
+  // below them (a status bar).
+  QVBoxLayout* LayOutBeside(QWidget* side, QWidget* main);
+  // The window's exit button and "&Close" both close it: with `close`, or
+  // when there is none, by leaving it normally.
+  void CloseBy(QPushButton* button, std::function<void()> close = {});
+  // The axis-scale dialog over the scaling and the ranges of a picture's last
+  // drawing, asked again until it is left with OK (invalid input leaves it
+  // with Cancel); the plot state then holds what was chosen.
+  void ModifyScale(const TScaleSlot& slot);
+
   MapModel& model_;
   Prompter& prompts_;
   WindowRunner& windows_;
@@ -96,6 +110,22 @@ class WorkWindow : public QDialog {
 
   bool syncing_ = false;
   std::map<QObject*, std::function<bool(QEvent*)>> handlers_;
+};
+
+// A work window over a logic of its own, built from the parts of the context
+// that the logic takes; the tests reach the logic through Logic().
+template <class WindowLogic>
+class LogicWindow : public WorkWindow {
+ public:
+  WindowLogic& Logic() { return logic_; }
+
+ protected:
+  template <class... Parts>
+  LogicWindow(const WindowContext& context, const char* name, const QString& caption, int helpTopic, QWidget* parent,
+              Parts&... logicParts)
+      : WorkWindow(context, name, caption, helpTopic, parent), logic_(logicParts...) {}
+
+  WindowLogic logic_;
 };
 
 }  // namespace cambrel

@@ -6,6 +6,7 @@
 #include "app/ManualInputLogic.h"
 #include "EditorTestMaps.h"
 #include "model/Thermodynamics.h"
+#include "ui/core/ScriptedWindowContext.h"
 
 using namespace cambrel;
 using namespace cambrel::test;
@@ -14,14 +15,11 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct Editor {
-  std::unique_ptr<MapModel> model;
-  MapModel& m;
-  TestPrompts prompts;
+struct Editor : ScriptedWindowContext<TestPrompts> {
   ManualInputLogic logic{m, prompts};
   int redraws = 0;
 
-  explicit Editor(std::unique_ptr<MapModel> map, bool cycle = false) : model(std::move(map)), m(*model) {
+  explicit Editor(std::unique_ptr<MapModel> map, bool cycle = false) : ScriptedWindowContext(std::move(map)) {
     m.CycleDataMode = cycle;
     logic.RedrawPlots = [this] { ++redraws; };
     logic.FormCreate();

@@ -4,6 +4,12 @@
 
 #include "FileCommandsFixture.h"
 #include "app/DataFileCommands.h"
+#include "drawing/core/PlotState.h"
+#include "model/AxisTexts.h"
+#include "model/SurgeLineOnGrid.h"
+#include "output/core/CyclanOutput.h"
+#include "output/core/TableOutput.h"
+#include "shaping/core/MassFlowDefLogic.h"
 
 using namespace cambrel;
 
@@ -49,6 +55,41 @@ struct Review {
 
 using Row = std::array<std::string, 2>;
 
+// The cycle program's map file of the model, as the output window writes it
+// with the Reynolds dialog's start values.
+std::vector<std::string> CycleMapFile(MapModel& m) {
+  SurgeLineFromGrid(m, 1, m.NumSpeedLines);
+  ScriptedPrompts prompts;
+  CyclanPlan plan;
+  if (!PlanCyclanOutput(m, prompts, plan) || plan.Files.size() != 1) qFatal("no cycle program map");
+  TableOutputOptions o;
+  o.Kind = TableOutputKind::CycleMap;
+  o.Reynolds = DefaultReynoldsCorrection();
+  o.OutputLine = plan.OutputLine;
+  o.Title = plan.Files[0].Title;
+  const TableOutputResult result = BuildTableOutput(m, o);
+  if (!result.Ok) qFatal("%s", result.Error.c_str());
+  return result.File.Lines;
+}
+
+// Line k's speed moved with the mass-flow window's track bar and Apply, the
+// window then closed.
+void ShiftSpeed(Shell& s, int k, int track) {
+  TPlotState ps;
+  TAxisTexts texts;
+  MassFlowDefLogic flow{s.m, s.prompts, s.windows, ps, texts};
+  const MassFlowDefLogic::PageDrawer draw = [](int) {};
+  flow.FormCreate();
+  s.m.CurrentSpeedLine = static_cast<std::uint8_t>(k);
+  s.m.SwitchingSmoothWindows = true;
+  flow.FormActivate(draw);
+  flow.ActivePage = 2;
+  flow.TabSetClick(draw);
+  flow.SpeedTrackBarChange(track, draw);
+  flow.ApplyBtnClick(draw);
+  flow.FormCloseQuery();
+}
+
 }  // namespace
 
 class SmoothLineCommandsTest : public QObject {
@@ -61,6 +102,7 @@ class SmoothLineCommandsTest : public QObject {
   void MovedSpeedValueAsksToEmployTheNewValues();
   void DifferentLineCountsAskWhetherTheValuesAreCorrect();
   void ValuesWithinTheToleranceNeedNoReview();
+  void ASpeedShiftSurvivesSaveAndReload();
   void MeasuredAndSmoothDataInOneStep();
   void CombinedReadStopsAtAFileThatFailed();
   void ReadSmoothLines();
@@ -116,7 +158,9 @@ void SmoothLineCommandsTest::MovedSpeedValueAsksToEmployTheNewValues() {
   for (const Case& c : {Case{false, false, Answer::No, "Employ the new speed values?", 1},
                         Case{false, false, Answer::Yes, "Employ the new speed values?", 0},
                         Case{true, true, Answer::No, "Employ the new advance ratio values?", 1},
-                        Case{true, false, Answer::No, "Employ the new pitch values?", 1}}) {
+                        Case{true, true, Answer::Yes, "Employ the new advance ratio values?", 0},
+                        Case{true, false, Answer::No, "Employ the new pitch values?", 1},
+                        Case{true, false, Answer::Yes, "Employ the new pitch values?", 0}}) {
     Review r;
     r.m.PropellerMap = c.propeller;
     r.m.AdvanceRatioLines = c.advanceRatio;
@@ -130,17 +174,22 @@ void SmoothLineCommandsTest::MovedSpeedValueAsksToEmployTheNewValues() {
     QCOMPARE(r.tables[0].rows, (std::vector<Row>{{"0.5", ""}, {"0.75", "0.7656"}, {"1", ""}}));
     QVERIFY(!r.shown);
     QCOMPARE(r.m.SurgeLineChecked, c.result == 0);
-    // Either way the measured lines keep their values, the grid its own.
-    QCOMPARE(r.m.SpeedValues[2], 0.75f);
+    // Yes employs the smooth lines' speeds as the file gives them, not
+    // rounded; No fails the read.
+    QCOMPARE(r.m.SpeedValues[2], c.result == 0 ? 0.765625f : 0.75f);
+    if (c.result == 0) QCOMPARE(r.m.GridSpeedValues[2], 0.765625f);
     QCOMPARE(r.m.FileLineCount, std::uint8_t{3});
   }
-  // While a file named on the command line loads, nothing is asked.
+  // While a file named on the command line loads, or measured data and
+  // smooth lines are read in one step, nothing is asked and the smooth
+  // lines' speeds are employed.
   Review r;
   r.m.AutoStartFile = true;
   SetLines(r.m, {0.5f, 0.75f, 1.0f}, {0.5f, 0.765625f, 1.0f});
   QCOMPARE(r.Run(), 0);
   QVERIFY(r.prompts.Log().empty());
   QVERIFY(r.tables.empty());
+  for (int i = 1; i <= 3; ++i) QCOMPARE(r.m.SpeedValues[i], r.m.GridSpeedValues[i]);
 }
 
 void SmoothLineCommandsTest::DifferentLineCountsAskWhetherTheValuesAreCorrect() {
@@ -175,6 +224,52 @@ void SmoothLineCommandsTest::ValuesWithinTheToleranceNeedNoReview() {
   QVERIFY(r.tables.empty());
   QCOMPARE(r.m.SpeedValues[2], 0.75f);
   QCOMPARE(r.m.GridSpeedValues[2], 0.7501f);
+}
+
+void SmoothLineCommandsTest::ASpeedShiftSurvivesSaveAndReload() {
+  // Only the smooth lines are saved: the measured file keeps the old speed.
+  // With a top speed of 1.05 the shift has more than four decimals.
+  Shell s;
+  const std::string mea = s.Copy("app/shift-beyond-four-decimals.MEA", "shifted.MEA");
+  const std::string smo = s.Copy("app/shift-beyond-four-decimals.SMO", "shifted.SMO");
+  s.ReadMeasuredAndSmooth(mea);
+  QVERIFY(s.m.SmoothDataPresent);
+  ShiftSpeed(s, 2, 50);
+  const float shifted = s.m.SpeedValues[2];
+  QCOMPARE(shifted, static_cast<float>(0.75 + 0.5 * 0.05 * 1.05));
+  s.prompts.FileNext(smo);
+  s.logic.Dispatch(Cmd::SmoothData1);
+  QVERIFY(s.prompts.Texts().empty());
+  const std::vector<std::string> written = CycleMapFile(s.m);
+  QCOMPARE(std::count_if(written.begin(), written.end(),
+                         [](const std::string& line) { return line.rfind("  0.776250", 0) == 0; }),
+           std::ptrdiff_t{3});
+
+  // Read again in one step, at start, and by the two reads with the review
+  // answered Yes: every map file is the one written before.
+  auto oneStep = [&](Shell& again) { again.ReadMeasuredAndSmooth(mea); };
+  auto atStart = [&](Shell& again) { again.logic.FormActivate(); };
+  auto reviewed = [&](Shell& again) {
+    again.ReadMeasured(mea);
+    again.prompts.FileNext(smo);
+    again.prompts.AnswerNext(Answer::Yes);
+    again.logic.Dispatch(Cmd::ReadSmoothLines);
+  };
+  struct Case {
+    const char* read;
+    std::function<void(Shell&)> run;
+    std::vector<std::string> params;
+    Texts asked;
+  };
+  for (const Case& c : {Case{"one step", oneStep, {}, {}}, Case{"at start", atStart, {mea}, {}},
+                        Case{"reviewed", reviewed, {}, {"Employ the new speed values?"}}}) {
+    Shell again(c.params);
+    c.run(again);
+    QVERIFY2(again.m.SmoothDataPresent, c.read);
+    QCOMPARE(again.prompts.Texts(), c.asked);
+    QCOMPARE(again.m.SpeedValues[2], shifted);
+    QCOMPARE(CycleMapFile(again.m), written);
+  }
 }
 
 void SmoothLineCommandsTest::MeasuredAndSmoothDataInOneStep() {

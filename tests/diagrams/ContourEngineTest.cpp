@@ -28,9 +28,17 @@ struct Recorder : ContourSink {
   std::vector<ContourLabelPlace> labels;
   std::vector<std::size_t> segmentsBeforeLabel;  // segments emitted when each label came
   void Segment(const ContourSegment& s) override { segments.push_back(s); }
-  void Label(const ContourLabelPlace& p) override {
+  int refusals = 0;  // places refused first, as over another label
+  std::vector<ContourLabelPlace> refused;
+  bool Label(const ContourLabelPlace& p) override {
+    if (refusals > 0) {
+      --refusals;
+      refused.push_back(p);
+      return false;
+    }
     labels.push_back(p);
     segmentsBeforeLabel.push_back(segments.size());
+    return true;
   }
 };
 
@@ -272,6 +280,24 @@ TEST(ContourLabels, OnePerLevelWithItsText) {
   for (std::size_t n = 1; n < levels.size(); ++n) EXPECT_LT(levels[n - 1], levels[n]);
   EXPECT_EQ(ContourLabelText(0.87), " 0.87");
   EXPECT_EQ(ContourLabelText(0.5), " 0.50");
+  EXPECT_EQ(ContourLabelText(-0.001), " 0.00");
+}
+
+// A place the sink refuses (a label already written lies there) is not the
+// level's label: the next eligible segment of the level may take it.
+TEST(ContourLabels, APlaceTheSinkRefusesGoesToTheLevelsNextSegment) {
+  IslandWithBoundary t;
+  const Recorder all = t.Sweep(nullptr);
+  ContourSweep sweep;
+  sweep.Labels = true;
+  sweep.PeakLine = t.plan->PeakLine;
+  Recorder r;
+  r.refusals = 1;
+  SweepContours(t.s, t.plan->Field, t.plan->Levels, sweep, r);
+  ASSERT_EQ(r.refused.size(), 1u);
+  ASSERT_EQ(r.labels.size(), all.labels.size());
+  EXPECT_EQ(r.labels[0].Level, r.refused[0].Level);
+  EXPECT_TRUE(r.labels[0].X != r.refused[0].X || r.labels[0].Y != r.refused[0].Y);
 }
 
 TEST(ContourLabels, AnchorsByTheSegmentsDirectionAndPlace) {

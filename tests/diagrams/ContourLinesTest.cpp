@@ -95,6 +95,29 @@ TEST(DrawZeroWorkLine, TheLegendOnlyWhenSomeWorkIsNegative) {
   }
 }
 
+// The fan map showed the zero-work line and the efficiency contours both as
+// red dashes: the line is solid, twice as wide and green, its legend too.
+TEST(DrawZeroWorkLine, SolidHeavyAndGreenUnlikeTheEfficiencyContours) {
+  for (bool printer : {false, true}) {
+    SCOPED_TRACE(printer);
+    Recording r;
+    r.a.S = &r.m->GridEfficiency;
+    r.a.OnPrinter = printer;
+    r.ps.LineWidth = 1, r.ps.PenScale = 3;
+    for (int i = 1; i <= 3; ++i) r.m->GridPressureRatio[i][1] = 0.9f;
+    ASSERT_TRUE(DrawZeroWorkLine(r.canvas, r.ps, *r.m, r.a));
+    const auto& list = r.ps.PlotCommandList;
+    EXPECT_EQ(list.front(), printer ? "PC:0" : "PC:32768");
+    EXPECT_NE(std::find(list.begin(), list.end(), "PW:6"), list.end());
+    EXPECT_EQ(list.back(), "PW:3");
+    // Solid: each segment a move to its start, one line and a move to its
+    // end; the legend one move and one line.
+    EXPECT_GT(r.Count("LT:"), 1);
+    EXPECT_EQ(r.Count("MT:"), 2 * (r.Count("LT:") - 1) + 1);
+    EXPECT_EQ(r.ps.DashLength, 15);
+  }
+}
+
 TEST(ContourPreconditions, NothingWithoutMatricesOrWithOneLine) {
   Recording r;
   EXPECT_EQ(DrawEfficiencyContours(r.canvas, r.ps, *r.m, r.a).Count, 0);  // no S

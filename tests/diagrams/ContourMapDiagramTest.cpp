@@ -114,14 +114,16 @@ TEST(ContourMapDiagram, SpeedLinesEndOnTheSurgeLineAndTheCallersMatricesStay) {
   const TMapMatrix flow = r.m->GridMassFlow;
   r.Draw();
   EXPECT_EQ(r.m->GridMassFlow, flow);
-  // Red: the surge curve, the contours, the zero-work line.
-  EXPECT_EQ(r.Count("PC:255"), 3);
+  // Red: the surge curve, the contours; green: the zero-work line.
+  EXPECT_EQ(r.Count("PC:255"), 2);
+  EXPECT_EQ(r.Count("PC:32768"), 1);
 
   // Surge line lowered below every line: no curves and no surge curve.
   MapRecording low;
   for (int k = 1; k <= 7; ++k) low.a.SurgePressureRatio[k] = 0.5f;
   low.Draw();
-  EXPECT_EQ(low.Count("PC:255"), 2);
+  EXPECT_EQ(low.Count("PC:255"), 1);
+  EXPECT_EQ(low.Count("PC:32768"), 1);
 }
 
 TEST(ContourMapDiagram, OverMachTheSurgeCurveLinesAndContoursAreMachNumbers) {
@@ -152,6 +154,12 @@ TEST(ContourMapDiagram, ReferenceMarkerAndBox) {
   EXPECT_EQ(r.Count(circleAt(r, r.m->RefMassFlow, r.m->RefPressureRatio)), 1);
   EXPECT_FALSE(r.Has("Reference:"));
   EXPECT_EQ(r.box.InfoBoxShown, 0);
+  // Speed 0: whatever reference values are left, there is no reference point.
+  const double speed = r.m->RefSpeed;
+  r.m->RefSpeed = 0;
+  r.Draw();
+  EXPECT_EQ(r.Count(circleAt(r, r.m->RefMassFlow, r.m->RefPressureRatio)), 0);
+  r.m->RefSpeed = speed;
 
   // Relative values: the box, and the marker at (1, 1).
   testmaps::MapSwitches rel;

@@ -216,9 +216,21 @@ TEST(WriteContourLabel, TheRulesOfAPlace) {
   EXPECT_EQ(testpictures::Texts(canvas), (std::vector<std::string>{" 0.88"}));
   EXPECT_TRUE(trace.LevelLabelled());
 
-  // The next level: the earlier label (201, 500.5 -> 201, 500) keeps
-  // d = 24 div (2 * pass) away in both directions.
+  // Far enough for the distance rule, but on the box of the label of 0.88:
+  // left out while that box is there.
   trace.BeginLevel(2, 0.87);
+  EXPECT_FALSE(trace.WriteContourLabel(1, 210, 500, 222, 500));
+  EXPECT_FALSE(trace.LevelLabelled());
+  const std::vector<TextBox> written = ps.LabelBoxes;
+  ps.LabelBoxes.clear();
+  EXPECT_TRUE(trace.WriteContourLabel(1, 210, 500, 222, 500));
+  ps.LabelBoxes = written;
+
+  // The earlier label (201, 500.5 -> 201, 500) keeps d = 24 div (2 * pass)
+  // away in both directions (its box forgotten here: the distance alone).
+  ps.LabelBoxes.clear();
+  trace.BeginLevel(2, 0.87);
+  trace.BeginPass(1);
   EXPECT_FALSE(trace.WriteContourLabel(1, 190, 511, 200, 511)) << "(195, 511) is 6 and 11 away";
   trace.BeginPass(2);
   const auto closer = trace.WriteContourLabel(1, 190, 511, 200, 511);

@@ -8,6 +8,9 @@
 #include "diagrams/GDIBetaLineMap.h"
 #include "diagrams/GDIContourMap.h"
 #include "drawing/core/GDITransforms.h"
+#include "drawing/core/TextBox.h"
+#include "model/MapFilesLoad.h"
+#include "model/Prompts.h"
 #include "model/Thermodynamics.h"
 #include "tests/drawing/GDITestContext.h"
 #include "tests/model/MapTestMaps.h"
@@ -55,6 +58,46 @@ TEST(GDIContourMap, TopLineLabelledMarkerModeRestoredAndTheMatricesKept) {
   const std::vector<std::string> texts = r.c.Texts();
   // "N", then the Symbol-font run, then "=1.1".
   EXPECT_GE(CountWith(texts, "=1.1"), 1) << ::testing::PrintToString(texts);
+}
+
+// A contour label is not written over a label already in the picture (a
+// speed line's, another level's): the level's next segment takes it, or none.
+TEST(GDIContourMap, NoContourLabelOverprintsAnotherLabel) {
+  for (const std::string& file : {std::string(CAMBREL_TEST_DATA) + "/../../examples/axi5.MEA",
+                                  std::string(CAMBREL_TEST_DATA) + "/shaping/dense-labels.MEA"}) {
+    SCOPED_TRACE(file);
+    auto m = NewMapModel();
+    ScriptedPrompts prompts;
+    ASSERT_EQ(LoadMapFiles(*m, file, prompts).ErrorCode, 0);
+    GDIMap r(1, std::move(m));
+    GDIContourMap(r.c.g, *r.m, r.a);
+    const TPlotState& ps = r.c.ps;
+    struct Label {
+      TextBox box;
+      bool contour;
+    };
+    std::vector<Label> labels;
+    for (const auto& c : r.c.surface.Calls()) {
+      if (c.kind != K::TextOutF) continue;
+      const auto v = r.c.surface.ValuesOf(c);
+      if (v[0] < ps.Xorigin || v[0] > ps.Xorigin + ps.Xpixels || v[1] < ps.Yorigin - ps.Ypixels || v[1] > ps.Yorigin)
+        continue;
+      const std::string text(r.c.surface.TextOf(c));
+      if (text.find_first_not_of(' ') == std::string::npos) continue;
+      const TextSizeF e = r.c.measurer.MeasureF(TLogFont{}, v[3], text);
+      // The layer writes a label word by word: a level's label is "0.87".
+      labels.push_back({TurnedBox(v[0], v[1], e.cx, e.cy, v[2] * 3.14159265358979 / 180),
+                        text.size() == 4 && text[0] == '0' && text[1] == '.'});
+    }
+    int contours = 0;
+    for (std::size_t a = 0; a < labels.size(); ++a) {
+      if (!labels[a].contour) continue;
+      ++contours;
+      for (std::size_t b = 0; b < labels.size(); ++b)
+        if (b != a) EXPECT_FALSE(labels[a].box.Meets(labels[b].box)) << a << " " << b;
+    }
+    EXPECT_GT(contours, 3);
+  }
 }
 
 TEST(GDIContourMap, OverMachNumbersEverywhere) {

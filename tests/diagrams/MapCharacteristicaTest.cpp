@@ -9,6 +9,7 @@
 #include <string>
 
 #include "drawing/core/RecordingSurface.h"
+#include "model/BetaGrid.h"
 #include "model/Thermodynamics.h"
 #include "tests/model/MapTestMaps.h"
 
@@ -179,6 +180,38 @@ TEST(MapCharacteristicaDiagram, WithoutAReferenceChoosesOneAndLeavesTheModelAlon
                           [&](const std::string& l) { return l.find(shown) != std::string::npos; }),
             1);
   EXPECT_EQ(box.InfoBoxShown, 1);
+}
+
+// Smooth lines read without a reference point: the values are those of the
+// picture's own choice of reference, and they say which pressure ratio that was.
+TEST(MapCharacteristicaDiagram, AMapReadWithoutAReferenceShowsTheValuesOfTheAutomaticChoice) {
+  PeakMap read, none;
+  for (PeakMap* p : {&read, &none}) {
+    p->m->RefSpeed = p->m->RefBeta = 0;
+    ASSERT_TRUE(FinishBetaLineData(*p->m));
+  }
+  none.m->RefMassFlow = none.m->RefPressureRatio = none.m->RefIsentropicWork = 0;
+  // What the read left besides speed 0 does not make a reference.
+  EXPECT_EQ(read.m->RefPressureRatio, 3.0);
+
+  auto values = [](PeakMap& p) {
+    TPlotState ps;
+    RecordingSurface canvas;
+    TAxisTexts texts;
+    p.a.Right = 1000, p.a.Bottom = 700;
+    TMapCharacteristics v;
+    TInfoBox box;
+    MapCharacteristicaDiagram(canvas, ps, *p.m, texts, p.a, box, v);
+    return v;
+  };
+  const TMapCharacteristics got = values(read), automatic = values(none);
+  EXPECT_NE(got.FlowRangeAt80N, 0.0);
+  EXPECT_EQ(got.FlowRangeAt80N, automatic.FlowRangeAt80N);
+  EXPECT_EQ(got.RelFlowPerSpeedAt50W, automatic.RelFlowPerSpeedAt50W);
+  EXPECT_EQ(got.RelPressureRiseAt50W, automatic.RelPressureRiseAt50W);
+  EXPECT_EQ(got.RelIsentropicWorkAt80N, automatic.RelIsentropicWorkAt80N);
+  EXPECT_NEAR(got.ReferenceFlowPerSpeed, 8.0, 1e-5);
+  EXPECT_NEAR(got.ReferencePressureRatio, 3.0, 1e-6);
 }
 
 TEST(CharacteristicaBoxLines, ShowThePressureRiseTimesTheCircleFactor) {

@@ -190,8 +190,8 @@ TEST(MapPictureCatalogue, ARequestDrawsWhatTheRoutineDrawsWithTheArgumentsFilled
                        PressureRiseOverSpeedSquaredDiagram(w.canvas, w.ps, *w.m, w.texts, a, RequestedRanges(w.ps));
                        const MapModel& m = *w.m;
                        const double n = m.SpeedValues[4], rise = m.GridPressureRatio[4][m.NumBetaLines] - 1.0;
-                       DrawArrow(w.canvas, w.ps, w.ps.Xorigin + RoundPosition(ToPixelX(w.ps, n * n)),
-                                 w.ps.Yorigin - RoundPosition(ToPixelY(w.ps, rise)) - 5, 1.0);
+                       DrawPlotArrow(w.canvas, w.ps, w.ps.Xorigin + RoundPosition(ToPixelX(w.ps, n * n)),
+                                     w.ps.Yorigin - RoundPosition(ToPixelY(w.ps, rise)) - 5, 1.0);
                      }});
   }
   {
@@ -217,8 +217,9 @@ TEST(MapPictureCatalogue, ARequestDrawsWhatTheRoutineDrawsWithTheArgumentsFilled
                        expected.Levels.assign(levels.Value.begin() + 1, levels.Value.begin() + 1 + levels.Count);
                        PlotPenColor(w.canvas, w.ps, 0x000000);
                        const double n = w.m->SpeedValues[4];
-                       DrawArrow(w.canvas, w.ps, w.ps.Xorigin + RoundPosition(ToPixelX(w.ps, n)),
-                                 w.ps.Yorigin - RoundPosition(ToPixelY(w.ps, w.m->GridMassFlow[4][1] / n)) - 5, 1.0);
+                       DrawPlotArrow(w.canvas, w.ps, w.ps.Xorigin + RoundPosition(ToPixelX(w.ps, n)),
+                                     w.ps.Yorigin - RoundPosition(ToPixelY(w.ps, w.m->GridMassFlow[4][1] / n)) - 5,
+                                     1.0);
                      }});
   }
   {

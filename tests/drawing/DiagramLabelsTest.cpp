@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "drawing/core/RecordingSurface.h"
@@ -40,9 +41,11 @@ struct Fixture {
     args.PointCount[line] = static_cast<std::uint8_t>(k);
     args.LineValues[line] = value;
   }
+  // The labels of a picture of their own.
   Texts Labels(TPlotState& ps) {
     RecordingSurface canvas;
     ps.PlotCommandList.clear();
+    ps.LabelBoxes.clear();
     DrawLineLabels(canvas, ps, args);
     Texts out;
     for (const std::string& line : ps.PlotCommandList)
@@ -116,6 +119,35 @@ TEST(DiagramLabels, PlacesAlongTheLine) {
     f.args.LabelMode = c.mode;
     EXPECT_EQ(f.Labels(ps), (Texts{c.label})) << c.mode;
   }
+}
+
+TEST(DiagramLabels, AWrittenLabelIsNotWrittenOverButTheLinesOtherEndTakesIt) {
+  // Two lines that start at the same point and part towards their ends.
+  Fixture f;
+  f.Line(1, 1, {{0.1f, 0.1f}, {0.5f, 0.1f}});
+  f.Line(2, 2, {{0.1f, 0.1f}, {0.5f, 0.5f}});
+  f.args.FirstLine = 1, f.args.LastLine = 2;
+  f.args.LabelMode = LabelsFirst;
+  TPlotState ps = UnitScale();
+  const Texts texts = f.Labels(ps);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(TextOf(texts[0]), " 1 ");
+  EXPECT_EQ(TextOf(texts[1]), " 2 ");
+  EXPECT_GT(std::stoi(texts[1]), 250);  // from the last point (300, 300) on
+  // A line of one point at the same place has no other end: left out.
+  f.Line(2, 2, {{0.1f, 0.1f}});
+  f.args.LabelMode = LabelsLast;
+  f.Line(1, 1, {{0.5f, 0.1f}, {0.1f, 0.1f}});
+  EXPECT_EQ(f.Labels(ps).size(), 1u);
+  // A label already in the picture (a contour's, say) keeps its place too.
+  f.args.FirstLine = f.args.LastLine = 2;
+  RecordingSurface canvas;
+  ps.LabelBoxes = {{0, 0, 1000, 1000}};
+  ps.PlotCommandList.clear();
+  DrawLineLabels(canvas, ps, f.args);
+  EXPECT_TRUE(ps.PlotCommandList.empty() ||
+              std::none_of(ps.PlotCommandList.begin(), ps.PlotCommandList.end(),
+                           [](const std::string& l) { return l.rfind("TX:", 0) == 0; }));
 }
 
 TEST(DiagramLabels, AutomaticModeLabelsWhereTheLinesLieCloser) {

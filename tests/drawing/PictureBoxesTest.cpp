@@ -79,3 +79,37 @@ TEST(PictureBoxes, ABoxMayKeepItsAutomaticRangesLongerThanTheOthers) {
   EXPECT_TRUE(boxes.Automatic(2));
   EXPECT_THROW(boxes.SetAutomaticRanges(3, AutomaticRanges::UntilRequested), std::out_of_range);
 }
+
+TEST(PictureBoxes, ABandZoomsTheBoxAnotherButtonResetsItAClickKeepsIt) {
+  using K = BandRelease::Kind;
+  struct Case {
+    TPoint to;
+    bool left;
+    K kind;
+    bool automatic;
+    PlotRange requested;
+  };
+  // The box shows 2..3 over 4..5 before the release; its scaling puts x at
+  // pixel 10 x and y at pixel 500 - 100 y.
+  for (auto [to, left, kind, automatic, requested] :
+       {Case{{140, 300}, true, K::Zoom, false, {10, 14, 1, 2}}, Case{{110, 390}, true, K::Click, false, {2, 3, 4, 5}},
+        Case{{140, 300}, false, K::OtherButton, true, {0, 0, 0, 0}}}) {
+    PictureBoxes boxes(1, 2);
+    TPlotScale s = Drawn(0);
+    s.Xorigin = 0, s.LowestX = 0, s.ScaleX = 10, s.ExponentX = 0;
+    s.LowestY = 0, s.ScaleY = 100, s.ExponentY = 0;
+    boxes.Store(2, s);
+    boxes.Request(2, {2, 3, 4, 5});
+    RubberBand band(ClickWithinBothWays);
+    band.Begin({100, 400});
+    EXPECT_EQ(boxes.ApplyBand(2, band, to, left), kind) << to.x;
+    EXPECT_FALSE(band.Active());
+    EXPECT_EQ(boxes.Automatic(2), automatic) << to.x;
+    const PlotRange r = boxes.Requested(2);
+    EXPECT_DOUBLE_EQ(r.XMin, requested.XMin) << to.x;
+    EXPECT_DOUBLE_EQ(r.XMax, requested.XMax) << to.x;
+    EXPECT_DOUBLE_EQ(r.YMin, requested.YMin) << to.x;
+    EXPECT_DOUBLE_EQ(r.YMax, requested.YMax) << to.x;
+    EXPECT_TRUE(boxes.Automatic(1));  // the other box is left alone
+  }
+}

@@ -97,6 +97,16 @@ TEST(PlotDeviations, RowsBeyondTheThreshold) {
   EXPECT_TRUE(PlotDeviations(*m, "Mass Flow", m->MeasuredMassFlow, m->FlowDeviation, 5.0).Rows.empty());
 }
 
+// A point on the line whose deviation is a rounding error below zero.
+TEST(PlotDeviations, APointOnTheLineShowsNoSignedZero) {
+  auto m = DeviationGrid();
+  SetMeasured(*m, 1, 1, 0.5, 7.0, 0.8);
+  m->FlowDeviation[1][1] = -1e-5f;
+  const DeviationTable flow = PlotDeviations(*m, "Mass Flow", m->MeasuredMassFlow, m->FlowDeviation, 0.0);
+  ASSERT_FALSE(flow.Rows.empty());
+  EXPECT_EQ(flow.Rows[0][2], "0.000");
+}
+
 TEST(PlotDeviations, EveryListedPointIsARowBeyondTheShownRows) {
   auto m = DeviationGrid();
   for (int j = 1; j <= 30; ++j) SetMeasured(*m, 1, j, 0.5, 7.0 + 0.01 * j, 0.8);

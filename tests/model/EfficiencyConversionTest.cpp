@@ -79,6 +79,24 @@ TEST(ConvertPolytropicInput, RealAirRoundTripAndNoNoteWhenNotAsked) {
   EXPECT_EQ(m->MeasuredEfficiency[1][4], MissingEfficiency);
 }
 
+TEST(SetReferenceEfficiency, IsentropicAlwaysPolytropicForAPolytropicMap) {
+  struct Case {
+    bool polytropic;
+    double isentropic, pr;
+    double expectedPolytropic;  // the value left in RefPolytropicEfficiency (-1 when untouched)
+  };
+  const double untouched = -1;
+  for (const Case& c : {Case{false, 0.889811, 2, untouched}, Case{true, 0.889811, 2, 0.9},
+                        Case{true, 0.9, 1, 0.9}, Case{true, MissingEfficiency, 2, MissingEfficiency}}) {
+    auto m = ConversionMap(true);
+    m->PolytropicInput = c.polytropic;
+    m->RefPolytropicEfficiency = untouched;
+    SetReferenceEfficiency(*m, c.isentropic, c.pr);
+    EXPECT_EQ(m->RefEfficiency, c.isentropic);
+    EXPECT_NEAR(m->RefPolytropicEfficiency, c.expectedPolytropic, 1e-6) << c.isentropic << " " << c.pr;
+  }
+}
+
 TEST(RecomputeSpecificWork, MeasuredGridAndSurgeWorkFromPressureRatioAndEfficiency) {
   auto m = NewTestModel();
   m->IdealGasMode = true;

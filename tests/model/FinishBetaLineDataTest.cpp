@@ -2,6 +2,7 @@
 
 #include "GridTestMaps.h"
 #include "model/BetaGrid.h"
+#include "model/EfficiencyConversion.h"
 #include "model/Thermodynamics.h"
 
 using namespace cambrel;
@@ -66,9 +67,28 @@ TEST(FinishBetaLineData, ReferenceValuesAtTheReferencePoint) {
     EXPECT_FLOAT_EQ(m->RefMassFlow, m->GridMassFlow[2][4]);
     EXPECT_FLOAT_EQ(m->RefWork, m->GridSpecificWork[2][4]);
     EXPECT_DOUBLE_EQ(m->RefIsentropicWork, WorkFromPressureRatio(*m, m->RefPressureRatio, 1.0));
-    EXPECT_FLOAT_EQ(polytropic ? m->RefPolytropicEfficiency : m->RefEfficiency, m->GridEfficiency[2][4]);
-    EXPECT_EQ(polytropic ? m->RefEfficiency : m->RefPolytropicEfficiency, 0.0);
+    // The grid holds isentropic efficiencies; a polytropic map's reference
+    // also gets the polytropic one at the reference pressure ratio.
+    EXPECT_FLOAT_EQ(m->RefEfficiency, m->GridEfficiency[2][4]);
+    if (polytropic) {
+      double polytropic = 0;
+      ASSERT_TRUE(PolytropicEfficiencyAt(*m, m->RefPressureRatio, m->RefEfficiency, polytropic));
+      EXPECT_DOUBLE_EQ(m->RefPolytropicEfficiency, polytropic);
+      EXPECT_GT(m->RefPolytropicEfficiency, m->RefEfficiency + 0.005);
+    } else {
+      EXPECT_EQ(m->RefPolytropicEfficiency, 0.0);
+    }
   }
+}
+
+TEST(FinishBetaLineData, WithoutAReferencePointNoReferenceValueIsInterpolated) {
+  auto m = FileGrid();
+  m->RefSpeed = 0;
+  m->RefBeta = 0;
+  ASSERT_TRUE(FinishBetaLineData(*m));
+  for (double value : {m->RefPressureRatio, m->RefMassFlow, m->RefWork, m->RefIsentropicWork, m->RefEfficiency,
+                       m->RefPolytropicEfficiency})
+    EXPECT_EQ(value, 0.0);
 }
 
 TEST(FinishBetaLineData, RelativizedGridIsMadeAbsoluteFirst) {

@@ -101,6 +101,23 @@ TEST(FormatFixed, SevenDecimalsOfSevenDigits) {
   EXPECT_EQ(FormatFixed(0.65, 7, 7, ','), "0,6500000");
 }
 
+// A small negative value rounded to zero is written without its sign.
+TEST(FormatFixed, NoSignedZero) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  };
+  for (auto [value, decimals, text] : {Case{-0.0004, 3, "0,000"}, Case{-0.0005001, 3, "-0,001"},
+                                       Case{-1e-9, 7, "0,0000000"}, Case{-0.4, 0, "0"}, Case{-0.6, 0, "-1"}}) {
+    EXPECT_EQ(FormatFixed(value, 7, decimals, ','), text) << value;
+  }
+  for (auto [text, shown] : {std::pair{"-0.000", "0.000"}, std::pair{"-0,00", "0,00"}, std::pair{"-0.001", "-0.001"},
+                             std::pair{"-1.0000E-005", "-1.0000E-005"}, std::pair{"  -0.0", "  0.0"}}) {
+    EXPECT_EQ(WithoutSignOfZero(text), shown) << text;
+  }
+}
+
 // A float is written from its shortest decimal, laid out as any number.
 TEST(ShortestDecimal, FloatsAreWrittenFromTheirShortestDecimal) {
   struct Case {

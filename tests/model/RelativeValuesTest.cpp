@@ -140,6 +140,38 @@ TEST(PolytropicView, RestoresTheGridBitForBitAfterAHundredViews) {
   ExpectSameConvertedValues(*m, before);
 }
 
+TEST(PolytropicView, AMemoGivesTheConvertedGridUntilAnInputChanges) {
+  auto m = FullMap();
+  const MapModel before = *m;
+  auto expected = FullMap();
+  ConvertToPolytropic(*expected, expected->GridPointsPerLine, expected->GridPressureRatio,
+                      expected->GridPressureRatio2, expected->GridEfficiency, expected->GridEfficiency2);
+  PolytropicMemo memo;
+  for (int k = 0; k < 3; ++k) {
+    PolytropicView view(*m, true, &memo);
+    EXPECT_TRUE(SameBits(m->GridEfficiency, expected->GridEfficiency));
+    EXPECT_TRUE(SameBits(m->GridEfficiency2, expected->GridEfficiency2));
+  }
+  ExpectSameConvertedValues(*m, before);
+  // A changed node, or another inlet temperature, is converted anew.
+  struct Change {
+    const char* what;
+    void (*apply)(MapModel&);
+  };
+  for (const Change& c : {Change{"pressure ratio", [](MapModel& x) { x.GridPressureRatio[1][1] += 0.25f; }},
+                          Change{"inlet temperature", [](MapModel& x) { x.InletTemperature += 20; }}}) {
+    auto changed = FullMap();
+    c.apply(*changed);
+    auto fresh = FullMap();
+    c.apply(*fresh);
+    ConvertToPolytropic(*fresh, fresh->GridPointsPerLine, fresh->GridPressureRatio, fresh->GridPressureRatio2,
+                        fresh->GridEfficiency, fresh->GridEfficiency2);
+    PolytropicView view(*changed, true, &memo);
+    EXPECT_TRUE(SameBits(changed->GridEfficiency, fresh->GridEfficiency)) << c.what;
+    EXPECT_FALSE(SameBits(changed->GridEfficiency, expected->GridEfficiency)) << c.what;
+  }
+}
+
 TEST(MapViews, PolytropicAroundRelativizedRestoresBoth) {
   auto m = FullMap();
   m->PolytropicInput = true;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
 
 #include "GridTestMaps.h"
 #include "model/Thermodynamics.h"
@@ -89,6 +92,44 @@ TEST(SurgeLineFromGrid, ValuesAtTheSurgeBeta) {
     EXPECT_NEAR(m->SurgeWork[2], WorkFromPressureRatio(*m, m->SurgePressureRatio[2], m->SurgeEfficiency[2]), 1e-3);
     EXPECT_NEAR(m->SurgeWork2[2], WorkFromPressureRatio(*m, m->SurgePressureRatio2[2], 0.5), 1e-3);
     EXPECT_EQ(m->SurgeFlow[1], 0.0f);  // outside the range
+  }
+}
+
+// A surge point moved beyond the ends of its line is extrapolated without
+// limit; it is taken only while every value is finite and flow, pressure ratio
+// and efficiency stay above 0. Line 2 runs from flow 6 (beta 0) to 4 (beta 1).
+TEST(MoveSurgePoint, APointBeyondItsLineIsTakenOnlyWhileItIsPhysical) {
+  struct Case {
+    const char* what;
+    double beta;
+    float lastEfficiency;  // at beta 1
+    bool moves;
+  };
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  for (const Case& c : {Case{"on the line", 0.6, 1.0625f, true}, Case{"beyond the surge end", 1.5, 1.0625f, true},
+                        Case{"beyond the choke end", -0.5, 1.0625f, true}, Case{"flow 0", 3.0, 1.0625f, false},
+                        Case{"flow below 0", 4.0, 1.0625f, false}, Case{"pressure ratio below 0", -1.5, 1.0625f, false},
+                        Case{"efficiency below 0", 1.5, 0.25f, false}, Case{"beta not finite", inf, 1.0625f, false},
+                        Case{"beta no number", nan, 1.0625f, false}}) {
+    SCOPED_TRACE(c.what);
+    auto m = SurgeGrid();
+    m->GridEfficiency[2][5] = c.lastEfficiency;
+    m->SurgeBeta[2] = 0.75f;
+    SurgeLineFromGrid(*m, 1, 3);
+    const auto before = std::make_unique<MapModel>(*m);
+    EXPECT_EQ(MoveSurgePoint(*m, 2, c.beta), c.moves);
+    if (c.moves) {
+      auto expected = std::make_unique<MapModel>(*before);
+      expected->SurgeBeta[2] = static_cast<float>(c.beta);
+      SurgeLineFromGrid(*expected, 2, 2);
+      EXPECT_EQ(m->SurgeFlow[2], expected->SurgeFlow[2]);
+      EXPECT_EQ(m->SurgePressureRatio[2], expected->SurgePressureRatio[2]);
+      EXPECT_EQ(m->SurgeEfficiency[2], expected->SurgeEfficiency[2]);
+      EXPECT_EQ(m->SurgeBeta[2], static_cast<float>(c.beta));
+    } else {
+      const TSurgeLine &now = *m, &was = *before;
+      EXPECT_EQ(std::memcmp(&now, &was, sizeof now), 0);
+    }
   }
 }
 

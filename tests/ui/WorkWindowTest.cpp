@@ -3,6 +3,7 @@
 // errors after a redraw, the help at another topic and a picture's mouse.
 
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
 #include <string>
@@ -39,6 +40,8 @@ class TestWindow : public WorkWindow {
       steps.push_back("press");
       return true;
     });
+    Exit = new QPushButton(QStringLiteral("Exit"), this);
+    CloseBy(Exit);
   }
 
   // The logic's own change, shown through the spin box.
@@ -53,6 +56,7 @@ class TestWindow : public WorkWindow {
 
   QSpinBox* Spin;
   PaintBox* Box;
+  QPushButton* Exit;
   int value = 0;
   std::string error;
   bool mayClose = true;
@@ -91,6 +95,7 @@ class WorkWindowTest : public QObject {
   void DrawingErrorsAreShownAfterTheRedraw();
   void HelpAtAnotherTopicOnce();
   void ThePicturesMouseGoesToItsHandler();
+  void TheExitButtonAndCloseLeaveThroughTheCloseQuery();
 };
 
 void WorkWindowTest::EveryShowingActivatesWithTagZero() {
@@ -160,6 +165,23 @@ void WorkWindowTest::ThePicturesMouseGoesToItsHandler() {
   QTest::mousePress(w.form.Box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   QTest::mouseRelease(w.form.Box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   QCOMPARE(w.form.steps, (Steps{"before, hidden", "activate, visible, tag 0", "press"}));
+}
+
+void WorkWindowTest::TheExitButtonAndCloseLeaveThroughTheCloseQuery() {
+  Window w;
+  for (const auto& leave : std::initializer_list<std::function<void()>>{[&] { w.form.Exit->click(); },
+                                                                       [&] { w.form.Close1->trigger(); }}) {
+    w.form.show();
+    w.form.mayClose = false;
+    leave();
+    QVERIFY(w.form.isVisible());
+    w.form.mayClose = true;
+    w.form.steps.clear();
+    leave();
+    QVERIFY(!w.form.isVisible());
+    QCOMPARE(w.form.result(), int(QDialog::Accepted));
+    QCOMPARE(w.form.steps, (Steps{"close query"}));
+  }
 }
 
 QTEST_MAIN(WorkWindowTest)

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -45,12 +46,34 @@ struct Options {
   std::vector<std::string> programArgs;
 };
 
+constexpr const char* UsageLine =
+    "usage: appshot [--answers FILE] [--prompt-log FILE] [--do OBJECTNAME]... [--window OBJECTNAME] "
+    "[--out PNG] [-- program arguments]\n";
+
+constexpr const char* Help =
+    "  starts Cambrel offscreen as the program starts, runs the steps and grabs a window\n"
+    "  --answers FILE      the answers to the program's prompts, one a line: yes, no, ok, cancel, abort, retry,\n"
+    "                      ignore, \"input: TEXT\", input-cancel, \"file: PATH\", file-cancel (# starts a comment)\n"
+    "  --prompt-log FILE   writes every prompt shown: its kind, a tab and its text\n"
+    "  --do OBJECTNAME     triggers an action or a button, or makes a tab page current; steps run in order\n"
+    "  --window OBJECTNAME the window to grab (default CambrelWin, the main window)\n"
+    "  --out PNG           the picture of that window, taken after the last step\n"
+    "  -- ARGUMENTS        the program's own arguments: a data directory or a .MEA/.SMO file\n"
+    "  --help              this list\n"
+    "  Files are named relative to the directory appshot is started in.\n"
+    "  Exit code: 0 when the script ran, 2 for a bad command line or a missing object, the program's own code\n"
+    "  when it ended by itself (a halt at start).\n";
+
 int Usage(const char* why) {
   std::fprintf(stderr, "appshot: %s\n", why);
-  std::fprintf(stderr,
-               "usage: appshot [--answers FILE] [--prompt-log FILE] [--do OBJECTNAME]... [--window OBJECTNAME] "
-               "[--out PNG] [-- program arguments]\n");
+  std::fputs(UsageLine, stderr);
   return 2;
+}
+
+// The program works in its own directory: a file named on the command line
+// is taken from where appshot was started.
+std::string Absolute(const std::string& path) {
+  return path.empty() ? path : std::filesystem::absolute(path).string();
 }
 
 std::string Lower(std::string s) {
@@ -86,7 +109,7 @@ bool LoadAnswers(const std::string& path, ScriptedPrompts& prompts) {
     // box; a file name stays as the file system spells it.
     else if (key == "input") prompts.InputNext(cambrel::Utf8ToCp1252(AfterColon(line)));
     else if (key == "input-cancel") prompts.CancelNextInput();
-    else if (key == "file") prompts.FileNext(AfterColon(line));
+    else if (key == "file") prompts.FileNext(Absolute(AfterColon(line)));
     else if (key == "file-cancel") prompts.CancelNextFile();
     else {
       std::fprintf(stderr, "appshot: unknown answer \"%s\"\n", line.c_str());
@@ -152,7 +175,11 @@ int main(int argc, char* argv[]) {
       into = argv[++i];
       return true;
     };
-    if (a == "--") {
+    if (a == "--help" || a == "-h") {
+      std::fputs(UsageLine, stdout);
+      std::fputs(Help, stdout);
+      return 0;
+    } else if (a == "--") {
       for (++i; i < argc; ++i) opt.programArgs.push_back(argv[i]);
     } else if (a == "--answers") {
       if (!value(opt.answers)) return Usage("--answers needs a file");
@@ -171,6 +198,9 @@ int main(int argc, char* argv[]) {
     }
   }
 
+  opt.answers = Absolute(opt.answers);
+  opt.promptLog = Absolute(opt.promptLog);
+  opt.out = Absolute(opt.out);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   // The program sees only its own arguments.
   int qtArgc = 1;

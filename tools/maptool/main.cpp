@@ -41,7 +41,9 @@ constexpr const char* Help =
     "  write-smo IN.SMO OUT.SMO [--relativized [--ref SPEED BETA]] [--separator default|point|comma] "
     "[--system-separator C]  the smooth lines as the output window writes them\n"
     "  write-mean IN.SMO OUT.MEA --title T  a fan's mean map\n"
-    "  --help  this list\n";
+    "  --help  this list\n"
+    "The write-... commands read IN.SMO together with the measured-data file of the same name beside it\n"
+    "(IN.MEA), as the program loads a file named at start.\n";
 
 }  // namespace
 

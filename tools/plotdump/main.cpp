@@ -10,6 +10,9 @@
 //            [--nobetalines] [--printer] [--repeat N] [--isentropic]
 //            [--flowcoeff] [--workcoeff] [--circle F]
 //            [--cycle FILE.CYC] [--overlay CODE] [--refmarker KIND] [--help]
+//   plotdump --collection TYPE --map FILE.MEA [--secondary|--mean] [--relativized]
+//            [--polytropic] [--grid 0|1|2] [--pick X Y] [--pick-grid FILE]
+//            [--after-smo FILE] and the output files
 //
 // --gdi draws with the anti-aliased layer (no display list); --locale takes
 // the decimal separator of that locale as the system's (de_DE: a comma).
@@ -50,6 +53,7 @@
 #include "model/MapViewGuards.h"
 #include "model/Prompts.h"
 #include "model/TextFile.h"
+#include "tools/plotdump/CollectionPicture.h"
 #include "tools/plotdump/GDIPictures.h"
 #include "tools/plotdump/Pictures.h"
 
@@ -74,6 +78,11 @@ struct Options {
   std::string locale;
   std::string date = "2001-02-03";
   int width = 1600, height = 1000;
+  // The picture collection's picture TYPE (-1: none) and what goes with it.
+  int collection = -1;
+  bool mean = false, pick = false;
+  int pickX = 0, pickY = 0;
+  std::string pickGrid, afterSmo;
 };
 
 bool Number(const char* text, double& value) {
@@ -133,6 +142,11 @@ void PrintHelp(std::FILE* out) {
                "  --overlay CODE      the cycle points over the picture in the axes of picture CODE\n"
                "                      (100 and above: of the line --line K; with --gdi the smooth overlay)\n"
                "  --refmarker KIND    the reference-point marker of KIND (0-5, 10) over the picture\n"
+               "  --collection TYPE   picture TYPE (0-36) of the picture collection, as the window draws it\n"
+               "  --mean              the mean map of a fan (--collection 0)\n"
+               "  --pick X Y          prints the values read off the picture at device point X Y of --size\n"
+               "  --pick-grid FILE    writes the pick grid after the drawing: i j x y value per node\n"
+               "  --after-smo FILE    writes the smooth lines after the drawing\n"
                "  --help              this list\n"
                "pictures:\n");
   for (const auto& p : plotdump::Pictures()) std::fprintf(out, "  %-19s %s\n", p.Name, p.Description);
@@ -166,6 +180,7 @@ bool Parse(int argc, char* argv[], Options& o) {
                  : a == "--peakline"    ? &o.peakline
                  : a == "--chokeline"   ? &o.chokeline
                  : a == "--nobetalines" ? &o.nobetalines
+                 : a == "--mean"        ? &o.mean
                  : a == "--flowcoeff"   ? &o.overCoefficient
                  : a == "--workcoeff"   ? &o.overCoefficient
                                         : nullptr;
@@ -186,6 +201,12 @@ bool Parse(int argc, char* argv[], Options& o) {
       i += 2;
       continue;
     }
+    if (a == "--pick") {
+      if (i + 2 >= argc || !Whole(argv[i + 1], o.pickX) || !Whole(argv[i + 2], o.pickY)) return false;
+      o.pick = true;
+      i += 2;
+      continue;
+    }
     if (a == "--circle") {
       if (!Number(argv[++i], o.circle)) return false;
       continue;
@@ -200,6 +221,7 @@ bool Parse(int argc, char* argv[], Options& o) {
                  : a == "--refmarker" ? &o.refmarker
                  : a == "--view"    ? &o.view
                  : a == "--code"    ? &o.code
+                 : a == "--collection" ? &o.collection
                                     : nullptr;
     if (count) {
       if (!Whole(argv[++i], *count)) return false;
@@ -216,6 +238,8 @@ bool Parse(int argc, char* argv[], Options& o) {
     else if (a == "--smo") o.smo = v;
     else if (a == "--cycle") o.cycle = v;
     else if (a == "--locale") o.locale = v;
+    else if (a == "--pick-grid") o.pickGrid = v;
+    else if (a == "--after-smo") o.afterSmo = v;
     else if (a == "--grid") {
       if (v != "0" && v != "1" && v != "2") return false;
       o.grid = v[0] - '0';
@@ -230,6 +254,9 @@ bool Parse(int argc, char* argv[], Options& o) {
   if (o.overlay > 255 || o.refmarker > 255) return false;
   if (o.contour < 1 || o.contour > (o.gdi ? 3 : 4) || o.repeat < 1 || o.first < 0 || o.last < 0) return false;
   if (o.view > 5 || o.code > 17) return false;
+  if (o.collection > 36 || (o.collection >= 0 && (o.map.empty() || o.gdi || (o.mean && o.secondary)))) return false;
+  if (o.collection < 0 && (o.mean || o.pick || !o.pickGrid.empty() || !o.afterSmo.empty())) return false;
+  if (o.collection >= 0 && (o.pick || !o.pickGrid.empty() || !o.afterSmo.empty())) return true;
   return !(o.png.empty() && o.pdf.empty() && o.wmf.empty() && o.list.empty());
 }
 
@@ -369,6 +396,20 @@ TPlotState FreshState(const Options& o) {
   return ps;
 }
 
+// The picture collection's picture, after the map's load.
+int DrawCollection(const Options& o, MapModel& m, TAxisTexts& texts) {
+  plotdump::CollectionRun run;
+  run.Type = o.collection;
+  run.Secondary = o.secondary, run.Mean = o.mean;
+  run.Relativized = o.relativized, run.Polytropic = o.polytropic;
+  run.CycleData = !o.cycle.empty();
+  run.Grid = o.grid;
+  run.Png = o.png, run.Pdf = o.pdf, run.Wmf = o.wmf, run.List = o.list;
+  run.Width = o.width, run.Height = o.height;
+  run.Pick = o.pick, run.PickX = o.pickX, run.PickY = o.pickY;
+  run.PickGrid = o.pickGrid, run.AfterSmo = o.afterSmo;
+  return plotdump::DrawCollectionPicture(m, texts, run, FreshState(o));
+}
 
 // Draws --repeat times and prints the time per drawing.
 void Repeated(const Options& o, const char* output, const std::function<void()>& draw) {
@@ -475,6 +516,19 @@ int main(int argc, char* argv[]) {
     }
   Options o;
   if (!Parse(argc, argv, o)) return Usage();
+  if (o.collection >= 0) {
+    auto model = NewMapModel();
+    if (!LoadMap(o, *model)) return 1;
+    if (!model->SmoothDataPresent) {
+      std::fprintf(stderr, "plotdump: the picture collection needs the smooth lines of the map (FILE.SMO)\n");
+      return 2;
+    }
+    TAxisTexts texts;
+    SetAxisTextsForMap(texts, *model, false);
+    SeatReferencePoint(o, *model);
+    if (!o.cycle.empty() && !LoadCycleData(o.cycle, *model)) return 2;
+    return DrawCollection(o, *model, texts);
+  }
   const plotdump::Picture* picture = nullptr;
   for (const auto& p : o.gdi ? plotdump::GDIPictures() : plotdump::Pictures())
     if (o.picture == p.Name) picture = &p;

@@ -30,10 +30,7 @@ Device DeviceOf(const TPlotState& ps, double x, double y) {
           ps.Yorigin - static_cast<double>(Round(ToPixelY(ps, y)))};
 }
 
-bool Inside(const TPlotScale& s, Device p) {
-  double x1 = p.x, y1 = p.y, x2 = p.x, y2 = p.y;
-  return ClipToPlotArea(s, x1, y1, x2, y2);
-}
+bool Inside(const TPlotScale& s, Device p) { return InPlotArea(s, p.x, p.y); }
 
 // The spline of one line through its points normalised to 0..1, points
 // 1..count stored at 0..count-1.

@@ -35,12 +35,30 @@ std::string Padded(const std::string& text) {
 
 // Writes a label; one that would lie on the axis numbers moves into the plot
 // by the overlap (right, away from the y numbers; up, away from the x ones).
-void WriteLabel(DrawingSurface& canvas, TPlotState& ps, const TDiagramArgs& a, int code, double x, double y,
+// One that would then lie on a label already written is not written: false.
+bool WriteLabel(DrawingSurface& canvas, TPlotState& ps, const TDiagramArgs& a, int code, double x, double y,
                 double dx, double dy, const std::string& text) {
   const double h = ps.FontHeightSmall;
   x += ClearingShift(MarkedTextBox(canvas, ps, a.LogFont, code, h, x, y, dx, dy, text), ps.YNumberBoxes, 1, 0);
   y -= ClearingShift(MarkedTextBox(canvas, ps, a.LogFont, code, h, x, y, dx, dy, text), ps.XNumberBoxes, 0, -1);
-  WriteString(canvas, ps, a.LogFont, code, h, x, y, dx, dy, text);
+  return WriteLabelClear(canvas, ps, a.LogFont, code, h, x, y, dx, dy, text);
+}
+
+// The label of line i at its points `from` and `to` (the label ends at
+// `from`, turned along the line towards `to`), or centred on the middle of
+// the two; false when that piece of the line lies outside the plot or the
+// place is taken by a label already written.
+bool WriteLabelAt(DrawingSurface& canvas, TPlotState& ps, const TDiagramArgs& a, int i, int from, int to, bool middle,
+                  const std::string& text) {
+  Device pa = PointOf(ps, a, i, from), pb = PointOf(ps, a, i, to);
+  if (!ClipToPlotArea(ps, pa.x, pa.y, pb.x, pb.y)) return false;
+  double dx = pb.x - pa.x, dy = pa.y - pb.y;  // y upwards
+  if (middle) {
+    if (dx < 0) dx = -dx, dy = -dy;
+    return WriteLabel(canvas, ps, a, 16, (pa.x + pb.x) / 2, (pa.y + pb.y) / 2, dx, dy, text);
+  }
+  if (dx >= 0) return WriteLabel(canvas, ps, a, 18, pa.x, pa.y, dx, dy, text);
+  return WriteLabel(canvas, ps, a, 12, pa.x, pa.y, -dx, -dy, text);
 }
 
 }  // namespace
@@ -75,33 +93,21 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const TDiagramArgs& 
   for (int i = first; i <= last; i += step) {
     const int n = CountOf(a, i);
     if (n < 1) continue;
-    int from = 1, to = 2;
-    bool middle = false;
-    if (n == 1) {
-      to = 1;
-    } else if (mode == LabelsLast) {
-      from = n, to = n - 1;
-    } else if (mode == LabelsMiddle && n >= 3) {
-      to = n / 2, from = n / 2 + 2;
-      middle = true;
-    }
-    Device pa = PointOf(ps, a, i, from), pb = PointOf(ps, a, i, to);
-    if (!ClipToPlotArea(ps, pa.x, pa.y, pb.x, pb.y)) continue;
-
     std::string text = a.LineLabels[i];
     if (text.empty())
       text = " " + FormatGeneral(a.LineValues[i], 4, ps.DecimalSeparator) + " ";
     else if (many)
       text = Padded(text);
 
-    double dx = pb.x - pa.x, dy = pa.y - pb.y;  // y upwards
-    if (middle) {
-      if (dx < 0) dx = -dx, dy = -dy;
-      WriteLabel(canvas, ps, a, 16, (pa.x + pb.x) / 2, (pa.y + pb.y) / 2, dx, dy, text);
-    } else if (dx >= 0) {
-      WriteLabel(canvas, ps, a, 18, pa.x, pa.y, dx, dy, text);
+    if (n == 1) {
+      WriteLabelAt(canvas, ps, a, i, 1, 1, false, text);
+    } else if (mode == LabelsMiddle && n >= 3) {
+      if (!WriteLabelAt(canvas, ps, a, i, n / 2 + 2, n / 2, true, text)) WriteLabelAt(canvas, ps, a, i, 1, 2, false, text);
+    } else if (mode == LabelsLast) {
+      // Where another label lies already, the other end of the line.
+      if (!WriteLabelAt(canvas, ps, a, i, n, n - 1, false, text)) WriteLabelAt(canvas, ps, a, i, 1, 2, false, text);
     } else {
-      WriteLabel(canvas, ps, a, 12, pa.x, pa.y, -dx, -dy, text);
+      if (!WriteLabelAt(canvas, ps, a, i, 1, 2, false, text)) WriteLabelAt(canvas, ps, a, i, n, n - 1, false, text);
     }
   }
 }

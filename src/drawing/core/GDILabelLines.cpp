@@ -84,14 +84,19 @@ void LabelDirection(bool atEnd, const TRealPoint& a, const TRealPoint& b, int& a
 
 namespace {
 
-// A label box the offsets put on the axis numbers moves into the plot by the
-// overlap: right, away from the y numbers; up, away from the x ones.
-void KeepClearOfNumbers(const TPlotState& ps, TTextPosition& entry) {
+TextBox BoxOf(const TTextPosition& entry) {
   TextBox box{entry.Corners[0].x, entry.Corners[0].y, entry.Corners[0].x, entry.Corners[0].y};
   for (const TRealPoint& c : entry.Corners) {
     box.Left = std::min(box.Left, c.x), box.Right = std::max(box.Right, c.x);
     box.Top = std::min(box.Top, c.y), box.Bottom = std::max(box.Bottom, c.y);
   }
+  return box;
+}
+
+// A label box the offsets put on the axis numbers moves into the plot by the
+// overlap: right, away from the y numbers; up, away from the x ones.
+void KeepClearOfNumbers(const TPlotState& ps, TTextPosition& entry) {
+  const TextBox box = BoxOf(entry);
   const double right = ClearingShift(box, ps.YNumberBoxes, 1, 0);
   const double up = ClearingShift(box.Moved(right, 0), ps.XNumberBoxes, 0, -1);
   for (TRealPoint& c : entry.Corners) c.x += right, c.y -= up;
@@ -141,6 +146,8 @@ void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
       GDIMovableNumber(g, entry, 13, (pa.x + pb.x) / 2, (pa.y + pb.y) / 2, dx, dy, gs.GDISmallTextSize, false, true,
                        text);
     KeepClearOfNumbers(g.Plot, entry);
+    // Contour labels written after it keep off it.
+    g.Plot.LabelBoxes.push_back(BoxOf(entry));
     GDIWriteMovableText(g, entry, !d.LineLabels[i].empty() ? d.LineLabels[i] : entry.text,
                         static_cast<TColor>(d.a.LineColor) & 0xFFFFFF);
   }

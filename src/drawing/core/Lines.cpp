@@ -182,4 +182,17 @@ bool ClipToPlotArea(const TPlotScale& s, double& x1, double& y1, double& x2, dou
   return visible;
 }
 
+bool InPlotArea(const TPlotScale& s, double x, double y) {
+  double x2 = x, y2 = y;
+  return ClipToPlotArea(s, x, y, x2, y2);
+}
+
+void DashLineInPlotArea(DrawingSurface& canvas, TPlotState& ps, double x1, double y1, double x2, double y2) {
+  if (ClipToPlotArea(ps, x1, y1, x2, y2)) DashLine(canvas, ps, ps.DashLength, 0, ps.DashGap, x1, y1, x2, y2);
+}
+
+void ClipCanvasToPlotArea(DrawingSurface& canvas, const TPlotScale& s) {
+  canvas.SetClipRect(s.Xorigin, s.Yorigin - s.Ypixels, s.Xorigin + s.Xpixels + 1, s.Yorigin + 1);
+}
+
 }  // namespace cambrel

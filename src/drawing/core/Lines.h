@@ -37,4 +37,14 @@ void ClipLineMin(const TPlotScale& s, bool& visible, double& x1, double& y1, dou
 // Both clips in turn; true when something remains.
 bool ClipToPlotArea(const TPlotScale& s, double& x1, double& y1, double& x2, double& y2);
 
+// The device point lies in the plot area, its edges included.
+bool InPlotArea(const TPlotScale& s, double x, double y);
+
+// DashLine of the part of the segment that lies in the plot area.
+void DashLineInPlotArea(DrawingSurface& canvas, TPlotState& ps, double x1, double y1, double x2, double y2);
+
+// Nothing drawn on the canvas outside the plot area until ResetClip: for
+// figures drawn straight onto the canvas, not into the display list.
+void ClipCanvasToPlotArea(DrawingSurface& canvas, const TPlotScale& s);
+
 }  // namespace cambrel

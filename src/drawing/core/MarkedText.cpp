@@ -219,6 +219,15 @@ TextBox MarkedTextBox(DrawingSurface& canvas, const TPlotState& ps, const TLogFo
   return TurnedBox(x0, y0, along, depth, radians);
 }
 
+bool WriteLabelClear(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height,
+                     double x, double y, double dx, double dy, std::string_view text) {
+  const TextBox box = MarkedTextBox(canvas, ps, logFont, code, height, x, y, dx, dy, text);
+  if (MeetsAny(box, ps.LabelBoxes)) return false;
+  if (!box.IsEmpty()) ps.LabelBoxes.push_back(box);
+  WriteString(canvas, ps, logFont, code, height, x, y, dx, dy, text);
+  return true;
+}
+
 void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height, double x,
                  double y, double dx, double dy, std::string_view text) {
   if (text.empty()) return;

@@ -52,6 +52,15 @@ PlotRange PictureBoxes::Requested(int box) const {
   return {s.min_x_, s.max_x_, s.min_y_, s.max_y_};
 }
 
+BandRelease::Kind PictureBoxes::ApplyBand(int box, RubberBand& band, TPoint at, bool leftButton) {
+  TPlotScale scale;
+  Restore(box, scale);
+  const BandRelease r = band.Release(scale, at, leftButton);
+  if (r.Result == BandRelease::Kind::Zoom) Request(box, r.Ranges);
+  if (r.Result == BandRelease::Kind::OtherButton) Reset(box);
+  return r.Result;
+}
+
 void PictureBoxes::PrepareDrawing(int box, TPlotScale& ps) {
   Box& b = At(box);
   if (!b.Automatic) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drawing/core/PlotState.h"
+#include "drawing/core/RubberBand.h"
 
 namespace cambrel {
 
@@ -49,6 +50,12 @@ class PictureBoxes {
   // How long the box's automatic ranges last, where it differs from the
   // other boxes of the window.
   void SetAutomaticRanges(int box, AutomaticRanges automatic);
+
+  // The release of a rubber band over the box, converted in the box's
+  // scaling: a zoom requests the band's ranges, a release with another button
+  // returns the box to automatic ranges, a click leaves them as they are.
+  // What the release was, for what the window does besides.
+  BandRelease::Kind ApplyBand(int box, RubberBand& band, TPoint at, bool leftButton);
 
   // Before the box is drawn: automatic ranges (0) into the plot state, which
   // ends them when they last for one drawing; otherwise the box's slot is

@@ -66,6 +66,9 @@ struct TPlotState : TPlotScale {
   // Where the last axes drew their numbers, base value and power of ten, so
   // that titles and line labels can keep clear of them.
   std::vector<TextBox> XNumberBoxes, YNumberBoxes;
+  // The line and contour labels written in the current picture since its x
+  // axis, so that no label is written over another.
+  std::vector<TextBox> LabelBoxes;
 
   // While RecordPlotCommands is set the primitives append display-list lines
   // to PlotCommandList instead of drawing; coordinates are then 0.01 mm of a

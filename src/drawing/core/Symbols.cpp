@@ -112,17 +112,37 @@ void DrawSymbol(DrawingSurface& canvas, TPlotState& ps, TColor fillColor, std::u
   }
 }
 
-void DrawArrow(DrawingSurface& canvas, TPlotState& ps, std::int32_t x, std::int32_t y, double d) {
+void DrawPlotSymbol(DrawingSurface& canvas, TPlotState& ps, TColor fillColor, std::uint8_t kind, double size,
+                    std::int32_t x, std::int32_t y) {
+  if (InPlotArea(ps, x, y)) DrawSymbol(canvas, ps, fillColor, kind, size, x, y);
+}
+
+namespace {
+
+void ArrowLines(DrawingSurface& canvas, TPlotState& ps, std::int32_t x, std::int32_t y, double d, bool inPlotArea) {
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    if (!inPlotArea || ClipToPlotArea(ps, x1, y1, x2, y2)) DrawLine(canvas, ps, x1, y1, x2, y2);
+  };
   const double tipX = x, tipY = y;
   for (const double side : {1.0, -1.0}) {
     const double headX = tipX + side * 5 * d, headY = tipY - 12 * d;
     const double neckX = tipX + side * 1.5 * d, neckY = tipY - 10 * d;
     const double tailY = tipY - 25 * d;
-    DrawLine(canvas, ps, tipX, tipY, headX, headY);
-    DrawLine(canvas, ps, headX, headY, neckX, neckY);
-    DrawLine(canvas, ps, neckX, neckY, neckX, tailY);
+    line(tipX, tipY, headX, headY);
+    line(headX, headY, neckX, neckY);
+    line(neckX, neckY, neckX, tailY);
   }
-  DrawLine(canvas, ps, tipX - 1.5 * d, tipY - 25 * d, tipX + 1.5 * d, tipY - 25 * d);
+  line(tipX - 1.5 * d, tipY - 25 * d, tipX + 1.5 * d, tipY - 25 * d);
+}
+
+}  // namespace
+
+void DrawArrow(DrawingSurface& canvas, TPlotState& ps, std::int32_t x, std::int32_t y, double d) {
+  ArrowLines(canvas, ps, x, y, d, false);
+}
+
+void DrawPlotArrow(DrawingSurface& canvas, TPlotState& ps, std::int32_t x, std::int32_t y, double d) {
+  ArrowLines(canvas, ps, x, y, d, true);
 }
 
 }  // namespace cambrel

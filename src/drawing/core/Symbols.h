@@ -17,8 +17,15 @@ namespace cambrel {
 void DrawSymbol(DrawingSurface& canvas, TPlotState& ps, TColor fillColor, std::uint8_t kind, double size,
                 std::int32_t x, std::int32_t y);
 
+// A mark of the plot: DrawSymbol when (x, y) lies in the plot area of ps,
+// nothing otherwise, so that a zoomed picture shows no mark beyond its frame.
+void DrawPlotSymbol(DrawingSurface& canvas, TPlotState& ps, TColor fillColor, std::uint8_t kind, double size,
+                    std::int32_t x, std::int32_t y);
+
 // An outlined block arrow with its tip at (x, y), pointing down the page, in
 // size unit d.
 void DrawArrow(DrawingSurface& canvas, TPlotState& ps, std::int32_t x, std::int32_t y, double d);
+// The same pointing at a place of the plot: cut at the plot area's edges.
+void DrawPlotArrow(DrawingSurface& canvas, TPlotState& ps, std::int32_t x, std::int32_t y, double d);
 
 }  // namespace cambrel

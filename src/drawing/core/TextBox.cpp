@@ -14,6 +14,10 @@ TextBox TurnedBox(double x, double y, double w, double h, double radians) {
           *std::max_element(ys, ys + 4)};
 }
 
+bool MeetsAny(const TextBox& box, std::span<const TextBox> boxes) {
+  return std::any_of(boxes.begin(), boxes.end(), [&box](const TextBox& b) { return box.Meets(b); });
+}
+
 double ClearingShift(const TextBox& box, std::span<const TextBox> numbers, int dirX, int dirY) {
   double shift = 0;
   // A move can bring the text onto a number further out: repeat until clear.

@@ -21,6 +21,9 @@ struct TextBox {
   TextBox Moved(double dx, double dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
 };
 
+// The box meets one of the boxes.
+bool MeetsAny(const TextBox& box, std::span<const TextBox> boxes);
+
 // The upright bounding box of a w x h rectangle whose top-left corner is at
 // (x, y), turned about that corner by `radians` counter-clockwise on the page.
 TextBox TurnedBox(double x, double y, double w, double h, double radians);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "diagrams/MeanMap.h"
 #include "model/MapDataWriter.h"
 #include "output/core/DecimalPasses.h"
 
@@ -96,18 +97,7 @@ std::vector<std::string> MeanMapText(MapModel& m, const std::string& title, Deci
                                      char systemSeparator, std::string& error) {
   error.clear();
   // The mean matrices are scratch: the map keeps its two streams.
-  auto pr = std::make_unique<TMapMatrix>();
-  auto eff = std::make_unique<TMapMatrix>();
-  for (int i = 1; i <= GridLines(m); ++i) {
-    const int points = std::min<int>(m.GridPointsPerLine[i], MaxPoints);
-    for (int j = 1; j <= points; ++j) {
-      const double b = m.GridBypassRatio[i][j];
-      (*pr)[i][j] = static_cast<float>((m.GridPressureRatio[i][j] + b * m.GridPressureRatio2[i][j]) / (1 + b));
-      const float e1 = m.GridEfficiency[i][j], e2 = m.GridEfficiency2[i][j];
-      (*eff)[i][j] = IsMissingEfficiency(e1) || IsMissingEfficiency(e2) ? MissingEfficiency
-                                                                        : static_cast<float>((e1 + b * e2) / (1 + b));
-    }
-  }
+  const std::unique_ptr<MeanMap> mean = MeanMapOf(m);
   struct OneStream {
     MapModel& m;
     std::string title;
@@ -125,9 +115,9 @@ std::vector<std::string> MeanMapText(MapModel& m, const std::string& title, Deci
 
   std::vector<std::string> lines;
   const WriteFault fault =
-      WriteMapFile(m, false, 1, m.NumSpeedLines, m.SpeedValues, m.GridPointsPerLine, MeanMapSurgeIndices(m), *pr,
-                   m.GridMassFlow, *eff, m.GridPressureRatio2, m.GridEfficiency2, m.GridBypassRatio, false, lines,
-                   GeneralDecimalMarks(choice, systemSeparator));
+      WriteMapFile(m, false, 1, m.NumSpeedLines, m.SpeedValues, m.GridPointsPerLine, MeanMapSurgeIndices(m),
+                   mean->PressureRatio, m.GridMassFlow, mean->Efficiency, m.GridPressureRatio2, m.GridEfficiency2,
+                   m.GridBypassRatio, false, lines, GeneralDecimalMarks(choice, systemSeparator));
   if (fault) {
     error = WriteFaultMessage(fault, "point");
     lines.clear();

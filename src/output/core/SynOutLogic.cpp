@@ -48,7 +48,7 @@ void SynOutLogic::FormActivate() {
   Menus.MeanMapEnabled = m_.SecondaryDataPresent && m_.BypassRatioGiven;
   m_.RelativizedOutput = false;
   ShowAbsolute();
-  const bool reference = m_.RefPressureRatio != 0.0;
+  const bool reference = m_.RefSpeed > 0;
   Menus.RelativizedSmoEnabled = Menus.Relativized2Enabled = Menus.PWRelativizedEnabled = reference;
   for_Cyclan = true;
   for_TecPlot = false;
@@ -136,7 +136,7 @@ void SynOutLogic::Reference1Click() {
 void SynOutLogic::RelativizedBtnClick() {
   m_.RelativizedOutput = !m_.RelativizedOutput;
   if (m_.RelativizedOutput) {
-    if (m_.RefPressureRatio == 0.0) Reference1Click();
+    if (!(m_.RefSpeed > 0)) Reference1Click();
     if (Menus.RelativizedSmoEnabled) {
       ShowRelativized();
     } else {

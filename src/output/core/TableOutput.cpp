@@ -13,8 +13,6 @@
 
 namespace cambrel {
 
-namespace {
-
 std::string ReferenceProblem(ReferenceStatus status) {
   switch (status) {
     case ReferenceStatus::ZeroRefSpeed: return "the reference speed is 0";
@@ -27,6 +25,8 @@ std::string ReferenceProblem(ReferenceStatus status) {
   }
   return "the reference point is not defined";
 }
+
+namespace {
 
 // The first grid value of a Tecplot zone that cannot be written.
 WriteFault TecplotFault(const MapModel& m, bool secondary) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/MapModel.h"
+#include "model/RelativeValues.h"
 #include "output/core/TableOutputOptions.h"
 
 namespace cambrel {
@@ -18,6 +19,10 @@ struct TableOutputResult {
   std::string Error;
   TableFile File;
 };
+
+// Why the reference point cannot serve, for a message ("the reference speed
+// is 0").
+std::string ReferenceProblem(ReferenceStatus status);
 
 // options.Kind chooses the writer: Tecplot (a fan map gives its primary and its
 // secondary set), for a propeller map its synthesis tables or its resampled map

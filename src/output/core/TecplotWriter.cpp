@@ -90,7 +90,7 @@ std::string TecplotFixed(double x) {
   char buf[400];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 3);
   if (ec != std::errc()) return "0.000";
-  return std::string(buf, end);
+  return WithoutSignOfZero(std::string(buf, end));
 }
 
 void WriteTecplotMap(const MapModel& m, const std::string& title, const std::string& suffix,

@@ -102,6 +102,10 @@ void BetaDefinitionLogic::DrawMap(DrawingSurface& canvas, int width, int height)
       ps_.max_y = Y1[2] > Y0[2] ? std::max(Y1[1], Y1[2]) : std::max(Y0[1], Y0[2]);
     }
   }
+  if (!ManualScale) {
+    const BetaPlotRange r = TakeInLimitLines(m_, {ps_.min_x, ps_.max_x, ps_.min_y, ps_.max_y}, minMass, maxMass);
+    ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
+  }
   DrawMeasuredBetaMap(canvas, ps_, m_, settings_, texts_, width, height);
   plot_peak_efficiency_line(canvas, ps_, m_, settings_.LogFont);
   if (WorkPictureShown() && m_.SmoothDataPresent) DrawWorkCoefficientLines(canvas, ps_, m_, settings_.LogFont);

@@ -55,7 +55,7 @@ void plot_peak_efficiency_line(DrawingSurface& canvas, TPlotState& ps, const Map
     }
     if (best == 0) continue;
     const double x = DeviceX(ps, m.MeasuredMassFlow[s][best]), y = DeviceY(ps, m.MeasuredPressureRatio[s][best]);
-    if (!first) DashLine(canvas, ps, ps.DashLength, 0, ps.DashGap, lastX, lastY, x, y);
+    if (!first) DashLineInPlotArea(canvas, ps, lastX, lastY, x, y);
     first = false;
     lastX = x, lastY = y;
   }
@@ -87,7 +87,7 @@ void DrawMeasuredSurgePoints(DrawingSurface& canvas, TPlotState& ps, const MapMo
   ps.CurveLineWidth = 2;
   for (int s = 1; s <= std::min<int>(m.NumSpeedLines, MaxLines); ++s) {
     if (m.SurgePointIndex[s] == 0) continue;
-    DrawSymbol(canvas, ps, Red, 1, ps.SymbolSize, RoundPosition(DeviceX(ps, m.SurgePointFlow[s])),
+    DrawPlotSymbol(canvas, ps, Red, 1, ps.SymbolSize, RoundPosition(DeviceX(ps, m.SurgePointFlow[s])),
                RoundPosition(DeviceY(ps, m.SurgePointPressureRatio[s])));
   }
 }
@@ -103,13 +103,13 @@ void DrawBetaHandles(DrawingSurface& canvas, const std::array<TPoint, 6>& handle
 void DrawLimitBetaLines(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, int which, double minMass,
                         double maxMass) {
   PlotPenColor(canvas, ps, Blue);
-  const BetaLineCoefficients line = BetaLineAt(m.BetaLineParabola, which == 0 ? 0.0 : 1.0);
+  const std::array<TRealPoint, 20> line = LimitLinePoints(m, which, minMass, maxMass);
   std::array<TPoint, 20> points{};
-  for (int i = 1; i <= 20; ++i) {
-    const double w = minMass + (maxMass - minMass) * (i - 1) / 19.0;
-    points[static_cast<std::size_t>(i - 1)] = {RoundPosition(DeviceX(ps, w)), RoundPosition(DeviceY(ps, line.PressureRatio(w)))};
-  }
+  for (std::size_t i = 0; i < points.size(); ++i)
+    points[i] = {RoundPosition(DeviceX(ps, line[i].x)), RoundPosition(DeviceY(ps, line[i].y))};
+  ClipCanvasToPlotArea(canvas, ps);
   canvas.Polyline(points);
+  canvas.ResetClip();
 }
 
 void DrawBetaLines(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TLogFont&, int n, double wLo,
@@ -119,7 +119,7 @@ void DrawBetaLines(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, co
   const int width = canvas.PenWidth();
   // Each line is one polyline of 60 flows clipped to the plot area: a
   // handle drop on a map of 60 beta lines redraws them all within a frame.
-  canvas.SetClipRect(ps.Xorigin, ps.Yorigin - ps.Ypixels, ps.Xorigin + ps.Xpixels + 1, ps.Yorigin + 1);
+  ClipCanvasToPlotArea(canvas, ps);
   canvas.SetPenColor(Blue);
   const int lines = std::min(n, MaxLines);
   const double from = wLo - 0.05 * (wHi - wLo), to = wHi + 0.05 * (wHi - wLo);

@@ -137,6 +137,27 @@ BetaPlotRange GetBetaPlotRange(const MapModel& m) {
   return r;
 }
 
+std::array<TRealPoint, 20> LimitLinePoints(const MapModel& m, int which, double wLo, double wHi) {
+  const BetaLineCoefficients line = BetaLineAt(m.BetaLineParabola, which == 0 ? 0.0 : 1.0);
+  std::array<TRealPoint, 20> points{};
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const double w = wLo + (wHi - wLo) * static_cast<double>(i) / 19.0;
+    points[i] = {w, line.PressureRatio(w)};
+  }
+  return points;
+}
+
+BetaPlotRange TakeInLimitLines(const MapModel& m, BetaPlotRange r, double wLo, double wHi) {
+  if (!(wHi > wLo)) return r;
+  for (int which : {0, 1})
+    for (const TRealPoint& p : LimitLinePoints(m, which, wLo, wHi)) {
+      if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+      r.XMin = std::min(r.XMin, p.x), r.XMax = std::max(r.XMax, p.x);
+      r.YMin = std::min(r.YMin, p.y), r.YMax = std::max(r.YMax, p.y);
+    }
+  return r;
+}
+
 double BetaLineArea(const BetaLineCoefficients& l, double wLo, double wHi) {
   auto f = [&](double w) { return ((l.a / 3 * w + l.b / 2) * w + l.c) * w; };
   return f(wHi) - f(wLo);

@@ -3,6 +3,7 @@
 // them: the default lines fitted to the measured data, the plot range they
 // span, the area under a line and the work coefficient along a grid line.
 
+#include <array>
 #include <cstdint>
 
 #include "model/BetaGrid.h"
@@ -31,6 +32,14 @@ struct BetaPlotRange {
   double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
 };
 BetaPlotRange GetBetaPlotRange(const MapModel& m);
+
+// The grid window's limit lines as drawn, through 20 flows over wLo..wHi.
+std::array<TRealPoint, 20> LimitLinePoints(const MapModel& m, int which, double wLo, double wHi);
+
+// The given range widened to take in both limit lines over wLo..wHi, where
+// they end and where their handles are: every handle stays in reach. No
+// flows to span (wHi not above wLo): the range as given.
+BetaPlotRange TakeInLimitLines(const MapModel& m, BetaPlotRange r, double wLo, double wHi);
 
 // Area under PR = (a W + b) W + c between wLo and wHi.
 double BetaLineArea(const BetaLineCoefficients& line, double wLo, double wHi);

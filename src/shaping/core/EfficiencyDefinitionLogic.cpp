@@ -40,8 +40,6 @@ EffPicture PictureOfPage(int page) {
   }
 }
 
-bool IsSide(EffPicture p) { return p == EffPicture::Side2 || p == EffPicture::Side3 || p == EffPicture::Side4; }
-
 }  // namespace
 
 int SlotOf(EffPicture picture) { return RowOf(picture).Slot; }
@@ -267,37 +265,35 @@ void EfficiencyDefinitionLogic::PictureMouseMove(DrawingSurface& canvas, TPoint 
 
 void EfficiencyDefinitionLogic::PictureMouseUp(EffPicture picture, TPoint at, PictureButton button,
                                                const PictureDrawer& drawPicture, const PageDrawer& drawPage) {
-  if (picture == EffPicture::SpeedLine) return;
-  const int slot = SlotOf(picture);
+  if (picture == EffPicture::SpeedLine || !Band.Active()) return;
   if (button == PictureButton::Right) {
     Band.Cancel();
-    if (IsSide(picture)) {
-      const int box = slot;
-      SideComboChange(box, SideIndex[static_cast<std::size_t>(box)], drawPage);
-    } else if (picture == EffPicture::PeakLeft || picture == EffPicture::PeakRight) {
-      Boxes.Reset(slot);
-      PageControl1Change(drawPage);
-    } else {
-      ResetScaleBtnClick(drawPage);
-    }
+    ResetPicture(picture, drawPage);
     return;
   }
-  RestorePlotScale(slot);
-  const bool left = button == PictureButton::Left;
-  const BandRelease release = Band.Release(ps_, at, left);
-  if (release.Result == BandRelease::Kind::Zoom) Boxes.Request(slot, release.Ranges);
-  if (!left && PageOf(picture) >= 3) Editor.zoom = 1.0;
-  if (IsSide(picture)) {
-    // A left click keeps the picture in the ranges it shows.
-    if (left) Boxes.Request(slot, Boxes.Requested(slot));
-    else Boxes.Reset(slot);
-    drawPicture(picture);
-  } else if (picture == EffPicture::PeakLeft || picture == EffPicture::PeakRight) {
-    PageControl1Change(drawPage);
-  } else {
-    drawPicture(picture);
-  }
+  Boxes.ApplyBand(SlotOf(picture), Band, at, button == PictureButton::Left);
+  PictureReleased(picture, button);
+  drawPicture(picture);
   RestorePlotScale(1);
+}
+
+void EfficiencyDefinitionLogic::ResetPicture(EffPicture picture, const PageDrawer& drawPage) {
+  switch (picture) {
+    case EffPicture::Side2:
+    case EffPicture::Side3:
+    case EffPicture::Side4: {
+      const int box = SlotOf(picture);
+      SideComboChange(box, SideIndex[static_cast<std::size_t>(box)], drawPage);
+      break;
+    }
+    case EffPicture::PeakLeft: ComboBox50LeftChange(PeakLeftIndex, drawPage); break;
+    case EffPicture::PeakRight: ComboBox50RightChange(PeakRightIndex, drawPage); break;
+    default: ResetScaleBtnClick(drawPage); break;
+  }
+}
+
+void EfficiencyDefinitionLogic::PictureReleased(EffPicture picture, PictureButton button) {
+  if (button == PictureButton::Middle && PageOf(picture) >= 3) Editor.zoom = 1.0;
 }
 
 void EfficiencyDefinitionLogic::DrawPicture(EffPicture picture, DrawingSurface& canvas, int width, int height,

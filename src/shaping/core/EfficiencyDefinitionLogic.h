@@ -99,11 +99,20 @@ class EfficiencyDefinitionLogic {
   // from the mass-flow window, which is showing beneath it).
   bool MassFlowBtnClick(const PageDrawer& drawPage);
 
-  // The rubber band on every picture but the speed-line picture.
+  // The rubber band on every picture but the speed-line picture: a left
+  // band zooms, a right release resets the picture (ResetPicture), another
+  // returns it to automatic ranges, on pages 3 to 8 with the speed-line
+  // picture's zoom back at 1.0.
   void PictureMouseDown(EffPicture picture, TPoint at);
   void PictureMouseMove(DrawingSurface& canvas, TPoint at);
   void PictureMouseUp(EffPicture picture, TPoint at, PictureButton button, const PictureDrawer& drawPicture,
                       const PageDrawer& drawPage);
+  // What a release over a picture does besides its band.
+  void PictureReleased(EffPicture picture, PictureButton button);
+  // The picture from automatic ranges, and the page drawn: a side picture or
+  // a lower picture of the peak page as its list's change does, the others as
+  // "Reset Scale" does.
+  void ResetPicture(EffPicture picture, const PageDrawer& drawPage);
   bool Drawing() const { return Band.Active(); }
 
   // Draws a picture into its paint box with its scale slot. The speed-line

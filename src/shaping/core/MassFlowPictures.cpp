@@ -119,7 +119,7 @@ SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, co
   };
   const auto surgePoint = [&](int s) {
     if (m.SurgePointIndex[s] == 0) return;
-    DrawSymbol(canvas, ps, Red, 1, ps.SymbolSize, DeviceX(ps, m.SurgePointFlow[s]),
+    DrawPlotSymbol(canvas, ps, Red, 1, ps.SymbolSize, DeviceX(ps, m.SurgePointFlow[s]),
                DeviceY(ps, m.SurgePointPressureRatio[s]));
   };
   if (a.Zoom >= 1) {
@@ -242,7 +242,7 @@ void DrawFlowOverSpeed(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
   d.LineColor = Blue;
   Diagram(canvas, ps, m, d);
   if (m.ShowReferencePoint && !m.RelativizedOutput)
-    DrawSymbol(canvas, ps, m.ReferenceMarkerColor, 5, ps.SymbolSize, DeviceX(ps, m.RefSpeed), DeviceY(ps, m.RefMassFlow));
+    DrawPlotSymbol(canvas, ps, m.ReferenceMarkerColor, 5, ps.SymbolSize, DeviceX(ps, m.RefSpeed), DeviceY(ps, m.RefMassFlow));
   MapPictureRequest arrow;
   arrow.Picture = MapPicture::FlowOverSpeed;
   arrow.MarkedLine = line;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
+#include <tuple>
 
 #include "model/BetaGrid.h"
 #include "model/Numerics.h"
@@ -18,38 +20,54 @@ void CheckLine(const MapModel& m, std::uint8_t line) {
     throw std::out_of_range("speed line or beta-line count out of range");
 }
 
-// The rows of one speed line in every grid matrix a smoothing may write, so
-// that a failed smoothing puts the line back as it was.
-class LineRows {
- public:
-  LineRows(MapModel& m, std::uint8_t line) : m_(m), line_(line) {
-    for (std::size_t i = 0; i < kMatrices; ++i) rows_[i] = (m_.*Matrices()[i])[line_];
-  }
-  void Restore() {
-    for (std::size_t i = 0; i < kMatrices; ++i) (m_.*Matrices()[i])[line_] = rows_[i];
-  }
-  bool AllFinite(int nb) const {
-    for (std::size_t i = 0; i < kMatrices; ++i)
-      for (int j = 1; j <= nb; ++j)
-        if (!std::isfinite((m_.*Matrices()[i])[line_][j])) return false;
-    return true;
-  }
+// Every grid matrix a smoothing may write, in the order of FitUndoRows.
+using Member = TMapMatrix TBetaGrid::*;
+constexpr std::array<Member, 11> SmoothedMatrices{
+    &TBetaGrid::GridMassFlow,       &TBetaGrid::GridMach,          &TBetaGrid::GridPressureRatio,
+    &TBetaGrid::GridEfficiency,     &TBetaGrid::GridSpecificWork,  &TBetaGrid::GridTorque,
+    &TBetaGrid::GridPressureRatio2, &TBetaGrid::GridEfficiency2,   &TBetaGrid::GridSpecificWork2,
+    &TBetaGrid::GridTorque2,        &TBetaGrid::GridBypassRatio};
+static_assert(SmoothedMatrices.size() == std::tuple_size_v<decltype(TSmoothingSession::FitUndoRows)>);
 
- private:
-  static constexpr std::size_t kMatrices = 11;
-  using Member = TMapMatrix TBetaGrid::*;
-  static const std::array<Member, kMatrices>& Matrices() {
-    static const std::array<Member, kMatrices> list{
-        &TBetaGrid::GridMassFlow,       &TBetaGrid::GridMach,          &TBetaGrid::GridPressureRatio,
-        &TBetaGrid::GridEfficiency,     &TBetaGrid::GridSpecificWork,  &TBetaGrid::GridTorque,
-        &TBetaGrid::GridPressureRatio2, &TBetaGrid::GridEfficiency2,   &TBetaGrid::GridSpecificWork2,
-        &TBetaGrid::GridTorque2,        &TBetaGrid::GridBypassRatio};
-    return list;
+// The matrices a smoothing of `q` writes: the quantity and its dependents.
+bool Writes(SmoothedQuantity q, Member matrix) {
+  using G = TBetaGrid;
+  const auto any = [matrix](std::initializer_list<Member> list) {
+    return std::find(list.begin(), list.end(), matrix) != list.end();
+  };
+  switch (q) {
+    case SmoothedQuantity::Flow: return any({&G::GridMassFlow, &G::GridMach, &G::GridPressureRatio});
+    case SmoothedQuantity::Efficiency:
+    case SmoothedQuantity::SpecificWork: return any({&G::GridEfficiency, &G::GridSpecificWork});
+    case SmoothedQuantity::Torque: return any({&G::GridTorque, &G::GridSpecificWork, &G::GridEfficiency});
+    case SmoothedQuantity::PressureRatio2:
+    case SmoothedQuantity::Efficiency2:
+    case SmoothedQuantity::Torque2:
+    case SmoothedQuantity::SpecificWork2:
+      return any({&G::GridPressureRatio2, &G::GridEfficiency2, &G::GridSpecificWork2, &G::GridTorque2});
+    case SmoothedQuantity::BypassRatio: return matrix == &G::GridBypassRatio;
   }
-  MapModel& m_;
-  std::uint8_t line_;
-  std::array<std::array<float, 61>, kMatrices> rows_{};
-};
+  return false;
+}
+
+// The line's rows as they are now become what Undo puts back.
+void KeepRowsForUndo(MapModel& m, std::uint8_t line) {
+  m.FitUndoLine = line;
+  for (std::size_t i = 0; i < SmoothedMatrices.size(); ++i) m.FitUndoRows[i] = (m.*SmoothedMatrices[i])[line];
+}
+
+// Puts the kept rows of the matrices `q` writes back into the line.
+void RestoreKeptRows(MapModel& m, SmoothedQuantity q) {
+  for (std::size_t i = 0; i < SmoothedMatrices.size(); ++i)
+    if (Writes(q, SmoothedMatrices[i])) (m.*SmoothedMatrices[i])[m.FitUndoLine] = m.FitUndoRows[i];
+}
+
+bool RowsFinite(const MapModel& m, std::uint8_t line, int nb) {
+  for (Member matrix : SmoothedMatrices)
+    for (int j = 1; j <= nb; ++j)
+      if (!std::isfinite((m.*matrix)[line][j])) return false;
+  return true;
+}
 
 // Stores value into point j's quantity when `store`, then recomputes the
 // point's dependents from its values.
@@ -144,6 +162,8 @@ double SmoothedValue(const MapModel& m, std::uint8_t L, int j, SmoothedQuantity 
 SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity quantity, int order) {
   CheckLine(m, line);
   const int nb = m.NumBetaLines;
+  // Taken before the fit: Undo after a failed fit writes back the same values.
+  KeepRowsForUndo(m, line);
   if (nb > MaxFitBetaLines) {
     m.LastErrorCode = 3;  // the fit's code for arguments out of range
     return SmoothingStatus::FitFailed;
@@ -164,15 +184,14 @@ SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity
     v[j] = PolynomialValue(static_cast<std::uint8_t>(order), m.FitCoefficients, m.FitX[j + 1]);
     if (!std::isfinite(v[j])) return SmoothingStatus::ApplyFailed;
   }
-  LineRows before(m, line);
   try {
     for (int j = 1; j <= nb; ++j) ApplyPoint(m, line, j, quantity, v[j], v[j] != 0.0);
   } catch (const std::exception&) {
-    before.Restore();
+    RestoreKeptRows(m, quantity);
     return SmoothingStatus::ApplyFailed;
   }
-  if (!before.AllFinite(nb)) {
-    before.Restore();
+  if (!RowsFinite(m, line, nb)) {
+    RestoreKeptRows(m, quantity);
     return SmoothingStatus::ApplyFailed;
   }
   return SmoothingStatus::Done;
@@ -180,8 +199,10 @@ SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity
 
 void UndoSmoothing(MapModel& m, std::uint8_t line, SmoothedQuantity quantity) {
   CheckLine(m, line);
-  if (m.NumBetaLines > MaxFitBetaLines) return;  // no smoothing was possible, nothing to undo
-  for (int j = 1; j <= m.NumBetaLines; ++j) ApplyPoint(m, line, j, quantity, m.FitY[j + 1], true);
+  // The values before the smoothing come back as they were: recomputing the
+  // dependents from them would not give the rows back (a pressure ratio read
+  // from a file lies on its beta line only within the file's digits).
+  if (m.FitUndoLine == line) RestoreKeptRows(m, quantity);
 }
 
 std::string NoPolynomialMessage(int order) {

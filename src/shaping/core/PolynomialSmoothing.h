@@ -2,7 +2,7 @@
 // Smoothing of one grid speed line by a minimax polynomial in beta, shared by
 // the mass-flow, efficiency and secondary-map windows. The fit work area of the
 // model (FitX, FitY, FitCoefficients, FitOrder) is one for all three windows;
-// FitY doubles as the one-level undo buffer of the last smoothing.
+// FitUndoLine and FitUndoRows hold the one-level undo of the last smoothing.
 
 #include <cstdint>
 #include <string>
@@ -49,15 +49,17 @@ enum class SmoothingStatus {
   ApplyFailed,     // a value or dependent came out unusable: the line is unchanged
 };
 
-// Smooths `line` of `quantity` with a polynomial of `order`: sets up the fit,
-// runs it (status into LastErrorCode), then computes every point's new value
-// and dependents and commits them together. A fitted value of exactly 0 is
-// not stored (the point keeps its value), yet its dependents are recomputed.
+// Smooths `line` of `quantity` with a polynomial of `order`: keeps the line's
+// rows for Undo, sets up and runs the fit (status into LastErrorCode), then
+// computes every point's new value and dependents and commits them together.
+// A fitted value of exactly 0 is not stored (the point keeps its value), yet
+// its dependents are recomputed.
 SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity quantity, int order);
 
-// Writes FitY back into the line (the values from before the last smoothing)
-// and recomputes the dependents. For the efficiency views the caller also
-// copies the restored efficiencies into its saved row.
+// Puts the line back as it was before the last smoothing of `line`: the
+// quantity and its dependents, bit for bit (nothing when the last smoothing
+// was of another line). For the efficiency views the caller also copies the
+// restored efficiencies into its saved row.
 void UndoSmoothing(MapModel& m, std::uint8_t line, SmoothedQuantity quantity);
 
 // The mass-flow window's failure message for a fit of `order`.

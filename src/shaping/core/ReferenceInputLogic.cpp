@@ -9,6 +9,7 @@
 #include "model/AutoReference.h"
 #include "model/MeasuredDataPreparation.h"
 #include "model/BetaGrid.h"
+#include "model/EfficiencyConversion.h"
 #include "model/NeighbourLines.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
@@ -86,15 +87,11 @@ void ReferenceInputLogic::SeatOnGrid() {
 }
 
 void ReferenceInputLogic::ShowGridEfficiency() {
-  const double e = InterpolateInGrid(m_, m_.GridEfficiency, m_.RefSpeed, m_.RefBeta);
-  if (m_.PolytropicInput) {
-    EffCaption = "Polytropic Efficiency";
-    m_.RefPolytropicEfficiency = e;
-  } else {
-    EffCaption = "Isentropic Efficiency";
-    m_.RefEfficiency = e;
-  }
-  EffText = Format5(e);
+  // The grid holds isentropic efficiencies, also on a polytropic map.
+  SetReferenceEfficiency(m_, InterpolateInGrid(m_, m_.GridEfficiency, m_.RefSpeed, m_.RefBeta),
+                         InterpolateInGrid(m_, m_.GridPressureRatio, m_.RefSpeed, m_.RefBeta));
+  EffCaption = m_.PolytropicInput ? "Polytropic Efficiency" : "Isentropic Efficiency";
+  EffText = Format5(m_.PolytropicInput ? m_.RefPolytropicEfficiency : m_.RefEfficiency);
 }
 
 void ReferenceInputLogic::EnsureScale() {
@@ -118,7 +115,7 @@ void ReferenceInputLogic::TakeMeasuredPoint(const MeasuredPointIndex& p) {
   m_.RefBeta = m_.MeasuredBeta[p.line][p.point];
   m_.RefPressureRatio = m_.MeasuredPressureRatio[p.line][p.point];
   m_.RefMassFlow = m_.MeasuredMassFlow[p.line][p.point];
-  m_.RefEfficiency = m_.MeasuredEfficiency[p.line][p.point];
+  SetReferenceEfficiency(m_, m_.MeasuredEfficiency[p.line][p.point], m_.RefPressureRatio);
 }
 
 void ReferenceInputLogic::AutomaticBtnClick() {
@@ -130,7 +127,8 @@ void ReferenceInputLogic::AutomaticBtnClick() {
   const bool onGrid = m_.SmoothDataPresent && m_.RefSpeed > 0 &&
                       AutoReferencePoint(m_, true, nl_ref, flowPerSpeed, speed, flow, eff, pr, work, isWork);
   if (onGrid) {
-    m_.RefSpeed = speed, m_.RefMassFlow = flow, m_.RefEfficiency = eff, m_.RefPressureRatio = pr;
+    m_.RefSpeed = speed, m_.RefMassFlow = flow, m_.RefPressureRatio = pr;
+    SetReferenceEfficiency(m_, eff, pr);
     m_.RefBeta = BetaOrPrevious(m_, flow, pr, m_.RefBeta);
     maxRef_Mach = MachFromCorrectedFlow(m_, m_.GridMassFlow[TopLine(m_)][1]);
   } else {

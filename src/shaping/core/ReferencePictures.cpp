@@ -43,7 +43,7 @@ void DrawWhitePointSquares(DrawingSurface& canvas, TPlotState& ps, const MapMode
     if (m.SpeedLineInterpolated[i]) continue;
     for (int k = 1; k <= std::min<int>(m.PointsPerSpeedLine[i], MaxPoints); ++k) {
       const TPoint p = DevicePoint(ps, m.MeasuredMassFlow[i][k], m.MeasuredPressureRatio[i][k]);
-      DrawSymbol(canvas, ps, White, 1, ps.SymbolSize, p.x, p.y);
+      DrawPlotSymbol(canvas, ps, White, 1, ps.SymbolSize, p.x, p.y);
     }
   }
 }

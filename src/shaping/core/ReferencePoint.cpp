@@ -5,6 +5,7 @@
 
 #include "drawing/core/PlotScale.h"
 #include "model/BetaGrid.h"
+#include "model/GridCellGeometry.h"
 #include "model/NumberText.h"
 #include "model/Rounding.h"
 #include "model/Thermodynamics.h"
@@ -36,58 +37,10 @@ MeasuredPointIndex BestEfficiency(const MapModel& m, int first, int last) {
   return best;
 }
 
-struct Pt {
-  double x, y;
-};
-
-Pt Node(const MapModel& m, int i, int j) {
-  return {static_cast<double>(m.GridScreenX[i][j]), static_cast<double>(m.GridScreenY[i][j])};
-}
-
-// The screen y of the straight line through p and q at x.
-double LineY(Pt p, Pt q, double x) { return p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x); }
-
-bool InCell(const MapModel& m, int i, int j, double x, double y) {
-  const Pt a = Node(m, i, j), b = Node(m, i, j + 1), c = Node(m, i + 1, j), d = Node(m, i + 1, j + 1);
-  const bool lowSpeed = a.x == b.x ? x >= a.x : (b.x < a.x ? y <= LineY(a, b, x) : y >= LineY(a, b, x));
-  const bool highSpeed = c.x == d.x ? x <= c.x : (d.x < c.x ? y >= LineY(c, d, x) : y <= LineY(c, d, x));
-  const bool lowBeta = a.x == c.x ? y <= a.y : y <= LineY(a, c, x);
-  const bool highBeta = b.x == d.x ? y >= b.y : y >= LineY(b, d, x);
-  return lowSpeed && highSpeed && lowBeta && highBeta;
-}
-
-double Distance(Pt p, Pt q) { return std::hypot(p.x - q.x, p.y - q.y); }
-
-// Where the line through p1 and p2 meets the line through p3 and p4.
-bool Meet(Pt p1, Pt p2, Pt p3, Pt p4, Pt& q) {
-  const double d = (p1.x - p2.x) * (p3.y - p4.y) - (p1.y - p2.y) * (p3.x - p4.x);
-  if (d == 0) return false;
-  const double t = ((p1.x - p3.x) * (p3.y - p4.y) - (p1.y - p3.y) * (p3.x - p4.x)) / d;
-  q = {p1.x + t * (p2.x - p1.x), p1.y + t * (p2.y - p1.y)};
-  return true;
-}
-
-// The fractions along the edge a-b (u) and from `from` through the point to
-// the edge (w) of the triangle (a, b, from); false on a fault.
-bool EdgeFractions(Pt a, Pt b, Pt from, Pt p, double& u, double& w, bool fromApex) {
-  Pt q{};
-  if (a.x == b.x) {
-    q.x = a.x;
-    q.y = LineY(from, p, q.x);
-    u = (q.y - a.y) / (b.y - a.y);
-    w = fromApex ? (p.x - from.x) / (q.x - from.x) : (p.x - q.x) / (from.x - q.x);
-  } else {
-    if (!Meet(from, p, a, b, q)) return false;
-    u = Distance(q, a) / Distance(b, a);
-    w = fromApex ? Distance(p, from) / Distance(q, from) : Distance(p, q) / Distance(from, q);
-  }
-  return std::isfinite(u) && std::isfinite(w);
-}
-
 // Triangle (i, j), (i, j+1), (i+1, j+1): the line from the upper speed line's
 // node through the point meets the lower speed line.
-double EdgeFractionsOnLowerLine(const MapModel& m, int i, int j, Pt p) {
-  const Pt a = Node(m, i, j), b = Node(m, i, j + 1), d = Node(m, i + 1, j + 1);
+double EdgeFractionsOnLowerLine(const MapModel& m, int i, int j, ScreenPoint p) {
+  const ScreenPoint a = GridNode(m, i, j), b = GridNode(m, i, j + 1), d = GridNode(m, i + 1, j + 1);
   const TMapMatrix& e = m.GridEfficiency;
   if (p.x == d.x) return e[i + 1][j + 1];
   double u = 0, w = 0;
@@ -98,8 +51,8 @@ double EdgeFractionsOnLowerLine(const MapModel& m, int i, int j, Pt p) {
 
 // Triangle (i, j), (i+1, j), (i+1, j+1): the line from node (i, j) through the
 // point meets the upper speed line.
-double EdgeFractionsOnUpperLine(const MapModel& m, int i, int j, Pt p) {
-  const Pt a = Node(m, i, j), c = Node(m, i + 1, j), d = Node(m, i + 1, j + 1);
+double EdgeFractionsOnUpperLine(const MapModel& m, int i, int j, ScreenPoint p) {
+  const ScreenPoint a = GridNode(m, i, j), c = GridNode(m, i + 1, j), d = GridNode(m, i + 1, j + 1);
   const TMapMatrix& e = m.GridEfficiency;
   if (p.x == a.x) return e[i][j];
   double u = 0, w = 0;
@@ -172,14 +125,14 @@ void StoreGridScreenPositions(MapModel& m, const TPlotScale& s) {
 
 double LocatePointInGrid(const MapModel& m, int x, int y) {
   double value = 0;
-  const Pt p{static_cast<double>(x), static_cast<double>(y)};
+  const ScreenPoint p{static_cast<double>(x), static_cast<double>(y)};
   for (int i = 1; i < Lines(m); ++i)
     for (int j = 1; j < BetaLines(m); ++j) {
-      if (!InCell(m, i, j, p.x, p.y)) continue;
-      const Pt a = Node(m, i, j), d = Node(m, i + 1, j + 1);
+      if (!PointInGridCell(m, i, j, p.x, p.y)) continue;
+      const ScreenPoint a = GridNode(m, i, j), d = GridNode(m, i + 1, j + 1);
       if (a.x == d.x) {
         value = 0;
-      } else if (p.y < LineY(a, d, p.x)) {
+      } else if (p.y < LineYAt(a, d, p.x)) {
         value = EdgeFractionsOnLowerLine(m, i, j, p);
       } else {
         value = EdgeFractionsOnUpperLine(m, i, j, p);

@@ -122,19 +122,12 @@ void SurgeLineLogic::MouseUp(int x, int y, bool leftButton) {
   if (Drawing && ns != 0) {
     p[ns] = {x, y};
     const PointOnLine at = PointUnder(x, y);
-    // Coinciding limit lines give no beta: the line keeps its surge point.
-    if (at.ok) {
-      m_.SurgeBeta[ns] = static_cast<float>(at.beta);
-      SurgeLineFromGrid(m_, ns, ns);
-    }
+    // Coinciding limit lines give no beta, a drop far off the line no
+    // physical point: the line keeps its surge point.
+    if (at.ok) MoveSurgePoint(m_, ns, at.beta);
   } else if (Band.Active()) {
-    TPlotScale s;
-    boxes_.Restore(MapBox, s);
-    const BandRelease r = Band.Release(s, {x, y}, leftButton);
-    if (r.Result == BandRelease::Kind::Zoom)
-      boxes_.Request(MapBox, r.Ranges);
-    else
-      boxes_.Reset(MapBox);
+    // Here a click, too, returns to automatic ranges.
+    if (boxes_.ApplyBand(MapBox, Band, {x, y}, leftButton) == BandRelease::Kind::Click) boxes_.Reset(MapBox);
   }
   Band.Cancel();
   Drawing = PanelVisible = false;

@@ -23,14 +23,13 @@ void DrawSurgeLine(DrawingSurface& canvas, TPlotState& ps, int count, const Para
   auto x = [&ps](double w) { return ps.Xorigin + ToPixelX(ps, w); };
   auto y = [&ps](double pr) { return ps.Yorigin - ToPixelY(ps, pr); };
   for (int i = 1; i < count; ++i)
-    DashLine(canvas, ps, ps.DashLength, 0, ps.DashGap, x(flow[i]), y(pressureRatio[i]), x(flow[i + 1]),
-             y(pressureRatio[i + 1]));
+    DashLineInPlotArea(canvas, ps, x(flow[i]), y(pressureRatio[i]), x(flow[i + 1]), y(pressureRatio[i + 1]));
   PlotPenWidth(canvas, ps, ps.LineWidth * ps.PenScale);
   canvas.SetBrushStyle(BrushStyle::Clear);
   for (int i = 1; i <= count; ++i) {
     const TPoint p = DevicePoint(ps, flow[i], pressureRatio[i]);
     drawn[static_cast<std::size_t>(i)] = p;
-    canvas.Rectangle(p.x - 4, p.y - 4, p.x + 4, p.y + 4);
+    if (InPlotArea(ps, p.x, p.y)) canvas.Rectangle(p.x - 4, p.y - 4, p.x + 4, p.y + 4);
   }
 }
 
@@ -40,7 +39,7 @@ void DrawSurgePoints(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
     const int k = m.SurgePointIndex[i];
     if (k == 0 || k > MaxPoints || m.SpeedLineInterpolated[i]) continue;
     const TPoint p = DevicePoint(ps, m.MeasuredMassFlow[i][k], m.MeasuredPressureRatio[i][k]);
-    DrawSymbol(canvas, ps, Red, static_cast<std::uint8_t>(i), size, p.x, p.y);
+    DrawPlotSymbol(canvas, ps, Red, static_cast<std::uint8_t>(i), size, p.x, p.y);
   }
 }
 
@@ -67,6 +66,8 @@ void DrawSurgeLinePlot(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
   measured.LineColor = Black;
   measured.SymbolFillColor = Yellow;
   measured.Overlay = true;
+  // Each line is labelled once, by its grid line.
+  measured.LabelMode = LabelsNone;
   Diagram(canvas, ps, m, measured);
 
   ps.CurveLineWidth = 2;

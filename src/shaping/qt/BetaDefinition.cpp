@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +17,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "drawing/core/ModifyScaleLogic.h"
 #include "drawing/qt/PaintBox.h"
 #include "drawing/qt/QtText.h"
 #include "model/Prompts.h"
@@ -26,23 +24,19 @@
 #include "ui/GridSizing.h"
 #include "ui/NumericKeyFilter.h"
 #include "ui/core/HelpTopics.h"
-#include "ui/core/WindowRunner.h"
 
 namespace cambrel {
 
 TBetaDefinition::TBetaDefinition(const WindowContext& context, QWidget* parent)
-    : WorkWindow(context, "BetaDefinition", QStringLiteral("Define Beta Line Grid"), HelpTopic::BetaDefinition, parent),
-      logic_(context.Model, context.Prompts, context.Plot, context.AxisTexts, context.PlotSettings) {
+    : LogicWindow(context, "BetaDefinition", QStringLiteral("Define Beta Line Grid"), HelpTopic::BetaDefinition, parent,
+                  context.Model, context.Prompts, context.Plot, context.AxisTexts, context.PlotSettings) {
   // A taskbar button of its own, on top of the other windows.
   setWindowFlag(Qt::Window, true);
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
-  QMenu* lineType = MainMenu->addMenu(QStringLiteral("&Line type"));
-  lineType->setObjectName(QStringLiteral("Linetype1"));
-  linear1 = lineType->addAction(QStringLiteral("&Straight Lines"));
-  linear1->setObjectName(QStringLiteral("linear1"));
-  Parabolas1 = lineType->addAction(QStringLiteral("&Parabolas"));
-  Parabolas1->setObjectName(QStringLiteral("Parabolas1"));
+  QMenu* lineType = NamedMenu(MainMenu, "Linetype1", QStringLiteral("&Line type"));
+  linear1 = NamedItem(lineType, "linear1", QStringLiteral("&Straight Lines"));
+  Parabolas1 = NamedItem(lineType, "Parabolas1", QStringLiteral("&Parabolas"));
   Zoom1 = NamedItem(MainMenu, "Zoom1", QStringLiteral("&Zoom"));
   Coefficients1 = NamedItem(MainMenu, "Coefficients1", QStringLiteral("C&oefficients"));
   Reset1 = NamedItem(MainMenu, "Reset1", QStringLiteral("&Reset"));
@@ -147,16 +141,9 @@ TBetaDefinition::TBetaDefinition(const WindowContext& context, QWidget* parent)
   CoeffPanel->adjustSize();
   CoeffPanel->hide();
 
-  auto* layout = new QHBoxLayout;
-  layout->addWidget(left);
-  layout->addWidget(Splitter1, 1);
-  auto* outer = new QVBoxLayout(this);
-  outer->setMenuBar(MainMenu);
-  outer->addLayout(layout);
+  LayOutBeside(left, Splitter1);
 
-  auto exit = [this] { done(QDialog::Accepted); };
-  connect(CloseBtn, &QPushButton::clicked, this, exit);
-  connect(Close1, &QAction::triggered, this, exit);
+  CloseBy(CloseBtn);
   auto coefficients = [this] { Run([this] { logic_.CoeffBtnClick(); }); };
   connect(CoeffBtn, &QPushButton::clicked, this, coefficients);
   connect(Coefficients1, &QAction::triggered, this, coefficients);
@@ -249,9 +236,7 @@ void TBetaDefinition::ShowState() {
 }
 
 void TBetaDefinition::ZoomInBtnClick() {
-  LoadScaleSlot(logic_.ScaleSlot(BetaDefinitionLogic::MapBox), plot_);
-  while (windows_.ShowModal(FormId::ModifyScale, Placement::OverMainWindow) == ModalResultCancel) {
-  }
+  ModifyScale(logic_.ScaleSlot(BetaDefinitionLogic::MapBox));
   Run([this] { logic_.ZoomDone(); });
 }
 

@@ -19,13 +19,11 @@ class QTableWidget;
 
 namespace cambrel {
 
-class TBetaDefinition : public WorkWindow {
+class TBetaDefinition : public LogicWindow<BetaDefinitionLogic> {
   Q_OBJECT
 
  public:
   explicit TBetaDefinition(const WindowContext& context, QWidget* parent = nullptr);
-
-  BetaDefinitionLogic& Logic() { return logic_; }
 
   QSpinBox* SpinEdit1;
   QRadioButton *TwoLinesBtn, *FiveLinesBtn, *AllLinesBtn;
@@ -55,8 +53,6 @@ class TBetaDefinition : public WorkWindow {
   void DrawBetaGrid();
   void ZoomInBtnClick();
   bool MapMouse(QEvent* event);
-
-  BetaDefinitionLogic logic_;
 };
 
 }  // namespace cambrel

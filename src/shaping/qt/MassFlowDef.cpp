@@ -3,18 +3,15 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -24,19 +21,12 @@
 #include "model/Prompts.h"
 #include "shaping/core/SpeedShift.h"
 #include "ui/CommandButtons.h"
-#include "ui/GridSizing.h"
 #include "ui/core/HelpTopics.h"
 #include "ui/core/WindowRunner.h"
 
 namespace cambrel {
 
 namespace {
-
-QMenu* Menu(QMenuBar* bar, const char* name, const QString& text) {
-  QMenu* m = bar->addMenu(text);
-  m->setObjectName(QString::fromLatin1(name));
-  return m;
-}
 
 PaintBox* Box(QWidget* parent, const char* name) {
   auto* p = new PaintBox(parent);
@@ -77,27 +67,27 @@ QWidget* GreyPanel(QWidget* parent, PaintBox* box) {
 }  // namespace
 
 TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
-    : WorkWindow(context, "MassFlowDef", QStringLiteral("Mass Flow Definition"), HelpTopic::MassFlowDef, parent),
-      logic_(context.Model, context.Prompts, context.Windows, context.Plot, context.AxisTexts) {
+    : LogicWindow(context, "MassFlowDef", QStringLiteral("Mass Flow Definition"), HelpTopic::MassFlowDef, parent,
+                  context.Model, context.Prompts, context.Windows, context.Plot, context.AxisTexts) {
   setWindowFlag(Qt::Window, true);
   drawPage_ = [this](int page) { DrawPage(page); };
 
-  Speed1 = Menu(MainMenu, "Speed1", QStringLiteral("&Speed"));
+  Speed1 = NamedMenu(MainMenu, "Speed1", QStringLiteral("&Speed"));
   Incr1 = NamedItem(Speed1, "Incr1", QStringLiteral("&Incr"));
   Decr1 = NamedItem(Speed1, "Decr1", QStringLiteral("&Decr"));
-  Zoom1 = Menu(MainMenu, "Zoom1", QStringLiteral("&Zoom"));
+  Zoom1 = NamedMenu(MainMenu, "Zoom1", QStringLiteral("&Zoom"));
   In1 = NamedItem(Zoom1, "In1", QStringLiteral("&In"));
   Out1 = NamedItem(Zoom1, "Out1", QStringLiteral("&Out"));
   Mode1 = NamedItem(MainMenu, "Mode1", QStringLiteral("&Mode"));
   Interpolated1 = NamedItem(MainMenu, "Interpolated1", QStringLiteral("&Interpolated"));
-  Smooth1 = Menu(MainMenu, "Smooth1", QStringLiteral("Sm&ooth"));
+  Smooth1 = NamedMenu(MainMenu, "Smooth1", QStringLiteral("Sm&ooth"));
   ConstFlow1 = NamedItem(Smooth1, "ConstFlow1", QStringLiteral("&Constant Flow"));
   PolyLine1 = NamedItem(Smooth1, "PolyLine1", QStringLiteral("&Poly Line"));
   UndoLine1 = NamedItem(Smooth1, "UndoLine1", QStringLiteral("&Undo Line"));
-  Deviations1 = Menu(MainMenu, "Deviations1", QStringLiteral("&Deviations"));
+  Deviations1 = NamedMenu(MainMenu, "Deviations1", QStringLiteral("&Deviations"));
   Show1 = NamedItem(Deviations1, "Show1", QStringLiteral("&Show"));
   Hide1 = NamedItem(Deviations1, "Hide1", QStringLiteral("&Hide"));
-  QMenu* reference = Menu(MainMenu, "Reference1", QStringLiteral("Reference"));
+  QMenu* reference = NamedMenu(MainMenu, "Reference1", QStringLiteral("Reference"));
   SetPoint1 = NamedItem(reference, "SetPoint1", QStringLiteral("Set Point"));
   Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
 
@@ -213,40 +203,13 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
     (new QVBoxLayout(sheet))->addWidget(box);
 
   // The deviations table, over the pages.
-  DeviationsPanel = new QFrame(this);
-  DeviationsPanel->setObjectName(QStringLiteral("DeviationsPanel"));
-  DeviationsPanel->setFrameShape(QFrame::Panel);
-  DeviationsPanel->setAutoFillBackground(true);
-  DeviationsPanel->setFixedWidth(330);
-  auto* panelLayout = new QVBoxLayout(DeviationsPanel);
-  auto* thresholdRow = new QHBoxLayout;
-  thresholdRow->addWidget(new QLabel(QStringLiteral("Threshold"), DeviationsPanel));
-  ThresholdComboBox = new QComboBox(DeviationsPanel);
-  ThresholdComboBox->setObjectName(QStringLiteral("ThresholdComboBox"));
-  for (const char* item : ThresholdItems) ThresholdComboBox->addItem(QString::fromLatin1(item));
-  ThresholdComboBox->setCurrentIndex(DefaultThresholdIndex);
-  thresholdRow->addWidget(ThresholdComboBox);
-  thresholdRow->addStretch();
-  HidePanelBtn = CommandButton(DeviationsPanel, "HidePanelBtn", QStringLiteral("X"), QStringLiteral("hide deviations table"));
-  thresholdRow->addWidget(HidePanelBtn);
-  panelLayout->addLayout(thresholdRow);
-  auto* gridHolder = new QWidget(DeviationsPanel);
-  auto* holderLayout = new QVBoxLayout(gridHolder);
-  holderLayout->setContentsMargins(0, 0, 0, 0);
-  Label3 = new QLabel(QStringLiteral("No deviation is bigger than the threshold"), gridHolder);
-  Label3->setObjectName(QStringLiteral("Label3"));
-  StringGrid1 = NewGrid(0, 3, {}, gridHolder);
-  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid1->setFixedWidth(DeviationsPanel->width() - 20);
-  StringGrid1->setColumnWidth(0, 80);
-  StringGrid1->setColumnWidth(1, 100);
-  holderLayout->addWidget(Label3);
-  holderLayout->addWidget(StringGrid1);
-  panelLayout->addWidget(gridHolder);
-  DeviationsPanel->installEventFilter(this);
+  DeviationsPanel = new DeviationTablePanel(ThresholdItems, DefaultThresholdIndex, this);
   DeviationsPanel->move(200, 80);
-  DeviationsPanel->hide();
+  ThresholdComboBox = DeviationsPanel->ThresholdComboBox;
+  StringGrid1 = DeviationsPanel->StringGrid1;
+  Label3 = DeviationsPanel->Label3;
+  HidePanelBtn = DeviationsPanel->HidePanelBtn;
+  connect(DeviationsPanel, &DeviationTablePanel::moved, this, [this] { TabSetClick(); });
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -264,9 +227,6 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   connect(PaintBox1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PopupMenu1->popup(PaintBox1->mapToGlobal(at)); });
 
-  auto* body = new QHBoxLayout;
-  body->addWidget(Panel1);
-  body->addWidget(PageControl1, 1);
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setSizeGripEnabled(false);
@@ -274,10 +234,7 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
     panel = new QLabel(StatusBar1);
     StatusBar1->addWidget(panel, &panel == &StatusPanels.back() ? 1 : 0);
   }
-  auto* outer = new QVBoxLayout(this);
-  outer->setMenuBar(MainMenu);
-  outer->addLayout(body);
-  outer->addWidget(StatusBar1);
+  LayOutBeside(Panel1, PageControl1)->addWidget(StatusBar1);
 
   // Events.
   const auto run = [this](auto member) {
@@ -342,7 +299,7 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   });
   for (QSplitter* s : {VerticalSplitter, LeftHoricontalSplitter, RightHrizontalSplitter, Splitter1, Splitter2})
     connect(s, &QSplitter::splitterMoved, this, [this] { TabSetClick(); });
-  for (QObject* o : std::initializer_list<QObject*>{CloseBtn, Close1}) on(o, [this] { CloseBtnClick(); });
+  CloseBy(CloseBtn, [this] { CloseBtnClick(); });
   on(EfficiencyBtn, [this] {
     if (logic_.EfficiencyBtnClick(drawPage_)) {
       done(QDialog::Accepted);
@@ -457,32 +414,8 @@ void TMassFlowDef::ShowState() {
   SpeedTrackBar->setValue(l.SpeedTrackPosition);
   SpeedLbl->setText(QStringFromCp1252(l.SpeedLbl));
   Speed0TrackBar->setValue(l.Speed0Position);
-  ThresholdComboBox->setCurrentIndex(e.Deviations->ThresholdIndex);
   if (PageControl1->currentIndex() != l.ActivePage - 1) PageControl1->setCurrentIndex(l.ActivePage - 1);
-  ShowDeviations();
-}
-
-void TMassFlowDef::ShowDeviations() {
-  const LineDeviations& deviations = *logic_.Editor.Deviations;
-  DeviationsPanel->setVisible(deviations.Shown);
-  if (!deviations.Shown) return;
-  const DeviationTable& t = deviations.Table;
-  StringGrid1->setRowCount(static_cast<int>(t.Rows.size()) + 1);
-  const auto cell = [this](int r, int c, const std::string& text) {
-    auto* item = new QTableWidgetItem(QStringFromCp1252(text));
-    StringGrid1->setItem(r, c, item);
-  };
-  for (int c = 0; c < 3; ++c) cell(0, c, t.Header[static_cast<std::size_t>(c)]);
-  for (std::size_t r = 0; r < t.Rows.size(); ++r)
-    for (int c = 0; c < 3; ++c) cell(static_cast<int>(r) + 1, c, t.Rows[r][static_cast<std::size_t>(c)]);
-  const int shown = std::min(static_cast<int>(t.Rows.size()) + 1, DeviationRowsShown);
-  const int height = FitGridHeightToRows(*StringGrid1, shown);
-  StringGrid1->setVisible(!t.Rows.empty());
-  Label3->setVisible(t.Rows.empty());
-  DeviationsPanel->setFixedHeight(height + 60);
-  FitLastGridColumn(*StringGrid1);
-  if (!t.Rows.empty()) StringGrid1->setCurrentCell(1, 1);
-  DeviationsPanel->raise();
+  DeviationsPanel->Show(e.Deviations->Shown, e.Deviations->ThresholdIndex, e.Deviations->Table);
 }
 
 void TMassFlowDef::ApplyLayout() {
@@ -500,26 +433,6 @@ void TMassFlowDef::ApplyLayout() {
   share(RightHrizontalSplitter, 0.5);
   share(Splitter1, 0.5);
   share(Splitter2, 0.5);
-}
-
-bool TMassFlowDef::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == DeviationsPanel) {
-    if (event->type() == QEvent::MouseButtonPress) {
-      panelPress_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-      panelAt_ = DeviationsPanel->pos();
-      panelPressed_ = true;
-      DeviationsPanel->setCursor(Qt::PointingHandCursor);
-      return true;
-    }
-    if (event->type() == QEvent::MouseButtonRelease && panelPressed_) {
-      panelPressed_ = false;
-      DeviationsPanel->move(panelAt_ + static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - panelPress_);
-      DeviationsPanel->unsetCursor();
-      TabSetClick();
-      return true;
-    }
-  }
-  return WorkWindow::eventFilter(watched, event);
 }
 
 void TMassFlowDef::Resized() {

@@ -4,11 +4,11 @@
 // map in similarity form. The form is thin: MassFlowDefLogic decides what
 // every event does, and the form copies its state onto the widgets.
 
-#include <QPoint>
 #include <array>
 #include <functional>
 
 #include "shaping/core/MassFlowDefLogic.h"
+#include "ui/DeviationTablePanel.h"
 #include "ui/WorkWindow.h"
 
 class QAction;
@@ -26,13 +26,11 @@ class QTableWidget;
 
 namespace cambrel {
 
-class TMassFlowDef : public WorkWindow {
+class TMassFlowDef : public LogicWindow<MassFlowDefLogic> {
   Q_OBJECT
 
  public:
   explicit TMassFlowDef(const WindowContext& context, QWidget* parent = nullptr);
-
-  MassFlowDefLogic& Logic() { return logic_; }
 
   QFrame* Panel1;
   QPushButton *CloseBtn, *ZoomOutBtn, *NextBtn, *PrevBtn, *ZoomInBtn, *InterPolateBtn, *EfficiencyBtn,
@@ -48,8 +46,8 @@ class TMassFlowDef : public WorkWindow {
   QSlider* SpeedTrackBar;
   QLabel* SpeedLbl;
   QPushButton* ApplyBtn;
-  // The deviations table.
-  QFrame* DeviationsPanel;
+  // The deviations table, and its parts by their names.
+  DeviationTablePanel* DeviationsPanel;
   QComboBox* ThresholdComboBox;
   QTableWidget* StringGrid1;
   QLabel* Label3;
@@ -63,7 +61,6 @@ class TMassFlowDef : public WorkWindow {
   QAction* PopUpMode1;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void FormActivate() override;
   bool FormCloseQuery() override;
   void Resized() override;
@@ -75,14 +72,10 @@ class TMassFlowDef : public WorkWindow {
   void DrawPage(int page);
   // A command of the logic that draws the pages it changes.
   void Run(const std::function<void(const MassFlowDefLogic::PageDrawer&)>& command);
-  void ShowDeviations();
   void ApplyLayout();
   void CloseBtnClick();
 
-  MassFlowDefLogic logic_;
   MassFlowDefLogic::PageDrawer drawPage_;
-  QPoint panelPress_, panelAt_;
-  bool panelPressed_ = false;
 };
 
 }  // namespace cambrel

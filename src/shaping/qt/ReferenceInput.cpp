@@ -3,10 +3,8 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -38,8 +36,8 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text) {
 }  // namespace
 
 TReferenceInput::TReferenceInput(const WindowContext& context, QWidget* parent)
-    : WorkWindow(context, "ReferenceInput", QStringLiteral("Map Reference Point"), HelpTopic::ReferenceInput, parent),
-      logic_(context.Model, context.Prompts, context.Plot, context.AxisTexts) {
+    : LogicWindow(context, "ReferenceInput", QStringLiteral("Map Reference Point"), HelpTopic::ReferenceInput, parent,
+                  context.Model, context.Prompts, context.Plot, context.AxisTexts) {
   auto* left = new QWidget(this);
   auto* leftLayout = new QVBoxLayout(left);
   AutomaticBtn = CommandButton(left, "AutomaticBtn", QStringLiteral("Automatic Selection"),
@@ -88,16 +86,9 @@ TReferenceInput::TReferenceInput(const WindowContext& context, QWidget* parent)
   for (QLineEdit* e : {RefPressEdit, RefMassEdit, RefFlowCoeffEdit, RefWorkCoeffEdit, RefMachEdit})
     e->installEventFilter(keys);
 
-  auto* layout = new QHBoxLayout;
-  layout->addWidget(left);
-  layout->addWidget(PaintBox1, 1);
-  auto* outer = new QVBoxLayout(this);
-  outer->setMenuBar(MainMenu);
-  outer->addLayout(layout);
+  LayOutBeside(left, PaintBox1);
 
-  auto exit = [this] { done(QDialog::Accepted); };
-  connect(SpeedButton1, &QPushButton::clicked, this, exit);
-  connect(Close1, &QAction::triggered, this, exit);
+  CloseBy(SpeedButton1);
   connect(AutomaticBtn, &QPushButton::clicked, this, [this] { Run([this] { logic_.AutomaticBtnClick(); }); });
   connect(ReadBtn, &QPushButton::clicked, this, [this] {
     Run([this] { logic_.ReadBtnClick(); });

@@ -14,13 +14,11 @@ class QPushButton;
 
 namespace cambrel {
 
-class TReferenceInput : public WorkWindow {
+class TReferenceInput : public LogicWindow<ReferenceInputLogic> {
   Q_OBJECT
 
  public:
   explicit TReferenceInput(const WindowContext& context, QWidget* parent = nullptr);
-
-  ReferenceInputLogic& Logic() { return logic_; }
 
   QPushButton *AutomaticBtn, *ReadBtn, *SpeedButton1;
   QLineEdit *RefPressEdit, *RefMassEdit, *RefFlowCoeffEdit, *RefWorkCoeffEdit, *RefMachEdit;
@@ -40,8 +38,6 @@ class TReferenceInput : public WorkWindow {
 
  private:
   bool MapMouse(QEvent* event);
-
-  ReferenceInputLogic logic_;
 };
 
 }  // namespace cambrel

@@ -9,22 +9,20 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "drawing/core/ModifyScaleLogic.h"
 #include "drawing/qt/PaintBox.h"
 #include "drawing/qt/QtText.h"
+#include "ui/CommandButtons.h"
 #include "ui/core/HelpTopics.h"
-#include "ui/core/WindowRunner.h"
 
 namespace cambrel {
 
 TSurgeLineForm::TSurgeLineForm(const WindowContext& context, QWidget* parent)
-    : WorkWindow(context, "SurgeLineForm", QStringLiteral("Surge Line"), HelpTopic::SurgeLineForm, parent),
-      logic_(context.Model, context.Plot, context.AxisTexts, context.PlotSettings) {
+    : LogicWindow(context, "SurgeLineForm", QStringLiteral("Surge Line"), HelpTopic::SurgeLineForm, parent,
+                  context.Model, context.Plot, context.AxisTexts, context.PlotSettings) {
   // A taskbar button of its own.
   setWindowFlag(Qt::Window, true);
 
-  Help1 = MainMenu->addAction(QStringLiteral("&Help"));
-  Help1->setObjectName(QStringLiteral("Help1"));
+  Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -68,9 +66,7 @@ TSurgeLineForm::TSurgeLineForm(const WindowContext& context, QWidget* parent)
   outer->addWidget(Panel1);
   outer->addWidget(PaintBox1, 1);
 
-  auto close = [this] { done(QDialog::Accepted); };
-  connect(CloseBtn, &QPushButton::clicked, this, close);
-  connect(Close1, &QAction::triggered, this, close);
+  CloseBy(CloseBtn);
   connect(ScaleBtn, &QPushButton::clicked, this, &TSurgeLineForm::ScaleBtnClick);
   connect(Help1, &QAction::triggered, this, [this] { ShowHelp(); });
   resize(1024, 768);
@@ -112,10 +108,7 @@ void TSurgeLineForm::ShowState() {
 }
 
 void TSurgeLineForm::ScaleBtnClick() {
-  LoadScaleSlot(logic_.ScaleSlot(SurgeLineLogic::MapBox), plot_);
-  // The dialog leaves Cancel after invalid input; it is asked again until OK.
-  while (windows_.ShowModal(FormId::ModifyScale, Placement::OverMainWindow) == ModalResultCancel) {
-  }
+  ModifyScale(logic_.ScaleSlot(SurgeLineLogic::MapBox));
   logic_.ScaleDone();
   Repaint();
 }

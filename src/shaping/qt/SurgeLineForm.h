@@ -14,13 +14,11 @@ class QPushButton;
 
 namespace cambrel {
 
-class TSurgeLineForm : public WorkWindow {
+class TSurgeLineForm : public LogicWindow<SurgeLineLogic> {
   Q_OBJECT
 
  public:
   explicit TSurgeLineForm(const WindowContext& context, QWidget* parent = nullptr);
-
-  SurgeLineLogic& Logic() { return logic_; }
 
   QFrame *Panel1, *Panel2;
   QLabel *Label1, *MassLabel, *PressLabel;
@@ -40,8 +38,6 @@ class TSurgeLineForm : public WorkWindow {
   void Repaint();
   void ScaleBtnClick();
   bool MapMouse(QEvent* event);
-
-  SurgeLineLogic logic_;
 };
 
 }  // namespace cambrel

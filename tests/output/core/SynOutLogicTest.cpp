@@ -84,11 +84,14 @@ void StraightLimits(MapModel& m) { m.BetaLineParabola = {0, 0.5, 0.5, 0, 0.25, 1
 TEST(SynOutLogic, Activation) {
   struct Case {
     bool secondary, bypass, reference;
+    bool valuesWithoutSpeed = false;  // reference values left, speed 0: no reference point
   };
-  for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, true}}) {
+  for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, true},
+                       Case{false, false, false, true}}) {
     Window s(c.secondary ? test::DemoFanMap() : test::DemoMap());
     s.m->BypassRatioGiven = c.bypass;
-    if (c.reference) SetReference(*s.m);
+    if (c.reference || c.valuesWithoutSpeed) SetReference(*s.m);
+    if (c.valuesWithoutSpeed) s.m->RefSpeed = 0;
     s.w->Tag = 1;
     s.m->RelativizedOutput = true;
     s.w->for_PW = true;

@@ -38,6 +38,7 @@ TEST(TecplotWriter, NumberForms) {
   EXPECT_EQ(TecplotFixed(0.85), "0.850");
   EXPECT_EQ(TecplotFixed(0.75), "0.750");
   EXPECT_EQ(TecplotFixed(-12.3456), "-12.346");
+  EXPECT_EQ(TecplotFixed(-0.0004), "0.000");
 }
 
 TEST(TecplotWriter, DemoGoldenFile) {

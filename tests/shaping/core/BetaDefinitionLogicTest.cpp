@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "FixtureMaps.h"
+#include "LogicFixture.h"
+#include "RecordedPicture.h"
 #include "ShapingTestMaps.h"
-#include "drawing/core/PlotScale.h"
-#include "drawing/core/RecordingSurface.h"
+#include "drawing/core/Lines.h"
 #include "model/BetaGrid.h"
 #include "shaping/core/BetaLimits.h"
 
@@ -13,17 +15,10 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct Window {
-  std::unique_ptr<MapModel> map = shapingmaps::ThreeLines(10);
-  MapModel& m = *map;
-  ScriptedPrompts prompts;
-  TPlotState ps;
-  TAxisTexts texts;
-  EditorPlotSettings settings;
-  BetaDefinitionLogic logic{m, prompts, ps, texts, settings};
-  RecordingSurface surface;
+struct Window : test::LogicFixture {
+  BetaDefinitionLogic logic{m, prompts, plot, axisTexts, plotSettings};
 
-  Window() { m.NumBetaLines = 0; }
+  Window() : LogicFixture(shapingmaps::ThreeLines(10)) { m.NumBetaLines = 0; }
   void Open() {
     logic.FormActivate();
     Redraw();
@@ -34,11 +29,7 @@ struct Window {
     logic.DrawMap(surface, 1000, 700);
     logic.DrawWorkCoefficient(surface, 1000, 250);
   }
-  TPoint Pixel(double x, double y) const {
-    TPlotScale s;
-    LoadScaleSlot(logic.ScaleSlot(BetaDefinitionLogic::MapBox), s);
-    return {s.Xorigin + RoundPosition(ToPixelX(s, x)), s.Yorigin - RoundPosition(ToPixelY(s, y))};
-  }
+  TPoint Pixel(double x, double y) const { return test::PixelIn(logic.ScaleSlot(BetaDefinitionLogic::MapBox), x, y); }
   void WithSmoothData() {
     ASSERT_TRUE(logic.FormCloseQuery());
     ASSERT_TRUE(m.SmoothDataPresent);
@@ -54,7 +45,7 @@ TEST(BetaDefinitionLogic, OpeningWithoutSmoothDataStartsFromTheDefaultLines) {
   EXPECT_EQ(w.m.BetaLineParabola.a1, want.a1);
   EXPECT_EQ(w.m.BetaLineParabola.c0, want.c0);
   EXPECT_EQ(w.logic.SpinValue, 20);
-  EXPECT_EQ(w.texts.FlowAxisText, "Corrected Mass Flow");
+  EXPECT_EQ(w.axisTexts.FlowAxisText, "Corrected Mass Flow");
   EXPECT_FALSE(w.logic.WorkPictureShown());
   // The handles sit on the limit lines.
   const BetaLineCoefficients upper = BetaLineAt(w.m.BetaLineParabola, 1);
@@ -65,6 +56,54 @@ TEST(BetaDefinitionLogic, OpeningWithoutSmoothDataStartsFromTheDefaultLines) {
     EXPECT_EQ(w.logic.Handles[static_cast<std::size_t>(k + 3)].y, p.y);
   }
   EXPECT_THROW(w.logic.ScaleSlot(3), std::out_of_range);
+}
+
+// Maps whose limit lines end beyond the axis numbers the measured lines give:
+// past the right edge and above the top. The range takes in the limit lines
+// and their handles; the beta lines beyond them are clipped; nothing is drawn
+// beyond the frame, also after a handle was moved.
+TEST(BetaDefinitionLogic, AtTheDefaultLimitsEveryLineStaysInsideItsFrame) {
+  for (const char* file : {"grid-lines-past-the-right-edge.MEA", "grid-lines-over-the-title.MEA"}) {
+    for (BetaLinesShown shown : {BetaLinesShown::Two, BetaLinesShown::Five, BetaLinesShown::All}) {
+      SCOPED_TRACE(std::string(file) + " " + std::to_string(static_cast<int>(shown)));
+      test::LogicFixture f(shapingmaps::LoadedMap(shapingmaps::ShapingData(file), false));
+      BetaDefinitionLogic logic{f.m, f.prompts, f.plot, f.axisTexts, f.plotSettings};
+      logic.FormActivate();
+      logic.SetShown(shown);
+      for (bool moved : {false, true}) {
+        RecordingSurface surface;
+        logic.DrawMap(surface, 1000, 700);
+        TPlotScale s;
+        LoadScaleSlot(logic.ScaleSlot(BetaDefinitionLogic::MapBox), s);
+        const shapingmaps::PlotRect plot = shapingmaps::PlotRectOf(s);
+        EXPECT_EQ(shapingmaps::FiguresBeyondPlotArea(surface, plot), std::vector<std::string>{}) << moved;
+        for (const TPoint& h : logic.Handles) EXPECT_TRUE(InPlotArea(s, h.x, h.y)) << h.x << "," << h.y;
+        // The top handle of the upper line dropped a little up and right.
+        ASSERT_TRUE(logic.MouseDown(logic.Handles[5].x, logic.Handles[5].y));
+        logic.MouseUp(logic.Handles[5].x + 20, logic.Handles[5].y - 20, 1000, 700);
+      }
+    }
+  }
+}
+
+// The example map and a map of fourteen close lines, with their smooth lines
+// and the work coefficient's lines over them, the measured lines labelled as
+// the data editor leaves them: no label written over another.
+TEST(BetaDefinitionLogic, NoLabelOfTheMapOverprintsAnother) {
+  for (const std::string& file : {shapingmaps::ExampleMap(), shapingmaps::DenseMap()}) {
+    SCOPED_TRACE(file);
+    test::LogicFixture f(shapingmaps::LoadedMap(file, true));
+    f.plotSettings.DiagramLabelMode = LabelsFirst;
+    BetaDefinitionLogic logic{f.m, f.prompts, f.plot, f.axisTexts, f.plotSettings};
+    logic.FormActivate();
+    logic.SetShown(BetaLinesShown::All);
+    logic.DrawMap(f.surface, 1000, 700);
+    ASSERT_TRUE(logic.WorkPictureShown());
+    const auto shown = shapingmaps::ReadabilityOf(f.surface, logic.ScaleSlot(BetaDefinitionLogic::MapBox));
+    EXPECT_GT(shown.Labels, 5u);
+    EXPECT_EQ(shown.Overlaps, 0);
+    EXPECT_EQ(shown.Beyond, std::vector<std::string>{});
+  }
 }
 
 TEST(BetaDefinitionLogic, DraggingAHandleRefitsItsLine) {
@@ -126,9 +165,9 @@ TEST(BetaDefinitionLogic, CrossedLimitLinesAreReportedAndDrawingGoesOn) {
   w.Open();
   w.logic.SetShown(BetaLinesShown::Five);
   ASSERT_TRUE(w.logic.OKBtnClick({"0", "0.3", "0.6", "0", "0.1", "0.6"}));
-  w.ps.DrawingErrors.clear();
+  w.plot.DrawingErrors.clear();
   w.Redraw();
-  EXPECT_EQ(w.ps.DrawingErrors, Texts{CrossedLimitLines});
+  EXPECT_EQ(w.plot.DrawingErrors, Texts{CrossedLimitLines});
   EXPECT_EQ(w.surface.Lines({RecordingSurface::Kind::Polyline}).size(), 2u + 5u);  // limit and beta lines
 }
 

@@ -405,12 +405,17 @@ TEST(EfficiencyDefinitionLogic, AMiddleReleaseOnPagesThreeToEightResetsTheLineZo
     Window w;
     w.Open();
     w.ToPage(PageOf(picture));
+    const int slot = SlotOf(picture);
+    const PlotRange automatic = w.logic.Boxes.Requested(slot);
+    w.logic.PictureMouseDown(picture, {100, 100});
+    w.logic.PictureMouseUp(picture, {300, 300}, PictureButton::Left, w.drawPicture, w.draw);
+    EXPECT_NE(w.logic.Boxes.Requested(slot).XMin, automatic.XMin);
     w.logic.Editor.zoom = 1.6;
     w.logic.PictureMouseDown(picture, {100, 100});
     w.logic.PictureMouseUp(picture, {300, 300}, PictureButton::Middle, w.drawPicture, w.draw);
     EXPECT_EQ(w.logic.Editor.zoom == 1.0, resets) << PageOf(picture);
-    // The ranges stay as they were drawn.
-    EXPECT_FALSE(w.logic.Boxes.Automatic(SlotOf(picture)));
+    // Drawn again from automatic ranges.
+    EXPECT_EQ(w.logic.Boxes.Requested(slot).XMin, automatic.XMin) << PageOf(picture);
   }
 }
 

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
+#include "FixtureMaps.h"
+#include "LogicFixture.h"
+#include "RecordedPicture.h"
+#include "SameModel.h"
 #include "ShapingTestMaps.h"
 #include "drawing/core/DiagramRanges.h"
-#include "drawing/core/PlotScale.h"
-#include "drawing/core/RecordingSurface.h"
 #include "shaping/core/MassFlowPictures.h"
 
 namespace cambrel {
@@ -16,15 +21,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct Window {
-  std::unique_ptr<MapModel> map = shapingmaps::ThreeLines(10);
-  MapModel& m = *map;
-  ScriptedPrompts prompts;
-  ScriptedWindowRunner windows;
-  TPlotState ps;
-  TAxisTexts texts;
-  MassFlowDefLogic logic{m, prompts, windows, ps, texts};
-  RecordingSurface surface;
+struct Window : test::LogicFixture {
+  MassFlowDefLogic logic{m, prompts, windows, plot, axisTexts};
   std::vector<int> pagesDrawn;
   std::vector<float> speedsDrawn;  // of the current line, as each page saw it
   MassFlowDefLogic::PageDrawer draw = [this](int page) {
@@ -35,7 +33,7 @@ struct Window {
     if (page == 2) logic.DrawFlowPicture(surface, 900, 400, TLogFont{});
   };
 
-  Window() {
+  Window() : LogicFixture(shapingmaps::ThreeLines(10)) {
     logic.FormCreate();
     m.SwitchingSmoothWindows = true;
   }
@@ -229,7 +227,7 @@ TEST(MassFlowDefLogic, PressureRatioOneIsMarkedWhenInRange) {
     Window w;
     w.Open();
     w.logic.Editor.AutoScaling = false;
-    w.ps.min_x = 2, w.ps.max_x = 12, w.ps.min_y = below ? 0.5 : 1.2, w.ps.max_y = 3;
+    w.plot.min_x = 2, w.plot.max_x = 12, w.plot.min_y = below ? 0.5 : 1.2, w.plot.max_y = 3;
     w.logic.Boxes.Request(1, {});
     w.logic.StorePlotScale(1);
     w.surface.Clear();
@@ -359,6 +357,34 @@ TEST(MassFlowDefLogic, SmoothingCommandsFollowTheirResults) {
   EXPECT_TRUE(w.logic.Editor.Smoothing.Undo);
 }
 
+TEST(MassFlowDefLogic, UndoAndEveryOrderTriedStartFromTheLineAsItWas) {
+  // The pressure ratios lie on their beta lines only within the digits a
+  // smooth-line file keeps.
+  auto open = [](Window& w) {
+    w.Open();
+    w.logic.Editor.EnterWorkingMode();
+    for (int j = 1; j <= w.m.NumBetaLines; ++j)
+      w.m.GridPressureRatio[w.m.CurrentSpeedLine][j] =
+          static_cast<float>(std::round(w.m.GridPressureRatio[w.m.CurrentSpeedLine][j] * 1e4) / 1e4);
+  };
+  Window w, once;
+  open(w);
+  open(once);
+  const auto before = std::make_unique<MapModel>(w.m);
+  w.logic.Editor.SmoothBtnClick(w.draw);
+  w.logic.Editor.UndoBtnClick(w.draw);
+  EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
+
+  w.logic.Editor.SpinEdit1Change(5, w.draw);
+  w.logic.Editor.SmoothBtnClick(w.draw);
+  w.logic.Editor.SpinEdit1Change(6, w.draw);  // undoes first
+  EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
+  w.logic.Editor.SmoothBtnClick(w.draw);
+  once.logic.Editor.SpinEdit1Change(6, once.draw);
+  once.logic.Editor.SmoothBtnClick(once.draw);
+  EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, once.m));
+}
+
 TEST(MassFlowDefLogic, DeviationsFollowTheThreshold) {
   Window w;
   w.Open();
@@ -372,6 +398,33 @@ TEST(MassFlowDefLogic, DeviationsFollowTheThreshold) {
   EXPECT_EQ(ThresholdPercent(-1), 0.0);
   w.logic.Editor.HidePanelBtnClick(w.draw);
   EXPECT_FALSE(w.logic.Editor.Deviations->Shown);
+}
+
+// The example map and a map of fourteen close lines, on the lowest, a middle
+// and the top line: no label written over another, nothing beyond the frame.
+TEST(MassFlowDefLogic, PicturesOverprintNoLabelAndStayInTheirFrames) {
+  for (const std::string& file : {shapingmaps::ExampleMap(), shapingmaps::DenseMap()}) {
+    const auto loaded = shapingmaps::LoadedMap(file, true);
+    for (int line : {1, loaded->NumSpeedLines / 2, int(loaded->NumSpeedLines)}) {
+      SCOPED_TRACE(file + " line " + std::to_string(line));
+      Window w;
+      w.m = *loaded;
+      w.m.CurrentSpeedLine = static_cast<std::uint8_t>(line);
+      w.Open();
+      struct Page {
+        int slot;
+        std::function<void(DrawingSurface&)> draw;
+      };
+      for (const Page& page : {Page{1, [&](DrawingSurface& c) { w.logic.DrawMapPicture(c, 900, 600, TLogFont{}); }},
+                               Page{5, [&](DrawingSurface& c) { w.logic.DrawFlowPicture(c, 900, 400, TLogFont{}); }}}) {
+        RecordingSurface surface;
+        page.draw(surface);
+        const auto shown = shapingmaps::ReadabilityOf(surface, w.logic.ScaleSlot(page.slot));
+        EXPECT_EQ(shown.Overlaps, 0) << page.slot;
+        EXPECT_EQ(shown.Beyond, std::vector<std::string>{}) << page.slot;
+      }
+    }
+  }
 }
 
 TEST(MassFlowDefLogic, ScaleSlotsAreNumberedOneToTwenty) {

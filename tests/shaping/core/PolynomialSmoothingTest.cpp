@@ -7,6 +7,7 @@
 #include "model/BetaGrid.h"
 #include "model/Numerics.h"
 #include "model/Thermodynamics.h"
+#include "SameModel.h"
 #include "ShapingTestMaps.h"
 
 namespace cambrel {
@@ -76,14 +77,73 @@ TEST(PolynomialSmoothing, UndoRestoresEveryFlowBitExactly) {
   EXPECT_EQ(m->GridPressureRatio, pr);
 }
 
+// GridMap with every quantity of both streams filled, the dependents not
+// following from their quantities the way a smoothing recomputes them: pressure
+// ratios off their beta lines, works, torques and efficiencies of their own, as
+// a grid read from a file may hold them.
+std::unique_ptr<MapModel> GridMapAsRead(int nb) {
+  auto m = GridMap(nb);
+  m->SecondaryDataPresent = true;
+  for (int s = 1; s <= 2; ++s)
+    for (int j = 1; j <= nb; ++j) {
+      const auto f = [](double v) { return static_cast<float>(v); };
+      const double wobble = ((j * 7) % 5) * 0.001;
+      m->GridPressureRatio[s][j] = f(m->GridPressureRatio[s][j] * (1 + wobble));
+      m->GridEfficiency[s][j] = f(0.8 + wobble);
+      m->GridSpecificWork[s][j] = f(40000 + 1000 * j + 300 * (j % 3));
+      m->GridTorque[s][j] = f(30000 + 500 * ((j * 3) % 4));
+      m->GridPressureRatio2[s][j] = f(1.2 + 0.01 * j + wobble);
+      m->GridEfficiency2[s][j] = f(0.85 - wobble);
+      m->GridSpecificWork2[s][j] = f(20000 + 700 * ((j * 5) % 3));
+      m->GridTorque2[s][j] = f(15000 + 200 * j);
+      m->GridBypassRatio[s][j] = f(2 + 0.1 * (j % 2) + wobble);
+    }
+  return m;
+}
+
+constexpr SmoothedQuantity AllQuantities[] = {
+    SmoothedQuantity::Flow,           SmoothedQuantity::Efficiency,  SmoothedQuantity::SpecificWork,
+    SmoothedQuantity::Torque,         SmoothedQuantity::PressureRatio2, SmoothedQuantity::Efficiency2,
+    SmoothedQuantity::BypassRatio,    SmoothedQuantity::Torque2,     SmoothedQuantity::SpecificWork2};
+
+TEST(PolynomialSmoothing, UndoGivesEveryQuantityOfTheLineBackBitForBit) {
+  for (const SmoothedQuantity q : AllQuantities) {
+    SCOPED_TRACE(static_cast<int>(q));
+    auto m = GridMapAsRead(12);
+    const auto before = std::make_unique<MapModel>(*m);
+    ASSERT_EQ(SmoothSpeedLine(*m, 1, q, 5), SmoothingStatus::Done);
+    EXPECT_FALSE(shapingmaps::SameModelBesidesFitArea(*m, *before));
+    UndoSmoothing(*m, 1, q);
+    EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(*m, *before));
+    // A second undo changes nothing more.
+    UndoSmoothing(*m, 1, q);
+    EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(*m, *before));
+  }
+}
+
 TEST(PolynomialSmoothing, AnOrderTriedAfterAnotherStartsFromTheUntouchedLine) {
-  auto a = GridMap(12), b = GridMap(12);
-  ASSERT_EQ(SmoothSpeedLine(*a, 1, SmoothedQuantity::Flow, 5), SmoothingStatus::Done);
-  UndoSmoothing(*a, 1, SmoothedQuantity::Flow);
-  ASSERT_EQ(SmoothSpeedLine(*a, 1, SmoothedQuantity::Flow, 7), SmoothingStatus::Done);
-  ASSERT_EQ(SmoothSpeedLine(*b, 1, SmoothedQuantity::Flow, 7), SmoothingStatus::Done);
-  EXPECT_EQ(a->GridMassFlow, b->GridMassFlow);
-  EXPECT_EQ(a->GridPressureRatio, b->GridPressureRatio);
+  for (const SmoothedQuantity q : AllQuantities) {
+    SCOPED_TRACE(static_cast<int>(q));
+    auto a = GridMapAsRead(12), b = GridMapAsRead(12);
+    ASSERT_EQ(SmoothSpeedLine(*a, 1, q, 5), SmoothingStatus::Done);
+    UndoSmoothing(*a, 1, q);
+    ASSERT_EQ(SmoothSpeedLine(*a, 1, q, 7), SmoothingStatus::Done);
+    ASSERT_EQ(SmoothSpeedLine(*b, 1, q, 7), SmoothingStatus::Done);
+    EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(*a, *b));
+  }
+}
+
+TEST(PolynomialSmoothing, UndoLeavesALineThatWasNotSmoothedAlone) {
+  auto m = GridMapAsRead(12);
+  ASSERT_EQ(SmoothSpeedLine(*m, 1, SmoothedQuantity::Flow, 5), SmoothingStatus::Done);
+  const auto smoothed = std::make_unique<MapModel>(*m);
+  UndoSmoothing(*m, 2, SmoothedQuantity::Flow);
+  EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(*m, *smoothed));
+  // Nothing was smoothed in a fresh model.
+  auto fresh = GridMapAsRead(12);
+  const auto untouched = std::make_unique<MapModel>(*fresh);
+  UndoSmoothing(*fresh, 1, SmoothedQuantity::Flow);
+  EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(*fresh, *untouched));
 }
 
 TEST(PolynomialSmoothing, AFittedZeroKeepsFlowAndMachButNotThePressureRatio) {

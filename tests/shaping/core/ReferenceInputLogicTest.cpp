@@ -4,8 +4,11 @@
 
 #include <cstdlib>
 
+#include "FixtureMaps.h"
+#include "LogicFixture.h"
+#include "RecordedPicture.h"
 #include "ShapingTestMaps.h"
-#include "drawing/core/RecordingSurface.h"
+#include "model/EfficiencyConversion.h"
 #include "model/Thermodynamics.h"
 
 namespace cambrel {
@@ -13,23 +16,17 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct Window {
-  std::unique_ptr<MapModel> map = shapingmaps::ThreeLines(5);  // speeds 0.5, 0.75, 1.0; no grid
-  MapModel& m = *map;
-  ScriptedPrompts prompts;
-  TPlotState ps;
-  TAxisTexts texts;
-  ReferenceInputLogic logic{m, prompts, ps, texts};
-  RecordingSurface surface;
+struct Window : test::LogicFixture {
+  ReferenceInputLogic logic{m, prompts, plot, axisTexts};
+
+  Window() : LogicFixture(shapingmaps::ThreeLines(5)) {}  // speeds 0.5, 0.75, 1.0; no grid
 
   void Open() {
     logic.FormActivate();
     logic.DrawMap(surface, 1000, 700);
   }
   TPoint Pixel(double flow, double pr) const {
-    TPlotScale s;
-    LoadScaleSlot(logic.ScaleSlot(ReferenceInputLogic::MapBox), s);
-    return DevicePoint(s, flow, pr);
+    return test::PixelIn(logic.ScaleSlot(ReferenceInputLogic::MapBox), flow, pr);
   }
 };
 
@@ -111,7 +108,8 @@ TEST(ReferenceInputLogic, AnUnreadableFlowEndsTheUpdateWithAMessage) {
   EXPECT_FALSE(w.logic.MarkerShown);
 }
 
-// A smooth grid of three speeds and five beta lines, the reference on it.
+// A smooth grid of three speeds and five beta lines, the surge line at their
+// ends, the reference on it.
 void SeatGrid(MapModel& m) {
   const double choke[4] = {0, 5, 7.5, 10};
   for (int i = 1; i <= 3; ++i) {
@@ -123,6 +121,7 @@ void SeatGrid(MapModel& m) {
       m.GridPressureRatio[i][j] = static_cast<float>(0.6 + (0.1 + 0.2 * b) * flow);
       m.GridEfficiency[i][j] = 0.8125f;
     }
+    m.SurgeBeta[i] = 1.0f;
   }
   m.SmoothDataPresent = true;
   m.RefSpeed = 0.75, m.RefMassFlow = 7, m.RefPressureRatio = 2, m.RefMach = 0.5;
@@ -144,6 +143,45 @@ TEST(ReferenceInputLogic, OnAGridTheReferenceIsSeatedAndPickedAnywhere) {
   w.logic.MouseUp();
   EXPECT_TRUE(w.logic.FormCloseQuery());
   EXPECT_NEAR(w.m.RefSpeed, 1.0, 0.01);
+}
+
+// A map given with polytropic efficiencies: the window shows the polytropic
+// efficiency at the reference, and the works follow from the isentropic one
+// the grid holds there.
+TEST(ReferenceInputLogic, OnAPolytropicMapTheReferenceWorkIsTheGridsWork) {
+  Window w;
+  SeatGrid(w.m);
+  w.m.PolytropicInput = true;
+  w.m.RefEfficiency = 0.5;  // left from before
+  RecomputeSpecificWork(w.m);
+  w.Open();
+  EXPECT_EQ(w.logic.EffCaption, "Polytropic Efficiency");
+  EXPECT_GT(std::stod(w.logic.EffText), 0.82);
+  EXPECT_TRUE(w.logic.FormCloseQuery());
+  // The reference lies on node (0.75, beta 0.5).
+  ASSERT_NEAR(w.m.RefBeta, 0.5, 1e-6);
+  EXPECT_FLOAT_EQ(static_cast<float>(w.m.RefWork), w.m.GridSpecificWork[2][3]);
+  EXPECT_FLOAT_EQ(static_cast<float>(w.m.RefEfficiency), w.m.GridEfficiency[2][3]);
+  double polytropic = 0;
+  ASSERT_TRUE(PolytropicEfficiencyAt(w.m, 2, w.m.RefEfficiency, polytropic));
+  EXPECT_DOUBLE_EQ(w.m.RefPolytropicEfficiency, polytropic);
+}
+
+// The contour labels of the example map and of a map of fourteen close
+// lines: none is written over another, nor over a speed line's label; and
+// nothing is drawn beyond the frame.
+TEST(ReferenceInputLogic, NoLabelOfTheMapOverprintsAnother) {
+  for (const std::string& file : {shapingmaps::ExampleMap(), shapingmaps::DenseMap()}) {
+    SCOPED_TRACE(file);
+    test::LogicFixture f(shapingmaps::LoadedMap(file, true));
+    ReferenceInputLogic logic{f.m, f.prompts, f.plot, f.axisTexts};
+    logic.FormActivate();
+    logic.DrawMap(f.surface, 1000, 700);
+    const auto shown = shapingmaps::ReadabilityOf(f.surface, logic.ScaleSlot(ReferenceInputLogic::MapBox));
+    EXPECT_GT(shown.Labels, 8u);
+    EXPECT_EQ(shown.Overlaps, 0);
+    EXPECT_EQ(shown.Beyond, std::vector<std::string>{});
+  }
 }
 
 // The marker is the window's alone: the contour picture under it must not

@@ -58,8 +58,8 @@ inline std::unique_ptr<MapModel> ThreeLines(int betaLines) {
 }
 
 // ThreeLines with a grid of five beta lines on the limit lines
-// P = 0.6 + (0.1 + 0.2 b) W, flow Wc - b from choke to surge, the surge
-// points at beta 0.75.
+// P = 0.6 + (0.1 + 0.2 b) W, flow Wc - b from choke to surge, efficiency
+// 0.75 + 0.0625 b, the surge points at beta 0.75.
 inline std::unique_ptr<MapModel> ThreeLinesOnFiveBetaLines() {
   auto m = ThreeLines(5);
   const double choke[4] = {0, 5, 7.5, 10};
@@ -69,6 +69,7 @@ inline std::unique_ptr<MapModel> ThreeLinesOnFiveBetaLines() {
       const double b = m->BetaValues[j], w = choke[i] - b;
       m->GridMassFlow[i][j] = static_cast<float>(w);
       m->GridPressureRatio[i][j] = static_cast<float>(0.6 + (0.1 + 0.2 * b) * w);
+      m->GridEfficiency[i][j] = static_cast<float>(0.75 + 0.0625 * b);
     }
     m->SurgeBeta[i] = 0.75f;
   }

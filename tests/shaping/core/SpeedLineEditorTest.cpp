@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "LogicFixture.h"
 #include "ShapingTestMaps.h"
 #include "shaping/core/SmoothGrid.h"
 
@@ -16,17 +17,14 @@ using Texts = std::vector<std::string>;
 // An editor on a line index of the window's own (as the secondary map has),
 // smoothing efficiencies on a built grid; the shared CurrentSpeedLine stays
 // on line 1. The redraws it asks for are noted.
-struct Window {
+struct Window : test::LogicFixture {
   std::uint8_t nl = 2;
   Texts redraws;
-  ScriptedPrompts prompts;
-  std::unique_ptr<MapModel> map = shapingmaps::ThreeLines(10);
-  MapModel& m = *map;
   PageDrawer draw = [this](int page) { redraws.push_back("page " + std::to_string(page)); };
   SpeedLineEditor editor{m, prompts, nl, SmoothedQuantity::Efficiency,
                          [this](const PageDrawer&) { redraws.push_back("window"); }};
 
-  Window() {
+  Window() : LogicFixture(shapingmaps::ThreeLines(10)) {
     EXPECT_TRUE(InitializeSmoothData(m, prompts).Built);
     m.CurrentSpeedLine = 1;
     editor.Activate();

@@ -3,32 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
+#include "FixtureMaps.h"
+#include "LogicFixture.h"
+#include "RecordedPicture.h"
 #include "ShapingTestMaps.h"
-#include "drawing/core/PlotScale.h"
-#include "drawing/core/RecordingSurface.h"
 #include "drawing/core/Symbols.h"
+#include "model/NumberFormat.h"
 
 namespace cambrel {
 namespace {
 
-struct Window {
-  std::unique_ptr<MapModel> map = shapingmaps::ThreeLinesOnFiveBetaLines();
-  MapModel& m = *map;
-  TPlotState ps;
-  TAxisTexts texts;
-  EditorPlotSettings settings;
-  SurgeLineLogic logic{m, ps, texts, settings};
-  RecordingSurface surface;
+struct Window : test::LogicFixture {
+  SurgeLineLogic logic{m, plot, axisTexts, plotSettings};
 
-  Window() {
+  Window() : LogicFixture(shapingmaps::ThreeLinesOnFiveBetaLines()) {
     logic.FormActivate();
     logic.PaintSurgeLinePlot(surface, 1000, 700);
   }
   TPoint Pixel(double flow, double pr) const {
-    TPlotScale s;
-    LoadScaleSlot(logic.ScaleSlot(SurgeLineLogic::MapBox), s);
-    return {s.Xorigin + RoundPosition(ToPixelX(s, flow)), s.Yorigin - RoundPosition(ToPixelY(s, pr))};
+    return test::PixelIn(logic.ScaleSlot(SurgeLineLogic::MapBox), flow, pr);
   }
 };
 
@@ -86,6 +81,20 @@ TEST(SurgeLineLogic, ADropAboveTheUpperLimitExtendsTheLastInterval) {
   EXPECT_FALSE(w.logic.Drawing);
 }
 
+TEST(SurgeLineLogic, ADropFarOffTheLineKeepsTheSurgePoint) {
+  // Beta 10 on line 2 (flow 7.5 - beta) extrapolates to a negative flow.
+  Window w;
+  const TPoint at = w.logic.p[2];
+  ASSERT_TRUE(w.logic.MouseDown(at.x, at.y));
+  const TSurgeLine before = w.m;
+  const TPoint drop = w.Pixel(6, 13.2);
+  ASSERT_GT(PositionOnLine(w.m, 2, 6, 13.2).beta, 9.5);
+  w.logic.MouseUp(drop.x, drop.y, true);
+  const TSurgeLine& after = w.m;
+  EXPECT_EQ(std::memcmp(&after, &before, sizeof after), 0);
+  EXPECT_FALSE(w.logic.Drawing);
+}
+
 TEST(SurgeLineLogic, CoincidingLimitLinesKeepTheSurgeBeta) {
   Window w;
   const TPoint at = w.logic.p[1];
@@ -93,6 +102,46 @@ TEST(SurgeLineLogic, CoincidingLimitLinesKeepTheSurgeBeta) {
   w.m.BetaLineParabola = {0, 0.1, 0.6, 0, 0.1, 0.6};
   w.logic.MouseUp(at.x + 30, at.y - 30, true);
   EXPECT_EQ(w.m.SurgeBeta[1], 0.75f);
+}
+
+// Zoomed onto the lowest line: the surge line, its squares and the measured
+// surge points of the other lines lie beyond the frame and are not drawn there.
+TEST(SurgeLineLogic, AZoomedPictureDrawsNothingBeyondItsFrame) {
+  Window w;
+  const TPoint from = w.Pixel(3.8, 1.0), to = w.Pixel(5.2, 1.8);
+  ASSERT_FALSE(w.logic.MouseDown(from.x, from.y));
+  w.logic.MouseUp(to.x, to.y, true);
+  ASSERT_FALSE(w.logic.Automatic());
+  RecordingSurface zoomed;
+  w.logic.PaintSurgeLinePlot(zoomed, 1000, 700);
+  TPlotScale s;
+  LoadScaleSlot(w.logic.ScaleSlot(SurgeLineLogic::MapBox), s);
+  ASSERT_LT(s.max_x, 6.0);
+  EXPECT_EQ(shapingmaps::FiguresBeyondPlotArea(zoomed, shapingmaps::PlotRectOf(s)), std::vector<std::string>{});
+}
+
+// Each speed line is labelled once, by its grid line, also where the data
+// editor labels the measured lines; no label lies on another.
+TEST(SurgeLineLogic, EveryLineIsLabelledOnceAndNoLabelOverprintsAnother) {
+  for (const std::string& file : {shapingmaps::ExampleMap(), shapingmaps::DenseMap()}) {
+    SCOPED_TRACE(file);
+    test::LogicFixture f(shapingmaps::LoadedMap(file, true));
+    SurgeLineLogic logic{f.m, f.plot, f.axisTexts, f.plotSettings};
+    f.plotSettings.DiagramLabelMode = LabelsFirst;
+    logic.FormActivate();
+    logic.PaintSurgeLinePlot(f.surface, 1000, 700);
+    const auto shown = shapingmaps::ReadabilityOf(f.surface, logic.ScaleSlot(SurgeLineLogic::MapBox));
+    EXPECT_GT(shown.Labels, 4u);
+    EXPECT_EQ(shown.Overlaps, 0);
+    EXPECT_EQ(shown.Beyond, std::vector<std::string>{});
+    for (int i = 1; i <= f.m.NumSpeedLines; ++i) {
+      const std::string label = " " + FormatGeneral(f.m.SpeedValues[i], 4, '.') + " ";
+      int written = 0;
+      for (const auto& c : f.surface.Calls())
+        if (c.kind == RecordingSurface::Kind::TextOut && f.surface.TextOf(c) == label) ++written;
+      EXPECT_LE(written, 1) << label;
+    }
+  }
 }
 
 TEST(SurgeLineLogic, ABandZoomsOnlyOnALeftBandOfMoreThanTwentyPixels) {
@@ -126,20 +175,20 @@ TEST(SurgeLinePictures, RecordsTheSurgePenAndMarksEveryLine) {
   Window w;
   w.m.SpeedLineInterpolated[2] = true;
   w.m.SurgePointIndex[3] = 0;
-  w.ps.RecordPlotCommands = true;
+  w.plot.RecordPlotCommands = true;
   SurgePointPositions drawn{};
-  DrawSurgeLine(w.surface, w.ps, 3, w.m.SurgeFlow, w.m.SurgePressureRatio, drawn);
-  const auto& list = w.ps.PlotCommandList;
+  DrawSurgeLine(w.surface, w.plot, 3, w.m.SurgeFlow, w.m.SurgePressureRatio, drawn);
+  const auto& list = w.plot.PlotCommandList;
   EXPECT_NE(std::find(list.begin(), list.end(), "PC:255"), list.end());
   EXPECT_NE(std::find(list.begin(), list.end(), "PW:2"), list.end());
-  w.ps.RecordPlotCommands = false;
+  w.plot.RecordPlotCommands = false;
 
   RecordingSurface s;
-  DrawSurgePoints(s, w.ps, w.m, 1200);  // only line 1: line 2 interpolated, line 3 unmarked
+  DrawSurgePoints(s, w.plot, w.m, 1200);  // only line 1: line 2 interpolated, line 3 unmarked
   RecordingSurface one;
-  DrawSymbol(one, w.ps, 0x0000FF, 1, 1.0, 0, 0);
+  DrawSymbol(one, w.plot, 0x0000FF, 1, 1.0, 0, 0);
   EXPECT_EQ(s.Calls().size(), one.Calls().size());
-  EXPECT_EQ(w.settings.DataPlotTitle2, "measured surge points are red");
+  EXPECT_EQ(w.plotSettings.DataPlotTitle2, "measured surge points are red");
 }
 
 TEST(SurgeLineLogic, ClosingRestoresTheSymbolFillColour) {

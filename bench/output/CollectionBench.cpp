@@ -1,0 +1,110 @@
+// The picture collection on the interactive path, on the 60 x 60 grid built
+// from the benchmark map, into a 1600 x 1000 image: the efficiency contour
+// map (type 0) as the catalogue draws it, the same through the collection
+// with polytropic and relative values (the two views and the pick grid on
+// top), the views and the pick grid alone, and one pick of a mouse move.
+// Each reports its time as a ratio to a floor measured in the same run and as
+// a share of a display frame.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include "../FrameTiming.h"
+#include "../shaping/SixtyLines.h"
+#include "diagrams/MapPictureCatalogue.h"
+#include "model/MapFilesLoad.h"
+#include "model/MapViewGuards.h"
+#include "model/Prompts.h"
+#include "model/SurgeLineOnGrid.h"
+#include "output/core/PictureReadout.h"
+#include "output/core/PlotFormLogic.h"
+#include "output/core/PlotFormPictures.h"
+#include "shaping/core/BetaLimits.h"
+#include "shaping/core/SmoothGrid.h"
+
+using namespace cambrel;
+
+namespace {
+
+using benchframe::Height;
+using benchframe::Width;
+
+struct Collection {
+  std::unique_ptr<MapModel> map = benchmaps::SixtyLines();
+  MapModel& m = *map;
+  TPlotState ps;
+  TGDIState gs;
+  TAxisTexts texts;
+  PlotFormSettings settings;
+  PolytropicMemo memo;
+  QImage image{Width, Height, QImage::Format_RGB32};
+  Collection() {
+    m.BetaLineParabola = SetDefaultBetaLines(m, false);
+    ScriptedPrompts prompts;
+    if (!InitializeSmoothData(m, prompts).Built) std::abort();
+    for (int i = 1; i <= 60; ++i) m.SurgeBeta[i] = 0.9f;
+    SurgeLineFromGrid(m, 1, 60);
+    if (!SeatReference(m, m.SpeedValues[30], 0.5)) std::abort();
+    SetAxisTextsForMap(texts, m, false);
+    m.PolytropicInput = true;
+    m.RelativizedOutput = true;
+    SetReferenceEfficiency(m);
+    settings.ToLine = 60;
+  }
+  void DrawCollection() {
+    benchframe::Frame(image, false, [&](DrawingSurface& s) {
+      settings.initializePic = true;
+      DrawPicture(s, CollectionTarget{m, ps, gs, texts, &memo}, settings, TRectF{0, 0, Width, Height});
+    });
+  }
+};
+
+void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
+BENCHMARK(BM_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ContourMapOfTheCatalogue(benchmark::State& state) {
+  Collection c;
+  MapPictureRequest r;
+  r.Page = {0, 0, Width, Height};
+  r.InitializePic = true;
+  benchframe::MeasureFrames(state, false, [&](DrawingSurface& s) {
+    GDIGraphics g{&s, c.ps, c.gs, c.m};
+    DrawMapPicture(g, c.m, c.texts, r);
+  });
+}
+BENCHMARK(BM_ContourMapOfTheCatalogue)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ContourMapOfTheCollection(benchmark::State& state) {
+  Collection c;
+  benchframe::MeasureAgainstFrameFloor(state, [&] { c.DrawCollection(); });
+}
+BENCHMARK(BM_ContourMapOfTheCollection)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What the collection adds to a redraw: both views (the polytropic grid of
+// the drawing before) and the pick grid.
+void BM_ViewsAndPickGrid(benchmark::State& state) {
+  Collection c;
+  c.DrawCollection();
+  benchframe::MeasureAgainstFrameFloor(state, [&] {
+    PolytropicView polytropic(c.m, true, &c.memo);
+    RelativizedView relative(c.m, true, [&](bool rel) { SetAxisTextsForMap(c.texts, c.m, rel); });
+    FillPickGrid(c.m, c.ps, 0, false, {&c.m.GridPressureRatio, &c.m.GridEfficiency, &c.m.GridSpecificWork});
+    benchmark::DoNotOptimize(c.m.GridScratch);
+  });
+}
+BENCHMARK(BM_ViewsAndPickGrid)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_PickMove(benchmark::State& state) {
+  Collection c;
+  c.DrawCollection();
+  const int x = c.m.GridScreenX[30][30], y = c.m.GridScreenY[30][30];
+  int dx = 3;
+  benchframe::MeasureAgainstFrameFloor(state, [&] {
+    dx = -dx;
+    const PickedValues p = PickMapValues(c.m, x + dx, y - 2);
+    for (double v : {p.Value, p.Speed, p.Beta}) benchmark::DoNotOptimize(ReadoutNumber(v, '.'));
+  });
+}
+BENCHMARK(BM_PickMove)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,334 @@
+#include "output/core/PlotFormLogic.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/core/GDITransforms.h"
+#include "model/BetaGrid.h"
+#include "model/EfficiencyConversion.h"
+#include "model/Rounding.h"
+#include "model/SurgeLineOnGrid.h"
+
+namespace cambrel {
+
+namespace {
+
+constexpr TColor FrozenReferenceColour = 255;        // red, $BBGGRR
+constexpr TColor MovableReferenceColour = 0xFF00FF;  // magenta
+constexpr TColor SymbolYellow = 0xFFFF;
+constexpr TColor BandColour = 0xFF0000;  // blue
+
+int Rounded(double v) { return static_cast<int>(Round(v)); }
+
+}  // namespace
+
+void SetReferenceEfficiency(MapModel& m) {
+  SetReferenceEfficiency(m, InterpolateInGrid(m, m.GridEfficiency, m.RefSpeed, m.RefBeta), m.RefPressureRatio);
+}
+
+PlotFormLogic::PlotFormLogic(const WindowContext& context)
+    : m_(context.Model),
+      prompts_(context.Prompts),
+      windows_(context.Windows),
+      ps_(context.Plot),
+      gdi_(context.GDI),
+      texts_(context.AxisTexts) {}
+
+void PlotFormLogic::FormActivate() {
+  GDIPlot = false;
+  Tree = BuildPictureTree(m_);
+  SelectedNode = 1;
+  OpenFolder = 0;
+  InfoBoxMovable.fill(false);
+  for (int type : {0, 7, 8, 9, 10, 30, 31}) InfoBoxMovable[static_cast<std::size_t>(type)] = true;
+  Drawn.NumbersEnabled = false;
+  m_.ReferenceMarkerColor = m_.ReferenceFrozen ? FrozenReferenceColour : MovableReferenceColour;
+  CycleDataEnabled = CycleDataChecked = m_.CycleDataPresent;
+  Settings.CycleData = CycleDataChecked;
+  Settings.markPa = 1;
+  Settings.initializePic = true;
+  Drawn.SecondaryButtonVisible = m_.SecondaryDataPresent;
+  Settings.plot_type = 1;
+  m_.RelativizedOutput = false;
+  m_.SymbolFillColor = SymbolYellow;
+  if (m_.NumSpeedLines > 0) SurgeLineFromGrid(m_, 1, m_.NumSpeedLines);
+  Reading = false;
+  PolytropicDown = false;
+  m_.PolytropicInput = false;
+  ReadPanelVisible = false;
+  Settings.FromLine = 1;
+  Settings.ToLine = std::max<int>(m_.NumSpeedLines, 1);
+  SpinEditsEnabled = false;
+  Cursor = PlotCursor::Default;
+  // The first picture is the one chosen last time, over Mach number as then.
+  RelativizeEnabled = RelativizeAllowed(Tree.Nodes[static_cast<std::size_t>(SelectedNode)].Caption);
+  Redraw = true;
+}
+
+void PlotFormLogic::FormCloseQuery() {
+  m_.RelativizedOutput = false;
+  m_.PolytropicInput = false;
+}
+
+void PlotFormLogic::TreeView1Click(int node) {
+  if (node < 0 || node >= static_cast<int>(Tree.Nodes.size())) return;
+  SelectedNode = node;
+  const int type = PictureTypeOfNode(Tree, node);
+  Settings.CurrentPicture = type;
+  if (type < 0) return;
+  const PictureChoice choice = ChoosePicture(type);
+  Settings.CurrentPicture = choice.CurrentPicture;
+  ps_.PlotOverMachNumber = choice.PlotOverMachNumber;
+  Settings.initializePic = true;
+  ReadPanelVisible = false;
+  SpinEditsEnabled = Settings.CurrentPicture >= 7;
+  if (Settings.plot_type == 3) Settings.plot_type = 1;
+  RelativizeEnabled = RelativizeAllowed(Tree.Nodes[static_cast<std::size_t>(node)].Caption);
+  if (!RelativizeEnabled) m_.RelativizedOutput = false;
+  Redraw = true;
+}
+
+void PlotFormLogic::TreeView1Expanding(int node) {
+  if (node >= 0 && node < static_cast<int>(Tree.Nodes.size()) && Tree.Nodes[static_cast<std::size_t>(node)].Type < 0)
+    OpenFolder = node;
+}
+
+void PlotFormLogic::SecMapBtnClick() {
+  int next = Settings.plot_type + 1;
+  const int last = Settings.CurrentPicture == 0 && m_.BypassRatioGiven ? 3 : 2;
+  if (next > last) next = 1;
+  Settings.plot_type = static_cast<std::uint8_t>(next);
+  Redraw = true;
+}
+
+void PlotFormLogic::PolytropicBtnClick(bool down) {
+  PolytropicDown = down;
+  m_.PolytropicInput = down;
+  // Relative efficiencies follow the efficiency shown.
+  if (m_.RelativizedOutput) SetReferenceEfficiency(m_);
+  Redraw = true;
+}
+
+void PlotFormLogic::RelativizeCheckBoxClick(bool checked) {
+  m_.RelativizedOutput = checked;
+  if (checked && !(m_.RefSpeed > 0) && windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow) != 0)
+    m_.RelativizedOutput = false;
+  if (m_.RelativizedOutput) SetReferenceEfficiency(m_);
+  Settings.initializePic = true;
+  Redraw = true;
+}
+
+void PlotFormLogic::Reference1Click() {
+  if (windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow) > 0) m_.RelativizedOutput = false;
+  TreeView1Click(SelectedNode);
+  Redraw = true;
+}
+
+void PlotFormLogic::ScalesDone() {
+  Settings.initializePic = ps_.min_x == 0 && ps_.max_x == 0 && ps_.min_y == 0 && ps_.max_y == 0;
+  Redraw = true;
+}
+
+void PlotFormLogic::SetGrid(int style) {
+  ps_.GridLineStyle = static_cast<std::uint16_t>(style);
+  // The axes stay as they are.
+  Settings.initializePic = false;
+  Redraw = true;
+}
+
+void PlotFormLogic::CycleData1Click() {
+  if (!CycleDataEnabled) return;
+  CycleDataChecked = !CycleDataChecked;
+  Settings.CycleData = CycleDataChecked;
+  Redraw = true;
+}
+
+void PlotFormLogic::reArrangeBtnClick() {
+  Settings.markPa = Settings.markPa == 1 ? 2 : 1;
+  Redraw = true;
+}
+
+void PlotFormLogic::CheckBox1Click(bool checked) {
+  Settings.ShowReferencePoint = checked;
+  Redraw = true;
+}
+
+void PlotFormLogic::TextonAxes1Click() {
+  windows_.ShowModal(FormId::EditTextOnAxes, Placement::OverMainWindow);
+  Redraw = true;
+}
+
+void PlotFormLogic::Special1Click() {
+  windows_.ShowModal(FormId::SpecialPlotForm, Placement::OverMainWindow);
+  Redraw = true;
+}
+
+void PlotFormLogic::SpinEdit1Change(int from, int to, int refCircle) {
+  Settings.FromLine = from;
+  Settings.ToLine = to;
+  Settings.RefCircle = refCircle;
+  Settings.initializePic = true;
+  Redraw = true;
+}
+
+void PlotFormLogic::ReadBtnClick() {
+  Reading = !Reading;
+  XNumber.clear(), YNumber.clear(), ContourNumber.clear(), SpeedNumber.clear(), BetaNumber.clear();
+  if (Reading) {
+    Cursor = PlotCursor::HairCross;
+    ReadPanelVisible = true;
+    XLabel = Drawn.XText;
+    YLabel = Drawn.YText;
+    return;
+  }
+  Cursor = PlotCursor::Default;
+  ReadPanelVisible = false;
+  Redraw = true;
+}
+
+void PlotFormLogic::PaintPicture(DrawingSurface& canvas, int width, int height) {
+  paintWidth_ = width;
+  CollectionTarget target{m_, ps_, gdi_, texts_, &polytropic_};
+  Drawn = DrawPicture(canvas, target, Settings, TRectF{0, 0, static_cast<double>(width), static_cast<double>(height)});
+  GDIPlot = Drawn.GDIPlot;
+  // The box unticks: the next pictures are absolute, without the message.
+  if (Drawn.RelativeRefused) m_.RelativizedOutput = false;
+  StoreScaleSlot(ps_, drawnScale_);
+  Redrawn();
+}
+
+void PlotFormLogic::Redrawn() {
+  ReadPanelLeft = (paintWidth_ - ReadPanelWidth) / 2;
+  ReadPanelHeight = Drawn.WithContours ? ReadPanelHighHeight : ReadPanelLowHeight;
+  ContourLabel = Drawn.ContourText;
+  PickEnabled =
+      ps_.XBaseText.empty() && ps_.YBaseText.empty() && ps_.XAxisExponentText.empty() && ps_.YAxisExponentText.empty();
+  ReadPanelVisible = false;
+  // Any redraw ends pick mode.
+  if (PickEnabled && Reading) {
+    Reading = false;
+    Cursor = PlotCursor::Default;
+  }
+  if (!PickEnabled) Reading = false;
+}
+
+void PlotFormLogic::PickMove(int x, int y) {
+  if (!Reading) return;
+  if (x < 5) {
+    Cursor = PlotCursor::Default;
+    return;
+  }
+  Cursor = PlotCursor::HairCross;
+  TPlotScale scale;
+  LoadScaleSlot(drawnScale_, scale);
+  double wx = 0, wy = 0;
+  GDIFromPixelX(scale, x, wx);
+  GDIFromPixelY(scale, y, wy);
+  const char sep = ps_.DecimalSeparator;
+  XNumber = ReadoutNumber(wx, sep);
+  YNumber = ReadoutNumber(wy, sep);
+  if (!Drawn.WithContours) return;
+  const PickedValues p = PickMapValues(m_, x, y);
+  if (p.Valid) {
+    ContourNumber = ReadoutNumber(p.Value, sep);
+    BetaNumber = ReadoutNumber(p.Beta, sep);
+    SpeedNumber = ReadoutNumber(p.Speed, sep);
+  } else {
+    ContourNumber.clear(), BetaNumber.clear(), SpeedNumber.clear();
+  }
+}
+
+PlotFormLogic::PixelBox PlotFormLogic::InfoBoxPixels() const {
+  const TScaleSlot& s = drawnScale_;
+  const TInfoBoxRect& r = Settings.InfoBox.InfoBoxRect;
+  PixelBox b;
+  b.Left = s.Xorigin_ + Rounded(s.Xpixels_ * r.LeftRel);
+  b.Top = (s.Yorigin_ - s.Ypixels_) + Rounded(s.Ypixels_ * r.TopRel);
+  b.Width = Rounded((r.RightRel - r.LeftRel) * s.Xpixels_);
+  b.Height = Rounded((r.BottomRel - r.TopRel) * s.Ypixels_);
+  return b;
+}
+
+bool PlotFormLogic::InsideInfoBox(int x, int y) const {
+  const int type = Settings.CurrentPicture;
+  if (Settings.InfoBox.InfoBoxShown == 0 || type < 0 || type >= static_cast<int>(InfoBoxMovable.size()) ||
+      !InfoBoxMovable[static_cast<std::size_t>(type)])
+    return false;
+  const PixelBox b = InfoBoxPixels();
+  return b.Left < x && x < b.Left + b.Width && b.Top < y && y < b.Top + b.Height;
+}
+
+void PlotFormLogic::PaintBox1MouseDown(int x, int y) {
+  if (Reading) return;
+  Drawing = true;
+  if (InsideInfoBox(x, y)) {
+    const PixelBox b = InfoBoxPixels();
+    boxDrag_ = true;
+    Cursor = PlotCursor::Drag;
+    wr_ = b.Width, hr_ = b.Height;
+    origin_ = {b.Left, b.Top};
+    dx_ = x - b.Left, dy_ = y - b.Top;
+    movePt_ = {b.Left + wr_, b.Top + hr_};
+    return;
+  }
+  band_.Begin({x, y});
+}
+
+void PlotFormLogic::PaintBox1MouseMove(DrawingSurface& canvas, int x, int y) {
+  if (Reading || !Drawing) return;
+  if (!boxDrag_) {
+    band_.Drag(canvas, {x, y});
+    return;
+  }
+  BoxOutline(canvas);
+  origin_ = {x - dx_, y - dy_};
+  movePt_ = {origin_.x + wr_, origin_.y + hr_};
+  BoxOutline(canvas);
+}
+
+void PlotFormLogic::DragStarted(DrawingSurface& canvas) {
+  if (boxDrag_) BoxOutline(canvas);
+}
+
+void PlotFormLogic::BoxOutline(DrawingSurface& canvas) const {
+  canvas.SetPenMode(PenMode::NotXor);
+  canvas.SetPenColor(BandColour);
+  canvas.SetPenWidth(1);
+  canvas.SetBrushStyle(BrushStyle::Clear);
+  canvas.Rectangle(origin_.x - 1, origin_.y - 1, movePt_.x + 1, movePt_.y + 1);
+  canvas.SetPenMode(PenMode::Copy);
+}
+
+void PlotFormLogic::PaintBox1MouseUp(int x, int y, bool leftButton) {
+  if (Reading || !Drawing) return;
+  Drawing = false;
+  if (boxDrag_) {
+    boxDrag_ = false;
+    Cursor = PlotCursor::Default;
+    Settings.initializePic = false;
+    const TScaleSlot& s = drawnScale_;
+    TInfoBoxRect& r = Settings.InfoBox.InfoBoxRect;
+    const double width = s.Xpixels_, height = s.Ypixels_;
+    if (width != 0 && height != 0) {
+      r.LeftRel = (x - dx_ - s.Xorigin_) / width;
+      r.TopRel = (y - dy_ - (s.Yorigin_ - s.Ypixels_)) / height;
+      r.RightRel = r.LeftRel + wr_ / width;
+      r.BottomRel = r.TopRel + hr_ / height;
+    }
+    Redraw = true;
+    return;
+  }
+  TPlotScale scale;
+  LoadScaleSlot(drawnScale_, scale);
+  const BandRelease release = band_.Release(scale, {x, y}, leftButton);
+  ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;
+  Settings.initializePic = true;
+  if (release.Result == BandRelease::Kind::Zoom) {
+    ps_.min_x = release.Ranges.XMin, ps_.max_x = release.Ranges.XMax;
+    ps_.min_y = release.Ranges.YMin, ps_.max_y = release.Ranges.YMax;
+    Settings.initializePic = false;
+  }
+  Redraw = true;
+}
+
+}  // namespace cambrel

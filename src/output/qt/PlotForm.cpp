@@ -1,0 +1,360 @@
+#include "output/qt/PlotForm.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "drawing/qt/PaintBox.h"
+#include "drawing/qt/QtText.h"
+#include "ui/CommandButtons.h"
+#include "ui/HairCross.h"
+#include "ui/core/HelpTopics.h"
+
+namespace cambrel {
+
+namespace {
+
+constexpr int NodeRole = Qt::UserRole;
+
+QLabel* PanelLabel(QFrame* panel, const char* name, const QString& text = {}) {
+  auto* l = new QLabel(text, panel);
+  l->setObjectName(QString::fromLatin1(name));
+  return l;
+}
+
+QSpinBox* SpinEdit(QWidget* parent, const char* name, int low, int high, int step, int value) {
+  auto* s = new QSpinBox(parent);
+  s->setObjectName(QString::fromLatin1(name));
+  s->setRange(low, high);
+  s->setSingleStep(step);
+  s->setValue(value);
+  return s;
+}
+
+}  // namespace
+
+TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
+    : LogicWindow(context, "PlotForm", QStringLiteral("Picture Collection"), HelpTopic::PlotForm, parent, context) {
+  // A taskbar button of its own.
+  setWindowFlag(Qt::Window, true);
+
+  Reference1 = MenuItem(nullptr, "Reference1", QStringLiteral("Re&ference"), &PlotFormLogic::Reference1Click);
+  QMenu* plot = MainMenu->addMenu(QStringLiteral("&Plot"));
+  plot->setObjectName(QStringLiteral("Plot1"));
+  PlotItBtn = MenuItem(plot, "PlotItBtn", QStringLiteral("Re&fresh"), nullptr);
+  MoveNumbers1 = MenuItem(plot, "MoveNumbers1", QStringLiteral("&Move Numbers"), &PlotFormLogic::reArrangeBtnClick);
+  SecondMap1 = MenuItem(plot, "SecondMap1", QStringLiteral("&Second Map"), &PlotFormLogic::SecMapBtnClick);
+  CycleData1 = MenuItem(plot, "CycleData1", QStringLiteral("&Cycle Data"), &PlotFormLogic::CycleData1Click);
+  CycleData1->setCheckable(true);
+  TextonAxes1 = MenuItem(plot, "TextonAxes1", QStringLiteral("&Text on Axes"), &PlotFormLogic::TextonAxes1Click);
+  // Mirrors the Relativize box.
+  Relativized1 = NamedItem(plot, "Relativized1", QStringLiteral("&Relativized"));
+  Relativized1->setCheckable(true);
+  connect(Relativized1, &QAction::triggered, this,
+          [this](bool checked) { Run([this, checked] { logic_.RelativizeCheckBoxClick(checked); }); });
+  Special1 = MenuItem(plot, "Special1", QStringLiteral("S&pecial"), &PlotFormLogic::Special1Click);
+  ReadBtn = MenuItem(nullptr, "ReadBtn", QStringLiteral("Pic&k"), &PlotFormLogic::ReadBtnClick);
+  Scales1 = NamedItem(MainMenu, "Scales1", QStringLiteral("&Scales"));
+  connect(Scales1, &QAction::triggered, this, &TPlotForm::Scales1Click);
+  QMenu* grid = MainMenu->addMenu(QStringLiteral("&Grid"));
+  grid->setObjectName(QStringLiteral("Grid1"));
+  NoGrid1 = MenuItem(grid, "NoGrid1", QStringLiteral("&No Grid"), &PlotFormLogic::NoGridBtnClick);
+  Coarse1 = MenuItem(grid, "Coarse1", QStringLiteral("&Coarse"), &PlotFormLogic::CoarseGridBtnClick);
+  Fine1 = MenuItem(grid, "Fine1", QStringLiteral("&Fine"), &PlotFormLogic::FineGridBtnClick);
+  Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
+  connect(Help1, &QAction::triggered, this, [this] { ShowHelp(); });
+
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFixedWidth(250);
+  auto* left = new QVBoxLayout(panel);
+  TreeView1 = new QTreeWidget(panel);
+  TreeView1->setObjectName(QStringLiteral("TreeView1"));
+  TreeView1->setHeaderHidden(true);
+  left->addWidget(TreeView1, 1);
+  CloseBtn = CommandButton(panel, "CloseBtn", QStringLiteral("Exit"));
+  RefPointBtn = PanelButton("RefPointBtn", QStringLiteral("Reference Point"), &PlotFormLogic::Reference1Click);
+  reArrangeBtn = PanelButton("reArrangeBtn", QStringLiteral("Rearrange Numbers"), &PlotFormLogic::reArrangeBtnClick);
+  SecMapBtn = PanelButton("SecMapBtn", QStringLiteral("Secondary Map"), &PlotFormLogic::SecMapBtnClick);
+  ScalesBtn = CommandButton(panel, "ScalesBtn", QStringLiteral("Scales"));
+  connect(ScalesBtn, &QPushButton::clicked, this, &TPlotForm::Scales1Click);
+  NoGridBtn = PanelButton("NoGridBtn", QStringLiteral("No Grid"), &PlotFormLogic::NoGridBtnClick);
+  CoarseGridBtn = PanelButton("CoarseGridBtn", QStringLiteral("Coarse Grid"), &PlotFormLogic::CoarseGridBtnClick);
+  FineGridBtn = PanelButton("FineGridBtn", QStringLiteral("Fine Grid"), &PlotFormLogic::FineGridBtnClick);
+  auto* gridButtons = new QButtonGroup(this);
+  for (QPushButton* b : {NoGridBtn, CoarseGridBtn, FineGridBtn}) {
+    b->setCheckable(true);
+    gridButtons->addButton(b);
+  }
+  CheckBox1 = new QCheckBox(QStringLiteral("Show Reference Point"), panel);
+  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+  CheckBox1->setChecked(true);
+  RelativizeCheckBox = new QCheckBox(QStringLiteral("Relativize"), panel);
+  RelativizeCheckBox->setObjectName(QStringLiteral("RelativizeCheckBox"));
+  PolytropicBtn = CommandButton(panel, "PolytropicBtn", QStringLiteral("Isentropic/Polytropic Eff"));
+  PolytropicBtn->setCheckable(true);
+  SpinEdit1 = SpinEdit(panel, "SpinEdit1", 1, 1, 1, 1);
+  SpinEdit2 = SpinEdit(panel, "SpinEdit2", 1, 1, 1, 1);
+  RefCircleSpinEdit = SpinEdit(panel, "RefCircleSpinEdit", 10, 500, 5, 100);
+  RefCircleLbl = new QLabel(QStringLiteral("Ref Circle"), panel);
+  RefCircleLbl->setObjectName(QStringLiteral("RefCircleLbl"));
+  // Storing the characteristic values is not built yet: the button shows
+  // where it will be.
+  StoreCharacteristica = CommandButton(panel, "StoreCharacteristica", QStringLiteral("Store"));
+  StoreCharacteristica->setEnabled(false);
+  MapKindLbl = new QLabel(panel);
+  MapKindLbl->setObjectName(QStringLiteral("MapKindLbl"));
+  for (QWidget* w : std::initializer_list<QWidget*>{CloseBtn, RefPointBtn, reArrangeBtn, SecMapBtn, ScalesBtn})
+    left->addWidget(w);
+  auto* grids = new QHBoxLayout;
+  for (QPushButton* b : {NoGridBtn, CoarseGridBtn, FineGridBtn}) grids->addWidget(b);
+  left->addLayout(grids);
+  for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, RelativizeCheckBox, PolytropicBtn}) left->addWidget(w);
+  auto* lines = new QGridLayout;
+  lines->addWidget(new QLabel(QStringLiteral("from line"), panel), 0, 0);
+  lines->addWidget(SpinEdit1, 0, 1);
+  lines->addWidget(new QLabel(QStringLiteral("to line"), panel), 1, 0);
+  lines->addWidget(SpinEdit2, 1, 1);
+  lines->addWidget(RefCircleLbl, 2, 0);
+  lines->addWidget(RefCircleSpinEdit, 2, 1);
+  left->addLayout(lines);
+  left->addWidget(StoreCharacteristica);
+  left->addWidget(MapKindLbl);
+
+  PaintBox1 = new PaintBox(this);
+  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  PaintBox1->setMouseTracking(true);
+  PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.PaintPicture(s, w, h); });
+  HandleEventsOf(PaintBox1, [this](QEvent* event) { return PictureMouse(event); });
+  ShowDrawingErrorsOf(PaintBox1);
+  // A redraw by a resize or a repaint changes what the widgets show too.
+  connect(PaintBox1, &PaintBox::redrawn, this, [this] {
+    if (!Syncing()) Sync();
+  });
+
+  ReadPanel = new QFrame(PaintBox1);
+  ReadPanel->setObjectName(QStringLiteral("ReadPanel"));
+  ReadPanel->setFrameShape(QFrame::Panel);
+  ReadPanel->setAutoFillBackground(true);
+  ReadPanel->setBackgroundRole(QPalette::ToolTipBase);
+  ReadPanel->setMouseTracking(true);
+  auto* rows = new QGridLayout(ReadPanel);
+  rows->setContentsMargins(4, 2, 4, 2);
+  rows->setVerticalSpacing(0);
+  xLbl = PanelLabel(ReadPanel, "xLbl"), xnumLbl = PanelLabel(ReadPanel, "xnumLbl");
+  yLbl = PanelLabel(ReadPanel, "yLbl"), ynumLbl = PanelLabel(ReadPanel, "ynumLbl");
+  cLbl = PanelLabel(ReadPanel, "cLbl"), cnumLbl = PanelLabel(ReadPanel, "cnumLbl");
+  nlbl = PanelLabel(ReadPanel, "nlbl", QStringLiteral("speed")), nnumLbl = PanelLabel(ReadPanel, "nnumLbl");
+  bLbl = PanelLabel(ReadPanel, "bLbl", QStringLiteral("beta")), bnumLbl = PanelLabel(ReadPanel, "bnumLbl");
+  int row = 0;
+  for (auto [caption, number] : {std::pair{xLbl, xnumLbl}, std::pair{yLbl, ynumLbl}, std::pair{cLbl, cnumLbl},
+                                 std::pair{nlbl, nnumLbl}, std::pair{bLbl, bnumLbl}}) {
+    rows->addWidget(caption, row, 0);
+    rows->addWidget(number, row++, 1, Qt::AlignRight);
+  }
+  // Its moves read the picture under it.
+  HandleEventsOf(ReadPanel, [this](QEvent* event) {
+    if (event->type() != QEvent::MouseMove) return false;
+    const QPoint at = ReadPanel->mapToParent(static_cast<QMouseEvent*>(event)->position().toPoint());
+    logic_.PickMove(at.x(), at.y());
+    Sync();
+    return true;
+  });
+  ReadPanel->hide();
+
+  LayOutBeside(panel, PaintBox1);
+  CloseBy(CloseBtn);
+  connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { TreeClicked(item); });
+  connect(TreeView1, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { TreeExpanded(item); });
+  connect(CheckBox1, &QCheckBox::clicked, this,
+          [this](bool checked) { Run([this, checked] { logic_.CheckBox1Click(checked); }); });
+  connect(RelativizeCheckBox, &QCheckBox::clicked, this,
+          [this](bool checked) { Run([this, checked] { logic_.RelativizeCheckBoxClick(checked); }); });
+  connect(PolytropicBtn, &QPushButton::clicked, this,
+          [this](bool down) { Run([this, down] { logic_.PolytropicBtnClick(down); }); });
+  for (QSpinBox* spin : {SpinEdit1, SpinEdit2, RefCircleSpinEdit})
+    connect(spin, &QSpinBox::valueChanged, this, [this] {
+      if (Syncing()) return;
+      Run([this] { logic_.SpinEdit1Change(SpinEdit1->value(), SpinEdit2->value(), RefCircleSpinEdit->value()); });
+    });
+  resize(1024, 768);
+}
+
+QPushButton* TPlotForm::PanelButton(const char* name, const QString& caption, void (PlotFormLogic::*handler)()) {
+  QPushButton* b = CommandButton(this, name, caption);
+  connect(b, &QPushButton::clicked, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
+  return b;
+}
+
+QAction* TPlotForm::MenuItem(QMenu* menu, const char* name, const QString& caption, void (PlotFormLogic::*handler)()) {
+  QAction* a = menu ? NamedItem(menu, name, caption) : NamedItem(MainMenu, name, caption);
+  connect(a, &QAction::triggered, this, [this, handler] {
+    Run([this, handler] {
+      if (handler)
+        (logic_.*handler)();
+      else
+        logic_.Redraw = true;
+    });
+  });
+  return a;
+}
+
+void TPlotForm::Scales1Click() {
+  ModifyScale(logic_.DrawnScale());
+  logic_.ScalesDone();
+  ShowResult();
+}
+
+void TPlotForm::FormActivate() {
+  CenterOnScreen();
+  logic_.FormActivate();
+  FillTree();
+  // The spin edits are filled without their change events running.
+  Sync();
+  ShowResult();
+}
+
+bool TPlotForm::FormCloseQuery() {
+  logic_.FormCloseQuery();
+  return true;
+}
+
+void TPlotForm::Resized() {
+  logic_.ReadPanelVisible = false;
+  Sync();
+}
+
+void TPlotForm::FillTree() {
+  TreeView1->clear();
+  std::vector<QTreeWidgetItem*> items;
+  for (std::size_t k = 0; k < logic_.Tree.Nodes.size(); ++k) {
+    const PictureTreeNode& n = logic_.Tree.Nodes[k];
+    auto* item =
+        n.Parent < 0 ? new QTreeWidgetItem(TreeView1) : new QTreeWidgetItem(items[static_cast<std::size_t>(n.Parent)]);
+    item->setText(0, QStringFromCp1252(n.Caption));
+    item->setData(0, NodeRole, static_cast<int>(k));
+    items.push_back(item);
+  }
+  QTreeWidgetItem* first = items.size() > 1 ? items[1] : nullptr;
+  if (first) {
+    first->parent()->setExpanded(true);
+    TreeView1->setCurrentItem(first);
+  }
+  TreeView1->setFocus();
+}
+
+void TPlotForm::TreeClicked(QTreeWidgetItem* item) {
+  const int node = item->data(0, NodeRole).toInt();
+  Run([this, node] { logic_.TreeView1Click(node); });
+}
+
+void TPlotForm::TreeExpanded(QTreeWidgetItem* item) {
+  if (item->parent()) return;
+  logic_.TreeView1Expanding(item->data(0, NodeRole).toInt());
+  // One folder open at a time.
+  for (int k = 0; k < TreeView1->topLevelItemCount(); ++k) {
+    QTreeWidgetItem* other = TreeView1->topLevelItem(k);
+    if (other != item && other->isExpanded()) other->setExpanded(false);
+  }
+}
+
+void TPlotForm::ShowResult() {
+  if (logic_.Redraw && !model_.FormsInitializing && !model_.ProgramClosing) {
+    logic_.Redraw = false;
+    PaintBox1->Redraw();
+  }
+  Sync();
+}
+
+void TPlotForm::ShowState() {
+  const PlotFormLogic& l = logic_;
+  const PictureDrawn& d = l.Drawn;
+  const int lines = std::max<int>(model_.NumSpeedLines, 1);
+  for (QSpinBox* spin : {SpinEdit1, SpinEdit2}) {
+    spin->setRange(1, lines);
+    spin->setEnabled(l.SpinEditsEnabled);
+  }
+  SpinEdit1->setValue(l.Settings.FromLine);
+  SpinEdit2->setValue(l.Settings.ToLine);
+  RefCircleSpinEdit->setValue(l.Settings.RefCircle);
+  reArrangeBtn->setEnabled(d.NumbersEnabled);
+  MoveNumbers1->setEnabled(d.NumbersEnabled);
+  SecMapBtn->setVisible(d.SecondaryButtonVisible);
+  SecondMap1->setEnabled(model_.SecondaryDataPresent);
+  MapKindLbl->setText(QString::fromStdString(d.MapKindText));
+  PolytropicBtn->setVisible(d.PolytropicButtonVisible);
+  PolytropicBtn->setChecked(l.PolytropicDown);
+  for (QWidget* w : std::initializer_list<QWidget*>{StoreCharacteristica, RefCircleLbl, RefCircleSpinEdit})
+    w->setVisible(d.StoreVisible);
+  RelativizeCheckBox->setEnabled(l.RelativizeEnabled);
+  RelativizeCheckBox->setChecked(model_.RelativizedOutput);
+  Relativized1->setEnabled(l.RelativizeEnabled);
+  Relativized1->setChecked(model_.RelativizedOutput);
+  CheckBox1->setChecked(l.Settings.ShowReferencePoint);
+  CycleData1->setEnabled(l.CycleDataEnabled);
+  CycleData1->setChecked(l.CycleDataChecked);
+  ReadBtn->setEnabled(l.PickEnabled);
+  const int style = plot_.GridLineStyle;
+  NoGridBtn->setChecked(style == 0), CoarseGridBtn->setChecked(style == 1), FineGridBtn->setChecked(style == 2);
+
+  xLbl->setText(QStringFromCp1252(l.XLabel)), yLbl->setText(QStringFromCp1252(l.YLabel));
+  cLbl->setText(QStringFromCp1252(l.ContourLabel));
+  xnumLbl->setText(QString::fromStdString(l.XNumber)), ynumLbl->setText(QString::fromStdString(l.YNumber));
+  cnumLbl->setText(QString::fromStdString(l.ContourNumber));
+  nnumLbl->setText(QString::fromStdString(l.SpeedNumber)), bnumLbl->setText(QString::fromStdString(l.BetaNumber));
+  for (QLabel* row : {cLbl, cnumLbl, nlbl, nnumLbl, bLbl, bnumLbl}) row->setVisible(d.WithContours);
+  ReadPanel->setGeometry((PaintBox1->width() - ReadPanelWidth) / 2, 0, ReadPanelWidth, l.ReadPanelHeight);
+  ReadPanel->setVisible(l.ReadPanelVisible);
+  ShowCursor();
+}
+
+void TPlotForm::ShowCursor() {
+  switch (logic_.Cursor) {
+    case PlotCursor::HairCross: {
+      static const QCursor hairCross = DrawHairCrossCursor();
+      PaintBox1->setCursor(hairCross);
+      break;
+    }
+    case PlotCursor::Drag:
+      PaintBox1->setCursor(Qt::DragMoveCursor);
+      break;
+    case PlotCursor::Default:
+      PaintBox1->unsetCursor();
+      break;
+  }
+}
+
+bool TPlotForm::PictureMouse(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return false;
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint at = mouse->position().toPoint();
+  if (type == QEvent::MouseButtonPress) {
+    logic_.PaintBox1MouseDown(at.x(), at.y());
+    PaintBox1->DrawOver([this](DrawingSurface& s) { logic_.DragStarted(s); });
+    Sync();
+  } else if (type == QEvent::MouseMove) {
+    if (logic_.Reading) {
+      logic_.PickMove(at.x(), at.y());
+      Sync();
+    } else if (logic_.Drawing) {
+      PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.PaintBox1MouseMove(s, at.x(), at.y()); });
+    }
+  } else {
+    logic_.PaintBox1MouseUp(at.x(), at.y(), mouse->button() == Qt::LeftButton);
+    ShowResult();
+  }
+  return true;
+}
+
+}  // namespace cambrel

@@ -1,0 +1,58 @@
+#pragma once
+// A picture of a window with what goes with it: the list of the pictures it
+// can show, above it with a button that returns it to automatic ranges, and
+// the rubber band that zooms it. The picture's scaling and ranges are one box
+// of the window's PictureBoxes, in whose scaling the band is converted. What
+// the list holds, and what a reset does besides, is the window's.
+
+#include <QWidget>
+#include <functional>
+
+#include "drawing/core/PictureBoxes.h"
+#include "drawing/core/RubberBand.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace cambrel {
+
+class PaintBox;
+
+class PicturePane : public QWidget {
+  Q_OBJECT
+
+ public:
+  // box: the picture's number in boxes; rule: when a release is a click;
+  // the names: the object names of the list, the reset button and the box.
+  PicturePane(PictureBoxes& boxes, int box, BandClickRule rule, const char* listName, const char* resetName,
+              const char* boxName, QWidget* parent = nullptr);
+
+  QComboBox* List;
+  QPushButton* ResetBtn;
+  PaintBox* Box;
+  // A band pressed on the picture: a left release beyond the click zooms, a
+  // release with another button returns to automatic ranges, a click keeps
+  // the ranges; the picture is drawn anew after every release.
+  RubberBand Band;
+  // While it says no, the picture takes no mouse (its window shows nothing
+  // to zoom yet).
+  std::function<bool()> BandAllowed;
+
+  // Automatic ranges from the next drawing on, and the picture drawn anew.
+  void Reset();
+
+ signals:
+  // A picture chosen from the list, or the reset button pressed.
+  void resetRequested();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool Mouse(QEvent* event);
+
+  PictureBoxes& boxes_;
+  int box_;
+};
+
+}  // namespace cambrel

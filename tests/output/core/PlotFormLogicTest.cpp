@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "drawing/core/RecordingSurface.h"
+#include "output/core/PlotFormLogic.h"
+#include "tests/model/MapTestMaps.h"
+#include "ui/core/ScriptedWindowContext.h"
+
+namespace cambrel {
+namespace {
+
+// The collection's logic over a test map, activated, painting on a
+// recording surface of 1000 x 700.
+struct Window {
+  ScriptedWindowContext<> w;
+  PlotFormLogic logic;
+  std::unique_ptr<RecordingSurface> canvas;
+  explicit Window(std::unique_ptr<MapModel> map = testmaps::CompressorTestMap())
+      : w(std::move(map)), logic(w.Context()) {
+    SetAxisTextsForMap(w.axisTexts, w.m, false);
+    logic.FormActivate();
+    Paint();
+  }
+  void Paint() {
+    canvas = std::make_unique<RecordingSurface>();
+    logic.PaintPicture(*canvas, 1000, 700);
+    logic.Redraw = false;
+  }
+  int Node(const std::string& caption, int after = 0) const {
+    for (std::size_t k = static_cast<std::size_t>(after); k < logic.Tree.Nodes.size(); ++k)
+      if (logic.Tree.Nodes[k].Caption == caption) return static_cast<int>(k);
+    ADD_FAILURE() << caption;
+    return -1;
+  }
+  void Choose(const std::string& caption, int after = 0) {
+    logic.TreeView1Click(Node(caption, after));
+    Paint();
+  }
+};
+
+TEST(PlotFormLogic, ActivationChoosesTheFirstEntryAndResetsTheOptions) {
+  auto map = testmaps::CompressorTestMap({.CyclePoints = true});
+  map->ReferenceFrozen = true;
+  map->RelativizedOutput = true;
+  Window win(std::move(map));
+  EXPECT_EQ(win.logic.SelectedNode, 1);
+  EXPECT_EQ(win.logic.Tree.Nodes[1].Caption, "with Eff Contours");
+  EXPECT_TRUE(win.logic.RelativizeEnabled);
+  EXPECT_FALSE(win.w.m.RelativizedOutput);
+  EXPECT_EQ(win.w.m.ReferenceMarkerColor, 255u);
+  EXPECT_EQ(win.w.m.SymbolFillColor, 0xFFFFu);
+  EXPECT_TRUE(win.logic.CycleDataEnabled && win.logic.CycleDataChecked);
+  EXPECT_FALSE(win.logic.SpinEditsEnabled);
+  EXPECT_EQ(win.logic.Settings.ToLine, testmaps::TestLines);
+  EXPECT_TRUE(win.logic.Drawn.WithContours);
+  EXPECT_EQ(win.logic.ReadPanelHeight, ReadPanelHighHeight);
+  EXPECT_TRUE(win.logic.InfoBoxMovable[7]);
+  EXPECT_FALSE(win.logic.InfoBoxMovable[11]);
+}
+
+TEST(PlotFormLogic, AFolderDrawsNothingAndMachVariantsComeAndGo) {
+  Window win;
+  win.logic.TreeView1Click(win.Node("Flow"));
+  EXPECT_EQ(win.logic.Settings.CurrentPicture, -1);
+  EXPECT_FALSE(win.logic.Redraw);
+  win.Paint();
+  EXPECT_TRUE(win.canvas->Calls().empty());
+  EXPECT_FALSE(win.logic.Drawn.Drawn);
+
+  win.Choose("with Eff, Mach No");
+  EXPECT_EQ(win.logic.Settings.CurrentPicture, 0);
+  EXPECT_TRUE(win.w.plot.PlotOverMachNumber);
+  EXPECT_EQ(win.logic.Drawn.XText, "Mach No");
+  win.Choose("with Eff Contours");
+  EXPECT_FALSE(win.w.plot.PlotOverMachNumber);
+  EXPECT_EQ(win.logic.Drawn.XText, win.w.axisTexts.FlowAxisText);
+  win.Choose("Loss Characteristic 1");
+  EXPECT_TRUE(win.logic.SpinEditsEnabled);
+  EXPECT_EQ(win.logic.ReadPanelHeight, ReadPanelLowHeight);
+}
+
+TEST(PlotFormLogic, RelativizeFollowsTheEntryChosen) {
+  Window win;
+  win.logic.RelativizeCheckBoxClick(true);
+  EXPECT_TRUE(win.w.m.RelativizedOutput);
+  win.Choose("Loss Characteristic 3");
+  EXPECT_TRUE(win.logic.RelativizeEnabled);
+  EXPECT_TRUE(win.w.m.RelativizedOutput);
+  win.Choose("Psi-Psi,min Loss=f(Phi-Phi,min Loss)");
+  EXPECT_EQ(win.logic.Settings.CurrentPicture, 23);
+  EXPECT_FALSE(win.logic.RelativizeEnabled);
+  EXPECT_FALSE(win.w.m.RelativizedOutput);
+}
+
+TEST(PlotFormLogic, RelativizeWithoutAReferenceAsksForOne) {
+  // Speed 0: no reference point, whatever other reference values are left.
+  Window win;
+  win.w.m.RefSpeed = 0;
+  win.w.windows.Script(FormId::ReferenceInput, 1);
+  win.logic.RelativizeCheckBoxClick(true);
+  EXPECT_FALSE(win.w.m.RelativizedOutput);
+  ASSERT_EQ(win.w.windows.Order(), std::vector<FormId>{FormId::ReferenceInput});
+  // The reference window left normally (tag 0) keeps relative values.
+  win.w.windows.Script(FormId::ReferenceInput, 0, [&] { win.w.m.RefSpeed = 1.0; });
+  win.logic.RelativizeCheckBoxClick(true);
+  EXPECT_TRUE(win.w.m.RelativizedOutput);
+  win.w.windows.Script(FormId::ReferenceInput, 1);
+  win.logic.Reference1Click();
+  EXPECT_FALSE(win.w.m.RelativizedOutput);
+}
+
+TEST(PlotFormLogic, SecondaryMapCyclesThroughTheMapsThePictureHas) {
+  struct Case {
+    bool bypassRatio;
+    int type;
+    std::vector<int> cycle;
+  };
+  for (const Case& c : {Case{true, 0, {2, 3, 1, 2}}, Case{false, 0, {2, 1, 2}}, Case{true, 5, {2, 1, 2}}}) {
+    Window win(testmaps::FanTestMap(c.bypassRatio));
+    win.logic.Settings.CurrentPicture = c.type;
+    for (int expected : c.cycle) {
+      win.logic.SecMapBtnClick();
+      EXPECT_EQ(win.logic.Settings.plot_type, expected) << c.bypassRatio << " " << c.type;
+      win.Paint();
+      EXPECT_TRUE(win.w.plot.DrawingErrors.empty());
+    }
+  }
+  // Another entry returns from the mean map to the primary map.
+  Window win(testmaps::FanTestMap(true));
+  win.logic.SecMapBtnClick(), win.logic.SecMapBtnClick();
+  win.Paint();
+  EXPECT_EQ(win.logic.Drawn.MapKindText, "Mean Map");
+  win.Choose("Flow = f(N)");
+  EXPECT_EQ(win.logic.Settings.plot_type, 1);
+}
+
+TEST(PlotFormLogic, ScalesOfFourZerosMeanAutomaticRanges) {
+  Window win;
+  win.w.plot.min_x = 5, win.w.plot.max_x = 20;
+  win.logic.ScalesDone();
+  EXPECT_FALSE(win.logic.Settings.initializePic);
+  win.Paint();
+  EXPECT_EQ(win.w.plot.min_x, 5);
+  win.w.plot.min_x = win.w.plot.max_x = win.w.plot.min_y = win.w.plot.max_y = 0;
+  win.logic.ScalesDone();
+  EXPECT_TRUE(win.logic.Settings.initializePic);
+}
+
+TEST(PlotFormLogic, ClosingDropsRelativeAndPolytropicValues) {
+  Window win;
+  win.logic.PolytropicBtnClick(true);
+  win.logic.RelativizeCheckBoxClick(true);
+  EXPECT_TRUE(win.w.m.PolytropicInput && win.w.m.RelativizedOutput);
+  win.logic.FormCloseQuery();
+  EXPECT_FALSE(win.w.m.PolytropicInput);
+  EXPECT_FALSE(win.w.m.RelativizedOutput);
+}
+
+TEST(PlotFormLogic, PickReadsTheContourMapAndAnyRedrawEndsIt) {
+  Window win;
+  ASSERT_TRUE(win.logic.PickEnabled);
+  win.logic.ReadBtnClick();
+  EXPECT_TRUE(win.logic.Reading);
+  EXPECT_TRUE(win.logic.ReadPanelVisible);
+  EXPECT_EQ(win.logic.Cursor, PlotCursor::HairCross);
+  const MapModel& m = win.w.m;
+  win.logic.PickMove(m.GridScreenX[4][5], m.GridScreenY[4][5]);
+  EXPECT_EQ(win.logic.ContourNumber, ReadoutNumber(m.GridScratch[4][5], '.'));
+  EXPECT_EQ(win.logic.SpeedNumber, ReadoutNumber(m.SpeedValues[4], '.'));
+  EXPECT_EQ(win.logic.BetaNumber, ReadoutNumber(0.4, '.'));
+  EXPECT_FALSE(win.logic.XNumber.empty());
+  win.logic.PickMove(2, 300);
+  EXPECT_EQ(win.logic.Cursor, PlotCursor::Default);
+  // Mouse presses do nothing in pick mode.
+  win.logic.PaintBox1MouseDown(300, 300);
+  EXPECT_FALSE(win.logic.Drawing);
+  win.Paint();
+  EXPECT_FALSE(win.logic.Reading);
+  EXPECT_FALSE(win.logic.ReadPanelVisible);
+}
+
+TEST(PlotFormLogic, PickIsDisabledWhenAnAxisShowsAnExponentOrABase) {
+  Window win;
+  win.Choose("Flow = f(N)");
+  EXPECT_TRUE(win.logic.PickEnabled);
+  // Ranges far from 0 and narrow: the y axis counts from a base value.
+  win.w.plot.min_x = 0.5, win.w.plot.max_x = 1.1, win.w.plot.min_y = 20000, win.w.plot.max_y = 20000.5;
+  win.logic.ScalesDone();
+  win.Paint();
+  EXPECT_FALSE(win.w.plot.YBaseText.empty() && win.w.plot.YAxisExponentText.empty());
+  EXPECT_FALSE(win.logic.PickEnabled);
+  win.logic.ReadBtnClick();
+  win.Paint();
+  EXPECT_FALSE(win.logic.Reading);
+}
+
+TEST(PlotFormLogic, ADraggedInfoBoxKeepsItsPlaceAndTheAxes) {
+  auto map = testmaps::CompressorTestMap();
+  // The loss pictures measure against the reference coefficients.
+  map->RefFlowCoeff = 0.5, map->RefWorkCoeff = 0.4;
+  Window win(std::move(map));
+  // The reference box of relative values is the picture's info box.
+  win.logic.RelativizeCheckBoxClick(true);
+  win.Choose("Loss Characteristic 1");
+  ASSERT_NE(win.logic.Settings.InfoBox.InfoBoxShown, 0);
+  const TScaleSlot axes = win.logic.DrawnScale();
+  const TInfoBoxRect box = win.logic.Settings.InfoBox.InfoBoxRect;
+  // The stored fractions give the pixel box.
+  const int left = axes.Xorigin_ + static_cast<int>(std::lround(axes.Xpixels_ * box.LeftRel));
+  const int top = axes.Yorigin_ - axes.Ypixels_ + static_cast<int>(std::lround(axes.Ypixels_ * box.TopRel));
+  EXPECT_TRUE(win.logic.InsideInfoBox(left + 3, top + 3));
+  EXPECT_FALSE(win.logic.InsideInfoBox(left, top));
+  win.logic.PaintBox1MouseDown(left + 3, top + 3);
+  EXPECT_EQ(win.logic.Cursor, PlotCursor::Drag);
+  RecordingSurface feedback;
+  win.logic.PaintBox1MouseMove(feedback, left + 53, top + 33);
+  EXPECT_EQ(feedback.CurrentPenMode(), PenMode::Copy);
+  win.logic.PaintBox1MouseUp(left + 103, top + 63, true);
+  EXPECT_EQ(win.logic.Cursor, PlotCursor::Default);
+  EXPECT_FALSE(win.logic.Settings.initializePic);
+  win.Paint();
+  const TInfoBoxRect moved = win.logic.Settings.InfoBox.InfoBoxRect;
+  EXPECT_NEAR(moved.LeftRel, (left + 100.0 - axes.Xorigin_) / axes.Xpixels_, 1e-9);
+  EXPECT_NEAR(moved.TopRel, (top + 60.0 - (axes.Yorigin_ - axes.Ypixels_)) / axes.Ypixels_, 1e-9);
+  EXPECT_NEAR(moved.RightRel - moved.LeftRel, box.RightRel - box.LeftRel, 2.0 / axes.Xpixels_);
+  const TScaleSlot after = win.logic.DrawnScale();
+  EXPECT_EQ(after.Xorigin_, axes.Xorigin_);
+  EXPECT_EQ(after.ScaleX_, axes.ScaleX_);
+  EXPECT_EQ(after.LowestY_, axes.LowestY_);
+  EXPECT_EQ(after.ScaleY_, axes.ScaleY_);
+}
+
+}  // namespace
+}  // namespace cambrel

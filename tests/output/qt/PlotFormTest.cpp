@@ -1,0 +1,201 @@
+// The picture collection window: the catalogue at activation, choosing in the
+// tree with one folder open, the zoom rectangle and its resets, pick mode on
+// the contour map and its end at a redraw, and the drag of an info box.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QtTest>
+#include <cstring>
+
+#include "../../model/MapTestMaps.h"
+#include "../../ui/WindowFixture.h"
+#include "drawing/core/ModifyScaleLogic.h"
+#include "drawing/core/PlotScale.h"
+#include "drawing/qt/PaintBox.h"
+#include "output/qt/PlotForm.h"
+
+using namespace cambrel;
+
+namespace {
+
+struct Window : test::WindowFixture<TPlotForm> {
+  explicit Window(std::unique_ptr<MapModel> map = testmaps::CompressorTestMap()) : WindowFixture(std::move(map)) {
+    SetAxisTextsForMap(axisTexts, m, false);
+  }
+  QTreeWidgetItem* Item(const QString& caption) {
+    const auto found = form.TreeView1->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+  }
+  void Click(const QString& caption) {
+    QTreeWidgetItem* item = Item(caption);
+    QVERIFY(item);
+    if (item->parent()) item->parent()->setExpanded(true);
+    form.TreeView1->scrollToItem(item);
+    QTest::mouseClick(form.TreeView1->viewport(), Qt::LeftButton, {}, form.TreeView1->visualItemRect(item).center());
+  }
+  void Drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(form.PaintBox1, button, {}, from);
+    QTest::mouseMove(form.PaintBox1, (from + to) / 2);
+    QTest::mouseMove(form.PaintBox1, to);
+    QTest::mouseRelease(form.PaintBox1, button, {}, to);
+  }
+  TScaleSlot Scale() { return form.Logic().DrawnScale(); }
+};
+
+bool SameScale(const TScaleSlot& a, const TScaleSlot& b) {
+  return a.LowestX_ == b.LowestX_ && a.ScaleX_ == b.ScaleX_ && a.LowestY_ == b.LowestY_ && a.ScaleY_ == b.ScaleY_;
+}
+
+}  // namespace
+
+class PlotFormTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void OpensOnTheFirstEntryOfTheCatalogue();
+  void ChoosingInTheTreeKeepsOneFolderOpen();
+  void ADragZoomsAndAClickOrTheRightButtonResets();
+  void PickReadsANodeAndARedrawEndsIt();
+  void AnInfoBoxIsDraggedToANewPlace();
+  void ScalesAreAskedUntilOk();
+  void AReferenceThatCannotServeIsShownAfterThePicture();
+};
+
+void PlotFormTest::OpensOnTheFirstEntryOfTheCatalogue() {
+  Window w;
+  w.Open();
+  QCOMPARE(w.form.windowTitle(), QStringLiteral("Picture Collection"));
+  QCOMPARE(w.form.TreeView1->currentItem()->text(0), QStringLiteral("with Eff Contours"));
+  QVERIFY(w.Item(QStringLiteral("Map"))->isExpanded());
+  QVERIFY(!w.form.ReadPanel->isVisible());
+  QVERIFY(w.form.ReadBtn->isEnabled());
+  QVERIFY(w.form.RelativizeCheckBox->isEnabled());
+  QVERIFY(w.form.PolytropicBtn->isVisible());
+  QVERIFY(!w.form.SecMapBtn->isVisible());
+  QVERIFY(!w.form.SpinEdit1->isEnabled());
+  QVERIFY(w.form.Logic().Drawn.GDIPlot);
+}
+
+void PlotFormTest::ChoosingInTheTreeKeepsOneFolderOpen() {
+  Window w(testmaps::FanTestMap(true));
+  w.Open();
+  QVERIFY(w.form.SecMapBtn->isVisible());
+  w.Item(QStringLiteral("Efficiency & Losses"))->setExpanded(true);
+  QVERIFY(!w.Item(QStringLiteral("Map"))->isExpanded());
+  w.Click(QStringLiteral("Loss Characteristic 3"));
+  QCOMPARE(w.form.Logic().Settings.CurrentPicture, 23);
+  QVERIFY(w.form.RelativizeCheckBox->isEnabled());
+  QVERIFY(w.form.SpinEdit1->isEnabled());
+  w.Click(QStringLiteral("Flow"));
+  QCOMPARE(w.form.Logic().Settings.CurrentPicture, -1);
+  w.Click(QStringLiteral("Flow = f(N)"));
+  QCOMPARE(w.form.Logic().Settings.CurrentPicture, 4);
+  QVERIFY(!w.form.SecMapBtn->isVisible());
+  QVERIFY(!w.form.RelativizeCheckBox->isEnabled());
+}
+
+void PlotFormTest::ADragZoomsAndAClickOrTheRightButtonResets() {
+  Window w;
+  w.Open();
+  const TScaleSlot automatic = w.Scale();
+  const QPoint from(400, 300);
+  w.Drag(from, from + QPoint(21, 5));
+  QVERIFY(!SameScale(w.Scale(), automatic));
+  // The world pairs of the corners, each in order.
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  TPlotScale s;
+  LoadScaleSlot(automatic, s);
+  FromPixelX(s, from.x(), x1), FromPixelX(s, from.x() + 21, x2);
+  FromPixelY(s, from.y(), y1), FromPixelY(s, from.y() + 5, y2);
+  QVERIFY(x1 < x2 && y2 < y1);
+  QVERIFY(w.Scale().min_x_ <= x1 + 1e-9 && w.Scale().max_x_ >= x2 - 1e-9);
+
+  w.Drag(from, from + QPoint(20, 20));
+  QVERIFY(SameScale(w.Scale(), automatic));
+  w.Drag(from + QPoint(60, 40), from);
+  QVERIFY(!SameScale(w.Scale(), automatic));
+  w.Drag(from, from + QPoint(200, 100), Qt::RightButton);
+  QVERIFY(SameScale(w.Scale(), automatic));
+}
+
+void PlotFormTest::PickReadsANodeAndARedrawEndsIt() {
+  Window w;
+  w.Open();
+  w.form.ReadBtn->trigger();
+  QVERIFY(w.form.ReadPanel->isVisible());
+  QCOMPARE(w.form.ReadPanel->height(), ReadPanelHighHeight);
+  QCOMPARE(w.form.xLbl->text(), QString::fromStdString(w.axisTexts.FlowAxisText));
+  const QPoint node(w.m.GridScreenX[3][7], w.m.GridScreenY[3][7]);
+  QTest::mouseMove(w.form.PaintBox1, node);
+  QTRY_COMPARE(w.form.cnumLbl->text(), QString::fromStdString(ReadoutNumber(w.m.GridScratch[3][7], '.')));
+  QCOMPARE(w.form.nnumLbl->text(), QString::fromStdString(ReadoutNumber(w.m.SpeedValues[3], '.')));
+  QCOMPARE(w.form.bnumLbl->text(), QString::fromStdString(ReadoutNumber(0.6, '.')));
+  QVERIFY(!w.form.xnumLbl->text().isEmpty());
+  // A press in pick mode zooms nothing.
+  const TScaleSlot before = w.Scale();
+  w.Drag(node, node + QPoint(60, 60));
+  QVERIFY(SameScale(w.Scale(), before));
+  w.form.PlotItBtn->trigger();
+  QVERIFY(!w.form.ReadPanel->isVisible());
+  QVERIFY(!w.form.Logic().Reading);
+}
+
+void PlotFormTest::AnInfoBoxIsDraggedToANewPlace() {
+  auto map = testmaps::CompressorTestMap();
+  map->RefFlowCoeff = 0.5, map->RefWorkCoeff = 0.4;
+  Window w(std::move(map));
+  w.Open();
+  w.Click(QStringLiteral("Loss Characteristic 1"));
+  w.form.RelativizeCheckBox->click();
+  QVERIFY(w.m.RelativizedOutput);
+  const PlotFormLogic& logic = w.form.Logic();
+  QVERIFY(logic.Settings.InfoBox.InfoBoxShown != 0);
+  const TScaleSlot axes = w.Scale();
+  const TInfoBoxRect box = logic.Settings.InfoBox.InfoBoxRect;
+  const QPoint inside(axes.Xorigin_ + qRound(axes.Xpixels_ * box.LeftRel) + 5,
+                      axes.Yorigin_ - axes.Ypixels_ + qRound(axes.Ypixels_ * box.TopRel) + 5);
+  QVERIFY(logic.InsideInfoBox(inside.x(), inside.y()));
+  w.Drag(inside, inside + QPoint(80, 50));
+  const TInfoBoxRect moved = logic.Settings.InfoBox.InfoBoxRect;
+  QVERIFY(qAbs(moved.LeftRel - box.LeftRel - 80.0 / axes.Xpixels_) < 1.5 / axes.Xpixels_);
+  QVERIFY(qAbs(moved.TopRel - box.TopRel - 50.0 / axes.Ypixels_) < 1.5 / axes.Ypixels_);
+  QVERIFY(SameScale(w.Scale(), axes));
+  QVERIFY(logic.InsideInfoBox(inside.x() + 80, inside.y() + 50));
+}
+
+void PlotFormTest::ScalesAreAskedUntilOk() {
+  Window w;
+  w.Open();
+  const TScaleSlot automatic = w.Scale();
+  w.windows.Script(FormId::ModifyScale, ModalResultCancel);
+  w.windows.Script(FormId::ModifyScale, ModalResultOk, [&] { w.plot.min_x = 10, w.plot.max_x = 20; });
+  w.form.Scales1->trigger();
+  QCOMPARE(w.windows.Order().size(), std::size_t{2});
+  QCOMPARE(w.Scale().min_x_, 10.0);
+  QCOMPARE(w.Scale().max_x_, 20.0);
+  w.windows.Script(FormId::ModifyScale, ModalResultOk,
+                   [&] { w.plot.min_x = w.plot.max_x = w.plot.min_y = w.plot.max_y = 0; });
+  QTest::mouseClick(w.form.ScalesBtn, Qt::LeftButton);
+  QVERIFY(SameScale(w.Scale(), automatic));
+}
+
+void PlotFormTest::AReferenceThatCannotServeIsShownAfterThePicture() {
+  Window w;
+  w.m.RefMassFlow = 0;
+  w.Open();
+  auto before = std::make_unique<MapModel>(w.m);
+  w.form.RelativizeCheckBox->click();
+  QTRY_COMPARE(w.prompts.Texts().size(), std::size_t{1});
+  QCOMPARE(w.prompts.Texts()[0],
+           std::string("Relative values cannot be shown: the reference mass flow is 0.\rThe picture shows absolute values."));
+  QVERIFY(std::memcmp(&w.m.GridEfficiency, &before->GridEfficiency, sizeof w.m.GridEfficiency) == 0);
+  QVERIFY(!w.form.RelativizeCheckBox->isChecked());
+  w.form.PlotItBtn->trigger();
+  QCOMPARE(w.prompts.Texts().size(), std::size_t{1});
+}
+
+QTEST_MAIN(PlotFormTest)
+#include "PlotFormTest.moc"

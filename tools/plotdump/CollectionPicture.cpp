@@ -1,0 +1,152 @@
+#include "tools/plotdump/CollectionPicture.h"
+
+#include <QImage>
+#include <QPageSize>
+#include <QPrinter>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "drawing/core/GDITransforms.h"
+#include "drawing/core/PlotReplay.h"
+#include "drawing/core/RecordingSurface.h"
+#include "drawing/core/WmfWriter.h"
+#include "drawing/qt/GDIPrint.h"
+#include "drawing/qt/PrintPicture.h"
+#include "drawing/qt/QtSurface.h"
+#include "model/TextFile.h"
+#include "output/core/PictureReadout.h"
+#include "output/core/PlotFormCatalogue.h"
+#include "output/core/PlotFormLogic.h"
+#include "output/core/PlotFormPictures.h"
+#include "output/core/SmoothLineOutput.h"
+
+namespace plotdump {
+
+using namespace cambrel;
+
+namespace {
+
+std::string Number(bool valid, double v) {
+  if (!valid) return "-";
+  char text[40];
+  std::snprintf(text, sizeof text, "%.9g", v);
+  return text;
+}
+
+// Every node of the pick grid: i j x y value.
+std::vector<std::string> PickGridLines(const MapModel& m) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= m.NumSpeedLines; ++i)
+    for (int j = 1; j <= m.NumBetaLines; ++j) {
+      char line[120];
+      std::snprintf(line, sizeof line, "%d %d %d %d %.9g", i, j, m.GridScreenX[i][j], m.GridScreenY[i][j],
+                    static_cast<double>(m.GridScratch[i][j]));
+      lines.emplace_back(line);
+    }
+  return lines;
+}
+
+void PrintPick(const MapModel& m, const TPlotState& ps, const PictureDrawn& drawn, int x, int y) {
+  double wx = 0, wy = 0;
+  GDIFromPixelX(ps, x, wx);
+  GDIFromPixelY(ps, y, wy);
+  PickedValues p;
+  if (drawn.WithContours) p = PickMapValues(m, x, y);
+  std::printf("x %s y %s value %s beta %s speed %s\n", Number(true, wx).c_str(), Number(true, wy).c_str(),
+              Number(p.Valid, p.Value).c_str(), Number(p.Valid, p.Beta).c_str(), Number(p.Valid, p.Speed).c_str());
+}
+
+bool Write(bool ok, const std::string& file) {
+  if (!ok) std::fprintf(stderr, "plotdump: cannot write %s\n", file.c_str());
+  return ok;
+}
+
+}  // namespace
+
+int DrawCollectionPicture(MapModel& m, TAxisTexts& texts, const CollectionRun& run, const TPlotState& fresh) {
+  // The window's state after a choice in the catalogue and the switches.
+  TPlotState ps = fresh;
+  TGDIState gs;
+  PlotFormSettings settings;
+  const PictureChoice choice = ChoosePicture(run.Type);
+  settings.CurrentPicture = choice.CurrentPicture;
+  ps.PlotOverMachNumber = choice.PlotOverMachNumber;
+  ps.GridLineStyle = static_cast<std::uint16_t>(run.Grid);
+  settings.plot_type = run.Mean ? 3 : run.Secondary ? 2 : 1;
+  settings.FromLine = 1, settings.ToLine = m.NumSpeedLines;
+  settings.CycleData = run.CycleData;
+  m.SymbolFillColor = 0xFFFF;
+  m.PolytropicInput = run.Polytropic;
+  m.RelativizedOutput = run.Relativized;
+  if (run.Relativized) SetReferenceEfficiency(m);
+  const CollectionTarget target{m, ps, gs, texts};
+
+  // As on screen: the window's paint box.
+  PictureDrawn drawn;
+  const QImage image = RenderImage(run.Width, run.Height, [&](DrawingSurface& s) {
+    PlotFormSettings fresh = settings;
+    drawn = DrawPicture(s, target, fresh, TRectF{0, 0, double(run.Width), double(run.Height)});
+  });
+  for (const std::string& e : ps.DrawingErrors) std::fprintf(stderr, "plotdump: %s\n", e.c_str());
+  ps.DrawingErrors.clear();
+  int failures = 0;
+  if (!run.Png.empty() && !Write(image.save(QString::fromStdString(run.Png), "PNG"), run.Png)) ++failures;
+  if (run.Pick) PrintPick(m, ps, drawn, run.PickX, run.PickY);
+  if (!run.PickGrid.empty() && !Write(WriteTextLines(run.PickGrid, PickGridLines(m)), run.PickGrid)) ++failures;
+  if (!run.AfterSmo.empty()) {
+    std::string error;
+    SmoothLinesOptions o;
+    o.SystemSeparator = m.DecimalSeparator;
+    const std::vector<std::string> lines = SmoothLinesText(m, o, error);
+    if (!error.empty()) std::fprintf(stderr, "plotdump: %s\n", error.c_str());
+    if (!error.empty() || !Write(WriteTextLines(run.AfterSmo, lines), run.AfterSmo)) ++failures;
+  }
+
+  if (!run.Pdf.empty()) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(QString::fromStdString(run.Pdf));
+    PlotFormSettings fresh = settings;
+    const bool printed =
+        drawn.GDIPlot
+            ? PrintGDIPicture(printer, gs,
+                              [&](DrawingSurface& s, double left, double top, double right, double bottom) {
+                                DrawPicture(s, target, fresh, TRectF{left, top, right, bottom});
+                              })
+            : PrintPicture(printer, [&](DrawingSurface& s, std::int32_t left, std::int32_t top, std::int32_t right,
+                                        std::int32_t bottom) {
+                DrawPicture(s, target, fresh, TRectF{double(left), double(top), double(right), double(bottom)});
+              });
+    if (!Write(printed, run.Pdf)) ++failures;
+  }
+  if (!run.Wmf.empty() || !run.List.empty()) {
+    if (drawn.GDIPlot) {
+      std::fprintf(stderr, "plotdump: --list and --wmf take the canvas pictures only\n");
+      return 2;
+    }
+    TPlotState recorded = fresh;
+    recorded.PlotOverMachNumber = ps.PlotOverMachNumber;
+    recorded.GridLineStyle = ps.GridLineStyle;
+    recorded.MetafilePageWidth = DefaultMetafilePageWidth;
+    recorded.MetafilePageHeight = DefaultMetafilePageHeight;
+    recorded.RecordPlotCommands = true;
+    RecordingSurface unused;
+    PlotFormSettings fresh2 = settings;
+    DrawPicture(unused, CollectionTarget{m, recorded, gs, texts}, fresh2,
+                TRectF{0, 0, double(recorded.MetafilePageWidth), double(recorded.MetafilePageHeight)});
+    if (!run.List.empty() && !Write(WriteTextLines(run.List, recorded.PlotCommandList), run.List)) ++failures;
+    if (!run.Wmf.empty()) {
+      std::string error;
+      if (!ReplayPlotToMetafile(recorded, DefaultTextMeasurer(), &error)) {
+        std::fprintf(stderr, "plotdump: display list line not understood: %s\n", error.c_str());
+        ++failures;
+      } else if (!Write(SaveMetafile(recorded.PlotMetafile, run.Wmf), run.Wmf)) {
+        ++failures;
+      }
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace plotdump
