@@ -265,13 +265,18 @@ void EfficiencyDefinitionLogic::PictureMouseMove(DrawingSurface& canvas, TPoint 
 
 void EfficiencyDefinitionLogic::PictureMouseUp(EffPicture picture, TPoint at, PictureButton button,
                                                const PictureDrawer& drawPicture, const PageDrawer& drawPage) {
-  if (picture == EffPicture::SpeedLine || !Band.Active()) return;
+  PictureMouseUp(picture, Band, at, button, drawPicture, drawPage);
+}
+
+void EfficiencyDefinitionLogic::PictureMouseUp(EffPicture picture, RubberBand& band, TPoint at, PictureButton button,
+                                               const PictureDrawer& drawPicture, const PageDrawer& drawPage) {
+  if (picture == EffPicture::SpeedLine || !band.Active()) return;
   if (button == PictureButton::Right) {
-    Band.Cancel();
+    band.Cancel();
     ResetPicture(picture, drawPage);
     return;
   }
-  Boxes.ApplyBand(SlotOf(picture), Band, at, button == PictureButton::Left);
+  Boxes.ApplyBand(SlotOf(picture), band, at, button == PictureButton::Left);
   PictureReleased(picture, button);
   drawPicture(picture);
   RestorePlotScale(1);

@@ -107,6 +107,9 @@ class EfficiencyDefinitionLogic {
   void PictureMouseMove(DrawingSurface& canvas, TPoint at);
   void PictureMouseUp(EffPicture picture, TPoint at, PictureButton button, const PictureDrawer& drawPicture,
                       const PageDrawer& drawPage);
+  // The same for a band of a picture pane.
+  void PictureMouseUp(EffPicture picture, RubberBand& band, TPoint at, PictureButton button,
+                      const PictureDrawer& drawPicture, const PageDrawer& drawPage);
   // What a release over a picture does besides its band.
   void PictureReleased(EffPicture picture, PictureButton button);
   // The picture from automatic ranges, and the page drawn: a side picture or

@@ -1,0 +1,481 @@
+#include "shaping/qt/EfficiencyDefinition.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "drawing/qt/PaintBox.h"
+#include "drawing/qt/QtText.h"
+#include "shaping/core/EfficiencyViews.h"
+#include "ui/CommandButtons.h"
+#include "ui/PageParts.h"
+#include "ui/core/HelpTopics.h"
+
+namespace cambrel {
+
+namespace {
+
+PictureButton ButtonOf(Qt::MouseButton button) {
+  if (button == Qt::LeftButton) return PictureButton::Left;
+  return button == Qt::MiddleButton ? PictureButton::Middle : PictureButton::Right;
+}
+
+TPoint PointOf(const QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  return {p.x(), p.y()};
+}
+
+}  // namespace
+
+PicturePane* TEfficiencyDefinition::Pane(EffPicture picture, const char* list, const char* reset, const char* box) {
+  auto* pane = new PicturePane(logic_.Boxes, SlotOf(picture), ClickWithinBothWays, list, reset, box);
+  boxes_[picture] = pane->Box;
+  pane->Box->SetPainterForShow(
+      [this, picture](DrawingSurface& s, int w, int h) { logic_.DrawPicture(picture, s, w, h, TLogFont{}); });
+  // The window takes the pane's release: what a button does there is its own.
+  HandleEventsOf(pane->Box, [this, picture, pane](QEvent* event) {
+    if (event->type() != QEvent::MouseButtonRelease || !pane->Band.Active()) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    WorkWindow::Run([&] {
+      logic_.PictureMouseUp(picture, pane->Band, PointOf(mouse), ButtonOf(mouse->button()), drawPicture_, drawPage_);
+    });
+    return true;
+  });
+  ShowDrawingErrorsOf(pane->Box);
+  return pane;
+}
+
+PaintBox* TEfficiencyDefinition::PlainBox(EffPicture picture, QWidget* parent, const char* name) {
+  auto* box = new PaintBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setCursor(Qt::CrossCursor);
+  boxes_[picture] = box;
+  box->SetPainterForShow(
+      [this, picture](DrawingSurface& s, int w, int h) { logic_.DrawPicture(picture, s, w, h, TLogFont{}); });
+  HandleEventsOf(box, [this, picture, box](QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+      return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const TPoint at = PointOf(mouse);
+    if (type == QEvent::MouseButtonPress) {
+      logic_.PictureMouseDown(picture, at);
+    } else if (type == QEvent::MouseMove) {
+      if (logic_.Drawing()) box->DrawOver([&](DrawingSurface& s) { logic_.PictureMouseMove(s, at); });
+    } else {
+      WorkWindow::Run([&] {
+        logic_.PictureMouseUp(picture, at, ButtonOf(mouse->button()), drawPicture_, drawPage_);
+      });
+    }
+    return true;
+  });
+  ShowDrawingErrorsOf(box);
+  return box;
+}
+
+TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidget* parent)
+    : LogicWindow(context, "EfficiencyDefinition", QStringLiteral("Efficiency Definition"),
+                  HelpTopic::EfficiencyDefinition, parent, context.Model, context.Prompts, context.Windows,
+                  context.Plot, context.AxisTexts) {
+  setWindowFlag(Qt::Window, true);
+  drawPage_ = [this](int page) { DrawPage(page); };
+  drawPicture_ = [this](EffPicture picture) { BoxOf(picture)->Redraw(); };
+
+  Speed1 = NamedMenu(MainMenu, "Speed1", QStringLiteral("&Speed"));
+  Incr1 = NamedItem(Speed1, "Incr1", QStringLiteral("&Incr"));
+  Decr1 = NamedItem(Speed1, "Decr1", QStringLiteral("&Decr"));
+  Zoom1 = NamedMenu(MainMenu, "Zoom1", QStringLiteral("&Zoom"));
+  In1 = NamedItem(Zoom1, "In1", QStringLiteral("&In"));
+  Out1 = NamedItem(Zoom1, "Out1", QStringLiteral("&Out"));
+  Interpolated1 = NamedItem(MainMenu, "Interpolated1", QStringLiteral("&Interpolated"));
+  Mode1 = NamedItem(MainMenu, "Mode1", QStringLiteral("&Mode"));
+  Deviations1 = NamedMenu(MainMenu, "Deviations1", QStringLiteral("&Deviations"));
+  Show1 = NamedItem(Deviations1, "Show1", QStringLiteral("&Show"));
+  Hide1 = NamedItem(Deviations1, "Hide1", QStringLiteral("&Hide"));
+  Smooth1 = NamedMenu(MainMenu, "Smooth1", QStringLiteral("Sm&ooth"));
+  PolyLine1 = NamedItem(Smooth1, "PolyLine1", QStringLiteral("&Poly Line"));
+  UndoLine1 = NamedItem(Smooth1, "UndoLine1", QStringLiteral("&Undo Line"));
+  Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
+
+  // The tool panel.
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  auto* tools = new QVBoxLayout(Panel1);
+  ZoomOutBtn = CommandButton(Panel1, "ZoomOutBtn", QStringLiteral("Zoom Out"), QStringLiteral("zoom out"));
+  NextBtn = CommandButton(Panel1, "NextBtn", QStringLiteral("Increase Speed"), QStringLiteral("next speed"));
+  PrevBtn = CommandButton(Panel1, "PrevBtn", QStringLiteral("Decrease Speed"), QStringLiteral("prev speed"));
+  ZoomInBtn = CommandButton(Panel1, "ZoomInBtn", QStringLiteral("Zoom In"), QStringLiteral("zoom in"));
+  InterPolateBtn = CommandButton(Panel1, "InterPolateBtn", QStringLiteral("Interpolated Line"),
+                                 QStringLiteral("show interpolated line"));
+  MassFlowBtn = CommandButton(Panel1, "MassFlowBtn", QStringLiteral("Return to Mass Flow"),
+                              QStringLiteral("go to mass flow definition"));
+  SmoothBtn = CommandButton(Panel1, "SmoothBtn", QStringLiteral("Polynom of Order"),
+                            QStringLiteral("draw smooth line (polynom)"));
+  SpinEdit1 = new QSpinBox(Panel1);
+  SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+  SpinEdit1->setToolTip(QStringLiteral("polynom order"));
+  SpinEdit1->setRange(MinimumFitOrder, 9);
+  SpinEdit1->setValue(6);
+  UndoBtn = CommandButton(Panel1, "UndoBtn", QStringLiteral("Undo Polynom"), QStringLiteral("undo smooth line"));
+  DeviationsBtn = CommandButton(Panel1, "DeviationsBtn", QStringLiteral("Show Deviations"),
+                                QStringLiteral("show deviation table"));
+  ZoomingBtn = CommandButton(Panel1, "ZoomingBtn", QStringLiteral("Zoom Mode"), QStringLiteral("zooming mode"));
+  PointWorkingBtn = CommandButton(Panel1, "PointWorkingBtn", QStringLiteral("Point Working Mode"),
+                                  QStringLiteral("modify a single point of the smooth line"));
+  ResetScaleBtn = CommandButton(Panel1, "ResetScaleBtn", QStringLiteral("Reset Scale"), QStringLiteral("reset scale"));
+  LineWorkingBtn = CommandButton(Panel1, "LineWorkingBtn", QStringLiteral("Line Working Mode"),
+                                 QStringLiteral("modify all points of the smooth line simulateously"));
+  CloseBtn = CommandButton(Panel1, "CloseBtn", QStringLiteral("Exit to Main Window"), QStringLiteral("close this window"));
+  for (QPushButton* b : {ZoomingBtn, PointWorkingBtn, LineWorkingBtn, InterPolateBtn}) b->setCheckable(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{ZoomOutBtn, NextBtn, PrevBtn, ZoomInBtn, InterPolateBtn,
+                                                     MassFlowBtn, SmoothBtn, SpinEdit1, UndoBtn, DeviationsBtn,
+                                                     ZoomingBtn, PointWorkingBtn, ResetScaleBtn, LineWorkingBtn})
+    tools->addWidget(w);
+  tools->addStretch();
+  tools->addWidget(CloseBtn);
+
+  // The pages.
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1->setProperty("HelpContext", HelpTopic::EfficiencyPages);
+  const char* sheetNames[] = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
+                              "TabSheet5", "TabSheet6", "TabSheet7", "TabSheet8"};
+  const QString captions[] = {QStringLiteral("Modify Efficiency"),         QStringLiteral("Loss Char"),
+                              QString::fromUtf8("H = f(N\u00B2)"),          QString::fromUtf8("Map with H/N\u00B2 Cont."),
+                              QStringLiteral("Modify Peak Eff"),           QStringLiteral("Map with Eff Cont."),
+                              QStringLiteral("Vax/N=f(N)"),                QStringLiteral("Backbone")};
+  for (int p = 0; p < EfficiencyDefinitionLogic::Pages; ++p)
+    TabSheets[static_cast<std::size_t>(p)] = NamedPage(PageControl1, sheetNames[p], captions[p]);
+
+  // Page 1: the view buttons over the speed-line picture, the side pictures.
+  VerticalSplitter = NamedSplitter(Qt::Horizontal, TabSheets[0], "VerticalSplitter");
+  LeftSplitter = NamedSplitter(Qt::Vertical, VerticalSplitter, "LeftSplitter");
+  RightSplitter = NamedSplitter(Qt::Vertical, VerticalSplitter, "RightSplitter");
+  auto* linePanel = new QWidget(LeftSplitter);
+  linePanel->setObjectName(QStringLiteral("Panel2"));
+  auto* lineLayout = new QVBoxLayout(linePanel);
+  lineLayout->setContentsMargins(0, 0, 0, 0);
+  auto* views = new QHBoxLayout;
+  views->setSpacing(1);
+  for (int v = 0; v < ViewCount; ++v) {
+    const std::string name = "SpeedBtn" + std::to_string(v + 1);
+    QPushButton* b = CommandButton(linePanel, name.c_str(), QString::fromLatin1(ViewOf(v).Button),
+                                   QString::fromLatin1(ViewOf(v).Hint));
+    b->setCheckable(true);
+    b->setAutoExclusive(true);
+    SpeedBtns[static_cast<std::size_t>(v)] = b;
+    views->addWidget(b, 1);
+  }
+  lineLayout->addLayout(views);
+  PaintBox1 = new PaintBox(linePanel);
+  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  boxes_[EffPicture::SpeedLine] = PaintBox1;
+  PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) {
+    logic_.DrawPicture(EffPicture::SpeedLine, s, w, h, TLogFont{});
+  });
+  lineLayout->addWidget(PaintBox1, 1);
+  Pane2 = Pane(EffPicture::Side2, "ComboBox2", "ResetScale2", "PaintBox2");
+  Pane3 = Pane(EffPicture::Side3, "ComboBox3", "ResetScale3", "PaintBox3");
+  Pane4 = Pane(EffPicture::Side4, "ComboBox4", "ResetScale4", "PaintBox4");
+  LeftSplitter->addWidget(linePanel);
+  LeftSplitter->addWidget(GreyPanel(LeftSplitter, Pane2));
+  RightSplitter->addWidget(GreyPanel(RightSplitter, Pane3));
+  RightSplitter->addWidget(GreyPanel(RightSplitter, Pane4));
+  VerticalSplitter->addWidget(LeftSplitter);
+  VerticalSplitter->addWidget(RightSplitter);
+  (new QVBoxLayout(TabSheets[0]))->addWidget(VerticalSplitter);
+
+  // Page 2, "Loss Char": the first eight pictures of the list.
+  Pane20 = Pane(EffPicture::LossChar, "ComboBox20", "ResetScale20", "PaintBox20");
+  Pane20->ResetBtn->hide();
+  (new QVBoxLayout(TabSheets[1]))->addWidget(Pane20);
+
+  // Page 5: the peak efficiencies with the shift's track bar, the two lists below.
+  Splitter50 = NamedSplitter(Qt::Vertical, TabSheets[4], "Splitter50");
+  auto* top = new QWidget(Splitter50);
+  top->setObjectName(QStringLiteral("Panel50Top"));
+  auto* topLayout = new QHBoxLayout(top);
+  topLayout->setContentsMargins(0, 0, 0, 0);
+  PaintBox50Top = PlainBox(EffPicture::PeakTop, top, "PaintBox50Top");
+  TrackBar1 = new QSlider(Qt::Vertical, top);
+  TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+  TrackBar1->setToolTip(QStringLiteral("modify all efficiencies "));
+  TrackBar1->setRange(-PeakTrackMax, PeakTrackMax);
+  TrackBar1->setInvertedAppearance(true);  // -100 at the top
+  TrackBar1->setTickPosition(QSlider::NoTicks);
+  ApplyBtn = CommandButton(top, "ApplyBtn", QStringLiteral("Apply"), QStringLiteral("apply the efficiency change"));
+  auto* shift = new QVBoxLayout;
+  shift->addWidget(TrackBar1, 1, Qt::AlignHCenter);
+  shift->addWidget(ApplyBtn);
+  topLayout->addWidget(PaintBox50Top, 1);
+  topLayout->addLayout(shift);
+  Splitter50Bottom = NamedSplitter(Qt::Horizontal, Splitter50, "Splitter50Bottom");
+  Pane50Left = Pane(EffPicture::PeakLeft, "ComboBox50Left", "ResetScale50BottomLeft", "PaintBox50BottomLeft");
+  Pane50Right = Pane(EffPicture::PeakRight, "ComboBox50Right", "Rescale50BottomLeft", "PaintBox50BottomRight");
+  Splitter50Bottom->addWidget(Pane50Left);
+  Splitter50Bottom->addWidget(Pane50Right);
+  Splitter50->addWidget(top);
+  Splitter50->addWidget(Splitter50Bottom);
+  (new QVBoxLayout(TabSheets[4]))->addWidget(Splitter50);
+
+  // Pages 3, 4, 6, 7 and 8: one picture each.
+  PaintBox30 = PlainBox(EffPicture::Page3, TabSheets[2], "PaintBox30");
+  PaintBox40 = PlainBox(EffPicture::Page4, TabSheets[3], "PaintBox40");
+  PaintBox60 = PlainBox(EffPicture::Page6, TabSheets[5], "PaintBox60");
+  PaintBox70 = PlainBox(EffPicture::Page7, TabSheets[6], "PaintBox70");
+  PaintBox80 = PlainBox(EffPicture::Page8, TabSheets[7], "PaintBox80");
+  for (auto [sheet, box] : {std::pair{2, PaintBox30}, std::pair{3, PaintBox40}, std::pair{5, PaintBox60},
+                            std::pair{6, PaintBox70}, std::pair{7, PaintBox80}})
+    (new QVBoxLayout(TabSheets[static_cast<std::size_t>(sheet)]))->addWidget(box);
+
+  PaintBox2 = Pane2->Box, PaintBox3 = Pane3->Box, PaintBox4 = Pane4->Box, PaintBox20 = Pane20->Box;
+  PaintBox50BottomLeft = Pane50Left->Box, PaintBox50BottomRight = Pane50Right->Box;
+  ComboBox2 = Pane2->List, ComboBox3 = Pane3->List, ComboBox4 = Pane4->List, ComboBox20 = Pane20->List;
+  ComboBox50Left = Pane50Left->List, ComboBox50Right = Pane50Right->List;
+
+  // The deviations table, over the pages.
+  DeviationsPanel = new DeviationTablePanel(ThresholdItems, DefaultThresholdIndex, this);
+  DeviationsPanel->move(200, 80);
+  connect(DeviationsPanel, &DeviationTablePanel::moved, this, [this] { PageControl1Change(); });
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  PopUpMode1 = NamedItem(PopupMenu1, "PopUpMode1", QStringLiteral("working mode"));
+  PopUpMode1->setCheckable(true);
+  QAction* zoomIn = NamedItem(PopupMenu1, "ZoomIn2", QStringLiteral("zoom in"));
+  QAction* zoomOut = NamedItem(PopupMenu1, "ZoomOut2", QStringLiteral("zoom out"));
+  QAction* incr = NamedItem(PopupMenu1, "IncrSpeed1", QStringLiteral("incr speed"));
+  QAction* decr = NamedItem(PopupMenu1, "DecrSpeed1", QStringLiteral("decr speed"));
+  connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
+    logic_.Editor.PopupMenu1Popup();
+    Sync();
+  });
+  PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(PaintBox1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { PopupMenu1->popup(PaintBox1->mapToGlobal(at + QPoint(10, 20))); });
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setSizeGripEnabled(false);
+  for (auto& panel : StatusPanels) {
+    panel = new QLabel(StatusBar1);
+    StatusBar1->addWidget(panel, &panel == &StatusPanels.back() ? 1 : 0);
+  }
+  StatusPanels[0]->setMinimumWidth(200);
+  LayOutBeside(Panel1, PageControl1)->addWidget(StatusBar1);
+
+  // Events.
+  const auto run = [this](auto member) {
+    return [this, member] {
+      Run([this, member](const EfficiencyDefinitionLogic::PageDrawer& d) { (logic_.*member)(d); });
+    };
+  };
+  const auto edit = [this](auto member) {
+    return [this, member] { Run([this, member](const PageDrawer& d) { (logic_.Editor.*member)(d); }); };
+  };
+  const auto on = [this](QObject* o, const std::function<void()>& f) {
+    if (auto* b = qobject_cast<QPushButton*>(o))
+      connect(b, &QPushButton::clicked, this, f);
+    else if (auto* a = qobject_cast<QAction*>(o))
+      connect(a, &QAction::triggered, this, f);
+  };
+  for (QObject* o : std::initializer_list<QObject*>{NextBtn, Incr1, incr})
+    on(o, run(&EfficiencyDefinitionLogic::NextBtnClick));
+  for (QObject* o : std::initializer_list<QObject*>{PrevBtn, Decr1, decr})
+    on(o, run(&EfficiencyDefinitionLogic::PrevBtnClick));
+  for (QObject* o : std::initializer_list<QObject*>{ZoomInBtn, In1, zoomIn}) on(o, edit(&SpeedLineEditor::ZoomInBtnClick));
+  for (QObject* o : std::initializer_list<QObject*>{ZoomOutBtn, Out1, zoomOut})
+    on(o, [this] {
+      Run([this](const EfficiencyDefinitionLogic::PageDrawer& d) {
+        logic_.Editor.ZoomOutBtnClick();
+        d(SpeedLineEditor::EditingPage);
+      });
+    });
+  on(ZoomingBtn, [this] { Run([this](const PageDrawer&) { logic_.Editor.ZoomingBtnClick(); }); });
+  for (QObject* o : std::initializer_list<QObject*>{PointWorkingBtn, LineWorkingBtn, Mode1, PopUpMode1})
+    on(o, [this] { Run([this](const PageDrawer&) { logic_.Editor.EnterWorkingMode(); }); });
+  on(InterPolateBtn, [this] {
+    Run([this](const PageDrawer& d) {
+      logic_.Editor.ShowInterpolatedLine = !logic_.Editor.ShowInterpolatedLine;
+      logic_.PageControl1Change(d);
+    });
+  });
+  for (QObject* o : std::initializer_list<QObject*>{SmoothBtn, PolyLine1}) on(o, edit(&SpeedLineEditor::SmoothBtnClick));
+  for (QObject* o : std::initializer_list<QObject*>{UndoBtn, UndoLine1}) on(o, edit(&SpeedLineEditor::UndoBtnClick));
+  for (QObject* o : std::initializer_list<QObject*>{DeviationsBtn, Show1})
+    on(o, edit(&SpeedLineEditor::DeviationsBtnClick));
+  for (QObject* o : std::initializer_list<QObject*>{DeviationsPanel->HidePanelBtn, Hide1})
+    on(o, edit(&SpeedLineEditor::HidePanelBtnClick));
+  on(ResetScaleBtn, run(&EfficiencyDefinitionLogic::ResetScaleBtnClick));
+  on(ApplyBtn, run(&EfficiencyDefinitionLogic::ApplyBtnClick));
+  for (int v = 0; v < ViewCount; ++v)
+    on(SpeedBtns[static_cast<std::size_t>(v)], [this, v] {
+      Run([this, v](const EfficiencyDefinitionLogic::PageDrawer& d) { logic_.SpeedBtnClick(v, d); });
+    });
+  connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int order) {
+    Run([this, order](const PageDrawer& d) { logic_.Editor.SpinEdit1Change(order, d); });
+  });
+  connect(DeviationsPanel->ThresholdComboBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+    Run([this, index](const PageDrawer& d) { logic_.Editor.SetThreshold(index, d); });
+  });
+  connect(TrackBar1, &QSlider::valueChanged, this, [this](int position) {
+    Run([this, position](const EfficiencyDefinitionLogic::PageDrawer& d) { logic_.TrackBar1Change(position, d); });
+  });
+  for (auto [pane, box] : {std::pair{Pane2, 2}, std::pair{Pane3, 3}, std::pair{Pane4, 4}})
+    connect(pane, &PicturePane::resetRequested, this, [this, pane, box] {
+      Run([this, pane, box](const EfficiencyDefinitionLogic::PageDrawer& d) {
+        logic_.SideComboChange(box, pane->List->currentIndex(), d);
+      });
+    });
+  connect(Pane20, &PicturePane::resetRequested, this, [this] {
+    Run([this](const EfficiencyDefinitionLogic::PageDrawer& d) {
+      logic_.ComboBox20Change(ComboBox20->currentIndex(), d);
+    });
+  });
+  connect(Pane50Left, &PicturePane::resetRequested, this, [this] {
+    Run([this](const EfficiencyDefinitionLogic::PageDrawer& d) {
+      logic_.ComboBox50LeftChange(ComboBox50Left->currentIndex(), d);
+    });
+  });
+  connect(Pane50Right, &PicturePane::resetRequested, this, [this] {
+    Run([this](const EfficiencyDefinitionLogic::PageDrawer& d) {
+      logic_.ComboBox50RightChange(ComboBox50Right->currentIndex(), d);
+    });
+  });
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+    if (Syncing()) return;
+    logic_.ActivePage = index + 1;
+    PageControl1Change();
+  });
+  for (QSplitter* s : {VerticalSplitter, LeftSplitter, RightSplitter, Splitter50, Splitter50Bottom})
+    connect(s, &QSplitter::splitterMoved, this, [this] { PageControl1Change(); });
+  CloseBy(CloseBtn, [this] {
+    logic_.CloseBtnClick(drawPage_);
+    unsetCursor();
+    done(QDialog::Accepted);
+  });
+  on(MassFlowBtn, [this] {
+    if (logic_.MassFlowBtnClick(drawPage_)) {
+      done(QDialog::Accepted);
+      return;
+    }
+    FormActivate();
+  });
+  // "&Interpolated" opens a help topic of its own.
+  on(Interpolated1, [this] { ShowHelp(HelpTopic::InterpolatedLine); });
+  on(Help1, [this] { ShowHelp(); });
+  ShowDrawingErrorsOf(PaintBox1);
+
+  logic_.FormCreate();
+  ApplyLayout();
+  resize(1024, 768);
+}
+
+void TEfficiencyDefinition::FillLists() {
+  const auto fill = [](QComboBox* box, const std::vector<PictureListEntry>& list) {
+    box->clear();
+    for (const PictureListEntry& e : list) box->addItem(QStringFromCp1252(e.Name));
+  };
+  for (QComboBox* box : {ComboBox2, ComboBox3, ComboBox4}) fill(box, FirstPictureList(model_));
+  fill(ComboBox20, FirstPictureList(model_, true));
+  for (QComboBox* box : {ComboBox50Left, ComboBox50Right}) fill(box, SecondPictureList(model_));
+}
+
+void TEfficiencyDefinition::FormActivate() {
+  CenterOnScreen();
+  StatusPanels[0]->clear();
+  StatusPanels[1]->setText(QStringFromCp1252(model_.MapTitle));
+  {
+    // Filling the lists raises no command.
+    const QSignalBlocker blocked(PageControl1);
+    FillLists();
+  }
+  const bool first = logic_.FormActivate(drawPage_);
+  if (first) {
+    showMaximized();
+    ApplyLayout();
+    PageControl1Change();
+  }
+  Sync();
+}
+
+bool TEfficiencyDefinition::FormCloseQuery() {
+  logic_.FormCloseQuery();
+  return true;
+}
+
+void TEfficiencyDefinition::Run(const std::function<void(const EfficiencyDefinitionLogic::PageDrawer&)>& command) {
+  WorkWindow::Run([this, &command] { command(drawPage_); });
+}
+
+void TEfficiencyDefinition::PageControl1Change() {
+  if (logic_.ActivePage == 1) ApplyLayout();
+  logic_.PageControl1Change(drawPage_);
+  Sync();
+}
+
+void TEfficiencyDefinition::DrawPage(int page) {
+  if (page == 1) ApplyLayout();
+  for (const auto& [picture, box] : boxes_)
+    if (PageOf(picture) == page) box->Redraw();
+}
+
+void TEfficiencyDefinition::ShowState() {
+  const EfficiencyDefinitionLogic& l = logic_;
+  const SpeedLineEditor& e = l.Editor;
+  setWindowTitle(QStringFromCp1252(l.Caption));
+  CloseBtn->setEnabled(l.Controls.Exit);
+  Close1->setEnabled(l.Controls.Exit);
+  for (QWidget* w : std::initializer_list<QWidget*>{InterPolateBtn, PointWorkingBtn, LineWorkingBtn, ZoomingBtn,
+                                                     ZoomInBtn, ZoomOutBtn})
+    w->setEnabled(e.ViewControls);
+  for (QAction* a : {Interpolated1, Mode1, Zoom1->menuAction()}) a->setEnabled(e.ViewControls);
+  ResetScaleBtn->setEnabled(l.Controls.ResetScale);
+  SmoothBtn->setEnabled(e.Smoothing.SmoothButton);
+  PolyLine1->setEnabled(e.Smoothing.SmoothMenuItem);
+  SpinEdit1->setEnabled(e.Smoothing.OrderBox);
+  Smooth1->menuAction()->setEnabled(e.Smoothing.OrderBox);
+  UndoBtn->setEnabled(e.Smoothing.Undo);
+  UndoLine1->setEnabled(e.Smoothing.Undo);
+  SpinEdit1->setMaximum(e.OrderMax);
+  SpinEdit1->setValue(e.Order);
+  ZoomingBtn->setChecked(!e.Modifying);
+  if (!e.Modifying) PointWorkingBtn->setChecked(false), LineWorkingBtn->setChecked(false);
+  else if (!LineWorkingBtn->isChecked()) PointWorkingBtn->setChecked(true);
+  InterPolateBtn->setChecked(e.ShowInterpolatedLine);
+  PopUpMode1->setChecked(e.Modifying);
+  PopUpMode1->setText(e.Modifying ? QStringLiteral("zoom mode") : QStringLiteral("working mode"));
+  if (e.Modifying) setCursor(Qt::PointingHandCursor);
+  else unsetCursor();
+  SpeedBtns[static_cast<std::size_t>(l.plot_type)]->setChecked(true);
+  for (auto [box, index] : {std::pair{ComboBox2, l.SideIndex[2]}, std::pair{ComboBox3, l.SideIndex[3]},
+                            std::pair{ComboBox4, l.SideIndex[4]}, std::pair{ComboBox20, l.LossIndex},
+                            std::pair{ComboBox50Left, l.PeakLeftIndex}, std::pair{ComboBox50Right, l.PeakRightIndex}})
+    box->setCurrentIndex(index);
+  TrackBar1->setValue(l.TrackPosition);
+  if (PageControl1->currentIndex() != l.ActivePage - 1) PageControl1->setCurrentIndex(l.ActivePage - 1);
+  DeviationsPanel->Show(e.Deviations->Shown, e.Deviations->ThresholdIndex, e.Deviations->Table);
+}
+
+void TEfficiencyDefinition::ApplyLayout() {
+  ShareSplitter(VerticalSplitter, 0.7);
+  ShareSplitter(LeftSplitter, 0.7);
+  ShareSplitter(RightSplitter, 0.5);
+  ShareSplitter(Splitter50, 0.5);
+  ShareSplitter(Splitter50Bottom, 0.5);
+}
+
+void TEfficiencyDefinition::Resized() { PageControl1Change(); }
+
+}  // namespace cambrel

@@ -1,0 +1,87 @@
+#pragma once
+// The efficiency window "Efficiency Definition": the current speed line in
+// one of six views of efficiency, specific work or torque, the analysis
+// pictures of the map, and the shift of a line's peak efficiency. The form
+// is thin: EfficiencyDefinitionLogic decides what every event does, and the
+// form copies its state onto the widgets.
+
+#include <array>
+#include <functional>
+#include <map>
+
+#include "shaping/core/EfficiencyDefinitionLogic.h"
+#include "shaping/core/EfficiencyViews.h"
+#include "ui/DeviationTablePanel.h"
+#include "ui/PicturePane.h"
+#include "ui/WorkWindow.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QSplitter;
+class QStatusBar;
+class QTabWidget;
+
+namespace cambrel {
+
+class TEfficiencyDefinition : public LogicWindow<EfficiencyDefinitionLogic> {
+  Q_OBJECT
+
+ public:
+  explicit TEfficiencyDefinition(const WindowContext& context, QWidget* parent = nullptr);
+
+  QFrame* Panel1;
+  QPushButton *CloseBtn, *ZoomOutBtn, *NextBtn, *PrevBtn, *ZoomInBtn, *InterPolateBtn, *MassFlowBtn, *SmoothBtn,
+      *UndoBtn, *DeviationsBtn, *ZoomingBtn, *PointWorkingBtn, *ResetScaleBtn, *LineWorkingBtn;
+  QSpinBox* SpinEdit1;
+  // The view buttons "Eff=f(W)" .. "Trq=f(P/P)" (SpeedBtn1..SpeedBtn6).
+  std::array<QPushButton*, ViewCount> SpeedBtns{};
+  QTabWidget* PageControl1;
+  std::array<QWidget*, EfficiencyDefinitionLogic::Pages> TabSheets{};
+  PaintBox *PaintBox1, *PaintBox30, *PaintBox40, *PaintBox50Top, *PaintBox60, *PaintBox70, *PaintBox80;
+  // The pictures with a list: page 1's side pictures, "Loss Char" and the
+  // peak page's lower pictures.
+  PicturePane *Pane2, *Pane3, *Pane4, *Pane20, *Pane50Left, *Pane50Right;
+  PaintBox *PaintBox2, *PaintBox3, *PaintBox4, *PaintBox20, *PaintBox50BottomLeft, *PaintBox50BottomRight;
+  QComboBox *ComboBox2, *ComboBox3, *ComboBox4, *ComboBox20, *ComboBox50Left, *ComboBox50Right;
+  QSplitter *VerticalSplitter, *LeftSplitter, *RightSplitter, *Splitter50, *Splitter50Bottom;
+  QSlider* TrackBar1;
+  QPushButton* ApplyBtn;
+  DeviationTablePanel* DeviationsPanel;
+  QAction *Incr1, *Decr1, *In1, *Out1, *Mode1, *Interpolated1, *PolyLine1, *UndoLine1, *Show1, *Hide1, *Help1;
+  QMenu *Speed1, *Zoom1, *Smooth1, *Deviations1;
+  QMenu* PopupMenu1;
+  QAction* PopUpMode1;
+  QStatusBar* StatusBar1;
+  std::array<QLabel*, 2> StatusPanels{};
+
+  // The paint box of a picture.
+  PaintBox* BoxOf(EffPicture picture) const { return boxes_.at(picture); }
+
+ protected:
+  void FormActivate() override;
+  bool FormCloseQuery() override;
+  void Resized() override;
+  void ShowState() override;
+
+ private:
+  // Redraws the active page (the logic's PageControl1Change) and copies the state.
+  void PageControl1Change();
+  void DrawPage(int page);
+  void Run(const std::function<void(const EfficiencyDefinitionLogic::PageDrawer&)>& command);
+  void ApplyLayout();
+  void FillLists();
+  PicturePane* Pane(EffPicture picture, const char* list, const char* reset, const char* box);
+  PaintBox* PlainBox(EffPicture picture, QWidget* parent, const char* name);
+
+  EfficiencyDefinitionLogic::PageDrawer drawPage_;
+  EfficiencyDefinitionLogic::PictureDrawer drawPicture_;
+  std::map<EffPicture, PaintBox*> boxes_;
+};
+
+}  // namespace cambrel
