@@ -1,12 +1,16 @@
 // The mass-flow window on the interactive path, 60 lines on 60 beta lines,
 // into a 1600 x 1000 image: a smoothing click (fit, apply, the deviations
-// refreshed, the map page redrawn) and a step of the speed track bar (the
-// shift previewed, the flow over speed redrawn, the speed value restored).
+// refreshed, the map page redrawn), a step of the speed track bar (the
+// shift previewed, the flow over speed redrawn, the speed value restored),
+// and the mouse on the map: a drop in line working mode with the redraw of
+// the map's page (the map and the three side pictures in the window's
+// proportions of the image), and one move's feedback over the map.
 // Each reports its time as a ratio to a floor measured in the same run and as
 // a share of a 16.7 ms display frame.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <functional>
 #include <memory>
 
 #include "../FrameTiming.h"
@@ -83,5 +87,68 @@ void BM_SpeedTrackStep(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_SpeedTrackStep)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The map's page as the window lays it out in 1600 x 1000: the map 0.7 wide
+// and 0.7 high, a side picture below it, two on its right.
+struct MapPage : Window {
+  static constexpr int MapWidth = 1120, MapHeight = 700;
+  QImage map{MapWidth, MapHeight, QImage::Format_RGB32};
+  QImage below{MapWidth, Height - MapHeight, QImage::Format_RGB32};
+  QImage right[2] = {{Width - MapWidth, Height / 2, QImage::Format_RGB32},
+                     {Width - MapWidth, Height / 2, QImage::Format_RGB32}};
+  MassFlowDefLogic::PageDrawer drawMapPage = [this](int page) {
+    if (page != 1) return;
+    benchframe::Frame(map, false, [&](DrawingSurface& s) { logic.DrawMapPicture(s, MapWidth, MapHeight, TLogFont{}); });
+    QImage* sides[3] = {&below, &right[0], &right[1]};
+    for (int n = 0; n < 3; ++n)
+      benchframe::Frame(*sides[n], false, [&](DrawingSurface& s) {
+        logic.DrawSidePicture(s, n, sides[n]->width(), sides[n]->height(), TLogFont{});
+      });
+    logic.RestorePlotScale(1);
+  };
+  MapPage() {
+    drawMapPage(1);
+    logic.LineWorkingBtnClick();
+  }
+  TPoint Point(int j) const { return {logic.Editor.Drag.ScreenX[j], logic.Editor.Drag.ScreenY[j]}; }
+  // Draws over the map as it stands, as the feedback does.
+  void OverMap(const std::function<void(DrawingSurface&)>& draw) { benchframe::Frame(map, false, draw, false); }
+};
+
+// Point 30 of line 30 dragged 12 units to the right and 8 up in line working
+// mode, and released: 58 points moved on their beta lines, the page redrawn.
+// The grid is put back between the drops.
+void BM_LineDropAndRedraw(benchmark::State& state) {
+  MapPage w;
+  if (w.logic.Tag != 0) state.SkipWithError("the grid was not built");
+  const auto grid = std::make_unique<MapModel>(w.m);
+  const auto putBack = [&] {
+    for (auto matrix : {&TBetaGrid::GridMassFlow, &TBetaGrid::GridMach, &TBetaGrid::GridPressureRatio,
+                        &TBetaGrid::GridEfficiency, &TBetaGrid::GridSpecificWork, &TBetaGrid::GridTorque})
+      (w.m.*matrix)[30] = ((*grid).*matrix)[30];
+  };
+  benchframe::MeasureAgainstFrameFloor(state, [&] {
+    const TPoint at = w.Point(30);
+    w.OverMap([&](DrawingSurface& s) { w.logic.PaintBox1MouseDown(MouseButton::Left, false, at, s); });
+    w.OverMap([&](DrawingSurface& s) { w.logic.PaintBox1MouseMove({at.x + 12, at.y - 8}, s); });
+    w.logic.PaintBox1MouseUp(MouseButton::Left, {at.x + 12, at.y - 8}, w.drawMapPage);
+    putBack();
+  });
+}
+BENCHMARK(BM_LineDropAndRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One move of a dragged point: the old neighbour segments erased and the new
+// ones drawn over the map.
+void BM_DragFeedback(benchmark::State& state) {
+  MapPage w;
+  const TPoint at = w.Point(30);
+  w.OverMap([&](DrawingSurface& s) { w.logic.PaintBox1MouseDown(MouseButton::Left, false, at, s); });
+  int dx = 1;
+  benchframe::MeasureAgainstFrameFloor(state, [&] {
+    w.OverMap([&](DrawingSurface& s) { w.logic.PaintBox1MouseMove({at.x + dx, at.y - dx}, s); });
+    dx = dx == 1 ? 2 : 1;
+  });
+}
+BENCHMARK(BM_DragFeedback)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 // marked line.
 #include <memory>
 
+#include "diagrams/CoefficientScales.h"
 #include "diagrams/ContourMapDiagram.h"
 #include "diagrams/CycleOverlay.h"
 #include "diagrams/MapPictureCatalogue.h"
@@ -66,10 +67,13 @@ bool ArrowPoint(const MapModel& m, const MapPictureRequest& r, double& x, double
     case P::PressureRiseOverSpeedSquared:
       x = n * n, y = (secondary ? m.GridPressureRatio2[k][j] : m.GridPressureRatio[k][j]) - 1.0;
       return true;
-    case P::ConstantWorkCoefficientLines:
-      if (n == 0) return false;
-      x = n, y = m.GridMassFlow[k][j] / n;
+    case P::ConstantWorkCoefficientLines: {
+      // The picture's flow coefficient Vax/N, as it places the line's point.
+      const TCoefficientScales scales = CoefficientScales(m);
+      if (n == 0 || !scales.FlowDefined) return false;
+      x = n, y = AxialVelocityFromFlow(m, m.GridMassFlow[k][j]) / n * scales.Flow;
       return true;
+    }
     case P::SpeedLineContours:
     case P::ContourMap:
       if (r.Marks.Arrow == ArrowAt::SurgePoint) {

@@ -14,22 +14,28 @@ namespace cambrel {
 PicturePane::PicturePane(PictureBoxes& boxes, int box, BandClickRule rule, const char* listName,
                          const char* resetName, const char* boxName, QWidget* parent)
     : QWidget(parent), Band(rule), boxes_(boxes), box_(box) {
-  List = new QComboBox(this);
-  List->setObjectName(QString::fromLatin1(listName));
-  ResetBtn = CommandButton(this, resetName, QStringLiteral("Reset"), QStringLiteral("reset scale"));
+  List = listName ? new QComboBox(this) : nullptr;
+  ResetBtn = resetName ? CommandButton(this, resetName, QStringLiteral("Reset"), QStringLiteral("reset scale")) : nullptr;
   Box = new PaintBox(this);
   Box->setObjectName(QString::fromLatin1(boxName));
   Box->setCursor(Qt::CrossCursor);
   Box->installEventFilter(this);
-  auto* top = new QHBoxLayout;
-  top->addWidget(List, 1);
-  top->addWidget(ResetBtn);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addLayout(top);
+  if (List || ResetBtn) {
+    auto* top = new QHBoxLayout;
+    layout->addLayout(top);
+    if (List) {
+      List->setObjectName(QString::fromLatin1(listName));
+      top->addWidget(List, 1);
+      connect(List, &QComboBox::activated, this, &PicturePane::resetRequested);
+    }
+    if (ResetBtn) {
+      top->addWidget(ResetBtn);
+      connect(ResetBtn, &QPushButton::clicked, this, &PicturePane::resetRequested);
+    }
+  }
   layout->addWidget(Box, 1);
-  connect(List, &QComboBox::activated, this, &PicturePane::resetRequested);
-  connect(ResetBtn, &QPushButton::clicked, this, &PicturePane::resetRequested);
 }
 
 void PicturePane::Reset() {
@@ -57,6 +63,11 @@ bool PicturePane::Mouse(QEvent* event) {
   if (!Band.Active()) return false;
   if (type == QEvent::MouseMove) {
     Box->DrawOver([&](DrawingSurface& c) { Band.Drag(c, at); });
+    return true;
+  }
+  if (Released) {
+    Released(at, mouse->button());
+    Band.Cancel();
     return true;
   }
   boxes_.ApplyBand(box_, Band, at, mouse->button() == Qt::LeftButton);

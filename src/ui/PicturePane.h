@@ -3,7 +3,8 @@
 // can show, above it with a button that returns it to automatic ranges, and
 // the rubber band that zooms it. The picture's scaling and ranges are one box
 // of the window's PictureBoxes, in whose scaling the band is converted. What
-// the list holds, and what a reset does besides, is the window's.
+// the list holds, and what a reset does besides, is the window's. A picture
+// with neither list nor button is a pane too: the picture with its band.
 
 #include <QWidget>
 #include <functional>
@@ -23,7 +24,8 @@ class PicturePane : public QWidget {
 
  public:
   // box: the picture's number in boxes; rule: when a release is a click;
-  // the names: the object names of the list, the reset button and the box.
+  // the names: the object names of the list, the reset button and the box
+  // (a null name: the pane has no list, or no button, and that member is null).
   PicturePane(PictureBoxes& boxes, int box, BandClickRule rule, const char* listName, const char* resetName,
               const char* boxName, QWidget* parent = nullptr);
 
@@ -37,6 +39,10 @@ class PicturePane : public QWidget {
   // While it says no, the picture takes no mouse (its window shows nothing
   // to zoom yet).
   std::function<bool()> BandAllowed;
+  // A window whose release means more than the pane's (what another button
+  // does, what is drawn anew) takes the release: the pane hands it on with
+  // its band still under way and does nothing of its own.
+  std::function<void(TPoint at, Qt::MouseButton button)> Released;
 
   // Automatic ranges from the next drawing on, and the picture drawn anew.
   void Reset();

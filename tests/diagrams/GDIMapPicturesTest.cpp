@@ -93,8 +93,11 @@ TEST(GDIContourMap, NoContourLabelOverprintsAnotherLabel) {
     for (std::size_t a = 0; a < labels.size(); ++a) {
       if (!labels[a].contour) continue;
       ++contours;
-      for (std::size_t b = 0; b < labels.size(); ++b)
-        if (b != a) EXPECT_FALSE(labels[a].box.Meets(labels[b].box)) << a << " " << b;
+      for (std::size_t b = 0; b < labels.size(); ++b) {
+        if (b != a) {
+          EXPECT_FALSE(labels[a].box.Meets(labels[b].box)) << a << " " << b;
+        }
+      }
     }
     EXPECT_GT(contours, 3);
   }

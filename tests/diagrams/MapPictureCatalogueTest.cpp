@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "diagrams/CoefficientScales.h"
+#include "model/Thermodynamics.h"
 #include "diagrams/ConstantWorkCoefficientLines.h"
 #include "diagrams/ContourMapDiagram.h"
 #include "diagrams/CycleDeviations.h"
@@ -200,7 +202,7 @@ TEST(MapPictureCatalogue, ARequestDrawsWhatTheRoutineDrawsWithTheArgumentsFilled
     r.PenColour = testpictures::Blue;
     r.Marks.Arrow = ArrowAt::FirstGridPoint;
     r.Marks.ArrowColour = 0x000000;
-    cases.push_back({"the constant-work lines begun in blue, a black arrow over line 4 at W/N", r,
+    cases.push_back({"the constant-work lines begun in blue, a black arrow over line 4 at its Vax/N", r,
                      [](Recording& w, MapPictureReport& expected) {
                        TWorkCoefficientLinesArgs a;
                        static_cast<TMapPictureArgs&>(a) = PageArgs();
@@ -217,9 +219,10 @@ TEST(MapPictureCatalogue, ARequestDrawsWhatTheRoutineDrawsWithTheArgumentsFilled
                        expected.Levels.assign(levels.Value.begin() + 1, levels.Value.begin() + 1 + levels.Count);
                        PlotPenColor(w.canvas, w.ps, 0x000000);
                        const double n = w.m->SpeedValues[4];
+                       const double phi =
+                           AxialVelocityFromFlow(*w.m, w.m->GridMassFlow[4][1]) / n * CoefficientScales(*w.m).Flow;
                        DrawPlotArrow(w.canvas, w.ps, w.ps.Xorigin + RoundPosition(ToPixelX(w.ps, n)),
-                                     w.ps.Yorigin - RoundPosition(ToPixelY(w.ps, w.m->GridMassFlow[4][1] / n)) - 5,
-                                     1.0);
+                                     w.ps.Yorigin - RoundPosition(ToPixelY(w.ps, phi)) - 5, 1.0);
                      }});
   }
   {

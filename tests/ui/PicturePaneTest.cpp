@@ -57,6 +57,7 @@ class PicturePaneTest : public QObject {
   void ABandZoomsAClickKeepsAnotherButtonResets();
   void TheListAndTheResetButtonAskForAReset();
   void AWindowThatWithholdsTheMouseGetsNoBand();
+  void AWindowMayTakeTheReleaseAndAPaneMayBeThePictureAlone();
 };
 
 void PicturePaneTest::ABandZoomsAClickKeepsAnotherButtonResets() {
@@ -106,6 +107,30 @@ void PicturePaneTest::AWindowThatWithholdsTheMouseGetsNoBand() {
   allowed = true;
   w.Band(QPoint(150, 300), QPoint(100, 350));
   QVERIFY(!w.boxes.Automatic(3));
+}
+
+void PicturePaneTest::AWindowMayTakeTheReleaseAndAPaneMayBeThePictureAlone() {
+  Window w;
+  std::vector<std::pair<QPoint, Qt::MouseButton>> releases;
+  w.pane.Released = [&](TPoint at, Qt::MouseButton button) {
+    QVERIFY(w.pane.Band.Active());
+    QCOMPARE(w.pane.Band.Origin().x, 150);
+    releases.push_back({QPoint(at.x, at.y), button});
+  };
+  const int drawn = w.drawings;
+  w.Band(QPoint(150, 300), QPoint(100, 350), Qt::MiddleButton);
+  QCOMPARE(releases.size(), 1u);
+  QCOMPARE(releases[0].first, QPoint(100, 350));
+  QCOMPARE(releases[0].second, Qt::MiddleButton);
+  // The window decides: the pane has neither zoomed, reset nor drawn.
+  QVERIFY(w.boxes.Automatic(3));
+  QCOMPARE(w.drawings, drawn);
+  QVERIFY(!w.pane.Band.Active());
+
+  PicturePane bare(w.boxes, 2, ClickWithinBothWays, nullptr, nullptr, "PaintBox30");
+  QVERIFY(!bare.List && !bare.ResetBtn);
+  QCOMPARE(bare.Box->objectName(), QStringLiteral("PaintBox30"));
+  QCOMPARE(bare.findChildren<QWidget*>().size(), 1);
 }
 
 QTEST_MAIN(PicturePaneTest)

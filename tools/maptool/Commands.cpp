@@ -26,6 +26,9 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "smooth-line") return SmoothsEfficiency(rest) ? SmoothEfficiencyLine(rest) : SmoothLine(rest);
   if (cmd == "peak-shift") return PeakShift(rest);
   if (cmd == "speed-shift") return SpeedShift(rest);
+  if (cmd == "move-point") return MovePoint(rest);
+  if (cmd == "constant-flow") return ConstantFlow(rest);
+  if (cmd == "reshape") return Reshape(rest);
   if (cmd == "interpolate-line") return InterpolateLine(rest);
   if (cmd == "write-map") return WriteMap(rest);
   if (cmd == "write-syn") return WriteSyn(rest);
@@ -33,6 +36,9 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "write-smo") return WriteSmo(rest);
   if (cmd == "write-mean") return WriteMean(rest);
   if (cmd == "write-tcp") return WriteTcp(rest);
+  if (cmd == "scale") return Scale(rest);
+  if (cmd == "scale-auto") return ScaleAuto(rest);
+  if (cmd == "correlation") return Correlation(rest);
   std::fprintf(stderr, "maptool: unknown command '%s'\n", cmd.c_str());
   return 2;
 }

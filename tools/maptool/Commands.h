@@ -46,6 +46,11 @@ int SpeedShift(const std::vector<std::string>& args);
 bool SmoothsEfficiency(const std::vector<std::string>& args);
 int SmoothEfficiencyLine(const std::vector<std::string>& args);
 int PeakShift(const std::vector<std::string>& args);
+// A point of a line moved along its beta line, a constant-flow part set and
+// the line stretched in flow, as the mass-flow window's mouse does.
+int MovePoint(const std::vector<std::string>& args);
+int ConstantFlow(const std::vector<std::string>& args);
+int Reshape(const std::vector<std::string>& args);
 
 // Interpolated speed lines added and deleted as the interpolation dialog
 // does; both files written.
@@ -66,6 +71,11 @@ int WriteTcp(const std::vector<std::string>& args);
 int WriteTpw(const std::vector<std::string>& args);
 int WriteSmo(const std::vector<std::string>& args);
 int WriteMean(const std::vector<std::string>& args);
+// The output window's manual and automatic map scaling, and the design
+// correlation of the automatic one.
+int Scale(const std::vector<std::string>& args);
+int ScaleAuto(const std::vector<std::string>& args);
+int Correlation(const std::vector<std::string>& args);
 // Shared by write-syn, write-tcp and write-tpw: loads, seats the reference when
 // relativized, writes; usage names the command's flags.
 int WriteTableFile(const std::vector<std::string>& args, cambrel::TableOutputKind kind, const char* name,

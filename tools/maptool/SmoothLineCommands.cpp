@@ -1,14 +1,20 @@
-// maptool smooth-line and speed-shift: one speed line of a smooth-line file
-// worked on as the mass-flow window does, from its activation to its close,
-// and the grid written back.
+// maptool smooth-line, speed-shift, move-point, constant-flow and reshape:
+// one speed line of a smooth-line file worked on as the mass-flow window
+// does, from its activation to its close, and the grid written back. The
+// mouse's moves on the map are given in map values.
 //
 //   maptool smooth-line IN.MEA IN.SMO OUT.SMO --line K --order N [--quantity flow] [--undo]
 //   maptool speed-shift IN.MEA IN.SMO OUT.SMO --line K --track P
+//   maptool move-point IN.MEA IN.SMO OUT.SMO --line K --beta J --to W PR [--steep]
+//   maptool constant-flow IN.MEA IN.SMO OUT.SMO --line K --beta J --flow W
+//   maptool reshape IN.MEA IN.SMO OUT.SMO --line K --flow W
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "model/NumberText.h"
+#include "shaping/core/LineDrag.h"
+#include "shaping/core/MapPointMoves.h"
 #include "shaping/core/MassFlowDefLogic.h"
 #include "shaping/core/SpeedShift.h"
 #include "tools/maptool/Commands.h"
@@ -39,10 +45,21 @@ int Usage(const char* command, const char* arguments, const std::string& why) {
 // The files and the options of both commands; false with the reason.
 struct LineArgs {
   std::vector<std::string> Files;
-  double Line = 0, Order = 6, Track = 0;
+  double Line = 0, Order = 6, Track = 0, Beta = 0, Flow = 0;
+  double To[2] = {0, 0};
   bool OrderGiven = false, TrackGiven = false, LineGiven = false, Undo = false;
+  bool BetaGiven = false, FlowGiven = false, ToGiven = false, Steep = false;
   std::string Quantity = "flow";
 };
+
+// The flags of the commands beside --line; each command takes its own.
+enum Flag : unsigned { OrderFlag = 1, TrackFlag = 2, BetaFlag = 4, FlowFlag = 8, ToFlag = 16, SteepFlag = 32, UndoFlag = 64 };
+
+unsigned FlagsGiven(const LineArgs& a) {
+  return (a.OrderGiven ? OrderFlag : 0u) | (a.TrackGiven ? TrackFlag : 0u) | (a.BetaGiven ? BetaFlag : 0u) |
+         (a.FlowGiven ? FlowFlag : 0u) | (a.ToGiven ? ToFlag : 0u) | (a.Steep ? SteepFlag : 0u) |
+         (a.Undo ? UndoFlag : 0u);
+}
 
 bool Parse(const std::vector<std::string>& args, LineArgs& a, std::string& why) {
   for (std::size_t k = 0; k < args.size(); ++k) {
@@ -61,6 +78,15 @@ bool Parse(const std::vector<std::string>& args, LineArgs& a, std::string& why) 
     } else if (arg == "--quantity") {
       if (++k >= args.size()) return why = "--quantity needs a quantity", false;
       a.Quantity = args[k];
+    } else if (arg == "--beta") {
+      if (!number(a.Beta, a.BetaGiven)) return false;
+    } else if (arg == "--flow") {
+      if (!number(a.Flow, a.FlowGiven)) return false;
+    } else if (arg == "--to") {
+      bool pr = false;
+      if (!number(a.To[0], a.ToGiven) || !number(a.To[1], pr)) return why = "--to needs a flow and a pressure ratio", false;
+    } else if (arg == "--steep") {
+      a.Steep = true;
     } else if (arg == "--undo") {
       a.Undo = true;
     } else if (arg.rfind("--", 0) == 0) {
@@ -70,6 +96,18 @@ bool Parse(const std::vector<std::string>& args, LineArgs& a, std::string& why) 
     }
   }
   return true;
+}
+
+// The arguments of `command`: three files, --line, the flags `needed`, others
+// only of `optional`. 0, or the exit code after the usage.
+int ParseFor(const char* command, const char* usage, const std::vector<std::string>& args, unsigned needed,
+             unsigned optional, LineArgs& a) {
+  std::string why;
+  if (!Parse(args, a, why)) return Usage(command, usage, why);
+  const unsigned given = FlagsGiven(a);
+  if (a.Files.size() != 3 || !a.LineGiven || (given & needed) != needed || (given & ~(needed | optional)) != 0)
+    return Usage(command, usage, "");
+  return 0;
 }
 
 // Loads the files and opens the window on line K; 0 or the exit code.
@@ -100,9 +138,7 @@ int Close(Session& s, const std::string& out) {
 int SmoothLine(const std::vector<std::string>& args) {
   constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --order N [--quantity flow] [--undo]";
   LineArgs a;
-  std::string why;
-  if (!Parse(args, a, why)) return Usage("smooth-line", usage, why);
-  if (a.Files.size() != 3 || !a.LineGiven || !a.OrderGiven || a.TrackGiven) return Usage("smooth-line", usage, "");
+  if (const int code = ParseFor("smooth-line", usage, args, OrderFlag, UndoFlag, a)) return code;
   if (a.Quantity != "flow") return Usage("smooth-line", usage, "the mass-flow window smooths the quantity flow");
   Session s;
   if (const int code = Open("smooth-line", a, s)) return code;
@@ -126,10 +162,7 @@ int SmoothLine(const std::vector<std::string>& args) {
 int SpeedShift(const std::vector<std::string>& args) {
   constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --track P";
   LineArgs a;
-  std::string why;
-  if (!Parse(args, a, why)) return Usage("speed-shift", usage, why);
-  if (a.Files.size() != 3 || !a.LineGiven || !a.TrackGiven || a.OrderGiven || a.Undo)
-    return Usage("speed-shift", usage, "");
+  if (const int code = ParseFor("speed-shift", usage, args, TrackFlag, 0, a)) return code;
   if (a.Track < -SpeedTrackMax || a.Track > SpeedTrackMax || a.Track != static_cast<int>(a.Track))
     return Usage("speed-shift", usage, "the track position is a whole number from -100 to 100");
   Session s;
@@ -140,6 +173,83 @@ int SpeedShift(const std::vector<std::string>& args) {
   std::printf("shift %.9g\n", s.logic.SpeedShift);
   s.logic.ApplyBtnClick(s.draw);
   std::printf("speed %.9g\n", s.m.SpeedValues[s.m.CurrentSpeedLine]);
+  return Close(s, a.Files[2]);
+}
+
+namespace {
+
+// The beta point of --beta on the grid of the opened line; 0 after the message.
+int BetaPoint(const char* command, const LineArgs& a, const Session& s) {
+  if (a.Beta < 1 || a.Beta > s.m.NumBetaLines || a.Beta != static_cast<int>(a.Beta)) {
+    std::fprintf(stderr, "maptool %s: no beta point %g\n", command, a.Beta);
+    return 0;
+  }
+  return static_cast<int>(a.Beta);
+}
+
+// A drop on a node of the frozen reference point changes nothing: refused.
+bool Locked(const char* command, const Session& s, int beta) {
+  if (!NodeLocked(s.m, s.m.CurrentSpeedLine, beta)) return false;
+  std::fprintf(stderr, "maptool %s: beta point %d of line %d is locked by the reference point\n", command, beta,
+               s.m.CurrentSpeedLine);
+  return true;
+}
+
+void PrintPoint(const Session& s, int beta) {
+  const int k = s.m.CurrentSpeedLine;
+  std::printf("flow %.9g pressure-ratio %.9g efficiency %.9g\n", s.m.GridMassFlow[k][beta],
+              s.m.GridPressureRatio[k][beta], s.m.GridEfficiency[k][beta]);
+}
+
+int Refused(const char* command, const char* why) {
+  std::fprintf(stderr, "maptool %s: %s\n", command, why);
+  return 2;
+}
+
+}  // namespace
+
+int MovePoint(const std::vector<std::string>& args) {
+  constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --beta J --to W PR [--steep]";
+  LineArgs a;
+  if (const int code = ParseFor("move-point", usage, args, BetaFlag | ToFlag, SteepFlag, a)) return code;
+  Session s;
+  if (const int code = Open("move-point", a, s)) return code;
+  const int beta = BetaPoint("move-point", a, s);
+  if (beta == 0 || Locked("move-point", s, beta)) return 2;
+  // Over flat beta lines the flow places the point, over steep ones the
+  // pressure ratio; the efficiency comes from the snapshot of the activation.
+  const MapPoint p = PointOnBetaLine(s.m, beta, !a.Steep, a.To[0], a.To[1]);
+  if (!MovePointOnMap(s.m, s.m.CurrentSpeedLine, beta, p, s.m.SnapshotEfficiency))
+    return Refused("move-point", "the point would not have finite values there");
+  PrintPoint(s, beta);
+  return Close(s, a.Files[2]);
+}
+
+int ConstantFlow(const std::vector<std::string>& args) {
+  constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --beta J --flow W";
+  LineArgs a;
+  if (const int code = ParseFor("constant-flow", usage, args, BetaFlag | FlowFlag, 0, a)) return code;
+  Session s;
+  if (const int code = Open("constant-flow", a, s)) return code;
+  const int beta = BetaPoint("constant-flow", a, s);
+  if (beta == 0 || Locked("constant-flow", s, beta)) return 2;
+  const MapPoint p{a.Flow, BetaLinePressureRatio(s.m, beta, a.Flow)};
+  if (!ApplyConstantFlow(s.m, s.m.CurrentSpeedLine, beta, p))
+    return Refused("constant-flow", "the points would not have finite values at that flow");
+  for (int j = 1; j <= beta; ++j) PrintPoint(s, j);
+  return Close(s, a.Files[2]);
+}
+
+int Reshape(const std::vector<std::string>& args) {
+  constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --flow W";
+  LineArgs a;
+  if (const int code = ParseFor("reshape", usage, args, FlowFlag, 0, a)) return code;
+  Session s;
+  if (const int code = Open("reshape", a, s)) return code;
+  const int k = s.m.CurrentSpeedLine;
+  if (!CanReshape(s.m, k)) return Refused("reshape", "the line's last flow is above 99 % of its first");
+  ApplyLineShape(s.m, k, ReshapeLine(s.m, k, a.Flow));
+  std::printf("last-flow %.9g\n", s.m.GridMassFlow[k][s.m.NumBetaLines]);
   return Close(s, a.Files[2]);
 }
 

@@ -30,6 +30,17 @@ void PrintMessages(const ScriptedPrompts& prompts) {
   }
 }
 
+void PrintRefusal(const std::string& text) {
+  ScriptedPrompts refusal;
+  refusal.Message(text);
+  PrintMessages(refusal);
+}
+
+int UsageFailure(const char* name, const std::string& error, const char* usage) {
+  std::fprintf(stderr, "maptool %s: %s\nusage: %s\n", name, error.c_str(), usage);
+  return 2;
+}
+
 int LoadSmoothMap(const std::string& smoPath, MapModel& m, ScriptedPrompts& prompts) {
   if (KindOfFile(smoPath) != FileKind::Smooth) return Failed(prompts, smoPath + " is not a .SMO file");
   const std::string meaPath = smoPath.substr(0, smoPath.size() - 3) + "MEA";
@@ -130,6 +141,14 @@ bool SaveLines(const std::string& path, const std::vector<std::string>& lines) {
   if (WriteTextLines(path, lines)) return true;
   std::fprintf(stderr, "maptool: cannot write %s\n", path.c_str());
   return false;
+}
+
+int SaveUnlessRefused(const std::string& path, const std::vector<std::string>& lines, const std::string& error) {
+  if (!error.empty()) {
+    PrintRefusal(error);
+    return 2;
+  }
+  return SaveLines(path, lines) ? 0 : 2;
 }
 
 }  // namespace maptool

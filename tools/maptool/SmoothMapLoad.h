@@ -53,8 +53,16 @@ bool ParseTableCommandArgs(const std::vector<std::string>& args, const std::vect
 
 // Prints the prompts' messages to stderr, line breaks as newlines.
 void PrintMessages(const cambrel::ScriptedPrompts& prompts);
+// A refusal of the program's own, as PrintMessages prints it.
+void PrintRefusal(const std::string& text);
+// "maptool NAME: ERROR" and the usage line on stderr; the exit code 2.
+int UsageFailure(const char* name, const std::string& error, const char* usage);
 
 // Writes the lines; false with a message on stderr.
 bool SaveLines(const std::string& path, const std::vector<std::string>& lines);
+// The exit code of a command whose writer left `lines` or a refusal in
+// `error`: the refusal is printed and nothing written (2), else the lines are
+// saved (0, or 2 when they cannot be).
+int SaveUnlessRefused(const std::string& path, const std::vector<std::string>& lines, const std::string& error);
 
 }  // namespace maptool

@@ -17,21 +17,6 @@ namespace maptool {
 
 using namespace cambrel;
 
-namespace {
-
-int Fail(const char* name, const std::string& error, const char* usage) {
-  std::fprintf(stderr, "maptool %s: %s\nusage: %s\n", name, error.c_str(), usage);
-  return 2;
-}
-
-void PrintRefusal(const std::string& text) {
-  ScriptedPrompts refusal;
-  refusal.Message(text);
-  PrintMessages(refusal);
-}
-
-}  // namespace
-
 int WriteSmo(const std::vector<std::string>& args) {
   const char* usage =
       "maptool write-smo IN.SMO OUT.SMO [--relativized [--ref SPEED BETA]] [--separator default|point|comma] "
@@ -39,15 +24,15 @@ int WriteSmo(const std::vector<std::string>& args) {
   TableCommandArgs a;
   std::string error;
   if (!ParseTableCommandArgs(args, {"--relativized", "--ref", "--separator", "--system-separator"}, a, error))
-    return Fail("write-smo", error, usage);
-  if (a.Files.size() != 2) return Fail("write-smo", "give the smooth-line file and the file to write", usage);
+    return UsageFailure("write-smo", error, usage);
+  if (a.Files.size() != 2) return UsageFailure("write-smo", "give the smooth-line file and the file to write", usage);
 
   auto model = NewMapModel();
   MapModel& m = *model;
   ScriptedPrompts prompts;
   if (LoadSmoothMap(a.Files[0], m, prompts) != 0) return 2;
   PrintMessages(prompts);
-  if (a.Relativized && !SeatReference(m, a.Reference, error)) return Fail("write-smo", error, usage);
+  if (a.Relativized && !SeatReference(m, a.Reference, error)) return UsageFailure("write-smo", error, usage);
   // The reference lines carry the system's separator, as in the window.
   m.DecimalSeparator = a.SystemSeparator;
 
@@ -56,20 +41,16 @@ int WriteSmo(const std::vector<std::string>& args) {
   o.Choice = a.Choice;
   o.SystemSeparator = a.SystemSeparator;
   const std::vector<std::string> lines = SmoothLinesText(m, o, error);
-  if (!error.empty()) {
-    PrintRefusal(error);
-    return 2;
-  }
-  return SaveLines(a.Files[1], lines) ? 0 : 2;
+  return SaveUnlessRefused(a.Files[1], lines, error);
 }
 
 int WriteMean(const std::vector<std::string>& args) {
   const char* usage = "maptool write-mean IN.SMO OUT.MEA --title T";
   TableCommandArgs a;
   std::string error;
-  if (!ParseTableCommandArgs(args, {"--title"}, a, error)) return Fail("write-mean", error, usage);
-  if (a.Files.size() != 2) return Fail("write-mean", "give the smooth-line file and the file to write", usage);
-  if (!a.Title) return Fail("write-mean", "give the mean map's title with --title", usage);
+  if (!ParseTableCommandArgs(args, {"--title"}, a, error)) return UsageFailure("write-mean", error, usage);
+  if (a.Files.size() != 2) return UsageFailure("write-mean", "give the smooth-line file and the file to write", usage);
+  if (!a.Title) return UsageFailure("write-mean", "give the mean map's title with --title", usage);
 
   auto model = NewMapModel();
   MapModel& m = *model;
@@ -77,17 +58,13 @@ int WriteMean(const std::vector<std::string>& args) {
   if (LoadSmoothMap(a.Files[0], m, prompts) != 0) return 2;
   PrintMessages(prompts);
   if (!m.SecondaryDataPresent || !m.BypassRatioGiven)
-    return Fail("write-mean", "the mean map needs a fan map with bypass ratios", usage);
+    return UsageFailure("write-mean", "the mean map needs a fan map with bypass ratios", usage);
   if (SameFile(a.Files[1], m.MeasuredFileName)) {
     PrintRefusal("Error:\rWith this filename you would overwrite your input data");
     return 2;
   }
   const std::vector<std::string> lines = MeanMapText(m, *a.Title, DecimalChoice::Default, m.DecimalSeparator, error);
-  if (!error.empty()) {
-    PrintRefusal(error);
-    return 2;
-  }
-  return SaveLines(a.Files[1], lines) ? 0 : 2;
+  return SaveUnlessRefused(a.Files[1], lines, error);
 }
 
 }  // namespace maptool

@@ -30,6 +30,10 @@ constexpr const char* Help =
     "0.05 either way) as the efficiency window's Apply does\n"
     "  speed-shift IN.MEA IN.SMO OUT.SMO --line K --track P  the speed value of a line moved as by the mass-flow "
     "window's track bar\n"
+    "  move-point IN.MEA IN.SMO OUT.SMO --line K --beta J --to W PR [--steep]  a point dropped on its beta line as "
+    "the mass-flow window's mouse drops it (by its flow, or by its pressure ratio with --steep)\n"
+    "  constant-flow IN.MEA IN.SMO OUT.SMO --line K --beta J --flow W  points 1..J of a line set to one flow\n"
+    "  reshape IN.MEA IN.SMO OUT.SMO --line K --flow W  a line stretched in flow to a last flow of W\n"
     "  interpolate-line IN.MEA IN.SMO OUT.MEA OUT.SMO [--add N | --delete N]...  speed lines added and deleted as "
     "the interpolation dialog does\n"
     "  write-map IN.SMO OUT.MAP [--secondary OUT2.MAP] [--reynolds LO FLO HI FHI] [--system-separator C]  "
@@ -41,8 +45,13 @@ constexpr const char* Help =
     "  write-smo IN.SMO OUT.SMO [--relativized [--ref SPEED BETA]] [--separator default|point|comma] "
     "[--system-separator C]  the smooth lines as the output window writes them\n"
     "  write-mean IN.SMO OUT.MEA --title T  a fan's mean map\n"
+    "  scale IN.SMO OUT.SMO [--speed F] [--flow F] [--eff F] (--pr F | --work F) [--eff-stream primary|secondary|both] "
+    "[--pr-stream primary|secondary|both]  the map scaled by the same factors on every line\n"
+    "  scale-auto IN.SMO OUT.MEA --target PR (--axial|--radial) [--ref SPEED BETA]  the map scaled to a new design "
+    "pressure ratio, as measured data\n"
+    "  correlation PR (--axial|--radial)  s, A, B, C and F of the automatic scaling's design correlation\n"
     "  --help  this list\n"
-    "The write-... commands read IN.SMO together with the measured-data file of the same name beside it\n"
+    "The write-... and scale commands read IN.SMO together with the measured-data file of the same name beside it\n"
     "(IN.MEA), as the program loads a file named at start.\n";
 
 }  // namespace

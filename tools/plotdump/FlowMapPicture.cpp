@@ -1,6 +1,7 @@
 // The mass-flow window's pictures: the map of one speed line with its
-// neighbours and the beta lines, and the flow over speed of every beta line
-// with the speed shift of a track position previewed.
+// neighbours and the beta lines, the flow over speed of every beta line
+// with the speed shift of a track position previewed, and the analysis
+// pictures of its lists by their codes.
 #include <cstdio>
 
 #include "drawing/core/PlotScale.h"
@@ -14,7 +15,9 @@ using namespace cambrel;
 
 namespace {
 
-// The window opened on --line (default 1) as it opens, drawing nothing yet.
+// The window opened on --line (default 1) as it opens, drawing nothing yet;
+// then page 1's map, page 2's flow over speed, or (pageNo 0) the analysis
+// picture of --code.
 void DrawFlowPage(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, const PictureInput& input, int pageNo) {
   MapModel& m = *input.Map;
   ScriptedPrompts prompts;
@@ -34,7 +37,10 @@ void DrawFlowPage(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, 
     if (p == 1 && pageNo == 1) logic.DrawMapPicture(canvas, width, height, TLogFont{});
     if (p == 2 && pageNo == 2) logic.DrawFlowPicture(canvas, width, height, TLogFont{});
   };
-  if (pageNo == 1) {
+  if (pageNo == 0) {
+    ps.PlotOverMachNumber = input.OverMach;
+    logic.DrawAuxiliaryPlot(canvas, MassFlowDefLogic::SideBox, input.Code, width, height, TLogFont{});
+  } else if (pageNo == 1) {
     logic.TabSetClick(draw);
   } else {
     logic.ActivePage = 2;
@@ -54,6 +60,10 @@ void DrawFlowMapPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& 
 
 void DrawFlowOverSpeedPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, const PictureInput& input) {
   DrawFlowPage(canvas, ps, page, input, 2);
+}
+
+void DrawFlowAnalysisPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, const PictureInput& input) {
+  DrawFlowPage(canvas, ps, page, input, 0);
 }
 
 }  // namespace plotdump

@@ -61,6 +61,8 @@ const std::vector<Picture>& Pictures() {
           &DrawFlowMapPicture, true, true),
       Own("flow-over-speed", "the flow of every beta line over speed, --line shifted as by --track",
           &DrawFlowOverSpeedPicture, true, true, MapPicture::FlowOverSpeed),
+      Own("flow-analysis", "the mass-flow window's analysis picture of --code 0..10 for --line (--mach: codes 7, 8 "
+          "over Mach number)", &DrawFlowAnalysisPicture, true, true),
       OfCatalogue(P::PeakEfficiency, "each grid line's peak efficiency over speed (--line K marked)"),
       Own("eff-line", "the efficiency window's speed line of --line in --view 0..5 with its neighbours",
           &DrawEfficiencyLinePicture, true, true),

@@ -27,7 +27,8 @@ struct PictureInput {
   int Line = 0;                      // --line: the line being edited
   int Track = 0;                     // --track: the speed track bar's position, -100..100
   int View = 0;                      // --view: the efficiency window's view, 0..5
-  int Code = 0;                      // --code: its picture code, 0..17
+  int Code = 0;                      // --code: a picture code of the mass-flow (0..10) or efficiency window's lists (0..17)
+  bool OverMach = false;             // --mach: the map pictures' shared flag
 };
 
 using PictureFunction = void (*)(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
@@ -75,6 +76,9 @@ void DrawFlowMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps
                         const PictureInput& input);
 void DrawFlowOverSpeedPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                               const PictureInput& input);
+// The mass-flow window's analysis picture of --code (0..10) for --line.
+void DrawFlowAnalysisPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                             const PictureInput& input);
 
 // The efficiency window's speed-line picture of --line in --view, and the
 // picture of --code as its lists draw it (with the line and its neighbours

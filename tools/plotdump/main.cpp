@@ -125,7 +125,8 @@ void PrintHelp(std::FILE* out) {
                "  --line K            the line being edited\n"
                "  --track P           the speed track bar at P (-100..100) for flow-over-speed\n"
                "  --view V            the efficiency window's view 0..5 for eff-line\n"
-               "  --code N            the efficiency window's picture code 0..17 for eff-analysis\n"
+               "  --code N            a picture of the window's lists: the mass-flow window's 0..10 for\n"
+               "                      flow-analysis, the efficiency window's 0..17 for eff-analysis\n"
                "  --secondary         the secondary map of a fan\n"
                "  --variant N         the picture's variant\n"
                "  --contour 1|2|3|4   contours of efficiency, work coefficient, exit flow, zero work (--gdi: 1-3)\n"
@@ -542,6 +543,7 @@ int main(int argc, char* argv[]) {
   input.Track = o.track;
   input.View = o.view;
   input.Code = o.code;
+  input.OverMach = o.mach;
   std::unique_ptr<MapModel> model;
   if (!o.map.empty()) {
     model = NewMapModel();

@@ -55,7 +55,11 @@ void SynOutLogic::FormActivate() {
   for_PW = false;
   outputLine_ = {};
   for (int i = 1; i <= GridLines(m_); ++i) outputLine_[i] = true;
+  // The scaling controls wait for their command; the stream choices keep
+  // their state.
+  Scaling.Shown = false;
   SurgeLineFromGrid(m_, 1, static_cast<std::uint8_t>(GridLines(m_)));
+  Scaling.Rows.assign(static_cast<std::size_t>(GridLines(m_)), {});
 }
 
 void SynOutLogic::ShowRelativized() {
@@ -128,10 +132,15 @@ void SynOutLogic::EditTitleBtnClick() {
   if (prompts_.Input("Map Title", "New Title:", title)) m_.MapTitle = title;
 }
 
-void SynOutLogic::Reference1Click() {
+int SynOutLogic::ShowReferenceWindow() {
   const int tag = windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow);
   Menus.RelativizedSmoEnabled = Menus.Relativized2Enabled = tag == 0;
+  return tag;
 }
+
+void SynOutLogic::Reference1Click() { ShowReferenceWindow(); }
+
+void SynOutLogic::Exit1Click() { Scaling.StreamChoicesShown = false; }
 
 void SynOutLogic::RelativizedBtnClick() {
   m_.RelativizedOutput = !m_.RelativizedOutput;
@@ -304,21 +313,28 @@ void SynOutLogic::Saveasmeasureddata1Click() {
   m_.SmoothDataMode = false;
   FileBoxRequest request = SaveBox("MEA", "Measured Data|*.MEA|All Files|*.*", "");
   request.InitialDir = ExtractFilePath(m_.MeasuredFileName);
+  SaveAsMeasuredData(request, [&](std::string& error) {
+    return MeanMapText(m_, title, Menus.Decimal, m_.DecimalSeparator, error);
+  });
+}
+
+bool SynOutLogic::SaveAsMeasuredData(const FileBoxRequest& request, const MeasuredDataWriter& write) {
   std::string fileName;
-  if (!prompts_.SaveFileName(request, fileName)) return;
+  if (!prompts_.SaveFileName(request, fileName)) return false;
   if (HasName(m_.MeasuredFileName) && SameFile(fileName, m_.MeasuredFileName)) {
     prompts_.Message("Error:\rWith this filename you would overwrite your input data", MessageKind::Error);
-    return;
+    return false;
   }
   std::string error;
-  const std::vector<std::string> lines = MeanMapText(m_, title, Menus.Decimal, m_.DecimalSeparator, error);
+  const std::vector<std::string> lines = write(error);
   if (!error.empty()) {
     prompts_.Message(error, MessageKind::Error);
-    return;
+    return false;
   }
-  if (!SaveLines(prompts_, fileName, lines)) return;
+  if (!SaveLines(prompts_, fileName, lines)) return false;
   m_.LastFileName = fileName;
   m_.MeasuredFileName = fileName;
+  return true;
 }
 
 }  // namespace cambrel

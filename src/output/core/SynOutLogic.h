@@ -5,10 +5,14 @@
 // files, the smooth lines and the mean map. The form shows this state after
 // every command; tests drive the commands through scripted prompts.
 
+#include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "model/MapModel.h"
 #include "model/Prompts.h"
+#include "output/core/ManualScaling.h"
 #include "output/core/TableOutputOptions.h"
 #include "ui/core/WindowRunner.h"
 
@@ -33,6 +37,28 @@ struct SynOutMenus {
   DecimalChoice Decimal = DecimalChoice::Default;
 };
 
+// The manual scaling controls over the picture: the factor table, the four
+// factor edits, what the last column scales and the two stream choices. The
+// form shows this state and hands back what the user typed before every
+// command.
+struct ScalingControls {
+  // The table, the edits with their labels and copy buttons, the choice of
+  // quantity and "S&cale it".
+  bool Shown = false;
+  // The two stream choices, shown apart from the rest.
+  bool StreamChoicesShown = false;
+  std::array<std::string, 4> Header{};
+  // Per speed line: its speed, then the flow, efficiency and pressure-rise or
+  // work factor texts.
+  std::vector<std::array<std::string, 4>> Rows;
+  // Speed, flow, efficiency and pressure-rise or work factor.
+  std::array<std::string, 4> Edits{"1", "1", "1", "1"};
+  std::string Label4 = "Factor on press ratio - 1";
+  ScaledQuantity Quantity = ScaledQuantity::PressureRatio;
+  ScaledStreams EfficiencyStreams = ScaledStreams::Both;
+  ScaledStreams PressureStreams = ScaledStreams::Both;
+};
+
 inline constexpr const char* OutputPicture = "RoVavavor183.jpg";
 inline constexpr const char* LockOpenGlyph = "LOCKOPEN.BMP";
 inline constexpr const char* LockShutGlyph = "LOCKSHUT.BMP";
@@ -54,6 +80,10 @@ class SynOutLogic {
   bool SecondTable = false;
   SynOutMenus Menus;
   RelativizedIndicator Indicator;
+  ScalingControls Scaling;
+  // The last answer to the automatic scaling's question for the kind of
+  // compressor.
+  bool axial = false;
 
   // The picture beside the program that the window shows.
   std::string PicturePath(const char* file) const;
@@ -79,6 +109,22 @@ class SynOutLogic {
   void EditTitleBtnClick();
   void Reference1Click();
   void RelativizedBtnClick();
+  // Closing by the window's own command hides the stream choices too.
+  void Exit1Click();
+
+  // Manual scaling: the save questions and the table of ones; the choice of
+  // quantity; the three copy buttons; "S&cale it".
+  void Scale1Click();
+  void RadioGroup1Click();
+  void FlowBtnClick() { CopyFactorToColumn(1); }
+  void EffBtnClick() { CopyFactorToColumn(2); }
+  void PqPBtnClick() { CopyFactorToColumn(3); }
+  void Manually1Click();
+  void ShowScalingControls();
+  void HideScalingControls();
+  // Automatic scaling to a new design pressure ratio, written as measured
+  // data; Tag becomes 1 once the map in memory has been transformed.
+  void Automatic1Click();
 
   // The file box of the next Save: extension and filter of its kind, the
   // smooth-line file's name (the measured-data file's while there is none)
@@ -97,6 +143,18 @@ class SynOutLogic {
   bool SaveSmoothDataBeforeScaling();
 
  private:
+  int ShowReferenceWindow();
+  void OfferSaveBeforeScaling();
+  void FillScalingTable();
+  void CopyFactorToColumn(int column);
+  double AskTargetPressureRatio();
+  void SaveScaledMap(const MapModel& scaled, const NumberofPoints& surgeNode);
+  // The lines of a measured-data file, or the writer's refusal in error.
+  using MeasuredDataWriter = std::function<std::vector<std::string>(std::string& error)>;
+  // A measured-data file through the file box: the input file's own name is
+  // refused, a writer's refusal shown; the file written becomes the last and
+  // the measured-data file. True when written.
+  bool SaveAsMeasuredData(const FileBoxRequest& request, const MeasuredDataWriter& write);
   void ShowRelativized();
   void ShowAbsolute();
   void SaveTablesAs(bool relativized);

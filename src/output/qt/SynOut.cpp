@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "model/TextCodec.h"
+#include "output/qt/ScalingPanel.h"
 #include "ui/CommandButtons.h"
 #include "ui/core/HelpTopics.h"
 
@@ -83,15 +84,10 @@ TSynOut::TSynOut(const WindowContext& context, QWidget* parent)
   QAction* reference = MainMenu->addAction(QStringLiteral("&Reference"));
   reference->setObjectName(QStringLiteral("Reference1"));
   connect(reference, &QAction::triggered, this, [this] { Run(&SynOutLogic::Reference1Click); });
-  // The map scaling is not part of this window yet: its commands are shown,
-  // not offered.
   QMenu* scale = MainMenu->addMenu(QStringLiteral("&Scale"));
   scale->setObjectName(QStringLiteral("Scale2"));
-  for (auto [name, caption] : {std::pair{"Scale1", "&Manually"}, std::pair{"Automatic1", "&Automatic"}}) {
-    QAction* a = scale->addAction(QString::fromLatin1(caption));
-    a->setObjectName(QString::fromLatin1(name));
-    a->setEnabled(false);
-  }
+  Item(scale, "Scale1", QStringLiteral("&Manually"), &SynOutLogic::Scale1Click);
+  Item(scale, "Automatic1", QStringLiteral("&Automatic"), &SynOutLogic::Automatic1Click);
   QAction* help = MainMenu->addAction(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Help1"));
   connect(help, &QAction::triggered, this, &TSynOut::Help1Click);
@@ -121,6 +117,8 @@ TSynOut::TSynOut(const WindowContext& context, QWidget* parent)
       {"SaveSmoothBtn", "Save Smooth Data", "Save Smooth Data", &SynOutLogic::SaveSmoothBtnClick},
       {"SaveSynBtn", "Save Synthesis Data", "Save as Synthesis Tables", &SynOutLogic::SaveSynBtnClick},
       {"CyclanBtn", "Save Cyclan Map", "Store Cyclan Map", &SynOutLogic::SaveAsCyclanClick},
+      {"ManuallBtn", "Scale Map Manually", "Scale Manually", &SynOutLogic::Scale1Click},
+      {"ScaleAutomaticBtn", "Scale Map Automatically", "Scale Automatically", &SynOutLogic::Automatic1Click},
   };
   for (const Button& b : buttons) {
     QPushButton* button = PanelButton(b.name, QString::fromLatin1(b.caption), QString::fromLatin1(b.hint));
@@ -128,12 +126,6 @@ TSynOut::TSynOut(const WindowContext& context, QWidget* parent)
     connect(button, &QPushButton::clicked, this, [this, handler] { Run(handler); });
     column->addWidget(button);
     if (std::string(b.name) == "RelativizedBtn") RelativizedBtn = button;
-  }
-  for (auto [name, caption, hint] : {std::tuple{"ManuallBtn", "Scale Map Manually", "Scale Manually"},
-                                     std::tuple{"ScaleAutomaticBtn", "Scale Map Automatically", "Scale Automatically"}}) {
-    QPushButton* button = PanelButton(name, QString::fromLatin1(caption), QString::fromLatin1(hint));
-    button->setEnabled(false);
-    column->addWidget(button);
   }
   column->addStretch();
   QPushButton* closeBtn = PanelButton("CloseBtn", QStringLiteral("Exit"), QStringLiteral("Close"));
@@ -144,6 +136,9 @@ TSynOut::TSynOut(const WindowContext& context, QWidget* parent)
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setMinimumSize(1, 1);
   Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  // The scaling controls lie over the picture.
+  ScalingPanel = new TScalingPanel(context, [this](TScalingPanel::Command c) { Run(c); }, Image1);
+  (new QVBoxLayout(Image1))->addWidget(ScalingPanel, 0, Qt::AlignLeft | Qt::AlignTop);
 
   auto* body = new QHBoxLayout;
   body->setContentsMargins(0, 0, 0, 0);
@@ -172,6 +167,7 @@ QPushButton* TSynOut::PanelButton(const char* name, const QString& caption, cons
 }
 
 void TSynOut::Run(void (SynOutLogic::*handler)()) {
+  ScalingPanel->Store(logic_->Scaling);
   (logic_.get()->*handler)();
   ShowState();
 }
@@ -217,9 +213,14 @@ void TSynOut::ShowState() {
   RelativizedBtn->setToolTip(FromModel(indicator.Hint));
   RelativizedBtn->setIcon(QIcon(QPixmap(FromPath(logic_->PicturePath(indicator.Glyph.c_str())))));
   RelativizedBtn->setProperty("Glyph", QString::fromStdString(indicator.Glyph));
+  ScalingPanel->Show(logic_->Scaling);
 }
 
-void TSynOut::Exit1Click() { accept(); }
+void TSynOut::Exit1Click() {
+  logic_->Exit1Click();
+  ShowState();
+  accept();
+}
 
 void TSynOut::Help1Click() {
   // The window's help topic, as F1 asks for it.

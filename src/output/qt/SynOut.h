@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace cambrel {
 
+class TScalingPanel;
+
 class TSynOut : public QDialog {
   Q_OBJECT
  public:
@@ -53,6 +55,7 @@ class TSynOut : public QDialog {
   QLabel* RelativizedLbl = nullptr;
   QPushButton* RelativizedBtn = nullptr;
   QLabel* Image1 = nullptr;
+  TScalingPanel* ScalingPanel = nullptr;
 };
 
 }  // namespace cambrel

@@ -25,6 +25,7 @@ MassFlowDefLogic::MassFlowDefLogic(MapModel& m, Prompter& prompts, WindowRunner&
                                    TAxisTexts& texts)
     : Editor(m, prompts, m.CurrentSpeedLine, SmoothedQuantity::Flow,
              [this](const PageDrawer& drawPage) { TabSetClick(drawPage); }),
+      MapEditor(m, Editor),
       m_(m),
       prompts_(prompts),
       windows_(windows),
@@ -33,11 +34,15 @@ MassFlowDefLogic::MassFlowDefLogic(MapModel& m, Prompter& prompts, WindowRunner&
   Editor.ReportFailedFit = true;
   Editor.Deviations.emplace(m, "Mass Flow", m.MeasuredMassFlow, m.FlowDeviation);
   Editor.Pending = &speedChange_;
-  // "Vertical Line Downwards" works with the fit commands; "Reset Scale" only
-  // without them, and not on the map's page.
+  Editor.Boxes = &Boxes;
+  Editor.Situation.MapPlane = true;
+  Editor.DecimalSeparator = ps.DecimalSeparator;
   Editor.FitControlsChanged = [this](bool enabled) {
-    Controls.ConstFlow = enabled;
-    Controls.ResetScale = enabled ? false : ActivePage != 1;
+    const FitFollowers f = FitFollowersOf(enabled, ActivePage == 1);
+    Controls.ConstFlow = f.ConstFlow;
+    Controls.SpeedZero = f.SpeedZero;
+    Controls.ResetScale = f.ResetScale;
+    if (!enabled) Controls.ConstFlowDown = false;
   };
 }
 
@@ -66,6 +71,8 @@ bool MassFlowDefLogic::FormActivate(const PageDrawer& drawPage) {
   m_.ShowReferencePoint = true;
   m_.ReferenceMarkerColor = m_.ReferenceFrozen ? Red : Magenta;
   if (!m_.SmoothDataPresent) Failed = !InitializeSmoothData(m_, prompts_, Speed0Position / 100.0).Built;
+  FillPlotComboBoxes();
+  FillShiftPageComboBox();
   if (m_.TakeFlowSnapshot) Boxes.ResetAll();
   Controls.Exit = m_.SwitchingSmoothWindows;
   if (Failed) {
@@ -109,6 +116,7 @@ void MassFlowDefLogic::TabSetClick(const PageDrawer& drawPage) {
   if (m_.FormsInitializing || m_.ProgramClosing) return;
   const std::uint8_t k = Line();
   Caption = MassFlowCaption(m_, k);
+  Editor.Cursor = EditorCursor::Default;
   Controls.ResetScale = true;
   SpeedLbl.clear();
   CountConstantFlowPoints(m_, m_.GridMassFlow, m_.GridPressureRatio, m_.ConstFlowPoints);
@@ -121,6 +129,9 @@ void MassFlowDefLogic::TabSetClick(const PageDrawer& drawPage) {
       break;
     case 2:
       SetViewControls(false);
+      // Every redraw of the page starts the flow over speed from automatic
+      // ranges; a band on it lasts until then.
+      Boxes.Reset(FlowBox);
       if (m_.InitializeSpeedMod) {
         m_.InitializeSpeedMod = false;
         BaseSpeed = m_.SpeedValues[k];
@@ -227,6 +238,96 @@ void MassFlowDefLogic::ReferenceBtnClick(const std::function<void()>& hide, cons
   TabSetClick(drawPage);
 }
 
+void MassFlowDefLogic::PointWorkingBtnClick() { Editor.PointWorkingBtnClick(); }
+
+void MassFlowDefLogic::LineWorkingBtnClick() {
+  Editor.LineWorkingBtnClick();
+  Controls.ConstFlowDown = false;
+}
+
+void MassFlowDefLogic::ConstFlowBtnClick(bool down) {
+  if (!Controls.ConstFlow) return;
+  Controls.ConstFlowDown = down;
+  if (down && Editor.LineWorking) Editor.PointWorkingBtnClick();
+}
+
+void MassFlowDefLogic::ConstFlowClick() {
+  if (Controls.ConstFlow) Controls.ConstFlowDown = true;
+}
+
+void MassFlowDefLogic::SpeedZeroSpdBtnClick(const PageDrawer& drawPage) {
+  PlotRange r = Boxes.Requested(1);
+  r.XMin = std::min(r.XMin, 0.0);
+  r.YMin = std::min(r.YMin, 0.9);
+  Boxes.Request(1, r);
+  Editor.AutoScaling = false;
+  drawPage(1);
+}
+
+TPlotScale MassFlowDefLogic::MapScale() const {
+  TPlotScale s;
+  Boxes.Restore(1, s);
+  return s;
+}
+
+EditorAction MassFlowDefLogic::PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at,
+                                                  DrawingSurface& canvas) {
+  TakeSituation();
+  const TPlotScale s = MapScale();
+  const EditorAction a = Editor.MouseDown(button, doubleClick, at, s);
+  if (Editor.Modifying && a != EditorAction::PickShape && a != EditorAction::None) MapEditor.ModifyingShape = false;
+  switch (a) {
+    case EditorAction::Pick: MapEditor.PickMapPoint(s, at); break;
+    case EditorAction::PickConstantFlow: MapEditor.PickConstantFlowPoint(canvas, s, at); break;
+    case EditorAction::PickShape: MapEditor.PickLineShape(canvas, s, at); break;
+    default: break;
+  }
+  return a;
+}
+
+void MassFlowDefLogic::TakeSituation() {
+  Editor.Situation.ConstFlowDown = Controls.ConstFlowDown;
+  Editor.Situation.Reshaping = MapEditor.ModifyingShape;
+}
+
+void MassFlowDefLogic::PaintBox1Hover() {
+  TakeSituation();
+  Editor.Hover();
+}
+
+void MassFlowDefLogic::PaintBox1MouseMove(TPoint at, DrawingSurface& canvas) {
+  TakeSituation();
+  const TPlotScale s = MapScale();
+  switch (Editor.MouseMove(canvas, at, s)) {
+    case EditorAction::DragPoint: MapEditor.DragMapPoint(canvas, s, at); break;
+    case EditorAction::DragConstantFlow: MapEditor.DragConstantFlowPoint(canvas, s, at); break;
+    case EditorAction::DragShape: MapEditor.DragLineShape(canvas, s, at); break;
+    default: break;
+  }
+}
+
+void MassFlowDefLogic::PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage) {
+  TakeSituation();
+  const TPlotScale s = MapScale();
+  const EditorAction a = Editor.MouseUp(button, at, s);
+  switch (a) {
+    case EditorAction::ApplyZoom: drawPage(1); return;
+    case EditorAction::ApplyShape:
+      MapEditor.ApplyLineShape();
+      TabSetClick(drawPage);
+      return;
+    case EditorAction::Drop:
+    case EditorAction::ApplyConstantFlow:
+      if (a == EditorAction::Drop) MapEditor.DropMapPoint(s, button);
+      else MapEditor.ApplyConstantFlow(button);
+      Editor.RefreshDeviationsIfShown();
+      ApplySmoothingEvent(Editor.Smoothing, SmoothingEvent::Drop);
+      TabSetClick(drawPage);
+      return;
+    default: return;
+  }
+}
+
 void MassFlowDefLogic::PrepareMapPicture() {
   Editor.FindNeighbours();
   for (int s = Editor.nl1; s <= Editor.nl2; ++s)
@@ -261,17 +362,120 @@ void MassFlowDefLogic::DrawMapPicture(DrawingSurface& canvas, int width, int hei
   a.Width = width;
   a.Height = height;
   MapPicture = DrawSpeedLinePlot(canvas, ps_, m_, texts_, a);
+  Editor.Cursor = !Editor.Modifying                                    ? EditorCursor::Default
+                  : Controls.ConstFlow && Controls.ConstFlowDown ? EditorCursor::SizeNorthSouth
+                                                                 : EditorCursor::Modify;
+  MapEditor.Flat = MapPicture.Flat;
+  Editor.Drag.ScreenX = MapPicture.ScreenX;
+  Editor.Drag.ScreenY = MapPicture.ScreenY;
   StorePlotScale(1);
+}
+
+void MassFlowDefLogic::FillPlotComboBoxes() {
+  SideListTexts = PictureListTexts(PictureList::Side, m_);
+  for (int n = 0; n < 3; ++n) SideIndex[static_cast<std::size_t>(n)] = SideDefaults[n];
+}
+
+void MassFlowDefLogic::FillShiftPageComboBox() {
+  ShiftPageListTexts = PictureListTexts(PictureList::ShiftPage, m_);
+  const ShiftPageDefaults shift = ShiftPageDefaultsOf(m_);
+  ShiftPageIndex = {shift.Left, shift.Right};
+}
+
+void MassFlowDefLogic::DrawAnalysis(DrawingSurface& canvas, int box, const std::optional<AnalysisDrawing>& d,
+                                    int width, int height, const TLogFont& font) {
+  Boxes.PrepareDrawing(box, ps_);
+  if (d) {
+    Editor.FindNeighbours();
+    if (d->WorkFirst) RecomputeGridWork(m_);
+    const AnalysisLines lines{Line(), Editor.nl1, Editor.nl2};
+    cambrel::DrawMapPicture(
+        canvas, ps_, m_, texts_,
+        AnalysisRequest(*d, m_, lines, ps_.PlotOverMachNumber, ps_.GridLineStyle, font, width, height));
+  }
+  StorePlotScale(box);
+}
+
+void MassFlowDefLogic::DrawAuxiliaryPlot(DrawingSurface& canvas, int box, int code, int width, int height,
+                                         const TLogFont& font) {
+  DrawAnalysis(canvas, box, CodeDrawing(code, m_), width, height, font);
+}
+
+void MassFlowDefLogic::DrawSidePicture(DrawingSurface& canvas, int n, int width, int height, const TLogFont& font) {
+  if (height <= 100 || width <= 140) return;
+  const int code = PictureCode(PictureList::Side, m_, SideIndex.at(static_cast<std::size_t>(n)));
+  DrawAuxiliaryPlot(canvas, SideBox + n, code, width, height, font);
+  RestorePlotScale(1);
+}
+
+void MassFlowDefLogic::DrawShiftPagePicture(DrawingSurface& canvas, int n, int width, int height,
+                                            const TLogFont& font) {
+  const int code = PictureCode(PictureList::ShiftPage, m_, ShiftPageIndex.at(static_cast<std::size_t>(n)));
+  DrawAuxiliaryPlot(canvas, ShiftPageBox + n, code, width, height, font);
+  RestorePlotScale(1);
+}
+
+void MassFlowDefLogic::DrawAnalysisPage(DrawingSurface& canvas, int page, int width, int height,
+                                        const TLogFont& font) {
+  if (page < 3 || page > 7) return;
+  DrawAnalysis(canvas, PageBox(page), PageDrawing(page), width, height, font);
+  RestorePlotScale(1);
+}
+
+void MassFlowDefLogic::ComboBox2Change(int n, int index, const PageDrawer& drawPage) {
+  SideIndex.at(static_cast<std::size_t>(n)) = index;
+  Boxes.Reset(SideBox + n);
+  TabSetClick(drawPage);
+}
+
+void MassFlowDefLogic::ComboBox20Change(int n, int index, const PageDrawer& drawPage) {
+  ShiftPageIndex.at(static_cast<std::size_t>(n)) = index;
+  Boxes.Reset(ShiftPageBox + n);
+  TabSetClick(drawPage);
+}
+
+void MassFlowDefLogic::ResetScale2BtnClick(int n, const std::function<void()>& drawBox) {
+  Boxes.Reset(SideBox + n);
+  drawBox();
+  Boxes.Reset(SideBox + n);
+}
+
+void MassFlowDefLogic::ResetScale20Click(int n, const PageDrawer& drawPage) {
+  Boxes.Reset(ShiftPageBox + n);
+  TabSetClick(drawPage);
+}
+
+void MassFlowDefLogic::ResetScaleBtnClick(const PageDrawer& drawPage) {
+  if (ActivePage == 2) {
+    for (int box : {FlowBox, ShiftPageBox, ShiftPageBox + 1}) Boxes.Reset(box);
+  } else if (ActivePage >= 3 && ActivePage <= 7) {
+    Boxes.Reset(PageBox(ActivePage));
+  }
+  TabSetClick(drawPage);
+}
+
+void MassFlowDefLogic::AnalysisBandUp(int box, RubberBand& band, TPoint at, MouseButton button,
+                                      const PageDrawer& drawPage, const std::function<void()>& drawBox) {
+  const bool side = box >= SideBox && box < SideBox + 3, lower = box >= ShiftPageBox && box < ShiftPageBox + 2;
+  if (button == MouseButton::Right) {
+    band.Cancel();
+    if (side) ResetScale2BtnClick(box - SideBox, drawBox);
+    else if (lower) ResetScale20Click(box - ShiftPageBox, drawPage);
+    else ResetScaleBtnClick(drawPage);
+    return;
+  }
+  Editor.ApplyZoomRect(band, box, at, button, Editor.zoom);
+  if (lower) TabSetClick(drawPage);
+  else drawBox();
 }
 
 void MassFlowDefLogic::DrawFlowPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) {
   const std::uint8_t k = Line();
-  // Every drawing of page 2 starts from automatic ranges.
-  Boxes.Reset(5);
-  Boxes.PrepareDrawing(5, ps_);
+  Boxes.PrepareDrawing(FlowBox, ps_);
   DrawFlowOverSpeed(canvas, ps_, m_, texts_, k, BaseSpeed != 0 ? BaseSpeed : double(m_.SpeedValues[k]), SpeedShift,
                     font, width, height);
-  StorePlotScale(5);
+  StorePlotScale(FlowBox);
+  RestorePlotScale(1);
 }
 
 }  // namespace cambrel

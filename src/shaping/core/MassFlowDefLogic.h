@@ -6,6 +6,7 @@
 // widgets: the form copies the state below onto its controls and draws each
 // page through the callback it hands to TabSetClick.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +18,8 @@
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "drawing/core/DrawingSurface.h"
+#include "shaping/core/MapPointEditor.h"
+#include "shaping/core/MassFlowAnalysis.h"
 #include "shaping/core/MassFlowPictures.h"
 #include "shaping/core/SmoothGrid.h"
 #include "shaping/core/SpeedLineEditor.h"
@@ -32,6 +35,8 @@ struct MassFlowControls {
   bool Efficiency = true;      // "Work on Efficiency"
   bool Pages = true;           // the page control
   bool ConstFlow = false;      // "Vertical Line Downwards"
+  bool ConstFlowDown = false;
+  bool SpeedZero = false;      // "Speed=0 "
   bool ResetScale = false;
 };
 
@@ -70,6 +75,27 @@ class MassFlowDefLogic {
   void ReferenceBtnClick(const std::function<void()>& hide, const std::function<void()>& show,
                          const PageDrawer& drawPage);
 
+  // The modes, "Vertical Line Downwards" ("&Constant Flow" puts it down; in
+  // line working it puts the point working mode down) and "Speed=0 ", which
+  // widens the map's ranges to the zero-speed line.
+  void PointWorkingBtnClick();
+  void LineWorkingBtnClick();
+  void ConstFlowBtnClick(bool down);
+  void ConstFlowClick();
+  void SpeedZeroSpdBtnClick(const PageDrawer& drawPage);
+
+  // The map picture's mouse, converted with its scaling (slot 1). A press
+  // returns its action: Popup is the form's, at PopupPlace. The moves draw
+  // their feedback on `canvas`, over the picture as it stands; the release
+  // redraws.
+  EditorAction PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at, DrawingSurface& canvas);
+  void PaintBox1MouseMove(TPoint at, DrawingSurface& canvas);
+  // A drag under way (a point, a band or a reshape): the moves draw.
+  bool PaintBox1Dragging() const { return Editor.Drawing() || MapEditor.ModifyingShape; }
+  // A move with nothing under way sets the cursor only.
+  void PaintBox1Hover();
+  void PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage);
+
   // Before the map picture is drawn: what it shows of the model (interpolated
   // lines' first measured point, the zero-speed line) is brought up to date.
   void PrepareMapPicture();
@@ -78,9 +104,51 @@ class MassFlowDefLogic {
   void DrawMapPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font);
   void DrawFlowPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font);
 
+  // The analysis pictures. The lists: the side pictures' (ComboBox2..4) and
+  // the speed-shift page's (ComboBox20Left, ComboBox20Right), refilled and
+  // set to their defaults on every activation.
+  void FillPlotComboBoxes();
+  void FillShiftPageComboBox();
+  std::vector<std::string> SideListTexts, ShiftPageListTexts;
+  std::array<int, 3> SideIndex{};
+  std::array<int, 2> ShiftPageIndex{};
+  // Box n's picture of `code` over the whole box with the box's ranges,
+  // its slot stored after it.
+  void DrawAuxiliaryPlot(DrawingSurface& canvas, int box, int code, int width, int height, const TLogFont& font);
+  // Side picture n (0..2, boxes 2..4; not drawn in a box of 100 x 140 pixels
+  // or less), the speed-shift page's lower picture n (0 left, 1 right; boxes
+  // 11, 12) and the picture of pages 3..7 (boxes 6..10). The map's slot is
+  // restored after each.
+  void DrawSidePicture(DrawingSurface& canvas, int n, int width, int height, const TLogFont& font);
+  void DrawShiftPagePicture(DrawingSurface& canvas, int n, int width, int height, const TLogFont& font);
+  void DrawAnalysisPage(DrawingSurface& canvas, int page, int width, int height, const TLogFont& font);
+  static constexpr int SideBox = 2, FlowBox = 5, ShiftPageBox = 11;
+  static int PageBox(int page) { return page + 3; }
+  // A choice in a list: the box starts from automatic ranges, the window is
+  // redrawn.
+  void ComboBox2Change(int n, int index, const PageDrawer& drawPage);
+  void ComboBox20Change(int n, int index, const PageDrawer& drawPage);
+  // The reset buttons: a side picture is drawn with automatic ranges by
+  // drawBox, and the next redraw of the page chooses them again; a lower
+  // picture of page 2 and "Reset Scale" (the active page's boxes) redraw the
+  // window.
+  void ResetScale2BtnClick(int n, const std::function<void()>& drawBox);
+  void ResetScale20Click(int n, const PageDrawer& drawPage);
+  void ResetScaleBtnClick(const PageDrawer& drawPage);
+  // A rubber band released over analysis box `box` (2..12), in the box's
+  // scaling: the right button resets the box as its reset does; any other
+  // ends the band as on the map (its automatic ranges off; a click keeps the
+  // ranges; the middle button sets the map's zoom factor to 1.0), and the
+  // box is drawn anew by drawBox, the lower pictures of page 2 with their
+  // page.
+  void AnalysisBandUp(int box, RubberBand& band, TPoint at, MouseButton button, const PageDrawer& drawPage,
+                      const std::function<void()>& drawBox);
+
   // The line on CurrentSpeedLine, the flow smoothed, the deviations of the
   // measured flows.
   SpeedLineEditor Editor;
+  // Its points moved in the map plane.
+  MapPointEditor MapEditor;
   // The paint boxes by scale slot: 1 the map, 2..4 the side pictures, 5 flow
   // over speed, 6..10 pages 3..7, 11 and 12 page 2's lower pictures.
   PictureBoxes Boxes{1, 20};
@@ -118,6 +186,13 @@ class MassFlowDefLogic {
   void StepLine(int delta, const PageDrawer& drawPage);
   void CommitGridOnLeaving();
   void SetViewControls(bool enabled);
+
+  TPlotScale MapScale() const;
+  // The window's part of the mouse situation: "Vertical Line Downwards" and
+  // the reshape.
+  void TakeSituation();
+  void DrawAnalysis(DrawingSurface& canvas, int box, const std::optional<AnalysisDrawing>& d, int width, int height,
+                    const TLogFont& font);
 
   MapModel& m_;
   Prompter& prompts_;

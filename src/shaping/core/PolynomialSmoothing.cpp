@@ -70,10 +70,15 @@ bool RowsFinite(const MapModel& m, std::uint8_t line, int nb) {
 }
 
 // Stores value into point j's quantity when `store`, then recomputes the
-// point's dependents from its values.
-void ApplyPoint(MapModel& m, std::uint8_t L, int j, SmoothedQuantity q, double value, bool store) {
+// point's dependents from its values as `rules` say.
+void ApplyPoint(MapModel& m, std::uint8_t L, int j, SmoothedQuantity q, double value, bool store,
+                const DependentRules& rules = SmoothingRules) {
   const double N = m.SpeedValues[L];
   const auto f = [](double v) { return static_cast<float>(v); };
+  const auto work = [&](double w) { return rules.WorkFloor && w == 0 ? 1e-6 : w; };
+  const auto torqueFromWork = [&] {
+    if (rules.TorqueFollows && N != 0) m.GridTorque[L][j] = f(m.GridSpecificWork[L][j] / N);
+  };
   switch (q) {
     case SmoothedQuantity::Flow: {
       if (store) {
@@ -87,14 +92,16 @@ void ApplyPoint(MapModel& m, std::uint8_t L, int j, SmoothedQuantity q, double v
     case SmoothedQuantity::Efficiency:
       if (store) m.GridEfficiency[L][j] = f(value);
       m.GridSpecificWork[L][j] = f(WorkFromPressureRatio(m, m.GridPressureRatio[L][j], m.GridEfficiency[L][j]));
+      torqueFromWork();
       break;
     case SmoothedQuantity::SpecificWork:
-      if (store) m.GridSpecificWork[L][j] = f(value);
+      if (store) m.GridSpecificWork[L][j] = f(work(value));
+      torqueFromWork();
       m.GridEfficiency[L][j] = f(EfficiencyFromWork(m, m.GridPressureRatio[L][j], m.GridSpecificWork[L][j]));
       break;
     case SmoothedQuantity::Torque:
       if (store) m.GridTorque[L][j] = f(value);
-      m.GridSpecificWork[L][j] = f(double(m.GridTorque[L][j]) * N);
+      m.GridSpecificWork[L][j] = f(work(double(m.GridTorque[L][j]) * N));
       m.GridEfficiency[L][j] = f(EfficiencyFromWork(m, m.GridPressureRatio[L][j], m.GridSpecificWork[L][j]));
       break;
     case SmoothedQuantity::PressureRatio2:
@@ -203,6 +210,17 @@ void UndoSmoothing(MapModel& m, std::uint8_t line, SmoothedQuantity quantity) {
   // dependents from them would not give the rows back (a pressure ratio read
   // from a file lies on its beta line only within the file's digits).
   if (m.FitUndoLine == line) RestoreKeptRows(m, quantity);
+}
+
+void SetSmoothPointValue(MapModel& m, std::uint8_t line, int j, SmoothedQuantity quantity, double value,
+                         const DependentRules& rules) {
+  CheckLine(m, line);
+  if (j < 1 || j > m.NumBetaLines) throw std::out_of_range("beta point out of range");
+  ApplyPoint(m, line, j, quantity, value, true, rules);
+}
+
+double PointValue(const MapModel& m, std::uint8_t line, int j, SmoothedQuantity quantity) {
+  return quantity == SmoothedQuantity::Torque ? double(m.GridTorque[line][j]) : SmoothedValue(m, line, j, quantity);
 }
 
 std::string NoPolynomialMessage(int order) {

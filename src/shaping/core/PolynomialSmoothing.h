@@ -62,6 +62,27 @@ SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity
 // restored efficiencies into its saved row.
 void UndoSmoothing(MapModel& m, std::uint8_t line, SmoothedQuantity quantity);
 
+// How a point's dependents follow a new value of its quantity. A smoothing
+// recomputes them as its table says; a drop of the efficiency window's
+// mouse also recomputes the torque from the specific work (N not 0) and never
+// stores a specific work of exactly 0 (1e-6 instead).
+struct DependentRules {
+  bool TorqueFollows = false;
+  bool WorkFloor = false;
+};
+inline constexpr DependentRules SmoothingRules{};
+inline constexpr DependentRules DropRules{true, true};
+
+// Sets point j of `line` to `value` of `quantity` and recomputes its
+// dependents by `rules`. Flow and pressure ratio change only in the flow's
+// own quantity (its pressure ratio on the point's beta line).
+void SetSmoothPointValue(MapModel& m, std::uint8_t line, int j, SmoothedQuantity quantity, double value,
+                         const DependentRules& rules);
+
+// The stored value of point j's quantity, as a drop measures its move from
+// it: the torque as stored, every other quantity as SmoothedValue.
+double PointValue(const MapModel& m, std::uint8_t line, int j, SmoothedQuantity quantity);
+
 // The mass-flow window's failure message for a fit of `order`.
 std::string NoPolynomialMessage(int order);
 

@@ -1,10 +1,12 @@
 #include "shaping/core/SpeedLineEditor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
-#include "drawing/core/RubberBand.h"
+#include "drawing/core/PlotScale.h"
 #include "model/NeighbourLines.h"
+#include "model/NumberFormat.h"
 
 namespace cambrel {
 
@@ -35,15 +37,137 @@ void SpeedLineEditor::StepLine(int delta, const PageDrawer& drawPage) {
 }
 
 void SpeedLineEditor::ZoomingBtnClick() {
-  Modifying = false;
+  Modifying = LineWorking = false;
+  Cursor = EditorCursor::Default;
   SetFitControls(false);
   ApplySmoothingEvent(Smoothing, SmoothingEvent::ZoomModeEntered);
 }
 
 void SpeedLineEditor::EnterWorkingMode() {
   Modifying = true;
+  LineWorking = false;
+  Cursor = EditorCursor::Modify;
   SetFitControls(true);
   ApplySmoothingEvent(Smoothing, SmoothingEvent::WorkingModeEntered);
+}
+
+void SpeedLineEditor::PointWorkingBtnClick() { EnterWorkingMode(); }
+
+void SpeedLineEditor::LineWorkingBtnClick() {
+  EnterWorkingMode();
+  LineWorking = true;
+}
+
+EditingMode SpeedLineEditor::Mode() const {
+  if (!Modifying) return EditingMode::Zoom;
+  return LineWorking ? EditingMode::LineWorking : EditingMode::PointWorking;
+}
+
+void SpeedLineEditor::InterPolateBtnClick(const PageDrawer& drawPage) {
+  ShowInterpolatedLine = !ShowInterpolatedLine;
+  redrawWindow_(drawPage);
+}
+
+void SpeedLineEditor::BeginZoomRect(TPoint at) {
+  Drag.Drawing = false;
+  Band.Begin(at);
+}
+
+void SpeedLineEditor::DragZoomRect(DrawingSurface& canvas, TPoint at) { Band.Drag(canvas, at); }
+
+BandRelease SpeedLineEditor::ApplyZoomRect(RubberBand& band, int box, TPoint at, MouseButton button,
+                                           double& zoomFactor) {
+  AutoScaling = false;
+  TPlotScale scale;
+  if (Boxes) Boxes->Restore(box, scale);
+  const BandRelease r = band.Release(scale, at, button == MouseButton::Left);
+  if (r.Result == BandRelease::Kind::OtherButton) zoomFactor = 1.0;
+  if (r.Result == BandRelease::Kind::Zoom && Boxes) Boxes->Request(box, r.Ranges);
+  return r;
+}
+
+void SpeedLineEditor::PickSmoothPoint(const TPlotScale& scale, TPoint at) {
+  const int count = m_.NumBetaLines;
+  if (!Abscissa || count < 1) return;
+  double x = 0;
+  FromPixelX(scale, at.x, x);
+  int picked = 0;
+  double nearest = 1e30;
+  for (int j = 1; j <= count; ++j)
+    if (const double d = std::abs(Abscissa(j) - x); d < nearest) nearest = d, picked = j;
+  if (picked == 0) return;
+  Drag.Pick(picked, count);
+  double y = 0;
+  FromPixelY(scale, Drag.MovePt.y, y);
+  Drag.Status = {Description + FormatGeneral(y, 5, DecimalSeparator), ""};
+}
+
+void SpeedLineEditor::DrawDragFeedback(DrawingSurface& canvas, const TPlotScale& scale, TPoint at) {
+  if (!Drag.Drawing) return;
+  // The point keeps its abscissa: it moves in the value alone.
+  const TPoint to{scale.Xorigin + RoundPosition(ToPixelX(scale, Abscissa(Drag.nb))), at.y};
+  Drag.MoveNeighbourSegments(canvas, to);
+  double y = 0;
+  FromPixelY(scale, at.y, y);
+  Drag.Status = {Description + FormatGeneral(y, 5, DecimalSeparator), ""};
+}
+
+bool SpeedLineEditor::ModifyLineByDrag(const TPlotScale& scale, MouseButton button) {
+  const bool picked = Drag.Drawing;
+  Drag.End();
+  const int nb = Drag.nb;
+  if (!picked || button != MouseButton::Left || NodeLocked(m_, Line(), nb)) return false;
+  Drag.ScreenX[static_cast<std::size_t>(nb)] = Drag.MovePt.x;
+  Drag.ScreenY[static_cast<std::size_t>(nb)] = Drag.MovePt.y;
+  double y = 0;
+  FromPixelY(scale, Drag.MovePt.y, y);
+  if (!std::isfinite(y)) return false;
+  const std::uint8_t line = Line();
+  const int count = m_.NumBetaLines;
+  const double g = y - PointValue(m_, line, nb, Quantity);
+  for (int h = 1; h <= count; ++h) {
+    if (h != nb && !LineWorking) continue;
+    const double v = h == nb ? y : PointValue(m_, line, h, Quantity) + g * LineWeight(h, nb, count);
+    SetSmoothPointValue(m_, line, h, Quantity, v, DropDependents);
+  }
+  if (LineValuesChanged) LineValuesChanged();
+  return true;
+}
+
+EditorAction SpeedLineEditor::MouseDown(MouseButton button, bool doubleClick, TPoint at, const TPlotScale& scale) {
+  Situation.Modifying = Modifying;
+  const EditorAction a = DispatchMouse(MouseStep::Press, button, doubleClick, Situation);
+  if (MarksModified(a)) m_.ModifiedMarker = "(modified)";
+  if (a == EditorAction::BeginZoom) BeginZoomRect(at);
+  if (a == EditorAction::Pick && !Situation.MapPlane) PickSmoothPoint(scale, at);
+  return a;
+}
+
+EditorAction SpeedLineEditor::MouseMove(DrawingSurface& canvas, TPoint at, const TPlotScale& scale) {
+  Situation.Modifying = Modifying;
+  const EditorAction a = DispatchMouse(MouseStep::Move, MouseButton::Left, false, Situation);
+  Cursor = CursorOf(a);
+  if (a == EditorAction::DragZoom) DragZoomRect(canvas, at);
+  if (a == EditorAction::DragPoint && !Situation.MapPlane) DrawDragFeedback(canvas, scale, at);
+  return a;
+}
+
+void SpeedLineEditor::Hover() {
+  Situation.Modifying = Modifying;
+  Cursor = CursorOf(DispatchMouse(MouseStep::Move, MouseButton::Left, false, Situation));
+}
+
+EditorAction SpeedLineEditor::MouseUp(MouseButton button, TPoint at, const TPlotScale& scale) {
+  Situation.Modifying = Modifying;
+  const EditorAction a = DispatchMouse(MouseStep::Release, button, false, Situation);
+  AutoScaling = false;
+  if (a == EditorAction::ApplyZoom) ApplyZoomRect(EditingBox, at, button, zoom);
+  if (a == EditorAction::Drop && !Situation.MapPlane) {
+    ModifyLineByDrag(scale, button);
+    RefreshDeviationsIfShown();
+  }
+  Cursor = Modes().Cursor;
+  return a;
 }
 
 void SpeedLineEditor::ZoomInBtnClick(const PageDrawer& drawPage) {

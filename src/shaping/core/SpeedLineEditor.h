@@ -5,15 +5,23 @@
 // within the speed lines; the zoom factor of the editing picture with the
 // zoom and working modes; the fit and view controls; smoothing, undo and
 // order for one quantity; the deviations table where the window lists them;
-// and the pending change offered before the line is left. A window adds its
-// own around these calls: its pages, pictures and controls.
+// the pending change offered before the line is left; and the mouse on the
+// editing picture: the rubber band of zoom mode (on any picture box of the
+// window), and in the working modes the pick, drag and drop of a point,
+// moved in the value of the quantity (the mass-flow window moves its points
+// in the map plane itself, through the same dispatch, drag state and lock).
+// A window adds its own around these calls: its pages, pictures and controls.
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 
+#include "drawing/core/PictureBoxes.h"
+#include "drawing/core/RubberBand.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
+#include "shaping/core/EditingModes.h"
+#include "shaping/core/LineDrag.h"
 #include "shaping/core/LineDeviations.h"
 #include "shaping/core/PendingChange.h"
 #include "shaping/core/PolynomialSmoothing.h"
@@ -44,9 +52,18 @@ class SpeedLineEditor {
   // changes. The window redraws afterwards.
   void StepLine(int delta, const PageDrawer& drawPage);
 
-  // Zoom of the editing picture and the modes.
+  // Zoom of the editing picture and the modes. EnterWorkingMode is the point
+  // working mode (the popup's "working mode", zoom in, the secondary map's
+  // "Working Mode").
   void ZoomingBtnClick();
   void EnterWorkingMode();
+  void PointWorkingBtnClick();
+  void LineWorkingBtnClick();
+  EditingMode Mode() const;
+  // What the mode shows on the controls; firstPage: the editing picture's
+  // page is the active one.
+  ModeState Modes(bool firstPage = true) const { return ModeStateOf(Mode(), WorkingModeImage, firstPage); }
+  int WorkingModeImage = WorkingImage;
   // zoom - 0.3: working mode and the editing picture redrawn, or below
   // RubberBandZoom "to zoom in draw a rubber rectangle!", zoom mode and the
   // window redrawn.
@@ -58,8 +75,57 @@ class SpeedLineEditor {
   double zoom = 1.0;
   bool AutoScaling = true;
   bool Modifying = false;
-  // The editing picture also shows the line as its neighbours would give it.
+  bool LineWorking = false;  // "Line Working Mode" is down
+  // The editing picture also shows the line as its neighbours would give it;
+  // "Interpolated Line" switches it and redraws.
   bool ShowInterpolatedLine = false;
+  void InterPolateBtnClick(const PageDrawer& drawPage);
+
+  // The rubber band, on any picture box of the window (Boxes, which the
+  // window sets). A release first turns the editing picture's automatic
+  // ranges off. Another button than the left sets `zoomFactor` to 1.0 and
+  // nothing else; a release within 20 pixels both ways is a click and keeps
+  // the box's ranges; otherwise the box is asked for the band's ranges. The
+  // caller redraws the box.
+  void BeginZoomRect(TPoint at);
+  void DragZoomRect(DrawingSurface& canvas, TPoint at);
+  BandRelease ApplyZoomRect(int box, TPoint at, MouseButton button, double& zoomFactor) {
+    return ApplyZoomRect(Band, box, at, button, zoomFactor);
+  }
+  // The same for a band of the window's own (a picture pane's).
+  BandRelease ApplyZoomRect(RubberBand& band, int box, TPoint at, MouseButton button, double& zoomFactor);
+  bool Drawing() const { return Band.Active() || Drag.Drawing; }
+  RubberBand Band{ClickWithinBothWays, 0xFF0000, 1};
+  PictureBoxes* Boxes = nullptr;
+  int EditingBox = 1;  // the editing picture's box
+
+  // The point drag of the working modes, in the value of Quantity over the
+  // abscissa the window gives each point (flow, pressure ratio or beta).
+  // Description heads the status text. The drop moves the picked point, in
+  // line working the others by LineWeight, each set by SetSmoothPointValue
+  // with DropDependents; nothing on a locked node or with another button
+  // than the left. The scale is the editing picture's.
+  void PickSmoothPoint(const TPlotScale& scale, TPoint at);
+  void DrawDragFeedback(DrawingSurface& canvas, const TPlotScale& scale, TPoint at);
+  // True when the line changed.
+  bool ModifyLineByDrag(const TPlotScale& scale, MouseButton button);
+  LineDrag Drag;
+  std::string Description;
+  std::function<double(int j)> Abscissa;
+  DependentRules DropDependents = DropRules;
+  char DecimalSeparator = '.';
+
+  // The mouse on the editing picture, dispatched by the mode. The window
+  // handles the actions of the map plane (MapPlane) and the popup; the
+  // release of a band or a drop leaves the redraw to the window too.
+  MouseSituation Situation;  // MapPlane, ConstFlowDown, Reshaping: the window's
+  EditorAction MouseDown(MouseButton button, bool doubleClick, TPoint at, const TPlotScale& scale);
+  EditorAction MouseMove(DrawingSurface& canvas, TPoint at, const TPlotScale& scale);
+  EditorAction MouseUp(MouseButton button, TPoint at, const TPlotScale& scale);
+  // The mouse moves over the picture with nothing under way: the cursor of
+  // the move.
+  void Hover();
+  EditorCursor Cursor = EditorCursor::Default;
 
   // Fit and view controls. A window whose own controls follow the fit
   // controls hooks FitControlsChanged.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -17,9 +18,11 @@
 #include <cmath>
 
 #include "drawing/qt/PaintBox.h"
+#include "ui/PicturePane.h"
 #include "drawing/qt/QtText.h"
 #include "model/Prompts.h"
 #include "shaping/core/SpeedShift.h"
+#include "shaping/qt/EditorMouse.h"
 #include "ui/CommandButtons.h"
 #include "ui/core/HelpTopics.h"
 #include "ui/core/WindowRunner.h"
@@ -31,9 +34,6 @@ namespace {
 PaintBox* Box(QWidget* parent, const char* name) {
   auto* p = new PaintBox(parent);
   p->setObjectName(QString::fromLatin1(name));
-  // The pictures of this box come with the analysis pages; until then it
-  // stays empty.
-  p->SetPainterForShow([](DrawingSurface&, int, int) {});
   return p;
 }
 
@@ -51,7 +51,7 @@ QSplitter* Split(Qt::Orientation o, QWidget* parent, const char* name) {
   return s;
 }
 
-QWidget* GreyPanel(QWidget* parent, PaintBox* box) {
+QWidget* GreyPanel(QWidget* parent, QWidget* pane) {
   auto* panel = new QFrame(parent);
   panel->setAutoFillBackground(true);
   QPalette pal = panel->palette();
@@ -59,8 +59,8 @@ QWidget* GreyPanel(QWidget* parent, PaintBox* box) {
   panel->setPalette(pal);
   auto* l = new QVBoxLayout(panel);
   l->setContentsMargins(0, 0, 0, 0);
-  box->setParent(panel);
-  l->addWidget(box);
+  pane->setParent(panel);
+  l->addWidget(pane);
   return panel;
 }
 
@@ -127,7 +127,7 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   Speed0TrackBar->setRange(0, 100);
   Speed0TrackBar->setValue(50);
   CloseBtn = CommandButton(Panel1, "CloseBtn", QStringLiteral("Exit to Main Window"), QStringLiteral("close this window"));
-  for (QPushButton* b : {ZoomingBtn, PointWorkingBtn, LineWorkingBtn, InterPolateBtn, SpeedZeroSpdBtn, ConstFlowBtn})
+  for (QPushButton* b : {ZoomingBtn, PointWorkingBtn, LineWorkingBtn, InterPolateBtn, ConstFlowBtn})
     b->setCheckable(true);
   for (QWidget* w : std::initializer_list<QWidget*>{ZoomOutBtn, NextBtn, PrevBtn, ZoomInBtn, InterPolateBtn,
                                                      EfficiencyBtn, PointWorkingBtn, SmoothBtn, SpinEdit1, UndoBtn,
@@ -153,13 +153,31 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   RightHrizontalSplitter = Split(Qt::Vertical, VerticalSplitter, "RightHrizontalSplitter");
   PaintBox1 = Box(LeftHoricontalSplitter, "PaintBox1");
   PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawMapPicture(s, w, h, TLogFont{}); });
-  PaintBox2 = Box(nullptr, "PaintBox2");
-  PaintBox3 = Box(nullptr, "PaintBox3");
-  PaintBox4 = Box(nullptr, "PaintBox4");
   LeftHoricontalSplitter->addWidget(PaintBox1);
-  LeftHoricontalSplitter->addWidget(GreyPanel(LeftHoricontalSplitter, PaintBox2));
-  RightHrizontalSplitter->addWidget(GreyPanel(RightHrizontalSplitter, PaintBox3));
-  RightHrizontalSplitter->addWidget(GreyPanel(RightHrizontalSplitter, PaintBox4));
+  const char* const sideNames[3][3] = {{"ComboBox2", "ResetScale2Btn", "PaintBox2"},
+                                       {"ComboBox3", "ResetScale3Btn", "PaintBox3"},
+                                       {"ComboBox4", "ResetScale4Btn", "PaintBox4"}};
+  for (int n = 0; n < 3; ++n) {
+    const char* const* name = sideNames[n];
+    PicturePane* pane = AnalysisPane(MassFlowDefLogic::SideBox + n, name[0], name[1], name[2], 16,
+                                      [this, n](DrawingSurface& s, int w, int h) {
+                                        logic_.DrawSidePicture(s, n, w, h, TLogFont{});
+                                      });
+    SidePanes[static_cast<std::size_t>(n)] = pane;
+    (n == 0 ? LeftHoricontalSplitter : RightHrizontalSplitter)->addWidget(GreyPanel(VerticalSplitter, pane));
+    connect(pane->List, &QComboBox::activated, this, [this, n](int index) {
+      Run([this, n, index](const MassFlowDefLogic::PageDrawer& d) { logic_.ComboBox2Change(n, index, d); });
+    });
+    connect(pane->ResetBtn, &QPushButton::clicked, this, [this, n, pane] {
+      Run([this, n, pane](const MassFlowDefLogic::PageDrawer&) {
+        logic_.ResetScale2BtnClick(n, [pane] { pane->Box->Redraw(); });
+      });
+    });
+  }
+  PaintBox2 = SidePanes[0]->Box, PaintBox3 = SidePanes[1]->Box, PaintBox4 = SidePanes[2]->Box;
+  ComboBox2 = SidePanes[0]->List, ComboBox3 = SidePanes[1]->List, ComboBox4 = SidePanes[2]->List;
+  ResetScale2Btn = SidePanes[0]->ResetBtn, ResetScale3Btn = SidePanes[1]->ResetBtn;
+  ResetScale4Btn = SidePanes[2]->ResetBtn;
   VerticalSplitter->addWidget(LeftHoricontalSplitter);
   VerticalSplitter->addWidget(RightHrizontalSplitter);
   (new QVBoxLayout(TabSheet1))->addWidget(VerticalSplitter);
@@ -169,8 +187,10 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   top->setObjectName(QStringLiteral("Panel20Top"));
   auto* topLayout = new QVBoxLayout(top);
   topLayout->setContentsMargins(0, 0, 0, 0);
-  PaintBox20 = Box(top, "PaintBox20");
-  PaintBox20->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawFlowPicture(s, w, h, TLogFont{}); });
+  FlowPane = AnalysisPane(MassFlowDefLogic::FlowBox, nullptr, nullptr, "PaintBox20", 0,
+                          [this](DrawingSurface& s, int w, int h) { logic_.DrawFlowPicture(s, w, h, TLogFont{}); });
+  FlowPane->setParent(top);
+  PaintBox20 = FlowPane->Box;
   SpeedLbl = new QLabel(top);
   SpeedLbl->setObjectName(QStringLiteral("SpeedLbl"));
   SpeedTrackBar = new QSlider(Qt::Horizontal, top);
@@ -178,29 +198,48 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   SpeedTrackBar->setRange(-SpeedTrackMax, SpeedTrackMax);
   SpeedTrackBar->setToolTip(QStringLiteral("modify all efficiencies "));
   ApplyBtn = CommandButton(top, "ApplyBtn", QStringLiteral("Apply"), QStringLiteral("apply the efficiency change"));
-  topLayout->addWidget(PaintBox20, 1);
+  topLayout->addWidget(FlowPane, 1);
   topLayout->addWidget(SpeedLbl);
   auto* trackRow = new QHBoxLayout;
   trackRow->addWidget(SpeedTrackBar, 1);
   trackRow->addWidget(ApplyBtn);
   topLayout->addLayout(trackRow);
   Splitter2 = Split(Qt::Horizontal, Splitter1, "Splitter2");
-  PaintBox20BottomLeft = Box(Splitter2, "PaintBox20BottomLeft");
-  PaintBox20BottomRight = Box(Splitter2, "PaintBox20BottomRight");
-  Splitter2->addWidget(PaintBox20BottomLeft);
-  Splitter2->addWidget(PaintBox20BottomRight);
+  const char* const lowerNames[2][3] = {{"ComboBox20Left", "ResetScale20BottomLeft", "PaintBox20BottomLeft"},
+                                        {"ComboBox20Right", "ResetScale20BottomRight", "PaintBox20BottomRight"}};
+  for (int n = 0; n < 2; ++n) {
+    const char* const* name = lowerNames[n];
+    PicturePane* pane = AnalysisPane(MassFlowDefLogic::ShiftPageBox + n, name[0], name[1], name[2], 14,
+                                      [this, n](DrawingSurface& s, int w, int h) {
+                                        logic_.DrawShiftPagePicture(s, n, w, h, TLogFont{});
+                                      });
+    ShiftPagePanes[static_cast<std::size_t>(n)] = pane;
+    Splitter2->addWidget(pane);
+    connect(pane->List, &QComboBox::activated, this, [this, n](int index) {
+      Run([this, n, index](const MassFlowDefLogic::PageDrawer& d) { logic_.ComboBox20Change(n, index, d); });
+    });
+    connect(pane->ResetBtn, &QPushButton::clicked, this, [this, n] {
+      Run([this, n](const MassFlowDefLogic::PageDrawer& d) { logic_.ResetScale20Click(n, d); });
+    });
+  }
+  PaintBox20BottomLeft = ShiftPagePanes[0]->Box, PaintBox20BottomRight = ShiftPagePanes[1]->Box;
+  ComboBox20Left = ShiftPagePanes[0]->List, ComboBox20Right = ShiftPagePanes[1]->List;
+  ResetScale20BottomLeft = ShiftPagePanes[0]->ResetBtn, ResetScale20BottomRight = ShiftPagePanes[1]->ResetBtn;
   Splitter1->addWidget(top);
   Splitter1->addWidget(Splitter2);
   (new QVBoxLayout(TabSheet2))->addWidget(Splitter1);
-  PaintBox30 = Box(TabSheet3, "PaintBox30");
-  PaintBox40 = Box(TabSheet4, "PaintBox40");
-  PaintBox50 = Box(TabSheet5, "PaintBox50");
-  PaintBox60 = Box(TabSheet6, "PaintBox60");
-  PaintBox70 = Box(TabSheet7, "PaintBox70");
-  for (auto [sheet, box] : {std::pair{TabSheet3, PaintBox30}, std::pair{TabSheet4, PaintBox40},
-                            std::pair{TabSheet5, PaintBox50}, std::pair{TabSheet6, PaintBox60},
-                            std::pair{TabSheet7, PaintBox70}})
-    (new QVBoxLayout(sheet))->addWidget(box);
+  QWidget* sheets[5] = {TabSheet3, TabSheet4, TabSheet5, TabSheet6, TabSheet7};
+  const char* const pageBoxes[5] = {"PaintBox30", "PaintBox40", "PaintBox50", "PaintBox60", "PaintBox70"};
+  for (int page = 3; page <= 7; ++page) {
+    PicturePane* pane = AnalysisPane(MassFlowDefLogic::PageBox(page), nullptr, nullptr, pageBoxes[page - 3], 0,
+                                      [this, page](DrawingSurface& s, int w, int h) {
+                                        logic_.DrawAnalysisPage(s, page, w, h, TLogFont{});
+                                      });
+    PagePanes[static_cast<std::size_t>(page - 3)] = pane;
+    (new QVBoxLayout(sheets[page - 3]))->addWidget(pane);
+  }
+  PaintBox30 = PagePanes[0]->Box, PaintBox40 = PagePanes[1]->Box, PaintBox50 = PagePanes[2]->Box;
+  PaintBox60 = PagePanes[3]->Box, PaintBox70 = PagePanes[4]->Box;
 
   // The deviations table, over the pages.
   DeviationsPanel = new DeviationTablePanel(ThresholdItems, DefaultThresholdIndex, this);
@@ -223,9 +262,10 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
     logic_.Editor.PopupMenu1Popup();
     Sync();
   });
-  PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(PaintBox1, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { PopupMenu1->popup(PaintBox1->mapToGlobal(at)); });
+  // The popup opens where the mouse dispatch says, not on Qt's own request.
+  PaintBox1->setContextMenuPolicy(Qt::PreventContextMenu);
+  PaintBox1->setMouseTracking(true);
+  HandleEventsOf(PaintBox1, [this](QEvent* event) { return MapMouse(event); });
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -255,15 +295,20 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
     on(o, edit(&SpeedLineEditor::ZoomInBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{ZoomOutBtn, Out1, zoomOut})
     on(o, [this] { Run([this](const MassFlowDefLogic::PageDrawer& d) { logic_.Editor.ZoomOutBtnClick(); d(1); }); });
-  on(ZoomingBtn, [this] {
-    logic_.Editor.ZoomingBtnClick();
-    Sync();
-  });
-  for (QObject* o : std::initializer_list<QObject*>{PointWorkingBtn, LineWorkingBtn, Mode1, PopUpMode1})
-    on(o, [this] {
-      logic_.Editor.EnterWorkingMode();
+  const auto now = [this](const std::function<void()>& f) {
+    return [this, f] {
+      f();
       Sync();
-    });
+    };
+  };
+  on(ZoomingBtn, now([this] { logic_.Editor.ZoomingBtnClick(); }));
+  on(PointWorkingBtn, now([this] { logic_.PointWorkingBtnClick(); }));
+  on(LineWorkingBtn, now([this] { logic_.LineWorkingBtnClick(); }));
+  for (QObject* o : std::initializer_list<QObject*>{Mode1, PopUpMode1})
+    on(o, now([this] { logic_.Editor.EnterWorkingMode(); }));
+  on(InterPolateBtn, edit(&SpeedLineEditor::InterPolateBtnClick));
+  on(SpeedZeroSpdBtn, run(&MassFlowDefLogic::SpeedZeroSpdBtnClick));
+  on(ResetScaleBtn, run(&MassFlowDefLogic::ResetScaleBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{SmoothBtn, PolyLine1}) on(o, edit(&SpeedLineEditor::SmoothBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{UndoBtn, UndoLine1}) on(o, edit(&SpeedLineEditor::UndoBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{DeviationsBtn, Show1})
@@ -271,9 +316,10 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   for (QObject* o : std::initializer_list<QObject*>{HidePanelBtn, Hide1})
     on(o, edit(&SpeedLineEditor::HidePanelBtnClick));
   on(ApplyBtn, run(&MassFlowDefLogic::ApplyBtnClick));
-  on(ConstFlow1, [this] { ConstFlowBtn->setChecked(true); });
-  connect(ConstFlowBtn, &QPushButton::clicked, this, [this] {
-    if (LineWorkingBtn->isChecked()) PointWorkingBtn->setChecked(true), LineWorkingBtn->setChecked(false);
+  on(ConstFlow1, now([this] { logic_.ConstFlowClick(); }));
+  connect(ConstFlowBtn, &QPushButton::clicked, this, [this](bool down) {
+    logic_.ConstFlowBtnClick(down);
+    Sync();
   });
   connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int order) {
     Run([this, order](const MassFlowDefLogic::PageDrawer& d) { logic_.Editor.SpinEdit1Change(order, d); });
@@ -318,7 +364,6 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   on(Interpolated1, [this] { ShowHelp(HelpTopic::InterpolatedLine); });
   on(Help1, [this] { ShowHelp(); });
   ShowDrawingErrorsOf(PaintBox1);
-  ShowDrawingErrorsOf(PaintBox20);
 
   logic_.FormCreate();
   ApplyLayout();
@@ -364,7 +409,7 @@ void TMassFlowDef::DrawPage(int page) {
   switch (page) {
     case 1:
       PaintBox1->Redraw();
-      for (PaintBox* p : {PaintBox2, PaintBox3, PaintBox4}) p->Redraw();
+      for (PicturePane* p : SidePanes) p->Box->Redraw();
       logic_.RestorePlotScale(1);
       break;
     case 2:
@@ -394,6 +439,8 @@ void TMassFlowDef::ShowState() {
     w->setEnabled(e.ViewControls);
   for (QAction* a : {Interpolated1, Mode1, Zoom1->menuAction()}) a->setEnabled(e.ViewControls);
   ConstFlowBtn->setEnabled(l.Controls.ConstFlow);
+  ConstFlowBtn->setChecked(l.Controls.ConstFlowDown);
+  SpeedZeroSpdBtn->setEnabled(l.Controls.SpeedZero);
   ResetScaleBtn->setEnabled(l.Controls.ResetScale);
   SmoothBtn->setEnabled(e.Smoothing.SmoothButton);
   PolyLine1->setEnabled(e.Smoothing.SmoothMenuItem);
@@ -403,18 +450,24 @@ void TMassFlowDef::ShowState() {
   UndoLine1->setEnabled(e.Smoothing.Undo);
   SpinEdit1->setMaximum(e.OrderMax);
   SpinEdit1->setValue(e.Order);
-  ZoomingBtn->setChecked(!e.Modifying);
-  if (!e.Modifying) PointWorkingBtn->setChecked(false), LineWorkingBtn->setChecked(false);
-  else if (!LineWorkingBtn->isChecked()) PointWorkingBtn->setChecked(true);
-  if (!l.Controls.ConstFlow) ConstFlowBtn->setChecked(false);
-  PopUpMode1->setChecked(e.Modifying);
-  PopUpMode1->setText(e.Modifying ? QStringLiteral("zoom mode") : QStringLiteral("working mode"));
-  if (e.Modifying) setCursor(Qt::PointingHandCursor);
-  else unsetCursor();
+  const ModeState mode = e.Modes(l.ActivePage == 1);
+  ZoomingBtn->setChecked(mode.ZoomingDown);
+  PointWorkingBtn->setChecked(mode.PointWorkingDown);
+  LineWorkingBtn->setChecked(mode.LineWorkingDown);
+  InterPolateBtn->setChecked(e.ShowInterpolatedLine);
+  PopUpMode1->setChecked(mode.PopupChecked);
+  PopUpMode1->setText(QString::fromLatin1(mode.PopupCaption));
+  PopUpMode1->setProperty("ImageIndex", mode.PopupImage);
+  PaintBox1->setCursor(CursorShapeOf(e.Cursor));
+  StatusPanels[0]->setText(QStringFromCp1252(e.Drag.Status[0]));
+  StatusPanels[1]->setText(QStringFromCp1252(e.Drag.Status[1]));
   SpeedTrackBar->setValue(l.SpeedTrackPosition);
   SpeedLbl->setText(QStringFromCp1252(l.SpeedLbl));
   Speed0TrackBar->setValue(l.Speed0Position);
   if (PageControl1->currentIndex() != l.ActivePage - 1) PageControl1->setCurrentIndex(l.ActivePage - 1);
+  for (std::size_t n = 0; n < SidePanes.size(); ++n) ShowList(*SidePanes[n]->List, l.SideListTexts, l.SideIndex[n]);
+  for (std::size_t n = 0; n < ShiftPagePanes.size(); ++n)
+    ShowList(*ShiftPagePanes[n]->List, l.ShiftPageListTexts, l.ShiftPageIndex[n]);
   DeviationsPanel->Show(e.Deviations->Shown, e.Deviations->ThresholdIndex, e.Deviations->Table);
 }
 
@@ -433,6 +486,68 @@ void TMassFlowDef::ApplyLayout() {
   share(RightHrizontalSplitter, 0.5);
   share(Splitter1, 0.5);
   share(Splitter2, 0.5);
+}
+
+PicturePane* TMassFlowDef::AnalysisPane(int box, const char* list, const char* reset, const char* name, int lines,
+                                        PaintBox::Painter painter) {
+  auto* pane = new PicturePane(logic_.Boxes, box, ClickWithinBothWays, list, reset, name);
+  pane->Band = logic_.Editor.Band;
+  pane->Box->setCursor(Qt::DragMoveCursor);
+  pane->Box->SetPainterForShow(std::move(painter));
+  if (pane->List) pane->List->setMaxVisibleItems(lines);
+  // The window's band: another button than the left means what it means on
+  // the map, and a lower picture of page 2 is drawn with its page.
+  pane->Released = [this, box, pane](TPoint at, Qt::MouseButton button) {
+    Run([this, box, pane, at, button](const MassFlowDefLogic::PageDrawer& d) {
+      logic_.AnalysisBandUp(box, pane->Band, at, EditorButton(button), d, [pane] { pane->Box->Redraw(); });
+    });
+  };
+  ShowDrawingErrorsOf(pane->Box);
+  return pane;
+}
+
+void TMassFlowDef::ShowList(QComboBox& list, const std::vector<std::string>& texts, int index) {
+  QStringList items;
+  for (const std::string& t : texts) items << QStringFromCp1252(t);
+  QStringList shown;
+  for (int i = 0; i < list.count(); ++i) shown << list.itemText(i);
+  if (shown != items) {
+    list.clear();
+    list.addItems(items);
+  }
+  list.setCurrentIndex(index);
+}
+
+bool TMassFlowDef::MapMouse(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
+      type != QEvent::MouseButtonRelease)
+    return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const TPoint at = EditorPoint(mouse->position().toPoint());
+  const MouseButton button = EditorButton(mouse->button());
+  if (type == QEvent::MouseButtonRelease) {
+    Run([this, button, at](const MassFlowDefLogic::PageDrawer& d) { logic_.PaintBox1MouseUp(button, at, d); });
+    return true;
+  }
+  if (type == QEvent::MouseMove) {
+    if (logic_.PaintBox1Dragging())
+      PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); });
+    else
+      logic_.PaintBox1Hover();
+    Sync();
+    return true;
+  }
+  EditorAction action = EditorAction::None;
+  PaintBox1->DrawOver([&](DrawingSurface& s) {
+    action = logic_.PaintBox1MouseDown(button, type == QEvent::MouseButtonDblClick, at, s);
+  });
+  Sync();
+  if (action == EditorAction::Popup) {
+    const TPoint place = PopupPlace(at);
+    PopupMenu1->popup(PaintBox1->mapToGlobal(QPoint(place.x, place.y)));
+  }
+  return true;
 }
 
 void TMassFlowDef::Resized() {

@@ -6,9 +6,13 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "drawing/qt/PaintBox.h"
 #include "shaping/core/MassFlowDefLogic.h"
 #include "ui/DeviationTablePanel.h"
+#include "ui/PicturePane.h"
 #include "ui/WorkWindow.h"
 
 class QAction;
@@ -42,6 +46,15 @@ class TMassFlowDef : public LogicWindow<MassFlowDefLogic> {
   QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4, *TabSheet5, *TabSheet6, *TabSheet7;
   PaintBox *PaintBox1, *PaintBox2, *PaintBox3, *PaintBox4, *PaintBox20, *PaintBox20BottomLeft,
       *PaintBox20BottomRight, *PaintBox30, *PaintBox40, *PaintBox50, *PaintBox60, *PaintBox70;
+  // The analysis pictures, each with its band: the side pictures of page 1
+  // and the lower pictures of page 2 with their lists and reset buttons, the
+  // flow over speed and the pictures of pages 3..7 alone.
+  std::array<PicturePane*, 3> SidePanes{};
+  std::array<PicturePane*, 2> ShiftPagePanes{};
+  PicturePane* FlowPane;
+  std::array<PicturePane*, 5> PagePanes{};
+  QComboBox *ComboBox2, *ComboBox3, *ComboBox4, *ComboBox20Left, *ComboBox20Right;
+  QPushButton *ResetScale2Btn, *ResetScale3Btn, *ResetScale4Btn, *ResetScale20BottomLeft, *ResetScale20BottomRight;
   QSplitter *VerticalSplitter, *LeftHoricontalSplitter, *RightHrizontalSplitter, *Splitter1, *Splitter2;
   QSlider* SpeedTrackBar;
   QLabel* SpeedLbl;
@@ -72,6 +85,14 @@ class TMassFlowDef : public LogicWindow<MassFlowDefLogic> {
   void DrawPage(int page);
   // A command of the logic that draws the pages it changes.
   void Run(const std::function<void(const MassFlowDefLogic::PageDrawer&)>& command);
+  // The map picture's mouse.
+  bool MapMouse(QEvent* event);
+  // An analysis picture of box `box` with its list and reset button (null
+  // names: the picture alone), its band the window's.
+  PicturePane* AnalysisPane(int box, const char* list, const char* reset, const char* name, int lines,
+                            PaintBox::Painter painter);
+  // A list of pictures showing `texts` with item `index` chosen.
+  static void ShowList(QComboBox& list, const std::vector<std::string>& texts, int index);
   void ApplyLayout();
   void CloseBtnClick();
 

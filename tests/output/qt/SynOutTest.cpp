@@ -1,7 +1,11 @@
 #include "output/qt/SynOut.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -36,6 +40,24 @@ class SynOutTest : public QObject {
     std::string File(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
     QAction* Action(const char* name) { return form->findChild<QAction*>(name); }
     QPushButton* Button(const char* name) { return form->findChild<QPushButton*>(name); }
+    template <class W = QWidget>
+    W* Child(const char* name) {
+      return form->findChild<W*>(name);
+    }
+    QTableWidget* Grid() { return Child<QTableWidget>("StringGrid1"); }
+    QString Cell(int row, int column) { return Grid()->item(row, column)->text(); }
+    // Opens the scaling controls without saving first.
+    void OpenScaling() {
+      prompts.AnswerNext(Answer::No);
+      prompts.AnswerNext(Answer::No);
+      QTest::mouseClick(Button("ManuallBtn"), Qt::LeftButton);
+      prompts.ClearLog();
+    }
+    void Type(const char* edit, const char* text) {
+      auto* e = Child<QLineEdit>(edit);
+      e->selectAll();
+      QTest::keyClicks(e, text);
+    }
   };
 
  private slots:
@@ -102,6 +124,90 @@ class SynOutTest : public QObject {
     Fixture f;
     QTest::mouseClick(f.Button("CloseBtn"), Qt::LeftButton);
     QVERIFY(!f.form->isVisible());
+  }
+
+  void scalingControlsLieOverThePicture() {
+    Fixture f(test::DemoFanMap());
+    QVERIFY(!f.Grid()->isVisible());
+    QVERIFY(!f.Button("ScaleBtn")->isVisible());
+    f.OpenScaling();
+    QVERIFY(f.Grid()->isVisible());
+    QVERIFY(f.form->findChild<QWidget*>("ScalingPanel")->parentWidget() == f.form->findChild<QLabel*>("Image1"));
+    QCOMPARE(f.Grid()->rowCount(), 4);
+    QCOMPARE(f.Cell(0, 1), QString("Corr Flow"));
+    QCOMPARE(f.Cell(0, 3), QString("Press Ratio"));
+    QCOMPARE(f.Cell(2, 0), QString("0.75"));
+    QCOMPARE(f.Cell(3, 2), QString("1"));
+    QVERIFY(!(f.Grid()->item(2, 0)->flags() & Qt::ItemIsEditable));
+    QCOMPARE(f.Grid()->toolTip(), QString("empty fields are not allowed"));
+    QCOMPARE(f.Child<QLabel>("Label1")->text(), QString("Factor on speed values"));
+    QCOMPARE(f.Child<QToolButton>("FlowBtn")->toolTip(), QString("write to table"));
+    QVERIFY(f.Child<QGroupBox>("EffRadioGroup")->isVisible());
+    QVERIFY(f.Child<QGroupBox>("PressRadioGroup")->isVisible());
+
+    // Spec Work: the stream choices go, the last column says what it scales.
+    QTest::mouseClick(f.Child<QWidget>("RadioGroup1Item1"), Qt::LeftButton);
+    QCOMPARE(f.Cell(0, 3), QString("Spec Work"));
+    QCOMPARE(f.Child<QLabel>("Label4")->text(), QString("Factor on spec work"));
+    QVERIFY(!f.Child<QGroupBox>("EffRadioGroup")->isVisible());
+
+    // Activation hides the controls.
+    f.form->hide();
+    f.form->show();
+    QVERIFY(!f.Grid()->isVisible());
+  }
+
+  void typedFactorsAreFilteredCopiedAndScaled() {
+    Fixture f;
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    f.OpenScaling();
+    f.Type("Edit2", "1a.5-");
+    QCOMPARE(f.Child<QLineEdit>("Edit2")->text(), QString("1.5"));
+    QCOMPARE(f.prompts.Beeps(), 2);
+    QTest::mouseClick(f.Child<QToolButton>("FlowBtn"), Qt::LeftButton);
+    for (int row = 1; row <= 3; ++row) QCOMPARE(f.Cell(row, 1), QString("1.5"));
+
+    // A cell typed into, its editor still open, counts.
+    QTableWidget* grid = f.Grid();
+    grid->setFocus();
+    grid->setCurrentCell(2, 2);
+    grid->editItem(grid->item(2, 2));
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor && editor->hasFocus());
+    editor->selectAll();
+    QTest::keyClicks(editor, "0,5");
+    QCOMPARE(editor->text(), QString("05"));
+    editor->selectAll();
+    QTest::keyClicks(editor, "0.5");
+    f.Type("Edit1", "2");
+    QTest::mouseClick(f.Button("ScaleBtn"), Qt::LeftButton);
+    QCOMPARE(f.prompts.Texts(), std::vector<std::string>{" Map is scaled "});
+    QVERIFY(!f.Grid()->isVisible());
+    QCOMPARE(f.m.SpeedValues[2], 1.5f);
+    QCOMPARE(f.m.GridMassFlow[1][1], 9.0f);
+    QCOMPARE(f.m.GridEfficiency[2][3], 0.4375f);
+    QCOMPARE(f.m.GridEfficiency[1][3], 0.84375f);
+  }
+
+  void automaticScalingLeavesTag1() {
+    Fixture f;
+    // The reference point on the top line's peak.
+    f.windows = ScriptedWindowRunner();
+    f.windows.Script(FormId::ReferenceInput, 0, [&f] {
+      f.m.RefSpeed = 1;
+      f.m.RefMassFlow = 11.75;
+      f.m.RefPressureRatio = 2.5;
+    });
+    f.m.MeasuredFileName = f.File("demo.MEA");
+    for (Answer a : {Answer::No, Answer::No, Answer::Yes}) f.prompts.AnswerNext(a);
+    f.prompts.InputNext("3");
+    f.prompts.CancelNextFile();
+    f.Action("Automatic1")->trigger();
+    QVERIFY(f.prompts.AllAnswersUsed());
+    QCOMPARE(f.prompts.Texts().back(), std::string("Is your map from an axial compressor\r(i.e. not from a radial compressor)"));
+    QCOMPARE(f.form->Tag, 1);
+    QVERIFY(std::abs(f.m.GridPressureRatio[3][3] - 3.0) < 1e-5);
   }
 };
 

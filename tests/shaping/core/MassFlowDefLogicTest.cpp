@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -174,6 +175,53 @@ TEST(MassFlowDefLogic, ZoomStepsByPointThree) {
   EXPECT_FALSE(w.logic.Editor.Smoothing.SmoothButton || w.logic.Controls.ConstFlow);
   w.logic.Editor.ZoomOutBtnClick();
   EXPECT_EQ(w.logic.Editor.zoom, 1.0);
+}
+
+TEST(MassFlowDefLogic, SpeedZeroWidensTheMapToTheZeroSpeedLine) {
+  struct Case {
+    PlotRange shown, widened;
+  };
+  for (const Case& c : {Case{{2, 10, 1.5, 4}, {0, 10, 0.9, 4}}, Case{{-1, 10, 0.5, 4}, {-1, 10, 0.5, 4}}}) {
+    Window w;
+    w.Open();
+    w.logic.PointWorkingBtnClick();
+    EXPECT_TRUE(w.logic.Controls.SpeedZero);
+    w.logic.Boxes.Request(1, c.shown);
+    w.pagesDrawn.clear();
+    w.logic.SpeedZeroSpdBtnClick([&](int page) { w.pagesDrawn.push_back(page); });
+    const PlotRange r = w.logic.Boxes.Requested(1);
+    EXPECT_EQ(r.XMin, c.widened.XMin);
+    EXPECT_EQ(r.XMax, c.widened.XMax);
+    EXPECT_EQ(r.YMin, c.widened.YMin);
+    EXPECT_EQ(r.YMax, c.widened.YMax);
+    EXPECT_FALSE(w.logic.Editor.AutoScaling);
+    EXPECT_EQ(w.pagesDrawn, std::vector<int>{1});
+  }
+}
+
+TEST(MassFlowDefLogic, TheModesSetTheConstantFlowButtonAndTheCursor) {
+  Window w;
+  w.Open();
+  EXPECT_FALSE(w.logic.Controls.ConstFlow || w.logic.Controls.SpeedZero);
+  w.logic.ConstFlowBtnClick(true);
+  EXPECT_FALSE(w.logic.Controls.ConstFlowDown);
+  w.logic.LineWorkingBtnClick();
+  EXPECT_TRUE(w.logic.Controls.ConstFlow && !w.logic.Controls.ConstFlowDown);
+  // Down in line working: the constant-flow part is a point working gesture.
+  w.logic.ConstFlowBtnClick(true);
+  EXPECT_TRUE(w.logic.Controls.ConstFlowDown);
+  EXPECT_EQ(w.logic.Editor.Mode(), EditingMode::PointWorking);
+  w.logic.TabSetClick(w.draw);
+  EXPECT_EQ(w.logic.Editor.Cursor, EditorCursor::SizeNorthSouth);
+  w.logic.LineWorkingBtnClick();
+  EXPECT_FALSE(w.logic.Controls.ConstFlowDown);
+  w.logic.TabSetClick(w.draw);
+  EXPECT_EQ(w.logic.Editor.Cursor, EditorCursor::Modify);
+  w.logic.ConstFlowClick();
+  EXPECT_TRUE(w.logic.Controls.ConstFlowDown);
+  w.logic.Editor.ZoomingBtnClick();
+  EXPECT_FALSE(w.logic.Controls.ConstFlow || w.logic.Controls.ConstFlowDown);
+  EXPECT_EQ(w.logic.Editor.Cursor, EditorCursor::Default);
 }
 
 TEST(MassFlowDefLogic, AutomaticPressureRatioRangeGrowsWithZoom) {
@@ -399,6 +447,133 @@ TEST(MassFlowDefLogic, DeviationsFollowTheThreshold) {
   w.logic.Editor.HidePanelBtnClick(w.draw);
   EXPECT_FALSE(w.logic.Editor.Deviations->Shown);
 }
+
+// The calls of a recording drawn with pens of colour `grey` or with other
+// pens.
+Texts ByPen(const RecordingSurface& surface, bool grey) {
+  Texts picked;
+  bool greyPen = false;
+  for (const std::string& line : surface.Lines()) {
+    if (line.rfind("PenColor ", 0) == 0) greyPen = line == "PenColor 8421504";
+    else if (greyPen == grey && (line.rfind("LineTo", 0) == 0 || line.rfind("Polyline", 0) == 0)) picked.push_back(line);
+  }
+  return picked;
+}
+
+TEST(MassFlowDefLogic, TheSpeedTrackBarMovesOnlyTheBlueCurveAndItsTick) {
+  Window w;
+  w.Open();
+  w.logic.NextBtnClick(w.draw);
+  w.ToPage(2);
+  const RecordingSurface before = w.surface;
+  w.logic.SpeedTrackBarChange(50, w.draw);
+  EXPECT_EQ(ByPen(w.surface, true), ByPen(before, true));
+  EXPECT_NE(ByPen(w.surface, false), ByPen(before, false));
+  // The tick of the line at its previewed speed.
+  TPlotScale ps;
+  LoadScaleSlot(w.logic.ScaleSlot(MassFlowDefLogic::FlowBox), ps);
+  const int x = ps.Xorigin + RoundPosition(ToPixelX(ps, 0.75 + w.logic.SpeedShift));
+  const std::string tick = "MoveTo " + std::to_string(x) + "," + std::to_string(ps.Yorigin);
+  const Texts moves = w.surface.Lines({RecordingSurface::Kind::MoveTo});
+  EXPECT_NE(std::find(moves.begin(), moves.end(), tick), moves.end());
+}
+
+TEST(MassFlowDefLogic, AZoomOfTheFlowPictureLastsUntilThePageIsDrawnAgain) {
+  Window w;
+  w.Open();
+  w.ToPage(2);
+  const auto shown = [&] { return w.logic.ScaleSlot(MassFlowDefLogic::FlowBox); };
+  w.logic.Boxes.Request(MassFlowDefLogic::FlowBox, {0.4, 1.2, 1, 12});
+  w.logic.DrawFlowPicture(w.surface, 900, 400, TLogFont{});
+  EXPECT_NEAR(shown().min_x_, 0.4, 1e-6);
+  EXPECT_NEAR(shown().max_y_, 12, 1e-3);
+  w.logic.DrawFlowPicture(w.surface, 900, 400, TLogFont{});
+  EXPECT_NEAR(shown().min_x_, 0.4, 1e-6);
+  // The map's scaling is the current one between the drawings.
+  EXPECT_EQ(w.plot.Xorigin, w.logic.ScaleSlot(1).Xorigin_);
+  w.logic.TabSetClick(w.draw);
+  EXPECT_FALSE(std::abs(shown().min_x_ - 0.4) < 1e-6 && std::abs(shown().max_y_ - 12) < 1e-3);
+}
+
+TEST(MassFlowDefLogic, TheAnalysisListsAndTheirResets) {
+  Window w;
+  w.m.CycleDataPresent = true;
+  w.Open();
+  EXPECT_EQ(w.logic.SideIndex, (std::array<int, 3>{6, 8, 4}));
+  EXPECT_EQ(w.logic.ShiftPageIndex, (std::array<int, 2>{7, 6}));
+  EXPECT_EQ(w.logic.SideListTexts.size(), 11u);
+  w.m.CycleDataPresent = false;
+  w.logic.SideIndex = {0, 0, 0};
+  w.Open();
+  EXPECT_EQ(w.logic.SideIndex, (std::array<int, 3>{6, 8, 4}));
+  EXPECT_EQ(w.logic.ShiftPageIndex, (std::array<int, 2>{4, 5}));
+  EXPECT_EQ(w.logic.SideListTexts.size(), 10u);
+  // A choice in a list starts its picture from automatic ranges.
+  for (int box = 1; box <= 12; ++box) w.logic.Boxes.Request(box, {1, 2, 3, 4});
+  w.pagesDrawn.clear();
+  w.logic.ComboBox2Change(1, 3, w.draw);
+  EXPECT_EQ(w.logic.SideIndex[1], 3);
+  EXPECT_TRUE(w.logic.Boxes.Automatic(3));
+  EXPECT_FALSE(w.logic.Boxes.Automatic(2) || w.logic.Boxes.Automatic(4));
+  EXPECT_EQ(w.pagesDrawn, std::vector<int>{1});
+  w.logic.ComboBox20Change(1, 2, w.draw);
+  EXPECT_TRUE(w.logic.Boxes.Automatic(12));
+  EXPECT_FALSE(w.logic.Boxes.Automatic(11));
+  // A side picture's reset draws it from automatic ranges, and the next
+  // redraw of the page does so again.
+  int drawn = 0;
+  w.logic.ResetScale2BtnClick(2, [&] {
+    ++drawn;
+    w.logic.DrawSidePicture(w.surface, 2, 300, 200, TLogFont{});
+  });
+  EXPECT_EQ(drawn, 1);
+  EXPECT_TRUE(w.logic.Boxes.Automatic(4));
+  // "Reset Scale": the boxes of the active page.
+  struct Case {
+    int page;
+    std::vector<int> boxes;
+  };
+  for (const Case& c : {Case{2, {5, 11, 12}}, Case{3, {6}}, Case{4, {7}}, Case{5, {8}}, Case{6, {9}}, Case{7, {10}}}) {
+    for (int box = 1; box <= 12; ++box) w.logic.Boxes.Request(box, {1, 2, 3, 4});
+    w.logic.ActivePage = c.page;
+    w.logic.ResetScaleBtnClick([](int) {});
+    for (int box = 1; box <= 12; ++box)
+      EXPECT_EQ(w.logic.Boxes.Automatic(box), std::find(c.boxes.begin(), c.boxes.end(), box) != c.boxes.end())
+          << c.page << " " << box;
+  }
+}
+
+TEST(MassFlowDefLogic, TheAnalysisPicturesAreDrawnInTheirBoxes) {
+  Window w;
+  w.Open();
+  w.logic.NextBtnClick(w.draw);
+  for (int n = 0; n < 3; ++n) {
+    w.surface.Clear();
+    w.logic.DrawSidePicture(w.surface, n, 300, 200, TLogFont{});
+    EXPECT_GT(w.surface.Size(), 10u) << n;
+    EXPECT_NE(w.logic.ScaleSlot(2 + n).Xpixels_, 1) << n;
+  }
+  // A side picture too small is not drawn.
+  w.surface.Clear();
+  w.logic.DrawSidePicture(w.surface, 0, 140, 200, TLogFont{});
+  EXPECT_EQ(w.surface.Size(), 0u);
+  for (int page = 3; page <= 7; ++page) {
+    w.surface.Clear();
+    w.logic.DrawAnalysisPage(w.surface, page, 600, 400, TLogFont{});
+    EXPECT_GT(w.surface.Size(), 10u) << page;
+    EXPECT_NE(w.logic.ScaleSlot(MassFlowDefLogic::PageBox(page)).Xpixels_, 1) << page;
+  }
+  // Between the drawings the scaling is the map's.
+  TScaleSlot now;
+  StoreScaleSlot(w.plot, now);
+  EXPECT_EQ(now.Xorigin_, w.logic.ScaleSlot(1).Xorigin_);
+  EXPECT_EQ(now.ScaleX_, w.logic.ScaleSlot(1).ScaleX_);
+  // A code outside the lists draws nothing.
+  w.surface.Clear();
+  w.logic.DrawAuxiliaryPlot(w.surface, 2, 11, 300, 200, TLogFont{});
+  EXPECT_EQ(w.surface.Size(), 0u);
+}
+
 
 // The example map and a map of fourteen close lines, on the lowest, a middle
 // and the top line: no label written over another, nothing beyond the frame.

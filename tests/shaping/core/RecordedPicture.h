@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,7 +36,9 @@ inline PlotRect PlotRectOf(const TPlotScale& s) {
 inline std::vector<std::string> FiguresBeyondPlotArea(const RecordingSurface& s, PlotRect r, double tolerance = 1) {
   using K = RecordingSurface::Kind;
   std::vector<std::string> beyond;
-  std::optional<PlotRect> clip;
+  // The clip rectangle set on the surface, when one is.
+  bool clipSet = false;
+  PlotRect clip;
   auto within = [&](double x, double y) {
     return x >= r.Left - tolerance && x <= r.Right + tolerance && y >= r.Top - tolerance && y <= r.Bottom + tolerance;
   };
@@ -47,8 +48,8 @@ inline std::vector<std::string> FiguresBeyondPlotArea(const RecordingSurface& s,
   auto rightOrAbove = [&](double x, double y) { return x > r.Right + tolerance || y < r.Top - tolerance; };
   // A clip inside the plot area lets nothing beyond it through.
   auto clipped = [&] {
-    return clip && clip->Left >= r.Left - tolerance && clip->Right <= r.Right + tolerance + 1 &&
-           clip->Top >= r.Top - tolerance && clip->Bottom <= r.Bottom + tolerance + 1;
+    return clipSet && clip.Left >= r.Left - tolerance && clip.Right <= r.Right + tolerance + 1 &&
+           clip.Top >= r.Top - tolerance && clip.Bottom <= r.Bottom + tolerance + 1;
   };
   auto segment = [&](double x1, double y1, double x2, double y2) {
     return rightOrAbove(x1, y1) || rightOrAbove(x2, y2) || (strictlyInside(x1, y1) && !within(x2, y2)) ||
@@ -62,8 +63,9 @@ inline std::vector<std::string> FiguresBeyondPlotArea(const RecordingSurface& s,
     switch (c.kind) {
       case K::ClipRect:
         clip = PlotRect{double(c.v[0]), double(c.v[1]), double(c.v[2]), double(c.v[3])};
+        clipSet = true;
         break;
-      case K::ResetClip: clip.reset(); break;
+      case K::ResetClip: clipSet = false; break;
       case K::MoveTo:
         penX = c.v[0], penY = c.v[1];
         break;

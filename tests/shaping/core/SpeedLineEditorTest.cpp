@@ -7,6 +7,9 @@
 
 #include "LogicFixture.h"
 #include "ShapingTestMaps.h"
+#include "model/Thermodynamics.h"
+#include "drawing/core/PlotScale.h"
+#include "drawing/core/RecordingSurface.h"
 #include "shaping/core/SmoothGrid.h"
 
 namespace cambrel {
@@ -137,6 +140,197 @@ TEST(SpeedLineEditor, APendingChangeIsOfferedBeforeTheLineIsLeft) {
     EXPECT_EQ(w.redraws, c.redraws);
     EXPECT_EQ(w.nl, 3);
   }
+}
+
+// 100 device units per unit on both axes, y = 0 at device 1000.
+TPlotScale Linear() {
+  TPlotScale s;
+  s.Xorigin = 0, s.Yorigin = 1000, s.Xpixels = 1000, s.Ypixels = 1000;
+  s.ScaleX = s.ScaleY = 100;
+  return s;
+}
+
+// The editor of an efficiency view on line 2 with a picture box of the
+// linear scale; point j drawn at x = j and y = its efficiency (the editing
+// picture of an efficiency view over an abscissa of the window's).
+struct Mouse : Window {
+  PictureBoxes boxes{1, 1};
+  TPlotScale scale = Linear();
+  RecordingSurface canvas;
+  Mouse() {
+    boxes.Store(1, scale);
+    editor.Boxes = &boxes;
+    editor.Description = " Eff = ";
+    editor.Abscissa = [](int j) { return double(j); };
+    for (int j = 1; j <= 10; ++j) {
+      editor.Drag.ScreenX[j] = RoundPosition(ToPixelX(scale, j));
+      editor.Drag.ScreenY[j] = scale.Yorigin - RoundPosition(ToPixelY(scale, m.GridEfficiency[2][j]));
+    }
+  }
+  EditorAction Press(TPoint at, MouseButton b = MouseButton::Left) { return editor.MouseDown(b, false, at, scale); }
+  void Move(TPoint at) { editor.MouseMove(canvas, at, scale); }
+  EditorAction Release(TPoint at, MouseButton b = MouseButton::Left) { return editor.MouseUp(b, at, scale); }
+  void DragPoint(int j, double value, MouseButton release = MouseButton::Left) {
+    const TPoint at{editor.Drag.ScreenX[j], editor.Drag.ScreenY[j]};
+    Press(at);
+    Move({at.x + 3, scale.Yorigin - RoundPosition(ToPixelY(scale, value))});
+    Release(at, release);
+  }
+};
+
+TEST(SpeedLineEditor, TheRubberBandZoomsWhenItIsLongerThanAClickOneWay) {
+  struct Case {
+    TPoint from, to;
+    MouseButton button;
+    BandRelease::Kind kind;
+    PlotRange ranges;
+  };
+  const PlotRange before{1, 2, 3, 4};
+  using K = BandRelease::Kind;
+  for (const Case& c : {
+           Case{{100, 100}, {121, 102}, MouseButton::Left, K::Zoom, {1, 1.21, 8.98, 9}},
+           Case{{121, 102}, {100, 100}, MouseButton::Left, K::Zoom, {1, 1.21, 8.98, 9}},
+           Case{{100, 100}, {120, 120}, MouseButton::Left, K::Click, before},
+           Case{{300, 500}, {100, 100}, MouseButton::Left, K::Zoom, {1, 3, 5, 9}},
+           Case{{100, 100}, {300, 500}, MouseButton::Left, K::Zoom, {1, 3, 5, 9}},
+           Case{{100, 100}, {300, 500}, MouseButton::Middle, K::OtherButton, before},
+       }) {
+    Mouse w;
+    w.boxes.Request(1, before);
+    w.editor.zoom = 0.4;
+    ASSERT_EQ(w.Press(c.from), EditorAction::BeginZoom);
+    w.Move(c.to);
+    EXPECT_EQ(w.editor.Cursor, EditorCursor::Drag);
+    ASSERT_EQ(w.Release(c.to, c.button), EditorAction::ApplyZoom);
+    EXPECT_FALSE(w.editor.AutoScaling);
+    EXPECT_FALSE(w.editor.Band.Active());
+    const PlotRange r = w.boxes.Requested(1);
+    EXPECT_NEAR(r.XMin, c.ranges.XMin, 1e-12);
+    EXPECT_NEAR(r.XMax, c.ranges.XMax, 1e-12);
+    EXPECT_NEAR(r.YMin, c.ranges.YMin, 1e-12);
+    EXPECT_NEAR(r.YMax, c.ranges.YMax, 1e-12);
+    // Only another button than the left resets the zoom factor.
+    EXPECT_EQ(w.editor.zoom, c.kind == K::OtherButton ? 1.0 : 0.4);
+  }
+  // The band is drawn and erased in the not-XOR mode.
+  Mouse w;
+  w.Press({10, 10});
+  w.Move({50, 60});
+  EXPECT_EQ(w.canvas.Lines({RecordingSurface::Kind::PenMode, RecordingSurface::Kind::Rectangle}),
+            (Texts{"PenMode NotXor", "Rectangle 10,10,10,10", "Rectangle 10,10,50,60", "PenMode Copy"}));
+}
+
+TEST(SpeedLineEditor, APickTakesTheNearestAbscissaTheLowerOnATie) {
+  struct Case {
+    int x;
+    int nb;
+    const char* description;
+  };
+  for (const Case& c : {Case{150, 1, " Eff = "}, Case{151, 2, " Sp. work = "}, Case{250, 2, " Trq = "},
+                        Case{2000, 10, " Eff = "}, Case{-50, 1, " Eff = "}}) {
+    Mouse w;
+    w.scale.ScaleY = 7;  // y = (1000 - device y) / 7
+    w.editor.Description = c.description;
+    w.editor.EnterWorkingMode();
+    w.editor.Drag.ScreenY[c.nb] = 1;
+    ASSERT_EQ(w.Press({c.x, 400}), EditorAction::Pick);
+    EXPECT_EQ(w.editor.Drag.nb, c.nb) << c.x;
+    EXPECT_EQ(w.editor.Drag.Status[0], std::string(c.description) + "142.71");
+    EXPECT_EQ(w.m.ModifiedMarker, "(modified)");
+    // The neighbours: none below the first point, none above the last.
+    EXPECT_EQ(w.editor.Drag.Origin1.x, c.nb > 1 ? w.editor.Drag.ScreenX[c.nb - 1] : 0);
+    EXPECT_EQ(w.editor.Drag.Origin2.x, c.nb < 10 ? w.editor.Drag.ScreenX[c.nb + 1] : 0);
+    // The point keeps its abscissa while the mouse moves.
+    w.Move({c.x + 40, 300});
+    EXPECT_EQ(w.editor.Drag.MovePt.x, w.editor.Drag.ScreenX[c.nb]);
+    EXPECT_EQ(w.editor.Drag.MovePt.y, 300);
+    EXPECT_EQ(w.editor.Drag.Status[0], std::string(c.description) + "100");
+    EXPECT_EQ(w.editor.Cursor, EditorCursor::Modify);
+  }
+}
+
+TEST(SpeedLineEditor, LineWorkingMovesThePointsByWeightsFallingToTheEnds) {
+  struct Case {
+    int nb, count;
+    std::vector<double> weights;
+  };
+  for (const Case& c : {Case{1, 5, {1, 0.75, 0.5, 0.25, 0}}, Case{3, 5, {0, 0.5, 1, 0.5, 0}},
+                        Case{5, 5, {0, 0.25, 0.5, 0.75, 1}}, Case{4, 10, {0, 1 / 3.0, 2 / 3.0, 1, 5 / 6.0}}}) {
+    for (int h = 1; h <= static_cast<int>(c.weights.size()); ++h)
+      EXPECT_DOUBLE_EQ(LineWeight(h, c.nb, c.count), c.weights[static_cast<std::size_t>(h - 1)]) << c.nb << " " << h;
+  }
+  for (int nb : {1, 4}) {
+    Mouse w;
+    w.editor.LineWorkingBtnClick();
+    const auto others = w.m.GridEfficiency[3];
+    const auto before = w.m.GridEfficiency[2];
+    const double target = before[nb] + 0.125;
+    w.DragPoint(nb, target);
+    // The drop reads the new value back from the point's device place.
+    double y = 0;
+    FromPixelY(w.scale, w.editor.Drag.ScreenY[nb], y);
+    const double g = y - before[nb];
+    EXPECT_NEAR(g, 0.125, 0.01);
+    for (int h = 1; h <= 10; ++h) {
+      EXPECT_NEAR(w.m.GridEfficiency[2][h], before[h] + g * LineWeight(h, nb, 10), 1e-6) << nb << " " << h;
+      EXPECT_FLOAT_EQ(w.m.GridSpecificWork[2][h],
+                      static_cast<float>(WorkFromPressureRatio(w.m, w.m.GridPressureRatio[2][h], w.m.GridEfficiency[2][h])));
+    }
+    EXPECT_EQ(w.m.GridEfficiency[2][10], before[10]);
+    EXPECT_EQ(w.m.GridEfficiency[3], others);
+  }
+}
+
+TEST(SpeedLineEditor, ADropOnALockedNodeChangesNothingWhileALockedNeighbourMoves) {
+  Mouse w;
+  w.m.RefLockLine1 = 2;
+  w.m.RefLockBeta1 = 4;
+  w.m.RefLockBeta2 = 5;
+  w.editor.LineWorkingBtnClick();
+  const auto before = w.m.GridEfficiency;
+  int saved = 0;
+  w.editor.LineValuesChanged = [&] { ++saved; };
+  w.DragPoint(5, before[2][5] + 0.1);
+  EXPECT_EQ(w.m.GridEfficiency, before);
+  EXPECT_EQ(w.m.ModifiedMarker, "(modified)");
+  EXPECT_EQ(saved, 0);
+  EXPECT_TRUE(w.editor.Drag.Status[0].empty());
+  // Picked beside the lock, the line moves, the locked nodes with it.
+  w.DragPoint(6, before[2][6] + 0.1);
+  EXPECT_NE(w.m.GridEfficiency[2][5], before[2][5]);
+  EXPECT_NE(w.m.GridEfficiency[2][4], before[2][4]);
+  EXPECT_EQ(saved, 1);
+  // Another button than the left ends the drag without a change.
+  const auto moved = w.m.GridEfficiency;
+  w.DragPoint(7, moved[2][7] + 0.1, MouseButton::Right);
+  EXPECT_EQ(w.m.GridEfficiency, moved);
+  EXPECT_FALSE(w.editor.Drag.Drawing);
+  // A lock on another line holds nothing here.
+  w.m.RefLockLine1 = 3;
+  w.editor.PointWorkingBtnClick();
+  w.DragPoint(5, moved[2][5] + 0.1);
+  EXPECT_NE(w.m.GridEfficiency[2][5], moved[2][5]);
+  EXPECT_EQ(w.m.GridEfficiency[2][4], moved[2][4]);
+}
+
+TEST(SpeedLineEditor, TheModesAndTheInterpolatedLine) {
+  Window w;
+  EXPECT_EQ(w.editor.Mode(), EditingMode::Zoom);
+  w.editor.LineWorkingBtnClick();
+  EXPECT_EQ(w.editor.Mode(), EditingMode::LineWorking);
+  EXPECT_TRUE(w.editor.Smoothing.SmoothButton);
+  EXPECT_TRUE(w.editor.Modes(false).LineWorkingDown);
+  w.editor.PopupMenu1Popup();
+  w.editor.EnterWorkingMode();  // the popup item: point working
+  EXPECT_EQ(w.editor.Mode(), EditingMode::PointWorking);
+  w.editor.ZoomingBtnClick();
+  EXPECT_EQ(w.editor.Mode(), EditingMode::Zoom);
+  EXPECT_FALSE(w.editor.Smoothing.SmoothButton);
+  w.editor.InterPolateBtnClick(w.draw);
+  EXPECT_TRUE(w.editor.ShowInterpolatedLine);
+  w.editor.InterPolateBtnClick(w.draw);
+  EXPECT_FALSE(w.editor.ShowInterpolatedLine);
+  EXPECT_EQ(w.redraws, (Texts{"window", "window"}));
 }
 
 }  // namespace

@@ -21,27 +21,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// Six speed lines of five points between the limit lines P0 = 0.1 W + 0.6
-// and P1 = 0.3 W + 0.6.
-std::unique_ptr<MapModel> SixLines() {
-  auto m = shapingmaps::EmptyMap();
-  for (double n : {0.5, 0.625, 0.75, 0.875, 1.0, 1.125}) {
-    std::vector<shapingmaps::Point> points;
-    const auto add = [&](int k) {
-      const double w = 10 * n - 0.5 * n * k;
-      return shapingmaps::Point{w, 0.6 + (0.12 + 0.04 * k) * w, 0.8};
-    };
-    shapingmaps::AddLine(*m, n, {add(0), add(1), add(2), add(3), add(4)});
-  }
-  m->BetaLineParabola = {0, 0.1, 0.6, 0, 0.3, 0.6};
-  m->MapTitle = "Six lines";
-  m->NumBetaLines = 10;
-  for (int k = 1; k <= 10; ++k) m->BetaValues[k] = static_cast<float>((k - 1) / 9.0);
-  return m;
-}
-
 struct Window : test::WindowFixture<TMassFlowDef> {
-  Window() : WindowFixture(SixLines()) {}
+  Window() : WindowFixture(shapingmaps::SixLines()) {}
   void Open() {
     m.SwitchingSmoothWindows = true;
     WindowFixture::Open();

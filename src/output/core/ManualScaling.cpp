@@ -1,0 +1,143 @@
+#include "output/core/ManualScaling.h"
+
+#include <algorithm>
+
+#include "model/NumberText.h"
+#include "model/Thermodynamics.h"
+
+namespace cambrel {
+
+namespace {
+
+int Lines(const MapModel& m) { return std::clamp<int>(m.NumSpeedLines, 0, MaxLines); }
+int BetaLines(const MapModel& m) { return std::clamp<int>(m.NumBetaLines, 0, MaxPoints); }
+
+float Single(double v) { return static_cast<float>(v); }
+
+void ScaleEfficiency(float& e, double factor) {
+  if (!IsMissingEfficiency(e)) e = Single(factor * e);
+}
+
+void ScalePressureRise(float& p, double factor) { p = Single((p - 1.0) * factor + 1.0); }
+
+// The dependents of a node whose flow, pressure ratio, efficiency or work the
+// scaling has set: its Mach number; after pressure-ratio scaling the work of
+// each stream from its pressure ratio and efficiency, after work scaling the
+// efficiency from pressure ratio and work; the torque work / speed.
+void RecomputeScaledNode(MapModel& m, int i, int j, ScaledQuantity quantity) {
+  const double N = m.SpeedValues[i];
+  m.GridMach[i][j] = Single(MachFromCorrectedFlow(m, m.GridMassFlow[i][j]));
+  const auto stream = [&](const TMapMatrix& P, TMapMatrix& E, TMapMatrix& H, TMapMatrix& T) {
+    if (quantity == ScaledQuantity::PressureRatio)
+      H[i][j] = Single(WorkFromPressureRatio(m, P[i][j], E[i][j]));
+    else if (!IsMissingEfficiency(E[i][j]))
+      E[i][j] = Single(EfficiencyFromWork(m, P[i][j], H[i][j]));
+    if (N != 0) T[i][j] = Single(H[i][j] / N);
+  };
+  stream(m.GridPressureRatio, m.GridEfficiency, m.GridSpecificWork, m.GridTorque);
+  if (m.SecondaryDataPresent) stream(m.GridPressureRatio2, m.GridEfficiency2, m.GridSpecificWork2, m.GridTorque2);
+}
+
+}  // namespace
+
+std::string ReadScalingFactors(const std::string& speedText, const std::vector<std::array<std::string, 3>>& rows,
+                               MapScaling& s) {
+  double speed = 0;
+  if (!ParseSingle(speedText, speed) || !(speed > 0)) return SpeedFactorError;
+  MapScaling read = s;
+  read.Speed = speed;
+  const std::size_t count = std::min<std::size_t>(rows.size(), MaxLines);
+  for (std::size_t i = 0; i < count; ++i) {
+    std::array<double, 3> f{};
+    for (std::size_t c = 0; c < 3; ++c)
+      if (!ParseSingle(rows[i][c], f[c]) || f[c] == 0) return FactorTableError;
+    read.Lines[i + 1] = {f[0], f[1], f[2]};
+  }
+  s = read;
+  return {};
+}
+
+bool AnyFactorDiffersFromOne(const MapScaling& s, int lines) {
+  if (s.Speed != 1) return true;
+  for (int i = 1; i <= std::min(lines, MaxLines); ++i) {
+    const LineScaling& f = s.Lines[static_cast<std::size_t>(i)];
+    if (f.Flow != 1 || f.Efficiency != 1 || f.PressureOrWork != 1) return true;
+  }
+  return false;
+}
+
+bool CopyButtonFactor(const std::string& text, double& factor) {
+  if (!ParseSingle(text, factor)) factor = 1;
+  return factor > 0;
+}
+
+std::string CopyButtonError(int column) {
+  switch (column) {
+    case 1:
+      return "Error in flow scaling factor";
+    case 2:
+      return "Error in efficiency scaling factor";
+    default:
+      return "Error in pressure ratio / spec Work scaling factor";
+  }
+}
+
+void ScaleMap(MapModel& m, const MapScaling& s) {
+  const bool secondary = m.SecondaryDataPresent;
+  const bool workMode = s.Quantity == ScaledQuantity::SpecificWork;
+  // Work scaling has no stream choice: both streams take the factors.
+  const ScaledStreams effStreams = workMode ? ScaledStreams::Both : s.Efficiency;
+  const ScaledStreams prStreams = workMode ? ScaledStreams::Both : s.PressureRatio;
+  const bool eff1 = effStreams != ScaledStreams::Secondary;
+  const bool eff2 = secondary && effStreams != ScaledStreams::Primary;
+  const bool pr1 = prStreams != ScaledStreams::Secondary;
+  const bool pr2 = secondary && prStreams != ScaledStreams::Primary;
+
+  for (int i = 1; i <= Lines(m); ++i) {
+    const LineScaling& f = s.Lines[static_cast<std::size_t>(i)];
+    const float N = Single(s.Speed * m.SpeedValues[i]);
+    m.SpeedValues[i] = m.GridSpeedValues[i] = N;
+
+    m.SurgeFlow[i] = Single(f.Flow * m.SurgeFlow[i]);
+    m.SurgeMach[i] = Single(MachFromCorrectedFlow(m, m.SurgeFlow[i]));
+    if (eff1) ScaleEfficiency(m.SurgeEfficiency[i], f.Efficiency);
+    if (eff2) ScaleEfficiency(m.SurgeEfficiency2[i], f.Efficiency);
+    if (workMode) {
+      m.SurgeWork[i] = Single(f.PressureOrWork * m.SurgeWork[i]);
+      m.SurgePressureRatio[i] = Single(PressureRatioFromWork(m, m.SurgeEfficiency[i], m.SurgeWork[i]));
+      if (secondary) {
+        m.SurgeWork2[i] = Single(f.PressureOrWork * m.SurgeWork2[i]);
+        m.SurgePressureRatio2[i] = Single(PressureRatioFromWork(m, m.SurgeEfficiency2[i], m.SurgeWork2[i]));
+      }
+    } else {
+      if (pr1) ScalePressureRise(m.SurgePressureRatio[i], f.PressureOrWork);
+      if (pr2) ScalePressureRise(m.SurgePressureRatio2[i], f.PressureOrWork);
+      m.SurgeWork[i] = Single(WorkFromPressureRatio(m, m.SurgePressureRatio[i], m.SurgeEfficiency[i]));
+      if (secondary)
+        m.SurgeWork2[i] = Single(WorkFromPressureRatio(m, m.SurgePressureRatio2[i], m.SurgeEfficiency2[i]));
+    }
+
+    for (int j = 1; j <= BetaLines(m); ++j) {
+      m.GridMassFlow[i][j] = Single(f.Flow * m.GridMassFlow[i][j]);
+      if (eff1) ScaleEfficiency(m.GridEfficiency[i][j], f.Efficiency);
+      if (eff2) ScaleEfficiency(m.GridEfficiency2[i][j], f.Efficiency);
+      if (workMode) {
+        // The work is scaled; the pressure ratio is the one of that work at
+        // the node's efficiency.
+        m.GridSpecificWork[i][j] = Single(f.PressureOrWork * m.GridSpecificWork[i][j]);
+        m.GridPressureRatio[i][j] = Single(PressureRatioFromWork(m, m.GridEfficiency[i][j], m.GridSpecificWork[i][j]));
+        if (secondary) {
+          m.GridSpecificWork2[i][j] = Single(f.PressureOrWork * m.GridSpecificWork2[i][j]);
+          m.GridPressureRatio2[i][j] =
+              Single(PressureRatioFromWork(m, m.GridEfficiency2[i][j], m.GridSpecificWork2[i][j]));
+        }
+      } else {
+        if (pr1) ScalePressureRise(m.GridPressureRatio[i][j], f.PressureOrWork);
+        if (pr2) ScalePressureRise(m.GridPressureRatio2[i][j], f.PressureOrWork);
+      }
+      RecomputeScaledNode(m, i, j, s.Quantity);
+    }
+  }
+}
+
+}  // namespace cambrel

@@ -1,0 +1,157 @@
+#include "shaping/core/MassFlowAnalysis.h"
+
+#include <algorithm>
+
+#include "model/Thermodynamics.h"
+
+namespace cambrel {
+
+namespace {
+
+using P = MapPicture;
+using Mach = AnalysisDrawing::Mach;
+
+constexpr TColor Blue = 0xFF0000, Black = 0;
+
+const std::vector<AnalysisItem> SideItems = {
+    {"His/N\xB2 = f(Vax/N)", "His/N\xB2 = f(Vax/N)", 0, false, false},
+    {"His/N\xB2 = f(N/Vax)", "His/N\xB2 = f(N/Vax)", 1, false, false},
+    {"Vax/N  = f(N)", "Vax/N  = f(N)", 2, false, false},
+    {"His/(N*Vax) = f(N/Vax)", "His/(N*Vax) = f(N/Vax)", 3, false, false},
+    {"Flow = f(N)", "Flow = f(N)", 4, false, false},
+    {"Mach No = f(N)", "Mach No = f(N)", 5, false, false},
+    {"P/P - 1 = f(N\xB2)", "P/P - 1 = f(N\xB2)", 6, false, false},
+    {"Map with H/N\xB2 Contours, Flow", "Map with H/N\xB2 Contours, Advance Ratio", 7, false, false},
+    {"Map with Eff Contours, Flow", "Map with Eff Contours, Advance Ratio", 8, false, false},
+    {"Map with Eff Contours, Mach No", "", 9, false, true},
+    {"Cycle Data Deviations", "Cycle Data Deviations", 10, true, false},
+};
+
+const std::vector<AnalysisItem> ShiftPageItems = {
+    {"His/N\xB2 = f(Vax/N)", "His/N\xB2 = f(Vax/N)", 0, false, false},
+    {"His/N\xB2 = f(N/Vax)", "His/N\xB2 = f(N/Vax)", 1, false, false},
+    {"Vax/N  = f(N)", "Vax/N  = f(N)", 2, false, false},
+    {"His/(N*Vax) = f(N/Vax)", "His/(N*Vax) = f(N/Vax)", 3, false, false},
+    {"P/P - 1 = f(N\xB2)", "P/P - 1 = f(N\xB2)", 6, false, false},
+    {"Map with H/N\xB2 Contours, Flow", "Map with H/N\xB2 Contours, Advance Ratio", 7, false, false},
+    {"Map with Eff Contours, Flow", "Map with Eff Contours, Advance Ratio", 8, false, false},
+    {"Cycle Data Deviations", "Cycle Data Deviations", 10, true, false},
+};
+
+// picture, work first, neighbours, label mode, grid style, arrow, pen, arrow colour, contour kind, over Mach,
+// isentropic, variant
+const AnalysisDrawing Codes[] = {
+    {P::WorkOverFlowCoefficient, true, true, 2, true, ArrowAt::None, {}, {}, 1, Mach::Never, true, 0},
+    {P::WorkOverInverseFlowCoefficient, true, true, 1, true, ArrowAt::None, {}, {}, 1, Mach::Never, false, 0},
+    {P::ConstantWorkCoefficientLines, true, false, 1, false, ArrowAt::FirstGridPoint, Blue, Black, 1, Mach::Never,
+     false, 0},
+    {P::WorkPerFlowCoefficient, false, true, 1, true, ArrowAt::None, {}, {}, 1, Mach::Never, false, 0},
+    {P::FlowOverSpeed, false, false, 1, false, ArrowAt::FirstGridPoint, {}, {}, 1, Mach::Never, false, 0},
+    {P::MachOverSpeed, false, false, 1, false, ArrowAt::FirstGridPoint, {}, {}, 1, Mach::Never, false, 0},
+    {P::PressureRiseOverSpeedSquared, false, false, 1, false, ArrowAt::LastGridPoint, {}, {}, 1, Mach::Never, false, 0},
+    {P::ContourMap, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, 2, Mach::Shared, false, 0},
+    {P::ContourMap, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, 1, Mach::Shared, false, 0},
+    {P::ContourMap, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, 1, Mach::Always, false, 0},
+    {P::CycleDeviations, false, false, 1, false, ArrowAt::None, {}, {}, 1, Mach::Never, false, 2},
+};
+
+// Pages 3 to 7: the first list's codes 0, 3, 6 and 2, and the inverse flow
+// coefficient labelled at the lines' ends; page 4 brings the work up to date,
+// page 6 does not.
+AnalysisDrawing WithWork(AnalysisDrawing d, bool work) {
+  d.WorkFirst = work;
+  return d;
+}
+const AnalysisDrawing Pages[] = {
+    Codes[0],
+    WithWork(Codes[3], true),
+    Codes[6],
+    WithWork(Codes[2], false),
+    {P::WorkOverInverseFlowCoefficient, false, true, 2, true, ArrowAt::None, {}, {}, 1, Mach::Never, false, 0},
+};
+
+}  // namespace
+
+const std::vector<AnalysisItem>& AnalysisItems(PictureList list) {
+  return list == PictureList::Side ? SideItems : ShiftPageItems;
+}
+
+std::vector<const AnalysisItem*> OfferedItems(PictureList list, const MapModel& m) {
+  std::vector<const AnalysisItem*> items;
+  for (const AnalysisItem& item : AnalysisItems(list)) {
+    if (item.CycleDataOnly && !m.CycleDataPresent) continue;
+    if (item.NotForPropeller && m.PropellerMap) continue;
+    items.push_back(&item);
+  }
+  return items;
+}
+
+std::vector<std::string> PictureListTexts(PictureList list, const MapModel& m) {
+  std::vector<std::string> texts;
+  for (const AnalysisItem* item : OfferedItems(list, m)) texts.emplace_back(m.PropellerMap ? item->PropellerText : item->Text);
+  return texts;
+}
+
+int PictureCode(PictureList list, const MapModel& m, int index) {
+  const std::vector<const AnalysisItem*> items = OfferedItems(list, m);
+  if (index < 0 || index >= static_cast<int>(items.size())) return -1;
+  return items[static_cast<std::size_t>(index)]->Code;
+}
+
+ShiftPageDefaults ShiftPageDefaultsOf(const MapModel& m) {
+  return m.CycleDataPresent ? ShiftPageDefaults{7, 6} : ShiftPageDefaults{4, 5};
+}
+
+std::optional<AnalysisDrawing> CodeDrawing(int code, const MapModel& m) {
+  if (code < 0 || code > 10) return std::nullopt;
+  if (code == 10 && !m.CycleDataPresent) return std::nullopt;
+  AnalysisDrawing d = Codes[code];
+  if (code == 8 && m.PropellerMap) {
+    d.Picture = P::PropellerMap;
+    d.Arrow = ArrowAt::None;
+  }
+  return d;
+}
+
+std::optional<AnalysisDrawing> PageDrawing(int page) {
+  if (page < 3 || page > 7) return std::nullopt;
+  return Pages[page - 3];
+}
+
+MapPictureRequest AnalysisRequest(const AnalysisDrawing& d, const MapModel& m, const AnalysisLines& lines,
+                                  bool overMach, std::uint16_t gridLineStyle, const TLogFont& font, int width,
+                                  int height) {
+  MapPictureRequest r;
+  r.Picture = d.Picture;
+  r.Page = {0, 0, static_cast<double>(width), static_cast<double>(height)};
+  r.LogFont = font;
+  r.MarkedLine = lines.Line;
+  if (d.Neighbours) r.FirstLine = lines.First, r.LastLine = lines.Last;
+  r.LabelMode = d.LabelMode;
+  r.GridMode = d.GridLineStyle ? gridLineStyle : 1;
+  r.ContourKind = d.ContourKind;
+  r.OverMach = d.OverMach == Mach::Always || (d.OverMach == Mach::Shared && overMach);
+  if (d.OverMach == Mach::Always) r.XTitle = "Mach Number";
+  r.Isentropic = d.Isentropic;
+  r.Variant = d.Variant;
+  r.PenColour = d.Pen;
+  r.Marks.Arrow = d.Arrow;
+  r.Marks.ArrowColour = d.ArrowColour;
+  // The efficiency map over flow shows the cycle points where they run.
+  if (d.Picture == P::ContourMap && d.ContourKind == 1 && d.OverMach == Mach::Shared && m.CycleDataPresent &&
+      !overMach)
+    r.Marks.OverlayCode = 1;
+  return r;
+}
+
+void RecomputeGridWork(MapModel& m) {
+  const int ns = std::min<int>(m.NumSpeedLines, MaxLines), nb = std::min<int>(m.NumBetaLines, MaxPoints);
+  for (int j = 1; j <= nb; ++j)
+    for (int s = 1; s <= ns; ++s) {
+      const double work = WorkFromPressureRatio(m, m.GridPressureRatio[s][j], m.GridEfficiency[s][j]);
+      m.GridSpecificWork[s][j] = static_cast<float>(work);
+      if (m.SpeedValues[s] != 0) m.GridTorque[s][j] = static_cast<float>(work / m.SpeedValues[s]);
+    }
+}
+
+}  // namespace cambrel

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "AxialMap.h"
+#include "DemoMap.h"
+#include "TableTestHelpers.h"
+#include "model/Thermodynamics.h"
+#include "output/core/AutoScaling.h"
+
+using namespace cambrel;
+using test::AxialFan;
+using test::AxialMap;
+using test::NB;
+using test::NS;
+
+namespace {
+
+AutoScaleResult Scale(const MapModel& m, bool axial, double target) {
+  return AutoScaleMap(m, AutoScaleCorrelation(axial, m.RefPressureRatio), AutoScaleCorrelation(axial, target), target);
+}
+
+double Polytropic(const MapModel& m, double pr, double eff) {
+  const double k = m.GasExponent;
+  return k * std::log(pr) / std::log((std::pow(pr, k) - 1) / eff + 1);
+}
+
+}  // namespace
+
+TEST(AutoScaling, Correlations) {
+  struct Case {
+    const char* name;
+    bool axial;
+    double pr, s, A, B, C, F;
+  };
+  for (const Case c : {Case{"axial 2", true, 2, 0.251552, -0.382022, 1.382022, 1.433850, 0.142161},
+                       Case{"axial 4", true, 4, 0.307004, -0.698862, 1.698862, 1.836993, 0.115418},
+                       Case{"radial", false, 3, 0.33, -0.885588, 1.885588, 2.083197, 0.14},
+                       Case{"radial, any ratio", false, 9, 0.33, -0.885588, 1.885588, 2.083197, 0.14}}) {
+    SCOPED_TRACE(c.name);
+    const ScalingCorrelation k = AutoScaleCorrelation(c.axial, c.pr);
+    EXPECT_NEAR(k.s, c.s, 5e-7);
+    EXPECT_NEAR(k.A, c.A, 5e-7);
+    EXPECT_NEAR(k.B, c.B, 5e-7);
+    EXPECT_NEAR(k.C, c.C, 5e-7);
+    EXPECT_NEAR(k.F, c.F, 5e-7);
+    // The circle passes through (0, 0), (0.5, s) and (1, 1).
+    for (auto [x, y] : {std::pair{0.0, 0.0}, std::pair{0.5, k.s}, std::pair{1.0, 1.0}})
+      EXPECT_NEAR(std::hypot(x - k.A, y - k.B), k.C, 1e-12) << x;
+  }
+}
+
+TEST(AutoScaling, ToItsOwnPressureRatioAnAxialMapKeepsItsLinesBelowTheReferenceFlow) {
+  const auto m = AxialMap();
+  const auto before = std::make_unique<MapModel>(*m);
+  const AutoScaleResult r = Scale(*m, true, m->RefPressureRatio);
+  ASSERT_TRUE(r.Ok);
+  EXPECT_TRUE(test::SameMapValues(*m, *before));
+  const MapModel& s = *r.Map;
+  for (int i = 1; i <= 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(s.SpeedValues[i], m->SpeedValues[i], 1e-6);
+    // The surge margin cuts the line at its old surge point, the last node.
+    EXPECT_EQ(r.SurgeNode[i], NB - 1);
+    for (int j = 1; j < r.SurgeNode[i]; ++j) {
+      EXPECT_EQ(s.GridMassFlow[i][j], m->GridMassFlow[i][j]) << j;
+      EXPECT_NEAR(s.GridPressureRatio[i][j], m->GridPressureRatio[i][j], 2e-6) << j;
+      EXPECT_NEAR(s.GridEfficiency[i][j], m->GridEfficiency[i][j], 2e-6) << j;
+    }
+    EXPECT_NEAR(s.SurgePointFlow[i], m->GridMassFlow[i][NB], 1e-4);
+    EXPECT_NEAR(s.SurgePointPressureRatio[i], m->GridPressureRatio[i][NB], 1e-5);
+    EXPECT_EQ(s.GridMassFlow[i][NB - 1], s.SurgePointFlow[i]);
+  }
+}
+
+TEST(AutoScaling, RadialMapKeepsTheFlowsOfLinesBelowTheReferenceFlow) {
+  auto m = AxialMap();
+  const AutoScaleResult r = Scale(*m, false, 3.5);
+  ASSERT_TRUE(r.Ok);
+  for (int i = 1; i <= 4; ++i) {
+    for (int j = 1; j < r.SurgeNode[i]; ++j) EXPECT_EQ(r.Map->GridMassFlow[i][j], m->GridMassFlow[i][j]) << i << j;
+    EXPECT_GT(r.Map->SpeedValues[i], m->SpeedValues[i]);
+    EXPECT_GT(r.Map->GridPressureRatio[i][3], m->GridPressureRatio[i][3]);
+  }
+}
+
+TEST(AutoScaling, ReferenceLineTakesTheTargetAtItsPeakAndKeepsItsSpeed) {
+  const auto m = AxialFan();
+  const double target = 1.5 * m->RefPressureRatio;
+  const AutoScaleResult r = Scale(*m, true, target);
+  ASSERT_TRUE(r.Ok);
+  const MapModel& s = *r.Map;
+  EXPECT_NEAR(s.SpeedValues[5], 1.0, 1e-6);
+  EXPECT_NEAR(s.GridPressureRatio[5][5], target, 1e-5);
+  // The speeds of the other lines follow their work coefficients.
+  for (int i = 1; i < 5; ++i) EXPECT_GT(s.SpeedValues[i], m->SpeedValues[i]) << i;
+  // The flow width shrinks by the correlations' ratio, measured from beta
+  // line 1.
+  const double width = AutoScaleCorrelation(true, target).F / AutoScaleCorrelation(true, 2).F;
+  EXPECT_NEAR((s.GridMassFlow[3][1] - s.GridMassFlow[3][4]) / s.GridMassFlow[3][1],
+              width * (m->GridMassFlow[3][1] - m->GridMassFlow[3][4]) / m->GridMassFlow[3][1], 1e-6);
+  for (int i = 1; i <= NS; ++i)
+    for (int j = 1; j < r.SurgeNode[i]; ++j) {
+      SCOPED_TRACE(testing::Message() << i << " " << j);
+      // Polytropic efficiencies stay; the secondary stream keeps its ratios.
+      EXPECT_NEAR(Polytropic(s, s.GridPressureRatio[i][j], s.GridEfficiency[i][j]),
+                  Polytropic(*m, m->GridPressureRatio[i][j], m->GridEfficiency[i][j]), 1e-5);
+      EXPECT_NEAR(s.GridPressureRatio2[i][j] / s.GridPressureRatio[i][j],
+                  m->GridPressureRatio2[i][j] / m->GridPressureRatio[i][j], 1e-6);
+      EXPECT_NEAR(s.GridEfficiency2[i][j] / s.GridEfficiency[i][j], m->GridEfficiency2[i][j] / m->GridEfficiency[i][j],
+                  1e-6);
+    }
+}
+
+TEST(AutoScaling, NodeAtPressureRatioOneKeepsItsEfficiency) {
+  auto m = AxialMap();
+  m->GridPressureRatio[1][1] = 1.00005f;
+  m->GridEfficiency[1][1] = 0.5f;
+  const AutoScaleResult r = Scale(*m, true, 3);
+  ASSERT_TRUE(r.Ok);
+  EXPECT_EQ(r.Map->GridEfficiency[1][1], 0.5f);
+  std::string error;
+  const auto lines = ScaledMeasuredDataText(*r.Map, r.SurgeNode, DecimalChoice::Default, '.', error);
+  // The first point of the first line: pressure ratio, flow, efficiency.
+  const auto point = test::NumbersOf(lines, 3, 1);
+  ASSERT_EQ(point.size(), 3u);
+  EXPECT_EQ(point[2], 0.5);
+}
+
+TEST(AutoScaling, Refusals) {
+  struct Case {
+    const char* name;
+    void (*change)(MapModel&, ScalingCorrelation& reference, ScalingCorrelation& target);
+  };
+  const Case cases[] = {
+      {"s = 0.5", [](MapModel&, ScalingCorrelation&, ScalingCorrelation& t) { t = CorrelationOfArc(0.5, 0.14); }},
+      {"top line's peak at 2.5 times the reference flow",
+       [](MapModel& m, ScalingCorrelation&, ScalingCorrelation&) { m.RefMassFlow = m.GridMassFlow[5][5] / 2.5; }},
+      {"equal peak flows of two lines",
+       [](MapModel& m, ScalingCorrelation&, ScalingCorrelation&) { m.GridMassFlow[2] = m.GridMassFlow[1]; }},
+      {"no reference point",
+       [](MapModel& m, ScalingCorrelation&, ScalingCorrelation&) { m.RefSpeed = m.RefMassFlow = 0; }},
+      {"reference pressure ratio 1",
+       [](MapModel& m, ScalingCorrelation&, ScalingCorrelation&) { m.RefPressureRatio = 1; }},
+      {"one speed line", [](MapModel& m, ScalingCorrelation&, ScalingCorrelation&) { m.NumSpeedLines = 1; }},
+      {"a peak at pressure ratio 1",
+       [](MapModel& m, ScalingCorrelation&, ScalingCorrelation&) {
+         for (int j = 1; j <= NB; ++j) m.GridPressureRatio[1][j] = 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = AxialMap();
+    ScalingCorrelation reference = AutoScaleCorrelation(true, 2), target = AutoScaleCorrelation(true, 2);
+    c.change(*m, reference, target);
+    const auto before = std::make_unique<MapModel>(*m);
+    const AutoScaleResult r = AutoScaleMap(*m, reference, target, 2);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_FALSE(r.Map);
+    EXPECT_TRUE(test::SameMapValues(*m, *before));
+  }
+}
+
+TEST(AutoScaling, MeasuredDataFile) {
+  struct Case {
+    const char* name;
+    std::unique_ptr<MapModel> m;
+    const char* typeLine;
+    std::size_t numbersPerPoint;
+  };
+  Case cases[] = {{"compressor", AxialMap(), "1 Axial (scaled)", 3}, {"fan", AxialFan(), "11 Axial (scaled)", 6}};
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.m->SpeedLineInterpolated[2] = true;
+    const AutoScaleResult r = Scale(*c.m, true, 3);
+    ASSERT_TRUE(r.Ok);
+    std::string error;
+    const auto lines = ScaledMeasuredDataText(*r.Map, r.SurgeNode, DecimalChoice::Comma, '.', error);
+    EXPECT_EQ(error, "");
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[0], c.typeLine);
+    EXPECT_EQ(r.Map->MapTitle, "Axial");
+    // The interpolated line is left out; every other line ends at its surge
+    // node, flagged as the surge point.
+    EXPECT_EQ(lines[1], "4 Non-Relativized Map");
+    const auto header = test::NumbersOf(lines, 2, 1);
+    ASSERT_EQ(header.size(), 3u);
+    EXPECT_NEAR(header[0], r.Map->SpeedValues[1], 1e-6);
+    EXPECT_EQ(header[1], r.SurgeNode[1]);
+    EXPECT_EQ(header[2], r.SurgeNode[1]);
+    EXPECT_EQ(test::NumbersOf(lines, 3, 1).size(), c.numbersPerPoint);
+    EXPECT_NE(lines[3].find(','), std::string::npos);
+    EXPECT_EQ(lines.size(), 2 + 4 * (1 + std::size_t{NB - 1}));
+  }
+}

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "DemoMap.h"
+#include "model/Thermodynamics.h"
+#include "output/core/ManualScaling.h"
+
+using namespace cambrel;
+
+namespace {
+
+// The demo map with what the smoothing windows keep beside pressure ratio and
+// efficiency: the works, torques and Mach numbers of both streams, and the
+// surge line's works. The reference point gives the Mach numbers a scale.
+std::unique_ptr<MapModel> Consistent(std::unique_ptr<MapModel> m) {
+  m->RefMassFlow = 9;
+  m->RefMach = 0.5;
+  for (int i = 1; i <= m->NumSpeedLines; ++i) {
+    const double N = m->SpeedValues[i];
+    for (int j = 1; j <= m->NumBetaLines; ++j) {
+      m->GridSpecificWork[i][j] =
+          static_cast<float>(WorkFromPressureRatio(*m, m->GridPressureRatio[i][j], m->GridEfficiency[i][j]));
+      m->GridTorque[i][j] = static_cast<float>(m->GridSpecificWork[i][j] / N);
+      m->GridMach[i][j] = static_cast<float>(MachFromCorrectedFlow(*m, m->GridMassFlow[i][j]));
+      if (!m->SecondaryDataPresent) continue;
+      m->GridSpecificWork2[i][j] =
+          static_cast<float>(WorkFromPressureRatio(*m, m->GridPressureRatio2[i][j], m->GridEfficiency2[i][j]));
+      m->GridTorque2[i][j] = static_cast<float>(m->GridSpecificWork2[i][j] / N);
+    }
+    m->SurgeWork[i] = static_cast<float>(WorkFromPressureRatio(*m, m->SurgePressureRatio[i], m->SurgeEfficiency[i]));
+    m->SurgeWork2[i] = static_cast<float>(WorkFromPressureRatio(*m, m->SurgePressureRatio2[i], m->SurgeEfficiency2[i]));
+    m->SurgeMach[i] = static_cast<float>(MachFromCorrectedFlow(*m, m->SurgeFlow[i]));
+  }
+  return m;
+}
+
+MapScaling Uniform(double flow, double eff, double prOrWork, ScaledQuantity q = ScaledQuantity::PressureRatio) {
+  MapScaling s;
+  s.Quantity = q;
+  for (auto& line : s.Lines) line = {flow, eff, prOrWork};
+  return s;
+}
+
+// Work from pressure ratio and efficiency, torque work / speed: what every
+// node of both streams holds after any scaling.
+void ExpectConsistent(const MapModel& m) {
+  for (int i = 1; i <= m.NumSpeedLines; ++i)
+    for (int j = 1; j <= m.NumBetaLines; ++j) {
+      SCOPED_TRACE(testing::Message() << "line " << i << " beta line " << j);
+      const double N = m.SpeedValues[i];
+      EXPECT_NEAR(m.GridSpecificWork[i][j], WorkFromPressureRatio(m, m.GridPressureRatio[i][j], m.GridEfficiency[i][j]),
+                  2e-6 * m.GridSpecificWork[i][j]);
+      EXPECT_FLOAT_EQ(m.GridTorque[i][j], static_cast<float>(m.GridSpecificWork[i][j] / N));
+      EXPECT_FLOAT_EQ(m.GridMach[i][j], static_cast<float>(MachFromCorrectedFlow(m, m.GridMassFlow[i][j])));
+      if (!m.SecondaryDataPresent) continue;
+      EXPECT_NEAR(m.GridSpecificWork2[i][j],
+                  WorkFromPressureRatio(m, m.GridPressureRatio2[i][j], m.GridEfficiency2[i][j]),
+                  2e-6 * m.GridSpecificWork2[i][j]);
+      EXPECT_FLOAT_EQ(m.GridTorque2[i][j], static_cast<float>(m.GridSpecificWork2[i][j] / N));
+    }
+}
+
+}  // namespace
+
+TEST(ManualScaling, PressureRiseFactorKeepsPressureRatioOne) {
+  auto m = Consistent(test::DemoMap());
+  m->GridPressureRatio[1][1] = 1.5f;
+  m->GridPressureRatio[1][2] = 1.0f;
+  m->SurgePressureRatio[2] = 1.5f;
+  const auto before = std::make_unique<MapModel>(*m);
+  ScaleMap(*m, Uniform(1, 1, 2));
+  EXPECT_EQ(m->GridPressureRatio[1][1], 2.0f);
+  EXPECT_EQ(m->GridPressureRatio[1][2], 1.0f);
+  EXPECT_EQ(m->SurgePressureRatio[2], 2.0f);
+  EXPECT_EQ(m->GridPressureRatio[3][5], 5.0f);
+  // Flows, efficiencies and speeds stay; work follows the pressure ratio.
+  EXPECT_EQ(m->GridMassFlow, before->GridMassFlow);
+  EXPECT_EQ(m->GridEfficiency, before->GridEfficiency);
+  EXPECT_EQ(m->SpeedValues, before->SpeedValues);
+  EXPECT_FLOAT_EQ(m->SurgeWork[2], static_cast<float>(WorkFromPressureRatio(*m, 2.0, m->SurgeEfficiency[2])));
+  ExpectConsistent(*m);
+}
+
+TEST(ManualScaling, WorkFactorScalesWorkAndThePressureRatioFollows) {
+  auto m = Consistent(test::DemoFanMap());
+  m->SurgeWork[1] = 50;
+  m->SurgeWork2[1] = 40;
+  const auto before = std::make_unique<MapModel>(*m);
+  ScaleMap(*m, Uniform(1, 1, 1.2, ScaledQuantity::SpecificWork));
+  EXPECT_EQ(m->SurgeWork[1], 60.0f);
+  EXPECT_EQ(m->SurgeWork2[1], 48.0f);
+  EXPECT_EQ(m->SurgePressureRatio[1], static_cast<float>(PressureRatioFromWork(*m, m->SurgeEfficiency[1], 60)));
+  EXPECT_EQ(m->SurgePressureRatio2[1], static_cast<float>(PressureRatioFromWork(*m, m->SurgeEfficiency2[1], 48)));
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 5; ++j) {
+      // Both streams, whatever the stream choice says.
+      EXPECT_FLOAT_EQ(m->GridSpecificWork[i][j], 1.2f * before->GridSpecificWork[i][j]);
+      EXPECT_FLOAT_EQ(m->GridSpecificWork2[i][j], 1.2f * before->GridSpecificWork2[i][j]);
+      EXPECT_FLOAT_EQ(m->GridPressureRatio[i][j], static_cast<float>(PressureRatioFromWork(*m, m->GridEfficiency[i][j],
+                                                                                           m->GridSpecificWork[i][j])));
+      EXPECT_GT(m->GridPressureRatio[i][j], before->GridPressureRatio[i][j]);
+      EXPECT_NEAR(m->GridEfficiency[i][j], before->GridEfficiency[i][j], 1e-5);
+    }
+  ExpectConsistent(*m);
+}
+
+TEST(ManualScaling, SpeedFactorScalesBothSpeedArraysAndTheTorques) {
+  auto m = Consistent(test::DemoMap());
+  const auto before = std::make_unique<MapModel>(*m);
+  MapScaling s = Uniform(1, 1, 1);
+  s.Speed = 1.1;
+  ScaleMap(*m, s);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(m->SpeedValues[i], static_cast<float>(1.1 * before->SpeedValues[i]));
+    EXPECT_EQ(m->GridSpeedValues[i], m->SpeedValues[i]);
+    for (int j = 1; j <= 5; ++j)
+      EXPECT_FLOAT_EQ(m->GridTorque[i][j], static_cast<float>(m->GridSpecificWork[i][j] / m->SpeedValues[i]));
+  }
+  EXPECT_EQ(m->GridPressureRatio, before->GridPressureRatio);
+  ExpectConsistent(*m);
+}
+
+TEST(ManualScaling, FlowFactorTakesTheMachNumbersAlong) {
+  auto m = Consistent(test::DemoMap());
+  const auto before = std::make_unique<MapModel>(*m);
+  MapScaling s = Uniform(1, 1, 1);
+  s.Lines[2].Flow = 0.5;
+  ScaleMap(*m, s);
+  EXPECT_EQ(m->GridMassFlow[2][3], 0.5f * before->GridMassFlow[2][3]);
+  EXPECT_EQ(m->SurgeFlow[2], 0.5f * before->SurgeFlow[2]);
+  EXPECT_EQ(m->GridMassFlow[1], before->GridMassFlow[1]);
+  EXPECT_LT(m->GridMach[2][3], before->GridMach[2][3]);
+  EXPECT_FLOAT_EQ(m->SurgeMach[2], static_cast<float>(MachFromCorrectedFlow(*m, m->SurgeFlow[2])));
+  ExpectConsistent(*m);
+}
+
+TEST(ManualScaling, StreamChoicesOfAFan) {
+  struct Case {
+    const char* name;
+    ScaledStreams eff, pr;
+    bool eff1, eff2, pr1, pr2;
+  };
+  using S = ScaledStreams;
+  for (const Case c : {Case{"both", S::Both, S::Both, true, true, true, true},
+                       Case{"primary", S::Primary, S::Primary, true, false, true, false},
+                       Case{"secondary", S::Secondary, S::Secondary, false, true, false, true},
+                       Case{"crossed", S::Secondary, S::Primary, false, true, true, false}}) {
+    SCOPED_TRACE(c.name);
+    auto m = Consistent(test::DemoFanMap());
+    const auto before = std::make_unique<MapModel>(*m);
+    MapScaling s = Uniform(1, 0.5, 2);
+    s.Efficiency = c.eff;
+    s.PressureRatio = c.pr;
+    ScaleMap(*m, s);
+    const auto scaled = [](const TMapMatrix& now, const TMapMatrix& was) { return now[2][3] != was[2][3]; };
+    EXPECT_EQ(scaled(m->GridEfficiency, before->GridEfficiency), c.eff1);
+    EXPECT_EQ(scaled(m->GridEfficiency2, before->GridEfficiency2), c.eff2);
+    EXPECT_EQ(scaled(m->GridPressureRatio, before->GridPressureRatio), c.pr1);
+    EXPECT_EQ(scaled(m->GridPressureRatio2, before->GridPressureRatio2), c.pr2);
+    EXPECT_EQ(m->SurgeEfficiency2[2] != before->SurgeEfficiency2[2], c.eff2);
+    EXPECT_EQ(m->SurgePressureRatio[2] != before->SurgePressureRatio[2], c.pr1);
+    // A stream whose efficiency changed has the work of its new efficiency,
+    // also when its pressure ratio was not chosen.
+    ExpectConsistent(*m);
+    EXPECT_FLOAT_EQ(m->SurgeWork2[2],
+                    static_cast<float>(WorkFromPressureRatio(*m, m->SurgePressureRatio2[2], m->SurgeEfficiency2[2])));
+  }
+}
+
+TEST(ManualScaling, MissingEfficiencyStaysMissing) {
+  auto m = Consistent(test::DemoMap());
+  m->GridEfficiency[2][2] = MissingEfficiency;
+  ScaleMap(*m, Uniform(1, 0.5, 1));
+  EXPECT_TRUE(IsMissingEfficiency(m->GridEfficiency[2][2]));
+  EXPECT_EQ(m->GridEfficiency[2][3], 0.4375f);
+}
+
+TEST(ManualScaling, FactorTexts) {
+  struct Case {
+    const char* name;
+    const char* speed;
+    const char* cell;  // one cell of line 2's efficiency column
+    const char* message;
+  };
+  for (const Case c :
+       {Case{"read", "1.1", "0.5", ""}, Case{"comma", "1,1", "0,5", ""}, Case{"speed zero", "0", "1", SpeedFactorError},
+        Case{"speed text", "abc", "1", SpeedFactorError}, Case{"speed empty", "", "1", SpeedFactorError},
+        Case{"speed negative", "-1", "1", SpeedFactorError}, Case{"cell empty", "1", "", FactorTableError},
+        Case{"cell zero", "1", "0", FactorTableError}, Case{"cell text", "1", "x", FactorTableError},
+        Case{"cell beyond single", "1", "1e39", FactorTableError}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::array<std::string, 3>> rows(3, {"1", "1", "1"});
+    rows[1][1] = c.cell;
+    MapScaling s;
+    s.Quantity = ScaledQuantity::SpecificWork;
+    const MapScaling before = s;
+    EXPECT_EQ(ReadScalingFactors(c.speed, rows, s), c.message);
+    if (*c.message) {
+      EXPECT_EQ(s.Speed, before.Speed);
+      EXPECT_EQ(s.Lines[2].Efficiency, 1);
+      continue;
+    }
+    EXPECT_DOUBLE_EQ(s.Speed, 1.1);
+    EXPECT_DOUBLE_EQ(s.Lines[2].Efficiency, 0.5);
+    EXPECT_EQ(s.Lines[1].Efficiency, 1);
+    EXPECT_EQ(s.Quantity, ScaledQuantity::SpecificWork);
+    EXPECT_TRUE(AnyFactorDiffersFromOne(s, 3));
+  }
+}
+
+TEST(ManualScaling, AllOnesAndCopyButtons) {
+  MapScaling s;
+  EXPECT_FALSE(AnyFactorDiffersFromOne(s, 3));
+  s.Lines[4].Flow = 2;  // beyond the map's lines
+  EXPECT_FALSE(AnyFactorDiffersFromOne(s, 3));
+  s.Lines[3].PressureOrWork = 1.5;
+  EXPECT_TRUE(AnyFactorDiffersFromOne(s, 3));
+
+  struct Case {
+    const char* text;
+    bool copied;
+    double factor;
+  };
+  for (const Case c : {Case{"1.25", true, 1.25}, Case{"abc", true, 1}, Case{"", true, 1}, Case{"0", false, 0},
+                       Case{"-2", false, -2}}) {
+    SCOPED_TRACE(c.text);
+    double factor = 7;
+    EXPECT_EQ(CopyButtonFactor(c.text, factor), c.copied);
+    EXPECT_EQ(factor, c.factor);
+  }
+  EXPECT_EQ(CopyButtonError(1), "Error in flow scaling factor");
+  EXPECT_EQ(CopyButtonError(2), "Error in efficiency scaling factor");
+  EXPECT_EQ(CopyButtonError(3), "Error in pressure ratio / spec Work scaling factor");
+}

@@ -1,0 +1,166 @@
+#include "shaping/core/MapPointMoves.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ShapingTestMaps.h"
+#include "model/Thermodynamics.h"
+#include "shaping/core/SmoothGrid.h"
+
+namespace cambrel {
+namespace {
+
+// Three lines on five beta lines P = 0.6 + (0.1 + 0.2 b) W (grid flows 5, 7.5
+// and 10 at beta 0, one less at beta 1); efficiencies 0.7, 0.8 and 0.85 in
+// the snapshot, 0.75 below those in the grid.
+std::unique_ptr<MapModel> FiveBetaLines() {
+  auto m = shapingmaps::ThreeLinesOnFiveBetaLines();
+  const float eff[4] = {0, 0.7f, 0.8f, 0.85f};
+  for (int s = 1; s <= 3; ++s)
+    for (int j = 1; j <= 5; ++j) {
+      m->GridEfficiency[s][j] = eff[s];
+      m->GridSpecificWork[s][j] = static_cast<float>(WorkFromPressureRatio(*m, m->GridPressureRatio[s][j], eff[s]));
+    }
+  TakeFlowEffSnapshot(*m);
+  for (int s = 1; s <= 3; ++s)
+    for (int j = 1; j <= 5; ++j) m->GridEfficiency[s][j] -= 0.0625f;
+  return m;
+}
+
+TEST(MapPointMoves, TheNearestBetaLineOfAMapPoint) {
+  auto m = FiveBetaLines();
+  struct Case {
+    double w, pr;
+    int beta;
+  };
+  // At W = 6 the limit lines give 1.2 and 2.4: a beta of b is PR = 1.2 + 1.2 b.
+  for (const Case& c : {Case{6, 1.2, 1}, Case{6, 1.2 + 1.2 * 0.125, 1}, Case{6, 1.2 + 1.2 * 0.13, 2},
+                        Case{6, 2.4, 5}, Case{6, 3.6, 5}, Case{6, 0.5, 1}, Case{6, 1.2 + 1.2 * 0.6, 3}})
+    EXPECT_EQ(NearestBetaLine(*m, c.w, c.pr), c.beta) << c.pr;
+  m->BetaLineParabola = {0, 0.1, 0.6, 0, 0.1, 0.6};
+  EXPECT_EQ(NearestBetaLine(*m, 6, 1.5), 0);
+}
+
+TEST(MapPointMoves, APlaceOnTheBetaLineByTheMouseFlowOrItsPressureRatio) {
+  auto m = FiveBetaLines();
+  struct Case {
+    TBetaParabolas limits;
+    bool flat;
+    double w, pr;
+    MapPoint place;
+  };
+  // Beta line 1 of the bent limits is -0.0125 W² + 0.2 W + 0.6, its top at
+  // W = 8: PR 1.3875 lies at W = 7 and W = 9.
+  const TBetaParabolas bent{-0.0125, 0.2, 0.6, -0.0125, 0.4, 0.6};
+  const TBetaParabolas straight{0, 0.1, 0.6, 0, 0.3, 0.6}, level{0, 0, 1.25, 0, 0, 1.75};
+  for (const Case& c : {
+           Case{straight, true, 6, 5, {6, 1.2}},      Case{bent, true, 7, 9, {7, 1.3875}},
+           Case{bent, false, 7.2, 1.3875, {7, 1.3875}}, Case{bent, false, 8.8, 1.3875, {9, 1.3875}},
+           Case{bent, false, 8, 1.3875, {7, 1.3875}},  Case{straight, false, 100, 1.2, {6, 1.2}},
+           Case{level, false, 3.5, 9, {3.5, 1.25}},    Case{level, true, 3.5, 9, {3.5, 1.25}},
+       }) {
+    m->BetaLineParabola = c.limits;
+    const MapPoint p = PointOnBetaLine(*m, 1, c.flat, c.w, c.pr);
+    EXPECT_NEAR(p.W, c.place.W, 1e-12) << c.w << " " << c.pr;
+    EXPECT_NEAR(p.PR, c.place.PR, 1e-12) << c.w << " " << c.pr;
+  }
+}
+
+TEST(MapPointMoves, TheEfficiencyAtAFlowBetweenTheBracketingLines) {
+  auto m = FiveBetaLines();
+  struct Case {
+    double w;
+    double snapshot;  // from the snapshot's efficiencies; the grid's are 0.0625 lower
+  };
+  // Beta line 1: snapshot flows 5, 7.5, 10.
+  for (const Case& c : {Case{6.25, 0.75}, Case{7.5, 0.8}, Case{8.75, 0.825}, Case{12.5, 0.9}, Case{2.5, 0.6}}) {
+    EXPECT_NEAR(EfficiencyAtFlow(*m, m->SnapshotEfficiency, 1, c.w), c.snapshot, 1e-6) << c.w;
+    EXPECT_NEAR(EfficiencyAtFlow(*m, m->GridEfficiency, 1, c.w), c.snapshot - 0.0625, 1e-6) << c.w;
+  }
+  // Two bracketing lines of one flow: the lower line's efficiency.
+  m->SnapshotFlow[2][1] = 5;
+  EXPECT_NEAR(EfficiencyAtFlow(*m, m->SnapshotEfficiency, 1, 4), 0.7, 1e-6);
+}
+
+TEST(MapPointMoves, AMovedPointTakesItsValuesAtTheNewPlace) {
+  auto m = FiveBetaLines();
+  ASSERT_TRUE(MovePointOnMap(*m, 2, 1, {6.25, 1.000001}, m->SnapshotEfficiency));
+  EXPECT_EQ(m->GridMassFlow[2][1], 6.25f);
+  EXPECT_EQ(m->GridPressureRatio[2][1], 1.00001f);
+  EXPECT_NEAR(m->GridEfficiency[2][1], 0.75, 1e-6);
+  EXPECT_FLOAT_EQ(m->GridMach[2][1], static_cast<float>(MachFromCorrectedFlow(*m, 6.25)));
+  const double work = WorkFromPressureRatio(*m, 1.00001, m->GridEfficiency[2][1]);
+  EXPECT_FLOAT_EQ(m->GridSpecificWork[2][1], static_cast<float>(work));
+  EXPECT_FLOAT_EQ(m->GridTorque[2][1], static_cast<float>(work / 0.75));
+  // A speed of 0 leaves the torque; values that are not finite leave everything.
+  m->SpeedValues[2] = 0;
+  m->GridTorque[2][1] = 7;
+  ASSERT_TRUE(MovePointOnMap(*m, 2, 1, {6.5, 1.5}, m->SnapshotEfficiency));
+  EXPECT_EQ(m->GridTorque[2][1], 7.0f);
+  const auto flow = m->GridMassFlow;
+  EXPECT_FALSE(MovePointOnMap(*m, 2, 1, {NAN, 1.5}, m->SnapshotEfficiency));
+  EXPECT_EQ(m->GridMassFlow, flow);
+  EXPECT_THROW(MovePointOnMap(*m, 2, 0, {6.5, 1.5}, m->SnapshotEfficiency), std::out_of_range);
+}
+
+TEST(MapPointMoves, TheConstantFlowPartSharesOneFlowOnItsBetaLines) {
+  auto m = FiveBetaLines();
+  const auto before = std::make_unique<MapModel>(*m);
+  ASSERT_TRUE(ApplyConstantFlow(*m, 2, 1, {6.75, BetaLinePressureRatio(*m, 1, 6.75)}));
+  for (int j = 2; j <= 5; ++j) EXPECT_EQ(m->GridMassFlow[2][j], before->GridMassFlow[2][j]) << j;
+  EXPECT_EQ(m->GridMassFlow[2][1], 6.75f);
+
+  m = FiveBetaLines();
+  ASSERT_TRUE(ApplyConstantFlow(*m, 2, 4, {6.25, BetaLinePressureRatio(*m, 4, 6.25)}));
+  for (int j = 1; j <= 4; ++j) {
+    EXPECT_EQ(m->GridMassFlow[2][j], 6.25f) << j;
+    EXPECT_FLOAT_EQ(m->GridPressureRatio[2][j], static_cast<float>(BetaLinePressureRatio(*m, j, 6.25))) << j;
+    // Between the grid's lines 1 and 2 of beta line j, as they stood.
+    EXPECT_NEAR(m->GridEfficiency[2][j],
+                EfficiencyAtFlow(*before, before->GridEfficiency, j, 6.25), 1e-6) << j;
+  }
+  EXPECT_NE(m->GridPressureRatio[2][1], m->GridPressureRatio[2][2]);
+  EXPECT_EQ(m->GridMassFlow[2][5], before->GridMassFlow[2][5]);
+}
+
+TEST(MapPointMoves, AReshapeStretchesTheLineWithinItsLimits) {
+  auto m = FiveBetaLines();
+  // Line 2 runs from 7.5 to 6.5; line 3 ends at 9, line 1 at 4.
+  struct Case {
+    int line;
+    double w, last;
+  };
+  for (const Case& c : {Case{2, 7, 7}, Case{2, 100, 0.99 * 7.5}, Case{2, 0, 1.001 * 4}, Case{1, -100, 0.01},
+                        Case{3, 100, 0.99 * 10}}) {
+    const ReshapedLine r = ReshapeLine(*m, c.line, c.w);
+    const double first = m->GridMassFlow[c.line][1], last = m->GridMassFlow[c.line][5];
+    EXPECT_EQ(r.MassBeta0, first);
+    EXPECT_EQ(r.MassBeta1, last);
+    const double expectedLast = c.line == 1 && c.w < 0 ? c.w : c.last;
+    EXPECT_NEAR(r.ModifiedMass[5], expectedLast, 1e-9) << c.line << " " << c.w;
+    EXPECT_DOUBLE_EQ(r.ModifiedMass[1], first);
+    const double s = (r.ModifiedMass[5] - last) / (first - last);
+    for (int j = 2; j <= 4; ++j) {
+      const double w = m->GridMassFlow[c.line][j];
+      EXPECT_NEAR(r.ModifiedMass[j], std::min(w + s * (first - w), first), 1e-9);
+      EXPECT_DOUBLE_EQ(r.ModifiedPress[j], BetaLinePressureRatio(*m, j, r.ModifiedMass[j]));
+    }
+  }
+  // The following line's last flow is the tighter limit.
+  m->GridMassFlow[3][5] = 7.2f;
+  EXPECT_NEAR(ReshapeLine(*m, 2, 100).ModifiedMass[5], 0.999 * 7.2f, 1e-6);
+  const auto efficiency = m->GridEfficiency;
+  ApplyLineShape(*m, 2, ReshapeLine(*m, 2, 7));
+  EXPECT_EQ(m->GridMassFlow[2][5], 7.0f);
+  EXPECT_EQ(m->GridEfficiency, efficiency);
+  EXPECT_FLOAT_EQ(m->GridSpecificWork[2][5],
+                  static_cast<float>(WorkFromPressureRatio(*m, m->GridPressureRatio[2][5], efficiency[2][5])));
+  // A line whose last flow is above 99 % of its first has nothing to stretch.
+  EXPECT_TRUE(CanReshape(*m, 2));
+  m->GridMassFlow[2][5] = 0.995f * m->GridMassFlow[2][1];
+  EXPECT_FALSE(CanReshape(*m, 2));
+}
+
+}  // namespace
+}  // namespace cambrel
