@@ -1,14 +1,15 @@
 // The efficiency window on the interactive path, 60 lines on 60 beta lines,
-// into a 1600 x 1000 image laid out as its pages are: a change of the line
-// in a working mode with the redraw of page 1 (the speed-line picture and
-// the three side pictures), and a step of the peak-efficiency track bar on
-// page 5 (the peak picture, the two lower pictures with the shift previewed,
-// the line put back). Each picture is drawn into an image of its own, as
+// into 1600 x 1000 laid out as its pages are: a drop in line working mode
+// with the redraw of page 1 (the speed-line picture and the three side
+// pictures), one move's feedback, and a step of the peak-efficiency track
+// bar on page 5 (the peak picture, the two lower pictures with the shift
+// previewed, the line put back). Each picture is drawn into an image of its own, as
 // into its paint box. Each reports its time as a ratio to a floor measured
 // in the same run and as a share of a 16.7 ms display frame.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -68,6 +69,10 @@ struct Window {
     if (page == 1) pictures(PageOne);
     if (page == EfficiencyDefinitionLogic::PeakPage) pictures(PageFive);
   };
+  // Draws over the speed-line picture as it stands, as the feedback does.
+  void OverLine(const std::function<void(DrawingSurface&)>& draw) {
+    benchframe::Frame(images[EffPicture::SpeedLine], false, draw, false);
+  }
   Window() {
     m.BetaLineParabola = SetDefaultBetaLines(m, false);
     InitializeSmoothData(m, prompts);
@@ -81,23 +86,41 @@ struct Window {
 void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
 BENCHMARK(BM_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A point of the line set in point working mode (as a drop sets it), the
-// saved efficiencies taken again and page 1 redrawn; back and forth.
-void BM_ChangeAndRedrawPageOne(benchmark::State& state) {
+// Point 30 of line 30 dragged 20 pixels up in line working mode and
+// released: every point of the line set in efficiency, its work and torque
+// following, the saved efficiencies taken again, page 1 redrawn. The line is
+// put back between the drops.
+void BM_LineDropAndRedraw(benchmark::State& state) {
   Window w;
   if (!w.m.SmoothDataPresent) state.SkipWithError("the grid was not built");
-  w.logic.Editor.EnterWorkingMode();
+  w.logic.Editor.LineWorkingBtnClick();
   const std::uint8_t k = w.m.CurrentSpeedLine;
-  const float value = w.m.GridEfficiency[k][30];
-  bool up = false;
+  const auto line = std::make_unique<MapModel>(w.m);
   benchframe::MeasureAgainstFrameFloor(state, [&] {
-    up = !up;
-    w.m.GridEfficiency[k][30] = up ? value + 0.01f : value;
-    w.logic.SaveSpeedLineEfficiencies(k);
-    w.logic.PageControl1Change(w.draw);
+    const TPoint at{w.logic.Editor.Drag.ScreenX[30], w.logic.Editor.Drag.ScreenY[30]};
+    w.logic.PaintBox1MouseDown(MouseButton::Left, false, at);
+    w.OverLine([&](DrawingSurface& s) { w.logic.PaintBox1MouseMove({at.x, at.y - 20}, s); });
+    w.logic.PaintBox1MouseUp(MouseButton::Left, {at.x, at.y - 20}, w.draw);
+    for (auto matrix : {&TBetaGrid::GridEfficiency, &TBetaGrid::GridSpecificWork, &TBetaGrid::GridTorque})
+      (w.m.*matrix)[k] = ((*line).*matrix)[k];
   });
 }
-BENCHMARK(BM_ChangeAndRedrawPageOne)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineDropAndRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One move of a dragged point: the old neighbour segments erased and the new
+// ones drawn over the speed-line picture.
+void BM_DragFeedback(benchmark::State& state) {
+  Window w;
+  w.logic.Editor.PointWorkingBtnClick();
+  const TPoint at{w.logic.Editor.Drag.ScreenX[30], w.logic.Editor.Drag.ScreenY[30]};
+  w.logic.PaintBox1MouseDown(MouseButton::Left, false, at);
+  int dy = 1;
+  benchframe::MeasureAgainstFrameFloor(state, [&] {
+    w.OverLine([&](DrawingSurface& s) { w.logic.PaintBox1MouseMove({at.x, at.y - dy}, s); });
+    dy = dy == 1 ? 2 : 1;
+  });
+}
+BENCHMARK(BM_DragFeedback)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The peak-efficiency track bar moved by one step on page 5, back and forth.
 void BM_PeakTrackStep(benchmark::State& state) {

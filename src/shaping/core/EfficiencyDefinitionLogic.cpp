@@ -57,6 +57,10 @@ EfficiencyDefinitionLogic::EfficiencyDefinitionLogic(MapModel& m, Prompter& prom
   Editor.Deviations.emplace(m, "Efficiency", m.MeasuredEfficiency, m.EfficiencyDeviation);
   Editor.Pending = &peakChange_;
   Editor.LineValuesChanged = [this] { SaveSpeedLineEfficiencies(Line()); };
+  Editor.Boxes = &Boxes;
+  Editor.WorkingModeImage = EfficiencyWorkingImage;
+  // A point is picked by its flow or pressure ratio, as the view shows it.
+  Editor.Abscissa = [this](int j) { return double(GridX(m_, plot_type)[Line()][j]); };
   for (EffPicture p : {EffPicture::Side2, EffPicture::Side3, EffPicture::Side4})
     Boxes.SetAutomaticRanges(SlotOf(p), AutomaticRanges::UntilRequested);
 }
@@ -104,7 +108,6 @@ bool EfficiencyDefinitionLogic::FormActivate(const PageDrawer& drawPage) {
   PeakRightIndex = m_.CycleDataPresent ? 0 : 3;
   ActivePage = 1;
   DropShift();
-  markPa = 1;
   m_.ShowReferencePoint = true;
   Controls.Exit = m_.SwitchingSmoothWindows;
   if (m_.NumSpeedLines > 0) SurgeLineFromGrid(m_, 1, m_.NumSpeedLines);
@@ -126,7 +129,7 @@ void EfficiencyDefinitionLogic::DropShift() {
 void EfficiencyDefinitionLogic::SpeedBtnClick(int plotType, const PageDrawer& drawPage) {
   plot_type = ShownView(m_, plotType);
   const EfficiencyView& view = ViewOf(plot_type);
-  Description = view.Description;
+  Editor.Description = view.Description;
   Editor.AutoScaling = true;
   Editor.SetQuantity(view.Smoothed);
   PageControl1Change(drawPage);
@@ -256,28 +259,43 @@ bool EfficiencyDefinitionLogic::MassFlowBtnClick(const PageDrawer& drawPage) {
   return false;
 }
 
-void EfficiencyDefinitionLogic::PictureMouseDown(EffPicture picture, TPoint at) {
-  if (picture == EffPicture::SpeedLine) return;
-  Band.Begin(at);
+TPlotScale EfficiencyDefinitionLogic::LineScale() const {
+  TPlotScale s;
+  Boxes.Restore(SlotOf(EffPicture::SpeedLine), s);
+  return s;
 }
 
-void EfficiencyDefinitionLogic::PictureMouseMove(DrawingSurface& canvas, TPoint at) { Band.Drag(canvas, at); }
-
-void EfficiencyDefinitionLogic::PictureMouseUp(EffPicture picture, TPoint at, PictureButton button,
-                                               const PictureDrawer& drawPicture, const PageDrawer& drawPage) {
-  PictureMouseUp(picture, Band, at, button, drawPicture, drawPage);
+EditorAction EfficiencyDefinitionLogic::PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at) {
+  Editor.DecimalSeparator = m_.DecimalSeparator;
+  return Editor.MouseDown(button, doubleClick, at, LineScale());
 }
 
-void EfficiencyDefinitionLogic::PictureMouseUp(EffPicture picture, RubberBand& band, TPoint at, PictureButton button,
+void EfficiencyDefinitionLogic::PaintBox1MouseMove(TPoint at, DrawingSurface& canvas) {
+  Editor.MouseMove(canvas, at, LineScale());
+}
+
+void EfficiencyDefinitionLogic::PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage) {
+  switch (Editor.MouseUp(button, at, LineScale())) {
+    case EditorAction::ApplyZoom: drawPage(SpeedLineEditor::EditingPage); break;
+    case EditorAction::Drop: PageControl1Change(drawPage); break;
+    default: break;
+  }
+}
+
+void EfficiencyDefinitionLogic::PictureMouseUp(EffPicture picture, RubberBand& band, TPoint at, MouseButton button,
                                                const PictureDrawer& drawPicture, const PageDrawer& drawPage) {
   if (picture == EffPicture::SpeedLine || !band.Active()) return;
-  if (button == PictureButton::Right) {
+  if (button == MouseButton::Right) {
     band.Cancel();
     ResetPicture(picture, drawPage);
     return;
   }
-  Boxes.ApplyBand(SlotOf(picture), band, at, button == PictureButton::Left);
-  PictureReleased(picture, button);
+  const int slot = SlotOf(picture);
+  // Only the pictures of pages 3 to 8 take the speed-line picture's zoom back.
+  double otherZoom = Editor.zoom;
+  Editor.ApplyZoomRect(band, slot, at, button, PageOf(picture) >= 3 ? Editor.zoom : otherZoom);
+  const bool side = picture == EffPicture::Side2 || picture == EffPicture::Side3 || picture == EffPicture::Side4;
+  if (side && button != MouseButton::Left) Boxes.Reset(slot);
   drawPicture(picture);
   RestorePlotScale(1);
 }
@@ -297,73 +315,62 @@ void EfficiencyDefinitionLogic::ResetPicture(EffPicture picture, const PageDrawe
   }
 }
 
-void EfficiencyDefinitionLogic::PictureReleased(EffPicture picture, PictureButton button) {
-  if (button == PictureButton::Middle && PageOf(picture) >= 3) Editor.zoom = 1.0;
+int EfficiencyDefinitionLogic::ChosenCode(EffPicture picture) const {
+  const std::vector<AnalysisItem>& first = EfficiencyItems(EfficiencyList::First);
+  const std::vector<AnalysisItem>& second = EfficiencyItems(EfficiencyList::Second);
+  switch (picture) {
+    case EffPicture::Side2:
+    case EffPicture::Side3:
+    case EffPicture::Side4: return ListCode(first, m_, SideIndex[static_cast<std::size_t>(SlotOf(picture))]);
+    case EffPicture::LossChar: return LossIndex < LossCharItems ? ListCode(first, m_, LossIndex) : -1;
+    case EffPicture::PeakLeft: return ListCode(second, m_, PeakLeftIndex);
+    case EffPicture::PeakRight: return ListCode(second, m_, PeakRightIndex);
+    default: return -1;
+  }
 }
 
 void EfficiencyDefinitionLogic::DrawPicture(EffPicture picture, DrawingSurface& canvas, int width, int height,
                                             const TLogFont& font) {
   const int slot = SlotOf(picture);
-  switch (picture) {
-    case EffPicture::SpeedLine: DrawSpeedLinePicture(canvas, width, height, font); return;
-    case EffPicture::Side2:
-    case EffPicture::Side3:
-    case EffPicture::Side4: {
-      if (height <= 100 || width <= 140) return;
-      Boxes.PrepareDrawing(slot, ps_);
-      DrawAuxiliaryPlot(PictureCode(FirstPictureList(m_), SideIndex[static_cast<std::size_t>(slot)]), canvas, width, height,
-               font);
-      break;
-    }
-    case EffPicture::LossChar:
-      Boxes.PrepareDrawing(slot, ps_);
-      DrawAuxiliaryPlot(PictureCode(FirstPictureList(m_, true), LossIndex), canvas, width, height, font);
-      break;
-    case EffPicture::PeakTop: {
-      Boxes.PrepareDrawing(slot, ps_);
-      AuxiliaryPicture peak = AuxiliaryPictureOf(m_, 15);
-      peak.Overlay = -1;
-      DrawAuxiliary(peak, canvas, width, height, font);
-      break;
-    }
-    case EffPicture::PeakLeft:
-    case EffPicture::PeakRight: {
-      Boxes.PrepareDrawing(slot, ps_);
-      const int index = picture == EffPicture::PeakLeft ? PeakLeftIndex : PeakRightIndex;
-      const PeakShiftPreview preview(m_, Line(), SavedEfficiencies, PeakEffShift);
-      DrawAuxiliaryPlot(PictureCode(SecondPictureList(m_), index), canvas, width, height, font);
-      break;
-    }
-    default:
-      Boxes.PrepareDrawing(slot, ps_);
-      DrawAuxiliary(PagePicture(PageOf(picture)), canvas, width, height, font);
-      break;
+  const bool page1 = PageOf(picture) == 1;
+  if (page1 && (height <= 100 || width <= 140)) return;
+  if (picture == EffPicture::SpeedLine) return DrawSpeedLinePicture(canvas, width, height, font);
+  Boxes.PrepareDrawing(slot, ps_);
+  if (picture == EffPicture::PeakTop) {
+    // The peaks over speed with the shift previewed on the current line.
+    std::optional<AnalysisDrawing> peak = EfficiencyCodeDrawing(15, m_);
+    peak->Overlay = -1;
+    DrawAnalysis(peak, canvas, width, height, font);
+  } else if (picture == EffPicture::PeakLeft || picture == EffPicture::PeakRight) {
+    const PeakShiftPreview preview(m_, Line(), SavedEfficiencies, PeakEffShift);
+    DrawAuxiliaryPlot(ChosenCode(picture), canvas, width, height, font);
+  } else if (page1 || picture == EffPicture::LossChar) {
+    DrawAuxiliaryPlot(ChosenCode(picture), canvas, width, height, font);
+  } else {
+    DrawAnalysis(EfficiencyPageDrawing(PageOf(picture)), canvas, width, height, font);
   }
   StorePlotScale(slot);
 }
 
 void EfficiencyDefinitionLogic::DrawAuxiliaryPlot(int code, DrawingSurface& canvas, int width, int height,
-                                         const TLogFont& font) {
-  DrawAuxiliary(AuxiliaryPictureOf(m_, code), canvas, width, height, font);
+                                                  const TLogFont& font) {
+  DrawAnalysis(EfficiencyCodeDrawing(code, m_), canvas, width, height, font);
 }
 
-void EfficiencyDefinitionLogic::DrawAuxiliary(const AuxiliaryPicture& picture, DrawingSurface& canvas, int width,
-                                              int height, const TLogFont& font) {
-  PrepareAuxiliaryPicture(m_, ps_, picture);
-  AuxiliaryPlace place;
-  place.Width = width, place.Height = height;
-  place.Font = font;
-  place.Line = Line(), place.First = Editor.nl1, place.Last = Editor.nl2;
-  place.LabelOption = static_cast<std::uint16_t>(markPa);
-  place.Shift = PeakEffShift;
-  MapPictureRequest request = AuxiliaryRequest(m_, ps_, picture, place);
+void EfficiencyDefinitionLogic::DrawAnalysis(const std::optional<AnalysisDrawing>& picture, DrawingSurface& canvas,
+                                             int width, int height, const TLogFont& font) {
+  if (!picture) return;
+  PrepareAuxiliaryPicture(m_, ps_, *picture);
+  const AnalysisLines lines{Line(), Editor.nl1, Editor.nl2};
+  MapPictureRequest request =
+      AnalysisRequest(*picture, m_, lines, ps_.PlotOverMachNumber, ps_.GridLineStyle, font, width, height);
   request.InitializePic = ps_.min_x == 0 && ps_.max_x == 0 && ps_.min_y == 0 && ps_.max_y == 0;
+  request.Shift = PeakEffShift;
   DrawMapPicture(canvas, ps_, m_, texts_, request);
 }
 
 void EfficiencyDefinitionLogic::DrawSpeedLinePicture(DrawingSurface& canvas, int width, int height,
                                                      const TLogFont& font) {
-  if (height <= 100 || width <= 140) return;
   const std::uint8_t k = Line();
   Editor.FindNeighbours();
   // Lines made by interpolation show their first grid point as their point.
@@ -376,7 +383,7 @@ void EfficiencyDefinitionLogic::DrawSpeedLinePicture(DrawingSurface& canvas, int
       m_.MeasuredBeta[s][1] = 0;
     }
   Caption = EfficiencyCaption(m_, k);
-  Description = ViewOf(plot_type).Description;
+  Editor.Description = ViewOf(plot_type).Description;
   Boxes.PrepareDrawing(SlotOf(EffPicture::SpeedLine), ps_);
   if (Editor.AutoScaling) {
     const PlotRange r = EfficiencyLineRanges(m_, plot_type, k, Editor.nl1, Editor.nl2, Editor.zoom);
@@ -392,6 +399,9 @@ void EfficiencyDefinitionLogic::DrawSpeedLinePicture(DrawingSurface& canvas, int
   a.Font = font;
   a.Width = width, a.Height = height;
   LinePicture = DrawSpeedLinePlot(canvas, ps_, m_, texts_, a);
+  Editor.Drag.ScreenX = LinePicture.ScreenX;
+  Editor.Drag.ScreenY = LinePicture.ScreenY;
+  Editor.Cursor = Editor.Modes().Cursor;
   StorePlotScale(SlotOf(EffPicture::SpeedLine));
 }
 

@@ -10,12 +10,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "drawing/core/PictureBoxes.h"
 #include "drawing/core/PlotState.h"
 #include "drawing/core/RubberBand.h"
+#include "shaping/core/EditingModes.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
@@ -54,8 +56,6 @@ struct EfficiencyControls {
   bool Exit = true;  // "Exit to Main Window" and "&Close"
   bool ResetScale = false;
 };
-
-enum class PictureButton : std::uint8_t { Left, Middle, Right };
 
 class EfficiencyDefinitionLogic {
  public:
@@ -99,24 +99,24 @@ class EfficiencyDefinitionLogic {
   // from the mass-flow window, which is showing beneath it).
   bool MassFlowBtnClick(const PageDrawer& drawPage);
 
-  // The rubber band on every picture but the speed-line picture: a left
-  // band zooms, a right release resets the picture (ResetPicture), another
-  // returns it to automatic ranges, on pages 3 to 8 with the speed-line
-  // picture's zoom back at 1.0.
-  void PictureMouseDown(EffPicture picture, TPoint at);
-  void PictureMouseMove(DrawingSurface& canvas, TPoint at);
-  void PictureMouseUp(EffPicture picture, TPoint at, PictureButton button, const PictureDrawer& drawPicture,
-                      const PageDrawer& drawPage);
-  // The same for a band of a picture pane.
-  void PictureMouseUp(EffPicture picture, RubberBand& band, TPoint at, PictureButton button,
+  // The mouse on the speed-line picture: the editor's rubber band in zoom
+  // mode, its pick, drag and drop of a point in the view's quantity in the
+  // working modes. The release redraws what it changed.
+  EditorAction PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at);
+  void PaintBox1MouseMove(TPoint at, DrawingSurface& canvas);
+  void PaintBox1Hover() { Editor.Hover(); }
+  void PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage);
+
+  // The release of a rubber band on any other picture: a left band zooms, a
+  // right release resets the picture (ResetPicture); another button keeps
+  // the ranges (a side picture's go back to automatic), on pages 3 to 8 with
+  // the speed-line picture's zoom back at 1.0. The picture is drawn anew.
+  void PictureMouseUp(EffPicture picture, RubberBand& band, TPoint at, MouseButton button,
                       const PictureDrawer& drawPicture, const PageDrawer& drawPage);
-  // What a release over a picture does besides its band.
-  void PictureReleased(EffPicture picture, PictureButton button);
   // The picture from automatic ranges, and the page drawn: a side picture or
   // a lower picture of the peak page as its list's change does, the others as
   // "Reset Scale" does.
   void ResetPicture(EffPicture picture, const PageDrawer& drawPage);
-  bool Drawing() const { return Band.Active(); }
 
   // Draws a picture into its paint box with its scale slot. The speed-line
   // and side pictures of 100 x 140 pixels or less are not drawn.
@@ -136,17 +136,14 @@ class EfficiencyDefinitionLogic {
   // side pictures scale themselves at every drawing until ranges are asked
   // for (their requested ranges are the window's min_x_2 .. max_y_4).
   PictureBoxes Boxes{1, 15};
-  RubberBand Band{ClickWithinBothWays, 0xFF0000};
 
   // The window's state.
   int ActivePage = 1;
   int plot_type = 0;
-  std::string Description = " Eff = ";
   std::string Caption = "Efficiency Definition";
-  int markPa = 1;
   EfficiencyControls Controls;
-  // The chosen entries: the side pictures (index 2..4), "Loss Char" and the
-  // peak page's two lists.
+  // The chosen items: the side pictures (index 2..4), "Loss Char" and the
+  // peak page's two lists (EfficiencyItems).
   std::array<int, 5> SideIndex{0, 0, 0, 1, 3};
   int LossIndex = 0, PeakLeftIndex = 0, PeakRightIndex = 3;
   // The peak-efficiency shift.
@@ -178,8 +175,12 @@ class EfficiencyDefinitionLogic {
   void DisableViewControls();
   void ResetPictureOfPage(int page);
   void DrawSpeedLinePicture(DrawingSurface& canvas, int width, int height, const TLogFont& font);
-  void DrawAuxiliary(const AuxiliaryPicture& picture, DrawingSurface& canvas, int width, int height,
-                     const TLogFont& font);
+  void DrawAnalysis(const std::optional<AnalysisDrawing>& picture, DrawingSurface& canvas, int width, int height,
+                    const TLogFont& font);
+  TPlotScale LineScale() const;
+  // The code of the item chosen in a picture's list; -1 for a picture
+  // without one.
+  int ChosenCode(EffPicture picture) const;
 
   MapModel& m_;
   Prompter& prompts_;

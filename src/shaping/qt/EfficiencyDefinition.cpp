@@ -18,6 +18,7 @@
 #include "drawing/qt/PaintBox.h"
 #include "drawing/qt/QtText.h"
 #include "shaping/core/EfficiencyViews.h"
+#include "shaping/qt/EditorMouse.h"
 #include "ui/CommandButtons.h"
 #include "ui/PageParts.h"
 #include "ui/core/HelpTopics.h"
@@ -26,62 +27,53 @@ namespace cambrel {
 
 namespace {
 
-PictureButton ButtonOf(Qt::MouseButton button) {
-  if (button == Qt::LeftButton) return PictureButton::Left;
-  return button == Qt::MiddleButton ? PictureButton::Middle : PictureButton::Right;
-}
-
-TPoint PointOf(const QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
-  return {p.x(), p.y()};
-}
-
 }  // namespace
 
-PicturePane* TEfficiencyDefinition::Pane(EffPicture picture, const char* list, const char* reset, const char* box) {
-  auto* pane = new PicturePane(logic_.Boxes, SlotOf(picture), ClickWithinBothWays, list, reset, box);
+PicturePane* TEfficiencyDefinition::Pane(EffPicture picture, const char* list, const char* reset, const char* box,
+                                         QWidget* parent) {
+  auto* pane = new PicturePane(logic_.Boxes, SlotOf(picture), ClickWithinBothWays, list, reset, box, parent);
+  pane->Band = logic_.Editor.Band;
+  pane->Box->setCursor(Qt::DragMoveCursor);
   boxes_[picture] = pane->Box;
   pane->Box->SetPainterForShow(
       [this, picture](DrawingSurface& s, int w, int h) { logic_.DrawPicture(picture, s, w, h, TLogFont{}); });
-  // The window takes the pane's release: what a button does there is its own.
-  HandleEventsOf(pane->Box, [this, picture, pane](QEvent* event) {
-    if (event->type() != QEvent::MouseButtonRelease || !pane->Band.Active()) return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    WorkWindow::Run([&] {
-      logic_.PictureMouseUp(picture, pane->Band, PointOf(mouse), ButtonOf(mouse->button()), drawPicture_, drawPage_);
+  // The window's band: what another button does there is the window's.
+  pane->Released = [this, picture, pane](TPoint at, Qt::MouseButton button) {
+    Run([this, picture, pane, at, button](const EfficiencyDefinitionLogic::PageDrawer& d) {
+      logic_.PictureMouseUp(picture, pane->Band, at, EditorButton(button), drawPicture_, d);
     });
-    return true;
-  });
+  };
   ShowDrawingErrorsOf(pane->Box);
   return pane;
 }
 
-PaintBox* TEfficiencyDefinition::PlainBox(EffPicture picture, QWidget* parent, const char* name) {
-  auto* box = new PaintBox(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setCursor(Qt::CrossCursor);
-  boxes_[picture] = box;
-  box->SetPainterForShow(
-      [this, picture](DrawingSurface& s, int w, int h) { logic_.DrawPicture(picture, s, w, h, TLogFont{}); });
-  HandleEventsOf(box, [this, picture, box](QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
-      return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const TPoint at = PointOf(mouse);
-    if (type == QEvent::MouseButtonPress) {
-      logic_.PictureMouseDown(picture, at);
-    } else if (type == QEvent::MouseMove) {
-      if (logic_.Drawing()) box->DrawOver([&](DrawingSurface& s) { logic_.PictureMouseMove(s, at); });
-    } else {
-      WorkWindow::Run([&] {
-        logic_.PictureMouseUp(picture, at, ButtonOf(mouse->button()), drawPicture_, drawPage_);
-      });
-    }
+bool TEfficiencyDefinition::LineMouse(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
+      type != QEvent::MouseButtonRelease)
+    return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const TPoint at = EditorPoint(mouse->position().toPoint());
+  const MouseButton button = EditorButton(mouse->button());
+  if (type == QEvent::MouseButtonRelease) {
+    Run([this, button, at](const EfficiencyDefinitionLogic::PageDrawer& d) { logic_.PaintBox1MouseUp(button, at, d); });
     return true;
-  });
-  ShowDrawingErrorsOf(box);
-  return box;
+  }
+  if (type == QEvent::MouseMove) {
+    if (logic_.Editor.Drawing())
+      PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); });
+    else
+      logic_.PaintBox1Hover();
+    Sync();
+    return true;
+  }
+  const EditorAction action = logic_.PaintBox1MouseDown(button, type == QEvent::MouseButtonDblClick, at);
+  Sync();
+  if (action == EditorAction::Popup) {
+    const TPoint place = PopupPlace(at);
+    PopupMenu1->popup(PaintBox1->mapToGlobal(QPoint(place.x, place.y)));
+  }
+  return true;
 }
 
 TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidget* parent)
@@ -185,9 +177,9 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
     logic_.DrawPicture(EffPicture::SpeedLine, s, w, h, TLogFont{});
   });
   lineLayout->addWidget(PaintBox1, 1);
-  Pane2 = Pane(EffPicture::Side2, "ComboBox2", "ResetScale2", "PaintBox2");
-  Pane3 = Pane(EffPicture::Side3, "ComboBox3", "ResetScale3", "PaintBox3");
-  Pane4 = Pane(EffPicture::Side4, "ComboBox4", "ResetScale4", "PaintBox4");
+  Pane2 = Pane(EffPicture::Side2, "ComboBox2", "ResetScale2", "PaintBox2", nullptr);
+  Pane3 = Pane(EffPicture::Side3, "ComboBox3", "ResetScale3", "PaintBox3", nullptr);
+  Pane4 = Pane(EffPicture::Side4, "ComboBox4", "ResetScale4", "PaintBox4", nullptr);
   LeftSplitter->addWidget(linePanel);
   LeftSplitter->addWidget(GreyPanel(LeftSplitter, Pane2));
   RightSplitter->addWidget(GreyPanel(RightSplitter, Pane3));
@@ -197,8 +189,7 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   (new QVBoxLayout(TabSheets[0]))->addWidget(VerticalSplitter);
 
   // Page 2, "Loss Char": the first eight pictures of the list.
-  Pane20 = Pane(EffPicture::LossChar, "ComboBox20", "ResetScale20", "PaintBox20");
-  Pane20->ResetBtn->hide();
+  Pane20 = Pane(EffPicture::LossChar, "ComboBox20", nullptr, "PaintBox20", TabSheets[1]);
   (new QVBoxLayout(TabSheets[1]))->addWidget(Pane20);
 
   // Page 5: the peak efficiencies with the shift's track bar, the two lists below.
@@ -207,7 +198,8 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   top->setObjectName(QStringLiteral("Panel50Top"));
   auto* topLayout = new QHBoxLayout(top);
   topLayout->setContentsMargins(0, 0, 0, 0);
-  PaintBox50Top = PlainBox(EffPicture::PeakTop, top, "PaintBox50Top");
+  PicturePane* peak = Pane(EffPicture::PeakTop, nullptr, nullptr, "PaintBox50Top", top);
+  PaintBox50Top = peak->Box;
   TrackBar1 = new QSlider(Qt::Vertical, top);
   TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
   TrackBar1->setToolTip(QStringLiteral("modify all efficiencies "));
@@ -218,11 +210,13 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   auto* shift = new QVBoxLayout;
   shift->addWidget(TrackBar1, 1, Qt::AlignHCenter);
   shift->addWidget(ApplyBtn);
-  topLayout->addWidget(PaintBox50Top, 1);
+  topLayout->addWidget(peak, 1);
   topLayout->addLayout(shift);
   Splitter50Bottom = NamedSplitter(Qt::Horizontal, Splitter50, "Splitter50Bottom");
-  Pane50Left = Pane(EffPicture::PeakLeft, "ComboBox50Left", "ResetScale50BottomLeft", "PaintBox50BottomLeft");
-  Pane50Right = Pane(EffPicture::PeakRight, "ComboBox50Right", "Rescale50BottomLeft", "PaintBox50BottomRight");
+  Pane50Left = Pane(EffPicture::PeakLeft, "ComboBox50Left", "ResetScale50BottomLeft", "PaintBox50BottomLeft",
+                    Splitter50Bottom);
+  Pane50Right = Pane(EffPicture::PeakRight, "ComboBox50Right", "Rescale50BottomLeft", "PaintBox50BottomRight",
+                     Splitter50Bottom);
   Splitter50Bottom->addWidget(Pane50Left);
   Splitter50Bottom->addWidget(Pane50Right);
   Splitter50->addWidget(top);
@@ -230,14 +224,17 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   (new QVBoxLayout(TabSheets[4]))->addWidget(Splitter50);
 
   // Pages 3, 4, 6, 7 and 8: one picture each.
-  PaintBox30 = PlainBox(EffPicture::Page3, TabSheets[2], "PaintBox30");
-  PaintBox40 = PlainBox(EffPicture::Page4, TabSheets[3], "PaintBox40");
-  PaintBox60 = PlainBox(EffPicture::Page6, TabSheets[5], "PaintBox60");
-  PaintBox70 = PlainBox(EffPicture::Page7, TabSheets[6], "PaintBox70");
-  PaintBox80 = PlainBox(EffPicture::Page8, TabSheets[7], "PaintBox80");
-  for (auto [sheet, box] : {std::pair{2, PaintBox30}, std::pair{3, PaintBox40}, std::pair{5, PaintBox60},
-                            std::pair{6, PaintBox70}, std::pair{7, PaintBox80}})
-    (new QVBoxLayout(TabSheets[static_cast<std::size_t>(sheet)]))->addWidget(box);
+  const auto alone = [this](EffPicture picture, const char* name) {
+    QWidget* sheet = TabSheets[static_cast<std::size_t>(PageOf(picture) - 1)];
+    PicturePane* pane = Pane(picture, nullptr, nullptr, name, sheet);
+    (new QVBoxLayout(sheet))->addWidget(pane);
+    return pane->Box;
+  };
+  PaintBox30 = alone(EffPicture::Page3, "PaintBox30");
+  PaintBox40 = alone(EffPicture::Page4, "PaintBox40");
+  PaintBox60 = alone(EffPicture::Page6, "PaintBox60");
+  PaintBox70 = alone(EffPicture::Page7, "PaintBox70");
+  PaintBox80 = alone(EffPicture::Page8, "PaintBox80");
 
   PaintBox2 = Pane2->Box, PaintBox3 = Pane3->Box, PaintBox4 = Pane4->Box, PaintBox20 = Pane20->Box;
   PaintBox50BottomLeft = Pane50Left->Box, PaintBox50BottomRight = Pane50Right->Box;
@@ -261,9 +258,9 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
     logic_.Editor.PopupMenu1Popup();
     Sync();
   });
-  PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(PaintBox1, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { PopupMenu1->popup(PaintBox1->mapToGlobal(at + QPoint(10, 20))); });
+  PaintBox1->setContextMenuPolicy(Qt::PreventContextMenu);
+  PaintBox1->setMouseTracking(true);
+  HandleEventsOf(PaintBox1, [this](QEvent* event) { return LineMouse(event); });
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -303,14 +300,10 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
       });
     });
   on(ZoomingBtn, [this] { Run([this](const PageDrawer&) { logic_.Editor.ZoomingBtnClick(); }); });
-  for (QObject* o : std::initializer_list<QObject*>{PointWorkingBtn, LineWorkingBtn, Mode1, PopUpMode1})
-    on(o, [this] { Run([this](const PageDrawer&) { logic_.Editor.EnterWorkingMode(); }); });
-  on(InterPolateBtn, [this] {
-    Run([this](const PageDrawer& d) {
-      logic_.Editor.ShowInterpolatedLine = !logic_.Editor.ShowInterpolatedLine;
-      logic_.PageControl1Change(d);
-    });
-  });
+  for (QObject* o : std::initializer_list<QObject*>{PointWorkingBtn, Mode1, PopUpMode1})
+    on(o, [this] { Run([this](const PageDrawer&) { logic_.Editor.PointWorkingBtnClick(); }); });
+  on(LineWorkingBtn, [this] { Run([this](const PageDrawer&) { logic_.Editor.LineWorkingBtnClick(); }); });
+  on(InterPolateBtn, edit(&SpeedLineEditor::InterPolateBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{SmoothBtn, PolyLine1}) on(o, edit(&SpeedLineEditor::SmoothBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{UndoBtn, UndoLine1}) on(o, edit(&SpeedLineEditor::UndoBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{DeviationsBtn, Show1})
@@ -382,25 +375,10 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   resize(1024, 768);
 }
 
-void TEfficiencyDefinition::FillLists() {
-  const auto fill = [](QComboBox* box, const std::vector<PictureListEntry>& list) {
-    box->clear();
-    for (const PictureListEntry& e : list) box->addItem(QStringFromCp1252(e.Name));
-  };
-  for (QComboBox* box : {ComboBox2, ComboBox3, ComboBox4}) fill(box, FirstPictureList(model_));
-  fill(ComboBox20, FirstPictureList(model_, true));
-  for (QComboBox* box : {ComboBox50Left, ComboBox50Right}) fill(box, SecondPictureList(model_));
-}
-
 void TEfficiencyDefinition::FormActivate() {
   CenterOnScreen();
   StatusPanels[0]->clear();
   StatusPanels[1]->setText(QStringFromCp1252(model_.MapTitle));
-  {
-    // Filling the lists raises no command.
-    const QSignalBlocker blocked(PageControl1);
-    FillLists();
-  }
   const bool first = logic_.FormActivate(drawPage_);
   if (first) {
     showMaximized();
@@ -450,19 +428,26 @@ void TEfficiencyDefinition::ShowState() {
   UndoLine1->setEnabled(e.Smoothing.Undo);
   SpinEdit1->setMaximum(e.OrderMax);
   SpinEdit1->setValue(e.Order);
-  ZoomingBtn->setChecked(!e.Modifying);
-  if (!e.Modifying) PointWorkingBtn->setChecked(false), LineWorkingBtn->setChecked(false);
-  else if (!LineWorkingBtn->isChecked()) PointWorkingBtn->setChecked(true);
+  const ModeState mode = e.Modes(l.ActivePage == 1);
+  ZoomingBtn->setChecked(mode.ZoomingDown);
+  PointWorkingBtn->setChecked(mode.PointWorkingDown);
+  LineWorkingBtn->setChecked(mode.LineWorkingDown);
   InterPolateBtn->setChecked(e.ShowInterpolatedLine);
-  PopUpMode1->setChecked(e.Modifying);
-  PopUpMode1->setText(e.Modifying ? QStringLiteral("zoom mode") : QStringLiteral("working mode"));
-  if (e.Modifying) setCursor(Qt::PointingHandCursor);
-  else unsetCursor();
+  PopUpMode1->setChecked(mode.PopupChecked);
+  PopUpMode1->setText(QString::fromLatin1(mode.PopupCaption));
+  PopUpMode1->setProperty("ImageIndex", mode.PopupImage);
+  PaintBox1->setCursor(CursorShapeOf(e.Cursor));
+  StatusPanels[0]->setText(QStringFromCp1252(e.Drag.Status[0]));
   SpeedBtns[static_cast<std::size_t>(l.plot_type)]->setChecked(true);
-  for (auto [box, index] : {std::pair{ComboBox2, l.SideIndex[2]}, std::pair{ComboBox3, l.SideIndex[3]},
-                            std::pair{ComboBox4, l.SideIndex[4]}, std::pair{ComboBox20, l.LossIndex},
-                            std::pair{ComboBox50Left, l.PeakLeftIndex}, std::pair{ComboBox50Right, l.PeakRightIndex}})
-    box->setCurrentIndex(index);
+  const std::vector<std::string> first = ListTexts(EfficiencyItems(EfficiencyList::First), model_);
+  const std::vector<std::string> second = ListTexts(EfficiencyItems(EfficiencyList::Second), model_);
+  const std::vector<std::string> loss(first.begin(), first.begin() + std::min<std::size_t>(first.size(), LossCharItems));
+  for (int box : {2, 3, 4})
+    ShowListItems(*std::array{ComboBox2, ComboBox3, ComboBox4}[static_cast<std::size_t>(box - 2)], first,
+                  l.SideIndex[static_cast<std::size_t>(box)]);
+  ShowListItems(*ComboBox20, loss, l.LossIndex);
+  ShowListItems(*ComboBox50Left, second, l.PeakLeftIndex);
+  ShowListItems(*ComboBox50Right, second, l.PeakRightIndex);
   TrackBar1->setValue(l.TrackPosition);
   if (PageControl1->currentIndex() != l.ActivePage - 1) PageControl1->setCurrentIndex(l.ActivePage - 1);
   DeviationsPanel->Show(e.Deviations->Shown, e.Deviations->ThresholdIndex, e.Deviations->Table);

@@ -75,9 +75,11 @@ class TEfficiencyDefinition : public LogicWindow<EfficiencyDefinitionLogic> {
   void DrawPage(int page);
   void Run(const std::function<void(const EfficiencyDefinitionLogic::PageDrawer&)>& command);
   void ApplyLayout();
-  void FillLists();
-  PicturePane* Pane(EffPicture picture, const char* list, const char* reset, const char* box);
-  PaintBox* PlainBox(EffPicture picture, QWidget* parent, const char* name);
+  // A picture in a pane (list and reset button where the names are given),
+  // whose band's release the window takes.
+  PicturePane* Pane(EffPicture picture, const char* list, const char* reset, const char* box, QWidget* parent);
+  // The mouse on the speed-line picture.
+  bool LineMouse(QEvent* event);
 
   EfficiencyDefinitionLogic::PageDrawer drawPage_;
   EfficiencyDefinitionLogic::PictureDrawer drawPicture_;

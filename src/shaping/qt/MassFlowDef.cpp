@@ -24,6 +24,7 @@
 #include "shaping/core/SpeedShift.h"
 #include "shaping/qt/EditorMouse.h"
 #include "ui/CommandButtons.h"
+#include "ui/PageParts.h"
 #include "ui/core/HelpTopics.h"
 #include "ui/core/WindowRunner.h"
 
@@ -35,33 +36,6 @@ PaintBox* Box(QWidget* parent, const char* name) {
   auto* p = new PaintBox(parent);
   p->setObjectName(QString::fromLatin1(name));
   return p;
-}
-
-QWidget* Page(QTabWidget* tabs, const char* name, const QString& caption) {
-  auto* w = new QWidget(tabs);
-  w->setObjectName(QString::fromLatin1(name));
-  tabs->addTab(w, caption);
-  return w;
-}
-
-QSplitter* Split(Qt::Orientation o, QWidget* parent, const char* name) {
-  auto* s = new QSplitter(o, parent);
-  s->setObjectName(QString::fromLatin1(name));
-  s->setChildrenCollapsible(false);
-  return s;
-}
-
-QWidget* GreyPanel(QWidget* parent, QWidget* pane) {
-  auto* panel = new QFrame(parent);
-  panel->setAutoFillBackground(true);
-  QPalette pal = panel->palette();
-  pal.setColor(QPalette::Window, QColor(0xF9, 0xF9, 0xF9));
-  panel->setPalette(pal);
-  auto* l = new QVBoxLayout(panel);
-  l->setContentsMargins(0, 0, 0, 0);
-  pane->setParent(panel);
-  l->addWidget(pane);
-  return panel;
 }
 
 }  // namespace
@@ -140,17 +114,17 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   // The pages.
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  TabSheet1 = Page(PageControl1, "TabSheet1", QStringLiteral("Modify Speed Line"));
-  TabSheet2 = Page(PageControl1, "TabSheet2", QStringLiteral("Modify Flow = f(N)"));
-  TabSheet3 = Page(PageControl1, "TabSheet3", QString::fromUtf8("His/N\u00B2 = f(Vax/N)"));
-  TabSheet4 = Page(PageControl1, "TabSheet4", QStringLiteral("His/(N*Vax) = f(N/Vax)"));
-  TabSheet5 = Page(PageControl1, "TabSheet5", QString::fromUtf8("P/P - 1 = f(N\u00B2)"));
-  TabSheet6 = Page(PageControl1, "TabSheet6", QStringLiteral("Vax/N = f(N)"));
-  TabSheet7 = Page(PageControl1, "TabSheet7", QString::fromUtf8("His/N\u00B2 = f(N/Vax)"));
+  TabSheet1 = NamedPage(PageControl1, "TabSheet1", QStringLiteral("Modify Speed Line"));
+  TabSheet2 = NamedPage(PageControl1, "TabSheet2", QStringLiteral("Modify Flow = f(N)"));
+  TabSheet3 = NamedPage(PageControl1, "TabSheet3", QString::fromUtf8("His/N\u00B2 = f(Vax/N)"));
+  TabSheet4 = NamedPage(PageControl1, "TabSheet4", QStringLiteral("His/(N*Vax) = f(N/Vax)"));
+  TabSheet5 = NamedPage(PageControl1, "TabSheet5", QString::fromUtf8("P/P - 1 = f(N\u00B2)"));
+  TabSheet6 = NamedPage(PageControl1, "TabSheet6", QStringLiteral("Vax/N = f(N)"));
+  TabSheet7 = NamedPage(PageControl1, "TabSheet7", QString::fromUtf8("His/N\u00B2 = f(N/Vax)"));
 
-  VerticalSplitter = Split(Qt::Horizontal, TabSheet1, "VerticalSplitter");
-  LeftHoricontalSplitter = Split(Qt::Vertical, VerticalSplitter, "LeftHoricontalSplitter");
-  RightHrizontalSplitter = Split(Qt::Vertical, VerticalSplitter, "RightHrizontalSplitter");
+  VerticalSplitter = NamedSplitter(Qt::Horizontal, TabSheet1, "VerticalSplitter");
+  LeftHoricontalSplitter = NamedSplitter(Qt::Vertical, VerticalSplitter, "LeftHoricontalSplitter");
+  RightHrizontalSplitter = NamedSplitter(Qt::Vertical, VerticalSplitter, "RightHrizontalSplitter");
   PaintBox1 = Box(LeftHoricontalSplitter, "PaintBox1");
   PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawMapPicture(s, w, h, TLogFont{}); });
   LeftHoricontalSplitter->addWidget(PaintBox1);
@@ -182,7 +156,7 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   VerticalSplitter->addWidget(RightHrizontalSplitter);
   (new QVBoxLayout(TabSheet1))->addWidget(VerticalSplitter);
 
-  Splitter1 = Split(Qt::Vertical, TabSheet2, "Splitter1");
+  Splitter1 = NamedSplitter(Qt::Vertical, TabSheet2, "Splitter1");
   auto* top = new QWidget(Splitter1);
   top->setObjectName(QStringLiteral("Panel20Top"));
   auto* topLayout = new QVBoxLayout(top);
@@ -204,7 +178,7 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   trackRow->addWidget(SpeedTrackBar, 1);
   trackRow->addWidget(ApplyBtn);
   topLayout->addLayout(trackRow);
-  Splitter2 = Split(Qt::Horizontal, Splitter1, "Splitter2");
+  Splitter2 = NamedSplitter(Qt::Horizontal, Splitter1, "Splitter2");
   const char* const lowerNames[2][3] = {{"ComboBox20Left", "ResetScale20BottomLeft", "PaintBox20BottomLeft"},
                                         {"ComboBox20Right", "ResetScale20BottomRight", "PaintBox20BottomRight"}};
   for (int n = 0; n < 2; ++n) {
@@ -465,27 +439,18 @@ void TMassFlowDef::ShowState() {
   SpeedLbl->setText(QStringFromCp1252(l.SpeedLbl));
   Speed0TrackBar->setValue(l.Speed0Position);
   if (PageControl1->currentIndex() != l.ActivePage - 1) PageControl1->setCurrentIndex(l.ActivePage - 1);
-  for (std::size_t n = 0; n < SidePanes.size(); ++n) ShowList(*SidePanes[n]->List, l.SideListTexts, l.SideIndex[n]);
+  for (std::size_t n = 0; n < SidePanes.size(); ++n) ShowListItems(*SidePanes[n]->List, l.SideListTexts, l.SideIndex[n]);
   for (std::size_t n = 0; n < ShiftPagePanes.size(); ++n)
-    ShowList(*ShiftPagePanes[n]->List, l.ShiftPageListTexts, l.ShiftPageIndex[n]);
+    ShowListItems(*ShiftPagePanes[n]->List, l.ShiftPageListTexts, l.ShiftPageIndex[n]);
   DeviationsPanel->Show(e.Deviations->Shown, e.Deviations->ThresholdIndex, e.Deviations->Table);
 }
 
 void TMassFlowDef::ApplyLayout() {
-  // The proportions hold however the splitters are sized when the window is
-  // laid out: each pair shares its space in them.
-  const auto share = [](QSplitter* s, double first) {
-    const int total = std::max(s->sizes().value(0) + s->sizes().value(1), 1000);
-    const int a = static_cast<int>(std::lround(first * total));
-    s->setSizes({a, total - a});
-    s->setStretchFactor(0, static_cast<int>(std::lround(first * 100)));
-    s->setStretchFactor(1, static_cast<int>(std::lround((1 - first) * 100)));
-  };
-  share(VerticalSplitter, 0.7);
-  share(LeftHoricontalSplitter, 0.7);
-  share(RightHrizontalSplitter, 0.5);
-  share(Splitter1, 0.5);
-  share(Splitter2, 0.5);
+  ShareSplitter(VerticalSplitter, 0.7);
+  ShareSplitter(LeftHoricontalSplitter, 0.7);
+  ShareSplitter(RightHrizontalSplitter, 0.5);
+  ShareSplitter(Splitter1, 0.5);
+  ShareSplitter(Splitter2, 0.5);
 }
 
 PicturePane* TMassFlowDef::AnalysisPane(int box, const char* list, const char* reset, const char* name, int lines,
@@ -504,18 +469,6 @@ PicturePane* TMassFlowDef::AnalysisPane(int box, const char* list, const char* r
   };
   ShowDrawingErrorsOf(pane->Box);
   return pane;
-}
-
-void TMassFlowDef::ShowList(QComboBox& list, const std::vector<std::string>& texts, int index) {
-  QStringList items;
-  for (const std::string& t : texts) items << QStringFromCp1252(t);
-  QStringList shown;
-  for (int i = 0; i < list.count(); ++i) shown << list.itemText(i);
-  if (shown != items) {
-    list.clear();
-    list.addItems(items);
-  }
-  list.setCurrentIndex(index);
 }
 
 bool TMassFlowDef::MapMouse(QEvent* event) {

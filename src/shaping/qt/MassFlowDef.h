@@ -91,8 +91,6 @@ class TMassFlowDef : public LogicWindow<MassFlowDefLogic> {
   // names: the picture alone), its band the window's.
   PicturePane* AnalysisPane(int box, const char* list, const char* reset, const char* name, int lines,
                             PaintBox::Painter painter);
-  // A list of pictures showing `texts` with item `index` chosen.
-  static void ShowList(QComboBox& list, const std::vector<std::string>& texts, int index);
   void ApplyLayout();
   void CloseBtnClick();
 

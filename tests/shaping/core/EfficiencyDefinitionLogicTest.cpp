@@ -11,6 +11,7 @@
 #include "drawing/core/RecordingSurface.h"
 #include "model/BetaGrid.h"
 #include "shaping/core/EfficiencyViews.h"
+#include "model/Thermodynamics.h"
 
 namespace cambrel {
 namespace {
@@ -49,6 +50,12 @@ struct Window {
   explicit Window(std::unique_ptr<MapModel> model) : map(std::move(model)), m(*map) {
     logic.FormCreate();
     m.SwitchingSmoothWindows = true;
+  }
+  // A band on a picture from `from` released at `to`.
+  void Band(EffPicture p, TPoint from, TPoint to, MouseButton button) {
+    RubberBand band = logic.Editor.Band;
+    band.Begin(from);
+    logic.PictureMouseUp(p, band, to, button, drawPicture, draw);
   }
   void DrawPicture(EffPicture p) {
     if (p == EffPicture::PeakLeft) {
@@ -93,7 +100,7 @@ TEST(EfficiencyDefinitionLogic, ActivationResetsTheListsAndTakesTheLineAndTheCyc
     EXPECT_EQ(w.logic.LossIndex, 0);
     EXPECT_EQ(w.logic.PeakLeftIndex, cycle ? 9 : 0);
     EXPECT_EQ(w.logic.PeakRightIndex, cycle ? 0 : 3);
-    if (cycle) EXPECT_EQ(SecondPictureList(w.m)[9].Name, "Cycle Data Deviations");
+    if (cycle) EXPECT_EQ(ListTexts(EfficiencyItems(EfficiencyList::Second), w.m)[9], "Cycle Data Deviations");
     EXPECT_NE(w.m.SurgeFlow[4], -1);
     EXPECT_EQ(w.logic.SavedEfficiencies, LineEfficiencies(w.m, 3));
     if (cycle)
@@ -102,7 +109,6 @@ TEST(EfficiencyDefinitionLogic, ActivationResetsTheListsAndTakesTheLineAndTheCyc
     EXPECT_EQ(w.logic.plot_type, 0);
     EXPECT_EQ(w.logic.Caption, "Working on Efficiency, Work and Torque for Speed = 0.7");
     EXPECT_TRUE(w.logic.Controls.Exit);
-    EXPECT_EQ(w.logic.markPa, 1);
     EXPECT_TRUE(w.m.ShowReferencePoint);
     // Only the first activation maximizes and starts from automatic ranges.
     w.logic.Boxes.Request(5, {1, 2, 3, 4});
@@ -365,8 +371,7 @@ TEST(EfficiencyDefinitionLogic, ABandZoomsTheSidePicturesAndAnotherButtonResetsT
   TPlotScale s;
   LoadScaleSlot(w.logic.ScaleSlot(slot), s);
   const TPoint from{s.Xorigin + 10, s.Yorigin - 10}, to{s.Xorigin + 110, s.Yorigin - 90};
-  w.logic.PictureMouseDown(EffPicture::Side2, from);
-  w.logic.PictureMouseUp(EffPicture::Side2, to, PictureButton::Left, w.drawPicture, w.draw);
+  w.Band(EffPicture::Side2, from, to, MouseButton::Left);
   EXPECT_FALSE(w.logic.Boxes.Automatic(slot));
   const PlotRange zoomed = w.logic.Boxes.Requested(slot);
   double x0 = 0, y0 = 0;
@@ -376,23 +381,20 @@ TEST(EfficiencyDefinitionLogic, ABandZoomsTheSidePicturesAndAnotherButtonResetsT
   EXPECT_NEAR(zoomed.XMin, x0, 1e-9 * std::abs(x0) + 1e-12);
   EXPECT_NEAR(zoomed.YMax, y0, 1e-4 * (zoomed.YMax - zoomed.YMin));
   // The next line keeps the zoom; a right release, the list or its reset
-  // button returns to automatic ranges.
+  // button, or another button returns to automatic ranges.
   w.logic.NextBtnClick(w.draw);
   EXPECT_FALSE(w.logic.Boxes.Automatic(slot));
-  const auto release = [&](PictureButton button) {
-    w.logic.PictureMouseDown(EffPicture::Side2, from);
-    w.logic.PictureMouseUp(EffPicture::Side2, to, button, w.drawPicture, w.draw);
-  };
-  release(PictureButton::Right);
+  w.Band(EffPicture::Side2, from, to, MouseButton::Right);
   EXPECT_TRUE(w.logic.Boxes.Automatic(slot));
-  release(PictureButton::Left);
+  w.Band(EffPicture::Side2, from, to, MouseButton::Left);
   w.logic.SideComboChange(2, 4, w.draw);
   EXPECT_TRUE(w.logic.Boxes.Automatic(slot));
   EXPECT_EQ(w.logic.SideIndex[2], 4);
-  release(PictureButton::Left);
-  release(PictureButton::Middle);
+  w.Band(EffPicture::Side2, from, to, MouseButton::Left);
+  w.logic.Editor.zoom = 1.6;
+  w.Band(EffPicture::Side2, from, to, MouseButton::Middle);
   EXPECT_TRUE(w.logic.Boxes.Automatic(slot));
-  EXPECT_EQ(w.logic.Editor.zoom, 1.0);
+  EXPECT_EQ(w.logic.Editor.zoom, 1.6);
 }
 
 TEST(EfficiencyDefinitionLogic, AMiddleReleaseOnPagesThreeToEightResetsTheLineZoom) {
@@ -407,15 +409,14 @@ TEST(EfficiencyDefinitionLogic, AMiddleReleaseOnPagesThreeToEightResetsTheLineZo
     w.ToPage(PageOf(picture));
     const int slot = SlotOf(picture);
     const PlotRange automatic = w.logic.Boxes.Requested(slot);
-    w.logic.PictureMouseDown(picture, {100, 100});
-    w.logic.PictureMouseUp(picture, {300, 300}, PictureButton::Left, w.drawPicture, w.draw);
-    EXPECT_NE(w.logic.Boxes.Requested(slot).XMin, automatic.XMin);
+    w.Band(picture, {100, 100}, {300, 300}, MouseButton::Left);
+    const PlotRange zoomed = w.logic.Boxes.Requested(slot);
+    EXPECT_NE(zoomed.XMin, automatic.XMin);
     w.logic.Editor.zoom = 1.6;
-    w.logic.PictureMouseDown(picture, {100, 100});
-    w.logic.PictureMouseUp(picture, {300, 300}, PictureButton::Middle, w.drawPicture, w.draw);
+    w.Band(picture, {100, 100}, {300, 300}, MouseButton::Middle);
     EXPECT_EQ(w.logic.Editor.zoom == 1.0, resets) << PageOf(picture);
-    // Drawn again from automatic ranges.
-    EXPECT_EQ(w.logic.Boxes.Requested(slot).XMin, automatic.XMin) << PageOf(picture);
+    // The picture keeps its ranges.
+    EXPECT_NEAR(w.logic.Boxes.Requested(slot).XMin, zoomed.XMin, 1e-4 * (zoomed.XMax - zoomed.XMin));
   }
 }
 
@@ -425,8 +426,7 @@ TEST(EfficiencyDefinitionLogic, TheBackbonePageAndThePeakPagesLowerLeftPictureKe
   w.ToPage(5);
   const PlotRange left = w.logic.Boxes.Requested(SlotOf(EffPicture::PeakLeft));
   w.ToPage(8);
-  w.logic.PictureMouseDown(EffPicture::Page8, {100, 100});
-  w.logic.PictureMouseUp(EffPicture::Page8, {300, 300}, PictureButton::Left, w.drawPicture, w.draw);
+  w.Band(EffPicture::Page8, {100, 100}, {300, 300}, MouseButton::Left);
   w.ToPage(5);
   const PlotRange after = w.logic.Boxes.Requested(SlotOf(EffPicture::PeakLeft));
   EXPECT_EQ(after.XMin, left.XMin);
@@ -450,6 +450,69 @@ TEST(EfficiencyDefinitionLogic, ResetScaleStartsTheActivePagesPicturesFromAutoma
         }
     });
     for (const auto& [slot, r] : drawn) EXPECT_NE(r.XMin, 1) << page << " " << slot;
+  }
+}
+
+}  // namespace
+}  // namespace cambrel
+
+namespace cambrel {
+namespace {
+
+// The speed-line picture's pixel of a world point, in its last drawing.
+TPoint LinePixel(const Window& w, double x, double y) {
+  TPlotScale s;
+  LoadScaleSlot(w.logic.ScaleSlot(SlotOf(EffPicture::SpeedLine)), s);
+  return {s.Xorigin + RoundPosition(ToPixelX(s, x)), s.Yorigin - RoundPosition(ToPixelY(s, y))};
+}
+
+TEST(EfficiencyDefinitionLogic, ADropSetsThePointInTheViewsQuantity) {
+  struct Case {
+    int view;
+    double to;  // the new value, or 0 for exactly zero
+  };
+  for (auto [view, to] : {Case{0, 0.8125}, Case{2, 0.0}, Case{3, 0.0}, Case{4, 0.0}}) {
+    Window w;
+    w.Open();
+    w.logic.SpeedBtnClick(view, w.draw);
+    w.logic.Editor.PointWorkingBtnClick();
+    const std::uint8_t k = 1;
+    const int j = 6;
+    const double x = GridX(w.m, view)[k][j];
+    if (to == 0) {
+      // Ranges around zero, so that the pixel of 0 is exactly 0.
+      w.logic.Editor.AutoScaling = false;
+      const double top = 2 * GridY(w.m, view)[k][j];
+      w.logic.Boxes.Request(1, {GridX(w.m, view)[k][11] * 0.9, GridX(w.m, view)[k][1] * 1.1, -top, top});
+      w.logic.PageControl1Change(w.draw);
+    }
+    const TMapMatrix flow = w.m.GridMassFlow, pressureRatio = w.m.GridPressureRatio;
+    const TPoint at = LinePixel(w, x, GridY(w.m, view)[k][j]);
+    TPoint drop = LinePixel(w, x, to);
+    double y = 0;
+    TPlotScale s;
+    LoadScaleSlot(w.logic.ScaleSlot(1), s);
+    FromPixelY(s, drop.y, y);
+    if (to == 0) ASSERT_EQ(y, 0.0) << view;
+    EXPECT_EQ(w.logic.PaintBox1MouseDown(MouseButton::Left, false, at), EditorAction::Pick);
+    EXPECT_EQ(w.logic.Editor.Drag.nb, j);
+    w.logic.PaintBox1MouseMove(drop, w.surface);
+    EXPECT_EQ(w.logic.Editor.Drag.Status[0].rfind(ViewOf(view).Description, 0), 0u) << view;
+    w.logic.PaintBox1MouseUp(MouseButton::Left, drop, w.draw);
+    EXPECT_EQ(w.m.GridMassFlow, flow);
+    EXPECT_EQ(w.m.GridPressureRatio, pressureRatio);
+    const double n = w.m.SpeedValues[k];
+    switch (ViewOf(view).Shows) {
+      case ViewQuantity::Efficiency: EXPECT_EQ(w.m.GridEfficiency[k][j], static_cast<float>(y)); break;
+      case ViewQuantity::SpecificWork: EXPECT_EQ(w.m.GridSpecificWork[k][j], 1e-6f); break;
+      case ViewQuantity::Torque:
+        EXPECT_EQ(w.m.GridTorque[k][j], 0.0f);
+        EXPECT_EQ(w.m.GridSpecificWork[k][j], 1e-6f);
+        break;
+    }
+    EXPECT_FLOAT_EQ(w.m.GridTorque[k][j], view == 4 ? 0.0f : static_cast<float>(w.m.GridSpecificWork[k][j] / n));
+    // The shift starts from the dropped line.
+    EXPECT_EQ(w.logic.SavedEfficiencies, LineEfficiencies(w.m, k)) << view;
   }
 }
 

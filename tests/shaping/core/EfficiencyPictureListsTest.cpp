@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "../../model/MapTestMaps.h"
 #include "drawing/core/RecordingSurface.h"
 #include "model/EfficiencyPeaks.h"
@@ -11,37 +9,36 @@
 namespace cambrel {
 namespace {
 
-std::vector<int> Codes(const std::vector<PictureListEntry>& list) {
+std::vector<int> Codes(EfficiencyList list, const MapModel& m) {
   std::vector<int> codes;
-  for (const auto& e : list) codes.push_back(e.Code);
+  for (const AnalysisItem* item : OfferedItems(EfficiencyItems(list), m)) codes.push_back(item->Code);
   return codes;
 }
 
 TEST(EfficiencyPictureLists, TheListsAndTheirCodes) {
   auto m = testmaps::CompressorTestMap();
-  const auto first = FirstPictureList(*m);
+  const auto first = ListTexts(EfficiencyItems(EfficiencyList::First), *m);
   ASSERT_EQ(first.size(), 17u);
-  EXPECT_EQ(first[3].Name, "Torque/[W1*sqrt(T1)]=f(W1*sqrt(T1)/P1)");
-  EXPECT_EQ(first[5].Name, "H/N\xB2 = f(Vax/N)");
-  EXPECT_EQ(first[16].Name, "Backbone");
-  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].Code, static_cast<int>(i));
-  EXPECT_EQ(FirstPictureList(*m, true).size(), 8u);
-  EXPECT_EQ(Codes(SecondPictureList(*m)), (std::vector<int>{11, 12, 13, 0, 1, 2, 3, 4, 7}));
-  EXPECT_EQ(SecondPictureList(*m)[8].Name, "Efficiency = f(Vax/N)");
+  EXPECT_EQ(first[3], "Torque/[W1*sqrt(T1)]=f(W1*sqrt(T1)/P1)");
+  EXPECT_EQ(first[5], "H/N\xB2 = f(Vax/N)");
+  EXPECT_EQ(first[16], "Backbone");
+  EXPECT_EQ(Codes(EfficiencyList::First, *m), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+  EXPECT_EQ(Codes(EfficiencyList::Second, *m), (std::vector<int>{11, 12, 13, 0, 1, 2, 3, 4, 7}));
+  EXPECT_EQ(ListTexts(EfficiencyItems(EfficiencyList::Second), *m)[8], "Efficiency = f(Vax/N)");
   m->CycleDataPresent = true;
-  EXPECT_EQ(FirstPictureList(*m).back().Name, "Cycle Data Deviations");
-  EXPECT_EQ(SecondPictureList(*m).back().Code, 17);
-  EXPECT_EQ(PictureCode(SecondPictureList(*m), 9), 17);
-  EXPECT_EQ(PictureCode(SecondPictureList(*m), -1), 11);
+  EXPECT_EQ(ListTexts(EfficiencyItems(EfficiencyList::First), *m).back(), "Cycle Data Deviations");
+  EXPECT_EQ(ListCode(EfficiencyItems(EfficiencyList::Second), *m, 9), 17);
+  EXPECT_EQ(ListCode(EfficiencyItems(EfficiencyList::Second), *m, 10), -1);
 
-  auto propeller = testmaps::PropellerTestMap();
-  const auto list = FirstPictureList(*propeller);
+  auto propeller = testmaps::PropellerTestMap({.CyclePoints = true});
+  const auto list = ListTexts(EfficiencyItems(EfficiencyList::First), *propeller);
   ASSERT_EQ(list.size(), 12u);
-  EXPECT_EQ(list.back().Name, "Map with Eff, Advance Ratio");
-  EXPECT_EQ(SecondPictureList(*propeller)[0].Name, "Map with Eff, Advance Ratio");
-  EXPECT_EQ(AuxiliaryPictureOf(*propeller, 12).Picture, MapPicture::CycleDeviations);
-  EXPECT_EQ(AuxiliaryPictureOf(*propeller, 11).Picture, MapPicture::PropellerMap);
-  EXPECT_THROW(AuxiliaryPictureOf(*m, 18), std::out_of_range);
+  EXPECT_EQ(list.back(), "Map with Eff, Advance Ratio");
+  EXPECT_EQ(ListTexts(EfficiencyItems(EfficiencyList::Second), *propeller)[0], "Map with Eff, Advance Ratio");
+  EXPECT_EQ(EfficiencyCodeDrawing(12, *propeller)->Picture, MapPicture::CycleDeviations);
+  EXPECT_EQ(EfficiencyCodeDrawing(11, *propeller)->Picture, MapPicture::PropellerMap);
+  for (int code : {-1, 18}) EXPECT_FALSE(EfficiencyCodeDrawing(code, *m)) << code;
+  for (int page : {1, 2, 5, 9}) EXPECT_FALSE(EfficiencyPageDrawing(page)) << page;
 }
 
 TEST(EfficiencyPictureLists, EachCodeDrawsItsPictureWithItsCyclePoints) {
@@ -63,57 +60,63 @@ TEST(EfficiencyPictureLists, EachCodeDrawsItsPictureWithItsCyclePoints) {
       {16, MapPicture::Backbone, -1},               {17, MapPicture::CycleDeviations, -1},
   };
   const std::uint16_t variants[] = {1, 2, 5, 3, 4};
-  TPlotState ps;
-  AuxiliaryPlace place;
-  place.Width = 600, place.Height = 400, place.Line = 4, place.First = 3, place.Last = 5;
+  const AnalysisLines lines{4, 3, 5};
+  const auto request = [&](const MapModel& map, int code) {
+    return AnalysisRequest(*EfficiencyCodeDrawing(code, map), map, lines, false, 2, TLogFont{}, 600, 400);
+  };
   for (const Case& c : cases) {
-    const MapPictureRequest r = AuxiliaryRequest(*m, ps, AuxiliaryPictureOf(*m, c.code), place);
+    const MapPictureRequest r = request(*m, c.code);
     EXPECT_EQ(r.Picture, c.picture) << c.code;
     EXPECT_EQ(r.Marks.OverlayCode, c.overlay) << c.code;
     if (c.code <= 4) EXPECT_EQ(r.Variant, variants[c.code]);
-    if (c.code <= 7 || c.code == 10) EXPECT_EQ(r.FirstLine, 3) << c.code;
+    EXPECT_EQ(r.FirstLine, c.code <= 7 || c.code == 10 ? 3 : 0) << c.code;
+    EXPECT_EQ(r.GridMode, (c.code >= 5 && c.code <= 7) || c.code == 9 || c.code == 10 || c.code == 16 ? 2 : 1)
+        << c.code;
   }
-  EXPECT_TRUE(AuxiliaryRequest(*m, ps, AuxiliaryPictureOf(*m, 6), place).Isentropic);
-  EXPECT_TRUE(AuxiliaryRequest(*m, ps, AuxiliaryPictureOf(*m, 7), place).OverCoefficient);
-  EXPECT_EQ(AuxiliaryRequest(*m, ps, AuxiliaryPictureOf(*m, 14), place).ContourKind, 3);
-  EXPECT_EQ(AuxiliaryRequest(*m, ps, AuxiliaryPictureOf(*m, 16), place).MarkedLine, 0);
-  EXPECT_EQ(AuxiliaryRequest(*m, ps, PagePicture(8), place).MarkedLine, 4);
+  EXPECT_TRUE(request(*m, 6).Isentropic);
+  EXPECT_TRUE(request(*m, 7).OverCoefficient);
+  EXPECT_EQ(request(*m, 14).ContourKind, 3);
+  EXPECT_EQ(request(*m, 8).Marks.Arrow, ArrowAt::LastGridPoint);
+  EXPECT_EQ(request(*m, 13).Marks.Arrow, ArrowAt::SurgePoint);
+  EXPECT_EQ(request(*m, 16).MarkedLine, 0);
+  EXPECT_EQ(request(*m, 17).MarkedLine, 4);
+  EXPECT_EQ(AnalysisRequest(*EfficiencyPageDrawing(8), *m, lines, false, 1, TLogFont{}, 600, 400).MarkedLine, 4);
+  EXPECT_EQ(AnalysisRequest(*EfficiencyPageDrawing(4), *m, lines, false, 1, TLogFont{}, 600, 400).Marks.OverlayCode, 1);
   // Without cycle points no overlay; a propeller's map has none either.
   m->CycleDataPresent = false;
-  EXPECT_EQ(AuxiliaryRequest(*m, ps, AuxiliaryPictureOf(*m, 0), place).Marks.OverlayCode, -1);
+  EXPECT_EQ(request(*m, 0).Marks.OverlayCode, -1);
   auto propeller = testmaps::PropellerTestMap({.CyclePoints = true});
-  EXPECT_EQ(AuxiliaryRequest(*propeller, ps, AuxiliaryPictureOf(*propeller, 11), place).Marks.OverlayCode, -1);
+  EXPECT_EQ(request(*propeller, 11).Marks.OverlayCode, -1);
 }
 
 TEST(EfficiencyPictureLists, TheEfficiencyMapsFindThePeakLineAndLeaveTheMachSwitch) {
   auto m = testmaps::CompressorTestMap();
   TPlotState ps;
   m->MapLineArrayA = {};
-  PrepareAuxiliaryPicture(*m, ps, AuxiliaryPictureOf(*m, 12));
+  PrepareAuxiliaryPicture(*m, ps, *EfficiencyCodeDrawing(12, *m));
   EXPECT_TRUE(ps.PlotOverMachNumber);
   const LinePeakValues peaks = LinePeaks(*m, m->GridMassFlow, m->GridEfficiency, m->GridPressureRatio, false);
   EXPECT_FLOAT_EQ(m->MapLineArrayA[3], MachFromCorrectedFlow(*m, peaks.Flow[3]));
   EXPECT_EQ(m->MapLineArrayB[3], peaks.PressureRatio[3]);
-  AuxiliaryPlace place;
-  place.Width = 600, place.Height = 400, place.Line = 4;
-  const MapPictureRequest mach = AuxiliaryRequest(*m, ps, AuxiliaryPictureOf(*m, 12), place);
+  const AnalysisLines lines{4, 3, 5};
+  const MapPictureRequest mach =
+      AnalysisRequest(*EfficiencyCodeDrawing(12, *m), *m, lines, ps.PlotOverMachNumber, 1, TLogFont{}, 600, 400);
   EXPECT_TRUE(mach.OverMach && mach.PeakEfficiencyLine);
   EXPECT_EQ(mach.XTitle, "Mach No");
   // The maps of the work coefficient and the exit flow follow the switch.
-  EXPECT_TRUE(AuxiliaryRequest(*m, ps, AuxiliaryPictureOf(*m, 13), place).OverMach);
+  EXPECT_TRUE(AnalysisRequest(*EfficiencyCodeDrawing(13, *m), *m, lines, true, 1, TLogFont{}, 600, 400).OverMach);
   // Drawn, the switch stays for the other pictures of the program.
   TAxisTexts texts;
   RecordingSurface canvas;
   DrawMapPicture(canvas, ps, *m, texts, mach);
   EXPECT_TRUE(ps.PlotOverMachNumber);
-  PrepareAuxiliaryPicture(*m, ps, AuxiliaryPictureOf(*m, 11));
+  PrepareAuxiliaryPicture(*m, ps, *EfficiencyCodeDrawing(11, *m));
   EXPECT_FALSE(ps.PlotOverMachNumber);
   EXPECT_EQ(m->MapLineArrayA[3], peaks.Flow[3]);
-  EXPECT_FALSE(AuxiliaryRequest(*m, ps, AuxiliaryPictureOf(*m, 13), place).OverMach);
   // Other pictures leave both alone.
   ps.PlotOverMachNumber = true;
   m->MapLineArrayA[3] = -1;
-  PrepareAuxiliaryPicture(*m, ps, AuxiliaryPictureOf(*m, 0));
+  PrepareAuxiliaryPicture(*m, ps, *EfficiencyCodeDrawing(0, *m));
   EXPECT_TRUE(ps.PlotOverMachNumber);
   EXPECT_EQ(m->MapLineArrayA[3], -1);
 }

@@ -62,6 +62,7 @@ class EfficiencyDefinitionTest : public QObject {
   void ABandZoomsASidePictureAndTheRightButtonOrTheListResetsIt();
   void AMiddleReleaseOnTheOtherPagesResetsTheLineZoom();
   void TheTrackBarPreviewsAndApplyCommits();
+  void DraggingAPointSetsItsEfficiency();
   void ReturnToMassFlowOpensItWithTheExitsClosed();
   void TheExitIsClosedWhenOpenedFromTheMassFlowWindow();
   void ThePagesHaveAHelpPageOfTheirOwn();
@@ -185,6 +186,33 @@ void EfficiencyDefinitionTest::TheTrackBarPreviewsAndApplyCommits() {
   w.form.ApplyBtn->click();
   QCOMPARE(w.m.GridEfficiency[2][6], static_cast<float>(static_cast<float>(before[6] + 0.05) - 0.02));
   QCOMPARE(w.form.TrackBar1->value(), 0);
+}
+
+void EfficiencyDefinitionTest::DraggingAPointSetsItsEfficiency() {
+  Window w;
+  w.Open();
+  w.form.LineWorkingBtn->click();
+  QVERIFY(w.form.LineWorkingBtn->isChecked() && !w.form.ZoomingBtn->isChecked());
+  QCOMPARE(w.form.PopUpMode1->text(), QStringLiteral("zoom mode"));
+  const auto before = w.m.GridEfficiency[1];
+  const TMapMatrix flow = w.m.GridMassFlow;
+  TPlotScale s;
+  LoadScaleSlot(w.logic().ScaleSlot(1), s);
+  const int j = 6;
+  const QPoint at(s.Xorigin + RoundPosition(ToPixelX(s, w.m.GridMassFlow[1][j])),
+                  s.Yorigin - RoundPosition(ToPixelY(s, w.m.GridEfficiency[1][j])));
+  QTest::mousePress(w.form.PaintBox1, Qt::LeftButton, {}, at);
+  QTest::mouseMove(w.form.PaintBox1, at - QPoint(0, 20));
+  QVERIFY(w.form.StatusPanels[0]->text().startsWith(QStringLiteral(" Eff = ")));
+  QTest::mouseRelease(w.form.PaintBox1, Qt::LeftButton, {}, at - QPoint(0, 40));
+  // Line working: the picked point moves most, the ends not at all.
+  QVERIFY(w.m.GridEfficiency[1][j] > before[j]);
+  QVERIFY(w.m.GridEfficiency[1][j] - before[j] > w.m.GridEfficiency[1][3] - before[3]);
+  QCOMPARE(w.m.GridEfficiency[1][1], before[1]);
+  QCOMPARE(w.m.GridEfficiency[1][11], before[11]);
+  QVERIFY(w.m.GridMassFlow == flow);
+  QVERIFY(w.form.StatusPanels[0]->text().isEmpty());
+  QCOMPARE(w.logic().SavedEfficiencies, LineEfficiencies(w.m, 1));
 }
 
 void EfficiencyDefinitionTest::ReturnToMassFlowOpensItWithTheExitsClosed() {
