@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "diagrams/PeakOverSpeed.h"
-#include "model/NumberText.h"
 #include "shaping/core/EfficiencyDefinitionLogic.h"
 #include "shaping/core/PeakEfficiencyShift.h"
 #include "tools/maptool/Commands.h"
 #include "tools/maptool/GridSetup.h"
+#include "tools/maptool/LineArgs.h"
 #include "tools/maptool/MapFileLoad.h"
 #include "ui/core/ScriptedWindowContext.h"
 
@@ -44,49 +44,8 @@ const Quantity* QuantityNamed(const std::string& name) {
   return nullptr;
 }
 
-struct Args {
-  std::vector<std::string> Files;
-  double Line = 0, Order = 0, Shift = 0;
-  bool LineGiven = false, OrderGiven = false, ShiftGiven = false, Undo = false;
-  std::string Quantity;
-};
-
-bool Parse(const std::vector<std::string>& args, Args& a, std::string& why) {
-  for (std::size_t k = 0; k < args.size(); ++k) {
-    const std::string& arg = args[k];
-    const auto number = [&](double& into, bool& given) {
-      given = ++k < args.size() && ParseNumber(args[k], into);
-      if (!given) why = arg + " needs a number";
-      return given;
-    };
-    if (arg == "--line") {
-      if (!number(a.Line, a.LineGiven)) return false;
-    } else if (arg == "--order") {
-      if (!number(a.Order, a.OrderGiven)) return false;
-    } else if (arg == "--shift") {
-      if (!number(a.Shift, a.ShiftGiven)) return false;
-    } else if (arg == "--quantity") {
-      if (++k >= args.size()) return why = "--quantity needs a quantity", false;
-      a.Quantity = args[k];
-    } else if (arg == "--undo") {
-      a.Undo = true;
-    } else if (arg.rfind("--", 0) == 0) {
-      return why = "unknown option " + arg, false;
-    } else {
-      a.Files.push_back(arg);
-    }
-  }
-  return true;
-}
-
-int Usage(const char* command, const char* arguments, const std::string& why) {
-  if (!why.empty()) std::fprintf(stderr, "maptool %s: %s\n", command, why.c_str());
-  std::fprintf(stderr, "usage: maptool %s %s\n", command, arguments);
-  return 2;
-}
-
 // Loads the files and opens the window on line K; 0 or the exit code.
-int Open(const char* command, const Args& a, Session& s) {
+int Open(const char* command, const LineArgs& a, Session& s) {
   if (!LoadMeasuredAndSmoothLines(a.Files[0], a.Files[1], s.m, command)) return 2;
   if (a.Line < 1 || a.Line > s.m.NumSpeedLines || a.Line != static_cast<int>(a.Line)) {
     std::fprintf(stderr, "maptool %s: no speed line %g\n", command, a.Line);
@@ -116,12 +75,10 @@ bool SmoothsEfficiency(const std::vector<std::string>& args) {
 int SmoothEfficiencyLine(const std::vector<std::string>& args) {
   constexpr const char* usage =
       "IN.MEA IN.SMO OUT.SMO --line K --order N --quantity efficiency|work|torque [--undo]";
-  Args a;
-  std::string why;
-  if (!Parse(args, a, why)) return Usage("smooth-line", usage, why);
+  LineArgs a;
+  if (const int code = ParseFor("smooth-line", usage, args, OrderFlag | QuantityFlag, UndoFlag, a)) return code;
   const Quantity* quantity = QuantityNamed(a.Quantity);
-  if (a.Files.size() != 3 || !a.LineGiven || !a.OrderGiven || a.ShiftGiven || !quantity)
-    return Usage("smooth-line", usage, "");
+  if (!quantity) return Usage("smooth-line", usage, "");
   Session s;
   if (const int code = Open("smooth-line", a, s)) return code;
   SpeedLineEditor& editor = s.logic.Editor;
@@ -143,11 +100,8 @@ int SmoothEfficiencyLine(const std::vector<std::string>& args) {
 
 int PeakShift(const std::vector<std::string>& args) {
   constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --shift D";
-  Args a;
-  std::string why;
-  if (!Parse(args, a, why)) return Usage("peak-shift", usage, why);
-  if (a.Files.size() != 3 || !a.LineGiven || !a.ShiftGiven || a.OrderGiven || a.Undo || !a.Quantity.empty())
-    return Usage("peak-shift", usage, "");
+  LineArgs a;
+  if (const int code = ParseFor("peak-shift", usage, args, ShiftFlag, 0, a)) return code;
   if (!(std::abs(a.Shift) <= MaxPeakShift)) return Usage("peak-shift", usage, "the shift is at most 0.05 either way");
   Session s;
   if (const int code = Open("peak-shift", a, s)) return code;

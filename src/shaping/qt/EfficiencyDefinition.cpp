@@ -47,89 +47,29 @@ PicturePane* TEfficiencyDefinition::Pane(EffPicture picture, const char* list, c
   return pane;
 }
 
-bool TEfficiencyDefinition::LineMouse(QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
-      type != QEvent::MouseButtonRelease)
-    return false;
-  const auto* mouse = static_cast<QMouseEvent*>(event);
-  const TPoint at = EditorPoint(mouse->position().toPoint());
-  const MouseButton button = EditorButton(mouse->button());
-  if (type == QEvent::MouseButtonRelease) {
-    Run([this, button, at](const EfficiencyDefinitionLogic::PageDrawer& d) { logic_.PaintBox1MouseUp(button, at, d); });
-    return true;
-  }
-  if (type == QEvent::MouseMove) {
-    if (logic_.Editor.Drawing())
-      PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); });
-    else
-      logic_.PaintBox1Hover();
-    Sync();
-    return true;
-  }
-  const EditorAction action = logic_.PaintBox1MouseDown(button, type == QEvent::MouseButtonDblClick, at);
-  Sync();
-  if (action == EditorAction::Popup) {
-    const TPoint place = PopupPlace(at);
-    PopupMenu1->popup(PaintBox1->mapToGlobal(QPoint(place.x, place.y)));
-  }
-  return true;
-}
-
 TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidget* parent)
     : LogicWindow(context, "EfficiencyDefinition", QStringLiteral("Efficiency Definition"),
                   HelpTopic::EfficiencyDefinition, parent, context.Model, context.Prompts, context.Windows,
-                  context.Plot, context.AxisTexts) {
+                  context.Plot, context.AxisTexts),
+      EditorControls(this) {
   setWindowFlag(Qt::Window, true);
   drawPage_ = [this](int page) { DrawPage(page); };
   drawPicture_ = [this](EffPicture picture) { BoxOf(picture)->Redraw(); };
 
-  Speed1 = NamedMenu(MainMenu, "Speed1", QStringLiteral("&Speed"));
-  Incr1 = NamedItem(Speed1, "Incr1", QStringLiteral("&Incr"));
-  Decr1 = NamedItem(Speed1, "Decr1", QStringLiteral("&Decr"));
-  Zoom1 = NamedMenu(MainMenu, "Zoom1", QStringLiteral("&Zoom"));
-  In1 = NamedItem(Zoom1, "In1", QStringLiteral("&In"));
-  Out1 = NamedItem(Zoom1, "Out1", QStringLiteral("&Out"));
-  Interpolated1 = NamedItem(MainMenu, "Interpolated1", QStringLiteral("&Interpolated"));
-  Mode1 = NamedItem(MainMenu, "Mode1", QStringLiteral("&Mode"));
-  Deviations1 = NamedMenu(MainMenu, "Deviations1", QStringLiteral("&Deviations"));
-  Show1 = NamedItem(Deviations1, "Show1", QStringLiteral("&Show"));
-  Hide1 = NamedItem(Deviations1, "Hide1", QStringLiteral("&Hide"));
-  Smooth1 = NamedMenu(MainMenu, "Smooth1", QStringLiteral("Sm&ooth"));
-  PolyLine1 = NamedItem(Smooth1, "PolyLine1", QStringLiteral("&Poly Line"));
-  UndoLine1 = NamedItem(Smooth1, "UndoLine1", QStringLiteral("&Undo Line"));
+  AddSpeedMenu(MainMenu);
+  AddZoomMenu(MainMenu);
+  AddInterpolatedItem(MainMenu);
+  AddModeItem(MainMenu);
+  AddDeviationsMenu(MainMenu);
+  AddSmoothMenu(MainMenu);
   Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
 
   // The tool panel.
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
   auto* tools = new QVBoxLayout(Panel1);
-  ZoomOutBtn = CommandButton(Panel1, "ZoomOutBtn", QStringLiteral("Zoom Out"), QStringLiteral("zoom out"));
-  NextBtn = CommandButton(Panel1, "NextBtn", QStringLiteral("Increase Speed"), QStringLiteral("next speed"));
-  PrevBtn = CommandButton(Panel1, "PrevBtn", QStringLiteral("Decrease Speed"), QStringLiteral("prev speed"));
-  ZoomInBtn = CommandButton(Panel1, "ZoomInBtn", QStringLiteral("Zoom In"), QStringLiteral("zoom in"));
-  InterPolateBtn = CommandButton(Panel1, "InterPolateBtn", QStringLiteral("Interpolated Line"),
-                                 QStringLiteral("show interpolated line"));
   MassFlowBtn = CommandButton(Panel1, "MassFlowBtn", QStringLiteral("Return to Mass Flow"),
                               QStringLiteral("go to mass flow definition"));
-  SmoothBtn = CommandButton(Panel1, "SmoothBtn", QStringLiteral("Polynom of Order"),
-                            QStringLiteral("draw smooth line (polynom)"));
-  SpinEdit1 = new QSpinBox(Panel1);
-  SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-  SpinEdit1->setToolTip(QStringLiteral("polynom order"));
-  SpinEdit1->setRange(MinimumFitOrder, 9);
-  SpinEdit1->setValue(6);
-  UndoBtn = CommandButton(Panel1, "UndoBtn", QStringLiteral("Undo Polynom"), QStringLiteral("undo smooth line"));
-  DeviationsBtn = CommandButton(Panel1, "DeviationsBtn", QStringLiteral("Show Deviations"),
-                                QStringLiteral("show deviation table"));
-  ZoomingBtn = CommandButton(Panel1, "ZoomingBtn", QStringLiteral("Zoom Mode"), QStringLiteral("zooming mode"));
-  PointWorkingBtn = CommandButton(Panel1, "PointWorkingBtn", QStringLiteral("Point Working Mode"),
-                                  QStringLiteral("modify a single point of the smooth line"));
-  ResetScaleBtn = CommandButton(Panel1, "ResetScaleBtn", QStringLiteral("Reset Scale"), QStringLiteral("reset scale"));
-  LineWorkingBtn = CommandButton(Panel1, "LineWorkingBtn", QStringLiteral("Line Working Mode"),
-                                 QStringLiteral("modify all points of the smooth line simulateously"));
-  CloseBtn = CommandButton(Panel1, "CloseBtn", QStringLiteral("Exit to Main Window"), QStringLiteral("close this window"));
-  for (QPushButton* b : {ZoomingBtn, PointWorkingBtn, LineWorkingBtn, InterPolateBtn}) b->setCheckable(true);
+  PointWorkingBtn->setToolTip(QStringLiteral("modify a single point of the smooth line"));
+  LineWorkingBtn->setToolTip(QStringLiteral("modify all points of the smooth line simulateously"));
   for (QWidget* w : std::initializer_list<QWidget*>{ZoomOutBtn, NextBtn, PrevBtn, ZoomInBtn, InterPolateBtn,
                                                      MassFlowBtn, SmoothBtn, SpinEdit1, UndoBtn, DeviationsBtn,
                                                      ZoomingBtn, PointWorkingBtn, ResetScaleBtn, LineWorkingBtn})
@@ -241,26 +181,22 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   ComboBox2 = Pane2->List, ComboBox3 = Pane3->List, ComboBox4 = Pane4->List, ComboBox20 = Pane20->List;
   ComboBox50Left = Pane50Left->List, ComboBox50Right = Pane50Right->List;
 
-  // The deviations table, over the pages.
-  DeviationsPanel = new DeviationTablePanel(ThresholdItems, DefaultThresholdIndex, this);
-  DeviationsPanel->move(200, 80);
   connect(DeviationsPanel, &DeviationTablePanel::moved, this, [this] { PageControl1Change(); });
-
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  PopUpMode1 = NamedItem(PopupMenu1, "PopUpMode1", QStringLiteral("working mode"));
-  PopUpMode1->setCheckable(true);
-  QAction* zoomIn = NamedItem(PopupMenu1, "ZoomIn2", QStringLiteral("zoom in"));
-  QAction* zoomOut = NamedItem(PopupMenu1, "ZoomOut2", QStringLiteral("zoom out"));
-  QAction* incr = NamedItem(PopupMenu1, "IncrSpeed1", QStringLiteral("incr speed"));
-  QAction* decr = NamedItem(PopupMenu1, "DecrSpeed1", QStringLiteral("decr speed"));
-  connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
-    logic_.Editor.PopupMenu1Popup();
-    Sync();
-  });
+  // The popup opens where the mouse dispatch says, not on Qt's own request.
   PaintBox1->setContextMenuPolicy(Qt::PreventContextMenu);
   PaintBox1->setMouseTracking(true);
-  HandleEventsOf(PaintBox1, [this](QEvent* event) { return LineMouse(event); });
+  EditorControls::Mouse mouse;
+  mouse.Down = [this](MouseButton b, bool dbl, TPoint at, DrawingSurface&) {
+    return logic_.PaintBox1MouseDown(b, dbl, at);
+  };
+  mouse.Move = [this](TPoint at, DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); };
+  mouse.Hover = [this] { logic_.PaintBox1Hover(); };
+  mouse.Dragging = [this] { return logic_.Editor.Drawing(); };
+  mouse.Up = [this](MouseButton b, TPoint at) {
+    Run([this, b, at](const EfficiencyDefinitionLogic::PageDrawer& d) { logic_.PaintBox1MouseUp(b, at, d); });
+  };
+  mouse.Sync = [this] { Sync(); };
+  HandleEventsOf(PaintBox1, [this, mouse](QEvent* event) { return EditingPictureMouse(event, PaintBox1, mouse); });
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -278,50 +214,25 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
       Run([this, member](const EfficiencyDefinitionLogic::PageDrawer& d) { (logic_.*member)(d); });
     };
   };
-  const auto edit = [this](auto member) {
-    return [this, member] { Run([this, member](const PageDrawer& d) { (logic_.Editor.*member)(d); }); };
-  };
   const auto on = [this](QObject* o, const std::function<void()>& f) {
     if (auto* b = qobject_cast<QPushButton*>(o))
       connect(b, &QPushButton::clicked, this, f);
     else if (auto* a = qobject_cast<QAction*>(o))
       connect(a, &QAction::triggered, this, f);
   };
-  for (QObject* o : std::initializer_list<QObject*>{NextBtn, Incr1, incr})
-    on(o, run(&EfficiencyDefinitionLogic::NextBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{PrevBtn, Decr1, decr})
-    on(o, run(&EfficiencyDefinitionLogic::PrevBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{ZoomInBtn, In1, zoomIn}) on(o, edit(&SpeedLineEditor::ZoomInBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{ZoomOutBtn, Out1, zoomOut})
-    on(o, [this] {
-      Run([this](const EfficiencyDefinitionLogic::PageDrawer& d) {
-        logic_.Editor.ZoomOutBtnClick();
-        d(SpeedLineEditor::EditingPage);
-      });
-    });
-  on(ZoomingBtn, [this] { Run([this](const PageDrawer&) { logic_.Editor.ZoomingBtnClick(); }); });
-  for (QObject* o : std::initializer_list<QObject*>{PointWorkingBtn, Mode1, PopUpMode1})
-    on(o, [this] { Run([this](const PageDrawer&) { logic_.Editor.PointWorkingBtnClick(); }); });
-  on(LineWorkingBtn, [this] { Run([this](const PageDrawer&) { logic_.Editor.LineWorkingBtnClick(); }); });
-  on(InterPolateBtn, edit(&SpeedLineEditor::InterPolateBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{SmoothBtn, PolyLine1}) on(o, edit(&SpeedLineEditor::SmoothBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{UndoBtn, UndoLine1}) on(o, edit(&SpeedLineEditor::UndoBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{DeviationsBtn, Show1})
-    on(o, edit(&SpeedLineEditor::DeviationsBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{DeviationsPanel->HidePanelBtn, Hide1})
-    on(o, edit(&SpeedLineEditor::HidePanelBtnClick));
+  EditorControls::Commands commands;
+  commands.Run = [this](const std::function<void(const PageDrawer&)>& c) { Run(c); };
+  commands.Sync = [this] { Sync(); };
+  commands.NextLine = [this](const PageDrawer& d) { logic_.NextBtnClick(d); };
+  commands.PrevLine = [this](const PageDrawer& d) { logic_.PrevBtnClick(d); };
+  commands.InterpolatedHelp = [this] { ShowHelp(HelpTopic::InterpolatedLine); };
+  Connect(this, logic_.Editor, commands);
   on(ResetScaleBtn, run(&EfficiencyDefinitionLogic::ResetScaleBtnClick));
   on(ApplyBtn, run(&EfficiencyDefinitionLogic::ApplyBtnClick));
   for (int v = 0; v < ViewCount; ++v)
     on(SpeedBtns[static_cast<std::size_t>(v)], [this, v] {
       Run([this, v](const EfficiencyDefinitionLogic::PageDrawer& d) { logic_.SpeedBtnClick(v, d); });
     });
-  connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int order) {
-    Run([this, order](const PageDrawer& d) { logic_.Editor.SpinEdit1Change(order, d); });
-  });
-  connect(DeviationsPanel->ThresholdComboBox, &QComboBox::currentIndexChanged, this, [this](int index) {
-    Run([this, index](const PageDrawer& d) { logic_.Editor.SetThreshold(index, d); });
-  });
   connect(TrackBar1, &QSlider::valueChanged, this, [this](int position) {
     Run([this, position](const EfficiencyDefinitionLogic::PageDrawer& d) { logic_.TrackBar1Change(position, d); });
   });
@@ -365,8 +276,6 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
     }
     FormActivate();
   });
-  // "&Interpolated" opens a help topic of its own.
-  on(Interpolated1, [this] { ShowHelp(HelpTopic::InterpolatedLine); });
   on(Help1, [this] { ShowHelp(); });
   ShowDrawingErrorsOf(PaintBox1);
 
@@ -415,29 +324,8 @@ void TEfficiencyDefinition::ShowState() {
   setWindowTitle(QStringFromCp1252(l.Caption));
   CloseBtn->setEnabled(l.Controls.Exit);
   Close1->setEnabled(l.Controls.Exit);
-  for (QWidget* w : std::initializer_list<QWidget*>{InterPolateBtn, PointWorkingBtn, LineWorkingBtn, ZoomingBtn,
-                                                     ZoomInBtn, ZoomOutBtn})
-    w->setEnabled(e.ViewControls);
-  for (QAction* a : {Interpolated1, Mode1, Zoom1->menuAction()}) a->setEnabled(e.ViewControls);
+  Show(e, l.ActivePage == 1, PaintBox1, StatusPanels[0]);
   ResetScaleBtn->setEnabled(l.Controls.ResetScale);
-  SmoothBtn->setEnabled(e.Smoothing.SmoothButton);
-  PolyLine1->setEnabled(e.Smoothing.SmoothMenuItem);
-  SpinEdit1->setEnabled(e.Smoothing.OrderBox);
-  Smooth1->menuAction()->setEnabled(e.Smoothing.OrderBox);
-  UndoBtn->setEnabled(e.Smoothing.Undo);
-  UndoLine1->setEnabled(e.Smoothing.Undo);
-  SpinEdit1->setMaximum(e.OrderMax);
-  SpinEdit1->setValue(e.Order);
-  const ModeState mode = e.Modes(l.ActivePage == 1);
-  ZoomingBtn->setChecked(mode.ZoomingDown);
-  PointWorkingBtn->setChecked(mode.PointWorkingDown);
-  LineWorkingBtn->setChecked(mode.LineWorkingDown);
-  InterPolateBtn->setChecked(e.ShowInterpolatedLine);
-  PopUpMode1->setChecked(mode.PopupChecked);
-  PopUpMode1->setText(QString::fromLatin1(mode.PopupCaption));
-  PopUpMode1->setProperty("ImageIndex", mode.PopupImage);
-  PaintBox1->setCursor(CursorShapeOf(e.Cursor));
-  StatusPanels[0]->setText(QStringFromCp1252(e.Drag.Status[0]));
   SpeedBtns[static_cast<std::size_t>(l.plot_type)]->setChecked(true);
   const std::vector<std::string> first = ListTexts(EfficiencyItems(EfficiencyList::First), model_);
   const std::vector<std::string> second = ListTexts(EfficiencyItems(EfficiencyList::Second), model_);
@@ -450,7 +338,6 @@ void TEfficiencyDefinition::ShowState() {
   ShowListItems(*ComboBox50Right, second, l.PeakRightIndex);
   TrackBar1->setValue(l.TrackPosition);
   if (PageControl1->currentIndex() != l.ActivePage - 1) PageControl1->setCurrentIndex(l.ActivePage - 1);
-  DeviationsPanel->Show(e.Deviations->Shown, e.Deviations->ThresholdIndex, e.Deviations->Table);
 }
 
 void TEfficiencyDefinition::ApplyLayout() {

@@ -11,7 +11,7 @@
 
 #include "shaping/core/EfficiencyDefinitionLogic.h"
 #include "shaping/core/EfficiencyViews.h"
-#include "ui/DeviationTablePanel.h"
+#include "shaping/qt/EditorControls.h"
 #include "ui/PicturePane.h"
 #include "ui/WorkWindow.h"
 
@@ -29,16 +29,14 @@ class QTabWidget;
 
 namespace cambrel {
 
-class TEfficiencyDefinition : public LogicWindow<EfficiencyDefinitionLogic> {
+class TEfficiencyDefinition : public LogicWindow<EfficiencyDefinitionLogic>, public EditorControls {
   Q_OBJECT
 
  public:
   explicit TEfficiencyDefinition(const WindowContext& context, QWidget* parent = nullptr);
 
-  QFrame* Panel1;
-  QPushButton *CloseBtn, *ZoomOutBtn, *NextBtn, *PrevBtn, *ZoomInBtn, *InterPolateBtn, *MassFlowBtn, *SmoothBtn,
-      *UndoBtn, *DeviationsBtn, *ZoomingBtn, *PointWorkingBtn, *ResetScaleBtn, *LineWorkingBtn;
-  QSpinBox* SpinEdit1;
+  // Besides the editor's controls.
+  QPushButton* MassFlowBtn;
   // The view buttons "Eff=f(W)" .. "Trq=f(P/P)" (SpeedBtn1..SpeedBtn6).
   std::array<QPushButton*, ViewCount> SpeedBtns{};
   QTabWidget* PageControl1;
@@ -52,11 +50,7 @@ class TEfficiencyDefinition : public LogicWindow<EfficiencyDefinitionLogic> {
   QSplitter *VerticalSplitter, *LeftSplitter, *RightSplitter, *Splitter50, *Splitter50Bottom;
   QSlider* TrackBar1;
   QPushButton* ApplyBtn;
-  DeviationTablePanel* DeviationsPanel;
-  QAction *Incr1, *Decr1, *In1, *Out1, *Mode1, *Interpolated1, *PolyLine1, *UndoLine1, *Show1, *Hide1, *Help1;
-  QMenu *Speed1, *Zoom1, *Smooth1, *Deviations1;
-  QMenu* PopupMenu1;
-  QAction* PopUpMode1;
+  QAction* Help1;
   QStatusBar* StatusBar1;
   std::array<QLabel*, 2> StatusPanels{};
 
@@ -78,8 +72,6 @@ class TEfficiencyDefinition : public LogicWindow<EfficiencyDefinitionLogic> {
   // A picture in a pane (list and reset button where the names are given),
   // whose band's release the window takes.
   PicturePane* Pane(EffPicture picture, const char* list, const char* reset, const char* box, QWidget* parent);
-  // The mouse on the speed-line picture.
-  bool LineMouse(QEvent* event);
 
   EfficiencyDefinitionLogic::PageDrawer drawPage_;
   EfficiencyDefinitionLogic::PictureDrawer drawPicture_;
