@@ -108,7 +108,8 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   f.EditTextOnAxes = std::make_unique<TEditTextOnAxes>(*axisTexts_, *model_, prompts);
   f.EditTextOnAxes->setProperty("HelpContext", HelpTopic::EditTextOnAxes);
   runner_.Register(FormId::EditTextOnAxes, *f.EditTextOnAxes);
-  f.SpecialPlotForm = Create<TSpecialPlotForm>(runner_, FormId::SpecialPlotForm);
+  f.SpecialPlotForm = std::make_unique<TSpecialPlotForm>(context);
+  runner_.Register(FormId::SpecialPlotForm, *f.SpecialPlotForm);
   f.OptionsForm = CreateWithModel<TOptionsForm>(runner_, FormId::OptionsForm, *model_, prompts, HelpTopic::OptionsForm);
   f.DsPtInput = CreateWithModel<TDsPtInput>(runner_, FormId::DsPtInput, *model_, prompts, HelpTopic::DsPtInput);
   f.InnerEffMap = Create<TInnerEffMap>(runner_, FormId::InnerEffMap);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/FileNames.h"
+#include "model/MapFilesLoad.h"
 #include "model/MeasuredDataPreparation.h"
 
 namespace cambrel {
@@ -42,11 +43,11 @@ void ReadMeasuredDataClick(CambrelWinLogic& w, const MeasuredDataKind& kind);
 bool AsMeasuredData1Click(CambrelWinLogic& w, bool readingCyclanMap);
 
 // Installs a grid just read: limit parabolas through three grid lines, the
-// beta of every measured point, the speed-value review, the surge line and
-// the line peaks. surgeSectionRead: the smooth-line file's surge-line section
-// was read. True when the smooth data are in place; otherwise the grid is
-// cleared and "Error while reading smooth data" was shown.
-bool LoadSmoothData(CambrelWinLogic& w, bool surgeSectionRead);
+// beta of every measured point, the speed-value review, the surge line from
+// `surge` and the line peaks. True when the smooth data are in place;
+// otherwise the grid is cleared and "Error while reading smooth data" was
+// shown.
+bool LoadSmoothData(CambrelWinLogic& w, GridSurgeLine surge);
 
 // File > Save > Smooth Data and File > Save of cycle data.
 void SaveSmoothData(CambrelWinLogic& w);

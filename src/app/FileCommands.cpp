@@ -69,31 +69,6 @@ void AbsoluteFromReferencePoint(MapModel& m) {
   }
 }
 
-// The cycle program's map already lies on beta lines: it becomes the grid.
-void GridFromTableMap(CambrelWinLogic& w) {
-  MapModel& m = w.model;
-  const int nb = std::min<int>(m.PointsPerSpeedLine[1], MaxPoints);
-  m.NumBetaLines = static_cast<std::uint8_t>(nb);
-  for (int j = 1; j <= nb; ++j) m.BetaValues[j] = nb > 1 ? static_cast<float>((j - 1) / double(nb - 1)) : 0.0f;
-  m.GridChanged = true;
-  for (int i = 1; i <= LineCount(m); ++i) {
-    m.GridPointsPerLine[i] = m.PointsPerSpeedLine[i];
-    m.GridSpeedValues[i] = m.SpeedValues[i];
-    m.GridMassFlow[i] = m.MeasuredMassFlow[i];
-    m.GridEfficiency[i] = m.MeasuredEfficiency[i];
-    m.GridPressureRatio[i] = m.MeasuredPressureRatio[i];
-    m.GridSpecificWork[i] = m.MeasuredSpecificWork[i];
-    m.GridTorque[i] = m.MeasuredTorque[i];
-    m.GridPressureRatio2[i] = m.MeasuredPressureRatio2[i];
-    m.GridEfficiency2[i] = m.MeasuredEfficiency2[i];
-    m.GridSpecificWork2[i] = m.MeasuredSpecificWork2[i];
-    m.GridTorque2[i] = m.MeasuredTorque2[i];
-    m.GridBypassRatio[i] = m.MeasuredBypassRatio[i];
-    for (int j = 1; j <= PointCount(m, i); ++j)
-      m.GridMach[i][j] = static_cast<float>(MachFromCorrectedFlow(m, m.GridMassFlow[i][j]));
-  }
-}
-
 }  // namespace
 
 void ClearMeasuredDataKeepingCycles(MapModel& m) {
@@ -310,8 +285,15 @@ void CambrelWinLogic::SynAsMeasuredDataClick() {
 void CambrelWinLogic::CyclanAsmeasureddataClick() {
   MapModel& m = model;
   if (!AsMeasuredData1Click(*this, true)) return;
-  GridFromTableMap(*this);
-  if (!LoadSmoothData(*this, false)) return;
+  GridFromTableMap(m);
+  if (const std::string problem = GridReadAgainProblem(m); !problem.empty()) {
+    // Its smooth lines could not be read: a grid is to be defined instead.
+    prompts.Message(GridNotReadAgainMessage(problem), MessageKind::Error);
+    ClearGridData(m);
+    for (Cmd c : {Cmd::Grid1, Cmd::DefineGridBtn}) commands.Enable(c);
+    return;
+  }
+  if (!LoadSmoothData(*this, m.SurgeTableGiven ? GridSurgeLine::SurgeTable : GridSurgeLine::Crossing)) return;
   m.SmoothDataPresent = true;
   prompts.Message("Smooth data have been created automatically.\rSet the Reference Point next or Read Smooth Data.",
                   MessageKind::Information);

@@ -13,7 +13,7 @@
 #include "model/MeasuredDataPreparation.h"
 #include "model/Prompts.h"
 #include "model/SaveLines.h"
-#include "model/SurgeLineOnGrid.h"
+#include "model/SmoothLinesSave.h"
 #include "model/TextFile.h"
 #include "model/Thermodynamics.h"
 
@@ -25,8 +25,6 @@ const char* const MeasuredDataFilter = "Measured Data|*.MEA|All Files|*.*";
 const char* const SmoothDataFilter = "Smooth Data|*.SMO|All Files|*.*";
 const char* const CycleDataFilter = "Cycle Data|*.CYC|All Files|*.*";
 
-int GridLines(const MapModel& m) { return std::min<int>(m.NumSpeedLines, MaxLines); }
-
 // The type code of a measured-data file: fan, propeller or compressor map.
 std::uint8_t MeasuredMapType(const MapModel& m) { return m.SecondaryDataPresent ? 11 : m.PropellerMap ? 21 : 1; }
 
@@ -36,73 +34,6 @@ bool SaveWritten(CambrelWinLogic& w, const std::string& fileName, const std::vec
                  const WriteFault& fault, const std::string& pointWord) {
   return SaveWrittenLines(w.prompts, fileName, lines, fault, pointWord, *w.writePermission);
 }
-
-// A map entered relative to its design point is written relative to it: the
-// grid and the surge line are made relative for the life of the guard and put
-// back exactly as they were on every way out, a failed write included.
-class RelativeToDesignPoint {
- public:
-  RelativeToDesignPoint(MapModel& m, bool active) : m_(m) {
-    if (!active) return;
-    saved_ = std::make_unique<Saved>(Saved{m.GridSpeedValues, m, m.GridMassFlow, m.GridPressureRatio,
-                                           m.GridPressureRatio2, m.GridEfficiency, m.GridEfficiency2});
-    Convert();
-    m.RelativizedOutput = true;
-  }
-  ~RelativeToDesignPoint() {
-    if (!saved_) return;
-    m_.GridSpeedValues = saved_->speeds;
-    static_cast<TSurgeLine&>(m_) = saved_->surge;
-    m_.GridMassFlow = saved_->flow;
-    m_.GridPressureRatio = saved_->pressureRatio;
-    m_.GridPressureRatio2 = saved_->pressureRatio2;
-    m_.GridEfficiency = saved_->efficiency;
-    m_.GridEfficiency2 = saved_->efficiency2;
-    m_.RelativizedOutput = false;
-  }
-  RelativeToDesignPoint(const RelativeToDesignPoint&) = delete;
-  RelativeToDesignPoint& operator=(const RelativeToDesignPoint&) = delete;
-
-  bool Active() const { return saved_ != nullptr; }
-
- private:
-  struct Saved {
-    Parameter_Values speeds;
-    TSurgeLine surge;
-    TMapMatrix flow, pressureRatio, pressureRatio2, efficiency, efficiency2;
-  };
-
-  void Convert() {
-    MapModel& m = m_;
-    auto pressureRatio = [&m](float& p) { p = static_cast<float>((p - 1) / (m.DesignPressureRatio - 1)); };
-    auto efficiency = [&m](float& e) {
-      if (!IsMissingEfficiency(e)) e = static_cast<float>(e / m.DesignEfficiency);
-    };
-    const bool fan = m.SecondaryDataPresent;
-    for (int i = 1; i <= GridLines(m); ++i) {
-      m.GridSpeedValues[i] = static_cast<float>(m.GridSpeedValues[i] / m.DesignSpeed);
-      m.SurgeFlow[i] = static_cast<float>(m.SurgeFlow[i] / m.DesignMassFlow);
-      m.SurgeMach[i] = static_cast<float>(MachFromCorrectedFlow(m, m.SurgeFlow[i]));
-      pressureRatio(m.SurgePressureRatio[i]);
-      efficiency(m.SurgeEfficiency[i]);
-      if (fan) {
-        pressureRatio(m.SurgePressureRatio2[i]);
-        efficiency(m.SurgeEfficiency2[i]);
-      }
-      const int points = std::min<int>(m.GridPointsPerLine[i], MaxPoints);
-      for (int j = 1; j <= points; ++j) {
-        m.GridMassFlow[i][j] = static_cast<float>(m.GridMassFlow[i][j] / m.DesignMassFlow);
-        pressureRatio(m.GridPressureRatio[i][j]);
-        if (fan) pressureRatio(m.GridPressureRatio2[i][j]);
-        efficiency(m.GridEfficiency[i][j]);
-        efficiency(m.GridEfficiency2[i][j]);
-      }
-    }
-  }
-
-  MapModel& m_;
-  std::unique_ptr<Saved> saved_;
-};
 
 // The data editor shows a propeller map's power coefficients; the map holds
 // pressure ratios again as soon as the editor is closed, however it is left.
@@ -208,24 +139,10 @@ void SaveSmoothData(CambrelWinLogic& w) {
     if (w.prompts.Input("Map Title", "Title", title)) m.MapTitle = title;
   }
   const std::uint8_t typeBefore = m.MapTypeIndicator;
-  m.MapTypeIndicator = m.SecondaryDataPresent ? 13 : m.PropellerMap ? 23 : m.CoreEffTablePresent ? 33 : 3;
-
-  {
-    RelativeToDesignPoint relative(m, m.RelativizedMap);
-    std::vector<std::string> lines;
-    WriteFault fault =
-        WriteMapFile(m, true, m.MapTypeIndicator, m.NumSpeedLines, m.GridSpeedValues, m.GridPointsPerLine,
-                     m.GridPointsPerLine, m.GridPressureRatio, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio2,
-                     m.GridEfficiency2, m.GridBypassRatio, relative.Active(), lines);
-    if (m.SurgeLineGiven) {
-      // The surge line as the grid now gives it.
-      SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(GridLines(m)));
-      NoteFault(fault, WriteSurgeLineSection(m, lines));
-    }
-    if (!SaveWritten(w, fileName, lines, fault, "beta line")) {
-      m.MapTypeIndicator = typeBefore;
-      return;
-    }
+  std::vector<std::string> lines;
+  if (!SaveWritten(w, fileName, lines, WriteSmoothLinesFile(m, lines), "beta line")) {
+    m.MapTypeIndicator = typeBefore;
+    return;
   }
   m.LastFileName = fileName;
   m.SmoothFileName = fileName;

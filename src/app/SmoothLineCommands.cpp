@@ -37,15 +37,19 @@ void ShowTitleAndFile(CambrelWinLogic& w, const std::string& fileName) {
   LayoutStatusBar(w.status);
 }
 
+GridSurgeLine SurgeLineOf(const MapFileReadResult& read) {
+  return read.SurgeBlockRead ? GridSurgeLine::SmoothFile : GridSurgeLine::Crossing;
+}
+
 void ReadError(CambrelWinLogic& w, const std::string& fileName) {
   w.prompts.Message("Error while reading\r" + fileName + "\r");
 }
 
 }  // namespace
 
-bool LoadSmoothData(CambrelWinLogic& w, bool surgeSectionRead) {
+bool LoadSmoothData(CambrelWinLogic& w, GridSurgeLine surge) {
   MapModel& m = w.model;
-  InstallSmoothGrid(m, surgeSectionRead, w.prompts, w.ShowReviewTable);
+  InstallSmoothGrid(m, surge, w.prompts, w.ShowReviewTable);
   if (m.LastErrorCode > 0) {
     w.prompts.Message("Error while reading smooth data");
     ClearGridData(m);
@@ -179,7 +183,7 @@ void CambrelWinLogic::MeasuredSmoothData1Click() {
   m.SmoothFileName = smoothFile;
 
   ShowSmoothPicture();
-  if (LoadSmoothData(*this, read.SurgeBlockRead))
+  if (LoadSmoothData(*this, SurgeLineOf(read)))
     for (Cmd c : {Cmd::Reference1, Cmd::ReferenceBtn, Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Smooth1,
                   Cmd::Speed1, Cmd::DrawSpdBtn, Cmd::DrawEffBtn, Cmd::Efficiency1, Cmd::PlotBtn, Cmd::Pictures1,
                   Cmd::OutPutBtn, Cmd::Output1, Cmd::Interpolate1, Cmd::InterpolateBtn, Cmd::WriteBtn,
@@ -218,7 +222,7 @@ void CambrelWinLogic::OpenHistoryFile(std::size_t historyIndex) {
     return ReadError(*this, smoothFile);
   }
   m.SmoothFileName = smoothFile;
-  LoadSmoothData(*this, read.SurgeBlockRead);
+  LoadSmoothData(*this, SurgeLineOf(read));
   for (Cmd c : {Cmd::EditMeasuredData, Cmd::EditBtn, Cmd::Grid1, Cmd::DefineGridBtn, Cmd::Reference1,
                 Cmd::ReferenceBtn})
     commands.Enable(c);
@@ -259,7 +263,7 @@ void CambrelWinLogic::AutomaticLoad() {
 
   // Named before it is installed, so that the status bar shows it.
   m.SmoothFileName = smoothFile;
-  LoadSmoothData(*this, read.SurgeBlockRead);
+  LoadSmoothData(*this, SurgeLineOf(read));
 }
 
 }  // namespace cambrel

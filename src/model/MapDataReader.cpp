@@ -165,7 +165,9 @@ std::int32_t MapDataParser::ReadCountLine(int& count, bool& relativized) {
   int pos = 1;
   std::string token;
   NextToken(line_, pos, token, m_.DecimalSeparator);
-  if (!ParseByte(token, count))
+  // Smooth lines without a line are no map (measured data may get their
+  // lines in the data editor).
+  if (!ParseByte(token, count) || (smooth_ && count == 0))
     return Fail(token + " is not a valid input for the number of speed lines.\rCheck the second line of your file.",
                 LineNumber());
   if (count > MaxLines)
@@ -216,7 +218,7 @@ std::int32_t MapDataParser::ReadSpeedLine(int l, int count) {
     if (!NumberToken(pos, value)) return pointError("Pressure ratio format error for speed ");
     // Propeller measured data hold 200 (PR^GasExponent - 1).
     if (mapType_ == 21) {
-      value = PropellerPressureRatioFromWork(m_, 1.0, 0.005 * value);
+      value = PropellerPressureRatioOfColumn(m_, value);
       if (!std::isfinite(static_cast<float>(value))) return pointError("Pressure ratio format error for speed ");
     }
     t_.PressureRatio[l][p] = static_cast<float>(RaisedPressureRatio(value));
@@ -288,6 +290,9 @@ std::int32_t MapDataParser::ReadSurgeSection(int count, std::vector<int>& surgeL
     for (int c = 0; c < columnCount; ++c) {
       double value = 0;
       if (!NumberToken(pos, value)) return Fail(columns[c].message + Speed(l), LineNumber());
+      // Its pressure ratios follow the point lines' rule: the surge point
+      // may become a point of the line.
+      if (c == 0 || c == 3) value = RaisedPressureRatio(value);
       (*columns[c].target)[l] = static_cast<float>(value);
     }
   }

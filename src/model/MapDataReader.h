@@ -37,7 +37,8 @@ struct MapFileReadResult {
 // smooth-line file's reference lines and the surge line of its surge-line
 // section. ErrorCode is 0 on success; otherwise the 1-based number of the
 // faulty line, or 1 (empty file), 99 (unexpected failure), 777 (the same
-// speed twice), 9999 (cannot open). A read that fails changes nothing but
+// speed twice), 9999 (cannot open); a smooth-line file without speed lines
+// fails at its count line. A read that fails changes nothing but
 // LastFileName, ErrorFileLines and LastErrorCode. A "*" efficiency reads as
 // MissingEfficiency.
 MapFileReadResult ReadMapDataFile(const std::string& FileName, MapModel& m, Prompter& prompts, MapDataTarget target);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <memory>
 
+#include "model/MeasuredReadRules.h"
 #include "model/NumberFormat.h"
+#include "model/ReadBackValue.h"
 #include "model/Thermodynamics.h"
 
 namespace cambrel {
@@ -38,8 +40,11 @@ class FaultCheck {
   WriteFault fault_;
 };
 
+// A measured line without points keeps its header, so that the file reads
+// back with the lines it was written from; a grid line without points is no
+// smooth line.
 bool IsWritten(const MapModel& m, bool smoothMode, int line, const NumberofPoints& points) {
-  return points[line] > 0 && (smoothMode || !m.SpeedLineInterpolated[line]);
+  return smoothMode ? points[line] > 0 : !m.SpeedLineInterpolated[line];
 }
 
 }  // namespace
@@ -54,11 +59,18 @@ WriteFault WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType
   Lines.push_back(std::to_string(MapType) + " " + m.MapTitle.substr(0, 66));
 
   // Type 21 files hold a propeller's pressure ratios in their work form
-  // 200 (PR^GasExponent - 1), as the reader takes them; converted in a copy.
+  // 200 (PR^GasExponent - 1), as the reader takes them; converted in a copy,
+  // each into the value the reader turns back into the pressure ratio.
   std::unique_ptr<TMapMatrix> workForm;
   if (MapType == 21) {
     workForm = std::make_unique<TMapMatrix>(PressureRatio);
     ConvertPressureRatioToWork(m, Points, *workForm);
+    auto readBack = [&m](float written) {
+      return static_cast<float>(RaisedPressureRatio(PropellerPressureRatioOfColumn(m, NumberOfField(written))));
+    };
+    for (int l = 1; l <= lineCount; ++l)
+      for (int p = 1; p <= std::min<int>(Points[l], MaxPoints); ++p)
+        (*workForm)[l][p] = ValueReadingBackAs(PressureRatio[l][p], (*workForm)[l][p], true, readBack);
   }
   const TMapMatrix& pressureRatioColumn = workForm ? *workForm : PressureRatio;
 
@@ -126,7 +138,7 @@ WriteFault WriteSurgeLineSection(const MapModel& m, std::vector<std::string>& Li
       check.CheckWritable(m.SurgePressureRatio2[i], "Second Surge Pressure Ratio", i);
       check.CheckWritable(m.SurgeEfficiency2[i], "Second Surge Efficiency", i);
     }
-    std::string line = Field(m.SpeedValues[i], point) + " " + Field(m.SurgePressureRatio[i], point) + " " +
+    std::string line = Field(m.GridSpeedValues[i], point) + " " + Field(m.SurgePressureRatio[i], point) + " " +
                        Field(m.SurgeFlow[i], point) + " " + Field(m.SurgeEfficiency[i], point);
     if (m.SecondaryDataPresent)
       line += " " + Field(m.SurgePressureRatio2[i], point) + " " + Field(m.SurgeEfficiency2[i], point);

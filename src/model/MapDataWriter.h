@@ -15,9 +15,9 @@ namespace cambrel {
 // Appends the body of a measured-data file (SmoothMode false) or a smooth-line
 // file (SmoothMode true): the type line (MapType and MapTitle cut to 66
 // characters), in smooth mode the two reference lines, the count line, then a
-// header and the point lines for each speed line 1..LineCount with points.
-// Measured mode leaves out lines flagged SpeedLineInterpolated; smooth mode
-// marks them "interpolated". The count line holds the number of line blocks
+// header and the point lines for each speed line 1..LineCount: in measured
+// mode every line not flagged SpeedLineInterpolated, also one without points;
+// in smooth mode every line with points, those flagged "interpolated". The count line holds the number of line blocks
 // that follow and says "Relativized Map" when Relativized is set, else
 // "Non-Relativized Map". ThirdColumn is the surge-point index of measured data
 // and the point count again in smooth lines. A missing efficiency is written
@@ -39,7 +39,8 @@ WriteFault WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType
 WriteFault WriteMeasuredMapFile(const MapModel& m, bool Relativized, std::vector<std::string>& Lines);
 
 // Appends the surge-line section of a smooth-line file: "Surge Line", then for
-// each speed line 1..NumSpeedLines its SpeedValues entry, SurgePressureRatio,
+// each speed line 1..NumSpeedLines the speed of its smooth line
+// (GridSpeedValues; the reader skips it), SurgePressureRatio,
 // SurgeFlow, SurgeEfficiency and, for fan maps, SurgePressureRatio2 and
 // SurgeEfficiency2, as they stand (a caller that wants the surge line taken
 // from the grid recomputes it first). The first value that is not a finite

@@ -11,6 +11,8 @@
 #include "model/GasModel.h"
 #include "model/MapDataReader.h"
 #include "model/MeasuredDataPreparation.h"
+#include "model/MeasuredReadRules.h"
+#include "model/NumberFormat.h"
 #include "model/Prompts.h"
 #include "model/ReaderText.h"
 #include "model/RelativeValues.h"
@@ -123,7 +125,8 @@ PrepareStatus FinishMeasuredLines(MapModel& m, Prompter& prompts) {
 }
 
 void ScaleUpSmallMassFlows(MapModel& m) {
-  if (m.NumSpeedLines < 1 || m.PointsPerSpeedLine[1] == 0) return;
+  // Any line may be without points (the largest flow is that of them all).
+  if (m.NumSpeedLines < 1) return;
   const int lines = GridLines(m);
   auto points = [&m](int i) { return std::min<int>(m.PointsPerSpeedLine[i], MaxPoints); };
   double largest = -1e30;
@@ -133,10 +136,14 @@ void ScaleUpSmallMassFlows(MapModel& m) {
   if (largest > 0 && largest < 0.1)
     while (factor * largest <= 0.1) factor *= 1000;
   for (int i = 1; i <= lines; ++i)
-    for (int j = 1; j <= points(i); ++j) {
+    for (int j = 1; j <= points(i); ++j)
       m.MeasuredMassFlow[i][j] = static_cast<float>(m.MeasuredMassFlow[i][j] * factor);
+  // The flows the reading raised, raised again at their new scale: read
+  // again from a file, they would be raised once more.
+  if (factor != 1.0) RaiseSmallFlows(m.MeasuredMassFlow, m.PointsPerSpeedLine, lines);
+  for (int i = 1; i <= lines; ++i)
+    for (int j = 1; j <= points(i); ++j)
       m.MeasuredMach[i][j] = static_cast<float>(MachFromCorrectedFlow(m, m.MeasuredMassFlow[i][j]));
-    }
   const int cyclePoints = std::min<int>(m.CyclePointCount, MaxPoints);
   for (int k = 1; k <= cyclePoints; ++k) m.CycleMassFlow[k] = static_cast<float>(m.CycleMassFlow[k] * factor);
 }
@@ -150,36 +157,69 @@ void MeasuredBetas(MapModel& m, int lines) {
   }
 }
 
-void SurgeBetasFromSurgeLine(MapModel& m) {
+void SurgeBetasFromSurgeLine(MapModel& m, bool allValues) {
+  // The numbers the smooth-line file will give back for the surge values.
+  const SurgeValueWrittenBack writtenBack = [&m](SurgeValue kind, float v) {
+    if (m.RelativizedMap) return DesignRelativeWrittenBack(m, kind, v);
+    const double read = NumberOfField(v);
+    return kind == SurgeValue::PressureRatio ? RaisedPressureRatio(read) : read;
+  };
   for (int i = 1; i <= GridLines(m); ++i) {
-    const double beta =
-        SurgeBetaOnGridLine(m, static_cast<std::uint8_t>(i), m.SurgeFlow[i], m.SurgePressureRatio[i]);
-    if (std::isfinite(beta)) m.SurgeBeta[i] = static_cast<float>(beta);
+    const auto line = static_cast<std::uint8_t>(i);
+    const double beta = SurgeBetaOnGridLine(m, line, m.SurgeFlow[i], m.SurgePressureRatio[i]);
+    if (!std::isfinite(beta)) continue;
+    SurgePointOnGrid read{m.SurgeFlow[i], m.SurgePressureRatio[i], m.SurgeEfficiency[i]};
+    if (m.SecondaryDataPresent) {
+      read.PressureRatio2 = m.SurgePressureRatio2[i];
+      read.Efficiency2 = m.SurgeEfficiency2[i];
+    }
+    m.SurgeBeta[i] = SurgeBetaReadingBackAs(m, line, beta, read, allValues, writtenBack);
   }
 }
+
+namespace {
+
+// The beta of grid node (i, j), and how far it may be off for the digits its
+// flow and pressure ratio lose in a smooth-line file.
+double NodeBeta(const MapModel& m, int i, int j, double& uncertainty) {
+  const double w = m.GridMassFlow[i][j], pr = m.GridPressureRatio[i][j];
+  const double beta = BetaBetweenLimitParabolas(m, w, pr);
+  const double dw = FieldResolution(w), dpr = FieldResolution(pr);
+  uncertainty = 0;
+  for (double sw : {-1.0, 1.0})
+    for (double spr : {-1.0, 1.0})
+      uncertainty =
+          std::max(uncertainty, std::fabs(BetaBetweenLimitParabolas(m, w + sw * dw, pr + spr * dpr) - beta));
+  return beta;
+}
+
+}  // namespace
 
 bool GridIsEquidistant(const MapModel& m) {
   const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
   if (nb < 1) return true;
   for (int j = 1; j <= nb; ++j) {
-    const double first = BetaBetweenLimitParabolas(m, m.GridMassFlow[1][j], m.GridPressureRatio[1][j]);
+    double firstUncertainty = 0;
+    const double first = NodeBeta(m, 1, j, firstUncertainty);
     for (int i = 2; i <= GridLines(m); ++i) {
-      const double beta = BetaBetweenLimitParabolas(m, m.GridMassFlow[i][j], m.GridPressureRatio[i][j]);
-      if (std::fabs(beta - first) > 1.0 / nb) return false;
+      double uncertainty = 0;
+      const double beta = NodeBeta(m, i, j, uncertainty);
+      // Not `<=`: a beta that is not a number fails too.
+      if (!(std::fabs(beta - first) <= 1.0 / nb + uncertainty + firstUncertainty)) return false;
     }
   }
   return true;
 }
 
-std::int32_t InstallSmoothGrid(MapModel& m, bool surgeSectionRead, Prompter& prompts, const ReviewTableView& view) {
+std::int32_t InstallSmoothGrid(MapModel& m, GridSurgeLine surge, Prompter& prompts, const ReviewTableView& view) {
   // A grid whose lines differ in their number of points cannot be installed.
   if (!FinishBetaLineData(m)) return m.LastErrorCode = 1;
   LimitParabolasThroughThreeLines(m);
   MeasuredBetas(m, m.FileLineCount);
   if (m.LastErrorCode == 0) ReviewLineValues(m, m.NumSpeedLines, prompts, view);
   if (m.LastErrorCode != 0) return m.LastErrorCode;
-  if (surgeSectionRead) {
-    SurgeBetasFromSurgeLine(m);
+  if (surge != GridSurgeLine::Crossing) {
+    SurgeBetasFromSurgeLine(m, surge == GridSurgeLine::SmoothFile);
   } else {
     MeasuredSurgePoints(m, m.LastErrorCode);
     if (m.LastErrorCode == 0) IntersectSurgeLine(m);
@@ -192,19 +232,59 @@ std::int32_t InstallSmoothGrid(MapModel& m, bool surgeSectionRead, Prompter& pro
   return m.LastErrorCode;
 }
 
+namespace {
+
+// The check of a grid read, on the copy it completes: 1 when its lines differ
+// in their number of points, the flag of the limit parabolas' fit, or 111
+// when it does not lie on equidistant beta lines.
+std::int32_t SmoothGridCheckCode(MapModel& check) {
+  if (!FinishBetaLineData(check)) return 1;
+  RecomputeSpecificWork(check);
+  ComputeBetaLimitParabolas(check);
+  if (!GridIsEquidistant(check)) return 111;
+  return check.LastErrorCode;
+}
+
+}  // namespace
+
 std::int32_t CheckSmoothGrid(MapModel& m, Prompter& prompts) {
   // The grid is checked on a copy: installing it completes it again, and a
   // relativized grid must be made absolute only once.
   auto check = std::make_unique<MapModel>(m);
-  if (!FinishBetaLineData(*check)) return m.LastErrorCode = 1;
-  RecomputeSpecificWork(*check);
-  ComputeBetaLimitParabolas(*check);
-  m.LastErrorCode = check->LastErrorCode;
-  if (!GridIsEquidistant(*check)) {
-    m.LastErrorCode = 111;
+  m.LastErrorCode = SmoothGridCheckCode(*check);
+  if (m.LastErrorCode == 111)
     prompts.Message("The data points in the *.SMO file are not consistent with an equidistant beta line grid.");
-  }
   return m.LastErrorCode;
+}
+
+std::string GridReadAgainProblem(const MapModel& m) {
+  // The grid as its smooth-line file holds it, absolute (a relativized one is
+  // written so that it reads back as it is).
+  auto written = std::make_unique<MapModel>(m);
+  written->RelativizedMap = false;
+  auto field = [](float& v) { v = static_cast<float>(NumberOfField(v)); };
+  for (int i = 1; i <= GridLines(m); ++i) {
+    field(written->GridSpeedValues[i]);
+    for (int j = 1; j <= std::min<int>(m.GridPointsPerLine[i], MaxPoints); ++j) {
+      field(written->GridMassFlow[i][j]);
+      field(written->GridPressureRatio[i][j]);
+      field(written->GridEfficiency[i][j]);
+    }
+  }
+  bool duplicate = true;
+  try {
+    duplicate = HasDuplicateSpeeds(written->GridSpeedValues, GridLines(m));
+  } catch (const ReadFailure&) {
+  }
+  if (duplicate) return "The same speed value exists at least twice.";
+  const std::int32_t code = SmoothGridCheckCode(*written);
+  if (code == 111) return "The data points are not consistent with an equidistant beta line grid.";
+  if (code != 0) return "No limit lines pass through the ends of its lines.";
+  return {};
+}
+
+std::string GridNotReadAgainMessage(const std::string& problem) {
+  return problem + "\rSaved as smooth lines, this grid could not be read again.";
 }
 
 MapFilesLoad LoadMeasuredFile(MapModel& m, const std::string& file, Prompter& prompts) {
@@ -246,7 +326,8 @@ MapFilesLoad LoadSmoothFile(MapModel& m, const std::string& smoothFile, Prompter
     return Failed(m, smoothFile);
   }
   m.SmoothFileName = smoothFile;
-  if (InstallSmoothGrid(m, read.SurgeBlockRead, prompts, nullptr) != 0) {
+  if (InstallSmoothGrid(m, read.SurgeBlockRead ? GridSurgeLine::SmoothFile : GridSurgeLine::Crossing, prompts,
+                        nullptr) != 0) {
     ClearGridData(m);
     return Failed(m, smoothFile);
   }
@@ -255,6 +336,33 @@ MapFilesLoad LoadSmoothFile(MapModel& m, const std::string& smoothFile, Prompter
   m.GridChanged = true;
   m.SurgeLineChecked = true;
   return result;
+}
+
+void GridFromTableMap(MapModel& m) {
+  const int nb = std::min<int>(m.PointsPerSpeedLine[1], MaxPoints);
+  m.NumBetaLines = static_cast<std::uint8_t>(nb);
+  for (int j = 1; j <= nb; ++j) m.BetaValues[j] = nb > 1 ? static_cast<float>((j - 1) / double(nb - 1)) : 0.0f;
+  m.GridChanged = true;
+  for (int i = 1; i <= GridLines(m); ++i) {
+    m.GridPointsPerLine[i] = m.PointsPerSpeedLine[i];
+    m.GridSpeedValues[i] = m.SpeedValues[i];
+    m.GridMassFlow[i] = m.MeasuredMassFlow[i];
+    m.GridEfficiency[i] = m.MeasuredEfficiency[i];
+    m.GridPressureRatio[i] = m.MeasuredPressureRatio[i];
+    m.GridSpecificWork[i] = m.MeasuredSpecificWork[i];
+    m.GridTorque[i] = m.MeasuredTorque[i];
+    m.GridPressureRatio2[i] = m.MeasuredPressureRatio2[i];
+    m.GridEfficiency2[i] = m.MeasuredEfficiency2[i];
+    m.GridSpecificWork2[i] = m.MeasuredSpecificWork2[i];
+    m.GridTorque2[i] = m.MeasuredTorque2[i];
+    m.GridBypassRatio[i] = m.MeasuredBypassRatio[i];
+    for (int j = 1; j <= std::min<int>(m.PointsPerSpeedLine[i], MaxPoints); ++j)
+      m.GridMach[i][j] = static_cast<float>(MachFromCorrectedFlow(m, m.GridMassFlow[i][j]));
+    if (m.SurgeTableGiven) {
+      m.SurgeFlow[i] = m.SurgePointFlow[i];
+      m.SurgePressureRatio[i] = m.SurgePointPressureRatio[i];
+    }
+  }
 }
 
 std::string SmoothFileOf(const std::string& file) {

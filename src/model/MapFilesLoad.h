@@ -60,12 +60,17 @@ void ScaleUpSmallMassFlows(MapModel& m);
 // its line's surge beta.
 void MeasuredBetas(MapModel& m, int lines);
 // Every grid line's surge beta from the surge line's flow and pressure ratio,
-// where SurgeLineFromGrid puts that point again (SurgeBetaOnGridLine): a
-// surge line read from a file and saved again stays where it was.
-void SurgeBetasFromSurgeLine(MapModel& m);
+// where SurgeLineFromGrid puts that point again (SurgeBetaOnGridLine), and
+// there the float that gives back every surge value read where one does
+// (SurgeBetaReadingBackAs): a surge line read from a file and saved again
+// stays where it was, to the last digit.
+// Unless allValues, only the flows and pressure ratios are compared.
+void SurgeBetasFromSurgeLine(MapModel& m, bool allValues = true);
 
 // On a grid of equidistant beta lines the nodes of one beta line share their
-// beta between the limit parabolas (within one beta step).
+// beta between the limit parabolas (within one beta step, and the betas that
+// the digits their flows and pressure ratios lose in a smooth-line file
+// could add).
 bool GridIsEquidistant(const MapModel& m);
 
 // The check of a grid just read at start, on a copy of the model: it must
@@ -73,13 +78,31 @@ bool GridIsEquidistant(const MapModel& m);
 // (111, with its message). The error code, also left in LastErrorCode.
 std::int32_t CheckSmoothGrid(MapModel& m, Prompter& prompts);
 
+// Why the grid, saved as smooth lines, would be refused when read again (its
+// speeds or that check), as its message says it; "" when it would not. What
+// builds a grid refuses such a grid with GridNotReadAgainMessage.
+std::string GridReadAgainProblem(const MapModel& m);
+std::string GridNotReadAgainMessage(const std::string& problem);
+
+// Where an installed grid's surge line comes from.
+enum class GridSurgeLine {
+  Crossing,    // the polyline through the measured surge points, laid across the grid lines
+  SmoothFile,  // the surge-line section of the smooth-line file just read (SurgeFlow, ...)
+  SurgeTable,  // a table map's surge table, its flows and pressure ratios put into SurgeFlow
+               // and SurgePressureRatio (GridFromTableMap)
+};
+
 // Installs a grid just read: limit parabolas through three grid lines (nearly
 // straight ones snapped to straight lines), the beta of every measured point,
 // the speed-value review, the surge line, the line peaks and the choke
-// points. surgeSectionRead: the smooth-line file carried a surge-line section.
-// Returns the error code (also left in LastErrorCode): 0 when the grid is in
-// place; the caller clears the grid otherwise.
-std::int32_t InstallSmoothGrid(MapModel& m, bool surgeSectionRead, Prompter& prompts, const ReviewTableView& view);
+// points. Returns the error code (also left in LastErrorCode): 0 when the
+// grid is in place; the caller clears the grid otherwise.
+std::int32_t InstallSmoothGrid(MapModel& m, GridSurgeLine surge, Prompter& prompts, const ReviewTableView& view);
+
+// A table map read as measured data already lies on beta lines: its lines
+// become the grid (NumBetaLines from line 1's points), and a surge table the
+// grid's surge line, where the table's surge points are.
+void GridFromTableMap(MapModel& m);
 
 struct MapFilesLoad {
   std::int32_t ErrorCode = 0;  // 0: measured data and grid are in place

@@ -153,21 +153,27 @@ bool RunsFromChokeToSurge(const std::array<float, 61>& w, const std::array<float
 // chord from the smallest-flow to the largest-flow point (never steeper than
 // 60 degrees), in coordinates normalised by the largest flow and pressure
 // ratio of the map.
-PrepareStatus OrderPoints(Working& d, int i, double maxFlow, double maxPR) {
+PrepareStatus OrderPoints(Working& d, int i, double maxFlow, double maxPR, Permutation& moved) {
   const int c = d.counts[i];
+  for (int j = 1; j <= MaxPoints; ++j) moved[j] = static_cast<std::uint8_t>(j);
   if (c == 0) return PrepareStatus::Done;
   const auto& w = d.mx[W][i];
   const auto& pr = d.mx[PR][i];
+  // Of equal flows the surge end (higher pressure ratio) is the smallest-flow
+  // point and the choke end the largest-flow point, wherever they stand: the
+  // chord, and with it the order, must not depend on the order the points
+  // came in, or the lines prepared again would be ordered differently.
   int smallest = 1, largest = 1;
   for (int j = 2; j <= c; ++j) {
-    if (w[j] < w[smallest]) smallest = j;
-    if (w[j] > w[largest]) largest = j;
+    if (w[j] < w[smallest] || (w[j] == w[smallest] && pr[j] > pr[smallest])) smallest = j;
+    if (w[j] > w[largest] || (w[j] == w[largest] && pr[j] < pr[largest])) largest = j;
   }
   const bool flowVaries = std::abs(w[smallest]) != std::abs(w[largest]);
   if (flowVaries && maxFlow == 0) return PrepareStatus::ZeroFlow;
   if (RunsFromChokeToSurge(w, pr, c, false)) return PrepareStatus::Done;
   if (pr[1] > pr[c] && RunsFromChokeToSurge(w, pr, c, true)) {
     for (auto& matrix : d.mx) std::reverse(matrix[i].begin() + 1, matrix[i].begin() + 1 + c);
+    std::reverse(moved.begin() + 1, moved.begin() + 1 + c);
     return PrepareStatus::Done;
   }
   double tanTheta = 0;
@@ -192,6 +198,7 @@ PrepareStatus OrderPoints(Working& d, int i, double maxFlow, double maxPR) {
     const auto row = matrix[i];
     for (int j = 1; j <= c; ++j) matrix[i][j] = row[order[j]];
   }
+  for (int j = 1; j <= c; ++j) moved[j] = order[j];
   return PrepareStatus::Done;
 }
 
@@ -274,16 +281,31 @@ PrepareStatus PrepareMeasuredData(MapModel& m, std::uint8_t lineCount, NumberofP
     }
   if (maxPR == 1) return PrepareStatus::UnitPressureRatio;
 
+  // Where each line's points came from: a surge point given by its index
+  // moves with its point.
+  std::array<Permutation, 61> moved{};
   for (int i = 1; i <= n; ++i)
-    if (PrepareStatus s = OrderPoints(*d, i, maxFlow, maxPR); s != PrepareStatus::Done) return s;
+    if (PrepareStatus s = OrderPoints(*d, i, maxFlow, maxPR, moved[i]); s != PrepareStatus::Done) return s;
 
-  // The surge point found again on its line once every line is ordered; the
-  // flow tolerance is relative to the choke flow of the top line.
+  // The surge point found again on its line once every line is ordered: the
+  // point it was, or else the last one at its flow and pressure ratio; the
+  // flow tolerance is relative to the choke flow of the top line. Taking
+  // the point itself keeps a near twin of it from becoming the surge point
+  // when the prepared lines are prepared again.
   const double flowScale = x[W][n][1];
   for (int i = 1; i <= n; ++i) {
     if (d->surgeIndex[i] == 0) continue;
     if (flowScale == 0) return PrepareStatus::ZeroFlow;
-    for (int j = 1; j <= d->counts[i]; ++j)
+    const int c = d->counts[i];
+    if (d->surgeIndex[i] <= c) {
+      for (int j = 1; j <= c; ++j)
+        if (moved[i][j] == d->surgeIndex[i]) {
+          d->surgeIndex[i] = static_cast<std::uint8_t>(j);
+          break;
+        }
+      continue;
+    }
+    for (int j = 1; j <= c; ++j)
       if (std::abs(x[W][i][j] - static_cast<double>(d->surgeFlow[i])) / flowScale < 0.0001 &&
           std::abs(x[PR][i][j] - static_cast<double>(d->surgePR[i])) < 0.0001)
         d->surgeIndex[i] = static_cast<std::uint8_t>(j);

@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/NumberFormat.h"
+#include "model/ReadBackValue.h"
 #include "model/ReaderText.h"
+#include "model/Thermodynamics.h"
 
 namespace cambrel {
 
 double RaisedPressureRatio(double pressureRatio) { return std::fabs(pressureRatio) < 1e-4 ? 1e-4 : pressureRatio; }
+
+double PropellerPressureRatioOfColumn(const MapModel& m, double value) {
+  return PropellerPressureRatioFromWork(m, 1.0, 0.005 * value);
+}
 
 bool HasDuplicateSpeeds(const Parameter_Values& speeds, int count) {
   double top = -1e30;
@@ -23,13 +30,20 @@ bool HasDuplicateSpeeds(const Parameter_Values& speeds, int count) {
 
 void RaiseSmallFlows(TMapMatrix& flow, const NumberofPoints& points, int count) {
   count = std::min(count, MaxLines);
-  double top = -1e30;
+  float largest = -1e30f;
   for (int l = 1; l <= count; ++l)
-    for (int p = 1; p <= std::min<int>(points[l], MaxPoints); ++p) top = std::max<double>(top, flow[l][p]);
-  const float floor = static_cast<float>(1e-4 * top);
+    for (int p = 1; p <= std::min<int>(points[l], MaxPoints); ++p) largest = std::max(largest, flow[l][p]);
+  // The largest flow as a map file gives it back, and the least flow that a
+  // file gives back as itself at a ten-thousandth of it or more: the flows
+  // raised here come back as they are when the map is saved and read again.
+  const double top = count > 0 ? NumberOfField(largest) : -1e30;
+  float least = static_cast<float>(1e-4 * top);
+  if (least < 1e-4 * top) least = std::nextafter(least, 1e30f);
+  auto readBack = [](float f) { return static_cast<float>(NumberOfField(f)); };
+  const float floor = std::max(least, readBack(ValueReadingBackAs(least, least, true, readBack)));
   for (int l = 1; l <= count; ++l)
     for (int p = 1; p <= std::min<int>(points[l], MaxPoints); ++p)
-      if (std::fabs(static_cast<double>(flow[l][p])) < 1e-4 * top) flow[l][p] = floor;
+      if (std::fabs(static_cast<float>(NumberOfField(flow[l][p]))) < least) flow[l][p] = floor;
 }
 
 }  // namespace cambrel

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "model/NumberText.h"
+
 namespace cambrel {
 
 namespace {
@@ -175,6 +177,24 @@ std::string FormatFixed(double value, int precision, int decimals, char separato
   }
   SetSeparator(t, separator);
   return t;
+}
+
+double FieldResolution(double value) {
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(value)) return 0;
+  if (magnitude > 99999999 || (value != 0 && magnitude < 1e-4)) {
+    std::string digits;
+    int exponent = 0;
+    SignificantDigits(value, 5, digits, exponent);
+    return 0.5 * std::pow(10.0, exponent - 4);
+  }
+  return 0.5 * std::pow(10.0, -FixedDecimals(magnitude));
+}
+
+double NumberOfField(float value) {
+  double number = value;
+  ParseSingle(FormatNumber12(13, '.', value), number);
+  return number;
 }
 
 }  // namespace cambrel

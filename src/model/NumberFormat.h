@@ -27,6 +27,14 @@ concept SingleFloat = std::same_as<T, float>;
 // `Separator`.
 std::string FormatNumber12(int Width, char Separator, double Value);
 
+// The number a map file's reader takes back from the field FormatNumber12
+// writes for `value`: the value itself unless the field holds fewer digits
+// than the float needs (small magnitudes, the exponent form).
+double NumberOfField(float value);
+// Half a unit of the last digit that field holds: how far the number read
+// back may lie from the value written.
+double FieldResolution(double value);
+
 // The general number format of messages and cycle-data files: at most
 // `precision` significant digits, no trailing zeros, fixed point unless the
 // integer part has more than `precision` digits or the magnitude is below

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/MeasuredReadRules.h"
+#include "model/NumberFormat.h"
+#include "model/ReadBackValue.h"
 #include "model/Thermodynamics.h"
 
 namespace cambrel {
@@ -133,36 +136,104 @@ void DeRelativizeMeasuredData(MapModel& m, bool quotientForm) {
   }
 }
 
-void DeRelativizeGrid(MapModel& m) {
-  auto pressureRatio = [&](float& v) { v = static_cast<float>((m.DesignPressureRatio - 1) * v + 1); };
+namespace {
+
+// How a relativized smooth-line file's values are made absolute, one value at
+// a time: the reading's conversions, which the writing inverts exactly.
+struct DesignPointValues {
+  const MapModel& m;
+  float Speed(float r) const { return static_cast<float>(r * m.DesignSpeed); }
+  float SurgeFlow(float r) const { return static_cast<float>(r * m.DesignMassFlow); }
+  // A flow of 0 would have no Mach number; it is kept just off 0.
+  float GridFlow(float r) const { return SurgeFlow(std::abs(r) < 1e-20f ? 1e-20f : r); }
+  float PressureRatio(float r) const { return static_cast<float>((m.DesignPressureRatio - 1) * r + 1); }
+  float Efficiency(float r) const {
+    ScaleEfficiency(r, m.DesignEfficiency);
+    return r;
+  }
+};
+
+// Applies to(value, absolute, raised) to every value of the grid that a
+// relativized smooth-line file holds relative to the design point, with the
+// Mach numbers from the flows that result; raised: the reader raises the
+// value first, as every pressure ratio of the file (RaisedPressureRatio).
+template <class Convert>
+void ForDesignRelativeValues(MapModel& m, Convert to) {
+  const DesignPointValues d{m};
+  auto speed = [&d](float r) { return d.Speed(r); };
+  auto surgeFlow = [&d](float r) { return d.SurgeFlow(r); };
+  auto gridFlow = [&d](float r) { return d.GridFlow(r); };
+  auto pressureRatio = [&d](float r) { return d.PressureRatio(r); };
+  auto efficiency = [&d](float r) { return d.Efficiency(r); };
   const int ns = LineCount(m);
   for (int i = 1; i <= ns; ++i) {
-    m.GridSpeedValues[i] = static_cast<float>(m.GridSpeedValues[i] * m.DesignSpeed);
-
-    m.SurgeFlow[i] = static_cast<float>(m.SurgeFlow[i] * m.DesignMassFlow);
+    to(m.GridSpeedValues[i], speed, false);
+    to(m.SurgeFlow[i], surgeFlow, false);
     m.SurgeMach[i] = static_cast<float>(MachFromCorrectedFlow(m, m.SurgeFlow[i]));
-    pressureRatio(m.SurgePressureRatio[i]);
-    ScaleEfficiency(m.SurgeEfficiency[i], m.DesignEfficiency);
+    to(m.SurgePressureRatio[i], pressureRatio, true);
+    to(m.SurgeEfficiency[i], efficiency, false);
     if (m.SecondaryDataPresent) {
-      pressureRatio(m.SurgePressureRatio2[i]);
-      ScaleEfficiency(m.SurgeEfficiency2[i], m.DesignEfficiency);
+      to(m.SurgePressureRatio2[i], pressureRatio, true);
+      to(m.SurgeEfficiency2[i], efficiency, false);
     }
-
     const int count = std::min<int>(m.GridPointsPerLine[i], MaxPoints);
     for (int j = 1; j <= count; ++j) {
-      float& flow = m.GridMassFlow[i][j];
-      // A flow of 0 would have no Mach number; keep it just off 0.
-      if (std::abs(flow) < 1e-20f) flow = 1e-20f;
-      flow = static_cast<float>(flow * m.DesignMassFlow);
-      m.GridMach[i][j] = static_cast<float>(MachFromCorrectedFlow(m, flow));
-      pressureRatio(m.GridPressureRatio[i][j]);
-      ScaleEfficiency(m.GridEfficiency[i][j], m.DesignEfficiency);
+      to(m.GridMassFlow[i][j], gridFlow, false);
+      m.GridMach[i][j] = static_cast<float>(MachFromCorrectedFlow(m, m.GridMassFlow[i][j]));
+      to(m.GridPressureRatio[i][j], pressureRatio, true);
+      to(m.GridEfficiency[i][j], efficiency, false);
       if (m.SecondaryDataPresent) {
-        pressureRatio(m.GridPressureRatio2[i][j]);
-        ScaleEfficiency(m.GridEfficiency2[i][j], m.DesignEfficiency);
+        to(m.GridPressureRatio2[i][j], pressureRatio, true);
+        to(m.GridEfficiency2[i][j], efficiency, false);
       }
     }
   }
+}
+
+}  // namespace
+
+void DeRelativizeGrid(MapModel& m) {
+  ForDesignRelativeValues(m, [](float& v, auto absolute, bool) { v = absolute(v); });
+}
+
+namespace {
+
+// What the reader makes absolute of the relative value r written to the file.
+template <class Absolute>
+float ReadBack(float r, Absolute absolute, bool raised) {
+  const double read = NumberOfField(r);
+  return absolute(static_cast<float>(raised ? RaisedPressureRatio(read) : read));
+}
+
+// The relative value written for the absolute value v: the float whose
+// reading gives v back.
+template <class Absolute>
+float DesignRelative(float v, Absolute absolute, bool raised) {
+  if (IsMissingEfficiency(v)) return v;
+  // Each conversion is a r + b: its inverse is the first guess, and a tells
+  // whether it rises.
+  const double b = absolute(0.0f), a = static_cast<double>(absolute(1.0f)) - b;
+  const auto guess = static_cast<float>((v - b) / a);
+  return ValueReadingBackAs(v, guess, a > 0, [&](float r) { return ReadBack(r, absolute, raised); });
+}
+
+}  // namespace
+
+void RelativizeGridToDesignPoint(MapModel& m) {
+  ForDesignRelativeValues(m, [](float& v, auto absolute, bool raised) { v = DesignRelative(v, absolute, raised); });
+}
+
+double DesignRelativeWrittenBack(const MapModel& m, SurgeValue kind, float v) {
+  const DesignPointValues d{m};
+  auto through = [v](auto absolute, bool raised) {
+    return static_cast<double>(ReadBack(DesignRelative(v, absolute, raised), absolute, raised));
+  };
+  switch (kind) {
+    case SurgeValue::Flow: return through([&d](float r) { return d.SurgeFlow(r); }, false);
+    case SurgeValue::PressureRatio: return through([&d](float r) { return d.PressureRatio(r); }, true);
+    case SurgeValue::Efficiency: return through([&d](float r) { return d.Efficiency(r); }, false);
+  }
+  return v;
 }
 
 ReferenceStatus RelativizeMapData(MapModel& m, const AxisTitleUpdate& axisTitles, bool isentropicReference) {

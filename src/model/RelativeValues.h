@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "model/MapModel.h"
+#include "model/SurgeLineOnGrid.h"
 
 namespace cambrel {
 
@@ -44,10 +45,19 @@ void DeRelativizeMeasuredData(MapModel& m, bool quotientForm);
 
 // A grid read relative to the design point made absolute: grid speeds, the
 // surge line and grid points 1..GridPointsPerLine (flows at least 1e-20 in
-// magnitude before scaling, Mach numbers from the new flows). Efficiencies use
+// magnitude before scaling, Mach numbers from the new flows), with secondary
+// data the second pressure ratios and efficiencies. Efficiencies use
 // DesignEfficiency whatever the input was; work and torque are not converted
 // (the grid work is recomputed from pressure ratio and efficiency afterwards).
 void DeRelativizeGrid(MapModel& m);
+
+// The inverse, for the copy of a map that a relativized smooth-line file is
+// written from: each value becomes the float that DeRelativizeGrid, reading
+// it from the file, turns back into the value (where there is one), so that
+// the smooth lines read and saved again are the same to the last digit.
+void RelativizeGridToDesignPoint(MapModel& m);
+// What such a file gives back for the absolute surge value v of this kind.
+double DesignRelativeWrittenBack(const MapModel& m, SurgeValue kind, float v);
 
 // The whole map in place relative to the reference point: grid speeds (copied
 // into SpeedValues), surge line, grid, measured points and cycle points; the

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "model/BetaGrid.h"
+#include "model/NumberFormat.h"
+#include "model/ReadBackValue.h"
 #include "model/Thermodynamics.h"
 
 namespace cambrel {
@@ -181,28 +185,42 @@ bool IntersectSurgeLine(MapModel& m) {
   return ok;
 }
 
+SurgePointOnGrid SurgePointAtBeta(const MapModel& m, std::uint8_t line, double beta) {
+  const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
+  SurgePointOnGrid p;
+  if (nb < 2 || line < 1 || line > MaxLines) return p;
+  int k = 2;
+  while (k < nb && !((k - 1) / static_cast<double>(nb - 1) > beta)) ++k;
+  --k;
+  const double t = (beta - m.BetaValues[k]) / (static_cast<double>(m.BetaValues[k + 1]) - m.BetaValues[k]);
+  auto along = [&](const TMapMatrix& g) {
+    const double lower = g[line][k];
+    return static_cast<float>(lower + (static_cast<double>(g[line][k + 1]) - lower) * t);
+  };
+  p.Flow = along(m.GridMassFlow);
+  p.PressureRatio = along(m.GridPressureRatio);
+  p.Efficiency = along(m.GridEfficiency);
+  if (m.SecondaryDataPresent) {
+    p.PressureRatio2 = along(m.GridPressureRatio2);
+    p.Efficiency2 = along(m.GridEfficiency2);
+  }
+  return p;
+}
+
 void SurgeLineFromGrid(MapModel& m, std::uint8_t first, std::uint8_t last) {
   const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
   if (nb < 2) return;
   const int lastLine = std::min<int>(last, MaxLines);
   for (int i = std::max<int>(first, 1); i <= lastLine; ++i) {
-    const double beta = m.SurgeBeta[i];
-    int k = 2;
-    while (k < nb && !((k - 1) / static_cast<double>(nb - 1) > beta)) ++k;
-    --k;
-    const double t = (beta - m.BetaValues[k]) / (static_cast<double>(m.BetaValues[k + 1]) - m.BetaValues[k]);
-    auto along = [&](const TMapMatrix& g) {
-      const double lower = g[i][k];
-      return static_cast<float>(lower + (static_cast<double>(g[i][k + 1]) - lower) * t);
-    };
-    m.SurgeFlow[i] = along(m.GridMassFlow);
-    m.SurgePressureRatio[i] = along(m.GridPressureRatio);
-    m.SurgeEfficiency[i] = along(m.GridEfficiency);
+    const SurgePointOnGrid p = SurgePointAtBeta(m, static_cast<std::uint8_t>(i), m.SurgeBeta[i]);
+    m.SurgeFlow[i] = p.Flow;
+    m.SurgePressureRatio[i] = p.PressureRatio;
+    m.SurgeEfficiency[i] = p.Efficiency;
     m.SurgeMach[i] = static_cast<float>(MachFromCorrectedFlow(m, m.SurgeFlow[i]));
     m.SurgeWork[i] = static_cast<float>(WorkFromPressureRatio(m, m.SurgePressureRatio[i], m.SurgeEfficiency[i]));
     if (m.SecondaryDataPresent) {
-      m.SurgePressureRatio2[i] = along(m.GridPressureRatio2);
-      m.SurgeEfficiency2[i] = along(m.GridEfficiency2);
+      m.SurgePressureRatio2[i] = p.PressureRatio2;
+      m.SurgeEfficiency2[i] = p.Efficiency2;
       m.SurgeWork2[i] =
           static_cast<float>(WorkFromPressureRatio(m, m.SurgePressureRatio2[i], m.SurgeEfficiency2[i]));
     }
@@ -260,6 +278,96 @@ double SurgeBetaOnGridLine(const MapModel& m, std::uint8_t line, double flow, do
     }
   }
   return beta;
+}
+
+namespace {
+
+// The least float of lo..hi (as orders) for which `at` holds, hi + 1 when it
+// holds for none; `at` holds from some float on.
+template <class At>
+std::int64_t FirstFrom(std::int64_t lo, std::int64_t hi, At at) {
+  std::int64_t first = hi + 1;
+  while (lo <= hi) {
+    const std::int64_t mid = lo + (hi - lo) / 2;
+    if (at(FloatOfOrder(mid))) {
+      first = mid;
+      hi = mid - 1;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  return first;
+}
+
+}  // namespace
+
+float SurgeBetaReadingBackAs(const MapModel& m, std::uint8_t line, double beta, const SurgePointOnGrid& read,
+                             bool allValues, const SurgeValueWrittenBack& writtenBack) {
+  const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
+  const auto guess = static_cast<float>(beta);
+  if (nb < 2 || line < 1 || line > MaxLines || !std::isfinite(beta)) return guess;
+  // The segment SurgePointAtBeta takes for beta; it takes segment k for the
+  // betas [(k-1)/(nb-1), k/(nb-1)), the end segments extended without end.
+  int found = 2;
+  while (found < nb && !((found - 1) / static_cast<double>(nb - 1) > beta)) ++found;
+  --found;
+  // Each value of a segment rises or falls with beta: the floats at which it
+  // equals the value read form one range.
+  struct Value {
+    float (*get)(const SurgePointOnGrid&);
+    SurgeValue kind;
+  };
+  std::vector<Value> values = {{[](const SurgePointOnGrid& p) { return p.Flow; }, SurgeValue::Flow},
+                               {[](const SurgePointOnGrid& p) { return p.PressureRatio; }, SurgeValue::PressureRatio}};
+  if (allValues) {
+    values.push_back({[](const SurgePointOnGrid& p) { return p.Efficiency; }, SurgeValue::Efficiency});
+    if (m.SecondaryDataPresent) {
+      values.push_back({[](const SurgePointOnGrid& p) { return p.PressureRatio2; }, SurgeValue::PressureRatio});
+      values.push_back({[](const SurgePointOnGrid& p) { return p.Efficiency2; }, SurgeValue::Efficiency});
+    }
+  }
+  // The values as compared: the floats themselves first, then the numbers
+  // that their file gives back (the floats of a grid whose own values lost
+  // digits in its file may not come back at any beta).
+  for (const bool exact : {true, false}) {
+    // The segments from beta's outwards: on a grid of wildly different scales
+    // the projection may miss the segment the values were taken on.
+    for (int step = 0; step < 2 * nb; ++step) {
+      const int k = step % 2 == 0 ? found - step / 2 : found + (step + 1) / 2;
+      if (k < 1 || k > nb - 1) continue;
+      const double start = (k - 1) / static_cast<double>(nb - 1), end = k / static_cast<double>(nb - 1);
+      float lo = k == 1 ? -1e6f : static_cast<float>(start);
+      if (k > 1 && lo < start) lo = std::nextafter(lo, 2.0f);
+      float hi = k == nb - 1 ? 1e6f : static_cast<float>(end);
+      if (k < nb - 1)
+        while (hi >= end) hi = std::nextafter(hi, -1.0f);
+      std::int64_t from = FloatOrder(lo), to = FloatOrder(hi);
+      const SurgePointOnGrid atLo = SurgePointAtBeta(m, line, lo), atHi = SurgePointAtBeta(m, line, hi);
+      bool reached = true;
+      for (const Value& v : values) {
+        auto key = [&](float x) { return exact ? static_cast<double>(x) : writtenBack(v.kind, x); };
+        const double want = key(v.get(read)), a = key(v.get(atLo)), b = key(v.get(atHi));
+        reached = reached && std::min(a, b) <= want && want <= std::max(a, b);
+      }
+      if (!reached) continue;
+      for (const Value& v : values) {
+        if (from > to) break;
+        auto key = [&](float x) { return exact ? static_cast<double>(x) : writtenBack(v.kind, x); };
+        const double want = key(v.get(read)), a = key(v.get(atLo)), b = key(v.get(atHi));
+        if (a == b) continue;
+        const bool rising = a < b;
+        auto value = [&](float f) { return key(v.get(SurgePointAtBeta(m, line, f))); };
+        const std::int64_t first =
+            FirstFrom(from, to, [&](float f) { return rising ? value(f) >= want : value(f) <= want; });
+        const std::int64_t past =
+            FirstFrom(from, to, [&](float f) { return rising ? value(f) > want : value(f) < want; });
+        from = first;
+        to = past - 1;
+      }
+      if (from <= to) return FloatOfOrder(std::clamp(FloatOrder(guess), from, to));
+    }
+  }
+  return guess;
 }
 
 }  // namespace cambrel

@@ -5,6 +5,7 @@
 // survives; every other surge-line value follows from it (SurgeLineFromGrid).
 
 #include <cstdint>
+#include <functional>
 
 #include "model/MapModel.h"
 
@@ -46,6 +47,15 @@ enum SegmentStatus : std::uint8_t { SegmentsMeet = 0, BothVertical = 1, Parallel
 void SegmentIntersection(double& X, double& Y, std::uint8_t& Status, double x1, double y1, double x2, double y2,
                          double x3, double y3, double x4, double y4, double tolerance);
 
+// The surge-line values of grid line `line` at `beta`, as SurgeLineFromGrid
+// computes them (the second stream's only with secondary data; all 0 with
+// fewer than 2 beta lines).
+struct SurgePointOnGrid {
+  float Flow = 0, PressureRatio = 0, Efficiency = 0, PressureRatio2 = 0, Efficiency2 = 0;
+  bool operator==(const SurgePointOnGrid&) const = default;
+};
+SurgePointOnGrid SurgePointAtBeta(const MapModel& m, std::uint8_t line, double beta);
+
 // Recomputes the surge-line values of lines first..last (nothing when last <
 // first) from their SurgeBeta, linearly between the bracketing grid points; a
 // beta outside the grid is extrapolated from the first or last pair.
@@ -64,5 +74,19 @@ bool MoveSurgePoint(MapModel& m, std::uint8_t line, double beta);
 // surge line is recomputed from its beta, and a file saved again is the same.
 // NaN when the grid has fewer than 2 beta lines or the line's points coincide.
 double SurgeBetaOnGridLine(const MapModel& m, std::uint8_t line, double flow, double pressureRatio);
+
+// The number a file gives back for a surge value of this kind as the map's
+// writer writes it (NumberOfField where it is written as it is).
+enum class SurgeValue { Flow, PressureRatio, Efficiency };
+using SurgeValueWrittenBack = std::function<double(SurgeValue, float)>;
+
+// The float surge beta, nearest to `beta`, at which SurgePointAtBeta gives
+// the values `read` (or, where no beta does, the numbers their file gives
+// back for them: writtenBack), on the grid segment of beta or the nearest one
+// where there are such betas; beta itself when there is none (values the
+// grid does not reproduce). Unless allValues, only the flow and the pressure
+// ratio are compared (a surge table holds no more).
+float SurgeBetaReadingBackAs(const MapModel& m, std::uint8_t line, double beta, const SurgePointOnGrid& read,
+                             bool allValues, const SurgeValueWrittenBack& writtenBack);
 
 }  // namespace cambrel

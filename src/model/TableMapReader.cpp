@@ -310,8 +310,9 @@ std::int32_t CompleteStream(MapModel& t, const StreamTables& s, int points, bool
   const bool rel = t.RelativizedMap;
   const int lines = std::min<int>(t.NumSpeedLines, MaxLines);
   auto absolutePR = [&](double pr) { return rel ? (t.RefPressureRatio - 1) * pr + 1 : pr; };
+  // The cell holds a float: a larger value is no number either.
   auto store = [](float& cell, double value) {
-    if (!std::isfinite(value)) throw ReadFailure{};
+    if (!std::isfinite(static_cast<float>(value))) throw ReadFailure{};
     cell = static_cast<float>(value);
   };
   if (!s.hasEfficiency) {
@@ -387,6 +388,8 @@ std::int32_t TableMapParser::Read() {
   if (t_.SecondaryDataPresent)
     if (std::int32_t error = CompleteSecondary(flowC_)) return error;
   t_.MapTypeIndicator = t_.SecondaryDataPresent ? 11 : 1;
+  // A compressor or fan map, whatever map was read before it.
+  t_.PropellerMap = false;
   return ApplyMeasuredRules();
 }
 
@@ -419,6 +422,15 @@ std::int32_t ReadTableFormatMap(const std::vector<std::string>& Lines, MapModel&
   if (code == ReadOk) m = *temp;
   m.LastErrorCode = code;
   return code;
+}
+
+bool DerivedWorkReadable(const MapModel& m, double pressureRatio, double efficiency, double speed) {
+  // As CompleteStream stores them: the work a float, the torque that float
+  // divided by the float speed.
+  const auto work = static_cast<float>(WorkFromPressureRatio(m, pressureRatio, efficiency));
+  if (!std::isfinite(work)) return false;
+  const auto n = static_cast<float>(speed);
+  return n == 0 || std::isfinite(work / n);
 }
 
 }  // namespace cambrel

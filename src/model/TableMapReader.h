@@ -45,8 +45,8 @@ int ClassifyTableTitle(std::string_view title);
 // Reads the file's lines (tabs already turned into blanks) as measured data:
 // MapTitle, UnitsSI, the measured matrices, NumSpeedLines, PointsPerSpeedLine,
 // SpeedValues and FileSpeedValues, the surge table, SecondaryDataPresent,
-// CoreEffTablePresent, SurgeLineGiven, SurgeTableGiven and MapTypeIndicator
-// (11 with secondary data, else 1). A missing efficiency, pressure-ratio or
+// CoreEffTablePresent, SurgeLineGiven, SurgeTableGiven, MapTypeIndicator
+// (11 with secondary data, else 1) and PropellerMap (false). A missing efficiency, pressure-ratio or
 // specific-work table is completed from the other two; with RelativizedMap
 // set the tables are taken as relative to the reference point. The values
 // then pass the rules of every read into the measured map (MeasuredReadRules).
@@ -56,5 +56,11 @@ int ClassifyTableTitle(std::string_view title);
 // failure, 777 for the same speed twice, or 8000 when a table needed for the map is missing (the caller
 // shows that message). A failed read leaves the model as it was.
 std::int32_t ReadTableFormatMap(const std::vector<std::string>& Lines, MapModel& m, Prompter& prompts);
+
+// Whether the reader takes back a point of a map without a work table (an
+// absolute one, as the cycle program's map file): the specific work it derives
+// from the point's pressure ratio and efficiency and, at a speed other than 0,
+// that work per speed must be single-precision numbers.
+bool DerivedWorkReadable(const MapModel& m, double pressureRatio, double efficiency, double speed);
 
 }  // namespace cambrel

@@ -190,13 +190,18 @@ void FilterNumericKey(char32_t& key, char decimalSeparator, Prompter& prompter) 
   if (key == 0) prompter.Beep();
 }
 
+double SmallestSpeedValue(const Parameter_Values& speeds, int n) {
+  return 0.001 * speeds[static_cast<std::size_t>(std::clamp(n, 0, MaxLines))];
+}
+
 void RoundSpeedValues(Parameter_Values& speeds, int n) {
   n = std::clamp(n, 0, MaxLines);
   if (n == 0) return;
   const double top = speeds[static_cast<std::size_t>(n)];
   const bool relativeSpeeds = top > 0.1 && top < 9.9999;
+  const double smallest = SmallestSpeedValue(speeds, n);
   for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i) {
-    if (speeds[i] < 0.001 * top) speeds[i] = static_cast<float>(0.001 * top);
+    if (speeds[i] < smallest) speeds[i] = static_cast<float>(smallest);
     if (relativeSpeeds) speeds[i] = static_cast<float>(Round(speeds[i] * 10000.0) / 10000.0);
   }
 }

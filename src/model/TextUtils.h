@@ -82,6 +82,9 @@ void FilterNumericKey(char32_t& key, char decimalSeparator, Prompter& prompter);
 // thousandth of the top speed to that thousandth and, when the top speed lies
 // between 0.1 and 9.9999 (relative speeds), rounds them to four decimals.
 void RoundSpeedValues(Parameter_Values& speeds, int n);
+// The thousandth of the top speed speeds[n] below which RoundSpeedValues
+// raises a speed value.
+double SmallestSpeedValue(const Parameter_Values& speeds, int n);
 
 // The program version ("8.3.0.0") and the date this program was built
 // (YYYY-MM-DD).

@@ -15,6 +15,8 @@ struct [[nodiscard]] WriteFault {
   int Line = 0;       // 1-based speed line; 0 when every value can be written
   int Point = 0;      // 1-based point or beta line; 0 for the line's own value
   const char* LineWord = "speed line";
+  // Why the reader would not take the value back.
+  const char* Reason = "it is not a number";
   explicit operator bool() const { return Line != 0; }
 };
 
@@ -26,8 +28,8 @@ inline void NoteFault(WriteFault& first, const WriteFault& fault) {
 }
 
 // "Error:\rThe Efficiency value of speed line 3 at beta line 5 cannot be
-// written: it is not a number.\rNothing has been saved." pointWord names the
-// point ("beta line", "point").
+// written: it is not a number.\rNothing has been saved." (with the fault's
+// Reason); pointWord names the point ("beta line", "point").
 std::string WriteFaultMessage(const WriteFault& fault, const std::string& pointWord);
 
 }  // namespace cambrel

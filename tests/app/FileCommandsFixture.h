@@ -17,6 +17,7 @@
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "model/TextFile.h"
+#include "output/core/SynOutLogic.h"
 
 namespace cambrel {
 
@@ -104,6 +105,21 @@ struct Shell {
   void ReadMeasuredAndSmooth(const std::string& path) {
     prompts.FileNext(path);
     logic.MeasuredSmoothData1Click();
+  }
+  // Reads a cycle program's map file as measured data (its grid with it).
+  void ReadCycleMap(const std::string& path) {
+    prompts.FileNext(path);
+    logic.CyclanAsmeasureddataClick();
+  }
+  // Writes the cycle program's map file as the output window does (a file
+  // of that name goes first); true when it was written.
+  bool WriteCycleMap(const std::string& path) {
+    SynOutLogic out(m, prompts, windows);
+    out.FormActivate();
+    QFile::remove(QString::fromStdString(path));
+    prompts.FileNext(path);
+    out.SaveAsCyclanClick();
+    return QFile::exists(QString::fromStdString(path));
   }
 };
 

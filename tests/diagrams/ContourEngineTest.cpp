@@ -198,8 +198,9 @@ TEST(SweepContours, ANonFiniteCrossingDropsItsSegment) {
 TEST(SweepContours, ACellSpansOnlyThePointsBothItsLinesHave) {
   auto f = Field(
       2, 4, [](int i, int) { return i; }, [](int, int j) { return j; }, [](double, double y) { return y; });
+  // Line 2's unused points keep finite values that the levels cross: a cell
+  // over them would give segments.
   f->PointCount[2] = 2;
-  f->Z[2][3] = f->Z[2][4] = NAN;
   ContourSweep sweep;
   sweep.Family = ContourFamily::WorkCoefficient;
   const Recorder r = Sweep(Scale(), *f, Levels({1.5, 2.5, 3.5}), sweep);
@@ -261,6 +262,76 @@ TEST(ClipSegmentToBoundary, AStraightSurgeLineThroughTheIsland) {
   EXPECT_GT(cut, 0);
   EXPECT_GT(above, 0);
   EXPECT_LT(kept.segments.size(), all.segments.size());
+}
+
+// A boundary of device points (x, y).
+ContourBoundary DeviceBoundary(std::initializer_list<std::pair<double, double>> points) {
+  TPlotScale s;
+  s.ScaleX = s.ScaleY = 1;
+  Parameter_Values x{}, y{};
+  int k = 0;
+  for (auto [px, py] : points) {
+    ++k;
+    x[k] = static_cast<float>(px);
+    y[k] = static_cast<float>(-py);  // device y grows downwards
+  }
+  ContourBoundary b;
+  BoundaryToDevice(s, x, y, k, false, b);
+  return b;
+}
+
+TEST(ClipSegmentToBoundary, ASegmentParallelToTheChordIsCutAtAMiddle) {
+  // The chord from (100, 500) to (300, 300) and the segment from (200, 450)
+  // to (400, 250) have the same slope; the segment's ends lie below the first
+  // and above the second piece of the curve.
+  const ContourBoundary b = DeviceBoundary({{100, 500}, {300, 300}, {500, 500}});
+  struct Case {
+    const char* name;
+    bool parallelAtMiddle;
+    double x, y;  // where the end above is moved
+  };
+  for (const auto& c : {Case{"efficiency: the middle of the segment", true, 300, 300},
+                        Case{"the others: the middle of the chord's points", false, 200, 400}}) {
+    SCOPED_TRACE(c.name);
+    double x1 = 200, y1 = 450, x2 = 400, y2 = 250;
+    ASSERT_TRUE(ClipSegmentToBoundary(b, c.parallelAtMiddle, x1, y1, x2, y2));
+    EXPECT_EQ(x1, 200);
+    EXPECT_EQ(y1, 450);
+    EXPECT_EQ(x2, c.x);
+    EXPECT_EQ(y2, c.y);
+  }
+}
+
+TEST(ClipSegmentToBoundary, ACrossingBeyondTheLastChordDropsTheSegment) {
+  // The curve ends in a vertical piece: beyond it the segment's ends are
+  // told apart by the height of its first point (300), but the chord of the
+  // last piece lies at 200, where the segment's line meets it only at x 500,
+  // beyond both its ends. There is no further chord to cut at.
+  const ContourBoundary b = DeviceBoundary({{100, 500}, {300, 300}, {300, 200}});
+  double x1 = 350, y1 = 350, x2 = 450, y2 = 250;
+  EXPECT_FALSE(ClipSegmentToBoundary(b, false, x1, y1, x2, y2));
+  EXPECT_FALSE(ClipSegmentToBoundary(b, true, x1, y1, x2, y2));
+}
+
+TEST(SweepContours, EfficiencySegmentsWithAnEndAtDeviceXZeroAreLeftOut) {
+  // Line 1 lies at device x 0; the level crosses both lines.
+  auto f = Field(
+      2, 2, [](int i, int) { return i - 1.0; }, [](int, int j) { return j; }, [](double, double y) { return y; });
+  TPlotScale s = Scale();
+  s.Xorigin = 0;
+  struct Case {
+    ContourFamily family;
+    std::size_t segments;
+  };
+  for (const auto& c : {Case{ContourFamily::Efficiency, 0}, Case{ContourFamily::WorkCoefficient, 1}}) {
+    ContourSweep sweep;
+    sweep.Family = c.family;
+    const Recorder r = Sweep(s, *f, Levels({1.5}), sweep);
+    ASSERT_EQ(r.segments.size(), c.segments) << static_cast<int>(c.family);
+    if (c.segments > 0) {
+      EXPECT_TRUE(r.segments[0].X1 == 0 || r.segments[0].X2 == 0);
+    }
+  }
 }
 
 TEST(ClipSegmentToBoundary, ABoundaryOfFewerThanTwoPointsCutsNothing) {
@@ -326,6 +397,24 @@ TEST(ContourLabels, AnchorsByTheSegmentsDirectionAndPlace) {
     // after its segment went out.
     EXPECT_EQ(r.segmentsBeforeLabel[0], 1u);
   }
+}
+
+TEST(ContourLabels, TheFirstRepetitionRefusesSegmentsSteeperThanTwo) {
+  // Two lines at device x 120 and 140; the sweep meets the cell of points 2-3
+  // first, where the level runs up at a slope of 2.5, then the flat one of
+  // points 1-2. The first repetition labels the flat segment.
+  auto f = Field(
+      2, 3, [](int i, int) { return 0.2 * i; }, [](int, int j) { return j; }, [](double, double) { return 0; });
+  const double z[3][4] = {{}, {0, 1, 0, 2}, {0, 1, 0, 0.5 / 0.75}};
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 3; ++j) f->Z[i][j] = static_cast<float>(z[i][j]);
+  ContourSweep sweep;
+  sweep.Labels = true;
+  const Recorder r = Sweep(Scale(), *f, Levels({0.5}), sweep);
+  ASSERT_EQ(r.segments.size(), 2u);
+  EXPECT_NEAR(r.segments[0].Y2 - r.segments[0].Y1, -50, 1e-3);  // the steep one, 20 across
+  ASSERT_EQ(r.labels.size(), 1u);
+  EXPECT_NEAR(r.labels[0].Y, 900 - 150, 1e-3);  // the flat one at y 1.5
 }
 
 TEST(ContourLabels, NoLabelOnSegmentsShorterThanRootFive) {

@@ -105,6 +105,35 @@ TEST(LossPoint, OneHandComputedPointPerVariant) {
   EXPECT_FALSE(LossPoint(*m, f, 0, p, x, y));  // a speed of 0
 }
 
+TEST(LossPoint, VariantOneOfThePrimaryMapTakesAnEfficiencyOfAtLeastOnePerCent) {
+  // A grid node with efficiency 0 on both maps of the fan test map: the
+  // primary map's point is that of efficiency 0.01, the secondary map's that
+  // of efficiency 0 itself.
+  auto m = testmaps::FanTestMap(false);
+  m->GridEfficiency[2][3] = 0;
+  m->GridEfficiency2[2][3] = 0;
+  const double speed = m->SpeedValues[2];
+  struct Case {
+    bool primary;
+    double efficiency;
+  };
+  for (const Case c : {Case{true, 0.01}, Case{false, 0.0}}) {
+    TLossFrame f;
+    f.Variant = 1;
+    f.Primary = c.primary;
+    f.Scales.Work = 1, f.Scales.Flow = 1;
+    const TLossInput p = LossGridInput(*m, c.primary, 2, 3);
+    ASSERT_EQ(p.Efficiency, 0);
+    double x = 0, y = 0;
+    ASSERT_TRUE(LossPoint(*m, f, speed, p, x, y)) << c.primary;
+    double work = 0, isentropicWork = 0;
+    WorksFromPressureRatio(*m, p.PressureRatio, c.efficiency, work, isentropicWork);
+    const double psi = work / (speed * speed);
+    EXPECT_DOUBLE_EQ(x, psi * std::fabs(psi)) << c.primary;
+    EXPECT_DOUBLE_EQ(y, psi - isentropicWork / (speed * speed)) << c.primary;
+  }
+}
+
 TEST(LossGridInput, BetaLineOneStartsLeftOfZeroOnThePrimaryMapOnly) {
   auto m = testmaps::FanTestMap(false);
   EXPECT_EQ(LossGridInput(*m, true, 2, 1).Beta, -0.000001);

@@ -121,6 +121,25 @@ TEST(ComputeMapCharacteristics, ValuesIgnoreTheLineRangeAndCurvesKeepIt) {
   EXPECT_NEAR(curves.Y[5][1], (3.0 + t * 0.5 - 1) / 1.5 - 1, 1e-5);
 }
 
+TEST(ComputeMapCharacteristics, TheFlowPerSpeedSearchStopsBelowNinetyFivePerCentOfTheTopLinesFlow) {
+  // At the middle beta line (2 of 5) the flow per speed grows from the top
+  // line down: 8 / 1.0, w3 / 0.9, 7 / 0.7, 6.6 / 0.6. Line 3's flow w3
+  // decides whether the search goes on below it.
+  struct Case {
+    double w3, flowPerSpeed;
+  };
+  for (const Case c : {Case{7.5, 7.5 / static_cast<double>(0.9f)}, Case{7.8, 7.0 / static_cast<double>(0.7f)}}) {
+    PeakMap p;
+    const double flows[] = {0, 6.6, 7.0, c.w3, 8.0};
+    for (int s = 1; s <= 4; ++s) p.m->GridMassFlow[s][2] = static_cast<float>(flows[s]);
+    CharacteristicaReference ref;
+    TMapCharacteristics v;
+    CharacteristicaCurves curves;
+    ASSERT_TRUE(ComputeMapCharacteristics(*p.m, p.a, ref, v, curves));
+    EXPECT_NEAR(v.ReferenceFlowPerSpeed, c.flowPerSpeed, 1e-6) << c.w3;
+  }
+}
+
 TEST(ComputeMapCharacteristics, FlowPerSpeedCurveKeepsOnlyValuesBetweenZeroAndOneAndAHalf) {
   PeakMap p;
   // Line 1's peak flow per speed 12 / 0.6 / 8.8 = 2.27: left out of curve 2 only.

@@ -77,6 +77,9 @@ TEST(ReadMapDataFile, ErrorsGiveTheirMessageAndCodeAndChangeNothing) {
       // 1.0 and 1.000005: closer than 1e-5 of the largest speed.
       {"mea/speeds-within-1e-5.MEA", {"Error:\rThe same speed value exists at least twice"}, 777},
       {"mea/zero-speeds.MEA", {"Error while reading {path}"}, 99},
+      // Smooth lines need a line; measured data may get theirs in the editor.
+      {"roundtrip/no-speed-lines.SMO",
+       {"0 is not a valid input for the number of speed lines.\rCheck the second line of your file."}, 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -306,6 +309,21 @@ TEST(ReadMapDataFile, SmoothFileReadAsMeasuredDataWithIgnoreGainsSurgePoints) {
   // Only code 11 is a fan map among measured data.
   EXPECT_FALSE(m->SecondaryDataPresent);
   EXPECT_EQ(m->MeasuredPressureRatio2[3][4], 0.0f);
+}
+
+TEST(ReadMapDataFile, SurgeSectionPressureRatiosFollowThePointLinesRule) {
+  // Line 1's surge point has pressure ratio 0: raised as a point's would be,
+  // in smooth lines and where it becomes a point of measured data.
+  auto smooth = FreshModel(true);
+  ScriptedPrompts prompts;
+  ASSERT_EQ(ReadMapDataFile(Data("roundtrip/surge-pressure-ratio-zero.SMO"), *smooth, prompts).ErrorCode, 0);
+  EXPECT_EQ(smooth->SurgePressureRatio[1], 1e-4f);
+  EXPECT_EQ(smooth->SurgePressureRatio[2], 1.9375f);
+  auto measured = FreshModel(false);
+  prompts.AnswerNext(Answer::Ignore);
+  ASSERT_EQ(ReadMapDataFile(Data("roundtrip/surge-pressure-ratio-zero.SMO"), *measured, prompts).ErrorCode, 0);
+  EXPECT_EQ(measured->SurgePointIndex[1], 4);
+  EXPECT_EQ(measured->MeasuredPressureRatio[1][4], 1e-4f);
 }
 
 TEST(ReadMapDataFile, ReferenceLinesOnlyWithExactKeyCase) {

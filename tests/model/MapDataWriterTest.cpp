@@ -10,6 +10,8 @@
 
 #include "model/GasModel.h"
 #include "model/MapDataReader.h"
+#include "model/MeasuredReadRules.h"
+#include "model/NumberText.h"
 #include "model/NumberFormat.h"
 
 using namespace cambrel;
@@ -125,9 +127,14 @@ TEST(WriteMapFile, CountLineNamesTheBlocksThatFollow) {
   EXPECT_EQ(CountHeaders(smooth), 12);
   EXPECT_EQ(smooth[4 + 2 * 3], "  0.750000000   2   2   interpolated");
 
-  // A line without points is neither written nor counted.
+  // A measured line without points keeps its header, as the reader takes it
+  // back; a grid line without points is neither written nor counted.
   m->PointsPerSpeedLine[5] = m->GridPointsPerLine[5] = 0;
-  EXPECT_EQ(WriteMeasured(*m)[1], "9 Non-Relativized Map");
+  measured = WriteMeasured(*m);
+  EXPECT_EQ(measured[1], "10 Non-Relativized Map");
+  EXPECT_EQ(measured.size(), 2u + 9 * 3 + 1);
+  EXPECT_EQ(measured[2 + 3 * 3], "  1.250000000   0   2");
+  EXPECT_EQ(measured[2 + 3 * 3 + 1], "  1.500000000   2   2");
   EXPECT_EQ(WriteSmooth(*m)[3], "11 Non-Relativized Map");
   EXPECT_EQ(CountHeaders(WriteSmooth(*m)), 11);
 }
@@ -180,8 +187,13 @@ TEST(WriteMapFile, PropellerMapIsWrittenInWorkFormFromACopy) {
   const TMapMatrix before = m->MeasuredPressureRatio;
   auto lines = WriteMeasured(*m);
   EXPECT_EQ(m->MeasuredPressureRatio, before);
-  // 200 (1.5^(0.4/1.4) - 1), as the float's shortest decimal
-  EXPECT_EQ(lines[3].substr(0, 13), "  24.56485200");
+  // 200 (1.5^(0.4/1.4) - 1) = 24.5648516..., as the least float the reader
+  // turns back into 1.5 exactly.
+  EXPECT_EQ(lines[3].substr(0, 13), "  24.56485000");
+  double work = 0;
+  ASSERT_TRUE(ParseNumber(lines[3].substr(0, 13), work));
+  EXPECT_EQ(static_cast<float>(PropellerPressureRatioOfColumn(*m, work)), 1.5f);
+  EXPECT_NE(static_cast<float>(PropellerPressureRatioOfColumn(*m, std::nextafter(24.56485f, 0.0f))), 1.5f);
 }
 
 TEST(WriteSurgeLineSection, OneLinePerSpeedLine) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "MapTestMaps.h"
+#include "model/BetaGrid.h"
 #include "model/Prompts.h"
 
 namespace cambrel {
@@ -69,7 +70,7 @@ TEST(InstallSmoothGrid, SnapsNearlyStraightLimitsToStraightLines) {
   m->BetaLineParabola = {1, 2, 3, 4, 5, 6};
   m->AutoStartFile = true;
   ScriptedPrompts prompts;
-  ASSERT_EQ(InstallSmoothGrid(*m, true, prompts, nullptr), 0);
+  ASSERT_EQ(InstallSmoothGrid(*m, GridSurgeLine::SmoothFile, prompts, nullptr), 0);
   const TBetaParabolas& p = m->BetaLineParabola;
   EXPECT_EQ(p.a0, 0.0);
   EXPECT_EQ(p.a1, 0.0);
@@ -77,6 +78,61 @@ TEST(InstallSmoothGrid, SnapsNearlyStraightLimitsToStraightLines) {
   EXPECT_NEAR(p.c0, 0.5, 1e-4);
   EXPECT_NEAR(p.b1, 0.16, 1e-5);
   EXPECT_NEAR(p.c1, 0.6, 1e-4);
+}
+
+// What would refuse the grid read again from its smooth-line file: speeds
+// that the file gives back equal, or nodes off their beta lines.
+TEST(GridReadAgainProblem, TheReasonTheOpenWouldGive) {
+  EXPECT_EQ(GridReadAgainProblem(*testmaps::CompressorTestMap()), "");
+  auto equalSpeeds = testmaps::CompressorTestMap();
+  equalSpeeds->GridSpeedValues[3] = equalSpeeds->GridSpeedValues[2];
+  EXPECT_EQ(GridReadAgainProblem(*equalSpeeds), "The same speed value exists at least twice.");
+  auto offItsBetaLine = testmaps::CompressorTestMap();
+  offItsBetaLine->GridPressureRatio[4][6] += 0.5f;
+  EXPECT_EQ(GridReadAgainProblem(*offItsBetaLine),
+            "The data points are not consistent with an equidistant beta line grid.");
+  EXPECT_EQ(GridNotReadAgainMessage("Why."), "Why.\rSaved as smooth lines, this grid could not be read again.");
+}
+
+// A node whose beta lies beyond its beta step by less than the digits its
+// flow loses in a smooth-line file could move it is taken; one further off
+// is not.
+TEST(GridIsEquidistant, TheToleranceCoversTheDigitsAFileLoses) {
+  auto m = testmaps::CompressorTestMap();
+  ComputeBetaLimitParabolas(*m);
+  ASSERT_TRUE(GridIsEquidistant(*m));
+  // Flows of more than eight digits are written with five.
+  for (int i = 1; i <= m->NumSpeedLines; ++i)
+    for (int j = 1; j <= m->NumBetaLines; ++j) m->GridMassFlow[i][j] *= 1e7f;
+  ComputeBetaLimitParabolas(*m);
+  auto beta = [&](int i, int j) {
+    return BetaBetweenLimitParabolas(*m, m->GridMassFlow[i][j], m->GridPressureRatio[i][j]);
+  };
+  // Node (4, 6) moved in pressure ratio to the edge of its beta step, then a
+  // little further.
+  const double step = 1.0 / m->NumBetaLines, onEdge = beta(1, 6) + step;
+  auto moveTo = [&](double b) {
+    const double w = m->GridMassFlow[4][6];
+    const TBetaParabolas& p = m->BetaLineParabola;
+    const double p0 = (p.a0 * w + p.b0) * w + p.c0, p1 = (p.a1 * w + p.b1) * w + p.c1;
+    m->GridPressureRatio[4][6] = static_cast<float>(p0 + b * (p1 - p0));
+  };
+  moveTo(onEdge + 1e-7);
+  EXPECT_TRUE(GridIsEquidistant(*m));
+  moveTo(onEdge + 0.01);
+  EXPECT_FALSE(GridIsEquidistant(*m));
+}
+
+TEST(ScaleUpSmallMassFlows, AFirstLineWithoutPointsScalesTheOthers) {
+  auto m = NewMapModel();
+  m->NumSpeedLines = 2;
+  m->PointsPerSpeedLine[1] = 0;
+  m->PointsPerSpeedLine[2] = 2;
+  m->MeasuredMassFlow[2][1] = 0.05f;
+  m->MeasuredMassFlow[2][2] = 0.04f;
+  ScaleUpSmallMassFlows(*m);
+  EXPECT_EQ(m->MeasuredMassFlow[2][1], 50.0f);
+  EXPECT_EQ(m->MeasuredMassFlow[2][2], 40.0f);
 }
 
 TEST(MapTestMaps, KindsAndSwitches) {

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <limits>
+#include <memory>
 #include <vector>
 
+#include "RandomMapFiles.h"
 #include "SmallMaps.h"
+#include "model/MapFilesLoad.h"
 #include "model/Thermodynamics.h"
 
 using namespace cambrel;
@@ -467,4 +472,56 @@ TEST(PrepareMeasuredData, ASecondRunChangesNothing) {
     EXPECT_EQ(twice->SurgePointIndex, once->SurgePointIndex);
     EXPECT_EQ(twice->SurgePointFlow, once->SurgePointFlow);
   }
+}
+
+namespace {
+
+// Every array and matrix the preparation writes.
+bool SamePrepared(const MapModel& a, const MapModel& b) {
+  auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+  return same(a.PointsPerSpeedLine, b.PointsPerSpeedLine) && same(a.SurgePointIndex, b.SurgePointIndex) &&
+         same(a.SpeedValues, b.SpeedValues) && same(a.SurgePointFlow, b.SurgePointFlow) &&
+         same(a.SurgePointPressureRatio, b.SurgePointPressureRatio) &&
+         same(a.SurgePointPressureRatio2, b.SurgePointPressureRatio2) && same(a.MeasuredMassFlow, b.MeasuredMassFlow) &&
+         same(a.MeasuredPressureRatio, b.MeasuredPressureRatio) && same(a.MeasuredEfficiency, b.MeasuredEfficiency) &&
+         same(a.MeasuredSpecificWork, b.MeasuredSpecificWork) && same(a.MeasuredTorque, b.MeasuredTorque) &&
+         same(a.MeasuredPressureRatio2, b.MeasuredPressureRatio2) &&
+         same(a.MeasuredEfficiency2, b.MeasuredEfficiency2) && same(a.MeasuredBypassRatio, b.MeasuredBypassRatio);
+}
+
+}  // namespace
+
+TEST(PrepareMeasuredData, TwiceIsOnceWithASurgePointsNearTwinAndEqualFlowsOutOfOrder) {
+  // Line 2 comes from surge to choke with its two largest flows equal and out
+  // of order, and its surge point (point 2) has a near twin (point 1).
+  auto m = NewMapModel();
+  ScriptedPrompts prompts;
+  ASSERT_EQ(LoadMeasuredFile(*m, std::string(CAMBREL_TEST_DATA) + "/roundtrip/surge-point-twin.MEA", prompts).ErrorCode,
+            0);
+  // The surge point itself, wherever it went: flow 6.50005.
+  EXPECT_EQ(m->MeasuredMassFlow[2][m->SurgePointIndex[2]], 6.50005f);
+  auto once = std::make_unique<MapModel>(*m);
+  ASSERT_EQ(PrepareMeasuredData(*m), PrepareStatus::Done);
+  EXPECT_TRUE(SamePrepared(*m, *once));
+}
+
+TEST(PrepareMeasuredData, TwiceIsOnceForRandomFilesTheReaderAccepts) {
+  // Lines out of order, points of equal flow, near twins of a surge point.
+  const std::string file = ::testing::TempDir() + "prepare-twice.MEA";
+  int prepared = 0;
+  for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
+    randomfiles::Random r(seed);
+    {
+      std::ofstream out(file, std::ios::binary | std::ios::trunc);
+      for (const std::string& line : randomfiles::MeasuredFile(r)) out << line << "\r\n";
+    }
+    auto m = NewMapModel();
+    ScriptedPrompts prompts;
+    if (LoadMeasuredFile(*m, file, prompts).ErrorCode != 0) continue;
+    ++prepared;
+    auto once = std::make_unique<MapModel>(*m);
+    ASSERT_EQ(PrepareMeasuredData(*m), PrepareStatus::Done) << seed;
+    EXPECT_TRUE(SamePrepared(*m, *once)) << "seed " << seed;
+  }
+  EXPECT_GT(prepared, 1500);
 }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "SmallMaps.h"
 #include "model/EfficiencyConversion.h"
 #include "model/MapViewGuards.h"
+#include "model/NumberFormat.h"
 #include "model/Thermodynamics.h"
 
 using namespace cambrel;
@@ -316,4 +318,51 @@ TEST(DeRelativizeGrid, ZeroFlowStaysJustOffZeroAndEfficienciesUseTheDesignEffici
   EXPECT_EQ(m->SurgePressureRatio[1], 2.0f);
   EXPECT_EQ(m->SurgeEfficiency[1], 0.875f);
   EXPECT_EQ(m->GridSpeedValues[1], 1.0f);  // DesignSpeed 1
+}
+
+// A relativized smooth-line file is written so that reading it gives the
+// grid back to the last digit: each value the float that DeRelativizeGrid,
+// reading its field, turns back into it.
+TEST(RelativizeGridToDesignPoint, DeRelativizeGridReadingItsFieldsGivesTheGridBack) {
+  auto m = NewTestModel();
+  m->DesignMassFlow = 3.7;
+  m->DesignPressureRatio = 4.3;
+  m->DesignEfficiency = 0.9;
+  m->DesignSpeed = 1.7;
+  m->NumSpeedLines = 2;
+  SetGridLine(*m, 1, 0.8123457f, {{7.1234567f, 2.3456789f, 0.8123457f}, {6.5432109f, 3.1234567f, 0.8765432f}});
+  SetGridLine(*m, 2, 1.0912346f, {{9.8765432f, 3.4567891f, 0.7891234f}, {9.1234567f, 4.3210987f, 0.8345678f}});
+  for (int i = 1; i <= 2; ++i) {
+    m->SurgeFlow[i] = m->GridMassFlow[i][2] * 1.0123f;
+    m->SurgePressureRatio[i] = m->GridPressureRatio[i][2] * 0.9876f;
+    m->SurgeEfficiency[i] = 0.7654321f;
+  }
+  auto relative = std::make_unique<MapModel>(*m);
+  RelativizeGridToDesignPoint(*relative);
+  // The file's fields, read back and made absolute.
+  auto read = std::make_unique<MapModel>(*relative);
+  for (int i = 1; i <= 2; ++i) {
+    auto field = [](float& v) { v = static_cast<float>(NumberOfField(v)); };
+    field(read->GridSpeedValues[i]);
+    field(read->SurgeFlow[i]);
+    field(read->SurgePressureRatio[i]);
+    field(read->SurgeEfficiency[i]);
+    for (int j = 1; j <= 2; ++j) {
+      field(read->GridMassFlow[i][j]);
+      field(read->GridPressureRatio[i][j]);
+      field(read->GridEfficiency[i][j]);
+    }
+  }
+  DeRelativizeGrid(*read);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(read->GridSpeedValues[i], m->GridSpeedValues[i]);
+    EXPECT_EQ(read->SurgeFlow[i], m->SurgeFlow[i]);
+    EXPECT_EQ(read->SurgePressureRatio[i], m->SurgePressureRatio[i]);
+    EXPECT_EQ(read->SurgeEfficiency[i], m->SurgeEfficiency[i]);
+    for (int j = 1; j <= 2; ++j) {
+      EXPECT_EQ(read->GridMassFlow[i][j], m->GridMassFlow[i][j]) << i << j;
+      EXPECT_EQ(read->GridPressureRatio[i][j], m->GridPressureRatio[i][j]) << i << j;
+      EXPECT_EQ(read->GridEfficiency[i][j], m->GridEfficiency[i][j]) << i << j;
+    }
+  }
 }

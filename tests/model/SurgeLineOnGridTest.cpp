@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "GridTestMaps.h"
+#include "model/NumberFormat.h"
 #include "model/Thermodynamics.h"
 
 using namespace cambrel;
@@ -150,6 +151,29 @@ TEST(SurgeBetaOnGridLine, FindsTheBetaSurgeLineFromGridUsed) {
   EXPECT_NEAR(SurgeBetaOnGridLine(*m, 2, flow, pr), 0.625, 1e-6);
   m->NumBetaLines = 1;
   EXPECT_TRUE(std::isnan(SurgeBetaOnGridLine(*m, 2, flow, pr)));
+}
+
+// A surge point written to a file and read back gives the surge beta that
+// gives it back: its values come back to the last digit, also where a field
+// keeps fewer digits than the float.
+TEST(SurgeBetaReadingBackAs, TheBetaThatGivesBackTheSurgeValuesRead) {
+  for (float beta : {0.3f, 0.61803399f, 0.9f, 1.1f, -0.2f}) {
+    SCOPED_TRACE(beta);
+    auto m = SurgeGrid();
+    m->GridEfficiency[2][4] = 0.0123456789f;  // a field of fewer digits than the float
+    const SurgePointOnGrid at = SurgePointAtBeta(*m, 2, beta);
+    SurgePointOnGrid read;
+    read.Flow = static_cast<float>(NumberOfField(at.Flow));
+    read.PressureRatio = static_cast<float>(NumberOfField(at.PressureRatio));
+    read.Efficiency = static_cast<float>(NumberOfField(at.Efficiency));
+    const double projected = SurgeBetaOnGridLine(*m, 2, read.Flow, read.PressureRatio);
+    const float found = SurgeBetaReadingBackAs(*m, 2, projected, read, true,
+                                               [](SurgeValue, float v) { return NumberOfField(v); });
+    const SurgePointOnGrid back = SurgePointAtBeta(*m, 2, found);
+    EXPECT_EQ(NumberOfField(back.Flow), NumberOfField(read.Flow));
+    EXPECT_EQ(NumberOfField(back.PressureRatio), NumberOfField(read.PressureRatio));
+    EXPECT_EQ(NumberOfField(back.Efficiency), NumberOfField(read.Efficiency));
+  }
 }
 
 TEST(MeasuredSurgePoints, OneIndexedLineWithoutTableUsesTheGridEnds) {

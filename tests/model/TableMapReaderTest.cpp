@@ -202,3 +202,40 @@ TEST(ReadTableFormatMap, SmallPressureRatiosAndFlowsAreRaised) {
   EXPECT_EQ(r.m->MeasuredMassFlow[1][1], static_cast<float>(1e-4 * 10));
   EXPECT_EQ(r.m->MeasuredMassFlow[1][2], 8.0f);
 }
+
+TEST(ReadTableFormatMap, ATableMapIsNoPropellerMapWhateverWasReadBefore) {
+  auto m = NewMapModel();
+  SetDefaultGasModel(*m);
+  m->PropellerMap = true;
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ReadTextLines(Data("three-lines.MAP"), lines));
+  ScriptedPrompts prompts;
+  ASSERT_EQ(ReadTableFormatMap(lines, *m, prompts), 0);
+  EXPECT_FALSE(m->PropellerMap);
+}
+
+// The specific work a map without a work table gets from its pressure ratio
+// and efficiency, and that work per speed, must be floats: an efficiency of 0
+// at a high pressure ratio gives one beyond them.
+TEST(DerivedWorkReadable, TheReadersWorkAndWorkPerSpeedAreFloats) {
+  auto m = NewMapModel();
+  SetDefaultGasModel(*m);
+  struct Case {
+    double pressureRatio, efficiency, speed;
+    bool readable;
+  };
+  for (const Case c : {Case{131.8, 0.8, 0.5, true}, Case{131.8, 0.0, 0.5, false}, Case{131.8, 0.0, 1.0, true},
+                       Case{200, 0.0, 1.0, false}, Case{200, 0.0, 0.0, false}, Case{2.0, 1e-9, 0.0, true}}) {
+    EXPECT_EQ(DerivedWorkReadable(*m, c.pressureRatio, c.efficiency, c.speed), c.readable)
+        << c.pressureRatio << " " << c.efficiency << " " << c.speed;
+    // The reader of a map file with this point agrees.
+    std::vector<std::string> lines = {"99 T", "Mass Flow", "2.003 0 1", "1 5 4", "Efficiency", "2.003 0 1",
+                                      "1 0.8 " + std::to_string(c.efficiency), "Pressure Ratio", "2.003 0 1",
+                                      "1 1.5 " + std::to_string(c.pressureRatio)};
+    if (c.speed != 1.0) continue;
+    auto read = NewMapModel();
+    SetDefaultGasModel(*read);
+    ScriptedPrompts prompts;
+    EXPECT_EQ(ReadTableFormatMap(lines, *read, prompts) == 0, c.readable) << c.pressureRatio;
+  }
+}

@@ -39,6 +39,8 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "scale") return Scale(rest);
   if (cmd == "scale-auto") return ScaleAuto(rest);
   if (cmd == "correlation") return Correlation(rest);
+  if (cmd == "formula") return Formula(rest);
+  if (cmd == "characteristics") return Characteristics(rest);
   std::fprintf(stderr, "maptool: unknown command '%s'\n", cmd.c_str());
   return 2;
 }

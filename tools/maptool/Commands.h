@@ -76,6 +76,11 @@ int WriteMean(const std::vector<std::string>& args);
 int Scale(const std::vector<std::string>& args);
 int ScaleAuto(const std::vector<std::string>& args);
 int Correlation(const std::vector<std::string>& args);
+// A special-plot formula checked and evaluated at one point.
+int Formula(const std::vector<std::string>& args);
+// The map characteristica's values stored as the picture collection's "Store"
+// stores them.
+int Characteristics(const std::vector<std::string>& args);
 // Shared by write-syn, write-tcp and write-tpw: loads, seats the reference when
 // relativized, writes; usage names the command's flags.
 int WriteTableFile(const std::vector<std::string>& args, cambrel::TableOutputKind kind, const char* name,

@@ -10,6 +10,7 @@
 #include "model/TextFile.h"
 #include "model/MeasuredDataPreparation.h"
 #include "model/RelativeValues.h"
+#include "model/SmoothLinesSave.h"
 #include "tools/maptool/MapFileLoad.h"
 
 namespace maptool {
@@ -47,13 +48,8 @@ bool ComputeMeasuredBetas(MapModel& m) {
 }
 
 bool WriteSmoothLineFile(MapModel& m, const std::string& path) {
-  m.MapTypeIndicator = m.SecondaryDataPresent ? 13 : m.PropellerMap ? 23 : m.CoreEffTablePresent ? 33 : 3;
   std::vector<std::string> lines;
-  WriteFault fault = WriteMapFile(m, true, m.MapTypeIndicator, m.NumSpeedLines, m.GridSpeedValues,
-                                  m.GridPointsPerLine, m.GridPointsPerLine, m.GridPressureRatio, m.GridMassFlow,
-                                  m.GridEfficiency, m.GridPressureRatio2, m.GridEfficiency2, m.GridBypassRatio, false,
-                                  lines);
-  if (m.SurgeLineGiven) NoteFault(fault, WriteSurgeLineSection(m, lines));
+  const WriteFault fault = WriteSmoothLinesFile(m, lines);
   return SaveWrittenLines("grid", path, lines, fault, "beta line");
 }
 

@@ -50,6 +50,10 @@ constexpr const char* Help =
     "  scale-auto IN.SMO OUT.MEA --target PR (--axial|--radial) [--ref SPEED BETA]  the map scaled to a new design "
     "pressure ratio, as measured data\n"
     "  correlation PR (--axial|--radial)  s, A, B, C and F of the automatic scaling's design correlation\n"
+    "  formula 'EXPR' [--var NAME=VALUE ...] [--secondary] [--bypass] [--system-separator C]  a special-plot "
+    "formula checked (code N NAME) and evaluated at a point (value V)\n"
+    "  characteristics FILE.MEA [--ref-circle N] --dir DIR  the map characteristica's values stored in "
+    "DIR/MapCharacteristica.txt as the picture collection's Store does\n"
     "  --help  this list\n"
     "The write-... and scale commands read IN.SMO together with the measured-data file of the same name beside it\n"
     "(IN.MEA), as the program loads a file named at start.\n";

@@ -1,9 +1,11 @@
 #include "output/core/ManualScaling.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "model/NumberText.h"
 #include "model/Thermodynamics.h"
+#include "shaping/core/PolynomialSmoothing.h"
 
 namespace cambrel {
 
@@ -20,22 +22,31 @@ void ScaleEfficiency(float& e, double factor) {
 
 void ScalePressureRise(float& p, double factor) { p = Single((p - 1.0) * factor + 1.0); }
 
+// Torque follows the work, and a work of 0 stays 0.
+constexpr DependentRules ScalingRules{true, false};
+
 // The dependents of a node whose flow, pressure ratio, efficiency or work the
-// scaling has set: its Mach number; after pressure-ratio scaling the work of
-// each stream from its pressure ratio and efficiency, after work scaling the
-// efficiency from pressure ratio and work; the torque work / speed.
+// scaling has set, by the smoothing windows' rule for the quantity: after
+// pressure-ratio scaling the efficiency of each stream (its work and torque
+// follow), after work scaling the work (torque and efficiency follow). The
+// Mach number follows the flow here: the flow's rule would also move the
+// pressure ratio onto the node's beta line.
 void RecomputeScaledNode(MapModel& m, int i, int j, ScaledQuantity quantity) {
-  const double N = m.SpeedValues[i];
   m.GridMach[i][j] = Single(MachFromCorrectedFlow(m, m.GridMassFlow[i][j]));
-  const auto stream = [&](const TMapMatrix& P, TMapMatrix& E, TMapMatrix& H, TMapMatrix& T) {
-    if (quantity == ScaledQuantity::PressureRatio)
-      H[i][j] = Single(WorkFromPressureRatio(m, P[i][j], E[i][j]));
-    else if (!IsMissingEfficiency(E[i][j]))
-      E[i][j] = Single(EfficiencyFromWork(m, P[i][j], H[i][j]));
-    if (N != 0) T[i][j] = Single(H[i][j] / N);
+  const auto line = static_cast<std::uint8_t>(i);
+  const auto stream = [&](SmoothedQuantity efficiency, SmoothedQuantity work, TMapMatrix& E, const TMapMatrix& H) {
+    if (quantity == ScaledQuantity::PressureRatio) {
+      SetSmoothPointValue(m, line, j, efficiency, E[i][j], ScalingRules);
+      return;
+    }
+    const float e = E[i][j];
+    SetSmoothPointValue(m, line, j, work, H[i][j], ScalingRules);
+    // A missing efficiency is a mark, not a value the work gives back.
+    if (IsMissingEfficiency(e)) E[i][j] = e;
   };
-  stream(m.GridPressureRatio, m.GridEfficiency, m.GridSpecificWork, m.GridTorque);
-  if (m.SecondaryDataPresent) stream(m.GridPressureRatio2, m.GridEfficiency2, m.GridSpecificWork2, m.GridTorque2);
+  stream(SmoothedQuantity::Efficiency, SmoothedQuantity::SpecificWork, m.GridEfficiency, m.GridSpecificWork);
+  if (m.SecondaryDataPresent)
+    stream(SmoothedQuantity::Efficiency2, SmoothedQuantity::SpecificWork2, m.GridEfficiency2, m.GridSpecificWork2);
 }
 
 }  // namespace
@@ -83,6 +94,9 @@ std::string CopyButtonError(int column) {
 }
 
 void ScaleMap(MapModel& m, const MapScaling& s) {
+  // Checked before anything changes: the first node would refuse it half way.
+  if (Lines(m) > 0 && (m.NumBetaLines == 1 || m.NumBetaLines > MaxPoints))
+    throw std::out_of_range("beta-line count out of range");
   const bool secondary = m.SecondaryDataPresent;
   const bool workMode = s.Quantity == ScaledQuantity::SpecificWork;
   // Work scaling has no stream choice: both streams take the factors.

@@ -68,7 +68,9 @@ std::string CopyButtonError(int column);
 // work and efficiency (and the efficiency back from both, to the precision
 // kept); either way every node's torque is its work / speed and the surge
 // line's work and pressure ratio follow the same rule. Missing efficiencies
-// stay missing.
+// stay missing. The nodes' dependents follow as in the smoothing windows,
+// which take grids of 2 to 60 beta lines: another grid throws
+// std::out_of_range, the map unchanged.
 void ScaleMap(MapModel& m, const MapScaling& s);
 
 }  // namespace cambrel

@@ -1,6 +1,9 @@
 #include "output/core/PerformanceTables.h"
 
+#include <algorithm>
+
 #include "model/NumberFormat.h"
+#include "model/TableMapReader.h"
 #include "output/core/DecimalPasses.h"
 #include "output/core/TableBlocks.h"
 
@@ -55,6 +58,23 @@ class TableWriter {
   WorkTables scratch_;
 };
 
+// The first point whose specific work, as the reader derives it from the
+// map file's pressure ratio and efficiency, is no single-precision number.
+WriteFault DerivedWorkFault(const MapModel& m, const True_or_false& selected) {
+  const int lines = std::min<int>(m.NumSpeedLines, MaxLines), betas = std::min<int>(m.NumBetaLines, MaxPoints);
+  for (int i = 1; i <= lines; ++i) {
+    if (!selected[i]) continue;
+    for (int j = 1; j <= betas; ++j)
+      if (!DerivedWorkReadable(m, NumberOfField(m.GridPressureRatio[i][j]), NumberOfField(m.GridEfficiency[i][j]),
+                               NumberOfField(m.SpeedValues[i]))) {
+        WriteFault fault{"Efficiency", i, j};
+        fault.Reason = "with its pressure ratio it gives a specific work beyond single precision";
+        return fault;
+      }
+  }
+  return {};
+}
+
 void WriteCycleMap(const MapModel& m, const TableOutputOptions& o, const DecimalMarks& marks, TableFile& f) {
   f.Lines.push_back(ReynoldsLine(o.Reynolds, marks.Of(o.SystemSeparator)));
   TableWriter w(m, o, marks, f, false, o.OutputLine);
@@ -69,6 +89,7 @@ void WriteCycleMap(const MapModel& m, const TableOutputOptions& o, const Decimal
   if (m.CoreEffTablePresent) w.Table("Core Efficiency", m.GridEfficiency2);
   w.Table("Pressure Ratio", m.GridPressureRatio);
   w.Surge("Surge Line", true, false);
+  NoteFault(f.Fault, DerivedWorkFault(m, o.OutputLine));
 }
 
 void WriteSynthesisTables(const MapModel& m, const TableOutputOptions& o, const DecimalMarks& marks, TableFile& f) {

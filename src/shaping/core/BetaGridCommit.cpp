@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/MapFilesLoad.h"
 #include "shaping/core/SmoothGrid.h"
 
 namespace cambrel {
@@ -72,6 +73,12 @@ BetaGridClose CommitBetaGrid(MapModel& m, Prompter& prompts, int betaLines, cons
     built = InitializeSmoothData(m, prompts).Built;
   } else {
     built = InitializeSmoothData(m, prompts).Built;
+  }
+  if (built) {
+    if (const std::string problem = GridReadAgainProblem(m); !problem.empty()) {
+      prompts.Message(GridNotReadAgainMessage(problem), MessageKind::Error);
+      built = false;
+    }
   }
   m.GridChanged = true;
   m.SmoothDataPresent = built;

@@ -47,8 +47,9 @@ inline constexpr int CyclanBetaLineLimit = 30;
 
 // Stores betaLines beta lines and builds the grid; smooth is the copy taken at
 // opening while smooth data still exist (nullptr otherwise): the grid is then
-// rebuilt from those smooth lines. Sets GridChanged, and SmoothDataPresent to
-// whether the grid was built.
+// rebuilt from those smooth lines. A grid that its smooth-line file would not
+// give back (GridReadAgainProblem) is refused with GridNotReadAgainMessage. Sets
+// GridChanged, and SmoothDataPresent to whether the grid was built.
 BetaGridClose CommitBetaGrid(MapModel& m, Prompter& prompts, int betaLines, const SmoothGridCopy* smooth);
 
 }  // namespace cambrel

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "model/BetaGrid.h"
 #include "model/NeighbourLines.h"
+#include "model/NumberFormat.h"
 #include "model/SurgeLineOnGrid.h"
+#include "model/TextUtils.h"
 #include "model/Thermodynamics.h"
 
 namespace cambrel {
@@ -44,6 +47,16 @@ bool ComputePointBetas(MapModel& m, std::uint8_t line) {
 SmoothDataBuild InitializeSmoothData(MapModel& m, Prompter& prompts, double zeroLineShape) {
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
   const std::uint8_t current = m.CurrentSpeedLine;
+  // The reading of smooth lines raises such a speed: the grid would not be
+  // the one read back.
+  const double smallest = SmallestSpeedValue(m.SpeedValues, ns);
+  for (int s = 1; s <= ns; ++s) {
+    if (!(m.SpeedValues[s] < smallest)) continue;
+    prompts.Message("The speed value of line " + std::to_string(s) + " is " +
+                    FormatGeneral(m.SpeedValues[s], 5, m.DecimalSeparator) +
+                    ".\rA beta line grid needs speed values of at least 0.001 times the highest.");
+    return {};
+  }
   for (int s = 1; s <= ns; ++s) {
     const auto line = static_cast<std::uint8_t>(s);
     m.CurrentSpeedLine = line;
@@ -56,6 +69,8 @@ SmoothDataBuild InitializeSmoothData(MapModel& m, Prompter& prompts, double zero
     if (betas) GridLineFromMeasuredPoints(m, line, m.MeasuredBeta[s], failed);
     m.GridLineBuilt[s] = !failed;
   }
+  // The grid speeds as that reading rounds them.
+  RoundSpeedValues(m.GridSpeedValues, ns);
   for (int s = 1; s <= ns; ++s) {
     if (!m.SpeedLineInterpolated[s] && !m.GridLineBuilt[s]) {
       prompts.Message(NotEnoughData);

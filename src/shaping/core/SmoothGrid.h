@@ -21,7 +21,9 @@ inline constexpr double DefaultZeroLineShape = 0.5;
 // neighbours; then the measured surge points and the surge line on the grid.
 // A measured line whose row cannot be built shows "There are not enough
 // measured data available" once and returns false with SmoothDataPresent and
-// CurrentSpeedLine unchanged. On success SmoothDataPresent is set and the
+// CurrentSpeedLine unchanged; so does a speed value below 0.001 times the
+// highest (with its own message), which reading the smooth lines would raise.
+// The grid speeds are rounded as that reading rounds them. On success SmoothDataPresent is set and the
 // current line is 1; the error code of the measured surge points is left in
 // LastErrorCode.
 struct SmoothDataBuild {

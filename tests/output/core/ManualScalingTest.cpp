@@ -233,3 +233,30 @@ TEST(ManualScaling, AllOnesAndCopyButtons) {
   EXPECT_EQ(CopyButtonError(2), "Error in efficiency scaling factor");
   EXPECT_EQ(CopyButtonError(3), "Error in pressure ratio / spec Work scaling factor");
 }
+
+TEST(ManualScaling, MissingEfficiencyStaysMissingUnderWorkScaling) {
+  auto m = Consistent(test::DemoFanMap());
+  m->GridEfficiency[2][2] = MissingEfficiency;
+  m->GridEfficiency2[2][3] = MissingEfficiency;
+  const auto before = std::make_unique<MapModel>(*m);
+  ScaleMap(*m, Uniform(1, 1, 1.5, ScaledQuantity::SpecificWork));
+  EXPECT_TRUE(IsMissingEfficiency(m->GridEfficiency[2][2]));
+  EXPECT_TRUE(IsMissingEfficiency(m->GridEfficiency2[2][3]));
+  // The work is scaled and the torque follows it all the same.
+  EXPECT_FLOAT_EQ(m->GridSpecificWork[2][2], 1.5f * before->GridSpecificWork[2][2]);
+  EXPECT_FLOAT_EQ(m->GridTorque[2][2], static_cast<float>(m->GridSpecificWork[2][2] / m->SpeedValues[2]));
+  EXPECT_FLOAT_EQ(m->GridTorque2[2][3], static_cast<float>(m->GridSpecificWork2[2][3] / m->SpeedValues[2]));
+  EXPECT_NE(m->GridEfficiency[2][3], MissingEfficiency);
+}
+
+TEST(ManualScaling, AGridOfOneBetaLineIsRefusedUnchanged) {
+  auto m = Consistent(test::DemoMap());
+  m->NumBetaLines = 1;
+  const auto before = std::make_unique<MapModel>(*m);
+  MapScaling s = Uniform(2, 0.5, 2);
+  s.Speed = 1.1;
+  EXPECT_THROW(ScaleMap(*m, s), std::out_of_range);
+  EXPECT_EQ(m->SpeedValues, before->SpeedValues);
+  EXPECT_EQ(m->SurgeFlow, before->SurgeFlow);
+  EXPECT_EQ(m->GridMassFlow, before->GridMassFlow);
+}

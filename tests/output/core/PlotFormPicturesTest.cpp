@@ -60,8 +60,11 @@ TEST(PlotFormPictures, EveryTypeDrawsOnEveryTestMap) {
         Collection c(make());
         c.settings.plot_type = static_cast<std::uint8_t>(plotType);
         c.settings.CycleData = c.w.m.CycleDataPresent;
-        EXPECT_NO_THROW(c.Draw(type)) << name << " type " << type;
+        PictureDrawn drawn;
+        EXPECT_NO_THROW(drawn = c.Draw(type)) << name << " type " << type;
         EXPECT_TRUE(c.w.plot.DrawingErrors.empty()) << name << " type " << type;
+        // Print and Save know the picture's layer before it is drawn.
+        EXPECT_EQ(PictureIsAntiAliased(c.w.m, c.settings), drawn.GDIPlot) << name << " type " << type;
         const bool none = c.w.m.AdvanceRatioLines && (type == 21 || type == 26 || type == 27);
         EXPECT_EQ(c.Canvas().Calls().empty(), none) << name << " type " << type;
       }

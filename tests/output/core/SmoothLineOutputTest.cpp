@@ -73,9 +73,10 @@ TEST(SmoothLineOutput, RelativizedValuesAreTakenInACopy) {
   EXPECT_DOUBLE_EQ(point[3], 0.25);                 // secondary PR 1.125
   EXPECT_DOUBLE_EQ(point[4], 0.8984375);            // 0.71875 / 0.8
   EXPECT_DOUBLE_EQ(point[5], 2.0);                  // bypass ratio as it is
-  // Surge block: speed absolute, PR and flow relative, efficiency absolute.
+  // Surge block: the smooth line's speed and the PR and flow relative, the
+  // efficiency absolute.
   const auto surge = NumbersOf(lines, lines.size() - 2, 1);
-  EXPECT_EQ(surge[0], 0.75);
+  EXPECT_EQ(surge[0], 1.5);
   EXPECT_DOUBLE_EQ(surge[1], 2.0);
   EXPECT_DOUBLE_EQ(surge[2], 8.25 / 4);
   EXPECT_DOUBLE_EQ(surge[3], 0.78125);
@@ -174,6 +175,21 @@ TEST(MeanMap, BypassWeightedMeanOfBothStreams) {
   EXPECT_NEAR(p[0], (2.0 + 2 * 1.5) / 3, 1e-7);
   EXPECT_DOUBLE_EQ(p[1], 11.875);
   EXPECT_NEAR(p[2], (0.8125 + 2 * 0.75) / 3, 1e-7);
+}
+
+TEST(MeanMap, AMissingEfficiencyOfEitherStreamIsMissingInTheMean) {
+  auto m = test::DemoFanMap();
+  m->GridEfficiency[1][2] = MissingEfficiency;
+  m->GridEfficiency2[2][3] = MissingEfficiency;
+  std::string error;
+  const auto lines = MeanMapText(*m, "", DecimalChoice::Default, '.', error);
+  EXPECT_EQ(error, "");
+  // Line l, beta line j stands on line 2 + 6 (l - 1) + j.
+  for (auto [line, beta] : {std::pair{1, 2}, std::pair{2, 3}}) {
+    const std::string& point = lines[static_cast<std::size_t>(2 + 6 * (line - 1) + beta)];
+    EXPECT_EQ(point.substr(28), std::string(12, ' ') + "*") << line;
+  }
+  EXPECT_EQ(NumbersOf(lines, 2 + 6 * 2 + 3, 1).size(), 3u);  // line 3 keeps its value there
 }
 
 TEST(MeanMap, SurgeIndexAndInterpolatedLines) {

@@ -56,6 +56,64 @@ TEST(DefaultBetaLines, UpperParabolaFarAboveTheDataBecomesStraight) {
   EXPECT_EQ(p.c1, 1);
 }
 
+TEST(DefaultBetaLines, UpperParabolaBecomesStraightWhenItRisesAboveOnePointTwoTimesTheHighestPoint) {
+  // The lowest line lies to the left and bends the parabola up; an
+  // interpolated line, which the fit leaves out, sets the highest last
+  // pressure ratio PRmax (at flow 9.5). The parabola's value V at the top
+  // line's last flow is first found with PRmax far above it.
+  auto withHighestPoint = [](double pr) {
+    auto m = EmptyMap();
+    AddLine(*m, 0.25, {{9.75, 1.5, 0.8}, {9.5, pr, 0.8}});
+    AddLine(*m, 0.5, {{5, 1.25, 0.8}, {4.5, 1.5, 0.8}, {4, 2.0, 0.8}});
+    AddLine(*m, 0.75, {{9, 1.625, 0.8}, {8.5, 1.875, 0.8}, {8, 2.125, 0.8}});
+    AddLine(*m, 1.0, {{12, 2.25, 0.8}, {11.5, 2.75, 0.8}, {11, 3.25, 0.8}});
+    m->SpeedLineInterpolated[1] = true;
+    return m;
+  };
+  const TBetaParabolas curved = FitDefaultBetaParabolas(*withHighestPoint(100));
+  ASSERT_NE(curved.a1, 0);
+  const double v = (curved.a1 * 11 + curved.b1) * 11 + curved.c1;
+  ASSERT_GT(v / 1.25, 3.25);  // above every measured point
+  struct Case {
+    double ratio;  // V / PRmax
+    bool straight;
+  };
+  for (const Case c : {Case{1.19, false}, Case{1.25, true}}) {
+    const double prMax = v / c.ratio;
+    const TBetaParabolas p = FitDefaultBetaParabolas(*withHighestPoint(prMax));
+    SCOPED_TRACE(c.ratio);
+    if (c.straight) {
+      ExpectLimits(p, {curved.a0, curved.b0, curved.c0, 0, (static_cast<float>(prMax) - 1) / 9.5, 1});
+    } else {
+      ExpectLimits(p, curved);
+    }
+  }
+}
+
+TEST(DefaultBetaLines, LowerParabolaFromTheSmallestPositiveFirstRatioBelowTheStartValue) {
+  // The start value is the upper parabola's first slope (3.25 - 1) / 11^2,
+  // from the top line's last point; each line's first point gives the ratio
+  // (PR - 0.9) / W^2, the top line's lying above the start value.
+  struct Case {
+    const char* name;
+    double firstPR1, firstPR2;  // of lines 1 and 2, at flows 2 and 4
+    double a0;
+  };
+  const double start = 2.25 / 121;
+  for (const Case c : {
+           Case{"the smaller of two positive ratios", 0.9 + 0.015 * 4, 0.9 + 0.0175 * 16, 0.015},
+           Case{"a negative ratio is not taken", 0.8, 0.9 + 0.0175 * 16, 0.0175},
+           Case{"none below the start value keeps it", 0.9 + 0.02 * 4, 0.9 + 0.019 * 16, start},
+       }) {
+    SCOPED_TRACE(c.name);
+    auto m = EmptyMap();
+    AddLine(*m, 0.5, {{2, c.firstPR1, 0.8}, {1.5, 1.0, 0.8}});
+    AddLine(*m, 0.75, {{4, c.firstPR2, 0.8}, {3.5, 1.1, 0.8}});
+    AddLine(*m, 1.0, {{11, 3.25, 0.8}, {11, 3.25, 0.8}});
+    EXPECT_NEAR(FitDefaultBetaParabolas(*m).a0, c.a0, 1e-6);
+  }
+}
+
 TEST(DefaultBetaLines, SpecialCases) {
   {  // a propeller map: a flat lower line, the upper one raised
     auto m = DefaultFitMap();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "model/BetaGrid.h"
 #include "ShapingTestMaps.h"
@@ -69,6 +71,37 @@ TEST(InitializeSmoothData, LinesThatCannotBeBuiltAreReportedOnce) {
   EXPECT_TRUE(m.GridLineBuilt[2]);
 }
 
+// Reading smooth lines raises speeds below a thousandth of the highest and
+// rounds relative speeds to four decimals: the grid is built with the speeds
+// its file gives back, or not at all.
+TEST(InitializeSmoothData, GridSpeedsAreThoseReadingTheSmoothLinesGivesBack) {
+  struct Case {
+    float speed1;
+    bool built;
+    float gridSpeed1;
+    std::vector<std::string> messages;
+  };
+  for (const Case& c :
+       {Case{0.56093f, true, 0.5609f, {}},
+        Case{0.0f, false, 0, {"The speed value of line 1 is 0.\rA beta line grid needs speed values of at least 0.001 "
+                              "times the highest."}},
+        Case{0.0009f, false, 0, {"The speed value of line 1 is 0.0009.\rA beta line grid needs speed values of at "
+                                 "least 0.001 times the highest."}}}) {
+    SCOPED_TRACE(c.speed1);
+    auto map = ThreeLines(5);
+    MapModel& m = *map;
+    m.SpeedValues[1] = c.speed1;
+    ScriptedPrompts prompts;
+    EXPECT_EQ(InitializeSmoothData(m, prompts).Built, c.built);
+    EXPECT_EQ(prompts.Texts(), c.messages);
+    EXPECT_EQ(m.SmoothDataPresent, c.built);
+    if (c.built) {
+      EXPECT_EQ(m.GridSpeedValues[1], c.gridSpeed1);
+      EXPECT_EQ(m.SpeedValues[1], c.speed1);  // the measured line keeps its own
+    }
+  }
+}
+
 TEST(InitializeSmoothData, InterpolatedLineKeepsItsInterpolatedRow) {
   auto map = ThreeLines(5);
   MapModel& m = *map;
@@ -108,10 +141,12 @@ TEST(InterpolateSpeedLine, StoresFlowLinearInSpeedAndTheDerivedQuantities) {
 TEST(InterpolateSpeedLine, UpwardExtrapolationNeverLetsFlowGrowWithBeta) {
   Built b(5);
   MapModel& m = *b.map;
-  // Line 3 above lines 1 and 2, whose flows rise with beta.
+  // Line 3 above lines 1 and 2, whose flows rise with beta, line 2's faster:
+  // extrapolated twice the speed step beyond line 2 (T = 2), the flow would
+  // rise by 0.1 + 2 (0.5 - 0.1) = 0.9 per beta line.
   for (int j = 1; j <= 5; ++j) {
-    m.GridMassFlow[1][j] = static_cast<float>(4 + 0.5 * j);
-    m.GridMassFlow[2][j] = static_cast<float>(6 + 0.1 * j);
+    m.GridMassFlow[1][j] = static_cast<float>(4 + 0.1 * j);
+    m.GridMassFlow[2][j] = static_cast<float>(6 + 0.5 * j);
   }
   m.SpeedLineInterpolated[3] = true;
   ASSERT_EQ(InterpolateSpeedLine(m, 3, DefaultZeroLineShape), InterpolationStatus::Done);
@@ -207,11 +242,13 @@ TEST(TakeFlowEffSnapshot, CopiesFlowAndEfficiencyOfTheGrid) {
     }
 }
 
-TEST(WidenNarrowRange, OnlyRangesNarrowerThanFivePerCent) {
+TEST(WidenNarrowRange, OnlyRangesOfAtMostFivePerCent) {
   struct Case {
     double lo, hi, wantLo, wantHi;
   };
-  for (auto c : {Case{10, 10.4, 9.945, 10.455}, Case{9, 10, 9, 10}, Case{10, 10, 9.75, 10.25}}) {
+  // A range of exactly 5 % is widened too.
+  for (auto c : {Case{10, 10.4, 9.945, 10.455}, Case{9, 10, 9, 10}, Case{10, 10, 9.75, 10.25},
+                 Case{9.5, 10, 0.975 * 9.75, 1.025 * 9.75}}) {
     double lo = c.lo, hi = c.hi;
     WidenNarrowRange(lo, hi);
     EXPECT_DOUBLE_EQ(lo, c.wantLo);
