@@ -43,9 +43,8 @@ constexpr Place PageOne[] = {{EffPicture::SpeedLine, 1120, 700},
                              {EffPicture::Side2, 1120, 300},
                              {EffPicture::Side3, 480, 500},
                              {EffPicture::Side4, 480, 500}};
-constexpr Place PageFive[] = {{EffPicture::PeakTop, 1600, 500},
-                              {EffPicture::PeakLeft, 800, 500},
-                              {EffPicture::PeakRight, 800, 500}};
+constexpr Place PageFive[] = {
+    {EffPicture::PeakTop, 1600, 500}, {EffPicture::PeakLeft, 800, 500}, {EffPicture::PeakRight, 800, 500}};
 
 struct Window {
   std::unique_ptr<MapModel> map = benchmaps::SixtyLines(60);
@@ -61,9 +60,8 @@ struct Window {
       for (const Place& p : places) {
         QImage& image = images[p.picture];
         if (image.isNull()) image = QImage(p.width, p.height, QImage::Format_RGB32);
-        benchframe::Frame(image, false, [&](DrawingSurface& s) {
-          logic.DrawPicture(p.picture, s, p.width, p.height, TLogFont{});
-        });
+        benchframe::Frame(image, false,
+                          [&](DrawingSurface& s) { logic.DrawPicture(p.picture, s, p.width, p.height, TLogFont{}); });
       }
     };
     if (page == 1) pictures(PageOne);

@@ -1,10 +1,9 @@
-#include "diagrams/PeakOverSpeed.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "diagrams/MapPictureCatalogue.h"
+#include "diagrams/PeakOverSpeed.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
 #include "tests/diagrams/PictureRecording.h"
@@ -15,7 +14,7 @@ namespace {
 
 TEST(PeakOverSpeed, ALinesPeakIsItsHighestEfficiencyBelowOneAbovePressureRatioOne) {
   auto m = testmaps::CompressorTestMap();
-  m->GridEfficiency[2][4] = 1.0f;                                       // not below 1
+  m->GridEfficiency[2][4] = 1.0f;                                      // not below 1
   m->GridEfficiency[2][5] = 0.99f, m->GridPressureRatio[2][5] = 1.0f;  // not above pressure ratio 1
   m->GridEfficiency[2][6] = 0.95f;
   for (int j = 1; j <= testmaps::TestBetaLines; ++j) m->GridPressureRatio[3][j] = 0.9f;
@@ -41,7 +40,8 @@ TEST(PeakOverSpeed, AutomaticRangesSpanTheSpeedsAndThePeaksWithTheShift) {
   EXPECT_NEAR(a.XMin, 0.4, 1e-6);
   EXPECT_NEAR(a.XMax, 1.2, 1e-6);
   double lo = 1, hi = 0;
-  for (int s = 1; s <= 7; ++s) lo = std::min<double>(lo, a.Values.Value[s]), hi = std::max<double>(hi, a.Values.Value[s]);
+  for (int s = 1; s <= 7; ++s)
+    lo = std::min<double>(lo, a.Values.Value[s]), hi = std::max<double>(hi, a.Values.Value[s]);
   hi = std::max(hi, a.Values.Value[4] + 0.05);
   EXPECT_NEAR(a.YMin, lo, 1e-4 * (hi - lo));
   EXPECT_NEAR(a.YMax, hi, 1e-4 * (hi - lo));

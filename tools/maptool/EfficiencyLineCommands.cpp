@@ -73,8 +73,7 @@ bool SmoothsEfficiency(const std::vector<std::string>& args) {
 }
 
 int SmoothEfficiencyLine(const std::vector<std::string>& args) {
-  constexpr const char* usage =
-      "IN.MEA IN.SMO OUT.SMO --line K --order N --quantity efficiency|work|torque [--undo]";
+  constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --order N --quantity efficiency|work|torque [--undo]";
   LineArgs a;
   if (const int code = ParseFor("smooth-line", usage, args, OrderFlag | QuantityFlag, UndoFlag, a)) return code;
   const Quantity* quantity = QuantityNamed(a.Quantity);

@@ -14,7 +14,8 @@ std::vector<const AnalysisItem*> OfferedItems(const std::vector<AnalysisItem>& l
 
 std::vector<std::string> ListTexts(const std::vector<AnalysisItem>& list, const MapModel& m) {
   std::vector<std::string> texts;
-  for (const AnalysisItem* item : OfferedItems(list, m)) texts.emplace_back(m.PropellerMap ? item->PropellerText : item->Text);
+  for (const AnalysisItem* item : OfferedItems(list, m))
+    texts.emplace_back(m.PropellerMap ? item->PropellerText : item->Text);
   return texts;
 }
 

@@ -21,7 +21,7 @@ struct AnalysisItem {
   const char* Text;
   const char* PropellerText;
   int Code;
-  bool CycleDataOnly;   // "Cycle Data Deviations": only while cycle data are loaded
+  bool CycleDataOnly;  // "Cycle Data Deviations": only while cycle data are loaded
   bool NotForPropeller;
 };
 
@@ -53,8 +53,8 @@ struct AnalysisDrawing {
   // The map's peak-efficiency line, which the window finds into the model
   // (MapLineArrayA/B) first.
   bool PeakLine = false;
-  int Overlay = -1;  // the cycle points in the axes of this code (with cycle data); -1 none
-  bool MarkLine = true;  // the edited line is marked (the arrow's line)
+  int Overlay = -1;              // the cycle points in the axes of this code (with cycle data); -1 none
+  bool MarkLine = true;          // the edited line is marked (the arrow's line)
   const char* XTitle = nullptr;  // the x-axis title where the picture's own is not wanted
 };
 

@@ -22,7 +22,19 @@ struct PictureRow {
 // Page 8 keeps a slot of its own: sharing one with the peak page's lower
 // left picture would draw each in the other's ranges.
 constexpr std::array<PictureRow, EffPictureCount> Pictures{{
-    {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 2}, {6, 3}, {7, 4}, {8, 5}, {11, 5}, {12, 5}, {9, 6}, {10, 7}, {13, 8},
+    {1, 1},
+    {2, 1},
+    {3, 1},
+    {4, 1},
+    {5, 2},
+    {6, 3},
+    {7, 4},
+    {8, 5},
+    {11, 5},
+    {12, 5},
+    {9, 6},
+    {10, 7},
+    {13, 8},
 }};
 
 const PictureRow& RowOf(EffPicture p) { return Pictures.at(static_cast<std::size_t>(p)); }
@@ -30,13 +42,20 @@ const PictureRow& RowOf(EffPicture p) { return Pictures.at(static_cast<std::size
 // The fixed picture of pages 3, 4, 6, 7 and 8.
 EffPicture PictureOfPage(int page) {
   switch (page) {
-    case 2: return EffPicture::LossChar;
-    case 3: return EffPicture::Page3;
-    case 4: return EffPicture::Page4;
-    case 6: return EffPicture::Page6;
-    case 7: return EffPicture::Page7;
-    case 8: return EffPicture::Page8;
-    default: throw std::out_of_range("No single picture on page " + std::to_string(page));
+    case 2:
+      return EffPicture::LossChar;
+    case 3:
+      return EffPicture::Page3;
+    case 4:
+      return EffPicture::Page4;
+    case 6:
+      return EffPicture::Page6;
+    case 7:
+      return EffPicture::Page7;
+    case 8:
+      return EffPicture::Page8;
+    default:
+      throw std::out_of_range("No single picture on page " + std::to_string(page));
   }
 }
 
@@ -184,11 +203,13 @@ void EfficiencyDefinitionLogic::PrevBtnClick(const PageDrawer& drawPage) { StepL
 
 void EfficiencyDefinitionLogic::ResetPictureOfPage(int page) {
   switch (page) {
-    case 1: break;
+    case 1:
+      break;
     case PeakPage:
       for (EffPicture p : {EffPicture::PeakTop, EffPicture::PeakLeft, EffPicture::PeakRight}) Boxes.Reset(SlotOf(p));
       break;
-    default: Boxes.Reset(SlotOf(PictureOfPage(page)));
+    default:
+      Boxes.Reset(SlotOf(PictureOfPage(page)));
   }
 }
 
@@ -276,9 +297,14 @@ void EfficiencyDefinitionLogic::PaintBox1MouseMove(TPoint at, DrawingSurface& ca
 
 void EfficiencyDefinitionLogic::PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage) {
   switch (Editor.MouseUp(button, at, LineScale())) {
-    case EditorAction::ApplyZoom: drawPage(SpeedLineEditor::EditingPage); break;
-    case EditorAction::Drop: PageControl1Change(drawPage); break;
-    default: break;
+    case EditorAction::ApplyZoom:
+      drawPage(SpeedLineEditor::EditingPage);
+      break;
+    case EditorAction::Drop:
+      PageControl1Change(drawPage);
+      break;
+    default:
+      break;
   }
 }
 
@@ -309,9 +335,15 @@ void EfficiencyDefinitionLogic::ResetPicture(EffPicture picture, const PageDrawe
       SideComboChange(box, SideIndex[static_cast<std::size_t>(box)], drawPage);
       break;
     }
-    case EffPicture::PeakLeft: ComboBox50LeftChange(PeakLeftIndex, drawPage); break;
-    case EffPicture::PeakRight: ComboBox50RightChange(PeakRightIndex, drawPage); break;
-    default: ResetScaleBtnClick(drawPage); break;
+    case EffPicture::PeakLeft:
+      ComboBox50LeftChange(PeakLeftIndex, drawPage);
+      break;
+    case EffPicture::PeakRight:
+      ComboBox50RightChange(PeakRightIndex, drawPage);
+      break;
+    default:
+      ResetScaleBtnClick(drawPage);
+      break;
   }
 }
 
@@ -321,11 +353,16 @@ int EfficiencyDefinitionLogic::ChosenCode(EffPicture picture) const {
   switch (picture) {
     case EffPicture::Side2:
     case EffPicture::Side3:
-    case EffPicture::Side4: return ListCode(first, m_, SideIndex[static_cast<std::size_t>(SlotOf(picture))]);
-    case EffPicture::LossChar: return LossIndex < LossCharItems ? ListCode(first, m_, LossIndex) : -1;
-    case EffPicture::PeakLeft: return ListCode(second, m_, PeakLeftIndex);
-    case EffPicture::PeakRight: return ListCode(second, m_, PeakRightIndex);
-    default: return -1;
+    case EffPicture::Side4:
+      return ListCode(first, m_, SideIndex[static_cast<std::size_t>(SlotOf(picture))]);
+    case EffPicture::LossChar:
+      return LossIndex < LossCharItems ? ListCode(first, m_, LossIndex) : -1;
+    case EffPicture::PeakLeft:
+      return ListCode(second, m_, PeakLeftIndex);
+    case EffPicture::PeakRight:
+      return ListCode(second, m_, PeakRightIndex);
+    default:
+      return -1;
   }
 }
 

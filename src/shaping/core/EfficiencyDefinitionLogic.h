@@ -17,10 +17,10 @@
 #include "drawing/core/PictureBoxes.h"
 #include "drawing/core/PlotState.h"
 #include "drawing/core/RubberBand.h"
-#include "shaping/core/EditingModes.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
+#include "shaping/core/EditingModes.h"
 #include "shaping/core/EfficiencyLinePicture.h"
 #include "shaping/core/EfficiencyPictureLists.h"
 #include "shaping/core/PeakEfficiencyShift.h"
@@ -31,19 +31,19 @@ namespace cambrel {
 
 // The window's pictures, each in its paint box.
 enum class EffPicture : std::uint8_t {
-  SpeedLine,   // PaintBox1, page 1
-  Side2,       // PaintBox2 .. PaintBox4, page 1
+  SpeedLine,  // PaintBox1, page 1
+  Side2,      // PaintBox2 .. PaintBox4, page 1
   Side3,
   Side4,
-  LossChar,    // PaintBox20, page 2
-  Page3,       // PaintBox30
-  Page4,       // PaintBox40
-  PeakTop,     // PaintBox50Top, page 5
-  PeakLeft,    // PaintBox50BottomLeft
-  PeakRight,   // PaintBox50BottomRight
-  Page6,       // PaintBox60
-  Page7,       // PaintBox70
-  Page8,       // PaintBox80
+  LossChar,   // PaintBox20, page 2
+  Page3,      // PaintBox30
+  Page4,      // PaintBox40
+  PeakTop,    // PaintBox50Top, page 5
+  PeakLeft,   // PaintBox50BottomLeft
+  PeakRight,  // PaintBox50BottomRight
+  Page6,      // PaintBox60
+  Page7,      // PaintBox70
+  Page8,      // PaintBox80
 };
 inline constexpr int EffPictureCount = 13;
 // The scale slot (1..15) and the page (1..8) of a picture.
@@ -59,8 +59,7 @@ struct EfficiencyControls {
 
 class EfficiencyDefinitionLogic {
  public:
-  EfficiencyDefinitionLogic(MapModel& m, Prompter& prompts, WindowRunner& windows, TPlotState& ps,
-                            TAxisTexts& texts);
+  EfficiencyDefinitionLogic(MapModel& m, Prompter& prompts, WindowRunner& windows, TPlotState& ps, TAxisTexts& texts);
   EfficiencyDefinitionLogic(const EfficiencyDefinitionLogic&) = delete;
   EfficiencyDefinitionLogic& operator=(const EfficiencyDefinitionLogic&) = delete;
 

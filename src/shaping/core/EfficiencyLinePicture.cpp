@@ -249,8 +249,7 @@ PlotRange EfficiencyLineRanges(const MapModel& m, int plotType, std::uint8_t lin
   PlotRange r;
   const std::uint8_t lo = zoom >= 1 ? first : line, hi = zoom >= 1 ? last : line;
   const ShownMeasuredY measuredY(m, plotType, &MeasuredY, m.MeasuredEfficiency);
-  LinesMinMax(true, MeasuredX(m, plotType), *measuredY, m.PointsPerSpeedLine, lo, hi, r.XMin, r.XMax, r.YMin,
-              r.YMax);
+  LinesMinMax(true, MeasuredX(m, plotType), *measuredY, m.PointsPerSpeedLine, lo, hi, r.XMin, r.XMax, r.YMin, r.YMax);
   if (zoom >= 1 && m.SecondaryDataPresent) {
     const ShownMeasuredY measuredY2(m, plotType, &MeasuredY2, m.MeasuredEfficiency2);
     LinesMinMax(false, MeasuredX(m, plotType), *measuredY2, m.PointsPerSpeedLine, lo, hi, r.XMin, r.XMax, r.YMin,
@@ -317,8 +316,8 @@ EfficiencyLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& p
       if (!current) ++other;
       const std::int32_t y = ps.Yorigin - RoundPosition(row * ps.Ypixels);
       DrawSymbol(canvas, ps, fill, symbol, ps.SymbolSize, ps.Xorigin + RoundPosition(0.05 * ps.Xpixels), y);
-      WriteString(canvas, ps, a.Font, 12, ps.FontHeightSmallest, ps.Xorigin + RoundPosition(0.07 * ps.Xpixels), y, 0,
-                  0, prefix + ValueText(m, m.SpeedValues[s]));
+      WriteString(canvas, ps, a.Font, 12, ps.FontHeightSmallest, ps.Xorigin + RoundPosition(0.07 * ps.Xpixels), y, 0, 0,
+                  prefix + ValueText(m, m.SpeedValues[s]));
     }
   } else {
     measuredPoints(k, 1, Blue, true);

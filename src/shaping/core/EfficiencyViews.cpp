@@ -43,9 +43,7 @@ const EfficiencyView& ViewOf(int plotType) {
   return Views[static_cast<std::size_t>(plotType)];
 }
 
-int ShownView(const MapModel& m, int requested) {
-  return m.PropellerMap && m.AdvanceRatioLines ? 1 : requested;
-}
+int ShownView(const MapModel& m, int requested) { return m.PropellerMap && m.AdvanceRatioLines ? 1 : requested; }
 
 const TMapMatrix& GridX(const MapModel& m, int plotType) {
   return ViewOf(plotType).OverPressureRatio ? m.GridPressureRatio : m.GridMassFlow;
@@ -65,9 +63,12 @@ std::string XTitle(const TAxisTexts& texts, int plotType) {
 
 std::string YTitle(const TAxisTexts& texts, int plotType) {
   switch (ViewOf(plotType).Shows) {
-    case V::Efficiency: return texts.EfficiencyAxisText;
-    case V::SpecificWork: return texts.WorkAxisText;
-    case V::Torque: return "Torque/(W*sqrt(T))";
+    case V::Efficiency:
+      return texts.EfficiencyAxisText;
+    case V::SpecificWork:
+      return texts.WorkAxisText;
+    case V::Torque:
+      return "Torque/(W*sqrt(T))";
   }
   return {};
 }

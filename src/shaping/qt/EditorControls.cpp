@@ -35,13 +35,14 @@ EditorControls::EditorControls(QWidget* window) {
   SpinEdit1->setRange(MinimumFitOrder, 9);
   SpinEdit1->setValue(6);
   UndoBtn = CommandButton(Panel1, "UndoBtn", QStringLiteral("Undo Polynom"), QStringLiteral("undo smooth line"));
-  DeviationsBtn = CommandButton(Panel1, "DeviationsBtn", QStringLiteral("Show Deviations"),
-                                QStringLiteral("show deviation table"));
+  DeviationsBtn =
+      CommandButton(Panel1, "DeviationsBtn", QStringLiteral("Show Deviations"), QStringLiteral("show deviation table"));
   ZoomingBtn = CommandButton(Panel1, "ZoomingBtn", QStringLiteral("Zoom Mode"), QStringLiteral("zooming mode"));
   ResetScaleBtn = CommandButton(Panel1, "ResetScaleBtn", QStringLiteral("Reset Scale"), QStringLiteral("reset scale"));
   LineWorkingBtn = CommandButton(Panel1, "LineWorkingBtn", QStringLiteral("Line Working Mode"),
                                  QStringLiteral("modify all points of the smooth speed line simulateously"));
-  CloseBtn = CommandButton(Panel1, "CloseBtn", QStringLiteral("Exit to Main Window"), QStringLiteral("close this window"));
+  CloseBtn =
+      CommandButton(Panel1, "CloseBtn", QStringLiteral("Exit to Main Window"), QStringLiteral("close this window"));
   for (QPushButton* b : {ZoomingBtn, PointWorkingBtn, LineWorkingBtn, InterPolateBtn}) b->setCheckable(true);
 
   PopupMenu1 = new QMenu(window);
@@ -109,7 +110,8 @@ void EditorControls::Connect(QWidget* window, SpeedLineEditor& editor, const Com
   };
   for (QObject* o : std::initializer_list<QObject*>{NextBtn, Incr1, IncrSpeed1}) on(o, run(c.NextLine));
   for (QObject* o : std::initializer_list<QObject*>{PrevBtn, Decr1, DecrSpeed1}) on(o, run(c.PrevLine));
-  for (QObject* o : std::initializer_list<QObject*>{ZoomInBtn, In1, ZoomIn2}) on(o, edit(&SpeedLineEditor::ZoomInBtnClick));
+  for (QObject* o : std::initializer_list<QObject*>{ZoomInBtn, In1, ZoomIn2})
+    on(o, edit(&SpeedLineEditor::ZoomInBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{ZoomOutBtn, Out1, ZoomOut2})
     on(o, run([&editor](const PageDrawer& d) {
          editor.ZoomOutBtnClick();
@@ -120,10 +122,12 @@ void EditorControls::Connect(QWidget* window, SpeedLineEditor& editor, const Com
   const std::function<void()> line = c.LineWorking ? c.LineWorking : [&editor] { editor.LineWorkingBtnClick(); };
   on(PointWorkingBtn, now(point));
   on(LineWorkingBtn, now(line));
-  for (QObject* o : std::initializer_list<QObject*>{Mode1, PopUpMode1}) on(o, now([&editor] { editor.EnterWorkingMode(); }));
+  for (QObject* o : std::initializer_list<QObject*>{Mode1, PopUpMode1})
+    on(o, now([&editor] { editor.EnterWorkingMode(); }));
   on(InterPolateBtn, edit(&SpeedLineEditor::InterPolateBtnClick));
   if (c.InterpolatedHelp) on(Interpolated1, c.InterpolatedHelp);
-  for (QObject* o : std::initializer_list<QObject*>{SmoothBtn, PolyLine1}) on(o, edit(&SpeedLineEditor::SmoothBtnClick));
+  for (QObject* o : std::initializer_list<QObject*>{SmoothBtn, PolyLine1})
+    on(o, edit(&SpeedLineEditor::SmoothBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{UndoBtn, UndoLine1}) on(o, edit(&SpeedLineEditor::UndoBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{DeviationsBtn, Show1})
     on(o, edit(&SpeedLineEditor::DeviationsBtnClick));
@@ -132,8 +136,9 @@ void EditorControls::Connect(QWidget* window, SpeedLineEditor& editor, const Com
   QObject::connect(SpinEdit1, &QSpinBox::valueChanged, window, [c, &editor](int order) {
     c.Run([&editor, order](const PageDrawer& d) { editor.SpinEdit1Change(order, d); });
   });
-  QObject::connect(DeviationsPanel->ThresholdComboBox, &QComboBox::currentIndexChanged, window,
-                   [c, &editor](int index) { c.Run([&editor, index](const PageDrawer& d) { editor.SetThreshold(index, d); }); });
+  QObject::connect(
+      DeviationsPanel->ThresholdComboBox, &QComboBox::currentIndexChanged, window,
+      [c, &editor](int index) { c.Run([&editor, index](const PageDrawer& d) { editor.SetThreshold(index, d); }); });
   QObject::connect(PopupMenu1, &QMenu::aboutToShow, window, [c, &editor] {
     editor.PopupMenu1Popup();
     c.Sync();
@@ -142,7 +147,7 @@ void EditorControls::Connect(QWidget* window, SpeedLineEditor& editor, const Com
 
 void EditorControls::Show(const SpeedLineEditor& e, bool firstPage, PaintBox* editingBox, QLabel* status) {
   for (QWidget* w : std::initializer_list<QWidget*>{InterPolateBtn, PointWorkingBtn, LineWorkingBtn, ZoomingBtn,
-                                                     ZoomInBtn, ZoomOutBtn})
+                                                    ZoomInBtn, ZoomOutBtn})
     w->setEnabled(e.ViewControls);
   for (QAction* a : {Interpolated1, Mode1, Zoom1 ? Zoom1->menuAction() : nullptr})
     if (a) a->setEnabled(e.ViewControls);

@@ -25,9 +25,7 @@
 
 namespace cambrel {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 PicturePane* TEfficiencyDefinition::Pane(EffPicture picture, const char* list, const char* reset, const char* box,
                                          QWidget* parent) {
@@ -71,8 +69,8 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   PointWorkingBtn->setToolTip(QStringLiteral("modify a single point of the smooth line"));
   LineWorkingBtn->setToolTip(QStringLiteral("modify all points of the smooth line simulateously"));
   for (QWidget* w : std::initializer_list<QWidget*>{ZoomOutBtn, NextBtn, PrevBtn, ZoomInBtn, InterPolateBtn,
-                                                     MassFlowBtn, SmoothBtn, SpinEdit1, UndoBtn, DeviationsBtn,
-                                                     ZoomingBtn, PointWorkingBtn, ResetScaleBtn, LineWorkingBtn})
+                                                    MassFlowBtn, SmoothBtn, SpinEdit1, UndoBtn, DeviationsBtn,
+                                                    ZoomingBtn, PointWorkingBtn, ResetScaleBtn, LineWorkingBtn})
     tools->addWidget(w);
   tools->addStretch();
   tools->addWidget(CloseBtn);
@@ -83,10 +81,10 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   PageControl1->setProperty("HelpContext", HelpTopic::EfficiencyPages);
   const char* sheetNames[] = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
                               "TabSheet5", "TabSheet6", "TabSheet7", "TabSheet8"};
-  const QString captions[] = {QStringLiteral("Modify Efficiency"),         QStringLiteral("Loss Char"),
-                              QString::fromUtf8("H = f(N\u00B2)"),          QString::fromUtf8("Map with H/N\u00B2 Cont."),
-                              QStringLiteral("Modify Peak Eff"),           QStringLiteral("Map with Eff Cont."),
-                              QStringLiteral("Vax/N=f(N)"),                QStringLiteral("Backbone")};
+  const QString captions[] = {QStringLiteral("Modify Efficiency"), QStringLiteral("Loss Char"),
+                              QString::fromUtf8("H = f(N\u00B2)"), QString::fromUtf8("Map with H/N\u00B2 Cont."),
+                              QStringLiteral("Modify Peak Eff"),   QStringLiteral("Map with Eff Cont."),
+                              QStringLiteral("Vax/N=f(N)"),        QStringLiteral("Backbone")};
   for (int p = 0; p < EfficiencyDefinitionLogic::Pages; ++p)
     TabSheets[static_cast<std::size_t>(p)] = NamedPage(PageControl1, sheetNames[p], captions[p]);
 
@@ -113,9 +111,8 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   PaintBox1 = new PaintBox(linePanel);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   boxes_[EffPicture::SpeedLine] = PaintBox1;
-  PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) {
-    logic_.DrawPicture(EffPicture::SpeedLine, s, w, h, TLogFont{});
-  });
+  PaintBox1->SetPainterForShow(
+      [this](DrawingSurface& s, int w, int h) { logic_.DrawPicture(EffPicture::SpeedLine, s, w, h, TLogFont{}); });
   lineLayout->addWidget(PaintBox1, 1);
   Pane2 = Pane(EffPicture::Side2, "ComboBox2", "ResetScale2", "PaintBox2", nullptr);
   Pane3 = Pane(EffPicture::Side3, "ComboBox3", "ResetScale3", "PaintBox3", nullptr);
@@ -153,10 +150,10 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   topLayout->addWidget(peak, 1);
   topLayout->addLayout(shift);
   Splitter50Bottom = NamedSplitter(Qt::Horizontal, Splitter50, "Splitter50Bottom");
-  Pane50Left = Pane(EffPicture::PeakLeft, "ComboBox50Left", "ResetScale50BottomLeft", "PaintBox50BottomLeft",
-                    Splitter50Bottom);
-  Pane50Right = Pane(EffPicture::PeakRight, "ComboBox50Right", "Rescale50BottomLeft", "PaintBox50BottomRight",
-                     Splitter50Bottom);
+  Pane50Left =
+      Pane(EffPicture::PeakLeft, "ComboBox50Left", "ResetScale50BottomLeft", "PaintBox50BottomLeft", Splitter50Bottom);
+  Pane50Right =
+      Pane(EffPicture::PeakRight, "ComboBox50Right", "Rescale50BottomLeft", "PaintBox50BottomRight", Splitter50Bottom);
   Splitter50Bottom->addWidget(Pane50Left);
   Splitter50Bottom->addWidget(Pane50Right);
   Splitter50->addWidget(top);
@@ -230,9 +227,8 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   on(ResetScaleBtn, run(&EfficiencyDefinitionLogic::ResetScaleBtnClick));
   on(ApplyBtn, run(&EfficiencyDefinitionLogic::ApplyBtnClick));
   for (int v = 0; v < ViewCount; ++v)
-    on(SpeedBtns[static_cast<std::size_t>(v)], [this, v] {
-      Run([this, v](const EfficiencyDefinitionLogic::PageDrawer& d) { logic_.SpeedBtnClick(v, d); });
-    });
+    on(SpeedBtns[static_cast<std::size_t>(v)],
+       [this, v] { Run([this, v](const EfficiencyDefinitionLogic::PageDrawer& d) { logic_.SpeedBtnClick(v, d); }); });
   connect(TrackBar1, &QSlider::valueChanged, this, [this](int position) {
     Run([this, position](const EfficiencyDefinitionLogic::PageDrawer& d) { logic_.TrackBar1Change(position, d); });
   });
@@ -329,7 +325,8 @@ void TEfficiencyDefinition::ShowState() {
   SpeedBtns[static_cast<std::size_t>(l.plot_type)]->setChecked(true);
   const std::vector<std::string> first = ListTexts(EfficiencyItems(EfficiencyList::First), model_);
   const std::vector<std::string> second = ListTexts(EfficiencyItems(EfficiencyList::Second), model_);
-  const std::vector<std::string> loss(first.begin(), first.begin() + std::min<std::size_t>(first.size(), LossCharItems));
+  const std::vector<std::string> loss(first.begin(),
+                                      first.begin() + std::min<std::size_t>(first.size(), LossCharItems));
   for (int box : {2, 3, 4})
     ShowListItems(*std::array{ComboBox2, ComboBox3, ComboBox4}[static_cast<std::size_t>(box - 2)], first,
                   l.SideIndex[static_cast<std::size_t>(box)]);

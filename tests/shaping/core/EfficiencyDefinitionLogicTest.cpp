@@ -1,5 +1,3 @@
-#include "shaping/core/EfficiencyDefinitionLogic.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,8 +8,9 @@
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
 #include "model/BetaGrid.h"
-#include "shaping/core/EfficiencyViews.h"
 #include "model/Thermodynamics.h"
+#include "shaping/core/EfficiencyDefinitionLogic.h"
+#include "shaping/core/EfficiencyViews.h"
 
 namespace cambrel {
 namespace {
@@ -20,9 +19,9 @@ using Texts = std::vector<std::string>;
 using Row = std::array<float, 61>;
 
 constexpr EffPicture AllPictures[] = {
-    EffPicture::SpeedLine, EffPicture::Side2,    EffPicture::Side3,     EffPicture::Side4, EffPicture::LossChar,
-    EffPicture::Page3,     EffPicture::Page4,    EffPicture::PeakTop,   EffPicture::PeakLeft,
-    EffPicture::PeakRight, EffPicture::Page6,    EffPicture::Page7,     EffPicture::Page8};
+    EffPicture::SpeedLine, EffPicture::Side2, EffPicture::Side3,   EffPicture::Side4,    EffPicture::LossChar,
+    EffPicture::Page3,     EffPicture::Page4, EffPicture::PeakTop, EffPicture::PeakLeft, EffPicture::PeakRight,
+    EffPicture::Page6,     EffPicture::Page7, EffPicture::Page8};
 
 struct Window {
   std::unique_ptr<MapModel> map;
@@ -317,8 +316,7 @@ TEST(EfficiencyDefinitionLogic, TheOtherPagesTakeTheViewAndFitControls) {
   EXPECT_TRUE(w.logic.Editor.Smoothing.Undo);
   for (int page = 2; page <= 8; ++page) {
     w.ToPage(page);
-    EXPECT_FALSE(w.logic.Editor.ViewControls || w.logic.Editor.Smoothing.SmoothButton ||
-                 w.logic.Editor.Smoothing.Undo)
+    EXPECT_FALSE(w.logic.Editor.ViewControls || w.logic.Editor.Smoothing.SmoothButton || w.logic.Editor.Smoothing.Undo)
         << page;
     EXPECT_TRUE(w.logic.Controls.ResetScale) << page;
   }
@@ -503,8 +501,12 @@ TEST(EfficiencyDefinitionLogic, ADropSetsThePointInTheViewsQuantity) {
     EXPECT_EQ(w.m.GridPressureRatio, pressureRatio);
     const double n = w.m.SpeedValues[k];
     switch (ViewOf(view).Shows) {
-      case ViewQuantity::Efficiency: EXPECT_EQ(w.m.GridEfficiency[k][j], static_cast<float>(y)); break;
-      case ViewQuantity::SpecificWork: EXPECT_EQ(w.m.GridSpecificWork[k][j], 1e-6f); break;
+      case ViewQuantity::Efficiency:
+        EXPECT_EQ(w.m.GridEfficiency[k][j], static_cast<float>(y));
+        break;
+      case ViewQuantity::SpecificWork:
+        EXPECT_EQ(w.m.GridSpecificWork[k][j], 1e-6f);
+        break;
       case ViewQuantity::Torque:
         EXPECT_EQ(w.m.GridTorque[k][j], 0.0f);
         EXPECT_EQ(w.m.GridSpecificWork[k][j], 1e-6f);

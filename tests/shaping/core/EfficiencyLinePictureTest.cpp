@@ -1,5 +1,3 @@
-#include "shaping/core/EfficiencyLinePicture.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include "drawing/core/DiagramRanges.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
+#include "shaping/core/EfficiencyLinePicture.h"
 #include "shaping/core/EfficiencyViews.h"
 
 namespace cambrel {
@@ -68,7 +67,8 @@ struct Picture {
         atX[calls[i].v[0]] = {colour, width};
     }
     std::vector<Mark> marks;
-    for (int j = 1; j <= m->GridPointsPerLine[line]; ++j) marks.push_back(atX[result.ScreenX[static_cast<std::size_t>(j)]]);
+    for (int j = 1; j <= m->GridPointsPerLine[line]; ++j)
+      marks.push_back(atX[result.ScreenX[static_cast<std::size_t>(j)]]);
     return marks;
   }
 };
@@ -154,8 +154,8 @@ TEST(EfficiencyLinePicture, EfficiencyRangesStartAtHalfAndEndThreeHundredthsAbov
     const PlotRange r = EfficiencyLineRanges(*p.m, 0, 4, 3, 5, zoom);
     double lo = 0.5, hi = y1 + 0.03, xlo = x0, xhi = x1;
     if (zoom < 1) {
-      LinesMinMax(true, p.m->MeasuredMassFlow, p.m->MeasuredEfficiency, p.m->PointsPerSpeedLine, 4, 4, xlo, xhi,
-                  lo, hi);
+      LinesMinMax(true, p.m->MeasuredMassFlow, p.m->MeasuredEfficiency, p.m->PointsPerSpeedLine, 4, 4, xlo, xhi, lo,
+                  hi);
       LinesMinMax(false, p.m->GridMassFlow, p.m->GridEfficiency, p.m->GridPointsPerLine, 4, 4, xlo, xhi, lo, hi);
       lo = std::max(lo, 0.5), hi += 0.03;
     }
@@ -167,8 +167,7 @@ TEST(EfficiencyLinePicture, EfficiencyRangesStartAtHalfAndEndThreeHundredthsAbov
   }
   // Below the rubber-band zoom the line's plain data ranges.
   const PlotRange plain = EfficiencyLineRanges(*p.m, 1, 4, 3, 5, 0.4);
-  LinesMinMax(true, p.m->MeasuredPressureRatio, p.m->MeasuredEfficiency, p.m->PointsPerSpeedLine, 4, 4, x0, x1, y0,
-              y1);
+  LinesMinMax(true, p.m->MeasuredPressureRatio, p.m->MeasuredEfficiency, p.m->PointsPerSpeedLine, 4, 4, x0, x1, y0, y1);
   EXPECT_NEAR(plain.XMin, x0, 1e-6);
   EXPECT_LE(plain.YMax, 1.2);
 }
@@ -180,7 +179,8 @@ TEST(EfficiencyLinePicture, WorkRangesFollowTheWholeMapsWorksScaledToTheLines) {
   double lo = 1e20, hi = -1e20;
   for (int s = 1; s <= 7; ++s)
     for (int k = 1; k <= p.m->PointsPerSpeedLine[s]; ++k)
-      lo = std::min<double>(lo, p.m->MeasuredSpecificWork[s][k]), hi = std::max<double>(hi, p.m->MeasuredSpecificWork[s][k]);
+      lo = std::min<double>(lo, p.m->MeasuredSpecificWork[s][k]),
+      hi = std::max<double>(hi, p.m->MeasuredSpecificWork[s][k]);
   hi = std::max<double>(hi, p.m->GridSpecificWork[7][11]);
   lo = std::min<double>(lo, p.m->GridSpecificWork[7][1]);
   lo *= 0.8, hi *= 1.2;

@@ -1,10 +1,9 @@
-#include "shaping/core/EfficiencyPictureLists.h"
-
 #include <gtest/gtest.h>
 
 #include "../../model/MapTestMaps.h"
 #include "drawing/core/RecordingSurface.h"
 #include "model/EfficiencyPeaks.h"
+#include "shaping/core/EfficiencyPictureLists.h"
 
 namespace cambrel {
 namespace {
@@ -22,7 +21,8 @@ TEST(EfficiencyPictureLists, TheListsAndTheirCodes) {
   EXPECT_EQ(first[3], "Torque/[W1*sqrt(T1)]=f(W1*sqrt(T1)/P1)");
   EXPECT_EQ(first[5], "H/N\xB2 = f(Vax/N)");
   EXPECT_EQ(first[16], "Backbone");
-  EXPECT_EQ(Codes(EfficiencyList::First, *m), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+  EXPECT_EQ(Codes(EfficiencyList::First, *m),
+            (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
   EXPECT_EQ(Codes(EfficiencyList::Second, *m), (std::vector<int>{11, 12, 13, 0, 1, 2, 3, 4, 7}));
   EXPECT_EQ(ListTexts(EfficiencyItems(EfficiencyList::Second), *m)[8], "Efficiency = f(Vax/N)");
   m->CycleDataPresent = true;
@@ -49,15 +49,24 @@ TEST(EfficiencyPictureLists, EachCodeDrawsItsPictureWithItsCyclePoints) {
   };
   auto m = testmaps::CompressorTestMap({.CyclePoints = true});
   const std::vector<Case> cases = {
-      {0, MapPicture::LossCharacteristic, 117},     {1, MapPicture::LossCharacteristic, 118},
-      {2, MapPicture::LossCharacteristic, 118},     {3, MapPicture::LossCharacteristic, 119},
-      {4, MapPicture::LossCharacteristic, 120},     {5, MapPicture::WorkOverFlowCoefficient, 121},
-      {6, MapPicture::WorkOverFlowCoefficient, 122}, {7, MapPicture::EfficiencyOverFlow, 123},
-      {8, MapPicture::WorkOverSpeedSquared, -1},    {9, MapPicture::ConstantWorkCoefficientLines, -1},
-      {10, MapPicture::WorkPerFlowCoefficient, -1}, {11, MapPicture::ContourMap, 1},
-      {12, MapPicture::ContourMap, -1},             {13, MapPicture::ContourMap, -1},
-      {14, MapPicture::ContourMap, -1},             {15, MapPicture::PeakEfficiency, 21},
-      {16, MapPicture::Backbone, -1},               {17, MapPicture::CycleDeviations, -1},
+      {0, MapPicture::LossCharacteristic, 117},
+      {1, MapPicture::LossCharacteristic, 118},
+      {2, MapPicture::LossCharacteristic, 118},
+      {3, MapPicture::LossCharacteristic, 119},
+      {4, MapPicture::LossCharacteristic, 120},
+      {5, MapPicture::WorkOverFlowCoefficient, 121},
+      {6, MapPicture::WorkOverFlowCoefficient, 122},
+      {7, MapPicture::EfficiencyOverFlow, 123},
+      {8, MapPicture::WorkOverSpeedSquared, -1},
+      {9, MapPicture::ConstantWorkCoefficientLines, -1},
+      {10, MapPicture::WorkPerFlowCoefficient, -1},
+      {11, MapPicture::ContourMap, 1},
+      {12, MapPicture::ContourMap, -1},
+      {13, MapPicture::ContourMap, -1},
+      {14, MapPicture::ContourMap, -1},
+      {15, MapPicture::PeakEfficiency, 21},
+      {16, MapPicture::Backbone, -1},
+      {17, MapPicture::CycleDeviations, -1},
   };
   const std::uint16_t variants[] = {1, 2, 5, 3, 4};
   const AnalysisLines lines{4, 3, 5};

@@ -1,10 +1,9 @@
-#include "shaping/core/PeakEfficiencyShift.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "../../model/MapTestMaps.h"
+#include "shaping/core/PeakEfficiencyShift.h"
 
 namespace cambrel {
 namespace {

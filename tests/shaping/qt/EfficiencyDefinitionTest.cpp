@@ -88,8 +88,8 @@ void EfficiencyDefinitionTest::OpensOnTheFirstLineWithTheListsAtTheirDefaults() 
              cycle ? QStringLiteral("Cycle Data Deviations") : QStringLiteral("Map with Eff, Flow"));
     QCOMPARE(w.form.ComboBox50Right->currentText(),
              cycle ? QStringLiteral("Map with Eff, Flow") : QStringLiteral("Loss Characteristic 1"));
-    QCOMPARE(Items(w.form.ComboBox50Left).mid(0, 3),
-             (QStringList{"Map with Eff, Flow", "Map with Eff, Mach No", QString::fromUtf8("Map with H/N\u00B2, Flow")}));
+    QCOMPARE(Items(w.form.ComboBox50Left).mid(0, 3), (QStringList{"Map with Eff, Flow", "Map with Eff, Mach No",
+                                                                  QString::fromUtf8("Map with H/N\u00B2, Flow")}));
     // The speed-line picture is drawn: blue lines on it.
     const QImage& image = w.form.PaintBox1->Image();
     QVERIFY(!image.isNull());
