@@ -99,12 +99,15 @@ TEST(EfficiencyDefinitionLogic, ActivationResetsTheListsAndTakesTheLineAndTheCyc
     EXPECT_EQ(w.logic.LossIndex, 0);
     EXPECT_EQ(w.logic.PeakLeftIndex, cycle ? 9 : 0);
     EXPECT_EQ(w.logic.PeakRightIndex, cycle ? 0 : 3);
-    if (cycle) EXPECT_EQ(ListTexts(EfficiencyItems(EfficiencyList::Second), w.m)[9], "Cycle Data Deviations");
+    if (cycle) {
+      EXPECT_EQ(ListTexts(EfficiencyItems(EfficiencyList::Second), w.m)[9], "Cycle Data Deviations");
+    }
     EXPECT_NE(w.m.SurgeFlow[4], -1);
     EXPECT_EQ(w.logic.SavedEfficiencies, LineEfficiencies(w.m, 3));
-    if (cycle)
+    if (cycle) {
       EXPECT_FLOAT_EQ(w.m.CycleBeta[2],
                       BetaBetweenLimitParabolas(w.m, w.m.CycleMassFlow[2], w.m.CyclePressureRatio[2]));
+    }
     EXPECT_EQ(w.logic.plot_type, 0);
     EXPECT_EQ(w.logic.Caption, "Working on Efficiency, Work and Torque for Speed = 0.7");
     EXPECT_TRUE(w.logic.Controls.Exit);
@@ -172,13 +175,16 @@ TEST(EfficiencyDefinitionLogic, SmoothingChangesTheViewsQuantityAndItsDependents
     EXPECT_EQ(w.m.GridPressureRatio, before->GridPressureRatio) << v;
     for (auto matrix : {&TBetaGrid::GridEfficiency, &TBetaGrid::GridSpecificWork, &TBetaGrid::GridTorque}) {
       const bool mayChange = matrix == view.Grid || matrix == view.Dependents[0] || matrix == view.Dependents[1];
-      if (!mayChange) EXPECT_EQ(w.m.*matrix, (*before).*matrix) << v;
+      if (!mayChange) {
+        EXPECT_EQ(w.m.*matrix, (*before).*matrix) << v;
+      }
     }
     // The shift starts from the smoothed line.
     EXPECT_EQ(w.logic.SavedEfficiencies, LineEfficiencies(w.m, k)) << v;
-    if (view.Shows == ViewQuantity::Torque)
+    if (view.Shows == ViewQuantity::Torque) {
       for (int j = 1; j <= w.m.NumBetaLines; ++j)
         EXPECT_FLOAT_EQ(w.m.GridSpecificWork[k][j], w.m.GridTorque[k][j] * w.m.SpeedValues[k]) << j;
+    }
     w.logic.Editor.UndoBtnClick(w.draw);
     EXPECT_EQ(w.logic.SavedEfficiencies, LineEfficiencies(w.m, k)) << v;
   }
@@ -272,7 +278,9 @@ TEST(EfficiencyDefinitionLogic, APendingShiftIsOfferedBeforeTheLineIsLeft) {
       w.logic.CloseBtnClick(w.draw);
       w.logic.FormCloseQuery();
     }
-    if (action == "mass flow") EXPECT_FALSE(w.logic.MassFlowBtnClick(w.draw));
+    if (action == "mass flow") {
+      EXPECT_FALSE(w.logic.MassFlowBtnClick(w.draw));
+    }
     EXPECT_EQ(w.prompts.Texts(), Texts{"Apply the efficiency change ?"}) << c.action;
     const float shifted = static_cast<float>(saved[4] + 0.02);
     EXPECT_EQ(w.m.GridEfficiency[2][4], c.answer == Answer::Yes ? shifted : saved[4]) << c.action;
@@ -491,7 +499,9 @@ TEST(EfficiencyDefinitionLogic, ADropSetsThePointInTheViewsQuantity) {
     TPlotScale s;
     LoadScaleSlot(w.logic.ScaleSlot(1), s);
     FromPixelY(s, drop.y, y);
-    if (to == 0) ASSERT_EQ(y, 0.0) << view;
+    if (to == 0) {
+      ASSERT_EQ(y, 0.0) << view;
+    }
     EXPECT_EQ(w.logic.PaintBox1MouseDown(MouseButton::Left, false, at), EditorAction::Pick);
     EXPECT_EQ(w.logic.Editor.Drag.nb, j);
     w.logic.PaintBox1MouseMove(drop, w.surface);

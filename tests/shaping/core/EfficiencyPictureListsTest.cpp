@@ -77,7 +77,9 @@ TEST(EfficiencyPictureLists, EachCodeDrawsItsPictureWithItsCyclePoints) {
     const MapPictureRequest r = request(*m, c.code);
     EXPECT_EQ(r.Picture, c.picture) << c.code;
     EXPECT_EQ(r.Marks.OverlayCode, c.overlay) << c.code;
-    if (c.code <= 4) EXPECT_EQ(r.Variant, variants[c.code]);
+    if (c.code <= 4) {
+      EXPECT_EQ(r.Variant, variants[c.code]);
+    }
     EXPECT_EQ(r.FirstLine, c.code <= 7 || c.code == 10 ? 3 : 0) << c.code;
     EXPECT_EQ(r.GridMode, (c.code >= 5 && c.code <= 7) || c.code == 9 || c.code == 10 || c.code == 16 ? 2 : 1)
         << c.code;
