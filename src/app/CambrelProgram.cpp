@@ -96,7 +96,8 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   f.SplashScreen = std::make_unique<TSplashScreen>();
   f.SurgeLineForm = std::make_unique<TSurgeLineForm>(context);
   runner_.Register(FormId::SurgeLineForm, *f.SurgeLineForm);
-  f.SecMapDefinition = Create<TSecMapDefinition>(runner_, FormId::SecMapDefinition);
+  f.SecMapDefinition = std::make_unique<TSecMapDefinition>(context);
+  runner_.Register(FormId::SecMapDefinition, *f.SecMapDefinition);
   f.Reynolds = CreateWithModel<TReynolds>(runner_, FormId::Reynolds, *model_, prompts, HelpTopic::Reynolds);
   f.TabNumSynOut =
       CreateWithModel<TTabNumSynOut>(runner_, FormId::TabNumSynOut, *model_, prompts, HelpTopic::TabNumSynOut);

@@ -30,6 +30,7 @@
 #include "shaping/qt/InterpolateForm.h"
 #include "shaping/qt/EfficiencyDefinition.h"
 #include "shaping/qt/MassFlowDef.h"
+#include "shaping/qt/SecMapDefinition.h"
 #include "shaping/qt/ReferenceInput.h"
 #include "shaping/qt/SurgeLineForm.h"
 #include "ui/HelpWindow.h"

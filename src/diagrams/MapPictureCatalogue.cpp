@@ -213,12 +213,17 @@ void DrawContourMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, c
   if (m.SecondaryDataPresent && r.Map == 2) {
     a.Z = a.ContourKind == 1 ? &m.GridEfficiency2 : &m.GridSpecificWork2;
     a.Y = &m.GridPressureRatio2;
+    a.PeakEfficiency = &m.GridEfficiency2;
     a.SurgePressureRatio = m.SurgePressureRatio2;
+    // The reference point is a point of the primary map.
+    a.ShowReferenceMarker = false;
   } else if (m.SecondaryDataPresent && r.Map == 3 && a.ContourKind == 1) {
     mean = MeanMapOf(m);
     a.Z = &mean->Efficiency;
     a.Y = &mean->PressureRatio;
+    a.PeakEfficiency = &mean->Efficiency;
     a.SurgePressureRatio = mean->SurgePressureRatio;
+    a.ShowReferenceMarker = false;
   }
   a.Left = Whole(r.Page.Left), a.Top = Whole(r.Page.Top), a.Right = Whole(r.Page.Right);
   a.Bottom = Whole(r.Page.Bottom);

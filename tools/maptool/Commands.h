@@ -46,6 +46,11 @@ int SpeedShift(const std::vector<std::string>& args);
 bool SmoothsEfficiency(const std::vector<std::string>& args);
 int SmoothEfficiencyLine(const std::vector<std::string>& args);
 int PeakShift(const std::vector<std::string>& args);
+// The same as the secondary map window does: a fan's line smoothed in a
+// secondary quantity (smooth-line with --quantity pr2, eff2, work2, torque2
+// or bpr).
+bool SmoothsSecondary(const std::vector<std::string>& args);
+int SmoothSecondaryLine(const std::vector<std::string>& args);
 // A point of a line moved along its beta line, a constant-flow part set and
 // the line stretched in flow, as the mass-flow window's mouse does.
 int MovePoint(const std::vector<std::string>& args);

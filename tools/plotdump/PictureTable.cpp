@@ -68,6 +68,8 @@ const std::vector<Picture>& Pictures() {
           &DrawEfficiencyLinePicture, true, true),
       Own("eff-analysis", "the efficiency window's picture of --code 0..17 around --line",
           &DrawEfficiencyAnalysisPicture, true, true),
+      Own("secondary", "the secondary map window's picture of --task 1..5 (pressure ratio, efficiency, bypass "
+          "ratio, torque, specific work) over beta for --line", &DrawSecMapPicture, true, true),
   };
   return pictures;
 }

@@ -28,6 +28,7 @@ struct PictureInput {
   int Track = 0;                     // --track: the speed track bar's position, -100..100
   int View = 0;                      // --view: the efficiency window's view, 0..5
   int Code = 0;                      // --code: a picture code of the mass-flow (0..10) or efficiency window's lists (0..17)
+  int Task = 1;                      // --task: the secondary map window's task, 1..5
   bool OverMach = false;             // --mach: the map pictures' shared flag
 };
 
@@ -87,5 +88,9 @@ void DrawEfficiencyLinePicture(cambrel::DrawingSurface& canvas, cambrel::TPlotSt
                                const PictureInput& input);
 void DrawEfficiencyAnalysisPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                                    const PictureInput& input);
+// The secondary map window's editing picture of --task on --line: the task's
+// quantity over beta with the line's neighbours and the beta lines marked.
+void DrawSecMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                       const PictureInput& input);
 
 }  // namespace plotdump

@@ -5,7 +5,7 @@
 //            [--pdf FILE] [--wmf FILE] [--list FILE] [--date YYYY-MM-DD]
 //            [--size WxH] [--grid 0|1|2] [--spline] [--gdi] [--locale NAME]
 //            [--coeffs PHI PSI] [--autoref] [--relativized] [--polytropic]
-//            [--mach] [--first N] [--last N] [--line K] [--track P] [--view V] [--code N] [--secondary]
+//            [--mach] [--first N] [--last N] [--line K] [--track P] [--view V] [--code N] [--task T] [--secondary]
 //            [--variant N] [--contour 1|2|3|4] [--peakline] [--chokeline]
 //            [--nobetalines] [--printer] [--repeat N] [--isentropic]
 //            [--flowcoeff] [--workcoeff] [--circle F]
@@ -76,7 +76,7 @@ struct Options {
   bool coeffsGiven = false;
   bool overCoefficient = false;
   double phi = 1, psi = 1, circle = 1;
-  int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1, track = 0, view = 0, code = 0;
+  int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1, track = 0, view = 0, code = 0, task = 1;
   int overlay = -1, refmarker = -1;  // -1: none
   std::string locale;
   std::string date = "2001-02-03";
@@ -134,6 +134,7 @@ void PrintHelp(std::FILE* out) {
                "  --view V            the efficiency window's view 0..5 for eff-line\n"
                "  --code N            a picture of the window's lists: the mass-flow window's 0..10 for\n"
                "                      flow-analysis, the efficiency window's 0..17 for eff-analysis\n"
+               "  --task T            the secondary map window's task 1..5 for secondary\n"
                "  --secondary         the secondary map of a fan\n"
                "  --variant N         the picture's variant\n"
                "  --contour 1|2|3|4   contours of efficiency, work coefficient, exit flow, zero work (--gdi: 1-3)\n"
@@ -239,6 +240,7 @@ bool Parse(int argc, char* argv[], Options& o) {
                  : a == "--refmarker" ? &o.refmarker
                  : a == "--view"    ? &o.view
                  : a == "--code"    ? &o.code
+                 : a == "--task"    ? &o.task
                  : a == "--collection" ? &o.collection
                  : a == "--from"    ? &o.from
                  : a == "--to"      ? &o.to
@@ -582,6 +584,7 @@ int main(int argc, char* argv[]) {
   input.Track = o.track;
   input.View = o.view;
   input.Code = o.code;
+  input.Task = o.task;
   input.OverMach = o.mach;
   std::unique_ptr<MapModel> model;
   if (!o.map.empty()) {

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -45,14 +44,10 @@ EditorControls::EditorControls(QWidget* window) {
       CommandButton(Panel1, "CloseBtn", QStringLiteral("Exit to Main Window"), QStringLiteral("close this window"));
   for (QPushButton* b : {ZoomingBtn, PointWorkingBtn, LineWorkingBtn, InterPolateBtn}) b->setCheckable(true);
 
-  PopupMenu1 = new QMenu(window);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  PopUpMode1 = NamedItem(PopupMenu1, "PopUpMode1", QStringLiteral("working mode"));
-  PopUpMode1->setCheckable(true);
-  ZoomIn2 = NamedItem(PopupMenu1, "ZoomIn2", QStringLiteral("zoom in"));
-  ZoomOut2 = NamedItem(PopupMenu1, "ZoomOut2", QStringLiteral("zoom out"));
-  IncrSpeed1 = NamedItem(PopupMenu1, "IncrSpeed1", QStringLiteral("incr speed"));
-  DecrSpeed1 = NamedItem(PopupMenu1, "DecrSpeed1", QStringLiteral("decr speed"));
+  const EditorPopupMenu popup = MakeEditorPopupMenu(window);
+  PopupMenu1 = popup.Menu;
+  PopUpMode1 = popup.Mode;
+  ZoomIn2 = popup.ZoomIn, ZoomOut2 = popup.ZoomOut, IncrSpeed1 = popup.Incr, DecrSpeed1 = popup.Decr;
 
   DeviationsPanel = new DeviationTablePanel(ThresholdItems, DefaultThresholdIndex, window);
   DeviationsPanel->move(200, 80);
@@ -172,34 +167,9 @@ void EditorControls::Show(const SpeedLineEditor& e, bool firstPage, PaintBox* ed
   DeviationsPanel->Show(e.Deviations->Shown, e.Deviations->ThresholdIndex, e.Deviations->Table);
 }
 
-bool EditorControls::EditingPictureMouse(QEvent* event, PaintBox* box, const Mouse& m) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
-      type != QEvent::MouseButtonRelease)
-    return false;
-  const auto* mouse = static_cast<QMouseEvent*>(event);
-  const TPoint at = EditorPoint(mouse->position().toPoint());
-  const MouseButton button = EditorButton(mouse->button());
-  if (type == QEvent::MouseButtonRelease) {
-    m.Up(button, at);
-    return true;
-  }
-  if (type == QEvent::MouseMove) {
-    if (m.Dragging())
-      box->DrawOver([&](DrawingSurface& s) { m.Move(at, s); });
-    else
-      m.Hover();
-    m.Sync();
-    return true;
-  }
-  EditorAction action = EditorAction::None;
-  box->DrawOver([&](DrawingSurface& s) { action = m.Down(button, type == QEvent::MouseButtonDblClick, at, s); });
-  m.Sync();
-  if (action == EditorAction::Popup) {
-    const TPoint place = PopupPlace(at);
-    PopupMenu1->popup(box->mapToGlobal(QPoint(place.x, place.y)));
-  }
-  return true;
+bool EditorControls::EditingPictureMouse(QEvent* event, PaintBox* box, EditorMouseRoutes routes) {
+  routes.Popup = [this](QPoint at) { PopupMenu1->popup(at); };
+  return RouteEditorMouse(event, *box, routes);
 }
 
 }  // namespace cambrel

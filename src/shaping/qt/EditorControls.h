@@ -12,6 +12,7 @@
 
 #include "shaping/core/EditingModes.h"
 #include "shaping/core/SpeedLineEditor.h"
+#include "shaping/qt/EditorMouse.h"
 #include "ui/DeviationTablePanel.h"
 
 class QAction;
@@ -72,18 +73,9 @@ class EditorControls {
   // cursor and the picked value in `status`.
   void Show(const SpeedLineEditor& editor, bool firstPage, PaintBox* editingBox, QLabel* status);
 
-  // The mouse on the editing picture, dispatched by the window's editor.
-  struct Mouse {
-    std::function<EditorAction(MouseButton, bool doubleClick, TPoint, DrawingSurface&)> Down;
-    std::function<void(TPoint, DrawingSurface&)> Move;
-    std::function<void()> Hover;
-    std::function<bool()> Dragging;
-    // The release, as an event step of the window.
-    std::function<void(MouseButton, TPoint)> Up;
-    std::function<void()> Sync;
-  };
-  // True for the events it takes; the popup opens where the dispatch says.
-  bool EditingPictureMouse(QEvent* event, PaintBox* box, const Mouse& m);
+  // The mouse on the editing picture, routed as the kit routes it, the
+  // popup menu opening where the dispatch says; true for the events it takes.
+  bool EditingPictureMouse(QEvent* event, PaintBox* box, EditorMouseRoutes routes);
 };
 
 }  // namespace cambrel

@@ -182,14 +182,14 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   // The popup opens where the mouse dispatch says, not on Qt's own request.
   PaintBox1->setContextMenuPolicy(Qt::PreventContextMenu);
   PaintBox1->setMouseTracking(true);
-  EditorControls::Mouse mouse;
-  mouse.Down = [this](MouseButton b, bool dbl, TPoint at, DrawingSurface&) {
+  EditorMouseRoutes mouse;
+  mouse.Press = [this](MouseButton b, bool dbl, TPoint at, DrawingSurface&) {
     return logic_.PaintBox1MouseDown(b, dbl, at);
   };
-  mouse.Move = [this](TPoint at, DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); };
+  mouse.Drag = [this](TPoint at, DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); };
   mouse.Hover = [this] { logic_.PaintBox1Hover(); };
   mouse.Dragging = [this] { return logic_.Editor.Drawing(); };
-  mouse.Up = [this](MouseButton b, TPoint at) {
+  mouse.Release = [this](MouseButton b, TPoint at) {
     Run([this, b, at](const EfficiencyDefinitionLogic::PageDrawer& d) { logic_.PaintBox1MouseUp(b, at, d); });
   };
   mouse.Sync = [this] { Sync(); };

@@ -194,14 +194,14 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   // The popup opens where the mouse dispatch says, not on Qt's own request.
   PaintBox1->setContextMenuPolicy(Qt::PreventContextMenu);
   PaintBox1->setMouseTracking(true);
-  EditorControls::Mouse mouse;
-  mouse.Down = [this](MouseButton b, bool dbl, TPoint at, DrawingSurface& s) {
+  EditorMouseRoutes mouse;
+  mouse.Press = [this](MouseButton b, bool dbl, TPoint at, DrawingSurface& s) {
     return logic_.PaintBox1MouseDown(b, dbl, at, s);
   };
-  mouse.Move = [this](TPoint at, DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); };
+  mouse.Drag = [this](TPoint at, DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); };
   mouse.Hover = [this] { logic_.PaintBox1Hover(); };
   mouse.Dragging = [this] { return logic_.PaintBox1Dragging(); };
-  mouse.Up = [this](MouseButton b, TPoint at) {
+  mouse.Release = [this](MouseButton b, TPoint at) {
     Run([this, b, at](const MassFlowDefLogic::PageDrawer& d) { logic_.PaintBox1MouseUp(b, at, d); });
   };
   mouse.Sync = [this] { Sync(); };

@@ -336,7 +336,9 @@ TEST(PlotFormLogic, StoreWritesTheCharacteristicaLastDrawn) {
     EXPECT_EQ(win.w.m.RelPressureRiseAt50W, raw);
     EXPECT_EQ(win.w.m.RefCircleFactor, 1.5);
     ASSERT_NE(win.w.m.ReferencePressureRatio, 0);
-    if (referencePoint) EXPECT_EQ(win.w.m.ReferencePressureRatio, win.w.m.RefPressureRatio);
+    if (referencePoint) {
+      EXPECT_EQ(win.w.m.ReferencePressureRatio, win.w.m.RefPressureRatio);
+    }
     std::filesystem::remove(MapCharacteristicaFileName);
     ASSERT_TRUE(win.logic.StoreCharacteristicaClick());
     std::vector<std::string> lines;
