@@ -87,7 +87,8 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   runner_.Register(FormId::BetaDefinition, *f.BetaDefinition);
   f.MassFlowDef = std::make_unique<TMassFlowDef>(context);
   runner_.Register(FormId::MassFlowDef, *f.MassFlowDef);
-  f.EfficiencyDefinition = Create<TEfficiencyDefinition>(runner_, FormId::EfficiencyDefinition);
+  f.EfficiencyDefinition = std::make_unique<TEfficiencyDefinition>(context);
+  runner_.Register(FormId::EfficiencyDefinition, *f.EfficiencyDefinition);
   f.PlotForm = std::make_unique<TPlotForm>(context);
   runner_.Register(FormId::PlotForm, *f.PlotForm);
   f.SynOut = std::make_unique<TSynOut>(context);

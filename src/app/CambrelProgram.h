@@ -28,6 +28,7 @@
 #include "output/qt/TabNumSynOut.h"
 #include "shaping/qt/BetaDefinition.h"
 #include "shaping/qt/InterpolateForm.h"
+#include "shaping/qt/EfficiencyDefinition.h"
 #include "shaping/qt/MassFlowDef.h"
 #include "shaping/qt/SecMapDefinition.h"
 #include "shaping/qt/ReferenceInput.h"

@@ -4,11 +4,6 @@
 
 namespace cambrel {
 
-TEfficiencyDefinition::TEfficiencyDefinition()
-    : PlaceholderWindow("EfficiencyDefinition", QStringLiteral("Efficiency"),
-                        QStringLiteral("Smoothing of efficiency, specific work or torque along each speed line."),
-                        HelpTopic::EfficiencyDefinition) {}
-
 TInnerEffMap::TInnerEffMap()
     : PlaceholderWindow("InnerEffMap", QStringLiteral("Core Stream Efficiency"),
                         QStringLiteral("The core-stream efficiency derived from the map efficiency."),

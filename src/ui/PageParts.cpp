@@ -1,11 +1,14 @@
 #include "ui/PageParts.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+
+#include "drawing/qt/QtText.h"
 
 namespace cambrel {
 
@@ -44,6 +47,18 @@ void ShareSplitter(QSplitter* s, double first) {
   s->setSizes({a, total - a});
   s->setStretchFactor(0, static_cast<int>(std::lround(first * 100)));
   s->setStretchFactor(1, static_cast<int>(std::lround((1 - first) * 100)));
+}
+
+void ShowListItems(QComboBox& list, const std::vector<std::string>& items, int index) {
+  QStringList texts;
+  for (const std::string& t : items) texts << QStringFromCp1252(t);
+  QStringList shown;
+  for (int i = 0; i < list.count(); ++i) shown << list.itemText(i);
+  if (shown != texts) {
+    list.clear();
+    list.addItems(texts);
+  }
+  list.setCurrentIndex(index);
 }
 
 }  // namespace cambrel

@@ -1,12 +1,16 @@
 #pragma once
 // The parts the work windows lay their pages out with: a named page of a
 // page control, a named splitter whose parts cannot be collapsed, the light
-// grey panel behind a small picture, and the share a splitter gives its
-// first part, held as the window is resized.
+// grey panel behind a small picture, the share a splitter gives its first
+// part, held as the window is resized, and a list of pictures shown as the
+// window's logic holds it.
 
 #include <QString>
 #include <Qt>
+#include <string>
+#include <vector>
 
+class QComboBox;
 class QSplitter;
 class QTabWidget;
 class QWidget;
@@ -20,5 +24,8 @@ QWidget* GreyPanel(QWidget* parent, QWidget* content);
 // The splitter's two parts take `first` and 1 - `first` of its space now and
 // when it grows or shrinks.
 void ShareSplitter(QSplitter* splitter, double first);
+// A list showing these items (Windows-1252), refilled only when they
+// changed, with item `index` chosen.
+void ShowListItems(QComboBox& list, const std::vector<std::string>& items, int index);
 
 }  // namespace cambrel

@@ -23,7 +23,11 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "deviations") return Deviations(rest);
   if (cmd == "reference") return Reference(rest);
   if (cmd == "surge-drop") return SurgeDrop(rest);
-  if (cmd == "smooth-line") return SmoothsSecondary(rest) ? SmoothSecondaryLine(rest) : SmoothLine(rest);
+  if (cmd == "smooth-line") {
+    if (SmoothsEfficiency(rest)) return SmoothEfficiencyLine(rest);
+    return SmoothsSecondary(rest) ? SmoothSecondaryLine(rest) : SmoothLine(rest);
+  }
+  if (cmd == "peak-shift") return PeakShift(rest);
   if (cmd == "speed-shift") return SpeedShift(rest);
   if (cmd == "move-point") return MovePoint(rest);
   if (cmd == "constant-flow") return ConstantFlow(rest);

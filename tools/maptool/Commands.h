@@ -40,6 +40,12 @@ int Deviations(const std::vector<std::string>& args);
 // window does; the grid written back.
 int SmoothLine(const std::vector<std::string>& args);
 int SpeedShift(const std::vector<std::string>& args);
+// The same as the efficiency window does: a line smoothed in efficiency,
+// specific work or torque (smooth-line with --quantity), its peak efficiency
+// shifted.
+bool SmoothsEfficiency(const std::vector<std::string>& args);
+int SmoothEfficiencyLine(const std::vector<std::string>& args);
+int PeakShift(const std::vector<std::string>& args);
 // The same as the secondary map window does: a fan's line smoothed in a
 // secondary quantity (smooth-line with --quantity pr2, eff2, work2, torque2
 // or bpr).

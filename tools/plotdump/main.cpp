@@ -5,7 +5,7 @@
 //            [--pdf FILE] [--wmf FILE] [--list FILE] [--date YYYY-MM-DD]
 //            [--size WxH] [--grid 0|1|2] [--spline] [--gdi] [--locale NAME]
 //            [--coeffs PHI PSI] [--autoref] [--relativized] [--polytropic]
-//            [--mach] [--first N] [--last N] [--line K] [--track P] [--code N] [--task T] [--secondary]
+//            [--mach] [--first N] [--last N] [--line K] [--track P] [--view V] [--code N] [--task T] [--secondary]
 //            [--variant N] [--contour 1|2|3|4] [--peakline] [--chokeline]
 //            [--nobetalines] [--printer] [--repeat N] [--isentropic]
 //            [--flowcoeff] [--workcoeff] [--circle F]
@@ -76,7 +76,7 @@ struct Options {
   bool coeffsGiven = false;
   bool overCoefficient = false;
   double phi = 1, psi = 1, circle = 1;
-  int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1, track = 0, code = 0, task = 1;
+  int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1, track = 0, view = 0, code = 0, task = 1;
   int overlay = -1, refmarker = -1;  // -1: none
   std::string locale;
   std::string date = "2001-02-03";
@@ -131,7 +131,9 @@ void PrintHelp(std::FILE* out) {
                "  --last N            the last line drawn (0: the map's last)\n"
                "  --line K            the line being edited\n"
                "  --track P           the speed track bar at P (-100..100) for flow-over-speed\n"
-               "  --code N            the mass-flow window's analysis picture N (0..10) for flow-analysis\n"
+               "  --view V            the efficiency window's view 0..5 for eff-line\n"
+               "  --code N            a picture of the window's lists: the mass-flow window's 0..10 for\n"
+               "                      flow-analysis, the efficiency window's 0..17 for eff-analysis\n"
                "  --task T            the secondary map window's task 1..5 for secondary\n"
                "  --secondary         the secondary map of a fan\n"
                "  --variant N         the picture's variant\n"
@@ -236,6 +238,7 @@ bool Parse(int argc, char* argv[], Options& o) {
                  : a == "--repeat"  ? &o.repeat
                  : a == "--overlay" ? &o.overlay
                  : a == "--refmarker" ? &o.refmarker
+                 : a == "--view"    ? &o.view
                  : a == "--code"    ? &o.code
                  : a == "--task"    ? &o.task
                  : a == "--collection" ? &o.collection
@@ -277,6 +280,7 @@ bool Parse(int argc, char* argv[], Options& o) {
   if (!o.printPdf.empty() && o.collection < 0) return false;
   if (o.overlay > 255 || o.refmarker > 255) return false;
   if (o.contour < 1 || o.contour > (o.gdi ? 3 : 4) || o.repeat < 1 || o.first < 0 || o.last < 0) return false;
+  if (o.view > 5 || o.code > 17) return false;
   if (o.collection > 36 || (o.collection >= 0 && (o.map.empty() || o.gdi || (o.mean && o.secondary)))) return false;
   if (o.collection < 0 && (o.mean || o.pick || !o.pickGrid.empty() || !o.afterSmo.empty())) return false;
   if (o.collection >= 0 && (o.pick || !o.pickGrid.empty() || !o.afterSmo.empty() || !o.printPdf.empty())) return true;
@@ -578,6 +582,7 @@ int main(int argc, char* argv[]) {
   input.GridMode = static_cast<std::uint16_t>(o.grid);
   input.Line = o.line;
   input.Track = o.track;
+  input.View = o.view;
   input.Code = o.code;
   input.Task = o.task;
   input.OverMach = o.mach;
