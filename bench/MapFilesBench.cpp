@@ -145,6 +145,7 @@ void BM_ReadMap60x60(benchmark::State& state) {
   MeasureAgainstFloor(
       state,
       [&] {
+        ExactMemo::ForgetAll();  // a first read
         MapFileReadResult r = ReadMapDataFile(path, *m, prompts, MapDataTarget::Measured);
         failed = failed || r.ErrorCode != 0;
         benchmark::DoNotOptimize(m->MeasuredMassFlow[60][60]);
@@ -252,10 +253,10 @@ TableMapFile WriteTableMap(int lines, bool synthesis) {
   return ReadFileLines(path, m) && ReadTableFormatMap(m.ErrorFileLines, m, prompts) == 0;
 }
 
-// The floor of a table read: the file read in one call with the numbers of
-// the tables read parsed, and the works the read derives, nothing remembered.
-[[gnu::noinline]] void ReadTableMapFloor(const TableMapFile& file, const MapModel& gas) {
-  ReadFloor(file.path, file.tables);
+// The floor of a table read, in its two parts: the file read in one call with
+// the numbers of the tables read parsed, and the works the read derives,
+// nothing remembered.
+[[gnu::noinline]] void ReadTableMapFloorWorks(const TableMapFile& file, const MapModel& gas) {
   double sum = 0;
   for (std::size_t k = 0; k < file.pressureRatios.size(); ++k)
     sum += WorkFromPressureRatio(gas, file.pressureRatios[k], file.efficiencies[k]);
@@ -283,6 +284,7 @@ void BM_ReadTableMap(benchmark::State& state) {
   ScriptedPrompts prompts;
   bool failed = false;
   long readFaults = 0, floorFaults = 0;
+  double parseSeconds = 0;
   MeasureAgainstFloor(
       state,
       [&] {
@@ -295,13 +297,16 @@ void BM_ReadTableMap(benchmark::State& state) {
       [&] {
         ExactMemo::ForgetAll();
         const long before = MinorFaults();
-        ReadTableMapFloor(file, *m);
+        parseSeconds += SecondsOf([&] { ReadFloor(file.path, file.tables); });
+        ReadTableMapFloorWorks(file, *m);
         floorFaults += MinorFaults() - before;
       });
   if (failed || m->NumSpeedLines != lines) state.SkipWithError("read failed");
   const auto reads = static_cast<double>(state.iterations());
   state.counters["faults"] = static_cast<double>(readFaults) / reads;
   state.counters["floor_faults"] = static_cast<double>(floorFaults) / reads;
+  // Of the floor, the file and its numbers; the rest is the works.
+  state.counters["floor_parse_us"] = 1e6 * parseSeconds / reads;
 }
 BENCHMARK(BM_ReadTableMap)->Args({60, 0})->Args({30, 0})->Args({60, 1})->UseManualTime()->Unit(benchmark::kMicrosecond);
 
