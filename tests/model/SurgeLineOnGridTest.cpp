@@ -297,6 +297,43 @@ TEST(IntersectSurgeLine, AGridLineThatComesBackDownFindsItsCrossing) {
   EXPECT_NEAR(yc, y1s + (y2s - y1s) * (xc - x1s) / (x2s - x1s), 1e-4);
 }
 
+// Sixty beta lines: the search passes runs of grid segments far from the
+// surge line at once. The crossing is found wherever it lies along the lines,
+// at the first and last segment of a run or between runs, also behind a node
+// that is no number.
+TEST(IntersectSurgeLine, TheCrossingIsFoundAnywhereAlongALongLine) {
+  struct Case {
+    int segment;  // the crossing lies at its middle
+    bool nanBefore;
+  };
+  for (const Case c : {Case{1, false}, Case{7, false}, Case{8, false}, Case{9, false}, Case{16, false},
+                       Case{17, false}, Case{30, false}, Case{58, false}, Case{59, false}, Case{30, true}}) {
+    SCOPED_TRACE(c.segment);
+    auto m = StraightLimits(60);
+    m->NumSpeedLines = 3;
+    for (int i = 1; i <= 3; ++i) {
+      m->SpeedValues[i] = m->GridSpeedValues[i] = 0.25f + 0.25f * i;
+      m->GridPointsPerLine[i] = 60;
+      for (int k = 1; k <= 60; ++k) {
+        const double w = 4 + 4 * i - 0.05 * (k - 1);
+        m->GridMassFlow[i][k] = static_cast<float>(w);
+        m->GridPressureRatio[i][k] =
+            static_cast<float>(BetaLineAt(m->BetaLineParabola, (k - 1) / 59.0).PressureRatio(w));
+      }
+      const int k = c.segment;
+      m->SurgePointIndex[i] = 1;
+      m->SurgePointFlow[i] = (m->GridMassFlow[i][k] + m->GridMassFlow[i][k + 1]) / 2;
+      m->SurgePointPressureRatio[i] = (m->GridPressureRatio[i][k] + m->GridPressureRatio[i][k + 1]) / 2;
+    }
+    if (c.nanBefore) m->GridMassFlow[2][3] = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(IntersectSurgeLine(*m));
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_NEAR(m->SurgeFlow[i], m->SurgePointFlow[i], 1e-4) << i;
+      EXPECT_NEAR(m->SurgePressureRatio[i], m->SurgePointPressureRatio[i], 1e-4) << i;
+    }
+  }
+}
+
 TEST(IntersectSurgeLine, FallingSurgePressureRatioIsRaisedForTheSearchOnly) {
   auto m = SurgeGrid();
   m->SurgePointPressureRatio[2] = m->SurgePointPressureRatio[1] - 0.5f;
