@@ -18,6 +18,7 @@
 
 #include <sys/resource.h>
 
+#include "BenchGridMap.h"
 #include "FloorRatio.h"
 #include "NumberTextFloor.h"
 
@@ -161,40 +162,16 @@ void BM_ReadMapFloor60x60(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadMapFloor60x60)->Unit(benchmark::kMicrosecond);
 
-// A compressor map of `lines` speed lines on 60 beta lines in real air, with a
-// secondary stream and bypass ratio when `fan`.
+// BenchGridMap with its works.
 std::unique_ptr<MapModel> GridMap(int lines, bool fan) {
-  auto m = NewMapModel();
-  SetDefaultGasModel(*m);
-  m->MapTitle = fan ? "Bench fan" : "Bench compressor";
-  m->NumSpeedLines = static_cast<std::uint8_t>(lines);
-  m->NumBetaLines = MaxPoints;
-  m->SecondaryDataPresent = m->BypassRatioGiven = fan;
-  m->SurgeLineGiven = true;
-  for (int j = 1; j <= MaxPoints; ++j) m->BetaValues[j] = static_cast<float>(j - 1) / (MaxPoints - 1);
-  for (int i = 1; i <= lines; ++i) {
-    const float speed = 0.3f + 0.75f * static_cast<float>(i) / static_cast<float>(lines);
-    m->SpeedValues[i] = m->GridSpeedValues[i] = speed;
-    m->GridPointsPerLine[i] = MaxPoints;
+  auto m = BenchGridMap(lines, fan);
+  for (int i = 1; i <= lines; ++i)
     for (int j = 1; j <= MaxPoints; ++j) {
-      const float beta = m->BetaValues[j];
-      m->GridMassFlow[i][j] = 20.0f * speed * (1.0f - 0.1f * beta);
-      m->GridPressureRatio[i][j] = 1.0f + speed * speed * (0.5f + beta);
-      m->GridEfficiency[i][j] = 0.8f + 0.05f * beta * (1.0f - beta);
-      m->GridSpecificWork[i][j] = static_cast<float>(
-          WorkFromPressureRatio(*m, m->GridPressureRatio[i][j], m->GridEfficiency[i][j]));
-      m->GridPressureRatio2[i][j] = 1.0f + 0.5f * (m->GridPressureRatio[i][j] - 1.0f);
-      m->GridEfficiency2[i][j] = m->GridEfficiency[i][j] - 0.02f;
-      m->GridSpecificWork2[i][j] = static_cast<float>(
-          WorkFromPressureRatio(*m, m->GridPressureRatio2[i][j], m->GridEfficiency2[i][j]));
-      m->GridBypassRatio[i][j] = 5.0f - beta;
+      m->GridSpecificWork[i][j] =
+          static_cast<float>(WorkFromPressureRatio(*m, m->GridPressureRatio[i][j], m->GridEfficiency[i][j]));
+      m->GridSpecificWork2[i][j] =
+          static_cast<float>(WorkFromPressureRatio(*m, m->GridPressureRatio2[i][j], m->GridEfficiency2[i][j]));
     }
-    m->SurgeFlow[i] = m->GridMassFlow[i][MaxPoints];
-    m->SurgePressureRatio[i] = m->GridPressureRatio[i][MaxPoints];
-    m->SurgeEfficiency[i] = m->GridEfficiency[i][MaxPoints];
-    m->SurgePressureRatio2[i] = m->GridPressureRatio2[i][MaxPoints];
-    m->SurgeEfficiency2[i] = m->GridEfficiency2[i][MaxPoints];
-  }
   return m;
 }
 
