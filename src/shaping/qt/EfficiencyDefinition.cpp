@@ -179,9 +179,6 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   ComboBox50Left = Pane50Left->List, ComboBox50Right = Pane50Right->List;
 
   connect(DeviationsPanel, &DeviationTablePanel::moved, this, [this] { PageControl1Change(); });
-  // The popup opens where the mouse dispatch says, not on Qt's own request.
-  PaintBox1->setContextMenuPolicy(Qt::PreventContextMenu);
-  PaintBox1->setMouseTracking(true);
   EditorMouseRoutes mouse;
   mouse.Press = [this](MouseButton b, bool dbl, TPoint at, DrawingSurface&) {
     return logic_.PaintBox1MouseDown(b, dbl, at);
@@ -193,15 +190,9 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
     Run([this, b, at](const EfficiencyDefinitionLogic::PageDrawer& d) { logic_.PaintBox1MouseUp(b, at, d); });
   };
   mouse.Sync = [this] { Sync(); };
-  HandleEventsOf(PaintBox1, [this, mouse](QEvent* event) { return EditingPictureMouse(event, PaintBox1, mouse); });
+  HandleEventsOf(PaintBox1, EditingPictureMouse(PaintBox1, mouse));
 
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  StatusBar1->setSizeGripEnabled(false);
-  for (auto& panel : StatusPanels) {
-    panel = new QLabel(StatusBar1);
-    StatusBar1->addWidget(panel, &panel == &StatusPanels.back() ? 1 : 0);
-  }
+  StatusBar1 = StatusBarWithPanels(this, StatusPanels);
   StatusPanels[0]->setMinimumWidth(200);
   LayOutBeside(Panel1, PageControl1)->addWidget(StatusBar1);
 
@@ -211,12 +202,7 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
       Run([this, member](const EfficiencyDefinitionLogic::PageDrawer& d) { (logic_.*member)(d); });
     };
   };
-  const auto on = [this](QObject* o, const std::function<void()>& f) {
-    if (auto* b = qobject_cast<QPushButton*>(o))
-      connect(b, &QPushButton::clicked, this, f);
-    else if (auto* a = qobject_cast<QAction*>(o))
-      connect(a, &QAction::triggered, this, f);
-  };
+  const auto on = [this](QObject* o, const std::function<void()>& f) { OnCommand(o, this, f); };
   EditorControls::Commands commands;
   commands.Run = [this](const std::function<void(const PageDrawer&)>& c) { Run(c); };
   commands.Sync = [this] { Sync(); };

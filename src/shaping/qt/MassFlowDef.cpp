@@ -191,9 +191,6 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   Label3 = DeviationsPanel->Label3;
   HidePanelBtn = DeviationsPanel->HidePanelBtn;
   connect(DeviationsPanel, &DeviationTablePanel::moved, this, [this] { TabSetClick(); });
-  // The popup opens where the mouse dispatch says, not on Qt's own request.
-  PaintBox1->setContextMenuPolicy(Qt::PreventContextMenu);
-  PaintBox1->setMouseTracking(true);
   EditorMouseRoutes mouse;
   mouse.Press = [this](MouseButton b, bool dbl, TPoint at, DrawingSurface& s) {
     return logic_.PaintBox1MouseDown(b, dbl, at, s);
@@ -205,27 +202,16 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
     Run([this, b, at](const MassFlowDefLogic::PageDrawer& d) { logic_.PaintBox1MouseUp(b, at, d); });
   };
   mouse.Sync = [this] { Sync(); };
-  HandleEventsOf(PaintBox1, [this, mouse](QEvent* event) { return EditingPictureMouse(event, PaintBox1, mouse); });
+  HandleEventsOf(PaintBox1, EditingPictureMouse(PaintBox1, mouse));
 
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  StatusBar1->setSizeGripEnabled(false);
-  for (auto& panel : StatusPanels) {
-    panel = new QLabel(StatusBar1);
-    StatusBar1->addWidget(panel, &panel == &StatusPanels.back() ? 1 : 0);
-  }
+  StatusBar1 = StatusBarWithPanels(this, StatusPanels);
   LayOutBeside(Panel1, PageControl1)->addWidget(StatusBar1);
 
   // Events.
   const auto run = [this](auto member) {
     return [this, member] { Run([this, member](const MassFlowDefLogic::PageDrawer& d) { (logic_.*member)(d); }); };
   };
-  const auto on = [this](QObject* o, const std::function<void()>& f) {
-    if (auto* b = qobject_cast<QPushButton*>(o))
-      connect(b, &QPushButton::clicked, this, f);
-    else if (auto* a = qobject_cast<QAction*>(o))
-      connect(a, &QAction::triggered, this, f);
-  };
+  const auto on = [this](QObject* o, const std::function<void()>& f) { OnCommand(o, this, f); };
   const auto now = [this](const std::function<void()>& f) {
     return [this, f] {
       f();
