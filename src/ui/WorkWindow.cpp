@@ -125,6 +125,12 @@ QVBoxLayout* WorkWindow::LayOutBeside(QWidget* side, QWidget* main) {
   return outer;
 }
 
+void WorkWindow::AddHelpItem() {
+  Help1 = MainMenu->addAction(QStringLiteral("&Help"));
+  Help1->setObjectName(QStringLiteral("Help1"));
+  connect(Help1, &QAction::triggered, this, [this] { ShowHelp(); });
+}
+
 void WorkWindow::CloseBy(QPushButton* button, std::function<void()> close) {
   if (!close) close = [this] { done(QDialog::Accepted); };
   connect(button, &QPushButton::clicked, this, close);

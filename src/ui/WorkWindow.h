@@ -33,6 +33,8 @@ class WorkWindow : public QDialog {
   // The menu bar, which the window lays out; its first item is "&Close".
   QMenuBar* MainMenu;
   QAction* Close1;
+  // "&Help" on the menu bar, where the window adds it (AddHelpItem).
+  QAction* Help1 = nullptr;
 
  public slots:
   void setVisible(bool visible) override;
@@ -72,6 +74,8 @@ class WorkWindow : public QDialog {
   // another topic.
   void ShowHelp();
   void ShowHelp(int topic);
+  // "&Help" added to the menu bar, opening the help at the window's context.
+  void AddHelpItem();
   // The help context from now on (a panel over the window has its own).
   void SetHelpContext(int topic);
 

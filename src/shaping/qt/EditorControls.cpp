@@ -100,6 +100,7 @@ void EditorControls::AddDeviationsMenu(QMenuBar* bar) {
 }
 
 void EditorControls::Connect(QWidget* window, SpeedLineEditor& editor, const Commands& c) {
+  commands_ = c;
   using Command = std::function<void(const PageDrawer&)>;
   const auto on = [window](QObject* o, const std::function<void()>& f) { OnCommand(o, window, f); };
   const auto run = [c](Command command) { return [c, command] { c.Run(command); }; };
@@ -194,7 +195,7 @@ bool EditorControls::RouteMouse(QEvent* event, PaintBox& box, const EditorMouseR
   const TPoint at = EditorPoint(mouse->position().toPoint());
   const MouseButton button = EditorButton(mouse->button());
   if (type == QEvent::MouseButtonRelease) {
-    routes.Release(button, at);
+    commands_.Run([&](const PageDrawer& d) { routes.Release(button, at, d); });
     return true;
   }
   if (type == QEvent::MouseMove) {
@@ -202,12 +203,12 @@ bool EditorControls::RouteMouse(QEvent* event, PaintBox& box, const EditorMouseR
       box.DrawOver([&](DrawingSurface& s) { routes.Drag(at, s); });
     else
       routes.Hover();
-    routes.Sync();
+    commands_.Sync();
     return true;
   }
   EditorAction action = EditorAction::None;
   box.DrawOver([&](DrawingSurface& s) { action = routes.Press(button, type == QEvent::MouseButtonDblClick, at, s); });
-  routes.Sync();
+  commands_.Sync();
   if (action == EditorAction::Popup) {
     const TPoint place = PopupPlace(at);
     PopupMenu1->popup(box.mapToGlobal(QPoint(place.x, place.y)));

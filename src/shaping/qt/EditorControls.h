@@ -32,15 +32,14 @@ class PaintBox;
 
 // Where the mouse events of a window's editing picture go: its logic's
 // press (drawing over the picture), move while a band or a point is dragged
-// (drawing over it), move otherwise, and release (which redraws); then the
-// window copies its state onto the widgets (Sync).
+// (drawing over it), move otherwise, and release (a command of the window,
+// which redraws); after each the window's state is copied onto the widgets.
 struct EditorMouseRoutes {
   std::function<EditorAction(MouseButton, bool doubleClick, TPoint, DrawingSurface&)> Press;
   std::function<bool()> Dragging;
   std::function<void(TPoint, DrawingSurface&)> Drag;
   std::function<void()> Hover;
-  std::function<void(MouseButton, TPoint)> Release;
-  std::function<void()> Sync;
+  std::function<void(MouseButton, TPoint, const PageDrawer&)> Release;
 };
 
 // The parts of the editor a window has besides line stepping, zoom and
@@ -107,13 +106,16 @@ class EditorControls {
   void Show(const SpeedLineEditor& editor, bool firstPage, PaintBox* editingBox, QLabel* status);
 
   // The handler of the editing picture's mouse events, for the window to
-  // install: the events routed to `routes`, the popup menu opening where the
-  // dispatch says (not on Qt's own request), the move followed without a
-  // button; true for the events it takes.
+  // install: the events routed to `routes` and run as the commands given to
+  // Connect run, the popup menu opening where the dispatch says (not on Qt's
+  // own request), the move followed without a button; true for the events it
+  // takes.
   std::function<bool(QEvent*)> EditingPictureMouse(PaintBox* box, EditorMouseRoutes routes);
 
  private:
   bool RouteMouse(QEvent* event, PaintBox& box, const EditorMouseRoutes& routes);
+
+  Commands commands_;
 };
 
 }  // namespace cambrel

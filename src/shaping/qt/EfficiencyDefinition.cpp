@@ -60,7 +60,7 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   AddModeItem(MainMenu);
   AddDeviationsMenu(MainMenu);
   AddSmoothMenu(MainMenu);
-  Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
+  AddHelpItem();
 
   // The tool panel.
   auto* tools = new QVBoxLayout(Panel1);
@@ -186,10 +186,7 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   mouse.Drag = [this](TPoint at, DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); };
   mouse.Hover = [this] { logic_.PaintBox1Hover(); };
   mouse.Dragging = [this] { return logic_.Editor.Drawing(); };
-  mouse.Release = [this](MouseButton b, TPoint at) {
-    Run([this, b, at](const EfficiencyDefinitionLogic::PageDrawer& d) { logic_.PaintBox1MouseUp(b, at, d); });
-  };
-  mouse.Sync = [this] { Sync(); };
+  mouse.Release = [this](MouseButton b, TPoint at, const PageDrawer& d) { logic_.PaintBox1MouseUp(b, at, d); };
   HandleEventsOf(PaintBox1, EditingPictureMouse(PaintBox1, mouse));
 
   StatusBar1 = StatusBarWithPanels(this, StatusPanels);
@@ -258,7 +255,6 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
     }
     FormActivate();
   });
-  on(Help1, [this] { ShowHelp(); });
   ShowDrawingErrorsOf(PaintBox1);
 
   logic_.FormCreate();

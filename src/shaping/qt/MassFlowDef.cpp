@@ -57,7 +57,7 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   AddDeviationsMenu(MainMenu);
   QMenu* reference = NamedMenu(MainMenu, "Reference1", QStringLiteral("Reference"));
   SetPoint1 = NamedItem(reference, "SetPoint1", QStringLiteral("Set Point"));
-  Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
+  AddHelpItem();
 
   // The tool panel.
   auto* tools = new QVBoxLayout(Panel1);
@@ -198,10 +198,7 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   mouse.Drag = [this](TPoint at, DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); };
   mouse.Hover = [this] { logic_.PaintBox1Hover(); };
   mouse.Dragging = [this] { return logic_.PaintBox1Dragging(); };
-  mouse.Release = [this](MouseButton b, TPoint at) {
-    Run([this, b, at](const MassFlowDefLogic::PageDrawer& d) { logic_.PaintBox1MouseUp(b, at, d); });
-  };
-  mouse.Sync = [this] { Sync(); };
+  mouse.Release = [this](MouseButton b, TPoint at, const PageDrawer& d) { logic_.PaintBox1MouseUp(b, at, d); };
   HandleEventsOf(PaintBox1, EditingPictureMouse(PaintBox1, mouse));
 
   StatusBar1 = StatusBarWithPanels(this, StatusPanels);
@@ -268,7 +265,6 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
                                drawPage_);
       FormActivate();
     });
-  on(Help1, [this] { ShowHelp(); });
   ShowDrawingErrorsOf(PaintBox1);
 
   logic_.FormCreate();

@@ -47,7 +47,7 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
   EffCont1 = NamedItem(Contours1, "EffCont1", QStringLiteral("&Efficiency"));
   for (QAction* a : {HHisN1, N1P2P2is1, TorqueChar1, HNCont1, EffCont1}) a->setCheckable(true);
   AddSmoothMenu(MainMenu, {}, QStringLiteral("S&mooth"));
-  Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
+  AddHelpItem();
 
   // The tool panel: the editor's buttons, then the tasks.
   auto* tools = new QVBoxLayout(Panel1);
@@ -119,10 +119,9 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
   mouse.Dragging = [this] { return logic_.PaintBox1Dragging(); };
   mouse.Drag = [this](TPoint at, DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); };
   mouse.Hover = [this] { logic_.PaintBox1Hover(); };
-  mouse.Release = [this](MouseButton button, TPoint at) {
-    Run([this, button, at](const PageDrawer& d) { logic_.PaintBox1MouseUp(button, at, d); });
+  mouse.Release = [this](MouseButton button, TPoint at, const PageDrawer& d) {
+    logic_.PaintBox1MouseUp(button, at, d);
   };
-  mouse.Sync = [this] { Sync(); };
   HandleEventsOf(PaintBox1, EditingPictureMouse(PaintBox1, mouse));
 
   StatusBar1 = StatusBarWithPanels(this, StatusPanels);
@@ -160,7 +159,6 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
   for (QSplitter* s : {Splitter1, Splitter2, Splitter3})
     connect(s, &QSplitter::splitterMoved, this, [this] { Run([this](const PageDrawer& d) { logic_.TabSetClick(d); }); });
   CloseBy(CloseBtn);
-  on({Help1}, [this] { ShowHelp(); });
   for (PaintBox* p : {PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox20, PaintBox30, PaintBox40, PaintBox50})
     ShowDrawingErrorsOf(p);
 

@@ -11,10 +11,6 @@
 #include "shaping/qt/EditorControls.h"
 #include "ui/WorkWindow.h"
 
-class QAction;
-class QLabel;
-class QMenu;
-class QPushButton;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
@@ -37,7 +33,7 @@ class TSecMapDefinition : public LogicWindow<SecMapDefinitionLogic>, public Edit
   QSplitter *Splitter1, *Splitter2, *Splitter3;
   QMenu *Task1, *Options1, *LossChar1, *Contours1;
   QAction *PressureRatio1, *Efficiency1, *SpecWork1, *Torque1, *BypassRatio1, *HHisN1, *N1P2P2is1, *TorqueChar1,
-      *HNCont1, *EffCont1, *Help1;
+      *HNCont1, *EffCont1;
   QStatusBar* StatusBar1;
   std::array<QLabel*, 2> StatusPanels{};
 
