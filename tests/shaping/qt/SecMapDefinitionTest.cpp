@@ -39,12 +39,7 @@ struct Window : test::WindowFixture<TSecMapDefinition> {
     const LineDrag& d = logic().Editor.Drag;
     return {d.ScreenX[static_cast<std::size_t>(j)], d.ScreenY[static_cast<std::size_t>(j)]};
   }
-  void Drag(QPoint from, QPoint to) {
-    QTest::mousePress(form.PaintBox1, Qt::LeftButton, {}, from);
-    QMouseEvent move(QEvent::MouseMove, to, form.PaintBox1->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(form.PaintBox1, &move);
-    QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, to);
-  }
+  void Drag(QPoint from, QPoint to) { test::DragOn(form.PaintBox1, from, to); }
 };
 
 bool Drawn(PaintBox* box) {
