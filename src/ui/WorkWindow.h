@@ -12,6 +12,8 @@
 #include <functional>
 #include <map>
 
+#include "drawing/core/RubberBand.h"
+#include "drawing/qt/PaintBox.h"
 #include "ui/core/WindowContext.h"
 
 class QAction;
@@ -21,7 +23,8 @@ class QVBoxLayout;
 
 namespace cambrel {
 
-class PaintBox;
+class PictureBoxes;
+class PicturePane;
 
 class WorkWindow : public QDialog {
   Q_OBJECT
@@ -85,6 +88,12 @@ class WorkWindow : public QDialog {
   // What a full redraw of the box could not draw (the messages it leaves in
   // the drawing state) is shown after it, outside the paint.
   void ShowDrawingErrorsOf(PaintBox* box);
+  // An analysis picture of box `box` in a pane (the list and reset button
+  // where their names are given) whose band is `band`, the window's rule of
+  // a click, with the drag cursor, drawn by `painter`, its drawing errors
+  // shown. What its release does is the window's (PicturePane::Released).
+  PicturePane* BandPane(PictureBoxes& boxes, int box, const RubberBand& band, const char* list, const char* reset,
+                        const char* name, PaintBox::Painter painter, QWidget* parent = nullptr);
   // The events of a widget (a picture's mouse) go to the handler first; it
   // returns true for those it takes.
   void HandleEventsOf(QObject* watched, std::function<bool(QEvent*)> handler);

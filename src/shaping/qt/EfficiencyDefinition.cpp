@@ -25,23 +25,18 @@
 
 namespace cambrel {
 
-namespace {}  // namespace
-
 PicturePane* TEfficiencyDefinition::Pane(EffPicture picture, const char* list, const char* reset, const char* box,
                                          QWidget* parent) {
-  auto* pane = new PicturePane(logic_.Boxes, SlotOf(picture), ClickWithinBothWays, list, reset, box, parent);
-  pane->Band = logic_.Editor.Band;
-  pane->Box->setCursor(Qt::DragMoveCursor);
+  PicturePane* pane = BandPane(
+      logic_.Boxes, SlotOf(picture), logic_.Editor.Band, list, reset, box,
+      [this, picture](DrawingSurface& s, int w, int h) { logic_.DrawPicture(picture, s, w, h, TLogFont{}); }, parent);
   boxes_[picture] = pane->Box;
-  pane->Box->SetPainterForShow(
-      [this, picture](DrawingSurface& s, int w, int h) { logic_.DrawPicture(picture, s, w, h, TLogFont{}); });
   // The window's band: what another button does there is the window's.
   pane->Released = [this, picture, pane](TPoint at, Qt::MouseButton button) {
     Run([this, picture, pane, at, button](const EfficiencyDefinitionLogic::PageDrawer& d) {
       logic_.PictureMouseUp(picture, pane->Band, at, EditorButton(button), drawPicture_, d);
     });
   };
-  ShowDrawingErrorsOf(pane->Box);
   return pane;
 }
 

@@ -361,10 +361,7 @@ void TMassFlowDef::ApplyLayout() {
 
 PicturePane* TMassFlowDef::AnalysisPane(int box, const char* list, const char* reset, const char* name, int lines,
                                         PaintBox::Painter painter) {
-  auto* pane = new PicturePane(logic_.Boxes, box, ClickWithinBothWays, list, reset, name);
-  pane->Band = logic_.Editor.Band;
-  pane->Box->setCursor(Qt::DragMoveCursor);
-  pane->Box->SetPainterForShow(std::move(painter));
+  PicturePane* pane = BandPane(logic_.Boxes, box, logic_.Editor.Band, list, reset, name, std::move(painter));
   if (pane->List) pane->List->setMaxVisibleItems(lines);
   // The window's band: another button than the left means what it means on
   // the map, and a lower picture of page 2 is drawn with its page.
@@ -373,7 +370,6 @@ PicturePane* TMassFlowDef::AnalysisPane(int box, const char* list, const char* r
       logic_.AnalysisBandUp(box, pane->Band, at, EditorButton(button), d, [pane] { pane->Box->Redraw(); });
     });
   };
-  ShowDrawingErrorsOf(pane->Box);
   return pane;
 }
 
