@@ -63,6 +63,7 @@ class SecMapDefinitionTest : public QObject {
   void AWorkingModeDropChangesOnePointOfTheTask();
   void OptionsHoldForOtherWindows();
   void EveryPageDraws();
+  void TheEditorHasOneWorkingModeAndNoDeviations();
 };
 
 void SecMapDefinitionTest::OpensOnThePressureRatioOfItsOwnLine() {
@@ -173,6 +174,20 @@ void SecMapDefinitionTest::EveryPageDraws() {
     w.form.PageControl1->setCurrentIndex(page - 1);
     QVERIFY(Drawn(boxes[page - 2]));
   }
+  QVERIFY(w.prompts.Texts().empty());
+}
+
+void SecMapDefinitionTest::TheEditorHasOneWorkingModeAndNoDeviations() {
+  Window w;
+  w.Open();
+  for (const char* name : {"PointWorkingBtn", "LineWorkingBtn", "DeviationsBtn", "ResetScaleBtn", "HidePanelBtn"})
+    QVERIFY2(!w.form.findChild<QWidget*>(QString::fromLatin1(name)), name);
+  w.form.WorkingBtn->click();
+  QVERIFY(w.form.WorkingBtn->isChecked() && !w.form.ZoomingBtn->isChecked());
+  // Zoom out from the popup menu leaves the working mode.
+  w.form.ZoomOut2->trigger();
+  QVERIFY(!w.form.WorkingBtn->isChecked() && w.form.ZoomingBtn->isChecked());
+  QVERIFY(!w.form.SmoothBtn->isEnabled());
   QVERIFY(w.prompts.Texts().empty());
 }
 
