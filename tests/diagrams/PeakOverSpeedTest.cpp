@@ -55,6 +55,34 @@ TEST(PeakOverSpeed, AutomaticRangesSpanTheSpeedsAndThePeaksWithTheShift) {
             moves.end());
 }
 
+TEST(PeakOverSpeed, ASecondCurveWidensTheRangeAndStemsMayEndAtTheShiftedValue) {
+  auto m = testmaps::CompressorTestMap();
+  TAxisTexts texts;
+  SetAxisTextsForMap(texts, *m, false);
+  TPlotState ps = testpictures::WindowState();
+  RecordingSurface canvas;
+  PeakOverSpeedArgs a;
+  a.Right = 800, a.Bottom = 500;
+  a.Values = GridPeakEfficiencies(*m);
+  a.MarkedLine = 4;
+  a.Shift = 0.05;
+  a.StemsToShifted = true;
+  LineValues second = a.Values;
+  second.Value[2] = 0.25f;
+  a.Second = second;
+  PeakOverSpeedDiagram(canvas, ps, *m, texts, a);
+  EXPECT_NEAR(a.YMin, 0.25, 1e-3);
+  // Line 4's stem rises from the bottom of the plot to its shifted peak.
+  const int x = ps.Xorigin + RoundPosition(ToPixelX(ps, m->SpeedValues[4]));
+  const int top = RoundPosition(ps.Yorigin - ToPixelY(ps, a.Values.Value[4] + 0.05));
+  const auto lines = canvas.Lines({RecordingSurface::Kind::MoveTo, RecordingSurface::Kind::LineTo});
+  const std::string from = "MoveTo " + std::to_string(x) + "," + std::to_string(ps.Yorigin);
+  const std::string to = "LineTo " + std::to_string(x) + "," + std::to_string(top);
+  bool found = false;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) found |= lines[i] == from && lines[i + 1] == to;
+  EXPECT_TRUE(found);
+}
+
 TEST(PeakOverSpeed, TheCatalogueDrawsTheGridPeaksWithTheRequestsShift) {
   auto m = testmaps::CompressorTestMap();
   TAxisTexts texts;
