@@ -26,15 +26,6 @@ struct CoreWindow {
   InnerEffMapLogic logic;
 };
 
-// Draws into the page's rectangle with its top left corner as the origin.
-template <class Draw>
-void InPage(DrawingSurface& canvas, const PageRect& page, Draw draw) {
-  const SurfaceTransform transform = canvas.Transform();
-  canvas.SetTransform(SurfaceTransform::ScaleAndMove(1, 1, page.Left, page.Top));
-  draw(page.Right - page.Left, page.Bottom - page.Top);
-  canvas.SetTransform(transform);
-}
-
 void ReportErrors(const TPlotState& ps) {
   for (const std::string& e : ps.DrawingErrors) std::fprintf(stderr, "plotdump: %s\n", e.c_str());
 }
@@ -43,13 +34,13 @@ void ReportErrors(const TPlotState& ps) {
 
 void DrawCoreContoursPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, const PictureInput& input) {
   CoreWindow w(*input.Map, ps);
-  InPage(canvas, page, [&](int width, int height) { w.logic.DrawContourPage(canvas, width, height, TLogFont{}); });
+  OnPage(canvas, page, [&](int width, int height) { w.logic.DrawContourPage(canvas, width, height, TLogFont{}); });
   ReportErrors(ps);
 }
 
 void DrawCorePeaksPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, const PictureInput& input) {
   CoreWindow w(*input.Map, ps);
-  InPage(canvas, page, [&](int width, int height) { w.logic.DrawPeakPage(canvas, width, height, TLogFont{}); });
+  OnPage(canvas, page, [&](int width, int height) { w.logic.DrawPeakPage(canvas, width, height, TLogFont{}); });
   ReportErrors(ps);
 }
 

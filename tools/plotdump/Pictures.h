@@ -51,6 +51,16 @@ struct Picture {
   GDIPictureFunction DrawGDI = nullptr;  // with --gdi, instead of the catalogue's
 };
 
+// Draws a window's picture of the page's size with the page's top left
+// corner as its origin: draw(width, height).
+template <class Draw>
+void OnPage(cambrel::DrawingSurface& canvas, const PageRect& page, Draw draw) {
+  const cambrel::SurfaceTransform transform = canvas.Transform();
+  canvas.SetTransform(cambrel::SurfaceTransform::ScaleAndMove(1, 1, page.Left, page.Top));
+  draw(page.Right - page.Left, page.Bottom - page.Top);
+  canvas.SetTransform(transform);
+}
+
 // The pictures of the canvas layer, and those of the anti-aliased layer
 // (--gdi), which are the catalogue's.
 const std::vector<Picture>& Pictures();

@@ -1,5 +1,6 @@
 #include "shaping/qt/InnerEffMap.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
@@ -178,8 +179,10 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
     return [this, member] { Run([this, member](const PageDrawer& d) { (logic_.*member)(d); }); };
   };
   const auto exit = [this] { Run([this](const PageDrawer&) { logic_.ExitClick(); }); };
-  CloseBy(CloseBtn1, exit);
-  on({CloseBtn2, CloseBtn3, Exit1}, exit);
+  on({CloseBtn1, CloseBtn2, CloseBtn3, Exit1}, exit);
+  // The kit's "&Close" closes the window as its close box does: the map's
+  // tables stay as they were.
+  connect(Close1, &QAction::triggered, this, [this] { close(); });
   on({ModifyBtn}, run(&Logic::ModifyBtnClick));
   on({NextBtn}, run(&Logic::NextBtnClick));
   on({PrevBtn}, run(&Logic::PrevBtnClick));

@@ -191,6 +191,11 @@ void InnerEffMapTest::ExitCommandsMakeTheMapCarryItsCoreTableTheCloseBoxDoesNot(
   w.form.close();
   QVERIFY(!w.form.isVisible());
   QVERIFY(!w.m.CoreEffTablePresent);
+  // The menu bar's "&Close" is the close box's.
+  w.Open();
+  w.form.Close1->trigger();
+  QVERIFY(!w.form.isVisible());
+  QVERIFY(!w.m.CoreEffTablePresent);
 }
 
 void InnerEffMapTest::ACoreMapSavedAndReadBackOpensLocked() {
