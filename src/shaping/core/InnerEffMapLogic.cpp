@@ -191,7 +191,9 @@ void InnerEffMapLogic::PlaceBackboneHandles() {
   if (ns < 1) return;
   TPlotScale scale;
   boxes_.Restore(ContoursPage, scale);
-  const int k = std::clamp(HandleLine, 1, ns);
+  // Before any initialisation (a core map read from a file) the first handle
+  // stands where an initialisation would put it.
+  const int k = std::clamp(HandleLine >= 1 ? HandleLine : ns / 2 + 1, 1, ns);
   y01 = Shape.BetaBackbone[k];
   y02 = Shape.BetaBackbone[ns];
   p01 = HandlePoint(scale, m_.SpeedValues[k], y01);

@@ -97,7 +97,8 @@ class InnerEffMapLogic {
   std::uint8_t nr = 1;
   int SquareSize = 5;
   TPoint p01{}, p02{}, OldPoint{};
-  // The line the first handle was last snapped to.
+  // The line the first handle was last snapped to (0: none yet, the handle
+  // stands at line NS div 2 + 1).
   int HandleLine = 0;
   // The controls.
   int ActivePage = ContoursPage;

@@ -32,8 +32,14 @@ struct Window {
     if (page == InnerEffMapLogic::PeakPage) logic.DrawPeakPage(surface, Width, Height, TLogFont{});
   };
 
-  Window() {
+  // firstActivation false: the map was read with its core efficiency (type
+  // 33) after the window was created.
+  explicit Window(bool firstActivation = true) {
     logic.FormCreate();
+    if (!firstActivation) {
+      m.CoreEffFirstActivation = false;
+      Spoil();
+    }
     logic.FormActivate(draw);
   }
   // The device x of a speed and y of a beta in the Contours picture's scale.
@@ -76,6 +82,15 @@ TEST(InnerEffMapLogic, FirstActivationModifiesLaterOnesAreLockedAndResetModifies
   EXPECT_FALSE(w.logic.ModifyMap);
   EXPECT_EQ(w.logic.ModifyCaption, "Reset");
   EXPECT_TRUE(w.Spoilt());
+}
+
+TEST(InnerEffMapLogic, ACoreMapReadFromAFileOpensLockedWithTheHandlesWhereAnInitialisationPutsThem) {
+  Window w(false);
+  EXPECT_FALSE(w.logic.ModifyMap);
+  EXPECT_EQ(w.logic.ModifyCaption, "Reset");
+  EXPECT_TRUE(w.Spoilt());  // the core map as read
+  EXPECT_TRUE(w.logic.p01 == w.At(w.m.SpeedValues[4], 0));
+  EXPECT_TRUE(w.logic.p02 == w.At(w.m.SpeedValues[7], 0));
 }
 
 TEST(InnerEffMapLogic, TheFirstHandleSnapsToTheNearestOfLinesTwoToNsMinusOne) {
