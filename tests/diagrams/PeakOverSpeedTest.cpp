@@ -12,6 +12,16 @@
 namespace cambrel {
 namespace {
 
+// The grid's peaks in 800 x 500 with line 4 shifted by 0.05.
+PeakOverSpeedArgs LineFourShifted(const MapModel& m) {
+  PeakOverSpeedArgs a;
+  a.Right = 800, a.Bottom = 500;
+  a.Values = GridPeakEfficiencies(m);
+  a.MarkedLine = 4;
+  a.Shift = 0.05;
+  return a;
+}
+
 TEST(PeakOverSpeed, ALinesPeakIsItsHighestEfficiencyBelowOneAbovePressureRatioOne) {
   auto m = testmaps::CompressorTestMap();
   m->GridEfficiency[2][4] = 1.0f;                                      // not below 1
@@ -30,11 +40,7 @@ TEST(PeakOverSpeed, AutomaticRangesSpanTheSpeedsAndThePeaksWithTheShift) {
   SetAxisTextsForMap(texts, *m, false);
   TPlotState ps = testpictures::WindowState();
   RecordingSurface canvas;
-  PeakOverSpeedArgs a;
-  a.Right = 800, a.Bottom = 500;
-  a.Values = GridPeakEfficiencies(*m);
-  a.MarkedLine = 4;
-  a.Shift = 0.05;
+  PeakOverSpeedArgs a = LineFourShifted(*m);
   PeakOverSpeedDiagram(canvas, ps, *m, texts, a);
   // N(1) - (N(2) - N(1)) .. N(7) + (N(2) - N(1)).
   EXPECT_NEAR(a.XMin, 0.4, 1e-6);
@@ -61,11 +67,7 @@ TEST(PeakOverSpeed, ASecondCurveWidensTheRangeAndStemsMayEndAtTheShiftedValue) {
   SetAxisTextsForMap(texts, *m, false);
   TPlotState ps = testpictures::WindowState();
   RecordingSurface canvas;
-  PeakOverSpeedArgs a;
-  a.Right = 800, a.Bottom = 500;
-  a.Values = GridPeakEfficiencies(*m);
-  a.MarkedLine = 4;
-  a.Shift = 0.05;
+  PeakOverSpeedArgs a = LineFourShifted(*m);
   a.StemsToShifted = true;
   LineValues second = a.Values;
   second.Value[2] = 0.25f;
