@@ -30,6 +30,7 @@ struct ReadFields {
   std::string MapTitle;
   std::uint8_t MapTypeIndicator = 0;
   bool SecondaryDataPresent = false, PropellerMap = false, RelativizedMap = false, CoreEffFirstActivation = false;
+  bool CoreEffTablePresent = false;
   double RefSpeed = 0, RefBeta = 0, RefMach = 0, RefFlowCoeff = 0, RefWorkCoeff = 0;
   True_or_false FileLineInterpolated{};
   Parameter_Values SurgePressureRatio{}, SurgeFlow{}, SurgeEfficiency{}, SurgePressureRatio2{}, SurgeEfficiency2{},
@@ -58,6 +59,7 @@ void PairFields(ReadFields& r, MapModel& m, MapDataTarget target, Pass pass) {
   pass(r.PropellerMap, m.PropellerMap);
   pass(r.RelativizedMap, m.RelativizedMap);
   pass(r.CoreEffFirstActivation, m.CoreEffFirstActivation);
+  pass(r.CoreEffTablePresent, m.CoreEffTablePresent);
   pass(r.RefSpeed, m.RefSpeed);
   pass(r.RefBeta, m.RefBeta);
   pass(r.RefMach, m.RefMach);
@@ -344,6 +346,9 @@ std::int32_t MapDataParser::Read(MapFileReadResult& result) {
   t_.PropellerMap = code == 21 || code == 23;
   if (t_.MapTitle.empty()) t_.MapTitle = TitleAfterCode(std::string_view(line_).substr(first + codeLength));
   t_.CoreEffFirstActivation = code != 33;
+  // The smooth lines of a map type 33 carry the core efficiency: the map
+  // keeps its table when it is saved or written as tables again.
+  if (smooth_) t_.CoreEffTablePresent = code == 33;
 
   Next();
   if (line_.find("RefSpeed=") != std::string::npos) {
