@@ -1,12 +1,20 @@
 // The main window's picture: decoded at the size it is shown at, decoded
 // anew when that size changes, and kept when its file has gone since; or
-// read on a worker thread and put in place when first needed.
+// read on a worker thread and put in place when first needed. The built-in
+// pictures stored at their display size.
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/BakedPictures.h"
+#include "app/CambrelWin.h"
+#include "app/PictureDecoding.h"
 #include "app/PictureLabel.h"
+#include "app/Pictures.h"
+#include "app/SplashScreen.h"
+#include "model/MapModel.h"
+#include "model/Prompts.h"
 
 using namespace cambrel;
 
@@ -75,6 +83,34 @@ class PictureLabelTest : public QObject {
     label.ShowPicture(otherPath);
     label.WaitForPicture();
     QVERIFY(qAbs(qBlue(label.grab().toImage().pixel(100, 60)) - 200) < 8);
+  }
+
+  // The start shows the built-in pictures from their stored pixels: the very
+  // pixels a decode at that size gives, shared, not copied, by the pixmap.
+  void builtInPicturesStoredAtTheSizeShown() {
+    QTemporaryDir programDir;
+    std::unique_ptr<MapModel> model = NewMapModel();
+    ScriptedPrompts prompts;
+    ScriptedWindowRunner windows;
+    TCambrelWin main(*model, prompts, windows, {}, programDir.path().toStdString());
+    TSplashScreen splash;
+    struct Case {
+      const char* path;
+      QLabel* label;
+      QSize requested;
+    };
+    for (const Case& c : {Case{SplashPictureResource, splash.findChild<QLabel*>(QStringLiteral("Image1")), QSize()},
+                          Case{DesignTimePictureResource, main.Image1(), main.Image1()->size()}}) {
+      const QImage stored = BakedPicture(QString::fromLatin1(c.path), c.requested);
+      QVERIFY2(!stored.isNull(), c.path);  // the size the build stored it at is the size shown
+      QCOMPARE(stored, DecodePicture(QString::fromLatin1(c.path), c.requested));
+      QCOMPARE(c.label->pixmap().size(), stored.size());
+      QCOMPARE(c.label->pixmap().toImage().constBits(), stored.constBits());
+    }
+    // Any other size is decoded from the JPEG.
+    const QString rough = QString::fromLatin1(DesignTimePictureResource);
+    QVERIFY(BakedPicture(rough, QSize(400, 300)).isNull());
+    QCOMPARE(ReadPicture(rough, QSize(400, 300)), DecodePicture(rough, QSize(400, 300)));
   }
 };
 
