@@ -1,8 +1,9 @@
 #pragma once
 // The program's widget style: the platform's own, except that a standard icon
-// asked for without style options is made once and then shared. Every menu
-// bar makes its hidden overflow button with such an icon, and each icon reads
-// its image files to learn their format.
+// asked for without style options is made once and then shared, and made only
+// when it is first drawn or measured. Every menu bar makes its hidden overflow
+// button with such an icon, and each icon reads its image files to learn their
+// format: at start none of that is shown.
 
 #include <QIcon>
 #include <QProxyStyle>

@@ -1,5 +1,5 @@
-// The program's style shares a standard icon asked for without options and
-// draws it as the platform's style does.
+// The program's style shares a standard icon asked for without options,
+// makes it when it is first needed and draws it as the platform's style does.
 
 #include <QMenuBar>
 #include <QStyleFactory>
@@ -27,6 +27,28 @@ class SharedIconStyleTest : public QObject {
     QStyleOption option;
     QVERIFY(style.standardIcon(QStyle::SP_MessageBoxWarning, &option).cacheKey() !=
             style.standardIcon(QStyle::SP_MessageBoxWarning, &option).cacheKey());
+  }
+
+  void AStandardIconIsMadeWhenFirstNeeded() {
+    struct CountingStyle : QProxyStyle {
+      int& made;
+      explicit CountingStyle(int& m) : made(m) {}
+      QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        ++made;
+        return QProxyStyle::standardIcon(icon, option, widget);
+      }
+    };
+    int made = 0;
+    SharedIconStyle style;
+    style.setBaseStyle(new CountingStyle(made));
+    const QIcon icon = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QIcon copy = icon;
+    QCOMPARE(made, 0);
+    QVERIFY(!copy.isNull());
+    QVERIFY(!copy.pixmap(16).isNull());
+    QVERIFY(!icon.actualSize(QSize(16, 16)).isEmpty());
+    QVERIFY(!style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).isNull());
+    QCOMPARE(made, 1);
   }
 
   void MenuBarsShareTheirOverflowIcon() {

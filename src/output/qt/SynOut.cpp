@@ -175,7 +175,7 @@ void TSynOut::Run(void (SynOutLogic::*handler)()) {
 void TSynOut::showEvent(QShowEvent* event) {
   logic_->FormActivate();
   ShowPicture();
-  ShowState();
+  ShowState();  // visible by now: reads the glyph
   QDialog::showEvent(event);
 }
 
@@ -211,9 +211,15 @@ void TSynOut::ShowState() {
   RelativizedLbl->setText(FromModel(indicator.Caption));
   RelativizedLbl->setVisible(indicator.LabelVisible);
   RelativizedBtn->setToolTip(FromModel(indicator.Hint));
-  RelativizedBtn->setIcon(QIcon(QPixmap(FromPath(logic_->PicturePath(indicator.Glyph.c_str())))));
   RelativizedBtn->setProperty("Glyph", QString::fromStdString(indicator.Glyph));
+  if (isVisible()) ShowGlyph();
   ScalingPanel->Show(logic_->Scaling);
+}
+
+// Read from its file only while the window is shown: the window is created
+// hidden at start, and reading a picture file loads the image readers.
+void TSynOut::ShowGlyph() {
+  RelativizedBtn->setIcon(QIcon(QPixmap(FromPath(logic_->PicturePath(logic_->Indicator.Glyph.c_str())))));
 }
 
 void TSynOut::Exit1Click() {

@@ -43,6 +43,7 @@ class TSynOut : public QDialog {
   void Help1Click();
   void ShowState();
   void ShowPicture();
+  void ShowGlyph();
 
   MapModel& m_;
   std::unique_ptr<SynOutLogic> logic_;

@@ -90,6 +90,22 @@ class SynOutTest : public QObject {
     QCOMPARE(f.form->property("HelpContext").toInt(), 300);
   }
 
+  // Created hidden, as at start, the window reads no picture file; shown, it
+  // has the indicator's glyph from the program directory.
+  void theGlyphIsReadWhenTheWindowIsShown() {
+    ScriptedWindowContext<> c(test::DemoMap());
+    QTemporaryDir dir;
+    c.m.ProgramDir = dir.path().toStdString();
+    QImage glyph(20, 20, QImage::Format_RGB32);
+    glyph.fill(Qt::darkYellow);
+    QVERIFY(glyph.save(dir.filePath("LOCKOPEN.BMP")));
+    TSynOut form(c.Context());
+    auto* button = form.findChild<QPushButton*>("RelativizedBtn");
+    QVERIFY(button->icon().isNull());
+    form.show();
+    QCOMPARE(button->icon().pixmap(20).toImage().pixelColor(10, 10), QColor(Qt::darkYellow));
+  }
+
   void relativizeShowsTheIndicatorAndTheTablesFollow() {
     Fixture f;
     QTest::mouseClick(f.Button("RelativizedBtn"), Qt::LeftButton);
