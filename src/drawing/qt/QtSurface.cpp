@@ -12,12 +12,6 @@ namespace cambrel {
 
 namespace {
 
-// A box of the canvas covers x1..x2-1 and y1..y2-1; Qt's outline reaches one
-// unit beyond the rectangle it is given.
-QRect BoxOf(int x1, int y1, int x2, int y2) {
-  return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 2, std::max(y1, y2) - 2));
-}
-
 // Angle in degrees, counter-clockwise on the page, of the ray from the centre
 // of the box through (x, y).
 double RayAngle(const QRect& box, int x, int y) {
@@ -26,6 +20,11 @@ double RayAngle(const QRect& box, int x, int y) {
 }
 
 }  // namespace
+
+// Qt's outline reaches one unit beyond the rectangle it is given.
+QRect QtSurface::BoxOf(int x1, int y1, int x2, int y2) {
+  return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 2, std::max(y1, y2) - 2));
+}
 
 QtSurface::QtSurface(QPainter& painter, bool antialias) : p_(painter), antialias_(antialias) {
   p_.setRenderHint(QPainter::Antialiasing, antialias);
@@ -43,23 +42,31 @@ void QtSurface::Flush() {
   lines_.clear();
 }
 
-void QtSurface::FillAxisParallelLines() {
+bool QtSurface::FillsAxisParallelLines(const QPen& pen) const {
   // On an unscaled image a solid pen of 2 or 4 units (square ends) strokes
   // a line parallel to an axis as the rectangle from w/2 before its first
   // pixel to w/2 - 1 after its last, in both directions; filling that
   // rectangle sets the same pixels several times faster than the stroker,
   // which a fine grid of hundreds of lines feels. (The edges of an odd
   // width fall on pixel centres, where the stroker's rounding decides.)
+  const int w = pen.width();
+  return !antialias_ && (w == 2 || w == 4) && pen.style() == Qt::SolidLine && pen.capStyle() == Qt::SquareCap &&
+         pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255 && p_.paintEngine() &&
+         p_.paintEngine()->type() == QPaintEngine::Raster && p_.combinedTransform().type() == QTransform::TxNone &&
+         p_.device()->devicePixelRatio() == 1 && p_.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+QRect QtSurface::AxisParallelLineRect(const QLine& l, int penWidth) {
+  const int before = penWidth / 2, after = penWidth / 2 - 1;
+  return QRect(QPoint(std::min(l.x1(), l.x2()) - before, std::min(l.y1(), l.y2()) - before),
+               QPoint(std::max(l.x1(), l.x2()) + after, std::max(l.y1(), l.y2()) + after));
+}
+
+void QtSurface::FillAxisParallelLines() {
   // All queued lines share one opaque pen, so the order they go out in
   // does not matter.
   const QPen& pen = p_.pen();
-  const int w = pen.width();
-  if (antialias_ || (w != 2 && w != 4) || pen.style() != Qt::SolidLine || pen.capStyle() != Qt::SquareCap ||
-      pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255 || !p_.paintEngine() ||
-      p_.paintEngine()->type() != QPaintEngine::Raster || p_.combinedTransform().type() != QTransform::TxNone ||
-      p_.device()->devicePixelRatio() != 1 || p_.compositionMode() != QPainter::CompositionMode_SourceOver)
-    return;
-  const int before = w / 2, after = w / 2 - 1;
+  if (!FillsAxisParallelLines(pen)) return;
   const QColor colour = pen.color();
   std::size_t kept = 0;
   for (const QLine& l : lines_) {
@@ -67,9 +74,7 @@ void QtSurface::FillAxisParallelLines() {
       lines_[kept++] = l;
       continue;
     }
-    p_.fillRect(QRect(QPoint(std::min(l.x1(), l.x2()) - before, std::min(l.y1(), l.y2()) - before),
-                      QPoint(std::max(l.x1(), l.x2()) + after, std::max(l.y1(), l.y2()) + after)),
-                colour);
+    p_.fillRect(AxisParallelLineRect(l, pen.width()), colour);
   }
   lines_.resize(kept);
 }
@@ -139,10 +144,12 @@ void QtSurface::ApplyBrush() {
   brushDirty_ = false;
 }
 
-const QFontMetricsF& QtSurface::Metrics() {
+const QtCachedFont& QtSurface::CanvasFont() {
   if (!font_) font_ = CachedFontFor(Font(), p_.device());
-  return font_->Metrics();
+  return *font_;
 }
+
+const QFontMetricsF& QtSurface::Metrics() { return CanvasFont().Metrics(); }
 
 void QtSurface::DoLineTo(int x, int y) {
   // One of the two queues holds lines at a time, so that they go out in order.
@@ -188,11 +195,15 @@ void QtSurface::DoPie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, in
   Flush();
   ApplyPen();
   ApplyBrush();
+  DrawPie(p_, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void QtSurface::DrawPie(QPainter& p, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   const QRect box = BoxOf(x1, y1, x2, y2);
   const double start = RayAngle(box, x3, y3);
   double span = RayAngle(box, x4, y4) - start;
   if (span <= 0) span += 360;
-  p_.drawPie(box, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
+  p.drawPie(box, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
 }
 
 void QtSurface::DoPolygon(std::span<const TPoint> points) {
@@ -252,18 +263,15 @@ void QtSurface::DoResetClip() {
 
 int QtSurface::DeviceWidth() const { return p_.device() ? p_.device()->width() : 0; }
 
-namespace {
-
-// Figures as drawn onto any painter, positions relative to an origin.
-void DrawFigure(QPainter& p, QtSurface::Figure figure, std::span<const TPoint> points, int dx, int dy) {
+void QtSurface::DrawFigure(QPainter& p, Figure figure, std::span<const TPoint> points, int dx, int dy) {
   switch (figure) {
-    case QtSurface::Figure::Rectangle:
+    case Figure::Rectangle:
       p.drawRect(BoxOf(points[0].x - dx, points[0].y - dy, points[1].x - dx, points[1].y - dy));
       break;
-    case QtSurface::Figure::Ellipse:
+    case Figure::Ellipse:
       p.drawEllipse(BoxOf(points[0].x - dx, points[0].y - dy, points[1].x - dx, points[1].y - dy));
       break;
-    case QtSurface::Figure::Polygon: {
+    case Figure::Polygon: {
       QPolygon poly(static_cast<int>(points.size()));
       for (std::size_t i = 0; i < points.size(); ++i)
         poly.setPoint(static_cast<int>(i), points[i].x - dx, points[i].y - dy);
@@ -272,8 +280,6 @@ void DrawFigure(QPainter& p, QtSurface::Figure figure, std::span<const TPoint> p
     }
   }
 }
-
-}  // namespace
 
 std::size_t QtSurface::SpriteKeyHash::operator()(const SpriteKey& k) const {
   std::size_t h = static_cast<std::size_t>(k.figure) * 0x9E3779B97F4A7C15ull;
@@ -321,16 +327,24 @@ bool QtSurface::RoomForSprite() {
 }
 
 bool QtSurface::DrawSprite(Figure figure, std::span<const TPoint> points) {
+  QPoint corner;
+  const Sprite* sprite = SpriteFor(figure, points, corner);
+  if (!sprite) return false;
+  DrawSpriteAt(*sprite, corner);
+  return true;
+}
+
+const QtSurface::Sprite* QtSurface::SpriteFor(Figure figure, std::span<const TPoint> points, QPoint& corner) {
   if (points.empty() || points.size() > MaxSpritePoints || CurrentPenMode() != PenMode::Copy ||
       CurrentPenStyle() != PenStyle::Solid || !Transform().IsIdentity())
-    return false;
+    return nullptr;
   int minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
   for (const TPoint& q : points) {
     minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
     minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
   }
   const int pad = std::max(0, PenWidth()) + 2;
-  if (maxX - minX > MaxSpriteExtent || maxY - minY > MaxSpriteExtent) return false;
+  if (maxX - minX > MaxSpriteExtent || maxY - minY > MaxSpriteExtent) return nullptr;
 
   SpriteKey key;
   key.figure = figure;
@@ -348,7 +362,7 @@ bool QtSurface::DrawSprite(Figure figure, std::span<const TPoint> points) {
   auto& sprites = Sprites();
   auto found = sprites.find(key);
   if (found == sprites.end()) {
-    if (!RoomForSprite()) return false;
+    if (!RoomForSprite()) return nullptr;
     QImage sprite(maxX - minX + 2 * pad + 1, maxY - minY + 2 * pad + 1, QImage::Format_ARGB32_Premultiplied);
     sprite.fill(Qt::transparent);
     QPainter q(&sprite);
@@ -359,8 +373,8 @@ bool QtSurface::DrawSprite(Figure figure, std::span<const TPoint> points) {
     q.end();
     found = sprites.emplace(key, Trimmed(sprite)).first;
   }
-  DrawSpriteAt(found->second, QPoint(minX - pad, minY - pad));
-  return true;
+  corner = QPoint(minX - pad, minY - pad);
+  return &found->second;
 }
 
 QImage RenderImage(int width, int height, const std::function<void(DrawingSurface&)>& draw, bool antialias) {

@@ -59,21 +59,56 @@ class QtSurface : public DrawingSurface {
   void DoClear(TColor colour) override;
   void DoSetSharpAxisLines(bool on) override;
 
- private:
+ // What a surface that paints the same pixels in its own way needs (the
+  // floor of the picture benchmarks): the painter, the pens, brushes, fonts
+  // and images of this surface's rules.
+  QPainter& Painter() { return p_; }
+  bool Antialiased() const { return antialias_; }
   struct FractionalFont {
     TLogFont request;
     double em = 0;
     QFont font;
     QFontMetricsF metrics;
   };
+  const FractionalFont& FontAt(double em);
+  // The font of the canvas calls.
+  const QtCachedFont& CanvasFont();
+  // Where pixel centres lie in the painter's coordinates of fractional calls.
+  double PixelOffset() const;
+  QPen CurrentPen() const;
+  QBrush CurrentBrush() const;
+  // The pen of the fractional calls.
+  QPen FractionalPen() const;
+  // Whether lines of the pen parallel to an axis are filled as rectangles
+  // (see FillAxisParallelLines), and the rectangle of such a line.
+  bool FillsAxisParallelLines(const QPen& pen) const;
+  static QRect AxisParallelLineRect(const QLine& line, int penWidth);
+  // Whether a fractional line goes out with the lines drawn sharp.
+  bool DrawsSharp(double x1, double y1, double x2, double y2) const;
+
+  // A figure's image without its fully transparent border (copying those
+  // pixels changes nothing), and where it starts in the image drawn.
+  struct Sprite {
+    QImage image;
+    QPoint offset;
+  };
+  // The image a small figure of the current pen and brush is copied from,
+  // with the top-left corner of the image drawn in `corner`; null when the
+  // figure is drawn in place instead.
+  const Sprite* SpriteFor(Figure figure, std::span<const TPoint> points, QPoint& corner);
+  const Sprite* SpriteForF(Figure figure, std::span<const TRealPoint> points, QPoint& corner);
+  // Figures of the canvas calls as drawn onto any painter, positions relative
+  // to an origin.
+  static void DrawFigure(QPainter& p, Figure figure, std::span<const TPoint> points, int dx, int dy);
+  // A box of the canvas covers x1..x2-1 and y1..y2-1.
+  static QRect BoxOf(int x1, int y1, int x2, int y2);
+  static void DrawPie(QPainter& p, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+
+ private:
   // Sets up the painter for a fractional call (anti-aliasing, the pen of
   // flat ends, the brush) and puts it back afterwards.
   class FractionalScope;
-  const FractionalFont& FontAt(double em);
-  double PixelOffset() const;
 
-  QPen CurrentPen() const;
-  QBrush CurrentBrush() const;
   void ApplyPen();
   void ApplyBrush();
   // Draws the queued lines parallel to an axis as filled rectangles where
@@ -106,12 +141,6 @@ class QtSurface : public DrawingSurface {
   struct SpriteKeyHash {
     std::size_t operator()(const SpriteKey& k) const;
   };
-  // A figure's image without its fully transparent border (copying those
-  // pixels changes nothing), and where it starts in the image drawn.
-  struct Sprite {
-    QImage image;
-    QPoint offset;
-  };
   static Sprite Trimmed(const QImage& drawn);
   static std::unordered_map<SpriteKey, Sprite, SpriteKeyHash>& Sprites();
   // Copies the sprite of an image drawn with its top-left corner at `corner`.
@@ -121,8 +150,6 @@ class QtSurface : public DrawingSurface {
   // False when the figure is drawn directly instead.
   bool DrawSprite(Figure figure, std::span<const TPoint> points);
   bool DrawSpriteF(Figure figure, std::span<const TRealPoint> points);
-  // The pen of the fractional calls.
-  QPen FractionalPen() const;
   // An unscaled image, where whole coordinates are pixel positions.
   bool SharpLinesPossible() const;
   // Fractional lines parallel to the axes, drawn without smoothing while

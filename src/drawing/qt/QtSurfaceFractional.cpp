@@ -86,8 +86,12 @@ void QtSurface::FlushSharpLines() {
   penDirty_ = true;
 }
 
+bool QtSurface::DrawsSharp(double x1, double y1, double x2, double y2) const {
+  return sharpAxisLines_ && (x1 == x2 || y1 == y2) && CurrentPenMode() == PenMode::Copy;
+}
+
 void QtSurface::DoLineF(double x1, double y1, double x2, double y2) {
-  if (sharpAxisLines_ && (x1 == x2 || y1 == y2) && CurrentPenMode() == PenMode::Copy) {
+  if (DrawsSharp(x1, y1, x2, y2)) {
     if (!lines_.empty()) Flush();
     const QPen pen = FractionalPen();
     if (pen != sharpPen_) {
@@ -135,9 +139,18 @@ void QtSurface::DoPolyBezierF(std::span<const TRealPoint> points) {
 }
 
 bool QtSurface::DrawSpriteF(Figure figure, std::span<const TRealPoint> points) {
+  QPoint corner;
+  const Sprite* sprite = SpriteForF(figure, points, corner);
+  if (!sprite) return false;
+  Flush();
+  DrawSpriteAt(*sprite, corner);
+  return true;
+}
+
+const QtSurface::Sprite* QtSurface::SpriteForF(Figure figure, std::span<const TRealPoint> points, QPoint& corner) {
   if (points.empty() || points.size() > MaxSpritePoints || CurrentPenMode() != PenMode::Copy ||
       CurrentPenStyle() != PenStyle::Solid || !SharpLinesPossible())
-    return false;
+    return nullptr;
   double minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
   for (const TRealPoint& q : points) {
     minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
@@ -145,7 +158,7 @@ bool QtSurface::DrawSpriteF(Figure figure, std::span<const TRealPoint> points) {
   }
   if (!(maxX - minX <= MaxSpriteExtent) || !(maxY - minY <= MaxSpriteExtent) || !std::isfinite(minX + minY) ||
       std::fabs(minX) > 1e6 || std::fabs(minY) > 1e6)
-    return false;
+    return nullptr;
   const double left = std::floor(minX), top = std::floor(minY);
 
   SpriteKey key;
@@ -167,7 +180,7 @@ bool QtSurface::DrawSpriteF(Figure figure, std::span<const TRealPoint> points) {
   auto& sprites = Sprites();
   auto found = sprites.find(key);
   if (found == sprites.end()) {
-    if (!RoomForSprite()) return false;
+    if (!RoomForSprite()) return nullptr;
     QImage sprite(static_cast<int>(std::ceil(maxX - left)) + 2 * pad + 2,
                   static_cast<int>(std::ceil(maxY - top)) + 2 * pad + 2, QImage::Format_ARGB32_Premultiplied);
     sprite.fill(Qt::transparent);
@@ -187,21 +200,15 @@ bool QtSurface::DrawSpriteF(Figure figure, std::span<const TRealPoint> points) {
     q.end();
     found = sprites.emplace(key, Trimmed(sprite)).first;
   }
-  Flush();
-  DrawSpriteAt(found->second, QPoint(static_cast<int>(left) - pad, static_cast<int>(top) - pad));
-  return true;
+  corner = QPoint(static_cast<int>(left) - pad, static_cast<int>(top) - pad);
+  return &found->second;
 }
 
 const QtSurface::FractionalFont& QtSurface::FontAt(double em) {
   for (const FractionalFont& f : fractionalFonts_)
     if (f.em == em && f.request == Font()) return f;
   if (fractionalFonts_.size() >= FractionalFontCache) fractionalFonts_.erase(fractionalFonts_.begin());
-  QFont font = QtFontFor(Font());
-  // A point size with fractions gives the em height in device pixels exactly;
-  // hinting would round the advances to whole pixels.
-  const int dpi = p_.device() ? p_.device()->logicalDpiY() : 96;
-  font.setPointSizeF(std::max(0.01, em) * 72.0 / (dpi > 0 ? dpi : 96));
-  font.setHintingPreference(QFont::PreferNoHinting);
+  const QFont font = QtFractionalFont(Font(), em, p_.device() ? p_.device()->logicalDpiY() : 96);
   fractionalFonts_.push_back({Font(), em, font, QFontMetricsF(font, p_.device())});
   return fractionalFonts_.back();
 }
