@@ -23,8 +23,10 @@ namespace benchframe {
 constexpr int Width = 1600, Height = 1000;
 constexpr double FrameSeconds = 1.0 / 60;
 
+// The frames are not inlined, so that a profile shows each on its own.
+
 // One frame into the image: cleared white unless drawn over, then `draw`.
-inline void Frame(QImage& image, bool antialias, const std::function<void(cambrel::DrawingSurface&)>& draw,
+[[gnu::noinline]] inline void Frame(QImage& image, bool antialias, const std::function<void(cambrel::DrawingSurface&)>& draw,
                   bool clear = true) {
   if (clear) image.fill(Qt::white);
   QPainter painter(&image);
@@ -37,7 +39,7 @@ inline void Frame(QImage& image, bool antialias, const std::function<void(cambre
 }
 
 // The floor's frame: the image cleared white, the floor painted.
-inline void FloorFrame(QImage& image, const cambrel::PictureFloor& floor) {
+[[gnu::noinline]] inline void FloorFrame(QImage& image, const cambrel::PictureFloor& floor) {
   image.fill(Qt::white);
   QPainter painter(&image);
   floor.Paint(painter);
@@ -45,8 +47,12 @@ inline void FloorFrame(QImage& image, const cambrel::PictureFloor& floor) {
   benchmark::DoNotOptimize(image.bits());
 }
 
-inline void EmptyFrame(QImage& image) {
-  Frame(image, false, [](cambrel::DrawingSurface&) {});
+[[gnu::noinline]] inline void EmptyFrame(QImage& image) {
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  { cambrel::QtSurface surface(painter); }
+  painter.end();
+  benchmark::DoNotOptimize(image.bits());
 }
 
 inline void SetFrameShare(benchmark::State& state) {

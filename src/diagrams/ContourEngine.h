@@ -29,6 +29,9 @@ struct ContourField {
 struct ContourBoundary {
   std::array<double, 61> BX{}, BY{}, Slope{};  // points 1..Count
   int Count = 0;
+  // BX never falls (and is a number): a segment's place on the curve is
+  // found by halving instead of a walk from the start.
+  bool Ascending = false;
 };
 
 // The boundary curve (world points 1..count) in device units; `rounded` gives

@@ -313,6 +313,37 @@ TEST(ClipSegmentToBoundary, ACrossingBeyondTheLastChordDropsTheSegment) {
   EXPECT_FALSE(ClipSegmentToBoundary(b, true, x1, y1, x2, y2));
 }
 
+TEST(ClipSegmentToBoundary, AnAscendingCurveCutsAsTheWalkAlongItDoes) {
+  // Found by halving where x never falls, by walking otherwise: the same cut
+  // for segments all over, with ends on the curve's points and beyond its ends.
+  struct Case {
+    const char* name;
+    ContourBoundary b;
+    bool ascending;
+  };
+  const Case cases[] = {
+      {"rising", DeviceBoundary({{100, 500}, {300, 300}, {500, 500}, {500, 450}, {700, 100}}), true},
+      {"ending in a vertical piece", DeviceBoundary({{100, 500}, {300, 300}, {300, 200}}), true},
+      {"falling back", DeviceBoundary({{100, 500}, {300, 300}, {250, 250}, {600, 100}}), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.b.Ascending, c.ascending);
+    ContourBoundary walked = c.b;
+    walked.Ascending = false;
+    for (int n = 0; n < 4000; ++n) {
+      const double x1 = 50 + (n * 37) % 700, y1 = 50 + (n * 53) % 500;
+      const double x2 = (n % 7 == 0) ? x1 : 50 + (n * 91) % 700, y2 = 50 + (n * 29) % 500;
+      for (bool middle : {false, true}) {
+        double a[4] = {x1, y1, x2, y2}, w[4] = {x1, y1, x2, y2};
+        const bool kept = ClipSegmentToBoundary(c.b, middle, a[0], a[1], a[2], a[3]);
+        ASSERT_EQ(kept, ClipSegmentToBoundary(walked, middle, w[0], w[1], w[2], w[3])) << n;
+        for (int k = 0; k < 4; ++k) ASSERT_EQ(a[k], w[k]) << n;
+      }
+    }
+  }
+}
+
 TEST(SweepContours, EfficiencySegmentsWithAnEndAtDeviceXZeroAreLeftOut) {
   // Line 1 lies at device x 0; the level crosses both lines.
   auto f = Field(

@@ -36,6 +36,7 @@ QtSurface::~QtSurface() { Flush(); }
 
 void QtSurface::Flush() {
   FlushSharpLines();
+  FlushSmoothLines();
   if (lines_.empty()) return;
   FillAxisParallelLines();
   if (!lines_.empty()) p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
@@ -82,8 +83,10 @@ void QtSurface::FillAxisParallelLines() {
 void QtSurface::AttributeChanged(Attribute a) {
   // Queued lines keep the pen, mode and transform they were drawn with.
   if (a == Attribute::PenColor || a == Attribute::PenWidth || a == Attribute::PenStyle || a == Attribute::PenMode ||
-      a == Attribute::Transform)
+      a == Attribute::Transform) {
     Flush();
+    fractionalPenValid_ = false;
+  }
   switch (a) {
     case Attribute::PenColor:
     case Attribute::PenWidth:
@@ -152,8 +155,9 @@ const QtCachedFont& QtSurface::CanvasFont() {
 const QFontMetricsF& QtSurface::Metrics() { return CanvasFont().Metrics(); }
 
 void QtSurface::DoLineTo(int x, int y) {
-  // One of the two queues holds lines at a time, so that they go out in order.
+  // One of the queues holds lines at a time, so that they go out in order.
   FlushSharpLines();
+  FlushSmoothLines();
   ApplyPen();
   const TPoint from = PenPos();
   // Strokes that meet must each invert once in the not-XOR mode.

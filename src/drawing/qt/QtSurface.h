@@ -155,6 +155,13 @@ class QtSurface : public DrawingSurface {
   // Fractional lines parallel to the axes, drawn without smoothing while
   // asked for, go out together.
   void FlushSharpLines();
+  // So do the smoothed fractional lines of one pen (a contour level's
+  // segments, a spline's pieces): one call instead of a painter set up for
+  // every segment. Qt strokes each line of a call on its own, dashes
+  // included, so the pixels are those of drawing them one by one.
+  void FlushSmoothLines();
+  // The fractional pen, made again only after its attributes changed.
+  const QPen& CachedFractionalPen();
 
   QPainter& p_;
   std::vector<QLine> lines_;
@@ -166,6 +173,10 @@ class QtSurface : public DrawingSurface {
   bool sharpAxisLines_ = false;
   std::vector<QLineF> sharpLines_;
   QPen sharpPen_;
+  std::vector<QLineF> smoothLines_;
+  QPen smoothPen_;
+  QPen fractionalPen_;
+  bool fractionalPenValid_ = false;
 };
 
 // A picture drawn on a white image of the given size.

@@ -90,10 +90,28 @@ bool QtSurface::DrawsSharp(double x1, double y1, double x2, double y2) const {
   return sharpAxisLines_ && (x1 == x2 || y1 == y2) && CurrentPenMode() == PenMode::Copy;
 }
 
+const QPen& QtSurface::CachedFractionalPen() {
+  if (!fractionalPenValid_) {
+    fractionalPen_ = FractionalPen();
+    fractionalPenValid_ = true;
+  }
+  return fractionalPen_;
+}
+
+void QtSurface::FlushSmoothLines() {
+  if (smoothLines_.empty()) return;
+  if (!antialias_) p_.setRenderHint(QPainter::Antialiasing, true);
+  p_.setPen(smoothPen_);
+  p_.drawLines(smoothLines_.data(), static_cast<int>(smoothLines_.size()));
+  if (!antialias_) p_.setRenderHint(QPainter::Antialiasing, false);
+  smoothLines_.clear();
+  penDirty_ = true;
+}
+
 void QtSurface::DoLineF(double x1, double y1, double x2, double y2) {
   if (DrawsSharp(x1, y1, x2, y2)) {
-    if (!lines_.empty()) Flush();
-    const QPen pen = FractionalPen();
+    if (!lines_.empty() || !smoothLines_.empty()) Flush();
+    const QPen& pen = CachedFractionalPen();
     if (pen != sharpPen_) {
       FlushSharpLines();
       sharpPen_ = pen;
@@ -101,9 +119,21 @@ void QtSurface::DoLineF(double x1, double y1, double x2, double y2) {
     sharpLines_.emplace_back(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
     return;
   }
-  FractionalScope scope(*this, false);
-  const double o = scope.Offset();
-  p_.drawLine(QPointF(x1 + o, y1 + o), QPointF(x2 + o, y2 + o));
+  if (CurrentPenMode() != PenMode::Copy) {
+    // Strokes that meet must each invert once.
+    FractionalScope scope(*this, false);
+    const double o = scope.Offset();
+    p_.drawLine(QPointF(x1 + o, y1 + o), QPointF(x2 + o, y2 + o));
+    return;
+  }
+  if (!lines_.empty() || !sharpLines_.empty()) Flush();
+  const QPen& pen = CachedFractionalPen();
+  if (pen != smoothPen_) {
+    FlushSmoothLines();
+    smoothPen_ = pen;
+  }
+  const double o = PixelOffset();
+  smoothLines_.emplace_back(QPointF(x1 + o, y1 + o), QPointF(x2 + o, y2 + o));
 }
 
 void QtSurface::DoPolylineF(std::span<const TRealPoint> points) {
