@@ -32,9 +32,17 @@ QtSurface::QtSurface(QPainter& painter, bool antialias) : p_(painter), antialias
   lines_.reserve(1024);
 }
 
-QtSurface::~QtSurface() { Flush(); }
+QtSurface::~QtSurface() { FlushPending(); }
 
 void QtSurface::Flush() {
+  FlushPending();
+  // The painter may be used directly now: what was read of its state is
+  // read again.
+  plainRaster_ = -1;
+  fractionalPenValid_ = false;
+}
+
+void QtSurface::FlushPending() {
   FlushSharpLines();
   FlushSmoothLines();
   if (lines_.empty()) return;
@@ -52,9 +60,15 @@ bool QtSurface::FillsAxisParallelLines(const QPen& pen) const {
   // width fall on pixel centres, where the stroker's rounding decides.)
   const int w = pen.width();
   return !antialias_ && (w == 2 || w == 4) && pen.style() == Qt::SolidLine && pen.capStyle() == Qt::SquareCap &&
-         pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255 && p_.paintEngine() &&
-         p_.paintEngine()->type() == QPaintEngine::Raster && p_.combinedTransform().type() == QTransform::TxNone &&
-         p_.device()->devicePixelRatio() == 1 && p_.compositionMode() == QPainter::CompositionMode_SourceOver;
+         pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255 && PlainRaster();
+}
+
+bool QtSurface::PlainRaster() const {
+  if (plainRaster_ < 0)
+    plainRaster_ = p_.paintEngine() && p_.paintEngine()->type() == QPaintEngine::Raster &&
+                   p_.combinedTransform().type() == QTransform::TxNone && p_.device()->devicePixelRatio() == 1 &&
+                   p_.compositionMode() == QPainter::CompositionMode_SourceOver;
+  return plainRaster_ == 1;
 }
 
 QRect QtSurface::AxisParallelLineRect(const QLine& l, int penWidth) {
@@ -84,8 +98,9 @@ void QtSurface::AttributeChanged(Attribute a) {
   // Queued lines keep the pen, mode and transform they were drawn with.
   if (a == Attribute::PenColor || a == Attribute::PenWidth || a == Attribute::PenStyle || a == Attribute::PenMode ||
       a == Attribute::Transform) {
-    Flush();
+    FlushPending();
     fractionalPenValid_ = false;
+    if (a == Attribute::PenMode || a == Attribute::Transform) plainRaster_ = -1;
   }
   switch (a) {
     case Attribute::PenColor:
@@ -130,9 +145,19 @@ QPen QtSurface::CurrentPen() const {
               narrow ? Qt::MiterJoin : Qt::RoundJoin);
 }
 
+const QPen& QtSurface::CachedCanvasPen() {
+  const int width = std::max(0, PenWidth());
+  for (const CanvasPen& c : canvasPens_)
+    if (c.valid && c.colour == PenColor() && c.width == width && c.style == CurrentPenStyle()) return c.pen;
+  CanvasPen& c = canvasPens_[nextCanvasPen_];
+  nextCanvasPen_ = (nextCanvasPen_ + 1) % canvasPens_.size();
+  c = {true, PenColor(), width, CurrentPenStyle(), CurrentPen()};
+  return c.pen;
+}
+
 void QtSurface::ApplyPen() {
   if (!penDirty_) return;
-  const QPen pen = CurrentPen();
+  const QPen& pen = CachedCanvasPen();
   if (p_.pen() != pen) p_.setPen(pen);
   penDirty_ = false;
 }
@@ -162,16 +187,16 @@ void QtSurface::DoLineTo(int x, int y) {
   const TPoint from = PenPos();
   // Strokes that meet must each invert once in the not-XOR mode.
   if (CurrentPenMode() == PenMode::NotXor) {
-    Flush();
+    FlushPending();
     p_.drawLine(from.x, from.y, x, y);
     return;
   }
   lines_.emplace_back(from.x, from.y, x, y);
-  if (lines_.size() >= 4096) Flush();
+  if (lines_.size() >= 4096) FlushPending();
 }
 
 void QtSurface::DoRectangle(int x1, int y1, int x2, int y2) {
-  Flush();
+  FlushPending();
   const TPoint corners[2] = {{x1, y1}, {x2, y2}};
   if (DrawSprite(Figure::Rectangle, corners)) return;
   ApplyPen();
@@ -180,14 +205,14 @@ void QtSurface::DoRectangle(int x1, int y1, int x2, int y2) {
 }
 
 void QtSurface::DoRoundRect(int x1, int y1, int x2, int y2, int w, int h) {
-  Flush();
+  FlushPending();
   ApplyPen();
   ApplyBrush();
   p_.drawRoundedRect(BoxOf(x1, y1, x2, y2), w / 2.0, h / 2.0);
 }
 
 void QtSurface::DoEllipse(int x1, int y1, int x2, int y2) {
-  Flush();
+  FlushPending();
   const TPoint corners[2] = {{x1, y1}, {x2, y2}};
   if (DrawSprite(Figure::Ellipse, corners)) return;
   ApplyPen();
@@ -196,7 +221,7 @@ void QtSurface::DoEllipse(int x1, int y1, int x2, int y2) {
 }
 
 void QtSurface::DoPie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  Flush();
+  FlushPending();
   ApplyPen();
   ApplyBrush();
   DrawPie(p_, x1, y1, x2, y2, x3, y3, x4, y4);
@@ -211,7 +236,7 @@ void QtSurface::DrawPie(QPainter& p, int x1, int y1, int x2, int y2, int x3, int
 }
 
 void QtSurface::DoPolygon(std::span<const TPoint> points) {
-  Flush();
+  FlushPending();
   if (DrawSprite(Figure::Polygon, points)) return;
   ApplyPen();
   ApplyBrush();
@@ -221,7 +246,7 @@ void QtSurface::DoPolygon(std::span<const TPoint> points) {
 }
 
 void QtSurface::DoPolyline(std::span<const TPoint> points) {
-  Flush();
+  FlushPending();
   ApplyPen();
   QPolygon poly(static_cast<int>(points.size()));
   for (std::size_t i = 0; i < points.size(); ++i) poly.setPoint(static_cast<int>(i), points[i].x, points[i].y);
@@ -229,7 +254,7 @@ void QtSurface::DoPolyline(std::span<const TPoint> points) {
 }
 
 void QtSurface::DoTextOut(int x, int y, std::string_view text) {
-  Flush();
+  FlushPending();
   if (text.empty()) return;
   Metrics();
   const QString s = DisplayText(Font(), text);
@@ -255,13 +280,13 @@ TextSize QtSurface::DoTextExtent(std::string_view text) {
 }
 
 void QtSurface::DoSetClipRect(int left, int top, int right, int bottom) {
-  Flush();
+  FlushPending();
   p_.setClipRect(QRect(QPoint(std::min(left, right), std::min(top, bottom)),
                        QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1)));
 }
 
 void QtSurface::DoResetClip() {
-  Flush();
+  FlushPending();
   p_.setClipping(false);
 }
 
@@ -326,6 +351,7 @@ bool QtSurface::RoomForSprite() {
   // then draws the rest in place instead of making images it cannot keep.
   if (spritesCleared_) return false;
   sprites.clear();
+  ++SpriteGeneration();
   spritesCleared_ = true;
   return true;
 }
@@ -363,6 +389,8 @@ const QtSurface::Sprite* QtSurface::SpriteFor(Figure figure, std::span<const TPo
   key.brushColour = key.brushSolid ? BrushColor() : 0;
   key.antialias = p_.testRenderHint(QPainter::Antialiasing);
 
+  corner = QPoint(minX - pad, minY - pad);
+  if (const Sprite* last = LastSprite(key)) return last;
   auto& sprites = Sprites();
   auto found = sprites.find(key);
   if (found == sprites.end()) {
@@ -377,8 +405,23 @@ const QtSurface::Sprite* QtSurface::SpriteFor(Figure figure, std::span<const TPo
     q.end();
     found = sprites.emplace(key, Trimmed(sprite)).first;
   }
-  corner = QPoint(minX - pad, minY - pad);
-  return &found->second;
+  return Remember(key, found->second);
+}
+
+std::uint64_t& QtSurface::SpriteGeneration() {
+  thread_local std::uint64_t generation = 0;
+  return generation;
+}
+
+const QtSurface::Sprite* QtSurface::LastSprite(const SpriteKey& key) const {
+  return lastSprite_ && lastSpriteGeneration_ == SpriteGeneration() && key == lastSpriteKey_ ? lastSprite_ : nullptr;
+}
+
+const QtSurface::Sprite* QtSurface::Remember(const SpriteKey& key, const Sprite& sprite) {
+  lastSpriteKey_ = key;
+  lastSprite_ = &sprite;
+  lastSpriteGeneration_ = SpriteGeneration();
+  return lastSprite_;
 }
 
 QImage RenderImage(int width, int height, const std::function<void(DrawingSurface&)>& draw, bool antialias) {

@@ -27,7 +27,8 @@ class QtSurface : public DrawingSurface {
   ~QtSurface() override;
 
   // Lines are collected and drawn together; this draws what is pending (the
-  // destructor does too). Call it before using the painter directly.
+  // destructor does too). Call it before using the painter directly: the
+  // surface reads the painter's state again afterwards.
   void Flush();
 
   enum class Figure : std::uint8_t { Rectangle, Ellipse, Polygon };
@@ -109,8 +110,16 @@ class QtSurface : public DrawingSurface {
   // flat ends, the brush) and puts it back afterwards.
   class FractionalScope;
 
+  // Draws what is queued.
+  void FlushPending();
   void ApplyPen();
   void ApplyBrush();
+  // The pens of the canvas calls last used: a picture that changes the pen
+  // back and forth (a marker's outline, then the curve) makes no pen again.
+  const QPen& CachedCanvasPen();
+  // An unscaled raster image in the plain composition mode, as read from
+  // the painter after a change of the transform or the pen mode.
+  bool PlainRaster() const;
   // Draws the queued lines parallel to an axis as filled rectangles where
   // that sets the same pixels, and leaves the others queued.
   void FillAxisParallelLines();
@@ -142,6 +151,11 @@ class QtSurface : public DrawingSurface {
     std::size_t operator()(const SpriteKey& k) const;
   };
   static Sprite Trimmed(const QImage& drawn);
+  // The figure drawn last, so that the markers of one curve look their
+  // image up once; a cleared cache counts a new generation.
+  static std::uint64_t& SpriteGeneration();
+  const Sprite* LastSprite(const SpriteKey& key) const;
+  const Sprite* Remember(const SpriteKey& key, const Sprite& sprite);
   static std::unordered_map<SpriteKey, Sprite, SpriteKeyHash>& Sprites();
   // Copies the sprite of an image drawn with its top-left corner at `corner`.
   void DrawSpriteAt(const Sprite& sprite, QPoint corner);
@@ -177,6 +191,19 @@ class QtSurface : public DrawingSurface {
   QPen smoothPen_;
   QPen fractionalPen_;
   bool fractionalPenValid_ = false;
+  mutable int plainRaster_ = -1;  // unknown
+  struct CanvasPen {
+    bool valid = false;
+    TColor colour = 0;
+    int width = 0;
+    PenStyle style = PenStyle::Solid;
+    QPen pen;
+  };
+  std::array<CanvasPen, 4> canvasPens_;
+  std::size_t nextCanvasPen_ = 0;
+  SpriteKey lastSpriteKey_;
+  const Sprite* lastSprite_ = nullptr;
+  std::uint64_t lastSpriteGeneration_ = 0;
 };
 
 // A picture drawn on a white image of the given size.

@@ -26,7 +26,7 @@ QPolygonF PolygonOf(std::span<const TRealPoint> points, double offset) {
 class QtSurface::FractionalScope {
  public:
   FractionalScope(QtSurface& s, bool withBrush) : s_(s) {
-    s_.Flush();
+    s_.FlushPending();
     if (!s_.antialias_) s_.p_.setRenderHint(QPainter::Antialiasing, true);
     s_.p_.setPen(s_.FractionalPen());
     if (withBrush && s_.CurrentBrushStyle() == BrushStyle::Solid)
@@ -110,7 +110,7 @@ void QtSurface::FlushSmoothLines() {
 
 void QtSurface::DoLineF(double x1, double y1, double x2, double y2) {
   if (DrawsSharp(x1, y1, x2, y2)) {
-    if (!lines_.empty() || !smoothLines_.empty()) Flush();
+    if (!lines_.empty() || !smoothLines_.empty()) FlushPending();
     const QPen& pen = CachedFractionalPen();
     if (pen != sharpPen_) {
       FlushSharpLines();
@@ -126,7 +126,7 @@ void QtSurface::DoLineF(double x1, double y1, double x2, double y2) {
     p_.drawLine(QPointF(x1 + o, y1 + o), QPointF(x2 + o, y2 + o));
     return;
   }
-  if (!lines_.empty() || !sharpLines_.empty()) Flush();
+  if (!lines_.empty() || !sharpLines_.empty()) FlushPending();
   const QPen& pen = CachedFractionalPen();
   if (pen != smoothPen_) {
     FlushSmoothLines();
@@ -172,7 +172,7 @@ bool QtSurface::DrawSpriteF(Figure figure, std::span<const TRealPoint> points) {
   QPoint corner;
   const Sprite* sprite = SpriteForF(figure, points, corner);
   if (!sprite) return false;
-  Flush();
+  FlushPending();
   DrawSpriteAt(*sprite, corner);
   return true;
 }
@@ -207,6 +207,8 @@ const QtSurface::Sprite* QtSurface::SpriteForF(Figure figure, std::span<const TR
   key.brushColour = key.brushSolid ? BrushColor() : 0;
 
   const int pad = static_cast<int>(std::ceil(pen.widthF())) + 2;
+  corner = QPoint(static_cast<int>(left) - pad, static_cast<int>(top) - pad);
+  if (const Sprite* last = LastSprite(key)) return last;
   auto& sprites = Sprites();
   auto found = sprites.find(key);
   if (found == sprites.end()) {
@@ -230,8 +232,7 @@ const QtSurface::Sprite* QtSurface::SpriteForF(Figure figure, std::span<const TR
     q.end();
     found = sprites.emplace(key, Trimmed(sprite)).first;
   }
-  corner = QPoint(static_cast<int>(left) - pad, static_cast<int>(top) - pad);
-  return &found->second;
+  return Remember(key, found->second);
 }
 
 const QtSurface::FractionalFont& QtSurface::FontAt(double em) {
@@ -244,7 +245,7 @@ const QtSurface::FractionalFont& QtSurface::FontAt(double em) {
 }
 
 void QtSurface::DoTextOutF(double x, double y, double angle, double em, std::string_view text) {
-  Flush();
+  FlushPending();
   if (text.empty() || !(em > 0)) return;
   const FractionalFont& f = FontAt(em);
   const double o = PixelOffset();
@@ -267,13 +268,13 @@ TextSizeF QtSurface::DoTextExtentF(double em, std::string_view text) {
 }
 
 void QtSurface::DoSetClipRectF(double left, double top, double right, double bottom) {
-  Flush();
+  FlushPending();
   const double o = PixelOffset();
   p_.setClipRect(QRectF(QPointF(left + o, top + o), QPointF(right + o, bottom + o)).normalized());
 }
 
 void QtSurface::DoClear(TColor colour) {
-  Flush();
+  FlushPending();
   p_.save();
   p_.resetTransform();
   p_.setClipping(false);
