@@ -87,7 +87,8 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   runner_.Register(FormId::BetaDefinition, *f.BetaDefinition);
   f.MassFlowDef = std::make_unique<TMassFlowDef>(context);
   runner_.Register(FormId::MassFlowDef, *f.MassFlowDef);
-  f.EfficiencyDefinition = Create<TEfficiencyDefinition>(runner_, FormId::EfficiencyDefinition);
+  f.EfficiencyDefinition = std::make_unique<TEfficiencyDefinition>(context);
+  runner_.Register(FormId::EfficiencyDefinition, *f.EfficiencyDefinition);
   f.PlotForm = std::make_unique<TPlotForm>(context);
   runner_.Register(FormId::PlotForm, *f.PlotForm);
   f.SynOut = std::make_unique<TSynOut>(context);
@@ -95,7 +96,8 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   f.SplashScreen = std::make_unique<TSplashScreen>();
   f.SurgeLineForm = std::make_unique<TSurgeLineForm>(context);
   runner_.Register(FormId::SurgeLineForm, *f.SurgeLineForm);
-  f.SecMapDefinition = Create<TSecMapDefinition>(runner_, FormId::SecMapDefinition);
+  f.SecMapDefinition = std::make_unique<TSecMapDefinition>(context);
+  runner_.Register(FormId::SecMapDefinition, *f.SecMapDefinition);
   f.Reynolds = CreateWithModel<TReynolds>(runner_, FormId::Reynolds, *model_, prompts, HelpTopic::Reynolds);
   f.TabNumSynOut =
       CreateWithModel<TTabNumSynOut>(runner_, FormId::TabNumSynOut, *model_, prompts, HelpTopic::TabNumSynOut);
@@ -107,7 +109,8 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   f.EditTextOnAxes = std::make_unique<TEditTextOnAxes>(*axisTexts_, *model_, prompts);
   f.EditTextOnAxes->setProperty("HelpContext", HelpTopic::EditTextOnAxes);
   runner_.Register(FormId::EditTextOnAxes, *f.EditTextOnAxes);
-  f.SpecialPlotForm = Create<TSpecialPlotForm>(runner_, FormId::SpecialPlotForm);
+  f.SpecialPlotForm = std::make_unique<TSpecialPlotForm>(context);
+  runner_.Register(FormId::SpecialPlotForm, *f.SpecialPlotForm);
   f.OptionsForm = CreateWithModel<TOptionsForm>(runner_, FormId::OptionsForm, *model_, prompts, HelpTopic::OptionsForm);
   f.DsPtInput = CreateWithModel<TDsPtInput>(runner_, FormId::DsPtInput, *model_, prompts, HelpTopic::DsPtInput);
   f.InnerEffMap = Create<TInnerEffMap>(runner_, FormId::InnerEffMap);

@@ -4,16 +4,6 @@
 
 namespace cambrel {
 
-TEfficiencyDefinition::TEfficiencyDefinition()
-    : PlaceholderWindow("EfficiencyDefinition", QStringLiteral("Efficiency"),
-                        QStringLiteral("Smoothing of efficiency, specific work or torque along each speed line."),
-                        HelpTopic::EfficiencyDefinition) {}
-
-TSecMapDefinition::TSecMapDefinition()
-    : PlaceholderWindow("SecMapDefinition", QStringLiteral("Secondary Map"),
-                        QStringLiteral("The secondary map of a fan: second pressure ratio, second efficiency and bypass ratio."),
-                        HelpTopic::SecMapDefinition) {}
-
 TInnerEffMap::TInnerEffMap()
     : PlaceholderWindow("InnerEffMap", QStringLiteral("Core Stream Efficiency"),
                         QStringLiteral("The core-stream efficiency derived from the map efficiency."),

@@ -1,21 +1,10 @@
 #pragma once
-// The map-shaping windows not built yet, as empty windows: efficiency
-// smoothing, secondary map and core-stream efficiency. The built ones live
-// with the shaping layer (shaping/qt).
+// The map-shaping window not built yet, as an empty window: core-stream
+// efficiency. The built ones live with the shaping layer (shaping/qt).
 
 #include "app/PlaceholderWindow.h"
 
 namespace cambrel {
-
-class TEfficiencyDefinition : public PlaceholderWindow {
- public:
-  TEfficiencyDefinition();
-};
-
-class TSecMapDefinition : public PlaceholderWindow {
- public:
-  TSecMapDefinition();
-};
 
 class TInnerEffMap : public PlaceholderWindow {
  public:

@@ -66,7 +66,8 @@ void PeakEfficiencyLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& 
                         const MapWork& w) {
   const PenBefore pen(canvas);
   // Over the picture's own x (Mach numbers too) and relative values.
-  const LinePeakValues peaks = LinePeaks(m, w.X, m.GridEfficiency, *a.Y, a.RelativeValues);
+  const TMapMatrix& efficiency = a.PeakEfficiency ? *a.PeakEfficiency : m.GridEfficiency;
+  const LinePeakValues peaks = LinePeaks(m, w.X, efficiency, *a.Y, a.RelativeValues);
   PlotPenColor(canvas, ps, Magenta);
   PlotPenWidth(canvas, ps, ps.CurveLineWidth * ps.PenScale);
   int previous = 0;

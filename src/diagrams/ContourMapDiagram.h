@@ -48,6 +48,9 @@ struct TContourMapArgs {
   const TMapMatrix* Z = nullptr;
   const TMapMatrix* X = nullptr;
   const TMapMatrix* Y = nullptr;
+  // The efficiency whose peaks on each line make the peak-efficiency line
+  // (null: GridEfficiency): the secondary or the mean map's own.
+  const TMapMatrix* PeakEfficiency = nullptr;
 
   // Requested ranges (all 0: automatic); the ranges used are written back.
   double XMin = 0, XMax = 0, YMin = 0, YMax = 0;

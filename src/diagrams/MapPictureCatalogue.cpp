@@ -17,6 +17,7 @@
 #include "diagrams/MapCharacteristica.h"
 #include "diagrams/MeanMap.h"
 #include "diagrams/MeasuredSpeedLines.h"
+#include "diagrams/PeakOverSpeed.h"
 #include "diagrams/SpeedLineContours.h"
 #include "diagrams/SpeedTrendDiagrams.h"
 #include "diagrams/WorkDiagrams.h"
@@ -60,6 +61,7 @@ const std::vector<MapPictureInfo> Table = {
     {P::TorqueCoefficient, "torque-coeff", true, false, true, false},
     {P::CycleDeviations, "cycle-deviations", true, false, true, false},
     {P::BetaLineMap, "beta-line-map", false, true, false, false},
+    {P::PeakEfficiency, "peak-efficiency", true, false, true, false},
 };
 
 // The pictures that read PlotOverMachNumber (the work pictures share one
@@ -211,12 +213,17 @@ void DrawContourMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, c
   if (m.SecondaryDataPresent && r.Map == 2) {
     a.Z = a.ContourKind == 1 ? &m.GridEfficiency2 : &m.GridSpecificWork2;
     a.Y = &m.GridPressureRatio2;
+    a.PeakEfficiency = &m.GridEfficiency2;
     a.SurgePressureRatio = m.SurgePressureRatio2;
+    // The reference point is a point of the primary map.
+    a.ShowReferenceMarker = false;
   } else if (m.SecondaryDataPresent && r.Map == 3 && a.ContourKind == 1) {
     mean = MeanMapOf(m);
     a.Z = &mean->Efficiency;
     a.Y = &mean->PressureRatio;
+    a.PeakEfficiency = &mean->Efficiency;
     a.SurgePressureRatio = mean->SurgePressureRatio;
+    a.ShowReferenceMarker = false;
   }
   a.Left = Whole(r.Page.Left), a.Top = Whole(r.Page.Top), a.Right = Whole(r.Page.Right);
   a.Bottom = Whole(r.Page.Bottom);
@@ -333,6 +340,21 @@ void DrawCanvasPicture(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
       a.SymbolKind = 101;
       a.StraightLines = r.StraightLines;
       BackboneDiagram(canvas, ps, m, texts, a, RequestedRanges(ps));
+      break;
+    }
+    case P::PeakEfficiency: {
+      PeakOverSpeedArgs a;
+      a.LogFont = r.LogFont;
+      a.Left = Whole(r.Page.Left), a.Top = Whole(r.Page.Top), a.Right = Whole(r.Page.Right);
+      a.Bottom = Whole(r.Page.Bottom);
+      a.Values = GridPeakEfficiencies(m);
+      a.MarkedLine = r.MarkedLine;
+      a.Shift = r.Shift;
+      a.GridMode = r.GridMode;
+      a.OnPrinter = r.OnPrinter;
+      a.XMin = ps.min_x, a.XMax = ps.max_x, a.YMin = ps.min_y, a.YMax = ps.max_y;
+      PeakOverSpeedDiagram(canvas, ps, m, texts, a);
+      WriteBackRanges(ps, a);
       break;
     }
     case P::CycleDeviations: {

@@ -56,6 +56,7 @@ enum class MapPicture : std::uint8_t {
   TorqueCoefficient,                // H/(N W) over 1/phi
   CycleDeviations,                  // Variant 1 the efficiency, 2 the speed deviation of the cycle points
   BetaLineMap,                      // the measured map with grid, surge and beta lines (anti-aliased layer only)
+  PeakEfficiency,                   // each grid line's peak efficiency over speed, the marked line's shifted by Shift
 };
 
 // Where the arrow points: 5 device units above a point of the marked line in
@@ -109,6 +110,7 @@ struct MapPictureRequest {
   std::string XTitle;             // the x-axis title where a list gives its own (empty: the picture's)
   std::string Title2;             // a second heading where the picture has one (the map kind shown)
   std::optional<TColor> PenColour;  // the pen the picture starts with (none: as it stands)
+  double Shift = 0;               // the peak picture: the change previewed on the marked line
   TInfoBoxRect InfoBoxPlace;      // where the window keeps the picture's info box
   PictureMarks Marks;
 };

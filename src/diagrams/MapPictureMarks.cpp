@@ -75,13 +75,18 @@ bool ArrowPoint(const MapModel& m, const MapPictureRequest& r, double& x, double
       return true;
     }
     case P::SpeedLineContours:
-    case P::ContourMap:
+    case P::ContourMap: {
+      // The contour map of the secondary stream stands over its own pressure ratio.
+      const bool second = secondary && r.Picture == P::ContourMap && m.SecondaryDataPresent;
       if (r.Marks.Arrow == ArrowAt::SurgePoint) {
-        x = ContourMapX(m, r.OverMach, m.SurgeFlow[k]), y = m.SurgePressureRatio[k];
+        x = ContourMapX(m, r.OverMach, m.SurgeFlow[k]);
+        y = second ? m.SurgePressureRatio2[k] : m.SurgePressureRatio[k];
       } else {
-        x = ContourMapX(m, r.OverMach, m.GridMassFlow[k][j]), y = m.GridPressureRatio[k][j];
+        x = ContourMapX(m, r.OverMach, m.GridMassFlow[k][j]);
+        y = second ? m.GridPressureRatio2[k][j] : m.GridPressureRatio[k][j];
       }
       return true;
+    }
     default: return false;
   }
 }

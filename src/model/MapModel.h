@@ -186,6 +186,12 @@ struct TSmoothingSession {
   bool CoreEffFirstActivation = false;
   bool SwitchingSmoothWindows = false;
   bool MassFlowDefActive = false;
+  // What the mass-flow and efficiency windows ask of each other: the
+  // efficiency window, closing, has the mass-flow window's speed page start
+  // again from the line's speed; the mass-flow window, before it shows the
+  // efficiency window, has its speed-line picture choose its own ranges.
+  bool InitializeSpeedMod = true;
+  bool EffDefAutoScaling = false;
   DoubleArray61 FitX{};
   DoubleArray61 FitY{};
   DoubleArray61 FitCoefficients{};

@@ -1,18 +1,5 @@
 #pragma once
-// The hourglass while a long step runs; the previous cursor comes back when
-// the scope ends, also through an exception.
+// The hourglass is the drawing layer's (its picture output shows it while a
+// page prints); windows take it from here as before.
 
-#include <QApplication>
-#include <QCursor>
-
-namespace cambrel {
-
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-}  // namespace cambrel
+#include "drawing/qt/BusyCursor.h"

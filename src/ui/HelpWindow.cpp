@@ -73,9 +73,12 @@ HelpKeyFilter::HelpKeyFilter(std::function<void(int)> showTopic) : showTopic_(st
 
 bool HelpKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    QWidget* window = widget ? widget->window() : nullptr;
-    QVariant context = window ? window->property("HelpContext") : QVariant();
+    // The nearest widget with a help context of its own (a page control),
+    // else its window's.
+    QVariant context;
+    for (auto* widget = qobject_cast<QWidget*>(watched); widget && !context.isValid();
+         widget = widget->isWindow() ? nullptr : widget->parentWidget())
+      context = widget->property("HelpContext");
     if (context.isValid()) {
       showTopic_(context.toInt());
       return true;

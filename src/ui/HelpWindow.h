@@ -25,7 +25,8 @@ class HelpWindow : public QWidget {
 };
 
 // F1 in any window of the program asks for help at that window's topic (its
-// "HelpContext" property).
+// "HelpContext" property), or at the topic of the nearest widget around the
+// focus that has one of its own.
 class HelpKeyFilter : public QObject {
  public:
   explicit HelpKeyFilter(std::function<void(int topic)> showTopic);

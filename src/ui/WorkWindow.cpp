@@ -91,6 +91,12 @@ void WorkWindow::ShowHelp(int topic) {
 
 void WorkWindow::SetHelpContext(int topic) { setProperty("HelpContext", topic); }
 
+void WorkWindow::RedrawWhenDue(bool& due, PaintBox* box) {
+  if (!due || model_.FormsInitializing || model_.ProgramClosing) return;
+  due = false;
+  box->Redraw();
+}
+
 void WorkWindow::ShowDrawingErrorsOf(PaintBox* box) {
   connect(box, &PaintBox::redrawn, this, &WorkWindow::ShowDrawingErrors);
 }

@@ -75,6 +75,9 @@ class WorkWindow : public QDialog {
   // The help context from now on (a panel over the window has its own).
   void SetHelpContext(int topic);
 
+  // Draws the box anew when the logic asks for it by `due` (which it clears),
+  // unless the program is still creating its windows or closing.
+  void RedrawWhenDue(bool& due, PaintBox* box);
   // What a full redraw of the box could not draw (the messages it leaves in
   // the drawing state) is shown after it, outside the paint.
   void ShowDrawingErrorsOf(PaintBox* box);

@@ -101,6 +101,7 @@ TEST(MapPictureCatalogue, EveryPictureHasOneRowUnderTheNameTheToolsUse) {
       {"torque-coeff", P::TorqueCoefficient},
       {"cycle-deviations", P::CycleDeviations},
       {"beta-line-map", P::BetaLineMap},
+      {"peak-efficiency", P::PeakEfficiency},
   };
   ASSERT_EQ(MapPictures().size(), cases.size());
   for (std::size_t i = 0; i < MapPictures().size(); ++i)

@@ -67,6 +67,19 @@ TEST(PictureBoxes, ResetRequestAndTheAutomaticFlag) {
   }
 }
 
+TEST(PictureBoxes, ABoxMayKeepItsAutomaticRangesLongerThanTheOthers) {
+  PictureBoxes boxes(1, 2);
+  boxes.SetAutomaticRanges(2, AutomaticRanges::UntilRequested);
+  TPlotScale ps;
+  for (int drawing = 0; drawing < 2; ++drawing) {
+    boxes.PrepareDrawing(1, ps);
+    boxes.PrepareDrawing(2, ps);
+  }
+  EXPECT_FALSE(boxes.Automatic(1));
+  EXPECT_TRUE(boxes.Automatic(2));
+  EXPECT_THROW(boxes.SetAutomaticRanges(3, AutomaticRanges::UntilRequested), std::out_of_range);
+}
+
 TEST(PictureBoxes, ABandZoomsTheBoxAnotherButtonResetsItAClickKeepsIt) {
   using K = BandRelease::Kind;
   struct Case {

@@ -23,7 +23,11 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "deviations") return Deviations(rest);
   if (cmd == "reference") return Reference(rest);
   if (cmd == "surge-drop") return SurgeDrop(rest);
-  if (cmd == "smooth-line") return SmoothLine(rest);
+  if (cmd == "smooth-line") {
+    if (SmoothsEfficiency(rest)) return SmoothEfficiencyLine(rest);
+    return SmoothsSecondary(rest) ? SmoothSecondaryLine(rest) : SmoothLine(rest);
+  }
+  if (cmd == "peak-shift") return PeakShift(rest);
   if (cmd == "speed-shift") return SpeedShift(rest);
   if (cmd == "move-point") return MovePoint(rest);
   if (cmd == "constant-flow") return ConstantFlow(rest);
@@ -38,6 +42,8 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "scale") return Scale(rest);
   if (cmd == "scale-auto") return ScaleAuto(rest);
   if (cmd == "correlation") return Correlation(rest);
+  if (cmd == "formula") return Formula(rest);
+  if (cmd == "characteristics") return Characteristics(rest);
   std::fprintf(stderr, "maptool: unknown command '%s'\n", cmd.c_str());
   return 2;
 }

@@ -40,6 +40,17 @@ int Deviations(const std::vector<std::string>& args);
 // window does; the grid written back.
 int SmoothLine(const std::vector<std::string>& args);
 int SpeedShift(const std::vector<std::string>& args);
+// The same as the efficiency window does: a line smoothed in efficiency,
+// specific work or torque (smooth-line with --quantity), its peak efficiency
+// shifted.
+bool SmoothsEfficiency(const std::vector<std::string>& args);
+int SmoothEfficiencyLine(const std::vector<std::string>& args);
+int PeakShift(const std::vector<std::string>& args);
+// The same as the secondary map window does: a fan's line smoothed in a
+// secondary quantity (smooth-line with --quantity pr2, eff2, work2, torque2
+// or bpr).
+bool SmoothsSecondary(const std::vector<std::string>& args);
+int SmoothSecondaryLine(const std::vector<std::string>& args);
 // A point of a line moved along its beta line, a constant-flow part set and
 // the line stretched in flow, as the mass-flow window's mouse does.
 int MovePoint(const std::vector<std::string>& args);
@@ -70,6 +81,11 @@ int WriteMean(const std::vector<std::string>& args);
 int Scale(const std::vector<std::string>& args);
 int ScaleAuto(const std::vector<std::string>& args);
 int Correlation(const std::vector<std::string>& args);
+// A special-plot formula checked and evaluated at one point.
+int Formula(const std::vector<std::string>& args);
+// The map characteristica's values stored as the picture collection's "Store"
+// stores them.
+int Characteristics(const std::vector<std::string>& args);
 // Shared by write-syn, write-tcp and write-tpw: loads, seats the reference when
 // relativized, writes; usage names the command's flags.
 int WriteTableFile(const std::vector<std::string>& args, cambrel::TableOutputKind kind, const char* name,

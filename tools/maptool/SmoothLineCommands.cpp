@@ -19,6 +19,7 @@
 #include "shaping/core/SpeedShift.h"
 #include "tools/maptool/Commands.h"
 #include "tools/maptool/GridSetup.h"
+#include "tools/maptool/LineArgs.h"
 #include "tools/maptool/MapFileLoad.h"
 #include "tools/maptool/SmoothMapLoad.h"
 #include "ui/core/ScriptedWindowContext.h"
@@ -35,80 +36,6 @@ struct Session : ScriptedWindowContext<> {
   MassFlowDefLogic logic{m, prompts, windows, plot, axisTexts};
   MassFlowDefLogic::PageDrawer draw = [](int) {};
 };
-
-int Usage(const char* command, const char* arguments, const std::string& why) {
-  if (!why.empty()) std::fprintf(stderr, "maptool %s: %s\n", command, why.c_str());
-  std::fprintf(stderr, "usage: maptool %s %s\n", command, arguments);
-  return 2;
-}
-
-// The files and the options of both commands; false with the reason.
-struct LineArgs {
-  std::vector<std::string> Files;
-  double Line = 0, Order = 6, Track = 0, Beta = 0, Flow = 0;
-  double To[2] = {0, 0};
-  bool OrderGiven = false, TrackGiven = false, LineGiven = false, Undo = false;
-  bool BetaGiven = false, FlowGiven = false, ToGiven = false, Steep = false;
-  std::string Quantity = "flow";
-};
-
-// The flags of the commands beside --line; each command takes its own.
-enum Flag : unsigned { OrderFlag = 1, TrackFlag = 2, BetaFlag = 4, FlowFlag = 8, ToFlag = 16, SteepFlag = 32, UndoFlag = 64 };
-
-unsigned FlagsGiven(const LineArgs& a) {
-  return (a.OrderGiven ? OrderFlag : 0u) | (a.TrackGiven ? TrackFlag : 0u) | (a.BetaGiven ? BetaFlag : 0u) |
-         (a.FlowGiven ? FlowFlag : 0u) | (a.ToGiven ? ToFlag : 0u) | (a.Steep ? SteepFlag : 0u) |
-         (a.Undo ? UndoFlag : 0u);
-}
-
-bool Parse(const std::vector<std::string>& args, LineArgs& a, std::string& why) {
-  for (std::size_t k = 0; k < args.size(); ++k) {
-    const std::string& arg = args[k];
-    const auto number = [&](double& into, bool& given) {
-      given = ++k < args.size() && ParseNumber(args[k], into);
-      if (!given) why = arg + " needs a number";
-      return given;
-    };
-    if (arg == "--line") {
-      if (!number(a.Line, a.LineGiven)) return false;
-    } else if (arg == "--order") {
-      if (!number(a.Order, a.OrderGiven)) return false;
-    } else if (arg == "--track") {
-      if (!number(a.Track, a.TrackGiven)) return false;
-    } else if (arg == "--quantity") {
-      if (++k >= args.size()) return why = "--quantity needs a quantity", false;
-      a.Quantity = args[k];
-    } else if (arg == "--beta") {
-      if (!number(a.Beta, a.BetaGiven)) return false;
-    } else if (arg == "--flow") {
-      if (!number(a.Flow, a.FlowGiven)) return false;
-    } else if (arg == "--to") {
-      bool pr = false;
-      if (!number(a.To[0], a.ToGiven) || !number(a.To[1], pr)) return why = "--to needs a flow and a pressure ratio", false;
-    } else if (arg == "--steep") {
-      a.Steep = true;
-    } else if (arg == "--undo") {
-      a.Undo = true;
-    } else if (arg.rfind("--", 0) == 0) {
-      return why = "unknown option " + arg, false;
-    } else {
-      a.Files.push_back(arg);
-    }
-  }
-  return true;
-}
-
-// The arguments of `command`: three files, --line, the flags `needed`, others
-// only of `optional`. 0, or the exit code after the usage.
-int ParseFor(const char* command, const char* usage, const std::vector<std::string>& args, unsigned needed,
-             unsigned optional, LineArgs& a) {
-  std::string why;
-  if (!Parse(args, a, why)) return Usage(command, usage, why);
-  const unsigned given = FlagsGiven(a);
-  if (a.Files.size() != 3 || !a.LineGiven || (given & needed) != needed || (given & ~(needed | optional)) != 0)
-    return Usage(command, usage, "");
-  return 0;
-}
 
 // Loads the files and opens the window on line K; 0 or the exit code.
 int Open(const char* command, const LineArgs& a, Session& s) {
@@ -138,7 +65,7 @@ int Close(Session& s, const std::string& out) {
 int SmoothLine(const std::vector<std::string>& args) {
   constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --order N [--quantity flow] [--undo]";
   LineArgs a;
-  if (const int code = ParseFor("smooth-line", usage, args, OrderFlag, UndoFlag, a)) return code;
+  if (const int code = ParseFor("smooth-line", usage, args, OrderFlag, UndoFlag | QuantityFlag, a)) return code;
   if (a.Quantity != "flow") return Usage("smooth-line", usage, "the mass-flow window smooths the quantity flow");
   Session s;
   if (const int code = Open("smooth-line", a, s)) return code;

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "drawing/core/GDITransforms.h"
+#include "drawing/core/PictureExport.h"
 #include "drawing/core/PlotReplay.h"
 #include "drawing/core/RecordingSurface.h"
 #include "drawing/core/WmfWriter.h"
 #include "drawing/qt/GDIPrint.h"
+#include "drawing/qt/PictureOutput.h"
 #include "drawing/qt/PrintPicture.h"
 #include "drawing/qt/QtSurface.h"
 #include "model/TextFile.h"
@@ -120,9 +122,34 @@ int DrawCollectionPicture(MapModel& m, TAxisTexts& texts, const CollectionRun& r
               });
     if (!Write(printed, run.Pdf)) ++failures;
   }
-  if (!run.Wmf.empty() || !run.List.empty()) {
+  // What Print and Save of the window do with the picture.
+  PictureToExport picture;
+  picture.AntiAliased = drawn.GDIPlot;
+  PlotFormSettings kept = settings;
+  picture.Draw = [&](DrawingSurface& s, const TRectF& page) { DrawPicture(s, target, kept, page); };
+  if (!run.PrintPdf.empty()) {
+    ScriptedPrompts prompts;
+    PictureOutput output(ps, gs, m, prompts);
+    output.PrintDialog = PrintIntoPdf(run.PrintPdf);
+    PictureForOutput printed;
+    static_cast<PictureToExport&>(printed) = picture;
+    if (!output.Print(printed)) {
+      for (const std::string& text : prompts.Texts()) std::fprintf(stderr, "plotdump: %s\n", text.c_str());
+      ++failures;
+    }
+  }
+  if (!run.Wmf.empty()) {
+    std::string error;
+    if (!PictureToMetafile(ps, gs, m, picture, error)) {
+      std::fprintf(stderr, "plotdump: %s\n", error.c_str());
+      ++failures;
+    } else if (!Write(SaveMetafile(ps.PlotMetafile, run.Wmf), run.Wmf)) {
+      ++failures;
+    }
+  }
+  if (!run.List.empty()) {
     if (drawn.GDIPlot) {
-      std::fprintf(stderr, "plotdump: --list and --wmf take the canvas pictures only\n");
+      std::fprintf(stderr, "plotdump: --list takes the canvas pictures only\n");
       return 2;
     }
     TPlotState recorded = fresh;
@@ -135,16 +162,7 @@ int DrawCollectionPicture(MapModel& m, TAxisTexts& texts, const CollectionRun& r
     PlotFormSettings fresh2 = settings;
     DrawPicture(unused, CollectionTarget{m, recorded, gs, texts}, fresh2,
                 TRectF{0, 0, double(recorded.MetafilePageWidth), double(recorded.MetafilePageHeight)});
-    if (!run.List.empty() && !Write(WriteTextLines(run.List, recorded.PlotCommandList), run.List)) ++failures;
-    if (!run.Wmf.empty()) {
-      std::string error;
-      if (!ReplayPlotToMetafile(recorded, DefaultTextMeasurer(), &error)) {
-        std::fprintf(stderr, "plotdump: display list line not understood: %s\n", error.c_str());
-        ++failures;
-      } else if (!Write(SaveMetafile(recorded.PlotMetafile, run.Wmf), run.Wmf)) {
-        ++failures;
-      }
-    }
+    if (!Write(WriteTextLines(run.List, recorded.PlotCommandList), run.List)) ++failures;
   }
   return failures == 0 ? 0 : 1;
 }

@@ -63,6 +63,13 @@ const std::vector<Picture>& Pictures() {
           &DrawFlowOverSpeedPicture, true, true, MapPicture::FlowOverSpeed),
       Own("flow-analysis", "the mass-flow window's analysis picture of --code 0..10 for --line (--mach: codes 7, 8 "
           "over Mach number)", &DrawFlowAnalysisPicture, true, true),
+      OfCatalogue(P::PeakEfficiency, "each grid line's peak efficiency over speed (--line K marked)"),
+      Own("eff-line", "the efficiency window's speed line of --line in --view 0..5 with its neighbours",
+          &DrawEfficiencyLinePicture, true, true),
+      Own("eff-analysis", "the efficiency window's picture of --code 0..17 around --line",
+          &DrawEfficiencyAnalysisPicture, true, true),
+      Own("secondary", "the secondary map window's picture of --task 1..5 (pressure ratio, efficiency, bypass "
+          "ratio, torque, specific work) over beta for --line", &DrawSecMapPicture, true, true),
   };
   return pictures;
 }

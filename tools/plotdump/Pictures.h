@@ -26,7 +26,9 @@ struct PictureInput {
   std::uint16_t GridMode = 1;        // --grid
   int Line = 0;                      // --line: the line being edited
   int Track = 0;                     // --track: the speed track bar's position, -100..100
-  int Code = 0;                      // --code: a picture code of the mass-flow window's lists
+  int View = 0;                      // --view: the efficiency window's view, 0..5
+  int Code = 0;                      // --code: a picture code of the mass-flow (0..10) or efficiency window's lists (0..17)
+  int Task = 1;                      // --task: the secondary map window's task, 1..5
   bool OverMach = false;             // --mach: the map pictures' shared flag
 };
 
@@ -78,5 +80,17 @@ void DrawFlowOverSpeedPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotSta
 // The mass-flow window's analysis picture of --code (0..10) for --line.
 void DrawFlowAnalysisPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                              const PictureInput& input);
+
+// The efficiency window's speed-line picture of --line in --view, and the
+// picture of --code as its lists draw it (with the line and its neighbours
+// where the picture shows them).
+void DrawEfficiencyLinePicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                               const PictureInput& input);
+void DrawEfficiencyAnalysisPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                                   const PictureInput& input);
+// The secondary map window's editing picture of --task on --line: the task's
+// quantity over beta with the line's neighbours and the beta lines marked.
+void DrawSecMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                       const PictureInput& input);
 
 }  // namespace plotdump

@@ -5,14 +5,16 @@
 //            [--pdf FILE] [--wmf FILE] [--list FILE] [--date YYYY-MM-DD]
 //            [--size WxH] [--grid 0|1|2] [--spline] [--gdi] [--locale NAME]
 //            [--coeffs PHI PSI] [--autoref] [--relativized] [--polytropic]
-//            [--mach] [--first N] [--last N] [--line K] [--track P] [--code N] [--secondary]
+//            [--mach] [--first N] [--last N] [--line K] [--track P] [--view V] [--code N] [--task T] [--secondary]
 //            [--variant N] [--contour 1|2|3|4] [--peakline] [--chokeline]
 //            [--nobetalines] [--printer] [--repeat N] [--isentropic]
 //            [--flowcoeff] [--workcoeff] [--circle F]
 //            [--cycle FILE.CYC] [--overlay CODE] [--refmarker KIND] [--help]
 //   plotdump --collection TYPE --map FILE.MEA [--secondary|--mean] [--relativized]
 //            [--polytropic] [--grid 0|1|2] [--pick X Y] [--pick-grid FILE]
-//            [--after-smo FILE] and the output files
+//            [--after-smo FILE] [--print-pdf FILE] and the output files
+//   plotdump --special X Y --map FILE.MEA [--from N] [--to M] [--grid 0|1|2]
+//            [--png FILE] [--wmf FILE] [--list FILE]
 //
 // --gdi draws with the anti-aliased layer (no display list); --locale takes
 // the decimal separator of that locale as the system's (de_DE: a comma).
@@ -56,6 +58,7 @@
 #include "tools/plotdump/CollectionPicture.h"
 #include "tools/plotdump/GDIPictures.h"
 #include "tools/plotdump/Pictures.h"
+#include "tools/plotdump/SpecialPicture.h"
 
 using namespace cambrel;
 
@@ -73,7 +76,7 @@ struct Options {
   bool coeffsGiven = false;
   bool overCoefficient = false;
   double phi = 1, psi = 1, circle = 1;
-  int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1, track = 0, code = 0;
+  int first = 0, last = 0, line = 0, variant = 0, contour = 1, repeat = 1, track = 0, view = 0, code = 0, task = 1;
   int overlay = -1, refmarker = -1;  // -1: none
   std::string locale;
   std::string date = "2001-02-03";
@@ -82,7 +85,11 @@ struct Options {
   int collection = -1;
   bool mean = false, pick = false;
   int pickX = 0, pickY = 0;
-  std::string pickGrid, afterSmo;
+  std::string pickGrid, afterSmo, printPdf;
+  // The special plot's formulas (both empty: none) and its line range.
+  std::string specialX, specialY;
+  bool special = false;
+  int from = 1, to = 0;
 };
 
 bool Number(const char* text, double& value) {
@@ -124,7 +131,10 @@ void PrintHelp(std::FILE* out) {
                "  --last N            the last line drawn (0: the map's last)\n"
                "  --line K            the line being edited\n"
                "  --track P           the speed track bar at P (-100..100) for flow-over-speed\n"
-               "  --code N            the mass-flow window's analysis picture N (0..10) for flow-analysis\n"
+               "  --view V            the efficiency window's view 0..5 for eff-line\n"
+               "  --code N            a picture of the window's lists: the mass-flow window's 0..10 for\n"
+               "                      flow-analysis, the efficiency window's 0..17 for eff-analysis\n"
+               "  --task T            the secondary map window's task 1..5 for secondary\n"
                "  --secondary         the secondary map of a fan\n"
                "  --variant N         the picture's variant\n"
                "  --contour 1|2|3|4   contours of efficiency, work coefficient, exit flow, zero work (--gdi: 1-3)\n"
@@ -146,6 +156,9 @@ void PrintHelp(std::FILE* out) {
                "  --pick X Y          prints the values read off the picture at device point X Y of --size\n"
                "  --pick-grid FILE    writes the pick grid after the drawing: i j x y value per node\n"
                "  --after-smo FILE    writes the smooth lines after the drawing\n"
+               "  --print-pdf FILE    prints the collection's picture into a PDF file as the window's Print does\n"
+               "  --special X Y       the special plot of formula Y over formula X, as its window draws it\n"
+               "  --from N, --to M    the special plot's line range (default all lines)\n"
                "  --help              this list\n"
                "pictures:\n");
   for (const auto& p : plotdump::Pictures()) std::fprintf(out, "  %-19s %s\n", p.Name, p.Description);
@@ -206,6 +219,13 @@ bool Parse(int argc, char* argv[], Options& o) {
       i += 2;
       continue;
     }
+    if (a == "--special") {
+      if (i + 2 >= argc) return false;
+      o.special = true;
+      o.specialX = argv[i + 1], o.specialY = argv[i + 2];
+      i += 2;
+      continue;
+    }
     if (a == "--circle") {
       if (!Number(argv[++i], o.circle)) return false;
       continue;
@@ -218,8 +238,12 @@ bool Parse(int argc, char* argv[], Options& o) {
                  : a == "--repeat"  ? &o.repeat
                  : a == "--overlay" ? &o.overlay
                  : a == "--refmarker" ? &o.refmarker
+                 : a == "--view"    ? &o.view
                  : a == "--code"    ? &o.code
+                 : a == "--task"    ? &o.task
                  : a == "--collection" ? &o.collection
+                 : a == "--from"    ? &o.from
+                 : a == "--to"      ? &o.to
                                     : nullptr;
     if (count) {
       if (!Whole(argv[++i], *count)) return false;
@@ -238,6 +262,7 @@ bool Parse(int argc, char* argv[], Options& o) {
     else if (a == "--locale") o.locale = v;
     else if (a == "--pick-grid") o.pickGrid = v;
     else if (a == "--after-smo") o.afterSmo = v;
+    else if (a == "--print-pdf") o.printPdf = v;
     else if (a == "--grid") {
       if (v != "0" && v != "1" && v != "2") return false;
       o.grid = v[0] - '0';
@@ -249,11 +274,16 @@ bool Parse(int argc, char* argv[], Options& o) {
     }
   }
   if (o.gdi && !o.list.empty()) return false;  // the anti-aliased layer keeps no display list
+  if (o.special)
+    return !o.map.empty() && o.collection < 0 && !o.gdi && o.pdf.empty() && o.printPdf.empty() &&
+           !(o.png.empty() && o.wmf.empty() && o.list.empty());
+  if (!o.printPdf.empty() && o.collection < 0) return false;
   if (o.overlay > 255 || o.refmarker > 255) return false;
   if (o.contour < 1 || o.contour > (o.gdi ? 3 : 4) || o.repeat < 1 || o.first < 0 || o.last < 0) return false;
+  if (o.view > 5 || o.code > 17) return false;
   if (o.collection > 36 || (o.collection >= 0 && (o.map.empty() || o.gdi || (o.mean && o.secondary)))) return false;
   if (o.collection < 0 && (o.mean || o.pick || !o.pickGrid.empty() || !o.afterSmo.empty())) return false;
-  if (o.collection >= 0 && (o.pick || !o.pickGrid.empty() || !o.afterSmo.empty())) return true;
+  if (o.collection >= 0 && (o.pick || !o.pickGrid.empty() || !o.afterSmo.empty() || !o.printPdf.empty())) return true;
   return !(o.png.empty() && o.pdf.empty() && o.wmf.empty() && o.list.empty());
 }
 
@@ -405,6 +435,7 @@ int DrawCollection(const Options& o, MapModel& m, TAxisTexts& texts) {
   run.Width = o.width, run.Height = o.height;
   run.Pick = o.pick, run.PickX = o.pickX, run.PickY = o.pickY;
   run.PickGrid = o.pickGrid, run.AfterSmo = o.afterSmo;
+  run.PrintPdf = o.printPdf;
   return plotdump::DrawCollectionPicture(m, texts, run, FreshState(o));
 }
 
@@ -513,6 +544,20 @@ int main(int argc, char* argv[]) {
     }
   Options o;
   if (!Parse(argc, argv, o)) return Usage();
+  if (o.special) {
+    auto model = NewMapModel();
+    if (!LoadMap(o, *model)) return 1;
+    if (!model->SmoothDataPresent) {
+      std::fprintf(stderr, "plotdump: the special plot needs the smooth lines of the map (FILE.SMO)\n");
+      return 2;
+    }
+    plotdump::SpecialRun run;
+    run.X = o.specialX, run.Y = o.specialY;
+    run.From = o.from, run.To = o.to, run.Grid = o.grid;
+    run.Png = o.png, run.Wmf = o.wmf, run.List = o.list;
+    run.Width = o.width, run.Height = o.height;
+    return plotdump::DrawSpecialPlotPicture(std::move(model), run, FreshState(o));
+  }
   if (o.collection >= 0) {
     auto model = NewMapModel();
     if (!LoadMap(o, *model)) return 1;
@@ -537,7 +582,9 @@ int main(int argc, char* argv[]) {
   input.GridMode = static_cast<std::uint16_t>(o.grid);
   input.Line = o.line;
   input.Track = o.track;
+  input.View = o.view;
   input.Code = o.code;
+  input.Task = o.task;
   input.OverMach = o.mach;
   std::unique_ptr<MapModel> model;
   if (!o.map.empty()) {

@@ -6,7 +6,9 @@
 namespace cambrel {
 
 PictureBoxes::PictureBoxes(int first, int last, AutomaticRanges automatic)
-    : first_(first), automatic_(automatic), boxes_(static_cast<std::size_t>(last >= first ? last - first + 1 : 0)) {}
+    : first_(first), boxes_(static_cast<std::size_t>(last >= first ? last - first + 1 : 0)) {
+  for (Box& b : boxes_) b.Lasting = automatic;
+}
 
 PictureBoxes::Box& PictureBoxes::At(int box) {
   return const_cast<Box&>(static_cast<const PictureBoxes&>(*this).At(box));
@@ -43,6 +45,8 @@ void PictureBoxes::Request(int box, const PlotRange& r) {
   b.Slot.min_x_ = r.XMin, b.Slot.max_x_ = r.XMax, b.Slot.min_y_ = r.YMin, b.Slot.max_y_ = r.YMax;
 }
 
+void PictureBoxes::SetAutomaticRanges(int box, AutomaticRanges automatic) { At(box).Lasting = automatic; }
+
 PlotRange PictureBoxes::Requested(int box) const {
   const TScaleSlot& s = At(box).Slot;
   return {s.min_x_, s.max_x_, s.min_y_, s.max_y_};
@@ -64,7 +68,7 @@ void PictureBoxes::PrepareDrawing(int box, TPlotScale& ps) {
     return;
   }
   ps.min_x = ps.max_x = ps.min_y = ps.max_y = 0;
-  if (automatic_ == AutomaticRanges::ForOneDrawing) b.Automatic = false;
+  if (b.Lasting == AutomaticRanges::ForOneDrawing) b.Automatic = false;
 }
 
 }  // namespace cambrel

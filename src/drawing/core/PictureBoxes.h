@@ -47,6 +47,9 @@ class PictureBoxes {
   // automatically).
   void Request(int box, const PlotRange& ranges);
   PlotRange Requested(int box) const;
+  // How long the box's automatic ranges last, where it differs from the
+  // other boxes of the window.
+  void SetAutomaticRanges(int box, AutomaticRanges automatic);
 
   // The release of a rubber band over the box, converted in the box's
   // scaling: a zoom requests the band's ranges, a release with another button
@@ -63,12 +66,12 @@ class PictureBoxes {
   struct Box {
     TScaleSlot Slot;
     bool Automatic = true;
+    AutomaticRanges Lasting = AutomaticRanges::ForOneDrawing;
   };
   Box& At(int box);
   const Box& At(int box) const;
 
   int first_;
-  AutomaticRanges automatic_;
   std::vector<Box> boxes_;
 };
 

@@ -1,15 +1,10 @@
 #include "drawing/qt/PrintPicture.h"
 
 #include <QPainter>
-#include <cmath>
 
 #include "drawing/qt/QtSurface.h"
 
 namespace cambrel {
-
-std::int32_t PageStampStrip(std::int32_t pageHeight) {
-  return static_cast<std::int32_t>(std::lround(0.025 * pageHeight));
-}
 
 bool PrintPicture(QPrinter& printer, const PagePainter& draw) {
   printer.setPageOrientation(QPageLayout::Landscape);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "drawing/core/DrawingSurface.h"
+#include "drawing/core/PrinterPage.h"
 
 namespace cambrel {
 
@@ -18,8 +19,5 @@ using PagePainter =
     std::function<void(DrawingSurface& surface, std::int32_t left, std::int32_t top, std::int32_t right,
                        std::int32_t bottom)>;
 bool PrintPicture(QPrinter& printer, const PagePainter& draw);
-
-// The bottom strip kept free for the page stamp, in device units.
-std::int32_t PageStampStrip(std::int32_t pageHeight);
 
 }  // namespace cambrel

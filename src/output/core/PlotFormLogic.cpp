@@ -8,6 +8,7 @@
 #include "model/EfficiencyConversion.h"
 #include "model/Rounding.h"
 #include "model/SurgeLineOnGrid.h"
+#include "output/core/MapCharacteristicaFile.h"
 
 namespace cambrel {
 
@@ -196,6 +197,18 @@ void PlotFormLogic::PaintPicture(DrawingSurface& canvas, int width, int height) 
   StoreScaleSlot(ps_, drawnScale_);
   Redrawn();
 }
+
+PictureToExport PlotFormLogic::Picture() {
+  PictureToExport p;
+  p.AntiAliased = PictureIsAntiAliased(m_, Settings);
+  p.Draw = [this](DrawingSurface& surface, const TRectF& page) {
+    CollectionTarget target{m_, ps_, gdi_, texts_, &polytropic_};
+    DrawPicture(surface, target, Settings, page);
+  };
+  return p;
+}
+
+bool PlotFormLogic::StoreCharacteristicaClick() { return StoreMapCharacteristics(m_, "", prompts_); }
 
 void PlotFormLogic::Redrawn() {
   ReadPanelLeft = (paintWidth_ - ReadPanelWidth) / 2;

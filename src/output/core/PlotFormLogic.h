@@ -9,6 +9,7 @@
 #include <string>
 
 #include "drawing/core/DrawingSurface.h"
+#include "drawing/core/PictureExport.h"
 #include "drawing/core/RubberBand.h"
 #include "output/core/PictureReadout.h"
 #include "output/core/PlotFormCatalogue.h"
@@ -69,6 +70,14 @@ class PlotFormLogic {
   // The whole picture into a paint box of width x height, and what a redraw
   // sets after it (readout panel, Pick, the end of pick mode).
   void PaintPicture(DrawingSurface& canvas, int width, int height);
+
+  // The current picture as Print and Save hand it on: drawn into any
+  // rectangle as on the screen (the relative and polytropic views included),
+  // on its layer, whether the screen has drawn it yet or not.
+  PictureToExport Picture();
+  // "Store": the values of the map characteristica last drawn appended to
+  // the characteristic-values file in the current directory.
+  bool StoreCharacteristicaClick();
 
   // The mouse over the paint box (x, y in its pixels). A press inside a
   // movable info box starts its drag (draw DragStarted's outline over the

@@ -105,6 +105,12 @@ void DrawCanvasPicture(DrawingSurface& canvas, const CollectionTarget& t, PlotFo
   KeepReport(m, s, DrawMapPicture(canvas, t.Plot, m, t.AxisTexts, r), drawn);
 }
 
+// A fan's contour maps are drawn on the canvas: type 0 with both streams,
+// the others for the secondary stream.
+bool SecondaryOnCanvas(const MapModel& m, int type, const PlotFormSettings& s) {
+  return m.SecondaryDataPresent && (type == 0 || s.plot_type == 2);
+}
+
 ShownStream StreamShown(const MapModel& m, int plotType, const MeanMap* mean) {
   if (m.SecondaryDataPresent && plotType == 2) return {&m.GridPressureRatio2, &m.GridEfficiency2, &m.GridSpecificWork2};
   if (mean) return {&mean->PressureRatio, &mean->Efficiency, &m.GridSpecificWork};
@@ -132,9 +138,8 @@ void DrawContourMaps(DrawingSurface& canvas, const CollectionTarget& t, PlotForm
   r.XTitle = drawn.XText;
   r.Relativized = relative && relative->GridRelative();
   r.Polytropic = polytropic && polytropic->GridPolytropic();
-  const bool secondaryCanvas = m.SecondaryDataPresent && (type == 0 || s.plot_type == 2);
   std::unique_ptr<MeanMap> mean;
-  if (secondaryCanvas) {
+  if (SecondaryOnCanvas(m, type, s)) {
     r.Map = static_cast<std::uint16_t>(type == 0 ? s.plot_type : 2);
     r.Title2 = drawn.MapKindText;
     if (r.Map == 3) mean = MeanMapOf(m);
@@ -158,6 +163,14 @@ void DrawContourMaps(DrawingSurface& canvas, const CollectionTarget& t, PlotForm
 }
 
 }  // namespace
+
+bool PictureIsAntiAliased(const MapModel& m, const PlotFormSettings& settings) {
+  const CollectionPicture* row = CollectionPictureOf(settings.CurrentPicture, m);
+  if (!row || row->Layer == CollectionLayer::Canvas) return false;
+  if (row->Layer == CollectionLayer::AntiAliased) return true;
+  // A propeller map's type 0 is its own picture on the canvas.
+  return !SecondaryOnCanvas(m, row->Type, settings) && !(m.PropellerMap && row->Type == 0);
+}
 
 void ReadSpeedLineRange(const MapModel& m, int from, int to, int& nl1, int& nl2) {
   const int lines = std::clamp<int>(m.NumSpeedLines, 1, MaxLines);

@@ -135,6 +135,11 @@ struct CollectionTarget {
 // within 1..NumSpeedLines.
 void ReadSpeedLineRange(const MapModel& m, int from, int to, int& nl1, int& nl2);
 
+// Whether settings.CurrentPicture is drawn on the anti-aliased layer for this
+// map (a fan's streams and a propeller map draw the contour maps on the
+// canvas).
+bool PictureIsAntiAliased(const MapModel& m, const PlotFormSettings& settings);
+
 // Draws settings.CurrentPicture into the device rectangle `page` of the
 // canvas (the anti-aliased pictures through the same surface). What could
 // not be drawn as asked (a reference point that cannot relativize, a

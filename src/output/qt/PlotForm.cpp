@@ -44,10 +44,15 @@ QSpinBox* SpinEdit(QWidget* parent, const char* name, int low, int high, int ste
 }  // namespace
 
 TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
-    : LogicWindow(context, "PlotForm", QStringLiteral("Picture Collection"), HelpTopic::PlotForm, parent, context) {
+    : LogicWindow(context, "PlotForm", QStringLiteral("Picture Collection"), HelpTopic::PlotForm, parent, context),
+      Output(context.Plot, context.GDI, context.Model, context.Prompts) {
   // A taskbar button of its own.
   setWindowFlag(Qt::Window, true);
 
+  QMenu* file = MainMenu->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("File1"));
+  StoreWMF1 = NamedItem(file, "StoreWMF1", QStringLiteral("&Save"));
+  connect(StoreWMF1, &QAction::triggered, this, &TPlotForm::StoreWMFClick);
   Reference1 = MenuItem(nullptr, "Reference1", QStringLiteral("Re&ference"), &PlotFormLogic::Reference1Click);
   QMenu* plot = MainMenu->addMenu(QStringLiteral("&Plot"));
   plot->setObjectName(QStringLiteral("Plot1"));
@@ -71,6 +76,8 @@ TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
   NoGrid1 = MenuItem(grid, "NoGrid1", QStringLiteral("&No Grid"), &PlotFormLogic::NoGridBtnClick);
   Coarse1 = MenuItem(grid, "Coarse1", QStringLiteral("&Coarse"), &PlotFormLogic::CoarseGridBtnClick);
   Fine1 = MenuItem(grid, "Fine1", QStringLiteral("&Fine"), &PlotFormLogic::FineGridBtnClick);
+  Print1 = NamedItem(MainMenu, "Print1", QStringLiteral("P&rint"));
+  connect(Print1, &QAction::triggered, this, &TPlotForm::PrintBtnClick);
   Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
   connect(Help1, &QAction::triggered, this, [this] { ShowHelp(); });
 
@@ -108,13 +115,14 @@ TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
   RefCircleSpinEdit = SpinEdit(panel, "RefCircleSpinEdit", 10, 500, 5, 100);
   RefCircleLbl = new QLabel(QStringLiteral("Ref Circle"), panel);
   RefCircleLbl->setObjectName(QStringLiteral("RefCircleLbl"));
-  // Storing the characteristic values is not built yet: the button shows
-  // where it will be.
   StoreCharacteristica = CommandButton(panel, "StoreCharacteristica", QStringLiteral("Store"));
-  StoreCharacteristica->setEnabled(false);
+  connect(StoreCharacteristica, &QPushButton::clicked, this,
+          [this] { Run([this] { logic_.StoreCharacteristicaClick(); }); });
+  PrintBtn = CommandButton(panel, "PrintBtn", QStringLiteral("Print"));
+  connect(PrintBtn, &QPushButton::clicked, this, &TPlotForm::PrintBtnClick);
   MapKindLbl = new QLabel(panel);
   MapKindLbl->setObjectName(QStringLiteral("MapKindLbl"));
-  for (QWidget* w : std::initializer_list<QWidget*>{CloseBtn, RefPointBtn, reArrangeBtn, SecMapBtn, ScalesBtn})
+  for (QWidget* w : std::initializer_list<QWidget*>{CloseBtn, PrintBtn, RefPointBtn, reArrangeBtn, SecMapBtn, ScalesBtn})
     left->addWidget(w);
   auto* grids = new QHBoxLayout;
   for (QPushButton* b : {NoGridBtn, CoarseGridBtn, FineGridBtn}) grids->addWidget(b);
@@ -215,6 +223,21 @@ void TPlotForm::Scales1Click() {
   ShowResult();
 }
 
+PictureForOutput TPlotForm::Picture() {
+  PictureForOutput p;
+  static_cast<PictureToExport&>(p) = logic_.Picture();
+  p.RedrawScreen = [this] {
+    PaintBox1->Redraw();
+    Sync();
+  };
+  p.ScreenImage = PaintBox1->Image();
+  return p;
+}
+
+void TPlotForm::PrintBtnClick() { Output.Print(Picture()); }
+
+void TPlotForm::StoreWMFClick() { Output.SaveMetafile(Picture()); }
+
 void TPlotForm::FormActivate() {
   CenterOnScreen();
   logic_.FormActivate();
@@ -269,10 +292,7 @@ void TPlotForm::TreeExpanded(QTreeWidgetItem* item) {
 }
 
 void TPlotForm::ShowResult() {
-  if (logic_.Redraw && !model_.FormsInitializing && !model_.ProgramClosing) {
-    logic_.Redraw = false;
-    PaintBox1->Redraw();
-  }
+  RedrawWhenDue(logic_.Redraw, PaintBox1);
   Sync();
 }
 

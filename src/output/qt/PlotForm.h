@@ -5,6 +5,7 @@
 // decides what every event does; the form wires the widgets to it and shows
 // its state.
 
+#include "drawing/qt/PictureOutput.h"
 #include "output/core/PlotFormLogic.h"
 #include "ui/WorkWindow.h"
 
@@ -29,16 +30,18 @@ class TPlotForm : public LogicWindow<PlotFormLogic> {
   QTreeWidget* TreeView1;
   PaintBox* PaintBox1;
   QPushButton *CloseBtn, *RefPointBtn, *reArrangeBtn, *SecMapBtn, *ScalesBtn;
-  QPushButton *NoGridBtn, *CoarseGridBtn, *FineGridBtn, *PolytropicBtn, *StoreCharacteristica;
+  QPushButton *NoGridBtn, *CoarseGridBtn, *FineGridBtn, *PolytropicBtn, *StoreCharacteristica, *PrintBtn;
   QCheckBox *CheckBox1, *RelativizeCheckBox;
   QSpinBox *SpinEdit1, *SpinEdit2, *RefCircleSpinEdit;
   QLabel *RefCircleLbl, *MapKindLbl;
   QAction *Reference1, *PlotItBtn, *MoveNumbers1, *SecondMap1, *CycleData1, *TextonAxes1, *Relativized1, *Special1;
-  QAction *ReadBtn, *Scales1, *NoGrid1, *Coarse1, *Fine1, *Help1;
+  QAction *ReadBtn, *Scales1, *NoGrid1, *Coarse1, *Fine1, *Help1, *StoreWMF1, *Print1;
   // The readout of pick mode: caption and number of x, y, speed, beta and the
   // contour value.
   QFrame* ReadPanel;
   QLabel *xLbl, *xnumLbl, *yLbl, *ynumLbl, *nlbl, *nnumLbl, *bLbl, *bnumLbl, *cLbl, *cnumLbl;
+  // Print, Save and what they print with (tests print into a PDF file).
+  PictureOutput Output;
 
  protected:
   void FormActivate() override;
@@ -56,6 +59,9 @@ class TPlotForm : public LogicWindow<PlotFormLogic> {
   bool PictureMouse(QEvent* event);
   void ShowCursor();
   void Scales1Click();
+  PictureForOutput Picture();
+  void PrintBtnClick();
+  void StoreWMFClick();
 };
 
 }  // namespace cambrel

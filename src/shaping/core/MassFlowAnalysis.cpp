@@ -50,7 +50,8 @@ const AnalysisDrawing Codes[] = {
     {P::MachOverSpeed, false, false, 1, false, ArrowAt::FirstGridPoint, {}, {}, 1, Mach::Never, false, 0},
     {P::PressureRiseOverSpeedSquared, false, false, 1, false, ArrowAt::LastGridPoint, {}, {}, 1, Mach::Never, false, 0},
     {P::ContourMap, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, 2, Mach::Shared, false, 0},
-    {P::ContourMap, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, 1, Mach::Shared, false, 0},
+    // The efficiency map over flow shows the cycle points where they run.
+    {P::ContourMap, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, 1, Mach::Shared, false, 0, false, false, 1},
     {P::ContourMap, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, 1, Mach::Always, false, 0},
     {P::CycleDeviations, false, false, 1, false, ArrowAt::None, {}, {}, 1, Mach::Never, false, 2},
 };
@@ -76,27 +77,11 @@ const std::vector<AnalysisItem>& AnalysisItems(PictureList list) {
   return list == PictureList::Side ? SideItems : ShiftPageItems;
 }
 
-std::vector<const AnalysisItem*> OfferedItems(PictureList list, const MapModel& m) {
-  std::vector<const AnalysisItem*> items;
-  for (const AnalysisItem& item : AnalysisItems(list)) {
-    if (item.CycleDataOnly && !m.CycleDataPresent) continue;
-    if (item.NotForPropeller && m.PropellerMap) continue;
-    items.push_back(&item);
-  }
-  return items;
-}
-
 std::vector<std::string> PictureListTexts(PictureList list, const MapModel& m) {
-  std::vector<std::string> texts;
-  for (const AnalysisItem* item : OfferedItems(list, m)) texts.emplace_back(m.PropellerMap ? item->PropellerText : item->Text);
-  return texts;
+  return ListTexts(AnalysisItems(list), m);
 }
 
-int PictureCode(PictureList list, const MapModel& m, int index) {
-  const std::vector<const AnalysisItem*> items = OfferedItems(list, m);
-  if (index < 0 || index >= static_cast<int>(items.size())) return -1;
-  return items[static_cast<std::size_t>(index)]->Code;
-}
+int PictureCode(PictureList list, const MapModel& m, int index) { return ListCode(AnalysisItems(list), m, index); }
 
 ShiftPageDefaults ShiftPageDefaultsOf(const MapModel& m) {
   return m.CycleDataPresent ? ShiftPageDefaults{7, 6} : ShiftPageDefaults{4, 5};
@@ -109,6 +94,7 @@ std::optional<AnalysisDrawing> CodeDrawing(int code, const MapModel& m) {
   if (code == 8 && m.PropellerMap) {
     d.Picture = P::PropellerMap;
     d.Arrow = ArrowAt::None;
+    d.Overlay = -1;
   }
   return d;
 }
@@ -116,32 +102,6 @@ std::optional<AnalysisDrawing> CodeDrawing(int code, const MapModel& m) {
 std::optional<AnalysisDrawing> PageDrawing(int page) {
   if (page < 3 || page > 7) return std::nullopt;
   return Pages[page - 3];
-}
-
-MapPictureRequest AnalysisRequest(const AnalysisDrawing& d, const MapModel& m, const AnalysisLines& lines,
-                                  bool overMach, std::uint16_t gridLineStyle, const TLogFont& font, int width,
-                                  int height) {
-  MapPictureRequest r;
-  r.Picture = d.Picture;
-  r.Page = {0, 0, static_cast<double>(width), static_cast<double>(height)};
-  r.LogFont = font;
-  r.MarkedLine = lines.Line;
-  if (d.Neighbours) r.FirstLine = lines.First, r.LastLine = lines.Last;
-  r.LabelMode = d.LabelMode;
-  r.GridMode = d.GridLineStyle ? gridLineStyle : 1;
-  r.ContourKind = d.ContourKind;
-  r.OverMach = d.OverMach == Mach::Always || (d.OverMach == Mach::Shared && overMach);
-  if (d.OverMach == Mach::Always) r.XTitle = "Mach Number";
-  r.Isentropic = d.Isentropic;
-  r.Variant = d.Variant;
-  r.PenColour = d.Pen;
-  r.Marks.Arrow = d.Arrow;
-  r.Marks.ArrowColour = d.ArrowColour;
-  // The efficiency map over flow shows the cycle points where they run.
-  if (d.Picture == P::ContourMap && d.ContourKind == 1 && d.OverMach == Mach::Shared && m.CycleDataPresent &&
-      !overMach)
-    r.Marks.OverlayCode = 1;
-  return r;
 }
 
 void RecomputeGridWork(MapModel& m) {

@@ -10,6 +10,7 @@
 #include "model/NeighbourLines.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/Thermodynamics.h"
+#include "shaping/core/Finally.h"
 #include "shaping/core/SpeedShift.h"
 
 namespace cambrel {
@@ -17,19 +18,6 @@ namespace cambrel {
 namespace {
 
 constexpr TColor Red = 0x0000FF, Magenta = 0xFF00FF, Yellow = 0x00FFFF;
-
-// Runs `after` however the scope is left.
-template <class F>
-class Finally {
- public:
-  explicit Finally(F f) : f_(std::move(f)) {}
-  ~Finally() { f_(); }
-  Finally(const Finally&) = delete;
-  Finally& operator=(const Finally&) = delete;
-
- private:
-  F f_;
-};
 
 }  // namespace
 
@@ -108,7 +96,7 @@ bool MassFlowDefLogic::FormActivate(const PageDrawer& drawPage) {
   TakeFlowEffSnapshot(m_);
   SpeedTrackPosition = 0;
   SpeedShift = 0;
-  InitializeSpeedMod = true;
+  m_.InitializeSpeedMod = true;
   if (m_.CycleDataPresent) CycleBetas(m_);
   const bool first = m_.TakeFlowSnapshot;
   if (first) {
@@ -121,7 +109,7 @@ bool MassFlowDefLogic::FormActivate(const PageDrawer& drawPage) {
 void MassFlowDefLogic::DropShift() {
   SpeedTrackPosition = 0;
   SpeedShift = 0;
-  InitializeSpeedMod = true;
+  m_.InitializeSpeedMod = true;
 }
 
 void MassFlowDefLogic::TabSetClick(const PageDrawer& drawPage) {
@@ -144,8 +132,8 @@ void MassFlowDefLogic::TabSetClick(const PageDrawer& drawPage) {
       // Every redraw of the page starts the flow over speed from automatic
       // ranges; a band on it lasts until then.
       Boxes.Reset(FlowBox);
-      if (InitializeSpeedMod) {
-        InitializeSpeedMod = false;
+      if (m_.InitializeSpeedMod) {
+        m_.InitializeSpeedMod = false;
         BaseSpeed = m_.SpeedValues[k];
         drawPage(2);
       } else if (BaseSpeed != 0) {
@@ -194,7 +182,7 @@ void MassFlowDefLogic::SpeedTrackBarChange(int position, const PageDrawer& drawP
 void MassFlowDefLogic::ApplyBtnClick(const PageDrawer& drawPage) {
   const std::uint8_t k = Line();
   ApplySpeedShift(m_, k, BaseSpeed != 0 ? BaseSpeed : double(m_.SpeedValues[k]), SpeedShift);
-  InitializeSpeedMod = true;
+  m_.InitializeSpeedMod = true;
   SpeedTrackBarChange(0, drawPage);
   SpeedLbl.clear();
 }
@@ -204,7 +192,7 @@ void MassFlowDefLogic::CommitGridOnLeaving() { CommitGridSpeedsAndSurgeLine(m_, 
 void MassFlowDefLogic::CloseBtnClick(const PageDrawer& drawPage) { Editor.OfferPendingChange(drawPage); }
 
 void MassFlowDefLogic::FormCloseQuery() {
-  InitializeSpeedMod = true;
+  m_.InitializeSpeedMod = true;
   for (int s = 1; s <= std::min<int>(m_.NumSpeedLines, 60); ++s) {
     for (int j = 1; j <= std::min<int>(m_.NumBetaLines, 60); ++j)
       if (std::abs(m_.GridMassFlow[s][j]) < 1e-20f) {
@@ -220,11 +208,17 @@ bool MassFlowDefLogic::EfficiencyBtnClick(const PageDrawer& drawPage) {
   if (windows_.IsShowing(FormId::EfficiencyDefinition)) return true;
   Editor.OfferPendingChange(drawPage);
   CommitGridOnLeaving();
+  const bool switching = m_.SwitchingSmoothWindows;
   m_.SwitchingSmoothWindows = false;
   m_.MassFlowDefActive = false;
+  m_.EffDefAutoScaling = true;
   {
-    // Back in this window however the efficiency window is left.
-    Finally back([this] { m_.MassFlowDefActive = true; });
+    // Back in this window however the efficiency window is left, with the
+    // way out this window was opened with.
+    Finally back([this, switching] {
+      m_.MassFlowDefActive = true;
+      m_.SwitchingSmoothWindows = switching;
+    });
     windows_.ShowModal(FormId::EfficiencyDefinition, Placement::OverMainWindow);
   }
   TakeFlowEffSnapshot(m_);

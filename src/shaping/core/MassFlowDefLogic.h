@@ -158,7 +158,6 @@ class MassFlowDefLogic {
   bool Failed = false;
   int ActivePage = 1;
   double mean_Press = 0;
-  bool InitializeSpeedMod = true;
   int Speed0Position = 50;  // of 0..100
   int SpeedTrackPosition = 0;
   double BaseSpeed = 0;

@@ -24,6 +24,7 @@
 #include "shaping/core/SpeedShift.h"
 #include "shaping/qt/EditorMouse.h"
 #include "ui/CommandButtons.h"
+#include "ui/PageParts.h"
 #include "ui/core/HelpTopics.h"
 #include "ui/core/WindowRunner.h"
 
@@ -37,98 +38,41 @@ PaintBox* Box(QWidget* parent, const char* name) {
   return p;
 }
 
-QWidget* Page(QTabWidget* tabs, const char* name, const QString& caption) {
-  auto* w = new QWidget(tabs);
-  w->setObjectName(QString::fromLatin1(name));
-  tabs->addTab(w, caption);
-  return w;
-}
-
-QSplitter* Split(Qt::Orientation o, QWidget* parent, const char* name) {
-  auto* s = new QSplitter(o, parent);
-  s->setObjectName(QString::fromLatin1(name));
-  s->setChildrenCollapsible(false);
-  return s;
-}
-
-QWidget* GreyPanel(QWidget* parent, QWidget* pane) {
-  auto* panel = new QFrame(parent);
-  panel->setAutoFillBackground(true);
-  QPalette pal = panel->palette();
-  pal.setColor(QPalette::Window, QColor(0xF9, 0xF9, 0xF9));
-  panel->setPalette(pal);
-  auto* l = new QVBoxLayout(panel);
-  l->setContentsMargins(0, 0, 0, 0);
-  pane->setParent(panel);
-  l->addWidget(pane);
-  return panel;
-}
-
 }  // namespace
 
 TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
     : LogicWindow(context, "MassFlowDef", QStringLiteral("Mass Flow Definition"), HelpTopic::MassFlowDef, parent,
-                  context.Model, context.Prompts, context.Windows, context.Plot, context.AxisTexts) {
+                  context.Model, context.Prompts, context.Windows, context.Plot, context.AxisTexts),
+      EditorControls(this) {
   setWindowFlag(Qt::Window, true);
   drawPage_ = [this](int page) { DrawPage(page); };
 
-  Speed1 = NamedMenu(MainMenu, "Speed1", QStringLiteral("&Speed"));
-  Incr1 = NamedItem(Speed1, "Incr1", QStringLiteral("&Incr"));
-  Decr1 = NamedItem(Speed1, "Decr1", QStringLiteral("&Decr"));
-  Zoom1 = NamedMenu(MainMenu, "Zoom1", QStringLiteral("&Zoom"));
-  In1 = NamedItem(Zoom1, "In1", QStringLiteral("&In"));
-  Out1 = NamedItem(Zoom1, "Out1", QStringLiteral("&Out"));
-  Mode1 = NamedItem(MainMenu, "Mode1", QStringLiteral("&Mode"));
-  Interpolated1 = NamedItem(MainMenu, "Interpolated1", QStringLiteral("&Interpolated"));
-  Smooth1 = NamedMenu(MainMenu, "Smooth1", QStringLiteral("Sm&ooth"));
-  ConstFlow1 = NamedItem(Smooth1, "ConstFlow1", QStringLiteral("&Constant Flow"));
-  PolyLine1 = NamedItem(Smooth1, "PolyLine1", QStringLiteral("&Poly Line"));
-  UndoLine1 = NamedItem(Smooth1, "UndoLine1", QStringLiteral("&Undo Line"));
-  Deviations1 = NamedMenu(MainMenu, "Deviations1", QStringLiteral("&Deviations"));
-  Show1 = NamedItem(Deviations1, "Show1", QStringLiteral("&Show"));
-  Hide1 = NamedItem(Deviations1, "Hide1", QStringLiteral("&Hide"));
+  AddSpeedMenu(MainMenu);
+  AddZoomMenu(MainMenu);
+  AddModeItem(MainMenu);
+  AddInterpolatedItem(MainMenu);
+  AddSmoothMenu(MainMenu, [this](QMenu* smooth) {
+    ConstFlow1 = NamedItem(smooth, "ConstFlow1", QStringLiteral("&Constant Flow"));
+  });
+  AddDeviationsMenu(MainMenu);
   QMenu* reference = NamedMenu(MainMenu, "Reference1", QStringLiteral("Reference"));
   SetPoint1 = NamedItem(reference, "SetPoint1", QStringLiteral("Set Point"));
   Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
 
   // The tool panel.
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
   auto* tools = new QVBoxLayout(Panel1);
-  ZoomOutBtn = CommandButton(Panel1, "ZoomOutBtn", QStringLiteral("Zoom Out"), QStringLiteral("zoom out"));
-  NextBtn = CommandButton(Panel1, "NextBtn", QStringLiteral("Increase Speed"), QStringLiteral("next speed"));
-  PrevBtn = CommandButton(Panel1, "PrevBtn", QStringLiteral("Decrease Speed"), QStringLiteral("prev speed"));
-  ZoomInBtn = CommandButton(Panel1, "ZoomInBtn", QStringLiteral("Zoom In"), QStringLiteral("zoom in"));
-  InterPolateBtn = CommandButton(Panel1, "InterPolateBtn", QStringLiteral("Interpolated Line"),
-                          QStringLiteral("show interpolated line"));
   EfficiencyBtn = CommandButton(Panel1, "EfficiencyBtn", QStringLiteral("Work on Efficiency"),
                          QStringLiteral("go to efficiency definition"));
-  PointWorkingBtn = CommandButton(Panel1, "PointWorkingBtn", QStringLiteral("Point Working Mode"),
-                           QStringLiteral("modify a single point of the smooth speed line"));
-  SmoothBtn = CommandButton(Panel1, "SmoothBtn", QStringLiteral("Polynom of Order"), QStringLiteral("draw smooth line (polynom)"));
-  SpinEdit1 = new QSpinBox(Panel1);
-  SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-  SpinEdit1->setToolTip(QStringLiteral("polynom order"));
-  SpinEdit1->setRange(MinimumFitOrder, 9);
-  SpinEdit1->setValue(6);
-  UndoBtn = CommandButton(Panel1, "UndoBtn", QStringLiteral("Undo Polynom"), QStringLiteral("undo smooth line"));
-  DeviationsBtn = CommandButton(Panel1, "DeviationsBtn", QStringLiteral("Show Deviations"), QStringLiteral("show deviation table"));
-  ZoomingBtn = CommandButton(Panel1, "ZoomingBtn", QStringLiteral("Zoom Mode"), QStringLiteral("zooming mode"));
-  ResetScaleBtn = CommandButton(Panel1, "ResetScaleBtn", QStringLiteral("Reset Scale"), QStringLiteral("reset scale"));
   SpeedZeroSpdBtn = CommandButton(Panel1, "SpeedZeroSpdBtn", QStringLiteral("Speed=0 "), QStringLiteral("show speed line zero"));
   ConstFlowBtn = CommandButton(Panel1, "ConstFlowBtn", QStringLiteral("Vertical Line Downwards"),
                         QStringLiteral("constant flow line"));
   ReferenceBtn = CommandButton(Panel1, "ReferenceBtn", QStringLiteral("Reference Point"), QStringLiteral("Enter Reference Point"));
-  LineWorkingBtn = CommandButton(Panel1, "LineWorkingBtn", QStringLiteral("Line Working Mode"),
-                          QStringLiteral("modify all points of the smooth speed line simulateously"));
   Speed0TrackBar = new QSlider(Qt::Horizontal, Panel1);
   Speed0TrackBar->setObjectName(QStringLiteral("Speed0TrackBar"));
   Speed0TrackBar->setToolTip(QStringLiteral("reshape speed line 0"));
   Speed0TrackBar->setRange(0, 100);
   Speed0TrackBar->setValue(50);
-  CloseBtn = CommandButton(Panel1, "CloseBtn", QStringLiteral("Exit to Main Window"), QStringLiteral("close this window"));
-  for (QPushButton* b : {ZoomingBtn, PointWorkingBtn, LineWorkingBtn, InterPolateBtn, ConstFlowBtn})
-    b->setCheckable(true);
+  ConstFlowBtn->setCheckable(true);
   for (QWidget* w : std::initializer_list<QWidget*>{ZoomOutBtn, NextBtn, PrevBtn, ZoomInBtn, InterPolateBtn,
                                                      EfficiencyBtn, PointWorkingBtn, SmoothBtn, SpinEdit1, UndoBtn,
                                                      DeviationsBtn, ZoomingBtn, ResetScaleBtn, SpeedZeroSpdBtn,
@@ -140,17 +84,17 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   // The pages.
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  TabSheet1 = Page(PageControl1, "TabSheet1", QStringLiteral("Modify Speed Line"));
-  TabSheet2 = Page(PageControl1, "TabSheet2", QStringLiteral("Modify Flow = f(N)"));
-  TabSheet3 = Page(PageControl1, "TabSheet3", QString::fromUtf8("His/N\u00B2 = f(Vax/N)"));
-  TabSheet4 = Page(PageControl1, "TabSheet4", QStringLiteral("His/(N*Vax) = f(N/Vax)"));
-  TabSheet5 = Page(PageControl1, "TabSheet5", QString::fromUtf8("P/P - 1 = f(N\u00B2)"));
-  TabSheet6 = Page(PageControl1, "TabSheet6", QStringLiteral("Vax/N = f(N)"));
-  TabSheet7 = Page(PageControl1, "TabSheet7", QString::fromUtf8("His/N\u00B2 = f(N/Vax)"));
+  TabSheet1 = NamedPage(PageControl1, "TabSheet1", QStringLiteral("Modify Speed Line"));
+  TabSheet2 = NamedPage(PageControl1, "TabSheet2", QStringLiteral("Modify Flow = f(N)"));
+  TabSheet3 = NamedPage(PageControl1, "TabSheet3", QString::fromUtf8("His/N\u00B2 = f(Vax/N)"));
+  TabSheet4 = NamedPage(PageControl1, "TabSheet4", QStringLiteral("His/(N*Vax) = f(N/Vax)"));
+  TabSheet5 = NamedPage(PageControl1, "TabSheet5", QString::fromUtf8("P/P - 1 = f(N\u00B2)"));
+  TabSheet6 = NamedPage(PageControl1, "TabSheet6", QStringLiteral("Vax/N = f(N)"));
+  TabSheet7 = NamedPage(PageControl1, "TabSheet7", QString::fromUtf8("His/N\u00B2 = f(N/Vax)"));
 
-  VerticalSplitter = Split(Qt::Horizontal, TabSheet1, "VerticalSplitter");
-  LeftHoricontalSplitter = Split(Qt::Vertical, VerticalSplitter, "LeftHoricontalSplitter");
-  RightHrizontalSplitter = Split(Qt::Vertical, VerticalSplitter, "RightHrizontalSplitter");
+  VerticalSplitter = NamedSplitter(Qt::Horizontal, TabSheet1, "VerticalSplitter");
+  LeftHoricontalSplitter = NamedSplitter(Qt::Vertical, VerticalSplitter, "LeftHoricontalSplitter");
+  RightHrizontalSplitter = NamedSplitter(Qt::Vertical, VerticalSplitter, "RightHrizontalSplitter");
   PaintBox1 = Box(LeftHoricontalSplitter, "PaintBox1");
   PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawMapPicture(s, w, h, TLogFont{}); });
   LeftHoricontalSplitter->addWidget(PaintBox1);
@@ -182,7 +126,7 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   VerticalSplitter->addWidget(RightHrizontalSplitter);
   (new QVBoxLayout(TabSheet1))->addWidget(VerticalSplitter);
 
-  Splitter1 = Split(Qt::Vertical, TabSheet2, "Splitter1");
+  Splitter1 = NamedSplitter(Qt::Vertical, TabSheet2, "Splitter1");
   auto* top = new QWidget(Splitter1);
   top->setObjectName(QStringLiteral("Panel20Top"));
   auto* topLayout = new QVBoxLayout(top);
@@ -204,7 +148,7 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   trackRow->addWidget(SpeedTrackBar, 1);
   trackRow->addWidget(ApplyBtn);
   topLayout->addLayout(trackRow);
-  Splitter2 = Split(Qt::Horizontal, Splitter1, "Splitter2");
+  Splitter2 = NamedSplitter(Qt::Horizontal, Splitter1, "Splitter2");
   const char* const lowerNames[2][3] = {{"ComboBox20Left", "ResetScale20BottomLeft", "PaintBox20BottomLeft"},
                                         {"ComboBox20Right", "ResetScale20BottomRight", "PaintBox20BottomRight"}};
   for (int n = 0; n < 2; ++n) {
@@ -241,31 +185,27 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   PaintBox30 = PagePanes[0]->Box, PaintBox40 = PagePanes[1]->Box, PaintBox50 = PagePanes[2]->Box;
   PaintBox60 = PagePanes[3]->Box, PaintBox70 = PagePanes[4]->Box;
 
-  // The deviations table, over the pages.
-  DeviationsPanel = new DeviationTablePanel(ThresholdItems, DefaultThresholdIndex, this);
-  DeviationsPanel->move(200, 80);
+  // The deviations table's parts.
   ThresholdComboBox = DeviationsPanel->ThresholdComboBox;
   StringGrid1 = DeviationsPanel->StringGrid1;
   Label3 = DeviationsPanel->Label3;
   HidePanelBtn = DeviationsPanel->HidePanelBtn;
   connect(DeviationsPanel, &DeviationTablePanel::moved, this, [this] { TabSetClick(); });
-
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  PopUpMode1 = NamedItem(PopupMenu1, "PopUpMode1", QStringLiteral("working mode"));
-  PopUpMode1->setCheckable(true);
-  QAction* zoomIn = NamedItem(PopupMenu1, "ZoomIn2", QStringLiteral("zoom in"));
-  QAction* zoomOut = NamedItem(PopupMenu1, "ZoomOut2", QStringLiteral("zoom out"));
-  QAction* incr = NamedItem(PopupMenu1, "IncrSpeed1", QStringLiteral("incr speed"));
-  QAction* decr = NamedItem(PopupMenu1, "DecrSpeed1", QStringLiteral("decr speed"));
-  connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
-    logic_.Editor.PopupMenu1Popup();
-    Sync();
-  });
   // The popup opens where the mouse dispatch says, not on Qt's own request.
   PaintBox1->setContextMenuPolicy(Qt::PreventContextMenu);
   PaintBox1->setMouseTracking(true);
-  HandleEventsOf(PaintBox1, [this](QEvent* event) { return MapMouse(event); });
+  EditorMouseRoutes mouse;
+  mouse.Press = [this](MouseButton b, bool dbl, TPoint at, DrawingSurface& s) {
+    return logic_.PaintBox1MouseDown(b, dbl, at, s);
+  };
+  mouse.Drag = [this](TPoint at, DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); };
+  mouse.Hover = [this] { logic_.PaintBox1Hover(); };
+  mouse.Dragging = [this] { return logic_.PaintBox1Dragging(); };
+  mouse.Release = [this](MouseButton b, TPoint at) {
+    Run([this, b, at](const MassFlowDefLogic::PageDrawer& d) { logic_.PaintBox1MouseUp(b, at, d); });
+  };
+  mouse.Sync = [this] { Sync(); };
+  HandleEventsOf(PaintBox1, [this, mouse](QEvent* event) { return EditingPictureMouse(event, PaintBox1, mouse); });
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -280,52 +220,34 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   const auto run = [this](auto member) {
     return [this, member] { Run([this, member](const MassFlowDefLogic::PageDrawer& d) { (logic_.*member)(d); }); };
   };
-  const auto edit = [this](auto member) {
-    return [this, member] { Run([this, member](const PageDrawer& d) { (logic_.Editor.*member)(d); }); };
-  };
   const auto on = [this](QObject* o, const std::function<void()>& f) {
     if (auto* b = qobject_cast<QPushButton*>(o))
       connect(b, &QPushButton::clicked, this, f);
     else if (auto* a = qobject_cast<QAction*>(o))
       connect(a, &QAction::triggered, this, f);
   };
-  for (QObject* o : std::initializer_list<QObject*>{NextBtn, Incr1, incr}) on(o, run(&MassFlowDefLogic::NextBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{PrevBtn, Decr1, decr}) on(o, run(&MassFlowDefLogic::PrevBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{ZoomInBtn, In1, zoomIn})
-    on(o, edit(&SpeedLineEditor::ZoomInBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{ZoomOutBtn, Out1, zoomOut})
-    on(o, [this] { Run([this](const MassFlowDefLogic::PageDrawer& d) { logic_.Editor.ZoomOutBtnClick(); d(1); }); });
   const auto now = [this](const std::function<void()>& f) {
     return [this, f] {
       f();
       Sync();
     };
   };
-  on(ZoomingBtn, now([this] { logic_.Editor.ZoomingBtnClick(); }));
-  on(PointWorkingBtn, now([this] { logic_.PointWorkingBtnClick(); }));
-  on(LineWorkingBtn, now([this] { logic_.LineWorkingBtnClick(); }));
-  for (QObject* o : std::initializer_list<QObject*>{Mode1, PopUpMode1})
-    on(o, now([this] { logic_.Editor.EnterWorkingMode(); }));
-  on(InterPolateBtn, edit(&SpeedLineEditor::InterPolateBtnClick));
+  EditorControls::Commands commands;
+  commands.Run = [this](const std::function<void(const PageDrawer&)>& c) { Run(c); };
+  commands.Sync = [this] { Sync(); };
+  commands.NextLine = [this](const PageDrawer& d) { logic_.NextBtnClick(d); };
+  commands.PrevLine = [this](const PageDrawer& d) { logic_.PrevBtnClick(d); };
+  commands.PointWorking = [this] { logic_.PointWorkingBtnClick(); };
+  commands.LineWorking = [this] { logic_.LineWorkingBtnClick(); };
+  commands.InterpolatedHelp = [this] { ShowHelp(HelpTopic::InterpolatedLine); };
+  Connect(this, logic_.Editor, commands);
   on(SpeedZeroSpdBtn, run(&MassFlowDefLogic::SpeedZeroSpdBtnClick));
   on(ResetScaleBtn, run(&MassFlowDefLogic::ResetScaleBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{SmoothBtn, PolyLine1}) on(o, edit(&SpeedLineEditor::SmoothBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{UndoBtn, UndoLine1}) on(o, edit(&SpeedLineEditor::UndoBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{DeviationsBtn, Show1})
-    on(o, edit(&SpeedLineEditor::DeviationsBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{HidePanelBtn, Hide1})
-    on(o, edit(&SpeedLineEditor::HidePanelBtnClick));
   on(ApplyBtn, run(&MassFlowDefLogic::ApplyBtnClick));
   on(ConstFlow1, now([this] { logic_.ConstFlowClick(); }));
   connect(ConstFlowBtn, &QPushButton::clicked, this, [this](bool down) {
     logic_.ConstFlowBtnClick(down);
     Sync();
-  });
-  connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int order) {
-    Run([this, order](const MassFlowDefLogic::PageDrawer& d) { logic_.Editor.SpinEdit1Change(order, d); });
-  });
-  connect(ThresholdComboBox, &QComboBox::currentIndexChanged, this, [this](int index) {
-    Run([this, index](const MassFlowDefLogic::PageDrawer& d) { logic_.Editor.SetThreshold(index, d); });
   });
   connect(SpeedTrackBar, &QSlider::valueChanged, this, [this](int position) {
     Run([this, position](const MassFlowDefLogic::PageDrawer& d) { logic_.SpeedTrackBarChange(position, d); });
@@ -360,8 +282,6 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
                                drawPage_);
       FormActivate();
     });
-  // "&Interpolated" opens a help topic of its own.
-  on(Interpolated1, [this] { ShowHelp(HelpTopic::InterpolatedLine); });
   on(Help1, [this] { ShowHelp(); });
   ShowDrawingErrorsOf(PaintBox1);
 
@@ -434,58 +354,27 @@ void TMassFlowDef::ShowState() {
   Speed1->menuAction()->setEnabled(l.Controls.Navigation);
   EfficiencyBtn->setEnabled(l.Controls.Efficiency);
   PageControl1->setEnabled(l.Controls.Pages);
-  for (QWidget* w : std::initializer_list<QWidget*>{InterPolateBtn, PointWorkingBtn, LineWorkingBtn, ZoomingBtn,
-                                                     ZoomInBtn, ZoomOutBtn})
-    w->setEnabled(e.ViewControls);
-  for (QAction* a : {Interpolated1, Mode1, Zoom1->menuAction()}) a->setEnabled(e.ViewControls);
+  Show(e, l.ActivePage == 1, PaintBox1, StatusPanels[0]);
   ConstFlowBtn->setEnabled(l.Controls.ConstFlow);
   ConstFlowBtn->setChecked(l.Controls.ConstFlowDown);
   SpeedZeroSpdBtn->setEnabled(l.Controls.SpeedZero);
   ResetScaleBtn->setEnabled(l.Controls.ResetScale);
-  SmoothBtn->setEnabled(e.Smoothing.SmoothButton);
-  PolyLine1->setEnabled(e.Smoothing.SmoothMenuItem);
-  SpinEdit1->setEnabled(e.Smoothing.OrderBox);
-  Smooth1->menuAction()->setEnabled(e.Smoothing.OrderBox);
-  UndoBtn->setEnabled(e.Smoothing.Undo);
-  UndoLine1->setEnabled(e.Smoothing.Undo);
-  SpinEdit1->setMaximum(e.OrderMax);
-  SpinEdit1->setValue(e.Order);
-  const ModeState mode = e.Modes(l.ActivePage == 1);
-  ZoomingBtn->setChecked(mode.ZoomingDown);
-  PointWorkingBtn->setChecked(mode.PointWorkingDown);
-  LineWorkingBtn->setChecked(mode.LineWorkingDown);
-  InterPolateBtn->setChecked(e.ShowInterpolatedLine);
-  PopUpMode1->setChecked(mode.PopupChecked);
-  PopUpMode1->setText(QString::fromLatin1(mode.PopupCaption));
-  PopUpMode1->setProperty("ImageIndex", mode.PopupImage);
-  PaintBox1->setCursor(CursorShapeOf(e.Cursor));
-  StatusPanels[0]->setText(QStringFromCp1252(e.Drag.Status[0]));
   StatusPanels[1]->setText(QStringFromCp1252(e.Drag.Status[1]));
   SpeedTrackBar->setValue(l.SpeedTrackPosition);
   SpeedLbl->setText(QStringFromCp1252(l.SpeedLbl));
   Speed0TrackBar->setValue(l.Speed0Position);
   if (PageControl1->currentIndex() != l.ActivePage - 1) PageControl1->setCurrentIndex(l.ActivePage - 1);
-  for (std::size_t n = 0; n < SidePanes.size(); ++n) ShowList(*SidePanes[n]->List, l.SideListTexts, l.SideIndex[n]);
+  for (std::size_t n = 0; n < SidePanes.size(); ++n) ShowListItems(*SidePanes[n]->List, l.SideListTexts, l.SideIndex[n]);
   for (std::size_t n = 0; n < ShiftPagePanes.size(); ++n)
-    ShowList(*ShiftPagePanes[n]->List, l.ShiftPageListTexts, l.ShiftPageIndex[n]);
-  DeviationsPanel->Show(e.Deviations->Shown, e.Deviations->ThresholdIndex, e.Deviations->Table);
+    ShowListItems(*ShiftPagePanes[n]->List, l.ShiftPageListTexts, l.ShiftPageIndex[n]);
 }
 
 void TMassFlowDef::ApplyLayout() {
-  // The proportions hold however the splitters are sized when the window is
-  // laid out: each pair shares its space in them.
-  const auto share = [](QSplitter* s, double first) {
-    const int total = std::max(s->sizes().value(0) + s->sizes().value(1), 1000);
-    const int a = static_cast<int>(std::lround(first * total));
-    s->setSizes({a, total - a});
-    s->setStretchFactor(0, static_cast<int>(std::lround(first * 100)));
-    s->setStretchFactor(1, static_cast<int>(std::lround((1 - first) * 100)));
-  };
-  share(VerticalSplitter, 0.7);
-  share(LeftHoricontalSplitter, 0.7);
-  share(RightHrizontalSplitter, 0.5);
-  share(Splitter1, 0.5);
-  share(Splitter2, 0.5);
+  ShareSplitter(VerticalSplitter, 0.7);
+  ShareSplitter(LeftHoricontalSplitter, 0.7);
+  ShareSplitter(RightHrizontalSplitter, 0.5);
+  ShareSplitter(Splitter1, 0.5);
+  ShareSplitter(Splitter2, 0.5);
 }
 
 PicturePane* TMassFlowDef::AnalysisPane(int box, const char* list, const char* reset, const char* name, int lines,
@@ -504,50 +393,6 @@ PicturePane* TMassFlowDef::AnalysisPane(int box, const char* list, const char* r
   };
   ShowDrawingErrorsOf(pane->Box);
   return pane;
-}
-
-void TMassFlowDef::ShowList(QComboBox& list, const std::vector<std::string>& texts, int index) {
-  QStringList items;
-  for (const std::string& t : texts) items << QStringFromCp1252(t);
-  QStringList shown;
-  for (int i = 0; i < list.count(); ++i) shown << list.itemText(i);
-  if (shown != items) {
-    list.clear();
-    list.addItems(items);
-  }
-  list.setCurrentIndex(index);
-}
-
-bool TMassFlowDef::MapMouse(QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
-      type != QEvent::MouseButtonRelease)
-    return false;
-  const auto* mouse = static_cast<QMouseEvent*>(event);
-  const TPoint at = EditorPoint(mouse->position().toPoint());
-  const MouseButton button = EditorButton(mouse->button());
-  if (type == QEvent::MouseButtonRelease) {
-    Run([this, button, at](const MassFlowDefLogic::PageDrawer& d) { logic_.PaintBox1MouseUp(button, at, d); });
-    return true;
-  }
-  if (type == QEvent::MouseMove) {
-    if (logic_.PaintBox1Dragging())
-      PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); });
-    else
-      logic_.PaintBox1Hover();
-    Sync();
-    return true;
-  }
-  EditorAction action = EditorAction::None;
-  PaintBox1->DrawOver([&](DrawingSurface& s) {
-    action = logic_.PaintBox1MouseDown(button, type == QEvent::MouseButtonDblClick, at, s);
-  });
-  Sync();
-  if (action == EditorAction::Popup) {
-    const TPoint place = PopupPlace(at);
-    PopupMenu1->popup(PaintBox1->mapToGlobal(QPoint(place.x, place.y)));
-  }
-  return true;
 }
 
 void TMassFlowDef::Resized() {

@@ -11,6 +11,7 @@
 
 #include "drawing/qt/PaintBox.h"
 #include "shaping/core/MassFlowDefLogic.h"
+#include "shaping/qt/EditorControls.h"
 #include "ui/DeviationTablePanel.h"
 #include "ui/PicturePane.h"
 #include "ui/WorkWindow.h"
@@ -30,17 +31,14 @@ class QTableWidget;
 
 namespace cambrel {
 
-class TMassFlowDef : public LogicWindow<MassFlowDefLogic> {
+class TMassFlowDef : public LogicWindow<MassFlowDefLogic>, public EditorControls {
   Q_OBJECT
 
  public:
   explicit TMassFlowDef(const WindowContext& context, QWidget* parent = nullptr);
 
-  QFrame* Panel1;
-  QPushButton *CloseBtn, *ZoomOutBtn, *NextBtn, *PrevBtn, *ZoomInBtn, *InterPolateBtn, *EfficiencyBtn,
-      *PointWorkingBtn, *SmoothBtn, *UndoBtn, *DeviationsBtn, *ZoomingBtn, *ResetScaleBtn, *SpeedZeroSpdBtn,
-      *ConstFlowBtn, *ReferenceBtn, *LineWorkingBtn;
-  QSpinBox* SpinEdit1;
+  // Besides the editor's controls.
+  QPushButton *EfficiencyBtn, *SpeedZeroSpdBtn, *ConstFlowBtn, *ReferenceBtn;
   QSlider* Speed0TrackBar;
   QTabWidget* PageControl1;
   QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4, *TabSheet5, *TabSheet6, *TabSheet7;
@@ -59,19 +57,14 @@ class TMassFlowDef : public LogicWindow<MassFlowDefLogic> {
   QSlider* SpeedTrackBar;
   QLabel* SpeedLbl;
   QPushButton* ApplyBtn;
-  // The deviations table, and its parts by their names.
-  DeviationTablePanel* DeviationsPanel;
+  // The deviations table's parts by their names.
   QComboBox* ThresholdComboBox;
   QTableWidget* StringGrid1;
   QLabel* Label3;
   QPushButton* HidePanelBtn;
-  QAction *Incr1, *Decr1, *In1, *Out1, *Mode1, *Interpolated1, *ConstFlow1, *PolyLine1, *UndoLine1, *Show1,
-      *Hide1, *SetPoint1, *Help1;
-  QMenu *Speed1, *Zoom1, *Smooth1, *Deviations1;
-  QMenu* PopupMenu1;
+  QAction *ConstFlow1, *SetPoint1, *Help1;
   QStatusBar* StatusBar1;
   std::array<QLabel*, 3> StatusPanels{};
-  QAction* PopUpMode1;
 
  protected:
   void FormActivate() override;
@@ -85,14 +78,10 @@ class TMassFlowDef : public LogicWindow<MassFlowDefLogic> {
   void DrawPage(int page);
   // A command of the logic that draws the pages it changes.
   void Run(const std::function<void(const MassFlowDefLogic::PageDrawer&)>& command);
-  // The map picture's mouse.
-  bool MapMouse(QEvent* event);
   // An analysis picture of box `box` with its list and reset button (null
   // names: the picture alone), its band the window's.
   PicturePane* AnalysisPane(int box, const char* list, const char* reset, const char* name, int lines,
                             PaintBox::Painter painter);
-  // A list of pictures showing `texts` with item `index` chosen.
-  static void ShowList(QComboBox& list, const std::vector<std::string>& texts, int index);
   void ApplyLayout();
   void CloseBtnClick();
 

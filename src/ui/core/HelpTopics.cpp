@@ -17,6 +17,7 @@ const std::vector<HelpPage>& HelpPages() {
       {HelpTopic::MassFlowDef, "Smoothing mass flow"},
       {HelpTopic::InterpolatedLine, "The interpolated line"},
       {HelpTopic::EfficiencyDefinition, "Smoothing efficiency"},
+      {HelpTopic::EfficiencyPages, "The pages of the efficiency window"},
       {HelpTopic::SurgeLineForm, "Surge line"},
       {HelpTopic::SecMapDefinition, "Secondary map"},
       {HelpTopic::InterpolateForm, "Interpolated speed lines"},

@@ -21,6 +21,7 @@ inline constexpr int ReferenceInput = 210;
 inline constexpr int MassFlowDef = 220;
 inline constexpr int InterpolatedLine = 224;
 inline constexpr int EfficiencyDefinition = 230;
+inline constexpr int EfficiencyPages = 232;
 inline constexpr int SurgeLineForm = 240;
 inline constexpr int SecMapDefinition = 250;
 inline constexpr int InterpolateForm = 260;

@@ -1,9 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "drawing/core/RecordingSurface.h"
+#include "drawing/core/WmfWriter.h"
+#include "model/NumberFormat.h"
+#include "model/TextFile.h"
+#include "output/core/MapCharacteristicaFile.h"
 #include "output/core/PlotFormLogic.h"
 #include "tests/model/MapTestMaps.h"
 #include "ui/core/ScriptedWindowContext.h"
@@ -230,6 +241,117 @@ TEST(PlotFormLogic, ADraggedInfoBoxKeepsItsPlaceAndTheAxes) {
   EXPECT_EQ(after.ScaleX_, axes.ScaleX_);
   EXPECT_EQ(after.LowestY_, axes.LowestY_);
   EXPECT_EQ(after.ScaleY_, axes.ScaleY_);
+}
+
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The texts a drawing writes, in order.
+std::vector<std::string> Texts(const RecordingSurface& s) {
+  std::vector<std::string> texts;
+  for (const RecordingSurface::Call& c : s.Calls())
+    if (c.kind == RecordingSurface::Kind::TextOut || c.kind == RecordingSurface::Kind::TextOutF)
+      texts.emplace_back(s.TextOf(c));
+  return texts;
+}
+
+TEST(PlotFormLogic, PrintedContourMapShowsTheViewsOfTheScreen) {
+  Window win;
+  win.logic.RelativizeCheckBoxClick(true);
+  win.logic.PolytropicBtnClick(true);
+  win.Paint();
+  const std::vector<std::string> screen = Texts(*win.canvas);
+  const auto before = std::make_unique<MapModel>(win.w.m);
+  const PictureToExport picture = win.logic.Picture();
+  ASSERT_TRUE(picture.AntiAliased);
+  RecordingSurface printer;
+  win.w.gdi.Printing = true;
+  picture.Draw(printer, TRectF{15, 10, 297, 200});
+  win.w.gdi.Printing = false;
+  const std::vector<std::string> printed = Texts(printer);
+  // The words of the relative flow's title and of the polytropic caption.
+  for (const std::string word : {"Rel. ", "Polytropic "})
+    EXPECT_NE(std::find(printed.begin(), printed.end(), word), printed.end()) << word;
+  EXPECT_EQ(std::set<std::string>(printed.begin(), printed.end()), std::set<std::string>(screen.begin(), screen.end()));
+  EXPECT_EQ(std::memcmp(&win.w.m.GridEfficiency, &before->GridEfficiency, sizeof before->GridEfficiency), 0);
+
+  win.logic.RelativizeCheckBoxClick(false);
+  win.logic.PolytropicBtnClick(false);
+  win.Paint();
+  const std::vector<std::string> absolute = Texts(*win.canvas);
+  EXPECT_NE(std::set<std::string>(absolute.begin(), absolute.end()), std::set<std::string>(screen.begin(), screen.end()));
+}
+
+TEST(PlotFormLogic, SavedMetafilesOpenInOtherPrograms) {
+  const auto dir = std::filesystem::temp_directory_path() / ("cambrel-collection-wmf-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  struct Case {
+    const char* entry;
+    bool antiAliased;
+  };
+  for (auto [entry, antiAliased] : {Case{"Flow = f(N)", false}, Case{"with Eff Contours", true}}) {
+    Window win;
+    win.Choose(entry);
+    const PictureToExport picture = win.logic.Picture();
+    EXPECT_EQ(picture.AntiAliased, antiAliased) << entry;
+    std::string error;
+    ASSERT_TRUE(PictureToMetafile(win.w.plot, win.w.gdi, win.w.m, picture, error)) << error;
+    const auto wmf = dir / "picture.wmf", svg = dir / "picture.svg";
+    std::filesystem::remove(svg);
+    ASSERT_TRUE(SaveMetafile(win.w.plot.PlotMetafile, wmf.string()));
+    const std::string command = "wmf2svg -o '" + svg.string() + "' '" + wmf.string() + "' 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << entry << ": wmf2svg (Debian libwmf-bin) must read the file";
+    std::ifstream in(svg);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_GT(Count(text, "<line") + Count(text, "<polyline"), 50u) << entry;
+    EXPECT_GT(Count(text, "<text"), 10u) << entry;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(PlotFormLogic, StoreWritesTheCharacteristicaLastDrawn) {
+  const auto dir = std::filesystem::temp_directory_path() / ("cambrel-collection-store-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto home = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  struct Case {
+    bool referencePoint;
+  };
+  for (auto [referencePoint] : {Case{true}, Case{false}}) {
+    Window win;
+    // Without a reference point the picture chooses one the model does not hold.
+    if (!referencePoint) win.w.m.RefSpeed = 0, win.w.m.RefPressureRatio = 0;
+    win.w.m.MeasuredFileName = "/maps/fan.test.MEA";
+    win.Choose("Map Characteristica = f(Flow)");
+    win.logic.SpinEdit1Change(1, testmaps::TestLines, 150);
+    win.Paint();
+    const double raw = win.w.m.RelPressureRiseAt50W;
+    ASSERT_NE(raw, 0);
+    win.Paint();
+    EXPECT_EQ(win.w.m.RelPressureRiseAt50W, raw);
+    EXPECT_EQ(win.w.m.RefCircleFactor, 1.5);
+    ASSERT_NE(win.w.m.ReferencePressureRatio, 0);
+    if (referencePoint) {
+      EXPECT_EQ(win.w.m.ReferencePressureRatio, win.w.m.RefPressureRatio);
+    }
+    std::filesystem::remove(MapCharacteristicaFileName);
+    ASSERT_TRUE(win.logic.StoreCharacteristicaClick());
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(MapCharacteristicaFileName, lines));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].rfind("fan.test;" + FormatGeneral(win.w.m.ReferencePressureRatio, 5, '.', 2) + ";" +
+                                 FormatGeneral(1.5 * raw, 5, '.', 2) + ";",
+                             0),
+              0u)
+        << lines[1];
+  }
+  std::filesystem::current_path(home);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -60,8 +60,11 @@ TEST(PlotFormPictures, EveryTypeDrawsOnEveryTestMap) {
         Collection c(make());
         c.settings.plot_type = static_cast<std::uint8_t>(plotType);
         c.settings.CycleData = c.w.m.CycleDataPresent;
-        EXPECT_NO_THROW(c.Draw(type)) << name << " type " << type;
+        PictureDrawn drawn;
+        EXPECT_NO_THROW(drawn = c.Draw(type)) << name << " type " << type;
         EXPECT_TRUE(c.w.plot.DrawingErrors.empty()) << name << " type " << type;
+        // Print and Save know the picture's layer before it is drawn.
+        EXPECT_EQ(PictureIsAntiAliased(c.w.m, c.settings), drawn.GDIPlot) << name << " type " << type;
         const bool none = c.w.m.AdvanceRatioLines && (type == 21 || type == 26 || type == 27);
         EXPECT_EQ(c.Canvas().Calls().empty(), none) << name << " type " << type;
       }
@@ -193,6 +196,11 @@ TEST(PlotFormPictures, MeanSurgePressureRatioHalfwayBetweenTwoBetaLines) {
   EXPECT_FLOAT_EQ(static_cast<float>(ValueAtSurgeBeta(*m, mean->PressureRatio, 3)), mean->PressureRatio[3][6]);
   m->SurgeBeta[3] = 1.0f;
   EXPECT_NEAR(ValueAtSurgeBeta(*m, mean->PressureRatio, 3), mean->PressureRatio[3][11], 1e-5);
+  // A node whose 1 + B is 0 has no weighted mean: it takes the primary values.
+  m->GridBypassRatio[3][6] = -1;
+  const auto degenerate = MeanMapOf(*m);
+  EXPECT_EQ(degenerate->PressureRatio[3][6], m->GridPressureRatio[3][6]);
+  EXPECT_EQ(degenerate->Efficiency[3][6], m->GridEfficiency[3][6]);
 }
 
 TEST(PlotFormPictures, ThePickGridHoldsEachNodesPlaceAndTheContourQuantity) {

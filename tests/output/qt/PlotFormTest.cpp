@@ -9,13 +9,17 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QtTest>
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
 
 #include "../../model/MapTestMaps.h"
 #include "../../ui/WindowFixture.h"
 #include "drawing/core/ModifyScaleLogic.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/qt/PaintBox.h"
+#include "output/core/MapCharacteristicaFile.h"
 #include "output/qt/PlotForm.h"
 
 using namespace cambrel;
@@ -62,6 +66,7 @@ class PlotFormTest : public QObject {
   void AnInfoBoxIsDraggedToANewPlace();
   void ScalesAreAskedUntilOk();
   void AReferenceThatCannotServeIsShownAfterThePicture();
+  void PrintSaveAndStore();
 };
 
 void PlotFormTest::OpensOnTheFirstEntryOfTheCatalogue() {
@@ -195,6 +200,44 @@ void PlotFormTest::AReferenceThatCannotServeIsShownAfterThePicture() {
   QVERIFY(!w.form.RelativizeCheckBox->isChecked());
   w.form.PlotItBtn->trigger();
   QCOMPARE(w.prompts.Texts().size(), std::size_t{1});
+}
+
+void PlotFormTest::PrintSaveAndStore() {
+  const auto dir = std::filesystem::temp_directory_path() / ("cambrel-plotform-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  Window w;
+  w.Open();
+  int redraws = 0;
+  connect(w.form.PaintBox1, &PaintBox::redrawn, [&] { ++redraws; });
+  // The contour map, then a canvas picture, printed as the program prints.
+  for (const char* entry : {"with Eff Contours", "Flow = f(N)"}) {
+    w.Click(QString::fromLatin1(entry));
+    const auto pdf = dir / "printed.pdf";
+    std::filesystem::remove(pdf);
+    w.form.Output.PrintDialog = PrintIntoPdf(pdf.string());
+    redraws = 0;
+    QTest::mouseClick(w.form.PrintBtn, Qt::LeftButton);
+    QVERIFY(std::filesystem::file_size(pdf) > 1000);
+    QCOMPARE(redraws, 1);
+    const auto wmf = dir / "saved.WMF";
+    w.prompts.FileNext(wmf.string());
+    w.form.StoreWMF1->trigger();
+    QVERIFY(std::filesystem::file_size(wmf) > 1000);
+    QCOMPARE(w.plot.LastMetafileName, wmf.string());
+    QVERIFY(!w.plot.RecordPlotCommands);
+  }
+  QVERIFY(w.prompts.Texts().empty());
+
+  QVERIFY(!w.form.StoreCharacteristica->isVisible());
+  w.Click(QStringLiteral("Map Characteristica = f(Flow)"));
+  QVERIFY(w.form.StoreCharacteristica->isVisible());
+  const auto home = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  QTest::mouseClick(w.form.StoreCharacteristica, Qt::LeftButton);
+  std::filesystem::current_path(home);
+  QVERIFY(std::filesystem::file_size(dir / MapCharacteristicaFileName) > 100);
+  std::filesystem::remove_all(dir);
 }
 
 QTEST_MAIN(PlotFormTest)

@@ -340,10 +340,16 @@ TEST(MassFlowDefLogic, WorkOnEfficiencyHandsOverAndComesBack) {
     activeAtOpening = w.m.MassFlowDefActive;
     w.m.GridMassFlow[2][3] = 6.5f;  // the efficiency window's own work
   });
+  w.m.EffDefAutoScaling = false;
   EXPECT_FALSE(w.logic.EfficiencyBtnClick(w.draw));
   EXPECT_FALSE(switchingAtOpening);
   EXPECT_FALSE(activeAtOpening);
   EXPECT_TRUE(w.m.MassFlowDefActive);
+  EXPECT_TRUE(w.m.EffDefAutoScaling);
+  // Back from the efficiency window, the way out is open again as it was
+  // when this window came from the main window.
+  w.Open();
+  EXPECT_TRUE(w.logic.Controls.Exit);
   EXPECT_EQ(w.m.SnapshotFlow[2][3], 6.5f);
   ASSERT_EQ(w.windows.Log().size(), 1u);
   EXPECT_EQ(w.windows.Log()[0].placement, Placement::OverMainWindow);

@@ -1,0 +1,102 @@
+#pragma once
+// What the events of the special plots window do, without its widgets: the
+// formula panel with its check, the series evaluated once per confirmed pair
+// of formulas, the line range, grid, scales and label place, and the zoom
+// rectangle on the plot. The form hands in what the user typed and the mouse,
+// and shows the state kept here.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "drawing/core/DrawingSurface.h"
+#include "drawing/core/PictureExport.h"
+#include "drawing/core/RubberBand.h"
+#include "output/core/SpecialPlotFormulas.h"
+#include "output/core/SpecialPlotPictures.h"
+#include "output/core/SpecialPlotSeries.h"
+#include "ui/core/WindowContext.h"
+
+namespace cambrel {
+
+class SpecialPlotFormLogic {
+ public:
+  explicit SpecialPlotFormLogic(const WindowContext& context);
+
+  // The formula edits (Windows-1252), the line-range spin edits and their
+  // upper limit, the variable list.
+  std::string xEdit = "w", yEdit = "pqp";
+  int SpinEdit1 = 1, SpinEdit2 = 1, SpinMaximum = 1;
+  std::vector<std::string> Variables;
+  bool DefinitionPanelVisible = false;
+  // Set at each activation and cleared by an accepted OK: no plot yet.
+  bool FormActivating = false;
+  std::uint16_t markPa = 1;  // line labels at the first (1) or last (2) points
+  bool initialize = true;    // the next drawing starts from automatic ranges
+  // Set when the plot must be drawn anew (or blanked); the form clears it.
+  bool Redraw = false;
+  // Set by Cancel: the window closes.
+  bool CloseRequested = false;
+
+  // The formulas' state and the series drawn.
+  SpecialPlotFormulaState Formulas;
+  SpecialPlotSeries Series;
+
+  void FormActivate();
+  // "Edit Formulae": the panel shows, the plot is blank.
+  void EditBtnClick();
+  // OK: both formulas checked, x first; an accepted pair is evaluated at
+  // every point and drawn, a rejected one is reported and the panel stays.
+  void DrawBtnClick();
+  // Cancel: the edits as they were when the panel opened; the window closes.
+  void CancelBtnClick();
+  void SpinEdit1Change(int from, int to);
+  void NoGridBtnClick() { SetGrid(0); }
+  void CoarseGridBtnClick() { SetGrid(1); }
+  void FineGridBtnClick() { SetGrid(2); }
+  // The axis-scale dialog was left with OK (the window asks it over
+  // DrawnScale until then): all four ranges 0 mean automatic ranges.
+  void ScalesDone();
+  // "Rearrange Numbers": the line labels to the other end.
+  void PosBtnClick();
+
+  // A plot is shown (painting draws nothing while the panel is open or
+  // before the first accepted pair).
+  bool PlotShown() const { return !DefinitionPanelVisible && !FormActivating; }
+  // The plot into a paint box of width x height, when it is shown.
+  void PaintPlot(DrawingSurface& canvas, int width, int height);
+  // The plot for printing (onPrinter: in the axes of the screen's drawing)
+  // or for the clipboard.
+  PictureToExport Picture(bool onPrinter);
+
+  // Every press on the plot starts a zoom rectangle; a left release beyond 20
+  // pixels either way zooms into it, any other release returns to automatic
+  // ranges; a redraw follows (Redraw).
+  void PaintBox1MouseDown(int x, int y);
+  void PaintBox1MouseMove(DrawingSurface& canvas, int x, int y);
+  void PaintBox1MouseUp(int x, int y, bool leftButton);
+  bool Drawing() const { return band_.Active(); }
+
+  // The plot area and scaling of the last drawing on the screen.
+  const TScaleSlot& DrawnScale() const { return drawnScale_; }
+
+ private:
+  void SetGrid(int style);
+  // Draws with the window's own requested ranges, and keeps those used.
+  void Draw(DrawingSurface& canvas, const SpecialPlotDrawing& d);
+  SpecialPlotDrawing Arguments(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                               bool onPrinter) const;
+
+  MapModel& m_;
+  Prompter& prompts_;
+  TPlotState& ps_;
+  TLogFont ALogFont;
+  // The edits' texts when the panel opened.
+  std::string sxedit, syedit;
+  TScaleSlot drawnScale_;
+  // The requested ranges: the plot state's are shared with other windows.
+  PlotRange ranges_;
+  RubberBand band_{ClickWithinBothWays, 0, 1};
+};
+
+}  // namespace cambrel

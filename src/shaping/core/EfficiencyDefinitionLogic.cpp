@@ -1,0 +1,445 @@
+#include "shaping/core/EfficiencyDefinitionLogic.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "model/BetaGrid.h"
+#include "model/SurgeLineOnGrid.h"
+#include "model/Thermodynamics.h"
+#include "shaping/core/EfficiencyViews.h"
+#include "shaping/core/Finally.h"
+
+namespace cambrel {
+
+namespace {
+
+constexpr TColor Red = 0x0000FF, Magenta = 0xFF00FF, Yellow = 0x00FFFF;
+
+struct PictureRow {
+  int Slot, Page;
+};
+
+// Page 8 keeps a slot of its own: sharing one with the peak page's lower
+// left picture would draw each in the other's ranges.
+constexpr std::array<PictureRow, EffPictureCount> Pictures{{
+    {1, 1},
+    {2, 1},
+    {3, 1},
+    {4, 1},
+    {5, 2},
+    {6, 3},
+    {7, 4},
+    {8, 5},
+    {11, 5},
+    {12, 5},
+    {9, 6},
+    {10, 7},
+    {13, 8},
+}};
+
+const PictureRow& RowOf(EffPicture p) { return Pictures.at(static_cast<std::size_t>(p)); }
+
+// The fixed picture of pages 3, 4, 6, 7 and 8.
+EffPicture PictureOfPage(int page) {
+  switch (page) {
+    case 2:
+      return EffPicture::LossChar;
+    case 3:
+      return EffPicture::Page3;
+    case 4:
+      return EffPicture::Page4;
+    case 6:
+      return EffPicture::Page6;
+    case 7:
+      return EffPicture::Page7;
+    case 8:
+      return EffPicture::Page8;
+    default:
+      throw std::out_of_range("No single picture on page " + std::to_string(page));
+  }
+}
+
+}  // namespace
+
+int SlotOf(EffPicture picture) { return RowOf(picture).Slot; }
+int PageOf(EffPicture picture) { return RowOf(picture).Page; }
+
+EfficiencyDefinitionLogic::EfficiencyDefinitionLogic(MapModel& m, Prompter& prompts, WindowRunner& windows,
+                                                     TPlotState& ps, TAxisTexts& texts)
+    : Editor(m, prompts, m.CurrentSpeedLine, SmoothedQuantity::Efficiency,
+             [this](const PageDrawer& drawPage) { PageControl1Change(drawPage); }),
+      m_(m),
+      prompts_(prompts),
+      windows_(windows),
+      ps_(ps),
+      texts_(texts) {
+  Editor.Deviations.emplace(m, "Efficiency", m.MeasuredEfficiency, m.EfficiencyDeviation);
+  Editor.Pending = &peakChange_;
+  Editor.LineValuesChanged = [this] { SaveSpeedLineEfficiencies(Line()); };
+  Editor.Boxes = &Boxes;
+  Editor.WorkingModeImage = EfficiencyWorkingImage;
+  // A point is picked by its flow or pressure ratio, as the view shows it.
+  Editor.Abscissa = [this](int j) { return double(GridX(m_, plot_type)[Line()][j]); };
+  for (EffPicture p : {EffPicture::Side2, EffPicture::Side3, EffPicture::Side4})
+    Boxes.SetAutomaticRanges(SlotOf(p), AutomaticRanges::UntilRequested);
+}
+
+void EfficiencyDefinitionLogic::FormCreate() {
+  m_.CurrentSpeedLine = 1;
+  plot_type = 0;
+  Editor.Deviations->ThresholdIndex = DefaultThresholdIndex;
+  Editor.ShowInterpolatedLine = false;
+  Editor.Order = 6;
+  m_.EffDefFirstActivation = true;
+}
+
+void EfficiencyDefinitionLogic::SaveSpeedLineEfficiencies(std::uint8_t line) {
+  SavedEfficiencies = LineEfficiencies(m_, line);
+}
+
+void EfficiencyDefinitionLogic::EnableViewControls() { Editor.SetViewControls(true, ActivePage == 1); }
+
+void EfficiencyDefinitionLogic::DisableViewControls() {
+  Editor.SetViewControls(false, false);
+  Editor.Smoothing.Undo = false;
+}
+
+bool EfficiencyDefinitionLogic::FormActivate(const PageDrawer& drawPage) {
+  const bool first = m_.EffDefFirstActivation;
+  Editor.Activate();
+  if (first) {
+    ps_.Xorigin = 0;
+    SetAxisTextsForMap(texts_, m_, m_.RelativizedOutput);
+    m_.SymbolFillColor = Yellow;
+    m_.ReferenceMarkerColor = m_.ReferenceFrozen ? Red : Magenta;
+    RefreshSavedEfficiencies = true;
+    Editor.zoom = 1.0;
+    ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;
+    Boxes.ResetAll();
+    m_.EffDefFirstActivation = false;
+  }
+  // The mass-flow window asks for automatic ranges when it hands over.
+  if (m_.EffDefAutoScaling) Editor.AutoScaling = true;
+  m_.EffDefAutoScaling = false;
+  SideIndex = {0, 0, 0, 1, 3};
+  LossIndex = 0;
+  PeakLeftIndex = m_.CycleDataPresent ? 9 : 0;
+  PeakRightIndex = m_.CycleDataPresent ? 0 : 3;
+  ActivePage = 1;
+  DropShift();
+  m_.ShowReferencePoint = true;
+  Controls.Exit = m_.SwitchingSmoothWindows;
+  if (m_.NumSpeedLines > 0) SurgeLineFromGrid(m_, 1, m_.NumSpeedLines);
+  SaveSpeedLineEfficiencies(Line());
+  if (m_.CycleDataPresent) CycleBetas(m_);
+  const int view = ShownView(m_, 0);
+  plot_type = view;
+  PageControl1Change(drawPage);
+  SpeedBtnClick(view, drawPage);
+  return first;
+}
+
+void EfficiencyDefinitionLogic::DropShift() {
+  TrackPosition = 0;
+  PeakEffShift = 0;
+  RefreshSavedEfficiencies = true;
+}
+
+void EfficiencyDefinitionLogic::SpeedBtnClick(int plotType, const PageDrawer& drawPage) {
+  plot_type = ShownView(m_, plotType);
+  const EfficiencyView& view = ViewOf(plot_type);
+  Editor.Description = view.Description;
+  Editor.AutoScaling = true;
+  Editor.SetQuantity(view.Smoothed);
+  PageControl1Change(drawPage);
+}
+
+void EfficiencyDefinitionLogic::PageControl1Change(const PageDrawer& drawPage) {
+  if (m_.FormsInitializing || m_.ProgramClosing) return;
+  Editor.FindNeighbours();
+  switch (ActivePage) {
+    case 1:
+      EnableViewControls();
+      DropShift();
+      Controls.ResetScale = false;
+      drawPage(1);
+      break;
+    case PeakPage:
+      Controls.ResetScale = true;
+      DisableViewControls();
+      if (RefreshSavedEfficiencies) {
+        SaveSpeedLineEfficiencies(Line());
+        RefreshSavedEfficiencies = false;
+      }
+      drawPage(PeakPage);
+      break;
+    default:
+      DropShift();
+      Controls.ResetScale = true;
+      DisableViewControls();
+      if (ActivePage == 4) Editor.AutoScaling = true;
+      drawPage(ActivePage);
+      break;
+  }
+  RestorePlotScale(1);
+}
+
+void EfficiencyDefinitionLogic::StepLine(int delta, const PageDrawer& drawPage) {
+  Editor.StepLine(delta, drawPage);
+  if (ActivePage == PeakPage) DropShift();
+  Editor.FindNeighbours();
+  SaveSpeedLineEfficiencies(Line());
+  if (ActivePage == 2) {
+    Boxes.Reset(SlotOf(EffPicture::LossChar));
+    drawPage(2);
+    RestorePlotScale(1);
+  } else {
+    PageControl1Change(drawPage);
+  }
+}
+
+void EfficiencyDefinitionLogic::NextBtnClick(const PageDrawer& drawPage) { StepLine(1, drawPage); }
+void EfficiencyDefinitionLogic::PrevBtnClick(const PageDrawer& drawPage) { StepLine(-1, drawPage); }
+
+void EfficiencyDefinitionLogic::ResetPictureOfPage(int page) {
+  switch (page) {
+    case 1:
+      break;
+    case PeakPage:
+      for (EffPicture p : {EffPicture::PeakTop, EffPicture::PeakLeft, EffPicture::PeakRight}) Boxes.Reset(SlotOf(p));
+      break;
+    default:
+      Boxes.Reset(SlotOf(PictureOfPage(page)));
+  }
+}
+
+void EfficiencyDefinitionLogic::ResetScaleBtnClick(const PageDrawer& drawPage) {
+  ResetPictureOfPage(ActivePage);
+  PageControl1Change(drawPage);
+}
+
+void EfficiencyDefinitionLogic::SideComboChange(int box, int index, const PageDrawer& drawPage) {
+  if (box < 2 || box > 4) throw std::out_of_range("No side picture " + std::to_string(box));
+  SideIndex[static_cast<std::size_t>(box)] = index;
+  Boxes.Reset(box);
+  PageControl1Change(drawPage);
+}
+
+void EfficiencyDefinitionLogic::ComboBox20Change(int index, const PageDrawer& drawPage) {
+  LossIndex = index;
+  Boxes.Reset(SlotOf(EffPicture::LossChar));
+  PageControl1Change(drawPage);
+}
+
+void EfficiencyDefinitionLogic::ComboBox50LeftChange(int index, const PageDrawer& drawPage) {
+  PeakLeftIndex = index;
+  Boxes.Reset(SlotOf(EffPicture::PeakLeft));
+  PageControl1Change(drawPage);
+}
+
+void EfficiencyDefinitionLogic::ComboBox50RightChange(int index, const PageDrawer& drawPage) {
+  PeakRightIndex = index;
+  Boxes.Reset(SlotOf(EffPicture::PeakRight));
+  PageControl1Change(drawPage);
+}
+
+void EfficiencyDefinitionLogic::TrackBar1Change(int position, const PageDrawer& drawPage) {
+  TrackPosition = std::clamp(position, -PeakTrackMax, PeakTrackMax);
+  PeakEffShift = PeakShiftForTrack(TrackPosition);
+  Boxes.Reset(SlotOf(EffPicture::PeakTop));
+  PageControl1Change(drawPage);
+  // The page has just been drawn: the table alone is refreshed.
+  Editor.RefreshDeviationsIfShown();
+}
+
+void EfficiencyDefinitionLogic::ApplyBtnClick(const PageDrawer& drawPage) {
+  ApplyPeakShift(m_, Line(), SavedEfficiencies, PeakEffShift);
+  Boxes.Reset(SlotOf(EffPicture::PeakTop));
+  RefreshSavedEfficiencies = true;
+  TrackBar1Change(0, drawPage);
+  PeakEffShift = 0;
+}
+
+void EfficiencyDefinitionLogic::CloseBtnClick(const PageDrawer& drawPage) { Editor.OfferPendingChange(drawPage); }
+
+void EfficiencyDefinitionLogic::FormCloseQuery() { m_.InitializeSpeedMod = true; }
+
+bool EfficiencyDefinitionLogic::MassFlowBtnClick(const PageDrawer& drawPage) {
+  if (windows_.IsShowing(FormId::MassFlowDef)) return true;
+  Editor.OfferPendingChange(drawPage);
+  const bool switching = m_.SwitchingSmoothWindows;
+  m_.SwitchingSmoothWindows = false;
+  {
+    // This window keeps the way out it was opened with.
+    Finally back([this, switching] { m_.SwitchingSmoothWindows = switching; });
+    windows_.ShowModal(FormId::MassFlowDef, Placement::OverMainWindow);
+  }
+  ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;
+  Boxes.Reset(SlotOf(EffPicture::SpeedLine));
+  PageControl1Change(drawPage);
+  return false;
+}
+
+TPlotScale EfficiencyDefinitionLogic::LineScale() const {
+  TPlotScale s;
+  Boxes.Restore(SlotOf(EffPicture::SpeedLine), s);
+  return s;
+}
+
+EditorAction EfficiencyDefinitionLogic::PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at) {
+  Editor.DecimalSeparator = m_.DecimalSeparator;
+  return Editor.MouseDown(button, doubleClick, at, LineScale());
+}
+
+void EfficiencyDefinitionLogic::PaintBox1MouseMove(TPoint at, DrawingSurface& canvas) {
+  Editor.MouseMove(canvas, at, LineScale());
+}
+
+void EfficiencyDefinitionLogic::PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage) {
+  switch (Editor.MouseUp(button, at, LineScale())) {
+    case EditorAction::ApplyZoom:
+      drawPage(SpeedLineEditor::EditingPage);
+      break;
+    case EditorAction::Drop:
+      PageControl1Change(drawPage);
+      break;
+    default:
+      break;
+  }
+}
+
+void EfficiencyDefinitionLogic::PictureMouseUp(EffPicture picture, RubberBand& band, TPoint at, MouseButton button,
+                                               const PictureDrawer& drawPicture, const PageDrawer& drawPage) {
+  if (picture == EffPicture::SpeedLine || !band.Active()) return;
+  if (button == MouseButton::Right) {
+    band.Cancel();
+    ResetPicture(picture, drawPage);
+    return;
+  }
+  const int slot = SlotOf(picture);
+  // Only the pictures of pages 3 to 8 take the speed-line picture's zoom back.
+  double otherZoom = Editor.zoom;
+  Editor.ApplyZoomRect(band, slot, at, button, PageOf(picture) >= 3 ? Editor.zoom : otherZoom);
+  const bool side = picture == EffPicture::Side2 || picture == EffPicture::Side3 || picture == EffPicture::Side4;
+  if (side && button != MouseButton::Left) Boxes.Reset(slot);
+  drawPicture(picture);
+  RestorePlotScale(1);
+}
+
+void EfficiencyDefinitionLogic::ResetPicture(EffPicture picture, const PageDrawer& drawPage) {
+  switch (picture) {
+    case EffPicture::Side2:
+    case EffPicture::Side3:
+    case EffPicture::Side4: {
+      const int box = SlotOf(picture);
+      SideComboChange(box, SideIndex[static_cast<std::size_t>(box)], drawPage);
+      break;
+    }
+    case EffPicture::PeakLeft:
+      ComboBox50LeftChange(PeakLeftIndex, drawPage);
+      break;
+    case EffPicture::PeakRight:
+      ComboBox50RightChange(PeakRightIndex, drawPage);
+      break;
+    default:
+      ResetScaleBtnClick(drawPage);
+      break;
+  }
+}
+
+int EfficiencyDefinitionLogic::ChosenCode(EffPicture picture) const {
+  const std::vector<AnalysisItem>& first = EfficiencyItems(EfficiencyList::First);
+  const std::vector<AnalysisItem>& second = EfficiencyItems(EfficiencyList::Second);
+  switch (picture) {
+    case EffPicture::Side2:
+    case EffPicture::Side3:
+    case EffPicture::Side4:
+      return ListCode(first, m_, SideIndex[static_cast<std::size_t>(SlotOf(picture))]);
+    case EffPicture::LossChar:
+      return LossIndex < LossCharItems ? ListCode(first, m_, LossIndex) : -1;
+    case EffPicture::PeakLeft:
+      return ListCode(second, m_, PeakLeftIndex);
+    case EffPicture::PeakRight:
+      return ListCode(second, m_, PeakRightIndex);
+    default:
+      return -1;
+  }
+}
+
+void EfficiencyDefinitionLogic::DrawPicture(EffPicture picture, DrawingSurface& canvas, int width, int height,
+                                            const TLogFont& font) {
+  const int slot = SlotOf(picture);
+  const bool page1 = PageOf(picture) == 1;
+  if (page1 && (height <= 100 || width <= 140)) return;
+  if (picture == EffPicture::SpeedLine) return DrawSpeedLinePicture(canvas, width, height, font);
+  Boxes.PrepareDrawing(slot, ps_);
+  if (picture == EffPicture::PeakTop) {
+    // The peaks over speed with the shift previewed on the current line.
+    std::optional<AnalysisDrawing> peak = EfficiencyCodeDrawing(15, m_);
+    peak->Overlay = -1;
+    DrawAnalysis(peak, canvas, width, height, font);
+  } else if (picture == EffPicture::PeakLeft || picture == EffPicture::PeakRight) {
+    const PeakShiftPreview preview(m_, Line(), SavedEfficiencies, PeakEffShift);
+    DrawAuxiliaryPlot(ChosenCode(picture), canvas, width, height, font);
+  } else if (page1 || picture == EffPicture::LossChar) {
+    DrawAuxiliaryPlot(ChosenCode(picture), canvas, width, height, font);
+  } else {
+    DrawAnalysis(EfficiencyPageDrawing(PageOf(picture)), canvas, width, height, font);
+  }
+  StorePlotScale(slot);
+}
+
+void EfficiencyDefinitionLogic::DrawAuxiliaryPlot(int code, DrawingSurface& canvas, int width, int height,
+                                                  const TLogFont& font) {
+  DrawAnalysis(EfficiencyCodeDrawing(code, m_), canvas, width, height, font);
+}
+
+void EfficiencyDefinitionLogic::DrawAnalysis(const std::optional<AnalysisDrawing>& picture, DrawingSurface& canvas,
+                                             int width, int height, const TLogFont& font) {
+  if (!picture) return;
+  PrepareAuxiliaryPicture(m_, ps_, *picture);
+  const AnalysisLines lines{Line(), Editor.nl1, Editor.nl2};
+  MapPictureRequest request =
+      AnalysisRequest(*picture, m_, lines, ps_.PlotOverMachNumber, ps_.GridLineStyle, font, width, height);
+  request.InitializePic = ps_.min_x == 0 && ps_.max_x == 0 && ps_.min_y == 0 && ps_.max_y == 0;
+  request.Shift = PeakEffShift;
+  DrawMapPicture(canvas, ps_, m_, texts_, request);
+}
+
+void EfficiencyDefinitionLogic::DrawSpeedLinePicture(DrawingSurface& canvas, int width, int height,
+                                                     const TLogFont& font) {
+  const std::uint8_t k = Line();
+  Editor.FindNeighbours();
+  // Lines made by interpolation show their first grid point as their point.
+  for (int s = Editor.nl1; s <= Editor.nl2; ++s)
+    if (m_.SpeedLineInterpolated[s] && m_.GridPointsPerLine[s] == m_.NumBetaLines) {
+      m_.MeasuredMassFlow[s][1] = m_.GridMassFlow[s][1];
+      m_.MeasuredPressureRatio[s][1] = m_.GridPressureRatio[s][1];
+      m_.MeasuredEfficiency[s][1] = m_.GridEfficiency[s][1];
+      m_.MeasuredMach[s][1] = static_cast<float>(MachFromCorrectedFlow(m_, m_.GridMassFlow[s][1]));
+      m_.MeasuredBeta[s][1] = 0;
+    }
+  Caption = EfficiencyCaption(m_, k);
+  Editor.Description = ViewOf(plot_type).Description;
+  Boxes.PrepareDrawing(SlotOf(EffPicture::SpeedLine), ps_);
+  if (Editor.AutoScaling) {
+    const PlotRange r = EfficiencyLineRanges(m_, plot_type, k, Editor.nl1, Editor.nl2, Editor.zoom);
+    ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
+  }
+  EfficiencyLinePlotArgs a;
+  a.PlotType = plot_type;
+  a.Line = k;
+  a.First = Editor.nl1;
+  a.Last = Editor.nl2;
+  a.Zoom = Editor.zoom;
+  a.ShowInterpolatedLine = Editor.ShowInterpolatedLine;
+  a.Font = font;
+  a.Width = width, a.Height = height;
+  LinePicture = DrawSpeedLinePlot(canvas, ps_, m_, texts_, a);
+  Editor.Drag.ScreenX = LinePicture.ScreenX;
+  Editor.Drag.ScreenY = LinePicture.ScreenY;
+  Editor.Cursor = Editor.Modes().Cursor;
+  StorePlotScale(SlotOf(EffPicture::SpeedLine));
+}
+
+}  // namespace cambrel

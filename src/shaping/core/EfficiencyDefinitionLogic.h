@@ -1,0 +1,192 @@
+#pragma once
+// What the events of the efficiency window do: activation, the views, the
+// pages, line navigation, the peak-efficiency shift, the hand-over to the
+// mass-flow window and the close, and the zoom of the analysis pictures.
+// Zoom, modes, smoothing and the deviations of the speed-line picture are
+// its speed-line editor's, the scale slots its picture boxes'. No widgets:
+// the form copies the state below onto its controls and draws each page
+// through the callback it hands to PageControl1Change.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drawing/core/PictureBoxes.h"
+#include "drawing/core/PlotState.h"
+#include "drawing/core/RubberBand.h"
+#include "model/AxisTexts.h"
+#include "model/MapModel.h"
+#include "model/Prompts.h"
+#include "shaping/core/EditingModes.h"
+#include "shaping/core/EfficiencyLinePicture.h"
+#include "shaping/core/EfficiencyPictureLists.h"
+#include "shaping/core/PeakEfficiencyShift.h"
+#include "shaping/core/SpeedLineEditor.h"
+#include "ui/core/WindowRunner.h"
+
+namespace cambrel {
+
+// The window's pictures, each in its paint box.
+enum class EffPicture : std::uint8_t {
+  SpeedLine,  // PaintBox1, page 1
+  Side2,      // PaintBox2 .. PaintBox4, page 1
+  Side3,
+  Side4,
+  LossChar,   // PaintBox20, page 2
+  Page3,      // PaintBox30
+  Page4,      // PaintBox40
+  PeakTop,    // PaintBox50Top, page 5
+  PeakLeft,   // PaintBox50BottomLeft
+  PeakRight,  // PaintBox50BottomRight
+  Page6,      // PaintBox60
+  Page7,      // PaintBox70
+  Page8,      // PaintBox80
+};
+inline constexpr int EffPictureCount = 13;
+// The scale slot (1..15) and the page (1..8) of a picture.
+int SlotOf(EffPicture picture);
+int PageOf(EffPicture picture);
+
+// Which of the window's own controls are enabled (the view and fit
+// controls are the editor's).
+struct EfficiencyControls {
+  bool Exit = true;  // "Exit to Main Window" and "&Close"
+  bool ResetScale = false;
+};
+
+class EfficiencyDefinitionLogic {
+ public:
+  EfficiencyDefinitionLogic(MapModel& m, Prompter& prompts, WindowRunner& windows, TPlotState& ps, TAxisTexts& texts);
+  EfficiencyDefinitionLogic(const EfficiencyDefinitionLogic&) = delete;
+  EfficiencyDefinitionLogic& operator=(const EfficiencyDefinitionLogic&) = delete;
+
+  static constexpr int Pages = 8;
+  static constexpr int PeakPage = 5;
+  const TScaleSlot& ScaleSlot(int n) const { return Boxes.Slot(n); }
+  void StorePlotScale(int n) { Boxes.Store(n, ps_); }
+  void RestorePlotScale(int n) { Boxes.Restore(n, ps_); }
+
+  // Events. `drawPage` draws the pages the logic asks for; `drawPicture`
+  // one picture.
+  using PageDrawer = cambrel::PageDrawer;
+  using PictureDrawer = std::function<void(EffPicture)>;
+  void FormCreate();
+  // True when the window is to be maximized (the first activation).
+  bool FormActivate(const PageDrawer& drawPage);
+  // The redraw of the active page.
+  void PageControl1Change(const PageDrawer& drawPage);
+  // The view buttons, plot_type 0..5.
+  void SpeedBtnClick(int plotType, const PageDrawer& drawPage);
+  void NextBtnClick(const PageDrawer& drawPage);
+  void PrevBtnClick(const PageDrawer& drawPage);
+  void ResetScaleBtnClick(const PageDrawer& drawPage);
+  // The list of a side picture (ComboBox2..ComboBox4: box 2..4) changes, or
+  // its reset button: automatic ranges.
+  void SideComboChange(int box, int index, const PageDrawer& drawPage);
+  void ComboBox20Change(int index, const PageDrawer& drawPage);
+  void ComboBox50LeftChange(int index, const PageDrawer& drawPage);
+  void ComboBox50RightChange(int index, const PageDrawer& drawPage);
+  void TrackBar1Change(int position, const PageDrawer& drawPage);
+  void ApplyBtnClick(const PageDrawer& drawPage);
+  // "Exit to Main Window": offers a pending shift; the window then closes.
+  void CloseBtnClick(const PageDrawer& drawPage);
+  void FormCloseQuery();
+  // "Return to Mass Flow": true when this window is to close (it was opened
+  // from the mass-flow window, which is showing beneath it).
+  bool MassFlowBtnClick(const PageDrawer& drawPage);
+
+  // The mouse on the speed-line picture: the editor's rubber band in zoom
+  // mode, its pick, drag and drop of a point in the view's quantity in the
+  // working modes. The release redraws what it changed.
+  EditorAction PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at);
+  void PaintBox1MouseMove(TPoint at, DrawingSurface& canvas);
+  void PaintBox1Hover() { Editor.Hover(); }
+  void PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage);
+
+  // The release of a rubber band on any other picture: a left band zooms, a
+  // right release resets the picture (ResetPicture); another button keeps
+  // the ranges (a side picture's go back to automatic), on pages 3 to 8 with
+  // the speed-line picture's zoom back at 1.0. The picture is drawn anew.
+  void PictureMouseUp(EffPicture picture, RubberBand& band, TPoint at, MouseButton button,
+                      const PictureDrawer& drawPicture, const PageDrawer& drawPage);
+  // The picture from automatic ranges, and the page drawn: a side picture or
+  // a lower picture of the peak page as its list's change does, the others as
+  // "Reset Scale" does.
+  void ResetPicture(EffPicture picture, const PageDrawer& drawPage);
+
+  // Draws a picture into its paint box with its scale slot. The speed-line
+  // and side pictures of 100 x 140 pixels or less are not drawn.
+  void DrawPicture(EffPicture picture, DrawingSurface& canvas, int width, int height, const TLogFont& font);
+  // The picture of code 0..17 in the plot state's requested ranges.
+  void DrawAuxiliaryPlot(int code, DrawingSurface& canvas, int width, int height, const TLogFont& font);
+
+  // The line's efficiencies become the base of the shift.
+  void SaveSpeedLineEfficiencies(std::uint8_t line);
+
+  // The line on CurrentSpeedLine; the view's quantity smoothed; the
+  // deviations of the measured efficiencies.
+  SpeedLineEditor Editor;
+  // The paint boxes by scale slot: 1 the speed-line picture, 2..4 the side
+  // pictures, 5 "Loss Char", 6, 7 pages 3 and 4, 8 the peak picture, 9, 10
+  // pages 6 and 7, 11 and 12 the peak page's lower pictures, 13 page 8. The
+  // side pictures scale themselves at every drawing until ranges are asked
+  // for (their requested ranges are the window's min_x_2 .. max_y_4).
+  PictureBoxes Boxes{1, 15};
+
+  // The window's state.
+  int ActivePage = 1;
+  int plot_type = 0;
+  std::string Caption = "Efficiency Definition";
+  EfficiencyControls Controls;
+  // The chosen items: the side pictures (index 2..4), "Loss Char" and the
+  // peak page's two lists (EfficiencyItems).
+  std::array<int, 5> SideIndex{0, 0, 0, 1, 3};
+  int LossIndex = 0, PeakLeftIndex = 0, PeakRightIndex = 3;
+  // The peak-efficiency shift.
+  int TrackPosition = 0;
+  double PeakEffShift = 0;
+  SavedEfficiencyRow SavedEfficiencies{};
+  bool RefreshSavedEfficiencies = true;
+  // Where the current line's grid points were last drawn.
+  EfficiencyLinePlotResult LinePicture;
+
+ private:
+  // The peak shift as the change offered before the line is left.
+  class PeakChange final : public PendingChange {
+   public:
+    explicit PeakChange(EfficiencyDefinitionLogic& w) : w_(w) {}
+    bool Pending() const override { return w_.PeakEffShift != 0; }
+    std::string Question() const override { return "Apply the efficiency change ?"; }
+    void Apply(const PageDrawer& drawPage) override { w_.ApplyBtnClick(drawPage); }
+    void Drop() override { w_.DropShift(); }
+
+   private:
+    EfficiencyDefinitionLogic& w_;
+  };
+
+  std::uint8_t Line() const { return Editor.Line(); }
+  void DropShift();
+  void StepLine(int delta, const PageDrawer& drawPage);
+  void EnableViewControls();
+  void DisableViewControls();
+  void ResetPictureOfPage(int page);
+  void DrawSpeedLinePicture(DrawingSurface& canvas, int width, int height, const TLogFont& font);
+  void DrawAnalysis(const std::optional<AnalysisDrawing>& picture, DrawingSurface& canvas, int width, int height,
+                    const TLogFont& font);
+  TPlotScale LineScale() const;
+  // The code of the item chosen in a picture's list; -1 for a picture
+  // without one.
+  int ChosenCode(EffPicture picture) const;
+
+  MapModel& m_;
+  Prompter& prompts_;
+  WindowRunner& windows_;
+  TPlotState& ps_;
+  TAxisTexts& texts_;
+  PeakChange peakChange_{*this};
+};
+
+}  // namespace cambrel

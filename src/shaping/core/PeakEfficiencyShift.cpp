@@ -1,0 +1,67 @@
+#include "shaping/core/PeakEfficiencyShift.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "model/Thermodynamics.h"
+
+namespace cambrel {
+
+namespace {
+
+void CheckLine(std::uint8_t line) {
+  if (line > MaxLines) throw std::out_of_range("speed line out of range");
+}
+
+// Efficiency saved + shift on every beta line, work and torque following.
+void WriteShifted(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, double shift) {
+  const double n = m.SpeedValues[line];
+  for (int j = 1; j <= std::min<int>(m.NumBetaLines, MaxPoints); ++j) {
+    m.GridEfficiency[line][j] = static_cast<float>(saved[j] + shift);
+    m.GridSpecificWork[line][j] =
+        static_cast<float>(WorkFromPressureRatio(m, m.GridPressureRatio[line][j], m.GridEfficiency[line][j]));
+    if (n != 0) m.GridTorque[line][j] = static_cast<float>(m.GridSpecificWork[line][j] / n);
+  }
+}
+
+}  // namespace
+
+double PeakShiftForTrack(int position) {
+  return -std::clamp(position, -PeakTrackMax, PeakTrackMax) / double(PeakTrackMax) * MaxPeakShift;
+}
+
+SavedEfficiencyRow LineEfficiencies(const MapModel& m, std::uint8_t line) {
+  CheckLine(line);
+  SavedEfficiencyRow row{};
+  for (int j = 1; j <= std::min<int>(m.NumBetaLines, MaxPoints); ++j) row[j] = m.GridEfficiency[line][j];
+  return row;
+}
+
+PeakShiftPreview::PeakShiftPreview(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, double shift)
+    : m_(m), line_(line) {
+  CheckLine(line);
+  efficiency_ = m.GridEfficiency[line];
+  work_ = m.GridSpecificWork[line];
+  torque_ = m.GridTorque[line];
+  try {
+    WriteShifted(m, line, saved, shift);
+  } catch (...) {
+    Restore();
+    throw;
+  }
+}
+
+PeakShiftPreview::~PeakShiftPreview() { Restore(); }
+
+void PeakShiftPreview::Restore() {
+  m_.GridEfficiency[line_] = efficiency_;
+  m_.GridSpecificWork[line_] = work_;
+  m_.GridTorque[line_] = torque_;
+}
+
+void ApplyPeakShift(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, double shift) {
+  CheckLine(line);
+  WriteShifted(m, line, saved, shift);
+}
+
+}  // namespace cambrel

@@ -1,0 +1,46 @@
+#pragma once
+// The peak-efficiency shift of the efficiency window: every efficiency of
+// the current speed line raised or lowered together by up to 0.05, shown as
+// a preview before the user applies it. The shift starts from the line's
+// saved efficiencies, which the window takes again after every change of
+// the line.
+
+#include <array>
+#include <cstdint>
+
+#include "model/MapModel.h"
+
+namespace cambrel {
+
+// The track bar runs from -100 (top, +0.05) to 100 (bottom, -0.05).
+inline constexpr int PeakTrackMax = 100;
+inline constexpr double MaxPeakShift = 0.05;
+double PeakShiftForTrack(int position);
+
+// The efficiencies of one line, element j for beta line j.
+using SavedEfficiencyRow = std::array<float, 61>;
+SavedEfficiencyRow LineEfficiencies(const MapModel& m, std::uint8_t line);
+
+// While a preview lives, the line holds its saved efficiencies plus the
+// shift, with the specific work from pressure ratio and efficiency and the
+// torque as work / N (not at N = 0). However the scope is left, the line's
+// efficiency, work and torque rows come back exactly as they were.
+class PeakShiftPreview {
+ public:
+  PeakShiftPreview(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, double shift);
+  ~PeakShiftPreview();
+  PeakShiftPreview(const PeakShiftPreview&) = delete;
+  PeakShiftPreview& operator=(const PeakShiftPreview&) = delete;
+
+ private:
+  void Restore();
+  MapModel& m_;
+  std::uint8_t line_;
+  std::array<float, 61> efficiency_, work_, torque_;
+};
+
+// Commits the shift: the line's efficiencies become the saved ones plus the
+// shift, its specific work and torque follow them.
+void ApplyPeakShift(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, double shift);
+
+}  // namespace cambrel

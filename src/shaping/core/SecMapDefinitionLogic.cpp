@@ -1,0 +1,255 @@
+#include "shaping/core/SecMapDefinitionLogic.h"
+
+#include <algorithm>
+
+namespace cambrel {
+
+namespace {
+
+constexpr TColor Yellow = 0x00FFFF;
+
+bool ShowsLossCharacteristic(SecMapTask t) {
+  return t == SecMapTask::Efficiency || t == SecMapTask::Torque || t == SecMapTask::SpecificWork;
+}
+
+}  // namespace
+
+SecMapDefinitionLogic::SecMapDefinitionLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts)
+    : Editor(m, prompts, nl, SmoothedQuantity::PressureRatio2,
+             [this](const PageDrawer& drawPage) { TabSetClick(drawPage); }),
+      m_(m),
+      prompts_(prompts),
+      ps_(ps),
+      texts_(texts) {
+  Editor.ReportFailedFit = true;
+  Editor.Boxes = &Boxes;
+  Editor.EditingBox = 1;
+  Editor.DecimalSeparator = ps.DecimalSeparator;
+  // The points move in the value alone, over their beta lines.
+  Editor.Abscissa = [this](int j) { return static_cast<double>(m_.BetaValues[static_cast<std::size_t>(j)]); };
+  Editor.Situation.IgnoreDoubleClick = false;
+}
+
+void SecMapDefinitionLogic::FormCreate() {
+  nl = 1;
+  Editor.ShowInterpolatedLine = false;
+  Editor.Order = 6;
+}
+
+void SecMapDefinitionLogic::FormActivate(const PageDrawer& drawPage) {
+  // The map may have fewer lines than when the window was last open.
+  nl = static_cast<std::uint8_t>(std::clamp<int>(nl, 1, std::max<int>(m_.NumSpeedLines, 1)));
+  Editor.Activate();
+  ps_.PlotOverMachNumber = false;
+  m_.ShowReferencePoint = true;
+  Controls.BypassTask = m_.BypassRatioGiven;
+  m_.SymbolFillColor = Yellow;
+  markPa = 1;
+  Editor.zoom = 1.0;
+  Boxes.Reset(1);
+  ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;
+  SurgePressureRatio2FromGrid(m_);
+  SecondaryTorqueFromWork(m_);
+  ActivePage = 1;
+  TaskClick(static_cast<int>(SecMapTask::PressureRatio), drawPage);
+}
+
+void SecMapDefinitionLogic::SetViewControls(bool enabled) {
+  Editor.SetViewControls(enabled, ActivePage == 1);
+  Controls.Options = Controls.Contours = enabled;
+}
+
+void SecMapDefinitionLogic::TabSetClick(const PageDrawer& drawPage) {
+  if (m_.FormsInitializing || m_.ProgramClosing) return;
+  SurgePressureRatio2FromGrid(m_);
+  Caption = SecMapCaption(m_, nl);
+  Editor.FindNeighbours();
+  switch (ActivePage) {
+    case 1:
+      SetViewControls(true);
+      Controls.LossChar = ShowsLossCharacteristic(Task().Task);
+      break;
+    case 2:
+      SetViewControls(false);
+      // The page shows the loss characteristic whatever the task: its
+      // variant can be chosen here.
+      Controls.Options = Controls.LossChar = true;
+      break;
+    default: SetViewControls(false); break;
+  }
+  drawPage(ActivePage);
+}
+
+void SecMapDefinitionLogic::TaskClick(int plotItem, const PageDrawer& drawPage) {
+  if (plotItem < 1 || plotItem > 5) return;
+  if (plotItem == static_cast<int>(SecMapTask::BypassRatio) && !m_.BypassRatioGiven) return;
+  Editor.AutoScaling = true;
+  PlotItem = plotItem;
+  const SecMapTaskInfo& task = Task();
+  Editor.SetQuantity(task.Quantity);
+  Description = Editor.Description = task.Description;
+  PageCaption = task.PageCaption;
+  ActivePage = 1;
+  TabSetClick(drawPage);
+}
+
+void SecMapDefinitionLogic::StepLine(int delta, const PageDrawer& drawPage) {
+  Editor.StepLine(delta, drawPage);
+  TabSetClick(drawPage);
+}
+
+void SecMapDefinitionLogic::NextBtnClick(const PageDrawer& drawPage) { StepLine(1, drawPage); }
+void SecMapDefinitionLogic::PrevBtnClick(const PageDrawer& drawPage) { StepLine(-1, drawPage); }
+
+void SecMapDefinitionLogic::ZoomOutBtnClick(const PageDrawer& drawPage) {
+  Editor.ZoomOutBtnClick();
+  TabSetClick(drawPage);
+}
+
+void SecMapDefinitionLogic::InterPolateBtnClick(const PageDrawer& drawPage) {
+  Editor.ShowInterpolatedLine = !Editor.ShowInterpolatedLine;
+  TabSetClick(drawPage);
+}
+
+void SecMapDefinitionLogic::SetWorkCoefficientKind(int kind, const PageDrawer& drawPage) {
+  ps_.WorkCoefficientKind = static_cast<std::uint8_t>(kind);
+  TabSetClick(drawPage);
+}
+
+void SecMapDefinitionLogic::SetContourKind(int kind, const PageDrawer& drawPage) {
+  ps_.ContourKind = static_cast<std::uint8_t>(kind);
+  TabSetClick(drawPage);
+}
+
+void SecMapDefinitionLogic::PrepareInterpolatedLines() {
+  for (int s = Editor.nl1; s <= Editor.nl2; ++s) {
+    if (!m_.SpeedLineInterpolated[s] || m_.GridPointsPerLine[s] != m_.NumBetaLines) continue;
+    m_.MeasuredPressureRatio[s][1] = m_.GridPressureRatio[s][1];
+    m_.MeasuredEfficiency[s][1] = m_.GridEfficiency[s][1];
+    m_.MeasuredPressureRatio2[s][1] = m_.GridPressureRatio2[s][1];
+    m_.MeasuredEfficiency2[s][1] = m_.GridEfficiency2[s][1];
+    m_.MeasuredSpecificWork2[s][1] = m_.GridSpecificWork2[s][1];
+    m_.MeasuredTorque2[s][1] = m_.GridTorque2[s][1];
+    m_.MeasuredBypassRatio[s][1] = m_.GridBypassRatio[s][1];
+    m_.MeasuredBeta[s][1] = 0;
+  }
+}
+
+void SecMapDefinitionLogic::DrawEditingPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) {
+  if (height <= 100 || width <= 140) return;
+  Editor.FindNeighbours();
+  PrepareInterpolatedLines();
+  Boxes.Restore(1, ps_);
+  PlotRange r;
+  if (Editor.AutoScaling && SecAutoRange(m_, Task(), nl, Editor.nl1, Editor.nl2, Editor.zoom, r))
+    ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
+  SecMapPlotArgs a;
+  a.PlotItem = PlotItem;
+  a.Line = nl;
+  a.First = Editor.nl1;
+  a.Last = Editor.nl2;
+  a.Zoom = Editor.zoom;
+  a.ShowInterpolatedLine = Editor.ShowInterpolatedLine;
+  a.Font = font;
+  a.Width = width;
+  a.Height = height;
+  EditingPicture = PaintSecMapDiagram(canvas, ps_, m_, texts_, a);
+  Editor.Drag.ScreenX = EditingPicture.ScreenX;
+  Editor.Drag.ScreenY = EditingPicture.ScreenY;
+  Editor.Cursor = Editor.Modifying ? EditorCursor::Modify : EditorCursor::Default;
+  Boxes.Store(1, ps_);
+}
+
+TPlotScale SecMapDefinitionLogic::EditingScale() const {
+  TPlotScale s;
+  Boxes.Restore(1, s);
+  return s;
+}
+
+EditorAction SecMapDefinitionLogic::PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at) {
+  return Editor.MouseDown(button, doubleClick, at, EditingScale());
+}
+
+void SecMapDefinitionLogic::PaintBox1MouseMove(TPoint at, DrawingSurface& canvas) {
+  Editor.MouseMove(canvas, at, EditingScale());
+}
+
+void SecMapDefinitionLogic::PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage) {
+  switch (Editor.MouseUp(button, at, EditingScale())) {
+    case EditorAction::ApplyZoom: drawPage(1); return;
+    case EditorAction::Drop:
+      ApplySmoothingEvent(Editor.Smoothing, SmoothingEvent::Drop);
+      TabSetClick(drawPage);
+      return;
+    default: return;
+  }
+}
+
+MapPictureRequest SecMapDefinitionLogic::PictureRequest(int box) const {
+  MapPictureRequest r;
+  r.Map = 2;
+  r.MarkedLine = nl;
+  const auto loss = [&] {
+    r.Picture = MapPicture::LossCharacteristic;
+    r.FirstLine = Editor.nl1;
+    r.LastLine = Editor.nl2;
+    r.Variant = ps_.WorkCoefficientKind;
+  };
+  const auto contourMap = [&](int kind) {
+    r.Picture = MapPicture::ContourMap;
+    r.ContourKind = static_cast<std::uint8_t>(kind);
+    r.PeakEfficiencyLine = true;
+    r.Polytropic = m_.PolytropicInput;
+    r.Title2 = "Secondary Map";
+    r.Marks.Arrow = ArrowAt::SurgePoint;
+  };
+  switch (box) {
+    case 2:
+      switch (Task().Task) {
+        case SecMapTask::PressureRatio:
+          r.Picture = MapPicture::WorkOverFlowCoefficient;
+          r.FirstLine = Editor.nl1;
+          r.LastLine = Editor.nl2;
+          r.GridMode = ps_.GridLineStyle;
+          break;
+        case SecMapTask::BypassRatio:
+          r.Picture = MapPicture::ContourMap;
+          r.Map = 3;
+          r.MarkedLine = 0;
+          r.ContourKind = 1;
+          r.PeakEfficiencyLine = true;
+          r.Title2 = "Mean Map";
+          r.GridMode = ps_.GridLineStyle;
+          r.Relativized = m_.RelativizedOutput;
+          r.Polytropic = m_.PolytropicInput;
+          r.OverMach = ps_.PlotOverMachNumber;
+          break;
+        default: loss(); break;
+      }
+      break;
+    case 20: loss(); break;
+    case 3:
+    case 30:
+      r.Picture = MapPicture::WorkOverSpeedSquared;
+      r.Marks.Arrow = ArrowAt::LastGridPoint;
+      break;
+    case 4: contourMap(ps_.ContourKind); break;
+    case 40: contourMap(2); break;
+    case 50: contourMap(1); break;
+    default: r.Picture = MapPicture::ContourMap, r.Map = 0; break;
+  }
+  return r;
+}
+
+void SecMapDefinitionLogic::DrawPicture(int box, DrawingSurface& canvas, int width, int height,
+                                        const TLogFont& font) {
+  if (height <= 100 || width <= 140) return;
+  MapPictureRequest r = PictureRequest(box);
+  if (r.Map == 0) return;
+  r.Page = TRectF{0, 0, static_cast<double>(width), static_cast<double>(height)};
+  r.LogFont = font;
+  ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;
+  DrawMapPicture(canvas, ps_, m_, texts_, r);
+}
+
+}  // namespace cambrel

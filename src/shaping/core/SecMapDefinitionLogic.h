@@ -1,0 +1,116 @@
+#pragma once
+// What the events of the secondary map window "Secondary Map" do: activation,
+// the five tasks, the pages, line navigation and the picture options. The
+// window edits the secondary grid matrices of a fan map along its own line
+// (nl), never CurrentSpeedLine, and never a primary quantity. Zoom, modes and
+// smoothing are its speed-line editor's. No widgets: the form copies the
+// state below onto its controls and draws each page through the callback it
+// hands to the commands.
+
+#include <cstdint>
+#include <string>
+
+#include "diagrams/MapPictureCatalogue.h"
+#include "drawing/core/DrawingSurface.h"
+#include "drawing/core/PictureBoxes.h"
+#include "drawing/core/PlotState.h"
+#include "model/AxisTexts.h"
+#include "model/MapModel.h"
+#include "model/Prompts.h"
+#include "shaping/core/SecMapPictures.h"
+#include "shaping/core/SecMapTasks.h"
+#include "shaping/core/SpeedLineEditor.h"
+
+namespace cambrel {
+
+// The window's own controls besides the editor's view and fit controls.
+struct SecMapControls {
+  bool BypassTask = false;  // "Work on Bypass Ratio" shown, "&Bypass Ratio" enabled
+  bool Options = true;      // "&Options"
+  bool LossChar = true;     // "&Loss Char"
+  bool Contours = true;     // "&Contours"
+};
+
+class SecMapDefinitionLogic {
+ public:
+  SecMapDefinitionLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts);
+  SecMapDefinitionLogic(const SecMapDefinitionLogic&) = delete;
+  SecMapDefinitionLogic& operator=(const SecMapDefinitionLogic&) = delete;
+
+  // Page 1 the editing picture (box 1) with box 2 (loss, work coefficient or
+  // mean map), box 3 (work over N²) and box 4 (contour map); pages 2..5 one
+  // picture each: "Loss Char.", "H= f(N²)", "Map with H/N² Cont." and "Map
+  // with Eff. Cont." (boxes 20, 30, 40, 50).
+  static constexpr int Pages = 5;
+
+  // Events.
+  void FormCreate();
+  void FormActivate(const PageDrawer& drawPage);
+  // Redraws the active page.
+  void TabSetClick(const PageDrawer& drawPage);
+  // The task buttons and the Task menu: plotItem 1..5 (SecMapTask).
+  void TaskClick(int plotItem, const PageDrawer& drawPage);
+  void NextBtnClick(const PageDrawer& drawPage);
+  void PrevBtnClick(const PageDrawer& drawPage);
+  void ZoomOutBtnClick(const PageDrawer& drawPage);
+  void InterPolateBtnClick(const PageDrawer& drawPage);
+  // Options > Loss Char (1 (H - H,is)/N², 2 1 - P2/P2,is, 3 torque) and
+  // Options > Contours (1 efficiency, 2 H/N²): settings of every window's
+  // pictures.
+  void SetWorkCoefficientKind(int kind, const PageDrawer& drawPage);
+  void SetContourKind(int kind, const PageDrawer& drawPage);
+
+  // The editing picture, drawn in the ranges of its scale slot or in
+  // automatic ranges, its scaling kept in the slot; a paint box of 100 x 140
+  // pixels or less is not drawn.
+  void DrawEditingPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font);
+  // The other pictures, by box number (2, 3, 4, 20, 30, 40, 50), each in
+  // automatic ranges.
+  MapPictureRequest PictureRequest(int box) const;
+  void DrawPicture(int box, DrawingSurface& canvas, int width, int height, const TLogFont& font);
+  // After a page is drawn: the editing picture's scaling back in the plot
+  // state, for the mouse over it.
+  void RestoreSecMapScale() { Boxes.Restore(1, ps_); }
+
+  // The mouse on the editing picture: the rubber band in zoom mode, in
+  // working mode the drag of a point in the task's value over its beta, set
+  // with its dependents at the drop. The release redraws.
+  EditorAction PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at);
+  void PaintBox1MouseMove(TPoint at, DrawingSurface& canvas);
+  bool PaintBox1Dragging() const { return Editor.Drawing(); }
+  void PaintBox1Hover() { Editor.Hover(); }
+  void PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage);
+
+  const SecMapTaskInfo& Task() const { return SecMapTaskOf(PlotItem); }
+
+  // The window's own line, 1 at creation and kept between openings.
+  std::uint8_t nl = 1;
+  // The line nl with its neighbours, the zoom and modes, the smoothing of the
+  // task's quantity.
+  SpeedLineEditor Editor;
+  // The editing picture's scale slot.
+  PictureBoxes Boxes{1, 1};
+
+  int PlotItem = 1;
+  std::string Description;
+  std::string PageCaption;
+  std::string Caption = "Secondary Map";
+  int ActivePage = 1;
+  std::uint16_t markPa = 1;
+  SecMapControls Controls;
+  SecMapPlotResult EditingPicture;  // where the last drawing put the line's grid points
+
+ private:
+  void SetViewControls(bool enabled);
+  void StepLine(int delta, const PageDrawer& drawPage);
+  // Interpolated lines shown take their one measured point from grid point 1.
+  void PrepareInterpolatedLines();
+  TPlotScale EditingScale() const;
+
+  MapModel& m_;
+  Prompter& prompts_;
+  TPlotState& ps_;
+  TAxisTexts& texts_;
+};
+
+}  // namespace cambrel

@@ -1,0 +1,175 @@
+#include "shaping/qt/EditorControls.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "drawing/qt/PaintBox.h"
+#include "drawing/qt/QtText.h"
+#include "shaping/qt/EditorMouse.h"
+#include "ui/CommandButtons.h"
+
+namespace cambrel {
+
+EditorControls::EditorControls(QWidget* window) {
+  Panel1 = new QFrame(window);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  ZoomOutBtn = CommandButton(Panel1, "ZoomOutBtn", QStringLiteral("Zoom Out"), QStringLiteral("zoom out"));
+  NextBtn = CommandButton(Panel1, "NextBtn", QStringLiteral("Increase Speed"), QStringLiteral("next speed"));
+  PrevBtn = CommandButton(Panel1, "PrevBtn", QStringLiteral("Decrease Speed"), QStringLiteral("prev speed"));
+  ZoomInBtn = CommandButton(Panel1, "ZoomInBtn", QStringLiteral("Zoom In"), QStringLiteral("zoom in"));
+  InterPolateBtn = CommandButton(Panel1, "InterPolateBtn", QStringLiteral("Interpolated Line"),
+                                 QStringLiteral("show interpolated line"));
+  PointWorkingBtn = CommandButton(Panel1, "PointWorkingBtn", QStringLiteral("Point Working Mode"),
+                                  QStringLiteral("modify a single point of the smooth speed line"));
+  SmoothBtn = CommandButton(Panel1, "SmoothBtn", QStringLiteral("Polynom of Order"),
+                            QStringLiteral("draw smooth line (polynom)"));
+  SpinEdit1 = new QSpinBox(Panel1);
+  SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+  SpinEdit1->setToolTip(QStringLiteral("polynom order"));
+  SpinEdit1->setRange(MinimumFitOrder, 9);
+  SpinEdit1->setValue(6);
+  UndoBtn = CommandButton(Panel1, "UndoBtn", QStringLiteral("Undo Polynom"), QStringLiteral("undo smooth line"));
+  DeviationsBtn =
+      CommandButton(Panel1, "DeviationsBtn", QStringLiteral("Show Deviations"), QStringLiteral("show deviation table"));
+  ZoomingBtn = CommandButton(Panel1, "ZoomingBtn", QStringLiteral("Zoom Mode"), QStringLiteral("zooming mode"));
+  ResetScaleBtn = CommandButton(Panel1, "ResetScaleBtn", QStringLiteral("Reset Scale"), QStringLiteral("reset scale"));
+  LineWorkingBtn = CommandButton(Panel1, "LineWorkingBtn", QStringLiteral("Line Working Mode"),
+                                 QStringLiteral("modify all points of the smooth speed line simulateously"));
+  CloseBtn =
+      CommandButton(Panel1, "CloseBtn", QStringLiteral("Exit to Main Window"), QStringLiteral("close this window"));
+  for (QPushButton* b : {ZoomingBtn, PointWorkingBtn, LineWorkingBtn, InterPolateBtn}) b->setCheckable(true);
+
+  const EditorPopupMenu popup = MakeEditorPopupMenu(window);
+  PopupMenu1 = popup.Menu;
+  PopUpMode1 = popup.Mode;
+  ZoomIn2 = popup.ZoomIn, ZoomOut2 = popup.ZoomOut, IncrSpeed1 = popup.Incr, DecrSpeed1 = popup.Decr;
+
+  DeviationsPanel = new DeviationTablePanel(ThresholdItems, DefaultThresholdIndex, window);
+  DeviationsPanel->move(200, 80);
+}
+
+void EditorControls::AddSpeedMenu(QMenuBar* bar) {
+  Speed1 = NamedMenu(bar, "Speed1", QStringLiteral("&Speed"));
+  Incr1 = NamedItem(Speed1, "Incr1", QStringLiteral("&Incr"));
+  Decr1 = NamedItem(Speed1, "Decr1", QStringLiteral("&Decr"));
+}
+
+void EditorControls::AddZoomMenu(QMenuBar* bar) {
+  Zoom1 = NamedMenu(bar, "Zoom1", QStringLiteral("&Zoom"));
+  In1 = NamedItem(Zoom1, "In1", QStringLiteral("&In"));
+  Out1 = NamedItem(Zoom1, "Out1", QStringLiteral("&Out"));
+}
+
+void EditorControls::AddModeItem(QMenuBar* bar) { Mode1 = NamedItem(bar, "Mode1", QStringLiteral("&Mode")); }
+
+void EditorControls::AddInterpolatedItem(QMenuBar* bar) {
+  Interpolated1 = NamedItem(bar, "Interpolated1", QStringLiteral("&Interpolated"));
+}
+
+void EditorControls::AddSmoothMenu(QMenuBar* bar, const std::function<void(QMenu*)>& own) {
+  Smooth1 = NamedMenu(bar, "Smooth1", QStringLiteral("Sm&ooth"));
+  if (own) own(Smooth1);
+  PolyLine1 = NamedItem(Smooth1, "PolyLine1", QStringLiteral("&Poly Line"));
+  UndoLine1 = NamedItem(Smooth1, "UndoLine1", QStringLiteral("&Undo Line"));
+}
+
+void EditorControls::AddDeviationsMenu(QMenuBar* bar) {
+  Deviations1 = NamedMenu(bar, "Deviations1", QStringLiteral("&Deviations"));
+  Show1 = NamedItem(Deviations1, "Show1", QStringLiteral("&Show"));
+  Hide1 = NamedItem(Deviations1, "Hide1", QStringLiteral("&Hide"));
+}
+
+void EditorControls::Connect(QWidget* window, SpeedLineEditor& editor, const Commands& c) {
+  using Command = std::function<void(const PageDrawer&)>;
+  const auto on = [window](QObject* o, const std::function<void()>& f) {
+    if (!o) return;
+    if (auto* b = qobject_cast<QPushButton*>(o))
+      QObject::connect(b, &QPushButton::clicked, window, f);
+    else if (auto* a = qobject_cast<QAction*>(o))
+      QObject::connect(a, &QAction::triggered, window, f);
+  };
+  const auto run = [c](Command command) { return [c, command] { c.Run(command); }; };
+  const auto edit = [&editor, run](void (SpeedLineEditor::*member)(const PageDrawer&)) {
+    return run([&editor, member](const PageDrawer& d) { (editor.*member)(d); });
+  };
+  const auto now = [c](const std::function<void()>& f) {
+    return [c, f] {
+      f();
+      c.Sync();
+    };
+  };
+  for (QObject* o : std::initializer_list<QObject*>{NextBtn, Incr1, IncrSpeed1}) on(o, run(c.NextLine));
+  for (QObject* o : std::initializer_list<QObject*>{PrevBtn, Decr1, DecrSpeed1}) on(o, run(c.PrevLine));
+  for (QObject* o : std::initializer_list<QObject*>{ZoomInBtn, In1, ZoomIn2})
+    on(o, edit(&SpeedLineEditor::ZoomInBtnClick));
+  for (QObject* o : std::initializer_list<QObject*>{ZoomOutBtn, Out1, ZoomOut2})
+    on(o, run([&editor](const PageDrawer& d) {
+         editor.ZoomOutBtnClick();
+         d(SpeedLineEditor::EditingPage);
+       }));
+  on(ZoomingBtn, now([&editor] { editor.ZoomingBtnClick(); }));
+  const std::function<void()> point = c.PointWorking ? c.PointWorking : [&editor] { editor.PointWorkingBtnClick(); };
+  const std::function<void()> line = c.LineWorking ? c.LineWorking : [&editor] { editor.LineWorkingBtnClick(); };
+  on(PointWorkingBtn, now(point));
+  on(LineWorkingBtn, now(line));
+  for (QObject* o : std::initializer_list<QObject*>{Mode1, PopUpMode1})
+    on(o, now([&editor] { editor.EnterWorkingMode(); }));
+  on(InterPolateBtn, edit(&SpeedLineEditor::InterPolateBtnClick));
+  if (c.InterpolatedHelp) on(Interpolated1, c.InterpolatedHelp);
+  for (QObject* o : std::initializer_list<QObject*>{SmoothBtn, PolyLine1})
+    on(o, edit(&SpeedLineEditor::SmoothBtnClick));
+  for (QObject* o : std::initializer_list<QObject*>{UndoBtn, UndoLine1}) on(o, edit(&SpeedLineEditor::UndoBtnClick));
+  for (QObject* o : std::initializer_list<QObject*>{DeviationsBtn, Show1})
+    on(o, edit(&SpeedLineEditor::DeviationsBtnClick));
+  for (QObject* o : std::initializer_list<QObject*>{DeviationsPanel->HidePanelBtn, Hide1})
+    on(o, edit(&SpeedLineEditor::HidePanelBtnClick));
+  QObject::connect(SpinEdit1, &QSpinBox::valueChanged, window, [c, &editor](int order) {
+    c.Run([&editor, order](const PageDrawer& d) { editor.SpinEdit1Change(order, d); });
+  });
+  QObject::connect(
+      DeviationsPanel->ThresholdComboBox, &QComboBox::currentIndexChanged, window,
+      [c, &editor](int index) { c.Run([&editor, index](const PageDrawer& d) { editor.SetThreshold(index, d); }); });
+  QObject::connect(PopupMenu1, &QMenu::aboutToShow, window, [c, &editor] {
+    editor.PopupMenu1Popup();
+    c.Sync();
+  });
+}
+
+void EditorControls::Show(const SpeedLineEditor& e, bool firstPage, PaintBox* editingBox, QLabel* status) {
+  for (QWidget* w : std::initializer_list<QWidget*>{InterPolateBtn, PointWorkingBtn, LineWorkingBtn, ZoomingBtn,
+                                                    ZoomInBtn, ZoomOutBtn})
+    w->setEnabled(e.ViewControls);
+  for (QAction* a : {Interpolated1, Mode1, Zoom1 ? Zoom1->menuAction() : nullptr})
+    if (a) a->setEnabled(e.ViewControls);
+  SmoothBtn->setEnabled(e.Smoothing.SmoothButton);
+  SpinEdit1->setEnabled(e.Smoothing.OrderBox);
+  UndoBtn->setEnabled(e.Smoothing.Undo);
+  if (PolyLine1) PolyLine1->setEnabled(e.Smoothing.SmoothMenuItem);
+  if (Smooth1) Smooth1->menuAction()->setEnabled(e.Smoothing.OrderBox);
+  if (UndoLine1) UndoLine1->setEnabled(e.Smoothing.Undo);
+  SpinEdit1->setMaximum(e.OrderMax);
+  SpinEdit1->setValue(e.Order);
+  const ModeState mode = e.Modes(firstPage);
+  ZoomingBtn->setChecked(mode.ZoomingDown);
+  PointWorkingBtn->setChecked(mode.PointWorkingDown);
+  LineWorkingBtn->setChecked(mode.LineWorkingDown);
+  InterPolateBtn->setChecked(e.ShowInterpolatedLine);
+  PopUpMode1->setChecked(mode.PopupChecked);
+  PopUpMode1->setText(QString::fromLatin1(mode.PopupCaption));
+  PopUpMode1->setProperty("ImageIndex", mode.PopupImage);
+  editingBox->setCursor(CursorShapeOf(e.Cursor));
+  status->setText(QStringFromCp1252(e.Drag.Status[0]));
+  DeviationsPanel->Show(e.Deviations->Shown, e.Deviations->ThresholdIndex, e.Deviations->Table);
+}
+
+bool EditorControls::EditingPictureMouse(QEvent* event, PaintBox* box, EditorMouseRoutes routes) {
+  routes.Popup = [this](QPoint at) { PopupMenu1->popup(at); };
+  return RouteEditorMouse(event, *box, routes);
+}
+
+}  // namespace cambrel

@@ -1,0 +1,81 @@
+#pragma once
+// The controls with which a smoothing window works its speed-line editor:
+// the tool panel's buttons and order box, the menu items, the popup menu of
+// the editing picture and the deviations table, with the captions, hints and
+// object names the windows share; the editor's commands on them, the
+// editor's state shown on them, and the mouse on the editing picture. A
+// window places them in its panel and menu bar in its own order and adds its
+// own controls beside them.
+
+#include <QEvent>
+#include <functional>
+
+#include "shaping/core/EditingModes.h"
+#include "shaping/core/SpeedLineEditor.h"
+#include "shaping/qt/EditorMouse.h"
+#include "ui/DeviationTablePanel.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QSpinBox;
+
+namespace cambrel {
+
+class PaintBox;
+
+class EditorControls {
+ public:
+  // The buttons in a tool panel of `window`, the popup menu and the
+  // deviations table over it.
+  explicit EditorControls(QWidget* window);
+
+  QFrame* Panel1;
+  QPushButton *ZoomOutBtn, *NextBtn, *PrevBtn, *ZoomInBtn, *InterPolateBtn, *PointWorkingBtn, *SmoothBtn, *UndoBtn,
+      *DeviationsBtn, *ZoomingBtn, *ResetScaleBtn, *LineWorkingBtn, *CloseBtn;
+  QSpinBox* SpinEdit1;
+  QMenu* PopupMenu1;
+  QAction *PopUpMode1, *ZoomIn2, *ZoomOut2, *IncrSpeed1, *DecrSpeed1;
+  DeviationTablePanel* DeviationsPanel;
+
+  // The menus, added where the window wants them.
+  QMenu *Speed1 = nullptr, *Zoom1 = nullptr, *Smooth1 = nullptr, *Deviations1 = nullptr;
+  QAction *Incr1 = nullptr, *Decr1 = nullptr, *In1 = nullptr, *Out1 = nullptr, *Mode1 = nullptr,
+          *Interpolated1 = nullptr, *PolyLine1 = nullptr, *UndoLine1 = nullptr, *Show1 = nullptr, *Hide1 = nullptr;
+  void AddSpeedMenu(QMenuBar* bar);
+  void AddZoomMenu(QMenuBar* bar);
+  void AddModeItem(QMenuBar* bar);
+  void AddInterpolatedItem(QMenuBar* bar);
+  // "Sm&ooth" with "&Poly Line" and "&Undo Line" after the window's own
+  // items (added to Smooth1 by `own` first).
+  void AddSmoothMenu(QMenuBar* bar, const std::function<void(QMenu*)>& own = {});
+  void AddDeviationsMenu(QMenuBar* bar);
+
+  // How the window runs the editor's commands: `Run` as an event step of the
+  // window with its page drawer, `Sync` after a command that draws nothing;
+  // the line steps are the window's, the working modes the editor's unless
+  // the window adds to them.
+  struct Commands {
+    std::function<void(const std::function<void(const PageDrawer&)>&)> Run;
+    std::function<void()> Sync;
+    std::function<void(const PageDrawer&)> NextLine, PrevLine;
+    std::function<void()> PointWorking, LineWorking;
+    // "&Interpolated" opens the help page of the interpolated line.
+    std::function<void()> InterpolatedHelp;
+  };
+  void Connect(QWidget* window, SpeedLineEditor& editor, const Commands& c);
+
+  // The editor's state on the controls: view and fit controls, the modes,
+  // the popup item, the order, the deviations table; the editing picture's
+  // cursor and the picked value in `status`.
+  void Show(const SpeedLineEditor& editor, bool firstPage, PaintBox* editingBox, QLabel* status);
+
+  // The mouse on the editing picture, routed as the kit routes it, the
+  // popup menu opening where the dispatch says; true for the events it takes.
+  bool EditingPictureMouse(QEvent* event, PaintBox* box, EditorMouseRoutes routes);
+};
+
+}  // namespace cambrel

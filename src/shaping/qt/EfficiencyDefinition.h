@@ -1,0 +1,81 @@
+#pragma once
+// The efficiency window "Efficiency Definition": the current speed line in
+// one of six views of efficiency, specific work or torque, the analysis
+// pictures of the map, and the shift of a line's peak efficiency. The form
+// is thin: EfficiencyDefinitionLogic decides what every event does, and the
+// form copies its state onto the widgets.
+
+#include <array>
+#include <functional>
+#include <map>
+
+#include "shaping/core/EfficiencyDefinitionLogic.h"
+#include "shaping/core/EfficiencyViews.h"
+#include "shaping/qt/EditorControls.h"
+#include "ui/PicturePane.h"
+#include "ui/WorkWindow.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QSplitter;
+class QStatusBar;
+class QTabWidget;
+
+namespace cambrel {
+
+class TEfficiencyDefinition : public LogicWindow<EfficiencyDefinitionLogic>, public EditorControls {
+  Q_OBJECT
+
+ public:
+  explicit TEfficiencyDefinition(const WindowContext& context, QWidget* parent = nullptr);
+
+  // Besides the editor's controls.
+  QPushButton* MassFlowBtn;
+  // The view buttons "Eff=f(W)" .. "Trq=f(P/P)" (SpeedBtn1..SpeedBtn6).
+  std::array<QPushButton*, ViewCount> SpeedBtns{};
+  QTabWidget* PageControl1;
+  std::array<QWidget*, EfficiencyDefinitionLogic::Pages> TabSheets{};
+  PaintBox *PaintBox1, *PaintBox30, *PaintBox40, *PaintBox50Top, *PaintBox60, *PaintBox70, *PaintBox80;
+  // The pictures with a list: page 1's side pictures, "Loss Char" and the
+  // peak page's lower pictures.
+  PicturePane *Pane2, *Pane3, *Pane4, *Pane20, *Pane50Left, *Pane50Right;
+  PaintBox *PaintBox2, *PaintBox3, *PaintBox4, *PaintBox20, *PaintBox50BottomLeft, *PaintBox50BottomRight;
+  QComboBox *ComboBox2, *ComboBox3, *ComboBox4, *ComboBox20, *ComboBox50Left, *ComboBox50Right;
+  QSplitter *VerticalSplitter, *LeftSplitter, *RightSplitter, *Splitter50, *Splitter50Bottom;
+  QSlider* TrackBar1;
+  QPushButton* ApplyBtn;
+  QAction* Help1;
+  QStatusBar* StatusBar1;
+  std::array<QLabel*, 2> StatusPanels{};
+
+  // The paint box of a picture.
+  PaintBox* BoxOf(EffPicture picture) const { return boxes_.at(picture); }
+
+ protected:
+  void FormActivate() override;
+  bool FormCloseQuery() override;
+  void Resized() override;
+  void ShowState() override;
+
+ private:
+  // Redraws the active page (the logic's PageControl1Change) and copies the state.
+  void PageControl1Change();
+  void DrawPage(int page);
+  void Run(const std::function<void(const EfficiencyDefinitionLogic::PageDrawer&)>& command);
+  void ApplyLayout();
+  // A picture in a pane (list and reset button where the names are given),
+  // whose band's release the window takes.
+  PicturePane* Pane(EffPicture picture, const char* list, const char* reset, const char* box, QWidget* parent);
+
+  EfficiencyDefinitionLogic::PageDrawer drawPage_;
+  EfficiencyDefinitionLogic::PictureDrawer drawPicture_;
+  std::map<EffPicture, PaintBox*> boxes_;
+};
+
+}  // namespace cambrel

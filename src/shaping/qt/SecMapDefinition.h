@@ -1,0 +1,63 @@
+#pragma once
+// The secondary map window "Secondary Map" of a fan map: one secondary
+// quantity of a speed line over beta with its neighbours, and pictures of the
+// whole secondary map. The form is thin: SecMapDefinitionLogic decides what
+// every event does, and the form copies its state onto the widgets.
+
+#include <array>
+#include <functional>
+
+#include "shaping/core/SecMapDefinitionLogic.h"
+#include "shaping/qt/EditorMouse.h"
+#include "ui/WorkWindow.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+class QSplitter;
+class QStatusBar;
+class QTabWidget;
+
+namespace cambrel {
+
+class TSecMapDefinition : public LogicWindow<SecMapDefinitionLogic> {
+  Q_OBJECT
+
+ public:
+  explicit TSecMapDefinition(const WindowContext& context, QWidget* parent = nullptr);
+
+  QFrame* Panel1;
+  QPushButton *CloseBtn, *NextBtn, *PrevBtn, *InterPolateBtn, *ZoomInBtn, *ZoomOutBtn, *ZoomingBtn, *WorkingBtn,
+      *SmoothBtn, *UndoBtn, *DrawPressBtn, *DrawEffBtn, *DrawdHBtn, *DrawTrqBtn, *DrawBPRBtn;
+  QSpinBox* SpinEdit1;
+  QTabWidget* PageControl1;
+  QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4, *TabSheet5;
+  PaintBox *PaintBox1, *PaintBox2, *PaintBox3, *PaintBox4, *PaintBox20, *PaintBox30, *PaintBox40, *PaintBox50;
+  QSplitter *Splitter1, *Splitter2, *Splitter3;
+  QMenu *Task1, *Speed1, *Zoom1, *Options1, *LossChar1, *Contours1, *Smooth1;
+  QAction *PressureRatio1, *Efficiency1, *SpecWork1, *Torque1, *BypassRatio1, *Incr1, *Decr1, *In1, *Out1,
+      *Interpolated1, *Mode1, *HHisN1, *N1P2P2is1, *TorqueChar1, *HNCont1, *EffCont1, *PolyLine1, *UndoLine1, *Help1;
+  QMenu* PopupMenu1;
+  QAction* PopUpMode1;
+  QStatusBar* StatusBar1;
+  std::array<QLabel*, 2> StatusPanels{};
+
+ protected:
+  void FormActivate() override;
+  void Resized() override;
+  void ShowState() override;
+
+ private:
+  void DrawPage(int page);
+  // A command of the logic that draws the pages it changes.
+  void Run(const std::function<void(const PageDrawer&)>& command);
+  void ApplyLayout();
+
+  PageDrawer drawPage_;
+  EditorMouseRoutes mouse_;
+};
+
+}  // namespace cambrel

@@ -1,0 +1,450 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FixtureMaps.h"
+#include "LogicFixture.h"
+#include "drawing/core/RubberBand.h"
+#include "shaping/core/SecMapDefinitionLogic.h"
+
+namespace cambrel {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Six speed lines of a fan with second pressure ratio, second efficiency and
+// bypass ratio on twelve beta lines.
+std::unique_ptr<MapModel> Fan() {
+  return shapingmaps::LoadedMap(shapingmaps::ShapingData("fan-bypass-six-lines.MEA"), true);
+}
+
+struct Window : test::LogicFixture {
+  SecMapDefinitionLogic logic{m, prompts, plot, axisTexts};
+  std::vector<int> pagesDrawn;
+  PageDrawer draw = [this](int page) {
+    pagesDrawn.push_back(page);
+    surface.Clear();
+    if (page == 1) {
+      logic.DrawEditingPicture(surface, 900, 600, TLogFont{});
+      for (int box : {2, 3, 4}) logic.DrawPicture(box, sideSurface, 500, 300, TLogFont{});
+    } else {
+      logic.DrawPicture(page * 10, sideSurface, 900, 600, TLogFont{});
+    }
+    logic.RestoreSecMapScale();
+  };
+  RecordingSurface sideSurface;
+
+  explicit Window(std::unique_ptr<MapModel> map = Fan()) : LogicFixture(std::move(map)) {
+    SetAxisTextsForMap(axisTexts, m, false);
+    logic.FormCreate();
+  }
+  void Open() { logic.FormActivate(draw); }
+  PlotRange Ranges() const {
+    const TScaleSlot &s = logic.Boxes.Slot(1);
+    return {s.min_x_, s.max_x_, s.min_y_, s.max_y_};
+  }
+  // What the editing picture wrote.
+  Texts Written() const {
+    Texts t;
+    for (const auto &c : surface.Calls())
+      if (c.kind == RecordingSurface::Kind::TextOut) t.emplace_back(surface.TextOf(c));
+    return t;
+  }
+  int SilverSegments() const {
+    int n = 0;
+    bool silver = false;
+    for (const auto &c : surface.Calls()) {
+      if (c.kind == RecordingSurface::Kind::PenColor) silver = c.v[0] == 0xC0C0C0;
+      if (silver && c.kind == RecordingSurface::Kind::LineTo) ++n;
+    }
+    return n;
+  }
+};
+
+// Every grid and measured matrix of the model, by name.
+std::vector<std::pair<const char *, const TMapMatrix *>> Matrices(const MapModel &m) {
+  return {{"GridMassFlow", &m.GridMassFlow},
+          {"GridPressureRatio", &m.GridPressureRatio},
+          {"GridEfficiency", &m.GridEfficiency},
+          {"GridSpecificWork", &m.GridSpecificWork},
+          {"GridTorque", &m.GridTorque},
+          {"GridMach", &m.GridMach},
+          {"GridPressureRatio2", &m.GridPressureRatio2},
+          {"GridEfficiency2", &m.GridEfficiency2},
+          {"GridSpecificWork2", &m.GridSpecificWork2},
+          {"GridTorque2", &m.GridTorque2},
+          {"GridBypassRatio", &m.GridBypassRatio},
+          {"MeasuredMassFlow", &m.MeasuredMassFlow},
+          {"MeasuredPressureRatio", &m.MeasuredPressureRatio},
+          {"MeasuredEfficiency", &m.MeasuredEfficiency},
+          {"MeasuredPressureRatio2", &m.MeasuredPressureRatio2},
+          {"MeasuredEfficiency2", &m.MeasuredEfficiency2},
+          {"MeasuredBypassRatio", &m.MeasuredBypassRatio}};
+}
+
+TEST(SecMapDefinitionLogic, OpensOnThePressureRatioTaskOfItsOwnLine) {
+  Window w;
+  w.m.CurrentSpeedLine = 4;
+  w.Open();
+  const SecMapDefinitionLogic &l = w.logic;
+  EXPECT_EQ(l.PlotItem, 1);
+  EXPECT_EQ(l.PageCaption, "Modify Press Ratio");
+  EXPECT_EQ(l.Description, " Press Rat = ");
+  EXPECT_EQ(l.Caption, "Working on Efficiency, Work and Torque for Speed = 0.5");
+  EXPECT_EQ(l.nl, 1);
+  EXPECT_EQ(w.m.CurrentSpeedLine, 4);
+  EXPECT_EQ(l.Editor.Quantity, SmoothedQuantity::PressureRatio2);
+  EXPECT_FALSE(l.Editor.Modifying);
+  EXPECT_EQ(l.Editor.zoom, 1.0);
+  EXPECT_TRUE(l.Controls.BypassTask);
+  EXPECT_EQ(w.m.SymbolFillColor, 0x00FFFFu);
+  EXPECT_EQ(w.pagesDrawn, std::vector<int>{1});
+  EXPECT_TRUE(w.prompts.Texts().empty());
+}
+
+TEST(SecMapDefinitionLogic, TheTasks) {
+  struct Case {
+    int item;
+    SmoothedQuantity quantity;
+    const char *description, *caption, *yTitle;
+    bool lossChar;
+  };
+  Window w;
+  w.Open();
+  for (const Case &c :
+       {Case{1, SmoothedQuantity::PressureRatio2, " Press Rat = ", "Modify Press Ratio", "Press Ratio", false},
+        Case{2, SmoothedQuantity::Efficiency2, " Eff = ", "Modify Efficiency", "Efficiency", true},
+        Case{3, SmoothedQuantity::BypassRatio, " BPR = ", "Modify Bypass Ratio", "Bypass Ratio", false},
+        Case{4, SmoothedQuantity::Torque2, " Trq = ", "Modify Torque", "Torque/(W*sqrt(T))", true},
+        Case{5, SmoothedQuantity::SpecificWork2, " Spec. Work = ", "Modify Sp. Work", "Spec. Work [J/(kg*K)]", true}}) {
+    SCOPED_TRACE(c.item);
+    w.logic.ActivePage = 3;
+    w.logic.Editor.AutoScaling = false;
+    w.logic.TaskClick(c.item, w.draw);
+    EXPECT_EQ(w.logic.PlotItem, c.item);
+    EXPECT_EQ(w.logic.Editor.Quantity, c.quantity);
+    EXPECT_EQ(w.logic.Description, c.description);
+    EXPECT_EQ(w.logic.PageCaption, c.caption);
+    EXPECT_EQ(SecMapYTitle(w.logic.Task(), w.axisTexts), c.yTitle);
+    EXPECT_EQ(w.logic.ActivePage, 1);
+    EXPECT_TRUE(w.logic.Editor.AutoScaling);
+    EXPECT_EQ(w.logic.Controls.LossChar, c.lossChar);
+    const Texts written = w.Written();
+    EXPECT_NE(std::find(written.begin(), written.end(), c.yTitle), written.end());
+  }
+}
+
+TEST(SecMapDefinitionLogic, WithoutBypassRatiosTheBypassTaskIsNotOffered) {
+  Window w;
+  w.m.BypassRatioGiven = false;
+  w.Open();
+  EXPECT_FALSE(w.logic.Controls.BypassTask);
+  w.logic.TaskClick(3, w.draw);
+  EXPECT_EQ(w.logic.PlotItem, 1);
+}
+
+// An edit of any task changes its own matrix and the dependents the task
+// names, nothing else: no primary value ever.
+TEST(SecMapDefinitionLogic, AnEditChangesTheTasksMatrixAndItsDependentsOnly) {
+  for (const SecMapTaskInfo &task : SecMapTasks()) {
+    SCOPED_TRACE(task.PageCaption);
+    Window w;
+    w.Open();
+    w.logic.TaskClick(static_cast<int>(task.Task), w.draw);
+    w.logic.Editor.EnterWorkingMode();
+    w.logic.NextBtnClick(w.draw);
+    // A bump on the line, for the polynomial to take away.
+    (w.m.*task.Grid)[2][5] *= 1.05f;
+    const auto before = std::make_unique<MapModel>(w.m);
+    w.logic.Editor.Order = 3;
+    w.logic.Editor.SmoothBtnClick(w.draw);
+    ASSERT_TRUE(w.logic.Editor.Smoothing.Undo);
+    std::vector<const TMapMatrix *> changing{&(w.m.*task.Grid)};
+    for (auto dependent : task.Dependents) changing.push_back(&(w.m.*dependent));
+    const auto old = Matrices(*before);
+    const auto now = Matrices(w.m);
+    for (std::size_t k = 0; k < now.size(); ++k) {
+      const bool changes = std::find(changing.begin(), changing.end(), now[k].second) != changing.end();
+      EXPECT_EQ(*now[k].second != *old[k].second, changes) << now[k].first;
+    }
+    EXPECT_EQ(w.m.SpeedValues, before->SpeedValues);
+    EXPECT_TRUE(w.prompts.Texts().empty());
+  }
+}
+
+TEST(SecMapDefinitionLogic, SurgePressureRatio2FromGrid) {
+  struct Case {
+    float surgeBeta;
+    int lower;      // beta line below
+    double weight;  // of the beta line above
+  };
+  Window w;
+  const int nb = w.m.NumBetaLines;
+  for (const Case &c : {Case{1.0f, nb - 1, 1.0}, Case{0.0f, 1, 0.0}, Case{5.5f / (nb - 1), 6, 0.5}}) {
+    SCOPED_TRACE(c.surgeBeta);
+    for (int s = 1; s <= w.m.NumSpeedLines; ++s) w.m.SurgeBeta[s] = c.surgeBeta;
+    SurgePressureRatio2FromGrid(w.m);
+    for (int s = 1; s <= w.m.NumSpeedLines; ++s) {
+      const double lo = w.m.GridPressureRatio2[s][c.lower], hi = w.m.GridPressureRatio2[s][c.lower + 1];
+      EXPECT_NEAR(w.m.SurgePressureRatio2[s], lo + c.weight * (hi - lo), 1e-6);
+    }
+  }
+}
+
+TEST(SecMapDefinitionLogic, ActivationRecomputesTheSecondaryTorque) {
+  Window w;
+  w.m.GridTorque2[3][4] = 99;
+  w.m.GridSpeedValues[5] = 0;
+  w.m.GridTorque2[5][4] = 77;
+  w.Open();
+  EXPECT_FLOAT_EQ(w.m.GridTorque2[3][4], w.m.GridSpecificWork2[3][4] / w.m.GridSpeedValues[3]);
+  EXPECT_EQ(w.m.GridTorque2[5][4], 77);
+}
+
+TEST(SecMapDefinitionLogic, NavigationKeepsItsLineBetweenOpenings) {
+  Window w;
+  w.Open();
+  w.logic.PrevBtnClick(w.draw);
+  EXPECT_EQ(w.logic.nl, 1);
+  EXPECT_EQ(w.logic.Editor.nl1, 1);
+  EXPECT_EQ(w.logic.Editor.nl2, 3);
+  for (int k = 0; k < 7; ++k) w.logic.NextBtnClick(w.draw);
+  EXPECT_EQ(w.logic.nl, 6);
+  EXPECT_EQ(w.logic.Editor.nl1, 4);
+  EXPECT_EQ(w.logic.Editor.nl2, 6);
+  w.logic.PrevBtnClick(w.draw);
+  EXPECT_EQ(w.logic.Caption, "Working on Efficiency, Work and Torque for Speed = 1");
+  w.Open();
+  EXPECT_EQ(w.logic.nl, 5);
+  EXPECT_EQ(w.m.CurrentSpeedLine, 0);
+}
+
+TEST(SecMapDefinitionLogic, ZoomSteps) {
+  Window w;
+  w.Open();
+  SpeedLineEditor &e = w.logic.Editor;
+  w.logic.ZoomOutBtnClick(w.draw);
+  EXPECT_DOUBLE_EQ(e.zoom, 1.3);
+  w.logic.ZoomOutBtnClick(w.draw);
+  EXPECT_DOUBLE_EQ(e.zoom, 1.6);
+  w.Open();
+  e.ZoomInBtnClick(w.draw);
+  EXPECT_DOUBLE_EQ(e.zoom, 0.7);
+  EXPECT_TRUE(e.Modifying);
+  EXPECT_TRUE(w.prompts.Texts().empty());
+  e.ZoomInBtnClick(w.draw);
+  EXPECT_NEAR(e.zoom, 0.4, 1e-12);
+  EXPECT_FALSE(e.Modifying);
+  EXPECT_EQ(w.prompts.Texts(), Texts{"to zoom in draw a rubber rectangle!"});
+  w.logic.ZoomOutBtnClick(w.draw);
+  EXPECT_DOUBLE_EQ(e.zoom, 1.0);
+  e.ZoomInBtnClick(w.draw);
+  w.logic.ZoomOutBtnClick(w.draw);
+  EXPECT_DOUBLE_EQ(e.zoom, 1.0);
+}
+
+// Below the zoom of a rubber band the picture shows the ranges it was last
+// drawn with, whatever the task or the line.
+TEST(SecMapDefinitionLogic, BelowTheBandsZoomTheRangesStay) {
+  Window w;
+  w.Open();
+  w.logic.Editor.ZoomInBtnClick(w.draw);
+  w.logic.Editor.ZoomInBtnClick(w.draw);
+  const PlotRange kept = w.Ranges();
+  w.logic.TaskClick(2, w.draw);
+  w.logic.NextBtnClick(w.draw);
+  w.logic.TaskClick(5, w.draw);
+  // Each drawing moves the y range inwards by 1e-5 of its span, no more.
+  const PlotRange now = w.Ranges();
+  const double span = kept.YMax - kept.YMin;
+  EXPECT_EQ(now.XMin, kept.XMin);
+  EXPECT_EQ(now.XMax, kept.XMax);
+  EXPECT_NEAR(now.YMin, kept.YMin, 1e-3 * span);
+  EXPECT_NEAR(now.YMax, kept.YMax, 1e-3 * span);
+  w.logic.ZoomOutBtnClick(w.draw);
+  EXPECT_NE(w.Ranges().YMax, kept.YMax);
+}
+
+TEST(SecMapDefinitionLogic, AutomaticRanges) {
+  Window w;
+  const SecMapTaskInfo &pr = SecMapTaskOf(1);
+  PlotRange r;
+  EXPECT_FALSE(SecAutoRange(w.m, pr, 2, 1, 3, 0.4, r));
+  // Three lines: beta at least 0..1, widened by a fifth of the span.
+  ASSERT_TRUE(SecAutoRange(w.m, pr, 2, 1, 3, 1.0, r));
+  EXPECT_DOUBLE_EQ(r.XMin, -0.2);
+  EXPECT_DOUBLE_EQ(r.XMax, 1.2);
+  // y: 1.2 times the span of the lines' measured and grid values about its
+  // centre; at 0.7 of line 2 alone.
+  const auto expectY = [&](int first, int last, double zoom) {
+    double lo = 1e30, hi = -1e30;
+    for (int s = first; s <= last; ++s) {
+      for (int j = 1; j <= w.m.PointsPerSpeedLine[s]; ++j)
+        lo = std::min<double>(lo, w.m.MeasuredPressureRatio2[s][j]),
+        hi = std::max<double>(hi, w.m.MeasuredPressureRatio2[s][j]);
+      for (int j = 1; j <= w.m.GridPointsPerLine[s]; ++j)
+        lo = std::min<double>(lo, w.m.GridPressureRatio2[s][j]),
+        hi = std::max<double>(hi, w.m.GridPressureRatio2[s][j]);
+    }
+    EXPECT_NEAR(r.YMax - r.YMin, 1.2 * zoom * (hi - lo), 1e-9);
+    EXPECT_NEAR(r.YMax + r.YMin, hi + lo, 1e-9);
+  };
+  expectY(1, 3, 1.0);
+  ASSERT_TRUE(SecAutoRange(w.m, pr, 2, 1, 3, 0.7, r));
+  expectY(2, 2, 0.7);
+}
+
+TEST(SecMapDefinitionLogic, EfficiencyRangeFromHalfAndClampedBeforeTheZoom) {
+  const SecMapTaskInfo &eff = SecMapTaskOf(2);
+  struct Case {
+    float low, high;          // the second efficiencies put on line 1
+    double rangeLo, rangeHi;  // the data range the scaling starts from
+    double zoom;
+  };
+  for (const Case &c : {Case{0.25f, 0.875f, 0.5, 0.875, 1.0}, Case{0.625f, 1.5f, 0.625, 1.2, 1.0},
+                        Case{0.625f, 1.5f, 0.625, 1.2, 1.6}}) {
+    SCOPED_TRACE(c.zoom);
+    Window w;
+    MapModel &m = w.m;
+    for (int j = 1; j <= m.PointsPerSpeedLine[1]; ++j) m.MeasuredEfficiency2[1][j] = 0.75f;
+    for (int j = 1; j <= m.NumBetaLines; ++j) m.GridEfficiency2[1][j] = 0.75f;
+    m.MeasuredEfficiency2[1][2] = c.low;
+    m.GridEfficiency2[1][3] = c.high;
+    // A point at or below a pressure ratio of 1 never counts; nor a missing
+    // efficiency.
+    m.MeasuredEfficiency2[1][3] = 0.125f;
+    m.MeasuredPressureRatio2[1][3] = 1.0f;
+    m.MeasuredEfficiency2[1][4] = MissingEfficiency;
+    PlotRange r;
+    ASSERT_TRUE(SecAutoRange(m, eff, 1, 1, 1, c.zoom, r));
+    EXPECT_NEAR((r.YMax + r.YMin) / 2, (c.rangeLo + c.rangeHi) / 2, 1e-6);
+    EXPECT_NEAR(r.YMax - r.YMin, 1.2 * c.zoom * (c.rangeHi - c.rangeLo), 1e-6);
+  }
+}
+
+TEST(SecMapDefinitionLogic, ThePictureOfAnInterpolatedLineSaysSo) {
+  Window w;
+  w.m.SpeedLineInterpolated[2] = true;
+  w.Open();
+  w.logic.NextBtnClick(w.draw);
+  const Texts written = w.Written();
+  EXPECT_NE(std::find(written.begin(), written.end(), " Speed Line 0.625 is interpolated"), written.end());
+  // Its one measured point stands at its first grid point.
+  EXPECT_EQ(w.m.MeasuredBeta[2][1], 0);
+  EXPECT_EQ(w.m.MeasuredPressureRatio2[2][1], w.m.GridPressureRatio2[2][1]);
+}
+
+TEST(SecMapDefinitionLogic, TheComparisonLineNeedsTwoValidLines) {
+  Window w;
+  w.Open();
+  w.logic.InterPolateBtnClick(w.draw);
+  EXPECT_TRUE(w.logic.Editor.ShowInterpolatedLine);
+  EXPECT_EQ(w.SilverSegments(), w.m.NumBetaLines - 1);
+  std::array<double, 61> line{};
+  ASSERT_TRUE(InterpolatedSecLine(w.m, SecMapTaskOf(1), 1, line));
+  // Line 1 from lines 2 and 3, extrapolated.
+  const double t =
+      (w.m.GridSpeedValues[1] - w.m.GridSpeedValues[2]) / (w.m.GridSpeedValues[3] - w.m.GridSpeedValues[2]);
+  EXPECT_NEAR(line[4], w.m.GridPressureRatio2[2][4] + t * (w.m.GridPressureRatio2[3][4] - w.m.GridPressureRatio2[2][4]),
+              1e-6);
+  for (int s = 2; s <= w.m.NumSpeedLines; ++s) w.m.SpeedLineInterpolated[s] = true;
+  EXPECT_FALSE(InterpolatedSecLine(w.m, SecMapTaskOf(1), 1, line));
+  w.logic.TabSetClick(w.draw);
+  EXPECT_EQ(w.SilverSegments(), 0);
+}
+
+TEST(SecMapDefinitionLogic, OptionsAreTheSharedPictureSettings) {
+  Window w;
+  w.Open();
+  w.logic.SetWorkCoefficientKind(3, w.draw);
+  w.logic.SetContourKind(1, w.draw);
+  EXPECT_EQ(w.plot.WorkCoefficientKind, 3);
+  EXPECT_EQ(w.plot.ContourKind, 1);
+  w.logic.TaskClick(2, w.draw);
+  EXPECT_EQ(w.logic.PictureRequest(2).Variant, 3);
+  EXPECT_EQ(w.logic.PictureRequest(4).ContourKind, 1);
+  EXPECT_EQ(w.logic.PictureRequest(40).ContourKind, 2);
+  EXPECT_EQ(w.logic.PictureRequest(50).ContourKind, 1);
+}
+
+TEST(SecMapDefinitionLogic, TheSidePicturesByTask) {
+  Window w;
+  w.Open();
+  EXPECT_EQ(w.logic.PictureRequest(2).Picture, MapPicture::WorkOverFlowCoefficient);
+  w.logic.TaskClick(4, w.draw);
+  EXPECT_EQ(w.logic.PictureRequest(2).Picture, MapPicture::LossCharacteristic);
+  w.logic.TaskClick(3, w.draw);
+  const MapPictureRequest mean = w.logic.PictureRequest(2);
+  EXPECT_EQ(mean.Picture, MapPicture::ContourMap);
+  EXPECT_EQ(mean.Map, 3);
+  EXPECT_EQ(mean.ContourKind, 1);
+  EXPECT_EQ(mean.Title2, "Mean Map");
+  // The loss page whatever the task, with its variant to choose.
+  EXPECT_EQ(w.logic.PictureRequest(20).Picture, MapPicture::LossCharacteristic);
+  w.logic.ActivePage = 2;
+  w.logic.TabSetClick(w.draw);
+  EXPECT_TRUE(w.logic.Controls.Options && w.logic.Controls.LossChar);
+  EXPECT_FALSE(w.logic.Controls.Contours || w.logic.Editor.ViewControls);
+  w.logic.ActivePage = 4;
+  w.logic.TabSetClick(w.draw);
+  EXPECT_FALSE(w.logic.Controls.Options);
+  EXPECT_EQ(w.pagesDrawn.back(), 4);
+}
+
+TEST(SecMapDefinitionLogic, ASmallPaintBoxIsNotDrawn) {
+  Window w;
+  w.Open();
+  for (auto [width, height] : {std::pair{141, 100}, std::pair{140, 101}}) {
+    w.surface.Clear();
+    w.logic.DrawEditingPicture(w.surface, width, height, TLogFont{});
+    w.logic.DrawPicture(3, w.surface, width, height, TLogFont{});
+    EXPECT_EQ(w.surface.Size(), 0u);
+  }
+  w.logic.DrawEditingPicture(w.surface, 141, 101, TLogFont{});
+  EXPECT_GT(w.surface.Size(), 0u);
+}
+
+}  // namespace
+}  // namespace cambrel
+
+namespace cambrel {
+namespace {
+
+// The secondary contour map, its peak-efficiency line, the arrow at the
+// surge point and the mean map read nothing of the primary stream's pressure
+// ratio and efficiency (the flows are both streams').
+TEST(SecMapDefinitionLogic, TheSecondaryPicturesShowTheSecondaryStreamOnly) {
+  for (int task : {1, 3}) {
+    SCOPED_TRACE(task);
+    Window w;
+    w.Open();
+    w.logic.TaskClick(task, w.draw);
+    const int box = task == 3 ? 2 : 4;
+    const auto drawn = [&] {
+      RecordingSurface fresh;
+      w.logic.DrawPicture(box, fresh, 700, 500, TLogFont{});
+      return fresh.Lines();
+    };
+    w.m.ShowReferencePoint = true;
+    const auto before = drawn();
+    ASSERT_FALSE(before.empty());
+    for (int s = 1; s <= w.m.NumSpeedLines; ++s) {
+      w.m.SurgePressureRatio[s] *= 1.5f;
+      for (int j = 1; j <= w.m.NumBetaLines; ++j) {
+        if (task != 3) w.m.GridEfficiency[s][j] = 0.5f + 0.01f * j;
+        if (task != 3) w.m.GridPressureRatio[s][j] *= 1.25f;
+      }
+    }
+    w.m.RefPressureRatio *= 0.8;
+    EXPECT_EQ(drawn(), before);
+    // The secondary efficiency does count.
+    for (int j = 1; j <= w.m.NumBetaLines; ++j) w.m.GridEfficiency2[3][j] = 0.5f + 0.02f * j;
+    EXPECT_NE(drawn(), before);
+  }
+}
+
+}  // namespace
+}  // namespace cambrel

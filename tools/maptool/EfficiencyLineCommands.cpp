@@ -1,0 +1,115 @@
+// maptool smooth-line --quantity efficiency|work|torque and peak-shift: one
+// speed line of a smooth-line file worked on as the efficiency window does,
+// from its activation to its close, and the grid written back. Flows and
+// pressure ratios stay as they are.
+//
+//   maptool smooth-line IN.MEA IN.SMO OUT.SMO --line K --order N --quantity efficiency|work|torque [--undo]
+//   maptool peak-shift IN.MEA IN.SMO OUT.SMO --line K --shift D
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "diagrams/PeakOverSpeed.h"
+#include "shaping/core/EfficiencyDefinitionLogic.h"
+#include "shaping/core/PeakEfficiencyShift.h"
+#include "tools/maptool/Commands.h"
+#include "tools/maptool/GridSetup.h"
+#include "tools/maptool/LineArgs.h"
+#include "tools/maptool/MapFileLoad.h"
+#include "ui/core/ScriptedWindowContext.h"
+
+namespace maptool {
+
+using namespace cambrel;
+
+namespace {
+
+// The windows the efficiency window opens are not there: each is left at
+// once with tag 0.
+struct Session : ScriptedWindowContext<> {
+  EfficiencyDefinitionLogic logic{m, prompts, windows, plot, axisTexts};
+  EfficiencyDefinitionLogic::PageDrawer draw = [](int) {};
+};
+
+struct Quantity {
+  const char* Name;
+  int View;
+};
+constexpr Quantity Quantities[] = {{"efficiency", 0}, {"work", 2}, {"torque", 4}};
+
+const Quantity* QuantityNamed(const std::string& name) {
+  for (const Quantity& q : Quantities)
+    if (name == q.Name) return &q;
+  return nullptr;
+}
+
+// Loads the files and opens the window on line K; 0 or the exit code.
+int Open(const char* command, const LineArgs& a, Session& s) {
+  if (!LoadMeasuredAndSmoothLines(a.Files[0], a.Files[1], s.m, command)) return 2;
+  if (a.Line < 1 || a.Line > s.m.NumSpeedLines || a.Line != static_cast<int>(a.Line)) {
+    std::fprintf(stderr, "maptool %s: no speed line %g\n", command, a.Line);
+    return 2;
+  }
+  s.logic.FormCreate();
+  s.m.CurrentSpeedLine = static_cast<std::uint8_t>(a.Line);
+  s.m.SwitchingSmoothWindows = true;
+  s.logic.FormActivate(s.draw);
+  return 0;
+}
+
+int Close(Session& s, const std::string& out) {
+  s.logic.CloseBtnClick(s.draw);
+  s.logic.FormCloseQuery();
+  return WriteSmoothLineFile(s.m, out) ? 0 : 2;
+}
+
+}  // namespace
+
+bool SmoothsEfficiency(const std::vector<std::string>& args) {
+  for (std::size_t k = 0; k + 1 < args.size(); ++k)
+    if (args[k] == "--quantity") return QuantityNamed(args[k + 1]) != nullptr;
+  return false;
+}
+
+int SmoothEfficiencyLine(const std::vector<std::string>& args) {
+  constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --order N --quantity efficiency|work|torque [--undo]";
+  LineArgs a;
+  if (const int code = ParseFor("smooth-line", usage, args, OrderFlag | QuantityFlag, UndoFlag, a)) return code;
+  const Quantity* quantity = QuantityNamed(a.Quantity);
+  if (!quantity) return Usage("smooth-line", usage, "");
+  Session s;
+  if (const int code = Open("smooth-line", a, s)) return code;
+  SpeedLineEditor& editor = s.logic.Editor;
+  if (a.Order < MinimumFitOrder || a.Order > editor.OrderMax || a.Order != static_cast<int>(a.Order)) {
+    std::fprintf(stderr, "maptool smooth-line: the order is %d to %d with %d beta lines\n", MinimumFitOrder,
+                 editor.OrderMax, s.m.NumBetaLines);
+    return 2;
+  }
+  s.logic.SpeedBtnClick(quantity->View, s.draw);
+  editor.SpinEdit1Change(static_cast<int>(a.Order), s.draw);
+  editor.EnterWorkingMode();
+  editor.SmoothBtnClick(s.draw);
+  std::printf("status %d\n", s.m.LastErrorCode);
+  // The efficiency window says nothing of a failed fit: the status tells.
+  if (s.m.LastErrorCode != 0) return 2;
+  if (a.Undo) editor.UndoBtnClick(s.draw);
+  return Close(s, a.Files[2]);
+}
+
+int PeakShift(const std::vector<std::string>& args) {
+  constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --shift D";
+  LineArgs a;
+  if (const int code = ParseFor("peak-shift", usage, args, ShiftFlag, 0, a)) return code;
+  if (!(std::abs(a.Shift) <= MaxPeakShift)) return Usage("peak-shift", usage, "the shift is at most 0.05 either way");
+  Session s;
+  if (const int code = Open("peak-shift", a, s)) return code;
+  s.logic.ActivePage = EfficiencyDefinitionLogic::PeakPage;
+  s.logic.PageControl1Change(s.draw);
+  s.logic.PeakEffShift = a.Shift;
+  s.logic.ApplyBtnClick(s.draw);
+  std::printf("peak %.9g\n", GridPeakEfficiencies(s.m).Value[s.m.CurrentSpeedLine]);
+  return Close(s, a.Files[2]);
+}
+
+}  // namespace maptool
