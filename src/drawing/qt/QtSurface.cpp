@@ -51,6 +51,33 @@ void QtSurface::FlushPending() {
   lines_.clear();
 }
 
+void QtSurface::TrackTouched(bool on) {
+  tracking_ = on;
+  touched_ = QRect();
+}
+
+void QtSurface::AddTouched(const QRectF& logical, double margin) {
+  const int m = static_cast<int>(std::ceil(margin));
+  touched_ |= p_.combinedTransform().mapRect(logical).toAlignedRect().adjusted(-m, -m, m, m);
+}
+
+void QtSurface::TouchAll() {
+  if (tracking_ && p_.device()) touched_ = QRect(0, 0, p_.device()->width(), p_.device()->height());
+}
+
+double QtSurface::PenMargin() const {
+  // Square ends and mitred corners reach past the points by about the width;
+  // two more pixels for the rounding of the stroker and anti-aliased edges.
+  const double scale = std::sqrt(std::fabs(p_.combinedTransform().determinant()));
+  return 2 * std::max({1.0, PenWidthF(), static_cast<double>(PenWidth())}) * std::max(1.0, scale) + 2;
+}
+
+void QtSurface::TouchText(double x, double y, double width, double height) {
+  // Italic and overhanging glyphs reach past the advance by up to a few
+  // pixels: a height either side is room enough.
+  Touch(QRectF(x, y, width, height), height + 2);
+}
+
 bool QtSurface::FillsAxisParallelLines(const QPen& pen) const {
   // On an unscaled image a solid pen of 2 or 4 units (square ends) strokes
   // a line parallel to an axis as the rectangle from w/2 before its first
@@ -185,6 +212,10 @@ void QtSurface::DoLineTo(int x, int y) {
   FlushSmoothLines();
   ApplyPen();
   const TPoint from = PenPos();
+  if (tracking_) {
+    const TPoint ends[2] = {from, {x, y}};
+    TouchPoints(std::span<const TPoint>(ends));
+  }
   // Strokes that meet must each invert once in the not-XOR mode.
   if (CurrentPenMode() == PenMode::NotXor) {
     FlushPending();
@@ -197,6 +228,7 @@ void QtSurface::DoLineTo(int x, int y) {
 
 void QtSurface::DoRectangle(int x1, int y1, int x2, int y2) {
   FlushPending();
+  Touch(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), PenMargin());
   const TPoint corners[2] = {{x1, y1}, {x2, y2}};
   if (DrawSprite(Figure::Rectangle, corners)) return;
   ApplyPen();
@@ -206,6 +238,7 @@ void QtSurface::DoRectangle(int x1, int y1, int x2, int y2) {
 
 void QtSurface::DoRoundRect(int x1, int y1, int x2, int y2, int w, int h) {
   FlushPending();
+  Touch(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), PenMargin());
   ApplyPen();
   ApplyBrush();
   p_.drawRoundedRect(BoxOf(x1, y1, x2, y2), w / 2.0, h / 2.0);
@@ -213,6 +246,7 @@ void QtSurface::DoRoundRect(int x1, int y1, int x2, int y2, int w, int h) {
 
 void QtSurface::DoEllipse(int x1, int y1, int x2, int y2) {
   FlushPending();
+  Touch(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), PenMargin());
   const TPoint corners[2] = {{x1, y1}, {x2, y2}};
   if (DrawSprite(Figure::Ellipse, corners)) return;
   ApplyPen();
@@ -222,6 +256,7 @@ void QtSurface::DoEllipse(int x1, int y1, int x2, int y2) {
 
 void QtSurface::DoPie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   FlushPending();
+  Touch(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), PenMargin());
   ApplyPen();
   ApplyBrush();
   DrawPie(p_, x1, y1, x2, y2, x3, y3, x4, y4);
@@ -237,6 +272,7 @@ void QtSurface::DrawPie(QPainter& p, int x1, int y1, int x2, int y2, int x3, int
 
 void QtSurface::DoPolygon(std::span<const TPoint> points) {
   FlushPending();
+  TouchPoints(points);
   if (DrawSprite(Figure::Polygon, points)) return;
   ApplyPen();
   ApplyBrush();
@@ -247,6 +283,7 @@ void QtSurface::DoPolygon(std::span<const TPoint> points) {
 
 void QtSurface::DoPolyline(std::span<const TPoint> points) {
   FlushPending();
+  TouchPoints(points);
   ApplyPen();
   QPolygon poly(static_cast<int>(points.size()));
   for (std::size_t i = 0; i < points.size(); ++i) poly.setPoint(static_cast<int>(i), points[i].x, points[i].y);
@@ -258,6 +295,14 @@ void QtSurface::DoTextOut(int x, int y, std::string_view text) {
   if (text.empty()) return;
   Metrics();
   const QString s = DisplayText(Font(), text);
+  if (tracking_) {
+    if (Font().Escapement != 0) {
+      TouchAll();
+    } else {
+      const TextSize extent = font_->Extent(Font(), text);
+      TouchText(x, y, extent.cx, extent.cy);
+    }
+  }
   p_.save();
   p_.setFont(font_->Font());
   p_.setPen(QtColor(TextColor()));
@@ -431,6 +476,14 @@ QImage RenderImage(int width, int height, const std::function<void(DrawingSurfac
   QtSurface surface(painter, antialias);
   draw(surface);
   return image;
+}
+
+QRect DrawOverImage(QImage& image, const std::function<void(DrawingSurface&)>& draw) {
+  QPainter painter(&image);
+  QtSurface surface(painter);
+  surface.TrackTouched(true);
+  draw(surface);
+  return surface.Touched() & image.rect();
 }
 
 }  // namespace cambrel

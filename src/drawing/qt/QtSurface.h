@@ -31,6 +31,13 @@ class QtSurface : public DrawingSurface {
   // surface reads the painter's state again afterwards.
   void Flush();
 
+  // While on, the surface keeps the device rectangle that holds every pixel
+  // it has drawn since (with room for pen widths and text overhangs), so a
+  // screen shows only what drag feedback changed. Empty when nothing was
+  // drawn.
+  void TrackTouched(bool on);
+  QRect Touched() const { return touched_; }
+
   enum class Figure : std::uint8_t { Rectangle, Ellipse, Polygon };
 
  protected:
@@ -112,6 +119,27 @@ class QtSurface : public DrawingSurface {
 
   // Draws what is queued.
   void FlushPending();
+  // Adds a rectangle in the painter's coordinates, grown by `margin` device
+  // pixels, to what was touched; all of the device for an unknown extent.
+  void Touch(const QRectF& logical, double margin) {
+    if (tracking_) AddTouched(logical, margin);
+  }
+  void AddTouched(const QRectF& logical, double margin);
+  void TouchAll();
+  template <typename Point>
+  void TouchPoints(std::span<const Point> points) {
+    if (!tracking_ || points.empty()) return;
+    double left = points[0].x, right = left, top = points[0].y, bottom = top;
+    for (const Point& p : points) {
+      left = std::min<double>(left, p.x), right = std::max<double>(right, p.x);
+      top = std::min<double>(top, p.y), bottom = std::max<double>(bottom, p.y);
+    }
+    AddTouched(QRectF(QPointF(left, top), QPointF(right, bottom)), PenMargin());
+  }
+  // Room around a figure's points for the current pen and its ends.
+  double PenMargin() const;
+  // Room for text drawn at (x, y) with the given extent, unrotated.
+  void TouchText(double x, double y, double width, double height);
   void ApplyPen();
   void ApplyBrush();
   // The pens of the canvas calls last used: a picture that changes the pen
@@ -204,9 +232,15 @@ class QtSurface : public DrawingSurface {
   SpriteKey lastSpriteKey_;
   const Sprite* lastSprite_ = nullptr;
   std::uint64_t lastSpriteGeneration_ = 0;
+  bool tracking_ = false;
+  QRect touched_;
 };
 
 // A picture drawn on a white image of the given size.
 QImage RenderImage(int width, int height, const std::function<void(DrawingSurface&)>& draw, bool antialias = false);
+
+// Draws onto the image as it stands (drag feedback) and returns the
+// rectangle that holds what changed, for the screen to show just that.
+QRect DrawOverImage(QImage& image, const std::function<void(DrawingSurface&)>& draw);
 
 }  // namespace cambrel

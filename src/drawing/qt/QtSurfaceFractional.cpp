@@ -109,6 +109,10 @@ void QtSurface::FlushSmoothLines() {
 }
 
 void QtSurface::DoLineF(double x1, double y1, double x2, double y2) {
+  if (tracking_) {
+    const TRealPoint ends[2] = {{x1, y1}, {x2, y2}};
+    TouchPoints(std::span<const TRealPoint>(ends));
+  }
   if (DrawsSharp(x1, y1, x2, y2)) {
     if (!lines_.empty() || !smoothLines_.empty()) FlushPending();
     const QPen& pen = CachedFractionalPen();
@@ -138,12 +142,14 @@ void QtSurface::DoLineF(double x1, double y1, double x2, double y2) {
 
 void QtSurface::DoPolylineF(std::span<const TRealPoint> points) {
   if (points.empty()) return;
+  TouchPoints(points);
   FractionalScope scope(*this, false);
   p_.drawPolyline(PolygonOf(points, scope.Offset()));
 }
 
 void QtSurface::DoPolygonF(std::span<const TRealPoint> points) {
   if (points.empty()) return;
+  TouchPoints(points);
   if (DrawSpriteF(Figure::Polygon, points)) return;
   FractionalScope scope(*this, true);
   p_.drawPolygon(PolygonOf(points, scope.Offset()), Qt::OddEvenFill);
@@ -151,6 +157,7 @@ void QtSurface::DoPolygonF(std::span<const TRealPoint> points) {
 
 void QtSurface::DoEllipseF(double left, double top, double right, double bottom) {
   const TRealPoint corners[2] = {{left, top}, {right, bottom}};
+  TouchPoints(std::span<const TRealPoint>(corners));
   if (DrawSpriteF(Figure::Ellipse, corners)) return;
   FractionalScope scope(*this, true);
   const double o = scope.Offset();
@@ -159,6 +166,7 @@ void QtSurface::DoEllipseF(double left, double top, double right, double bottom)
 
 void QtSurface::DoPolyBezierF(std::span<const TRealPoint> points) {
   if (points.size() < 4) return;
+  TouchPoints(points);
   FractionalScope scope(*this, false);
   const double o = scope.Offset();
   QPainterPath path(QPointF(points[0].x + o, points[0].y + o));
@@ -249,6 +257,12 @@ void QtSurface::DoTextOutF(double x, double y, double angle, double em, std::str
   if (text.empty() || !(em > 0)) return;
   const FractionalFont& f = FontAt(em);
   const double o = PixelOffset();
+  if (tracking_) {
+    if (angle != 0)
+      TouchAll();
+    else
+      TouchText(x, y, f.metrics.horizontalAdvance(DisplayText(Font(), text)), f.metrics.height());
+  }
   p_.save();
   p_.setRenderHint(QPainter::Antialiasing, true);
   p_.setFont(f.font);
@@ -275,6 +289,7 @@ void QtSurface::DoSetClipRectF(double left, double top, double right, double bot
 
 void QtSurface::DoClear(TColor colour) {
   FlushPending();
+  TouchAll();
   p_.save();
   p_.resetTransform();
   p_.setClipping(false);
