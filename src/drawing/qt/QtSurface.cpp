@@ -228,7 +228,7 @@ void QtSurface::DoLineTo(int x, int y) {
 
 void QtSurface::DoRectangle(int x1, int y1, int x2, int y2) {
   FlushPending();
-  Touch(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), PenMargin());
+  TouchBox(x1, y1, x2, y2);
   const TPoint corners[2] = {{x1, y1}, {x2, y2}};
   if (DrawSprite(Figure::Rectangle, corners)) return;
   ApplyPen();
@@ -238,7 +238,7 @@ void QtSurface::DoRectangle(int x1, int y1, int x2, int y2) {
 
 void QtSurface::DoRoundRect(int x1, int y1, int x2, int y2, int w, int h) {
   FlushPending();
-  Touch(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), PenMargin());
+  TouchBox(x1, y1, x2, y2);
   ApplyPen();
   ApplyBrush();
   p_.drawRoundedRect(BoxOf(x1, y1, x2, y2), w / 2.0, h / 2.0);
@@ -246,7 +246,7 @@ void QtSurface::DoRoundRect(int x1, int y1, int x2, int y2, int w, int h) {
 
 void QtSurface::DoEllipse(int x1, int y1, int x2, int y2) {
   FlushPending();
-  Touch(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), PenMargin());
+  TouchBox(x1, y1, x2, y2);
   const TPoint corners[2] = {{x1, y1}, {x2, y2}};
   if (DrawSprite(Figure::Ellipse, corners)) return;
   ApplyPen();
@@ -256,7 +256,7 @@ void QtSurface::DoEllipse(int x1, int y1, int x2, int y2) {
 
 void QtSurface::DoPie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   FlushPending();
-  Touch(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), PenMargin());
+  TouchBox(x1, y1, x2, y2);
   ApplyPen();
   ApplyBrush();
   DrawPie(p_, x1, y1, x2, y2, x3, y3, x4, y4);

@@ -136,6 +136,9 @@ class QtSurface : public DrawingSurface {
     }
     AddTouched(QRectF(QPointF(left, top), QPointF(right, bottom)), PenMargin());
   }
+  void TouchBox(int x1, int y1, int x2, int y2) {
+    if (tracking_) AddTouched(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), PenMargin());
+  }
   // Room around a figure's points for the current pen and its ends.
   double PenMargin() const;
   // Room for text drawn at (x, y) with the given extent, unrotated.
