@@ -18,9 +18,7 @@
 
 #include "SixtyLines.h"
 #include "drawing/qt/PaintBox.h"
-#include "model/SurgeLineOnGrid.h"
 #include "shaping/core/BetaLimits.h"
-#include "shaping/core/SmoothGrid.h"
 #include "shaping/qt/BetaDefinition.h"
 #include "shaping/qt/MassFlowDef.h"
 #include "shaping/qt/ReferenceInput.h"
@@ -43,16 +41,6 @@ class PaintCounter : public QObject {
     return false;
   }
 };
-
-std::unique_ptr<MapModel> GridMap() {
-  auto m = benchmaps::SixtyLines();
-  m->BetaLineParabola = SetDefaultBetaLines(*m, false);
-  ScriptedPrompts prompts;
-  if (!InitializeSmoothData(*m, prompts).Built) std::abort();
-  for (int i = 1; i <= 60; ++i) m->SurgeBeta[i] = 0.9f;
-  SurgeLineFromGrid(*m, 1, 60);
-  return m;
-}
 
 template <class Form>
 struct Opened : ScriptedWindowContext<> {
@@ -123,7 +111,7 @@ BENCHMARK(BM_GridHandleMove)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The surge point of line 30 dragged along its line, the readout following.
 void BM_SurgePointMove(benchmark::State& state) {
-  Opened<TSurgeLineForm> w(GridMap());
+  Opened<TSurgeLineForm> w(benchmaps::SixtyLinesOnAGrid());
   w.Open();
   const TPoint p = w.form.Logic().p[30];
   w.Press(p);
@@ -134,7 +122,7 @@ BENCHMARK(BM_SurgePointMove)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // Reading the reference point: the mouse over the map picks the nearest
 // grid point and shows its values.
 void BM_ReferencePickMove(benchmark::State& state) {
-  Opened<TReferenceInput> w(GridMap());
+  Opened<TReferenceInput> w(benchmaps::SixtyLinesOnAGrid());
   w.Open();
   w.form.ReadBtn->click();
   const TPoint middle{w.m.GridScreenX[30][30], w.m.GridScreenY[30][30]};

@@ -26,18 +26,8 @@ namespace {
 using benchframe::Height;
 using benchframe::Width;
 
-std::unique_ptr<MapModel> GridMap() {
-  auto m = benchmaps::SixtyLines();
-  m->BetaLineParabola = SetDefaultBetaLines(*m, false);
-  ScriptedPrompts prompts;
-  if (!InitializeSmoothData(*m, prompts).Built) std::abort();
-  for (int i = 1; i <= 60; ++i) m->SurgeBeta[i] = 0.9f;
-  SurgeLineFromGrid(*m, 1, 60);
-  return m;
-}
-
 struct Reference {
-  std::unique_ptr<MapModel> m = GridMap();
+  std::unique_ptr<MapModel> m = benchmaps::SixtyLinesOnAGrid();
   ScriptedPrompts prompts;
   TPlotState ps;
   TAxisTexts texts;
@@ -84,7 +74,7 @@ void BM_ReferenceRelease(benchmark::State& state) {
 BENCHMARK(BM_ReferenceRelease)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SurgeDrop(benchmark::State& state) {
-  auto m = GridMap();
+  auto m = benchmaps::SixtyLinesOnAGrid();
   TPlotState ps;
   TAxisTexts texts;
   EditorPlotSettings settings;

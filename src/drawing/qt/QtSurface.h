@@ -120,11 +120,13 @@ class QtSurface : public DrawingSurface {
   // Draws what is queued.
   void FlushPending();
   // Adds a rectangle in the painter's coordinates, grown by `margin` device
-  // pixels, to what was touched; all of the device for an unknown extent.
+  // pixels, to what was touched.
   void Touch(const QRectF& logical, double margin) {
     if (tracking_) AddTouched(logical, margin);
   }
   void AddTouched(const QRectF& logical, double margin);
+  // All of the device: for what has no extent worked out (turned text, a
+  // clear).
   void TouchAll();
   template <typename Point>
   void TouchPoints(std::span<const Point> points) {
