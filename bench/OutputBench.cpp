@@ -9,6 +9,7 @@
 #include <charconv>
 #include <string>
 
+#include "BenchGridMap.h"
 #include "FloorRatio.h"
 #include "NumberTextFloor.h"
 #include "model/GasModel.h"
@@ -21,34 +22,7 @@ namespace {
 using namespace cambrel;
 
 std::unique_ptr<MapModel> FanMap60() {
-  auto m = NewMapModel();
-  SetDefaultGasModel(*m);
-  m->MapTitle = "Bench fan";
-  m->NumSpeedLines = MaxLines;
-  m->NumBetaLines = MaxPoints;
-  m->SecondaryDataPresent = true;
-  m->BypassRatioGiven = true;
-  m->SurgeLineGiven = true;
-  for (int j = 1; j <= MaxPoints; ++j) m->BetaValues[j] = static_cast<float>(j - 1) / (MaxPoints - 1);
-  for (int i = 1; i <= MaxLines; ++i) {
-    const float speed = 0.3f + 0.0125f * static_cast<float>(i);
-    m->SpeedValues[i] = m->GridSpeedValues[i] = speed;
-    m->GridPointsPerLine[i] = MaxPoints;
-    for (int j = 1; j <= MaxPoints; ++j) {
-      const float beta = m->BetaValues[j];
-      m->GridMassFlow[i][j] = 20.0f * speed * (1.0f - 0.1f * beta);
-      m->GridPressureRatio[i][j] = 1.0f + speed * speed * (0.5f + beta);
-      m->GridEfficiency[i][j] = 0.8f + 0.05f * beta * (1.0f - beta);
-      m->GridPressureRatio2[i][j] = 1.0f + 0.5f * (m->GridPressureRatio[i][j] - 1.0f);
-      m->GridEfficiency2[i][j] = m->GridEfficiency[i][j] - 0.02f;
-      m->GridBypassRatio[i][j] = 5.0f - beta;
-    }
-    m->SurgeFlow[i] = m->GridMassFlow[i][MaxPoints];
-    m->SurgePressureRatio[i] = m->GridPressureRatio[i][MaxPoints];
-    m->SurgeEfficiency[i] = m->GridEfficiency[i][MaxPoints];
-    m->SurgePressureRatio2[i] = m->GridPressureRatio2[i][MaxPoints];
-    m->SurgeEfficiency2[i] = m->GridEfficiency2[i][MaxPoints];
-  }
+  auto m = BenchGridMap(MaxLines, true);
   m->RefSpeed = m->SpeedValues[48];
   m->RefMassFlow = m->GridMassFlow[48][30];
   m->RefPressureRatio = m->GridPressureRatio[48][30];

@@ -1,12 +1,14 @@
 // Start-up of the program: from the process start to the idle message loop
 // after the main window's first paint, with every window created, against an
 // empty Qt main window that is shown and painted once the same way, both
-// offscreen. Time and peak memory (resident set).
+// offscreen. Time, processor time (user and system, every thread, to idle)
+// and peak memory (resident set).
 //
 //   cambrel_startup_bench [runs]        runs both many times and prints the ratios
 //   cambrel_startup_bench --child empty|cambrel
-//                                       one start; prints its time to idle in ms
-//                                       and its peak resident set in kB
+//                                       one start; prints its time to idle in ms,
+//                                       its processor time to idle in ms and its
+//                                       peak resident set in kB
 
 #include <QApplication>
 #include <QEvent>
@@ -21,6 +23,8 @@
 #include <functional>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "app/CambrelApplication.h"
 #include "app/CambrelProgram.h"
 #include "ui/QtPrompter.h"
@@ -34,6 +38,14 @@ double PeakResidentKB() {
   for (const QByteArray& line : status.readAll().split('\n'))
     if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble();
   return 0;
+}
+
+// Processor time of this process so far, every thread, in ms.
+double ProcessorMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 // Calls `done` once the message loop is idle after the window's first paint.
@@ -59,7 +71,7 @@ int Child(const char* kind, int argc, char* argv[]) {
   QElapsedTimer clock;
   clock.start();
   auto idle = [&] {
-    std::printf("%.3f %.0f\n", clock.nsecsElapsed() / 1e6, PeakResidentKB());
+    std::printf("%.3f %.3f %.0f\n", clock.nsecsElapsed() / 1e6, ProcessorMs(), PeakResidentKB());
     std::fflush(stdout);
     QCoreApplication::exit(0);
   };
@@ -80,7 +92,7 @@ int Child(const char* kind, int argc, char* argv[]) {
 }
 
 struct Times {
-  std::vector<double> wall, inProcess, peakKB;
+  std::vector<double> wall, inProcess, processor, peakKB;
 };
 
 double Median(std::vector<double> v) {
@@ -100,7 +112,8 @@ bool RunChild(const QString& self, const char* kind, Times& t) {
   t.wall.push_back(clock.nsecsElapsed() / 1e6);
   const QList<QByteArray> out = p.readAllStandardOutput().trimmed().split(' ');
   t.inProcess.push_back(out.value(0).toDouble());
-  t.peakKB.push_back(out.value(1).toDouble());
+  t.processor.push_back(out.value(1).toDouble());
+  t.peakKB.push_back(out.value(2).toDouble());
   return true;
 }
 
@@ -119,13 +132,16 @@ int main(int argc, char* argv[]) {
     }
   }
   auto row = [](const char* what, const Times& t) {
-    std::printf("%-30s %10.1f ms %14.1f ms %12.0f kB\n", what, Median(t.wall), Median(t.inProcess), Median(t.peakKB));
+    std::printf("%-30s %10.1f ms %14.1f ms %14.1f ms %12.0f kB\n", what, Median(t.wall), Median(t.inProcess),
+                Median(t.processor), Median(t.peakKB));
   };
-  std::printf("median of %d starts, offscreen  process start   in-process to idle   peak resident\n", runs);
+  std::printf("median of %d starts, offscreen  process start   in-process to idle   processor to idle   peak resident\n",
+              runs);
   std::printf("                               to idle after the first paint of the main window\n");
   row("empty Qt main window, painted", empty);
   row("Cambrel, every window created", cambrel);
-  std::printf("%-30s %10.2f    %14.2f    %12.2f\n", "ratio", Median(cambrel.wall) / Median(empty.wall),
-              Median(cambrel.inProcess) / Median(empty.inProcess), Median(cambrel.peakKB) / Median(empty.peakKB));
+  std::printf("%-30s %10.2f    %14.2f    %14.2f    %12.2f\n", "ratio", Median(cambrel.wall) / Median(empty.wall),
+              Median(cambrel.inProcess) / Median(empty.inProcess), Median(cambrel.processor) / Median(empty.processor),
+              Median(cambrel.peakKB) / Median(empty.peakKB));
   return 0;
 }

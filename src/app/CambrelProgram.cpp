@@ -12,13 +12,6 @@ namespace cambrel {
 
 namespace {
 
-template <class Form>
-std::unique_ptr<Form> Create(QtWindowRunner& runner, FormId id) {
-  auto form = std::make_unique<Form>();
-  runner.Register(id, *form);
-  return form;
-}
-
 // The windows that work on the map: the model and the prompts go in, and the
 // help topic, which the app layer owns, is set here.
 template <class Form>
@@ -113,7 +106,8 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   runner_.Register(FormId::SpecialPlotForm, *f.SpecialPlotForm);
   f.OptionsForm = CreateWithModel<TOptionsForm>(runner_, FormId::OptionsForm, *model_, prompts, HelpTopic::OptionsForm);
   f.DsPtInput = CreateWithModel<TDsPtInput>(runner_, FormId::DsPtInput, *model_, prompts, HelpTopic::DsPtInput);
-  f.InnerEffMap = Create<TInnerEffMap>(runner_, FormId::InnerEffMap);
+  f.InnerEffMap = std::make_unique<TInnerEffMap>(context);
+  runner_.Register(FormId::InnerEffMap, *f.InnerEffMap);
 }
 
 CambrelProgram::~CambrelProgram() {

@@ -112,7 +112,7 @@ void EditFileLogic::Opening(EditBuffer& buffer) {
     return;
   }
   currentFile_ = model_.LastFileName;
-  std::vector<std::string> lines = model_.ErrorFileLines;
+  std::vector<std::string> lines = model_.ErrorFileLines.Strings();
   const std::int32_t faulty = model_.LastErrorCode;
   if (faulty >= 1 && static_cast<std::size_t>(faulty) <= lines.size()) lines[faulty - 1] += ErrorMarker;
   buffer.SetText(LinesToText(lines));

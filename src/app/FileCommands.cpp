@@ -17,7 +17,6 @@
 #include "model/ReaderText.h"
 #include "model/RelativeValues.h"
 #include "model/TableMapReader.h"
-#include "model/TabsToBlanks.h"
 #include "model/TextFile.h"
 #include "model/Thermodynamics.h"
 
@@ -208,14 +207,10 @@ bool AsMeasuredData1Click(CambrelWinLogic& w, bool readingCyclanMap) {
                        : !ChooseFileToOpen(w, SynthesisFilter, "SYN", fileName))
     return false;
 
-  std::vector<std::string> lines;
-  m.LastFileName = fileName;
-  if (!ReadTextLines(fileName, lines)) {
+  if (!ReadFileLines(fileName, m)) {
     w.prompts.Message("Can not open\r" + fileName);
     return false;
   }
-  TabsToBlanks(lines);
-  m.ErrorFileLines = lines;
   if (readingCyclanMap) {
     m.RelativizedMap = false;
   } else {
@@ -228,7 +223,7 @@ bool AsMeasuredData1Click(CambrelWinLogic& w, bool readingCyclanMap) {
     }
   }
 
-  ReadTableFormatMap(lines, m, w.prompts);
+  ReadTableFormatMap(m.ErrorFileLines, m, w.prompts);
   m.FileLineCount = m.NumSpeedLines;
   if (m.LastErrorCode == ReadTableMissing) {
     w.prompts.Message(

@@ -28,6 +28,10 @@ void AutomaticRanges(const MapModel& m, PeakOverSpeedArgs& a) {
       lo = std::min(lo, Shown(a, s, shifted));
       hi = std::max(hi, Shown(a, s, shifted));
     }
+    if (a.Second && a.Second->Has[s]) {
+      lo = std::min<double>(lo, a.Second->Value[s]);
+      hi = std::max<double>(hi, a.Second->Value[s]);
+    }
   }
   if (lo > hi) return;  // no value: the diagram scales its empty frame
   const double first = m.SpeedValues[1], last = m.SpeedValues[ns];
@@ -91,6 +95,19 @@ void PeakOverSpeedDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel
   d.Overlay = true;
   d.LineColor = a.ShiftedColour;
   Diagram(canvas, ps, m, d);
+  if (a.Second) {
+    int count = 0;
+    for (int s = 1; s <= Lines(m); ++s) {
+      if (!a.Second->Has[s]) continue;
+      ++count;
+      (*x)[1][count] = m.SpeedValues[s];
+      (*y)[1][count] = a.Second->Value[s];
+    }
+    d.PointCount[1] = static_cast<std::uint8_t>(count);
+    d.FirstLine = d.LastLine = count > 0 ? 1 : 0;
+    d.LineColor = a.SecondColour;
+    Diagram(canvas, ps, m, d);
+  }
 
   const auto deviceX = [&](double v) { return ps.Xorigin + ToPixelX(ps, v); };
   const auto deviceY = [&](double v) { return ps.Yorigin - ToPixelY(ps, v); };
@@ -99,7 +116,7 @@ void PeakOverSpeedDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel
     PlotPenColor(canvas, ps, a.StemColour);
     for (int s = 1; s <= Lines(m); ++s) {
       if (!a.Values.Has[s]) continue;
-      double x1 = deviceX(m.SpeedValues[s]), y1 = ps.Yorigin, x2 = x1, y2 = deviceY(Shown(a, s, false));
+      double x1 = deviceX(m.SpeedValues[s]), y1 = ps.Yorigin, x2 = x1, y2 = deviceY(Shown(a, s, a.StemsToShifted));
       if (std::isfinite(x1 + y1 + y2) && ClipToPlotArea(ps, x1, y1, x2, y2)) DrawLine(canvas, ps, x1, y1, x2, y2);
     }
     PlotPenColor(canvas, ps, before);

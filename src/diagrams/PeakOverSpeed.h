@@ -4,7 +4,8 @@
 // by a pending change in another, optional stems from the bottom of the
 // plot area up to each value, and the arrow over the marked line. The efficiency
 // window shows each line's peak efficiency with the shift it previews; a
-// window with peaks of its own passes its values, colours and stems.
+// window with peaks of its own passes its values, colours and stems, and may
+// add a second curve of values over the same speeds.
 
 #include <cstdint>
 #include <optional>
@@ -39,6 +40,11 @@ struct PeakOverSpeedArgs {
   double Shift = 0;
   TColor ValueColour = 0x808080, ShiftedColour = 0xFF0000, StemColour = 0x808080;
   bool Stems = true;
+  // The stems end at the shifted value instead of the value as it stands.
+  bool StemsToShifted = false;
+  // A second curve over the speeds, taken into the automatic y range.
+  std::optional<LineValues> Second;
+  TColor SecondColour = 0x0000FF;
   std::uint16_t GridMode = 1;
   bool OnPrinter = false;
   std::string Title1 = "Peak Efficiency";
@@ -47,7 +53,8 @@ struct PeakOverSpeedArgs {
   double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
 };
 
-// Automatic ranges: y over the values and the shifted value, x from
+// Automatic ranges: y over the values, the shifted value and the second
+// curve, x from
 // N(1) - (N(2) - N(1)) to N(NS) + (N(2) - N(1)) (a single line: 10 % of its
 // speed either side).
 void PeakOverSpeedDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,

@@ -17,10 +17,10 @@ std::int32_t Fail(Prompter& prompts, const std::string& message, std::int32_t co
   return code;
 }
 
-std::int32_t ParseCycleLines(const std::vector<std::string>& lines, TCycleData& c, char separator, Prompter& prompts) {
+std::int32_t ParseCycleLines(const TextLines& lines, TCycleData& c, char separator, Prompter& prompts) {
   const int last = static_cast<int>(lines.size()) - 1;
   int index = -1;
-  std::string line;
+  std::string_view line;
   if (!NextNonBlankLine(lines, index, line)) throw ReadFailure{};
   if (index == last) return Fail(prompts, "File is empty", ReadEmptyFile);
 
@@ -34,7 +34,7 @@ std::int32_t ParseCycleLines(const std::vector<std::string>& lines, TCycleData& 
   if (value != 20)
     return Fail(prompts, "The Map Type indicator is " + std::to_string(value) + "\rFor cycle data it must be 20",
                 index + 1);
-  c.CycleTitle = TitleAfterCode(std::string_view(line).substr(std::min<std::size_t>(pos - 1, line.size())));
+  c.CycleTitle = TitleAfterCode(line.substr(std::min<std::size_t>(pos - 1, line.size())));
 
   if (!NextNonBlankLine(lines, index, line)) throw ReadFailure{};
   pos = 1;
@@ -61,7 +61,7 @@ std::int32_t ParseCycleLines(const std::vector<std::string>& lines, TCycleData& 
     }
     const int length = static_cast<int>(line.size());
     while (pos <= length && line[pos - 1] == ' ') ++pos;
-    c.CyclePointNames[k] = pos > length ? std::to_string(k) : line.substr(pos - 1);
+    c.CyclePointNames[k] = pos > length ? std::to_string(k) : std::string(line.substr(pos - 1));
     if (index == last || k == count) {
       c.CyclePointCount = static_cast<std::uint8_t>(k);
       return 0;
@@ -72,16 +72,11 @@ std::int32_t ParseCycleLines(const std::vector<std::string>& lines, TCycleData& 
 }  // namespace
 
 std::int32_t ReadCycleData(const std::string& FileName, MapModel& m, Prompter& prompts) {
-  std::vector<std::string> lines;
-  m.LastFileName = FileName;
-  m.ErrorFileLines.clear();
   std::int32_t code = 0;
   try {
-    if (!ReadTextLines(FileName, lines)) throw ReadFailure{};
-    ReplaceTabsByBlanks(lines);
-    m.ErrorFileLines = lines;
+    if (!ReadFileLines(FileName, m)) throw ReadFailure{};
     TCycleData temp = m;
-    code = ParseCycleLines(lines, temp, m.DecimalSeparator, prompts);
+    code = ParseCycleLines(m.ErrorFileLines, temp, m.DecimalSeparator, prompts);
     if (code == 0) static_cast<TCycleData&>(m) = temp;
   } catch (const ReadFailure&) {
     prompts.Message("Error while reading " + FileName);

@@ -30,6 +30,7 @@ struct ReadFields {
   std::string MapTitle;
   std::uint8_t MapTypeIndicator = 0;
   bool SecondaryDataPresent = false, PropellerMap = false, RelativizedMap = false, CoreEffFirstActivation = false;
+  bool CoreEffTablePresent = false;
   double RefSpeed = 0, RefBeta = 0, RefMach = 0, RefFlowCoeff = 0, RefWorkCoeff = 0;
   True_or_false FileLineInterpolated{};
   Parameter_Values SurgePressureRatio{}, SurgeFlow{}, SurgeEfficiency{}, SurgePressureRatio2{}, SurgeEfficiency2{},
@@ -58,6 +59,7 @@ void PairFields(ReadFields& r, MapModel& m, MapDataTarget target, Pass pass) {
   pass(r.PropellerMap, m.PropellerMap);
   pass(r.RelativizedMap, m.RelativizedMap);
   pass(r.CoreEffFirstActivation, m.CoreEffFirstActivation);
+  pass(r.CoreEffTablePresent, m.CoreEffTablePresent);
   pass(r.RefSpeed, m.RefSpeed);
   pass(r.RefBeta, m.RefBeta);
   pass(r.RefMach, m.RefMach);
@@ -84,8 +86,7 @@ bool ParseByte(std::string_view token, int& value) {
 // the gas. The caller commits the fields when the read succeeds.
 class MapDataParser {
  public:
-  MapDataParser(const MapModel& m, ReadFields& fields, Prompter& prompts, const std::vector<std::string>& lines,
-                MapDataTarget target)
+  MapDataParser(const MapModel& m, ReadFields& fields, Prompter& prompts, const TextLines& lines, MapDataTarget target)
       : m_(m), t_(fields), prompts_(prompts), lines_(lines), target_(target), smooth_(m.SmoothDataMode),
         last_(static_cast<int>(lines.size()) - 1) {}
 
@@ -116,7 +117,7 @@ class MapDataParser {
   const MapModel& m_;
   ReadFields& t_;
   Prompter& prompts_;
-  const std::vector<std::string>& lines_;
+  const TextLines& lines_;
   MapDataTarget target_;
   bool smooth_;
   int last_;
@@ -345,6 +346,9 @@ std::int32_t MapDataParser::Read(MapFileReadResult& result) {
   t_.PropellerMap = code == 21 || code == 23;
   if (t_.MapTitle.empty()) t_.MapTitle = TitleAfterCode(std::string_view(line_).substr(first + codeLength));
   t_.CoreEffFirstActivation = code != 33;
+  // The smooth lines of a map type 33 carry the core efficiency: the map
+  // keeps its table when it is saved or written as tables again.
+  if (smooth_) t_.CoreEffTablePresent = code == 33;
 
   Next();
   if (line_.find("RefSpeed=") != std::string::npos) {
@@ -393,20 +397,13 @@ std::int32_t MapDataParser::Read(MapFileReadResult& result) {
 
 MapFileReadResult ReadMapDataFile(const std::string& FileName, MapModel& m, Prompter& prompts, MapDataTarget target) {
   MapFileReadResult result;
-  std::vector<std::string> lines;
-  // The text editor shows ErrorFileLines after a failed read: never those of
-  // an earlier file.
-  m.LastFileName = FileName;
-  m.ErrorFileLines.clear();
-  if (!ReadTextLines(FileName, lines)) {
+  if (!ReadFileLines(FileName, m)) {
     prompts.Message("Can not open\r" + FileName);
     result.ErrorCode = ReadCannotOpen;
   } else {
-    ReplaceTabsByBlanks(lines);
     auto fields = std::make_unique<ReadFields>();
     PairFields(*fields, m, target, [](auto& field, const auto& model) { field = model; });
-    // The lines move into the model once and the parser reads them there.
-    m.ErrorFileLines = std::move(lines);
+    // The parser reads the lines where the model keeps them for the editor.
     MapDataParser parser(m, *fields, prompts, m.ErrorFileLines, target);
     try {
       result.ErrorCode = parser.Read(result);

@@ -33,7 +33,8 @@ struct MapFileReadResult {
 // (SmoothDataMode true) into the target. Besides the target it sets
 // LastFileName and ErrorFileLines (the file's lines, for the text editor) in
 // every case and, on success, SecondaryDataPresent, PropellerMap,
-// CoreEffFirstActivation, FileLineInterpolated, the reference values of a
+// CoreEffFirstActivation, CoreEffTablePresent (a smooth-line file only: set
+// by map type 33, cleared by any other), FileLineInterpolated, the reference values of a
 // smooth-line file's reference lines and the surge line of its surge-line
 // section. ErrorCode is 0 on success; otherwise the 1-based number of the
 // faulty line, or 1 (empty file), 99 (unexpected failure), 777 (the same

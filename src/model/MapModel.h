@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/MapTypes.h"
+#include "model/TextLines.h"
 
 namespace cambrel {
 
@@ -225,7 +226,7 @@ struct TAppState {
   std::string ModifiedMarker;
   std::string CompileDate;
   double ProgramVersion = 0;
-  std::vector<std::string> ErrorFileLines;  // the file that failed to read
+  TextLines ErrorFileLines;  // the file last read, for the text editor when it failed
   bool AutoStartFile = false;
   bool FormsInitializing = false;
   bool ProgramClosing = false;

@@ -41,9 +41,14 @@ void RaiseSmallFlows(TMapMatrix& flow, const NumberofPoints& points, int count) 
   if (least < 1e-4 * top) least = std::nextafter(least, 1e30f);
   auto readBack = [](float f) { return static_cast<float>(NumberOfField(f)); };
   const float floor = std::max(least, readBack(ValueReadingBackAs(least, least, true, readBack)));
+  // A file gives a flow back within 5e-5 of it (five significant digits
+  // at the least): one clearly above the least flow needs no look at its field.
+  const float clearlyAbove = least * 1.0001f;
   for (int l = 1; l <= count; ++l)
-    for (int p = 1; p <= std::min<int>(points[l], MaxPoints); ++p)
-      if (std::fabs(static_cast<float>(NumberOfField(flow[l][p]))) < least) flow[l][p] = floor;
+    for (int p = 1; p <= std::min<int>(points[l], MaxPoints); ++p) {
+      const float f = std::fabs(flow[l][p]);
+      if (!(f >= clearlyAbove) && std::fabs(static_cast<float>(NumberOfField(flow[l][p]))) < least) flow[l][p] = floor;
+    }
 }
 
 }  // namespace cambrel

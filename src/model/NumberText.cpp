@@ -31,7 +31,8 @@ bool MatchesNumberGrammar(std::string_view text, bool& asIs) {
   std::size_t mantissaDigits = 0;
   while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
   if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
-    asIs = asIs && text[i++] == '.';
+    // The separator is passed whatever asIs was before.
+    if (text[i++] != '.') asIs = false;
     while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
   }
   if (mantissaDigits == 0) return false;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/MapModel.h"
+
 namespace cambrel {
 
 // Thrown inside a reader for a failure that has no message of its own (a line
@@ -13,12 +15,12 @@ namespace cambrel {
 // general "Error while reading" failure with code 99.
 struct ReadFailure {};
 
-// Tabs count as blanks in every data file.
-inline void ReplaceTabsByBlanks(std::vector<std::string>& lines) {
-  // Most lines hold no tab; a search finds that faster than a replacing pass.
-  for (auto& line : lines)
-    for (std::size_t i = line.find('\t'); i != std::string::npos; i = line.find('\t', i + 1)) line[i] = ' ';
-}
+// Reads the lines of a data file into ErrorFileLines, where the readers scan
+// them and the text editor finds them, with every tab a blank (tabs count as
+// blanks in every data file). Sets LastFileName. False, with ErrorFileLines
+// empty (the editor never shows an earlier file's lines), when the file
+// cannot be read.
+bool ReadFileLines(const std::string& FileName, MapModel& m);
 
 // Key words of the files are ASCII; other bytes stay as they are.
 inline std::string UpperAscii(std::string_view text) {

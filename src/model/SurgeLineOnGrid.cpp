@@ -84,15 +84,43 @@ bool StrictlyRising(const SurgePolyline& p, int ns) {
   return true;
 }
 
+// Grid points first..last lie in a box apart from the box of every polyline
+// segment (and hold no NaN): none of the grid segments between them can meet
+// the polyline.
+bool RunApart(const float* flow, const float* pressureRatio, int first, int last, const SurgePolyline& p, int ns,
+              SegmentRange& walk) {
+  double xLo = flow[first], xHi = xLo, yLo = pressureRatio[first], yHi = yLo;
+  for (int k = first; k <= last; ++k) {
+    if (std::isnan(flow[k]) || std::isnan(pressureRatio[k])) return false;
+    xLo = std::min<double>(xLo, flow[k]), xHi = std::max<double>(xHi, flow[k]);
+    yLo = std::min<double>(yLo, pressureRatio[k]), yHi = std::max<double>(yHi, pressureRatio[k]);
+  }
+  const SegmentRange near = SegmentsNear(p, ns, true, yLo, yHi, walk);
+  for (int s = near.first; s < near.end; ++s)
+    if (RangesMeet(xLo, xHi, p.X[s], p.X[s + 1]) && RangesMeet(yLo, yHi, p.Y[s], p.Y[s + 1])) return false;
+  return true;
+}
+
 // The first crossing of grid line i (segments in beta order) with the
 // polyline (segments in speed order). A crossing lies inside both segments'
-// boxes, so pairs whose boxes are apart are passed over.
+// boxes, so pairs whose boxes are apart are passed over, on a rising polyline
+// a run of grid segments at a time: most of a line lies far from the surge
+// line.
 bool FindCrossing(const MapModel& m, int i, int ns, int nb, const SurgePolyline& p, bool rising, double tolerance,
                   double& xc, double& yc) {
+  constexpr int Run = 8;  // grid segments passed over at once
   SegmentRange walk{0, 0};
   const auto &flow = m.GridMassFlow[i], &pressureRatio = m.GridPressureRatio[i];
   double x2 = flow[1], y2 = pressureRatio[1];
   for (int k = 1; k < nb; ++k) {
+    if (rising && (k - 1) % Run == 0) {
+      const int last = std::min(k + Run, nb);
+      if (RunApart(flow.data(), pressureRatio.data(), k, last, p, ns, walk)) {
+        k = last - 1;
+        x2 = flow[last], y2 = pressureRatio[last];
+        continue;
+      }
+    }
     const double x1 = x2, y1 = y2;
     x2 = flow[k + 1], y2 = pressureRatio[k + 1];
     const SegmentRange near = SegmentsNear(p, ns, rising, y1, y2, walk);

@@ -1,5 +1,6 @@
 #include "model/TableMapReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -15,6 +16,10 @@
 namespace cambrel {
 
 int ClassifyTableTitle(std::string_view title) {
+  // Every key word holds a letter other than E, which no line of numbers does:
+  // the search for a title passes the rows of every table that is not read.
+  auto wordLetter = [](char c) { return ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) && c != 'E' && c != 'e'; };
+  if (std::none_of(title.begin(), title.end(), wordLetter)) return NoTable;
   const std::string t = UpperAscii(title);
   auto has = [&](const char* word) { return t.find(word) != std::string::npos; };
   const bool mass = has("MASS"), flow = has("FLOW"), efficiency = has("EFFICIENCY"), press = has("PRESS"),
@@ -42,6 +47,53 @@ int ClassifyTableTitle(std::string_view title) {
 
 namespace {
 
+// Everything a read may change in the model: the parser fills a copy of these,
+// which the model takes only when the read succeeds, so that a failed read
+// leaves the model as it was and neither copy is one of the whole model.
+// The names are the model's.
+struct TableFields {
+  std::string MapTitle;
+  std::uint8_t MapTypeIndicator = 0, NumSpeedLines = 0;
+  bool UnitsSI = true, RelativizedMap = false, SecondaryDataPresent = false, SurgeLineGiven = false,
+       SurgeTableGiven = false, CoreEffTablePresent = false, PropellerMap = false;
+  NumberofPoints PointsPerSpeedLine{};
+  Parameter_Values FileSpeedValues{}, SpeedValues{}, SurgePointFlow{}, SurgePointPressureRatio{},
+      SurgePointPressureRatio2{};
+  TMapMatrix MeasuredMassFlow{}, MeasuredEfficiency{}, MeasuredPressureRatio{}, MeasuredSpecificWork{},
+      MeasuredEfficiency2{}, MeasuredPressureRatio2{}, MeasuredSpecificWork2{}, MeasuredBypassRatio{},
+      MeasuredTorque{};
+};
+
+// Calls pass(field, model's field) for every field of TableFields.
+template <class Fields, class Model, class Pass>
+void PairFields(Fields& t, Model& m, Pass pass) {
+  pass(t.MapTitle, m.MapTitle);
+  pass(t.MapTypeIndicator, m.MapTypeIndicator);
+  pass(t.NumSpeedLines, m.NumSpeedLines);
+  pass(t.UnitsSI, m.UnitsSI);
+  pass(t.RelativizedMap, m.RelativizedMap);
+  pass(t.SecondaryDataPresent, m.SecondaryDataPresent);
+  pass(t.SurgeLineGiven, m.SurgeLineGiven);
+  pass(t.SurgeTableGiven, m.SurgeTableGiven);
+  pass(t.CoreEffTablePresent, m.CoreEffTablePresent);
+  pass(t.PropellerMap, m.PropellerMap);
+  pass(t.PointsPerSpeedLine, m.PointsPerSpeedLine);
+  pass(t.FileSpeedValues, m.FileSpeedValues);
+  pass(t.SpeedValues, m.SpeedValues);
+  pass(t.SurgePointFlow, m.SurgePointFlow);
+  pass(t.SurgePointPressureRatio, m.SurgePointPressureRatio);
+  pass(t.SurgePointPressureRatio2, m.SurgePointPressureRatio2);
+  pass(t.MeasuredMassFlow, m.MeasuredMassFlow);
+  pass(t.MeasuredEfficiency, m.MeasuredEfficiency);
+  pass(t.MeasuredPressureRatio, m.MeasuredPressureRatio);
+  pass(t.MeasuredSpecificWork, m.MeasuredSpecificWork);
+  pass(t.MeasuredEfficiency2, m.MeasuredEfficiency2);
+  pass(t.MeasuredPressureRatio2, m.MeasuredPressureRatio2);
+  pass(t.MeasuredSpecificWork2, m.MeasuredSpecificWork2);
+  pass(t.MeasuredBypassRatio, m.MeasuredBypassRatio);
+  pass(t.MeasuredTorque, m.MeasuredTorque);
+}
+
 struct Table {
   int Kind = NoTable;
   std::string Title;
@@ -52,19 +104,30 @@ struct Table {
   TMapMatrix W{};
 };
 
-bool HasApostrophe(const std::string& line) { return line.find('\'') != std::string::npos; }
+bool HasApostrophe(std::string_view line) { return line.find('\'') != std::string_view::npos; }
 
 // A key line and its argument lines end at "/"; what follows is a comment.
-std::string CutAtSlash(const std::string& line) {
-  std::string cut = line.substr(0, line.find('/'));
+std::string_view CutAtSlash(std::string_view line) {
+  std::string_view cut = line.substr(0, line.find('/'));
   TrimTrailingBlanks(cut);
   return cut;
 }
 
+// The next token of line as a single-precision number; token gives it as the
+// messages quote it (with the model's decimal separator).
+bool NextSingle(std::string_view line, int& pos, std::string& token, char separator, double& value) {
+  std::string_view usual;
+  if (NextUsualSingleToken(line, pos, usual, value)) {
+    token.assign(usual);
+    return true;
+  }
+  return NextToken(line, pos, token, separator) && ParseSingle(token, value);
+}
+
 class TableMapParser {
  public:
-  TableMapParser(MapModel& temp, Prompter& prompts, const std::vector<std::string>& lines)
-      : t_(temp), prompts_(prompts), lines_(lines), last_(static_cast<int>(lines.size()) - 1) {}
+  TableMapParser(const MapModel& m, TableFields& fields, Prompter& prompts, const TextLines& lines)
+      : m_(m), t_(fields), prompts_(prompts), lines_(lines), last_(static_cast<int>(lines.size()) - 1) {}
 
   std::int32_t Read();
 
@@ -86,9 +149,10 @@ class TableMapParser {
   std::int32_t CompleteSecondary(int points);
   std::int32_t ApplyMeasuredRules();
 
-  MapModel& t_;
+  const MapModel& m_;  // the settings and the gas
+  TableFields& t_;
   Prompter& prompts_;
-  const std::vector<std::string>& lines_;
+  const TextLines& lines_;
   int last_;
   std::array<bool, 12> found_{};
   int matrixR_ = 0, matrixC_ = 0;  // size of the first matrix table
@@ -98,21 +162,21 @@ class TableMapParser {
 
 std::int32_t TableMapParser::ReadHeader(int& index) {
   t_.MapTitle.clear();
-  std::string line;
+  std::string_view line;
   index = -1;
   if (!NextNonBlankLine(lines_, index, line)) throw ReadFailure{};
   if (index == last_) return Fail("File is empty", ReadEmptyFile);
 
   int indicator = -1;
   for (int i = index; i < last_ && indicator < 0; ++i) {
-    const std::string& l = lines_[i];
+    const std::string_view l = lines_[i];
     if (IsBlankLine(l)) continue;
     if (l.compare(l.find_first_not_of(' '), 2, "99") == 0) indicator = i;
   }
   if (indicator < 0) return Fail("File does not contain the correct map type indicator", ReadEmptyFile);
-  const std::string& l = lines_[indicator];
+  const std::string_view l = lines_[indicator];
   t_.MapTypeIndicator = 99;
-  t_.MapTitle = TitleAfterCode(std::string_view(l).substr(l.find_first_not_of(' ') + 2));
+  t_.MapTitle = TitleAfterCode(l.substr(l.find_first_not_of(' ') + 2));
 
   index = indicator;
   if (!NextNonBlankLine(lines_, index, line)) throw ReadFailure{};
@@ -136,7 +200,7 @@ std::int32_t TableMapParser::ReadTable(int& index, Table& table) {
     }
   }
   if (table.Kind == NoTable) return 0;
-  table.Title = lines_[index];
+  table.Title = std::string(lines_[index]);
   // A title without a table after it.
   if (index == last_) return FormatError("Table key number format error: ", "", index);
 
@@ -148,7 +212,7 @@ std::int32_t TableMapParser::ReadTable(int& index, Table& table) {
   std::string token;
   int pos = 1;
   double key = 0;
-  NextToken(lines_[index], pos, token, t_.DecimalSeparator);
+  NextToken(lines_[index], pos, token, m_.DecimalSeparator);
   if (!ParseNumber(token, key)) return FormatError("Table key number format error: ", token, index);
 
   // K = (R + 1) + (C + 1)/1000; a key between 1 and 2 means one row.
@@ -160,7 +224,7 @@ std::int32_t TableMapParser::ReadTable(int& index, Table& table) {
                 "However, the key read from file is " + token,
                 index + 1);
   const long long columns = Trunc((k - static_cast<double>(rows) - 1) * 1000 + 0.001) - 1;
-  const std::string keyText = "Table key = " + FormatGeneral(key, 5, t_.DecimalSeparator) + " which means that\r";
+  const std::string keyText = "Table key = " + FormatGeneral(key, 5, m_.DecimalSeparator) + " which means that\r";
   bool tooLarge = false;
   if (rows > MaxLines) {
     prompts_.Message(table.Title + "\r" + keyText + "the table contains " + std::to_string(rows) +
@@ -181,10 +245,10 @@ std::int32_t TableMapParser::ReadTable(int& index, Table& table) {
 }
 
 std::int32_t TableMapParser::ReadArguments(int& index, Table& table) {
-  std::string line = CutAtSlash(lines_[index]);
+  std::string_view line = CutAtSlash(lines_[index]);
   std::string token;
   int pos = 1;
-  NextToken(line, pos, token, t_.DecimalSeparator);  // the key
+  NextToken(line, pos, token, m_.DecimalSeparator);  // the key
   int onLine = 1;
   for (int c = 1; c <= table.C; ++c) {
     if (onLine == 5) {
@@ -195,8 +259,7 @@ std::int32_t TableMapParser::ReadArguments(int& index, Table& table) {
       onLine = 0;
     }
     double value = 0;
-    if (!NextToken(line, pos, token, t_.DecimalSeparator) || !ParseSingle(token, value))
-      return FormatError("number format error: ", token, index);
+    if (!NextSingle(line, pos, token, m_.DecimalSeparator, value)) return FormatError("number format error: ", token, index);
     table.Args[c] = static_cast<float>(value);
     ++onLine;
   }
@@ -210,23 +273,26 @@ std::int32_t TableMapParser::ReadRows(int& index, Table& table) {
   const std::int32_t pastEnd = static_cast<std::int32_t>(lines_.size()) + 1;
   for (int r = 1; r <= table.R; ++r) {
     if (++index > last_) return Fail("table parameter format error: \"\"", pastEnd);
-    const std::string* line = &lines_[index];
+    std::string_view line = lines_[index];
     int pos = 1;
     double value = 0;
-    if (!NextToken(*line, pos, token, t_.DecimalSeparator) || !ParseSingle(token, value))
+    if (!NextSingle(line, pos, token, m_.DecimalSeparator, value))
       return FormatError("table parameter format error: ", token, index);
     table.Params[r] = static_cast<float>(value);
     int onLine = 1;
     for (int c = 1; c <= table.C; ++c) {
       if (onLine == 5) {
         if (++index > last_) return Fail("number format error: \"\"", pastEnd);
-        line = &lines_[index];
+        line = lines_[index];
         pos = 1;
         onLine = 0;
       }
-      if (!NextToken(*line, pos, token, t_.DecimalSeparator) || IsBlankLine(token))
-        return FormatError("number format error: ", "", index);
-      if (!ParseSingle(token, value)) return FormatError("number format error: ", token, index);
+      std::string_view usual;
+      if (!NextUsualSingleToken(line, pos, usual, value)) {
+        if (!NextToken(line, pos, token, m_.DecimalSeparator) || IsBlankLine(token))
+          return FormatError("number format error: ", "", index);
+        if (!ParseSingle(token, value)) return FormatError("number format error: ", token, index);
+      }
       table.W[r][c] = static_cast<float>(value);
       ++onLine;
     }
@@ -243,7 +309,7 @@ std::int32_t TableMapParser::CheckSameSize(const Table& table) {
     return 0;
   }
   if (table.R == matrixR_ && table.C == matrixC_) return 0;
-  std::string text = table.Title + "\rTable key = " + FormatGeneral(table.R + 1 + (table.C + 1) / 1000.0, 5, t_.DecimalSeparator) +
+  std::string text = table.Title + "\rTable key = " + FormatGeneral(table.R + 1 + (table.C + 1) / 1000.0, 5, m_.DecimalSeparator) +
                      " which means that\r";
   if (table.R != matrixR_)
     text += "the table contains " + std::to_string(table.R) + " parameter values.\rThe first table contains " +
@@ -306,10 +372,11 @@ struct StreamTables {
   bool hasEfficiency, hasPressureRatio, hasWork;
 };
 
-std::int32_t CompleteStream(MapModel& t, const StreamTables& s, int points, bool completeWork) {
+// m gives the reference point and the gas, t the tables read.
+std::int32_t CompleteStream(const MapModel& m, TableFields& t, const StreamTables& s, int points, bool completeWork) {
   const bool rel = t.RelativizedMap;
   const int lines = std::min<int>(t.NumSpeedLines, MaxLines);
-  auto absolutePR = [&](double pr) { return rel ? (t.RefPressureRatio - 1) * pr + 1 : pr; };
+  auto absolutePR = [&](double pr) { return rel ? (m.RefPressureRatio - 1) * pr + 1 : pr; };
   // The cell holds a float: a larger value is no number either.
   auto store = [](float& cell, double value) {
     if (!std::isfinite(static_cast<float>(value))) throw ReadFailure{};
@@ -319,28 +386,28 @@ std::int32_t CompleteStream(MapModel& t, const StreamTables& s, int points, bool
     if (!s.hasPressureRatio || !s.hasWork) return ReadTableMissing;
     for (int r = 1; r <= lines; ++r)
       for (int c = 1; c <= points; ++c) {
-        double w = s.Work[r][c] * (rel ? t.RefWork : 1.0);
+        double w = s.Work[r][c] * (rel ? m.RefWork : 1.0);
         if (std::fabs(w) < 1e-4) w = 1e-4;
-        double eff = WorkFromPressureRatio(t, absolutePR(s.PressureRatio[r][c]), 1.0) / w;
-        store(s.Efficiency[r][c], rel ? eff / t.RefEfficiency : eff);
+        double eff = WorkFromPressureRatio(m, absolutePR(s.PressureRatio[r][c]), 1.0) / w;
+        store(s.Efficiency[r][c], rel ? eff / m.RefEfficiency : eff);
       }
   }
   if (!s.hasPressureRatio) {
     if (!s.hasEfficiency || !s.hasWork) return ReadTableMissing;
     for (int r = 1; r <= lines; ++r)
       for (int c = 1; c <= points; ++c) {
-        double pr = PressureRatioFromWork(t, s.Efficiency[r][c] * (rel ? t.RefEfficiency : 1.0),
-                                          s.Work[r][c] * (rel ? t.RefWork : 1.0));
-        store(s.PressureRatio[r][c], rel ? (pr - 1) / (t.RefPressureRatio - 1) : pr);
+        double pr = PressureRatioFromWork(m, s.Efficiency[r][c] * (rel ? m.RefEfficiency : 1.0),
+                                          s.Work[r][c] * (rel ? m.RefWork : 1.0));
+        store(s.PressureRatio[r][c], rel ? (pr - 1) / (m.RefPressureRatio - 1) : pr);
       }
   }
   if (completeWork && !s.hasWork) {
     if (!s.hasEfficiency || !s.hasPressureRatio) return ReadTableMissing;
     for (int r = 1; r <= lines; ++r)
       for (int c = 1; c <= points; ++c) {
-        double w = WorkFromPressureRatio(t, absolutePR(s.PressureRatio[r][c]),
-                                         s.Efficiency[r][c] * (rel ? t.RefEfficiency : 1.0));
-        store(s.Work[r][c], rel ? w / t.RefWork : w);
+        double w = WorkFromPressureRatio(m, absolutePR(s.PressureRatio[r][c]),
+                                         s.Efficiency[r][c] * (rel ? m.RefEfficiency : 1.0));
+        store(s.Work[r][c], rel ? w / m.RefWork : w);
         if (t.SpeedValues[r] != 0) store(t.MeasuredTorque[r][c], s.Work[r][c] / t.SpeedValues[r]);
       }
   }
@@ -348,14 +415,14 @@ std::int32_t CompleteStream(MapModel& t, const StreamTables& s, int points, bool
 }
 
 std::int32_t TableMapParser::CompletePrimary(int points) {
-  return CompleteStream(t_,
+  return CompleteStream(m_, t_,
                         {t_.MeasuredEfficiency, t_.MeasuredPressureRatio, t_.MeasuredSpecificWork,
                          found_[EfficiencyTable], found_[PressureRatioTable], found_[SpecificWorkTable]},
                         points, true);
 }
 
 std::int32_t TableMapParser::CompleteSecondary(int points) {
-  return CompleteStream(t_,
+  return CompleteStream(m_, t_,
                         {t_.MeasuredEfficiency2, t_.MeasuredPressureRatio2, t_.MeasuredSpecificWork2,
                          found_[SecondEfficiencyTable], found_[SecondPressureRatioTable], found_[SecondSpecificWorkTable]},
                         points, false);
@@ -410,18 +477,23 @@ std::int32_t TableMapParser::ApplyMeasuredRules() {
 
 }  // namespace
 
-std::int32_t ReadTableFormatMap(const std::vector<std::string>& Lines, MapModel& m, Prompter& prompts) {
+std::int32_t ReadTableFormatMap(const TextLines& Lines, MapModel& m, Prompter& prompts) {
   std::int32_t code = 0;
-  auto temp = std::make_unique<MapModel>(m);
+  auto fields = std::make_unique<TableFields>();
+  PairFields(*fields, m, [](auto& field, const auto& model) { field = model; });
   try {
-    code = TableMapParser(*temp, prompts, Lines).Read();
+    code = TableMapParser(m, *fields, prompts, Lines).Read();
   } catch (const ReadFailure&) {
     prompts.Message("Error while reading " + m.LastFileName);
     code = ReadUnexpectedFailure;
   }
-  if (code == ReadOk) m = *temp;
+  if (code == ReadOk) PairFields(*fields, m, [](auto& field, auto& model) { model = std::move(field); });
   m.LastErrorCode = code;
   return code;
+}
+
+std::int32_t ReadTableFormatMap(const std::vector<std::string>& Lines, MapModel& m, Prompter& prompts) {
+  return ReadTableFormatMap(TextLines(Lines), m, prompts);
 }
 
 bool DerivedWorkReadable(const MapModel& m, double pressureRatio, double efficiency, double speed) {

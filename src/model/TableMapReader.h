@@ -18,6 +18,7 @@
 
 #include "model/MapModel.h"
 #include "model/Prompts.h"
+#include "model/TextLines.h"
 
 namespace cambrel {
 
@@ -55,6 +56,9 @@ int ClassifyTableTitle(std::string_view title);
 // line, 1 for an empty file or a missing indicator line, 99 for an unexpected
 // failure, 777 for the same speed twice, or 8000 when a table needed for the map is missing (the caller
 // shows that message). A failed read leaves the model as it was.
+// Lines may be the model's ErrorFileLines.
+std::int32_t ReadTableFormatMap(const TextLines& Lines, MapModel& m, Prompter& prompts);
+// The same for lines held one string each.
 std::int32_t ReadTableFormatMap(const std::vector<std::string>& Lines, MapModel& m, Prompter& prompts);
 
 // Whether the reader takes back a point of a map without a work table (an

@@ -15,33 +15,15 @@
 
 namespace cambrel {
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  const std::string_view all(text);
-  // The next line feed is kept between lines, so a file of lone carriage
-  // returns is still scanned once.
-  std::size_t feed = all.find('\n');
-  std::size_t start = 0;
-  while (start < text.size()) {
-    if (feed != std::string_view::npos && feed < start) feed = all.find('\n', start);
-    const std::size_t lineEnd = feed == std::string_view::npos ? all.size() : feed;
-    std::size_t end = all.substr(0, lineEnd).find('\r', start);
-    if (end == std::string_view::npos) end = lineEnd;
-    if (end == text.size()) {
-      lines.emplace_back(text, start);  // a last line without a break
-      break;
-    }
-    lines.emplace_back(text, start, end - start);
-    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-  }
-  return lines;
-}
+std::vector<std::string> SplitLines(const std::string& text) { return TextLines(text).Strings(); }
 
-bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
+namespace {
+
+// The file's bytes; false when it cannot be read.
+bool ReadFileBytes(const std::string& path, std::string& text) {
   errno = 0;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  std::string text;
   try {
     // A file of known size is read in one call. A folder opens, and its first
     // read fails with an exception.
@@ -60,8 +42,22 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
   } catch (const std::ios_base::failure&) {
     return false;
   }
-  if (in.bad()) return false;
-  lines = SplitLines(text);
+  return !in.bad();
+}
+
+}  // namespace
+
+bool ReadTextLines(const std::string& path, TextLines& lines) {
+  std::string text;
+  if (!ReadFileBytes(path, text)) return false;
+  lines = TextLines(std::move(text));
+  return true;
+}
+
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
+  TextLines read;
+  if (!ReadTextLines(path, read)) return false;
+  lines = read.Strings();
   return true;
 }
 

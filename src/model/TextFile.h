@@ -6,11 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "model/TextLines.h"
+
 namespace cambrel {
 
 // Reads the file's bytes and splits them into lines at CRLF, LF or CR. A final
 // line break does not make an extra empty line. False when the file cannot be
 // read (a folder, an I/O error); errno then tells why.
+bool ReadTextLines(const std::string& path, TextLines& lines);
+// The same lines one string each.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 
 // Splits text the same way.

@@ -114,7 +114,10 @@ void NormalizeDecimalSeparator(std::string& text, char decimalSeparator) {
     if (IsPointOrComma(text[i]) && IsDigit(text[i - 1]) && IsDigit(text[i + 1])) text[i] = decimalSeparator;
 }
 
-bool NextNonBlankLine(const std::vector<std::string>& lines, int& index, std::string_view& line) {
+namespace {
+
+template <class Lines>
+bool NextNonBlank(const Lines& lines, int& index, std::string_view& line) {
   const long long last = static_cast<long long>(lines.size()) - 1;
   if (index < -1 || index >= last) return false;
   int i = index;
@@ -126,9 +129,19 @@ bool NextNonBlankLine(const std::vector<std::string>& lines, int& index, std::st
   return true;
 }
 
+}  // namespace
+
+bool NextNonBlankLine(const std::vector<std::string>& lines, int& index, std::string_view& line) {
+  return NextNonBlank(lines, index, line);
+}
+
+bool NextNonBlankLine(const TextLines& lines, int& index, std::string_view& line) {
+  return NextNonBlank(lines, index, line);
+}
+
 bool NextNonBlankLine(const std::vector<std::string>& lines, int& index, std::string& line) {
   std::string_view view;
-  if (!NextNonBlankLine(lines, index, view)) return false;
+  if (!NextNonBlank(lines, index, view)) return false;
   line.assign(view);
   return true;
 }

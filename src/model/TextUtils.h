@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/MapTypes.h"
+#include "model/TextLines.h"
 
 namespace cambrel {
 
@@ -61,6 +62,7 @@ void NormalizeDecimalSeparator(std::string& text, char decimalSeparator);
 bool NextNonBlankLine(const std::vector<std::string>& lines, int& index, std::string& line);
 // The same line as a view into lines, valid while lines is.
 bool NextNonBlankLine(const std::vector<std::string>& lines, int& index, std::string_view& line);
+bool NextNonBlankLine(const TextLines& lines, int& index, std::string_view& line);
 
 // Blanks in front of text until it is width characters long; a longer text is
 // not cut.

@@ -10,4 +10,11 @@ QPushButton* CommandButton(QWidget* parent, const char* name, const QString& cap
   return b;
 }
 
+void OnCommand(QObject* source, QObject* context, const std::function<void()>& command) {
+  if (auto* b = qobject_cast<QPushButton*>(source))
+    QObject::connect(b, &QPushButton::clicked, context, command);
+  else if (auto* a = qobject_cast<QAction*>(source))
+    QObject::connect(a, &QAction::triggered, context, command);
+}
+
 }  // namespace cambrel

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QString>
+#include <functional>
 
 namespace cambrel {
 
@@ -13,6 +14,10 @@ namespace cambrel {
 // edits and grids, and Enter there must not run a command behind the value's
 // back (Reset, Automatic Selection...).
 QPushButton* CommandButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
+
+// `command` runs, in `context`, when `source` is clicked (a button) or
+// triggered (an item); a null source runs nothing.
+void OnCommand(QObject* source, QObject* context, const std::function<void()>& command);
 
 // An item added to a menu or a menu bar.
 template <class MenuLike>

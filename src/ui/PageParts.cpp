@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -59,6 +61,17 @@ void ShowListItems(QComboBox& list, const std::vector<std::string>& items, int i
     list.addItems(texts);
   }
   list.setCurrentIndex(index);
+}
+
+QStatusBar* StatusBarWithPanels(QWidget* window, std::span<QLabel*> panels) {
+  auto* bar = new QStatusBar(window);
+  bar->setObjectName(QStringLiteral("StatusBar1"));
+  bar->setSizeGripEnabled(false);
+  for (QLabel*& panel : panels) {
+    panel = new QLabel(bar);
+    bar->addWidget(panel, &panel == &panels.back() ? 1 : 0);
+  }
+  return bar;
 }
 
 }  // namespace cambrel

@@ -7,11 +7,14 @@
 
 #include <QString>
 #include <Qt>
+#include <span>
 #include <string>
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QSplitter;
+class QStatusBar;
 class QTabWidget;
 class QWidget;
 
@@ -24,6 +27,9 @@ QWidget* GreyPanel(QWidget* parent, QWidget* content);
 // The splitter's two parts take `first` and 1 - `first` of its space now and
 // when it grows or shrinks.
 void ShareSplitter(QSplitter* splitter, double first);
+// The work window's status bar "StatusBar1" with these panels, made here;
+// the last takes the width left over.
+QStatusBar* StatusBarWithPanels(QWidget* window, std::span<QLabel*> panels);
 // A list showing these items (Windows-1252), refilled only when they
 // changed, with item `index` chosen.
 void ShowListItems(QComboBox& list, const std::vector<std::string>& items, int index);

@@ -14,6 +14,7 @@
 
 #include "drawing/core/ModifyScaleLogic.h"
 #include "drawing/qt/PaintBox.h"
+#include "ui/PicturePane.h"
 
 namespace cambrel {
 
@@ -123,6 +124,22 @@ QVBoxLayout* WorkWindow::LayOutBeside(QWidget* side, QWidget* main) {
   outer->setMenuBar(MainMenu);
   outer->addLayout(body);
   return outer;
+}
+
+PicturePane* WorkWindow::BandPane(PictureBoxes& boxes, int box, const RubberBand& band, const char* list,
+                                  const char* reset, const char* name, PaintBox::Painter painter, QWidget* parent) {
+  auto* pane = new PicturePane(boxes, box, ClickWithinBothWays, list, reset, name, parent);
+  pane->Band = band;
+  pane->Box->setCursor(Qt::DragMoveCursor);
+  pane->Box->SetPainterForShow(std::move(painter));
+  ShowDrawingErrorsOf(pane->Box);
+  return pane;
+}
+
+void WorkWindow::AddHelpItem() {
+  Help1 = MainMenu->addAction(QStringLiteral("&Help"));
+  Help1->setObjectName(QStringLiteral("Help1"));
+  connect(Help1, &QAction::triggered, this, [this] { ShowHelp(); });
 }
 
 void WorkWindow::CloseBy(QPushButton* button, std::function<void()> close) {

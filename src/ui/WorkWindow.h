@@ -12,6 +12,8 @@
 #include <functional>
 #include <map>
 
+#include "drawing/core/RubberBand.h"
+#include "drawing/qt/PaintBox.h"
 #include "ui/core/WindowContext.h"
 
 class QAction;
@@ -21,7 +23,8 @@ class QVBoxLayout;
 
 namespace cambrel {
 
-class PaintBox;
+class PictureBoxes;
+class PicturePane;
 
 class WorkWindow : public QDialog {
   Q_OBJECT
@@ -33,6 +36,8 @@ class WorkWindow : public QDialog {
   // The menu bar, which the window lays out; its first item is "&Close".
   QMenuBar* MainMenu;
   QAction* Close1;
+  // "&Help" on the menu bar, where the window adds it (AddHelpItem).
+  QAction* Help1 = nullptr;
 
  public slots:
   void setVisible(bool visible) override;
@@ -72,6 +77,8 @@ class WorkWindow : public QDialog {
   // another topic.
   void ShowHelp();
   void ShowHelp(int topic);
+  // "&Help" added to the menu bar, opening the help at the window's context.
+  void AddHelpItem();
   // The help context from now on (a panel over the window has its own).
   void SetHelpContext(int topic);
 
@@ -81,6 +88,12 @@ class WorkWindow : public QDialog {
   // What a full redraw of the box could not draw (the messages it leaves in
   // the drawing state) is shown after it, outside the paint.
   void ShowDrawingErrorsOf(PaintBox* box);
+  // An analysis picture of box `box` in a pane (the list and reset button
+  // where their names are given) whose band is `band`, the window's rule of
+  // a click, with the drag cursor, drawn by `painter`, its drawing errors
+  // shown. What its release does is the window's (PicturePane::Released).
+  PicturePane* BandPane(PictureBoxes& boxes, int box, const RubberBand& band, const char* list, const char* reset,
+                        const char* name, PaintBox::Painter painter, QWidget* parent = nullptr);
   // The events of a widget (a picture's mouse) go to the handler first; it
   // returns true for those it takes.
   void HandleEventsOf(QObject* watched, std::function<bool(QEvent*)> handler);

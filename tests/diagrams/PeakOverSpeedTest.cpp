@@ -12,6 +12,16 @@
 namespace cambrel {
 namespace {
 
+// The grid's peaks in 800 x 500 with line 4 shifted by 0.05.
+PeakOverSpeedArgs LineFourShifted(const MapModel& m) {
+  PeakOverSpeedArgs a;
+  a.Right = 800, a.Bottom = 500;
+  a.Values = GridPeakEfficiencies(m);
+  a.MarkedLine = 4;
+  a.Shift = 0.05;
+  return a;
+}
+
 TEST(PeakOverSpeed, ALinesPeakIsItsHighestEfficiencyBelowOneAbovePressureRatioOne) {
   auto m = testmaps::CompressorTestMap();
   m->GridEfficiency[2][4] = 1.0f;                                      // not below 1
@@ -30,11 +40,7 @@ TEST(PeakOverSpeed, AutomaticRangesSpanTheSpeedsAndThePeaksWithTheShift) {
   SetAxisTextsForMap(texts, *m, false);
   TPlotState ps = testpictures::WindowState();
   RecordingSurface canvas;
-  PeakOverSpeedArgs a;
-  a.Right = 800, a.Bottom = 500;
-  a.Values = GridPeakEfficiencies(*m);
-  a.MarkedLine = 4;
-  a.Shift = 0.05;
+  PeakOverSpeedArgs a = LineFourShifted(*m);
   PeakOverSpeedDiagram(canvas, ps, *m, texts, a);
   // N(1) - (N(2) - N(1)) .. N(7) + (N(2) - N(1)).
   EXPECT_NEAR(a.XMin, 0.4, 1e-6);
@@ -53,6 +59,30 @@ TEST(PeakOverSpeed, AutomaticRangesSpanTheSpeedsAndThePeaksWithTheShift) {
   const auto moves = canvas.Lines({RecordingSurface::Kind::MoveTo});
   EXPECT_NE(std::find(moves.begin(), moves.end(), "MoveTo " + std::to_string(tipX) + "," + std::to_string(tipY)),
             moves.end());
+}
+
+TEST(PeakOverSpeed, ASecondCurveWidensTheRangeAndStemsMayEndAtTheShiftedValue) {
+  auto m = testmaps::CompressorTestMap();
+  TAxisTexts texts;
+  SetAxisTextsForMap(texts, *m, false);
+  TPlotState ps = testpictures::WindowState();
+  RecordingSurface canvas;
+  PeakOverSpeedArgs a = LineFourShifted(*m);
+  a.StemsToShifted = true;
+  LineValues second = a.Values;
+  second.Value[2] = 0.25f;
+  a.Second = second;
+  PeakOverSpeedDiagram(canvas, ps, *m, texts, a);
+  EXPECT_NEAR(a.YMin, 0.25, 1e-3);
+  // Line 4's stem rises from the bottom of the plot to its shifted peak.
+  const int x = ps.Xorigin + RoundPosition(ToPixelX(ps, m->SpeedValues[4]));
+  const int top = RoundPosition(ps.Yorigin - ToPixelY(ps, a.Values.Value[4] + 0.05));
+  const auto lines = canvas.Lines({RecordingSurface::Kind::MoveTo, RecordingSurface::Kind::LineTo});
+  const std::string from = "MoveTo " + std::to_string(x) + "," + std::to_string(ps.Yorigin);
+  const std::string to = "LineTo " + std::to_string(x) + "," + std::to_string(top);
+  bool found = false;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) found |= lines[i] == from && lines[i + 1] == to;
+  EXPECT_TRUE(found);
 }
 
 TEST(PeakOverSpeed, TheCatalogueDrawsTheGridPeaksWithTheRequestsShift) {

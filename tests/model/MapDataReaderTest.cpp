@@ -383,3 +383,24 @@ TEST(ReadMapDataFile, SmallFlowsAreRaisedOnEveryWayIntoTheMeasuredMap) {
     EXPECT_FLOAT_EQ(smallest, 1e-4f * c.largest);
   }
 }
+
+TEST(ReadMapDataFile, ASmoothFileOfType33CarriesItsCoreEfficiencyTable) {
+  // Read and saved again, a core map stays a core map: its table comes with it,
+  // and the next smooth-line file of another type takes it away.
+  auto m = FreshModel(true);
+  ScriptedPrompts prompts;
+  ASSERT_EQ(ReadMapDataFile(Data("smo/core-type-33.SMO"), *m, prompts).ErrorCode, 0);
+  EXPECT_TRUE(m->CoreEffTablePresent);
+  EXPECT_FALSE(m->CoreEffFirstActivation);
+  EXPECT_EQ(m->GridEfficiency2[2][2], 0.9375f);
+  ASSERT_EQ(ReadMapDataFile(Data("smo/compressor.SMO"), *m, prompts).ErrorCode, 0);
+  EXPECT_FALSE(m->CoreEffTablePresent);
+  EXPECT_TRUE(m->CoreEffFirstActivation);
+
+  // Measured data never set or clear it.
+  auto measured = FreshModel(false);
+  measured->CoreEffTablePresent = true;
+  prompts.AnswerNext(Answer::Ignore);
+  ReadMapDataFile(Data("smo/compressor.SMO"), *measured, prompts, MapDataTarget::Measured);
+  EXPECT_TRUE(measured->CoreEffTablePresent);
+}

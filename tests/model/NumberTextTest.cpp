@@ -9,7 +9,8 @@ TEST(NumberText, ParseNumberReadsPointOrComma) {
   for (auto c : {Case{"1.5", 1.5}, Case{"1,5", 1.5}, Case{".5", 0.5}, Case{",5", 0.5}, Case{"5.", 5.0},
                  Case{"-2.5e-3", -2.5e-3}, Case{"1E5", 1e5}, Case{"+3", 3}, Case{"-.25", -0.25}, Case{"0", 0},
                  Case{"  1.5 ", 1.5}, Case{"\t-7\t", -7}, Case{"1,5E+2", 150},
-                 Case{"2.5e+1", 25}}) {
+                 Case{"2.5e+1", 25}, Case{"+4.006", 4.006}, Case{"+0,75", 0.75}, Case{"+.5", 0.5},
+                 Case{"+2.5E-1", 0.25}}) {
     double value = -99;
     EXPECT_TRUE(ParseNumber(c.text, value)) << c.text;
     EXPECT_DOUBLE_EQ(value, c.value) << c.text;

@@ -16,27 +16,29 @@ using namespace cambrel::testmaps;
 
 namespace {
 
-// Three grid lines of speed 0.5, 0.75 and 1, five beta lines; node (i, k) has
-// flow 2 + 2i - 0.5 (k - 1) and lies on its beta line. Every line has a
-// measured surge point (index 1) at the middle of its grid segment 3-4.
-std::unique_ptr<MapModel> SurgeGrid() {
-  auto m = StraightLimits(5);
+// Three grid lines of speed 0.5, 0.75 and 1 on nb beta lines; node (i, k)
+// has flow 2 + 2i - 2 (k - 1) / (nb - 1) and lies on its beta line. Every
+// line has a measured surge point (index 1) at the middle of its grid segment
+// `segment`.
+std::unique_ptr<MapModel> SurgeGrid(int nb = 5, int segment = 3) {
+  auto m = StraightLimits(nb);
   m->NumSpeedLines = 3;
   m->RefMassFlow = 6;
   m->RefMach = 0.5;
   for (int i = 1; i <= 3; ++i) {
     m->SpeedValues[i] = m->GridSpeedValues[i] = 0.25f + 0.25f * i;
-    m->GridPointsPerLine[i] = 5;
-    for (int k = 1; k <= 5; ++k) {
-      const double w = 2 + 2 * i - 0.5 * (k - 1);
+    m->GridPointsPerLine[i] = static_cast<std::uint8_t>(nb);
+    for (int k = 1; k <= nb; ++k) {
+      const double beta = (k - 1) / static_cast<double>(nb - 1);
+      const double w = 2 + 2 * i - 2 * beta;
       m->GridMassFlow[i][k] = static_cast<float>(w);
-      m->GridPressureRatio[i][k] = static_cast<float>(BetaLineAt(m->BetaLineParabola, (k - 1) / 4.0).PressureRatio(w));
+      m->GridPressureRatio[i][k] = static_cast<float>(BetaLineAt(m->BetaLineParabola, beta).PressureRatio(w));
       m->GridPressureRatio2[i][k] = static_cast<float>(k);
       m->GridEfficiency[i][k] = static_cast<float>(0.75 + 0.0625 * k);
     }
     m->SurgePointIndex[i] = 1;
-    m->SurgePointFlow[i] = (m->GridMassFlow[i][3] + m->GridMassFlow[i][4]) / 2;
-    m->SurgePointPressureRatio[i] = (m->GridPressureRatio[i][3] + m->GridPressureRatio[i][4]) / 2;
+    m->SurgePointFlow[i] = (m->GridMassFlow[i][segment] + m->GridMassFlow[i][segment + 1]) / 2;
+    m->SurgePointPressureRatio[i] = (m->GridPressureRatio[i][segment] + m->GridPressureRatio[i][segment + 1]) / 2;
   }
   return m;
 }
@@ -295,6 +297,31 @@ TEST(IntersectSurgeLine, AGridLineThatComesBackDownFindsItsCrossing) {
   const double x1s = m->SurgePointFlow[1], y1s = m->SurgePointPressureRatio[1];
   const double x2s = m->SurgePointFlow[2], y2s = m->SurgePointPressureRatio[2];
   EXPECT_NEAR(yc, y1s + (y2s - y1s) * (xc - x1s) / (x2s - x1s), 1e-4);
+}
+
+// Sixty beta lines: the search passes runs of grid segments far from the
+// surge line at once. The crossing is found wherever it lies along the lines,
+// at the first and last segment of a run or between runs, also behind a node
+// that is no number.
+TEST(IntersectSurgeLine, TheCrossingIsFoundAnywhereAlongALongLine) {
+  struct Case {
+    int segment;  // the crossing lies at its middle
+    bool nanBefore;
+  };
+  for (const Case c : {Case{1, false}, Case{7, false}, Case{8, false}, Case{9, false}, Case{16, false},
+                       Case{17, false}, Case{30, false}, Case{58, false}, Case{59, false}, Case{30, true}}) {
+    SCOPED_TRACE(c.segment);
+    auto m = SurgeGrid(60, c.segment);
+    // A little above the grid lines, so that the surge line crosses each of
+    // them inside the segment, not at one of its own corners.
+    for (int i = 1; i <= 3; ++i) m->SurgePointPressureRatio[i] += 0.002f;
+    if (c.nanBefore) m->GridMassFlow[2][3] = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(IntersectSurgeLine(*m));
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_LT(m->SurgeFlow[i], m->GridMassFlow[i][c.segment]) << i;
+      EXPECT_GT(m->SurgeFlow[i], m->GridMassFlow[i][c.segment + 1]) << i;
+    }
+  }
 }
 
 TEST(IntersectSurgeLine, FallingSurgePressureRatioIsRaisedForTheSearchOnly) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ TEST(ClassifyTableTitle, WordsDecideTheKind) {
            Case{"Surge Line dh/t", SurgeWorkTable},
            Case{"Torque/(W1*sqrt(T1))", NoTable},
            Case{"Reynolds: RNI=0.100", NoTable},
+           // Rows of a table that is not read are passed as no title.
+           Case{"  1.000000000  1.2345E-05 -9.8765E+10  1.500000000", NoTable},
+           Case{"eE", NoTable},
        }) {
     EXPECT_EQ(ClassifyTableTitle(title), kind) << title;
   }
@@ -212,6 +216,80 @@ TEST(ReadTableFormatMap, ATableMapIsNoPropellerMapWhateverWasReadBefore) {
   ScriptedPrompts prompts;
   ASSERT_EQ(ReadTableFormatMap(lines, *m, prompts), 0);
   EXPECT_FALSE(m->PropellerMap);
+}
+
+// Numbers written with a plus sign, a decimal comma or tabs between them are
+// read as the usual numbers are, under either decimal separator.
+TEST(ReadTableFormatMap, UnusualNumbersReadAsTheUsualOnes) {
+  std::vector<std::string> plain;
+  ASSERT_TRUE(ReadTextLines(Data("three-lines.MAP"), plain));
+  struct Case {
+    const char* name;
+    std::string (*rewrite)(const std::string&);
+  };
+  const Case cases[] = {
+      {"decimal comma", [](const std::string& l) {
+         std::string t = l;
+         for (std::size_t i = 1; i + 1 < t.size(); ++i)
+           if (t[i] == '.' && std::isdigit(static_cast<unsigned char>(t[i + 1]))) t[i] = ',';
+         return t;
+       }},
+      {"plus sign", [](const std::string& l) {
+         std::string t;
+         for (std::size_t i = 0; i < l.size(); ++i) {
+           if (std::isdigit(static_cast<unsigned char>(l[i])) && (i == 0 || l[i - 1] == ' ')) t += '+';
+           t += l[i];
+         }
+         return t;
+       }},
+      {"tabs", [](const std::string& l) {
+         std::string t = l;
+         for (char& c : t)
+           if (c == ' ') c = '\t';
+         return t;
+       }},
+  };
+  for (char separator : {'.', ','}) {
+    auto reference = NewMapModel();
+    SetDefaultGasModel(*reference);
+    reference->DecimalSeparator = separator;
+    ScriptedPrompts referencePrompts;
+    ASSERT_EQ(ReadTableFormatMap(plain, *reference, referencePrompts), 0);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " with separator " + separator);
+      std::vector<std::string> lines;
+      // The title and units lines stay as they are.
+      for (std::size_t i = 0; i < plain.size(); ++i) lines.push_back(i < 2 ? plain[i] : c.rewrite(plain[i]));
+      TextLines text(lines);
+      text.ReplaceTabsByBlanks();
+      auto m = NewMapModel();
+      SetDefaultGasModel(*m);
+      m->DecimalSeparator = separator;
+      ScriptedPrompts prompts;
+      ASSERT_EQ(ReadTableFormatMap(text, *m, prompts), 0) << (prompts.Texts().empty() ? "" : prompts.Texts()[0]);
+      EXPECT_EQ(m->FileSpeedValues, reference->FileSpeedValues);
+      EXPECT_EQ(m->MeasuredMassFlow, reference->MeasuredMassFlow);
+      EXPECT_EQ(m->MeasuredEfficiency, reference->MeasuredEfficiency);
+      EXPECT_EQ(m->MeasuredPressureRatio, reference->MeasuredPressureRatio);
+      EXPECT_EQ(m->MeasuredSpecificWork, reference->MeasuredSpecificWork);
+      EXPECT_EQ(m->SurgePointFlow, reference->SurgePointFlow);
+      EXPECT_EQ(m->SurgePointPressureRatio, reference->SurgePointPressureRatio);
+    }
+  }
+}
+
+// The program reads the lines where the model keeps them for the text editor.
+TEST(ReadTableFormatMap, ReadsTheModelsOwnLines) {
+  auto m = NewMapModel();
+  SetDefaultGasModel(*m);
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ReadTextLines(Data("three-lines.MAP"), lines));
+  m->ErrorFileLines = TextLines(lines);
+  ScriptedPrompts prompts;
+  ASSERT_EQ(ReadTableFormatMap(m->ErrorFileLines, *m, prompts), 0);
+  EXPECT_EQ(m->MapTitle, "Small cycle map");
+  EXPECT_EQ(m->NumSpeedLines, 3);
+  EXPECT_EQ(m->ErrorFileLines, lines);
 }
 
 // The specific work a map without a work table gets from its pressure ratio

@@ -3,6 +3,8 @@
 // scripted prompts and a scripted window runner. Prompts may be a kind of
 // ScriptedPrompts of the test's own.
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QtTest>
 #include <memory>
 #include <utility>
@@ -23,5 +25,18 @@ struct WindowFixture : ScriptedWindowContext<Prompts> {
 
   Form form{this->Context()};
 };
+
+// A move over a picture with `held` down: QTest's own moves carry no button.
+inline void MoveHeld(QWidget* box, QPoint to, Qt::MouseButton held = Qt::LeftButton) {
+  QMouseEvent move(QEvent::MouseMove, to, box->mapToGlobal(to), Qt::NoButton, held, {});
+  QApplication::sendEvent(box, &move);
+}
+
+// A press at `from`, one move to `to` with the button held, the release there.
+inline void DragOn(QWidget* box, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
+  QTest::mousePress(box, button, {}, from);
+  MoveHeld(box, to, button);
+  QTest::mouseRelease(box, button, {}, to);
+}
 
 }  // namespace cambrel::test

@@ -44,6 +44,8 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "correlation") return Correlation(rest);
   if (cmd == "formula") return Formula(rest);
   if (cmd == "characteristics") return Characteristics(rest);
+  if (cmd == "core-efficiency") return CoreEfficiency(rest);
+  if (cmd == "core-levels") return CoreLevels(rest);
   std::fprintf(stderr, "maptool: unknown command '%s'\n", cmd.c_str());
   return 2;
 }

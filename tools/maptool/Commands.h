@@ -81,6 +81,11 @@ int WriteMean(const std::vector<std::string>& args);
 int Scale(const std::vector<std::string>& args);
 int ScaleAuto(const std::vector<std::string>& args);
 int Correlation(const std::vector<std::string>& args);
+// The core-stream efficiency derived and shaped as its window does, written
+// as a smooth-line file of map type 33; the contour levels of its Contours
+// picture.
+int CoreEfficiency(const std::vector<std::string>& args);
+int CoreLevels(const std::vector<std::string>& args);
 // A special-plot formula checked and evaluated at one point.
 int Formula(const std::vector<std::string>& args);
 // The map characteristica's values stored as the picture collection's "Store"

@@ -30,7 +30,9 @@ struct Lines {
   const TMapMatrix &pr, &flow, &eff, &pr2, &eff2, &bpr;
 };
 
-void PrintLines(const MapModel& m, const Lines& x, bool interpolatedFlags) {
+// core: a smooth-line file of map type 33, whose points carry the core
+// efficiency last.
+void PrintLines(const MapModel& m, const Lines& x, bool interpolatedFlags, bool core = false) {
   std::printf("lines %d\n", x.count);
   for (int i = 1; i <= x.count; ++i) {
     std::printf("line %d speed %s points %d surge %d%s\n", i, Num(x.speeds[i]).c_str(), x.points[i], x.surge[i],
@@ -38,6 +40,7 @@ void PrintLines(const MapModel& m, const Lines& x, bool interpolatedFlags) {
     for (int j = 1; j <= x.points[i] && j <= MaxPoints; ++j) {
       std::string row = std::to_string(j) + " " + Num(x.pr[i][j]) + " " + Num(x.flow[i][j]) + " " + Eff(x.eff[i][j]);
       if (m.SecondaryDataPresent) row += " " + Num(x.pr2[i][j]) + " " + Eff(x.eff2[i][j]) + " " + Num(x.bpr[i][j]);
+      if (core) row += " " + Num(x.eff2[i][j]);
       std::printf("%s\n", row.c_str());
     }
   }
@@ -75,7 +78,7 @@ int Dump(const std::vector<std::string>& args) {
     PrintLines(m,
                {m.NumSpeedLines, m.GridSpeedValues, m.GridPointsPerLine, m.GridSurgePointIndex, m.GridPressureRatio,
                 m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio2, m.GridEfficiency2, m.GridBypassRatio},
-               true);
+               true, result.MapType == 33);
   } else {
     const bool measured = kind == FileKind::Measured;
     std::printf("type %d\ntitle %s\nrelativized %d\n", m.MapTypeIndicator, m.MapTitle.c_str(), m.RelativizedMap ? 1 : 0);

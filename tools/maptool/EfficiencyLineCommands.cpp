@@ -17,7 +17,7 @@
 #include "tools/maptool/GridSetup.h"
 #include "tools/maptool/LineArgs.h"
 #include "tools/maptool/MapFileLoad.h"
-#include "ui/core/ScriptedWindowContext.h"
+#include "tools/maptool/WindowSession.h"
 
 namespace maptool {
 
@@ -25,12 +25,7 @@ using namespace cambrel;
 
 namespace {
 
-// The windows the efficiency window opens are not there: each is left at
-// once with tag 0.
-struct Session : ScriptedWindowContext<> {
-  EfficiencyDefinitionLogic logic{m, prompts, windows, plot, axisTexts};
-  EfficiencyDefinitionLogic::PageDrawer draw = [](int) {};
-};
+using Session = WindowSession<EfficiencyDefinitionLogic>;
 
 struct Quantity {
   const char* Name;
@@ -42,20 +37,6 @@ const Quantity* QuantityNamed(const std::string& name) {
   for (const Quantity& q : Quantities)
     if (name == q.Name) return &q;
   return nullptr;
-}
-
-// Loads the files and opens the window on line K; 0 or the exit code.
-int Open(const char* command, const LineArgs& a, Session& s) {
-  if (!LoadMeasuredAndSmoothLines(a.Files[0], a.Files[1], s.m, command)) return 2;
-  if (a.Line < 1 || a.Line > s.m.NumSpeedLines || a.Line != static_cast<int>(a.Line)) {
-    std::fprintf(stderr, "maptool %s: no speed line %g\n", command, a.Line);
-    return 2;
-  }
-  s.logic.FormCreate();
-  s.m.CurrentSpeedLine = static_cast<std::uint8_t>(a.Line);
-  s.m.SwitchingSmoothWindows = true;
-  s.logic.FormActivate(s.draw);
-  return 0;
 }
 
 int Close(Session& s, const std::string& out) {
@@ -79,7 +60,7 @@ int SmoothEfficiencyLine(const std::vector<std::string>& args) {
   const Quantity* quantity = QuantityNamed(a.Quantity);
   if (!quantity) return Usage("smooth-line", usage, "");
   Session s;
-  if (const int code = Open("smooth-line", a, s)) return code;
+  if (const int code = OpenOnLine("smooth-line", a, s)) return code;
   SpeedLineEditor& editor = s.logic.Editor;
   if (a.Order < MinimumFitOrder || a.Order > editor.OrderMax || a.Order != static_cast<int>(a.Order)) {
     std::fprintf(stderr, "maptool smooth-line: the order is %d to %d with %d beta lines\n", MinimumFitOrder,
@@ -103,7 +84,7 @@ int PeakShift(const std::vector<std::string>& args) {
   if (const int code = ParseFor("peak-shift", usage, args, ShiftFlag, 0, a)) return code;
   if (!(std::abs(a.Shift) <= MaxPeakShift)) return Usage("peak-shift", usage, "the shift is at most 0.05 either way");
   Session s;
-  if (const int code = Open("peak-shift", a, s)) return code;
+  if (const int code = OpenOnLine("peak-shift", a, s)) return code;
   s.logic.ActivePage = EfficiencyDefinitionLogic::PeakPage;
   s.logic.PageControl1Change(s.draw);
   s.logic.PeakEffShift = a.Shift;

@@ -7,10 +7,12 @@
 #include "model/EfficiencyConversion.h"
 #include "model/MapDataReader.h"
 #include "model/MapDataWriter.h"
+#include "model/MapFilesLoad.h"
 #include "model/TextFile.h"
 #include "model/MeasuredDataPreparation.h"
 #include "model/RelativeValues.h"
 #include "model/SmoothLinesSave.h"
+#include "model/SurgeLineOnGrid.h"
 #include "tools/maptool/MapFileLoad.h"
 
 namespace maptool {
@@ -77,6 +79,18 @@ bool LoadMeasuredAndSmoothLines(const std::string& meaPath, const std::string& s
     std::fprintf(stderr, "maptool %s: the limit lines of the grid meet at a measured flow\n", name);
     return false;
   }
+  // The surge line goes on the grid as the program's read puts it there: from
+  // the file's surge section, else where the grid crosses the measured surge
+  // points. Without it a command that writes the lines again would write a
+  // surge section of stale betas.
+  if (result.SurgeBlockRead) {
+    SurgeBetasFromSurgeLine(m, true);
+  } else {
+    std::int32_t surgeError = 0;
+    MeasuredSurgePoints(m, surgeError);
+    if (surgeError == 0) IntersectSurgeLine(m);
+  }
+  SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(m.NumSpeedLines));
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/CycleDataFile.h"
 #include "model/GasModel.h"
+#include "model/ReaderText.h"
 #include "model/TableMapReader.h"
 #include "model/TextFile.h"
 
@@ -40,16 +41,12 @@ int LoadFile(const std::string& path, FileKind kind, MapModel& m, Prompter& prom
     case FileKind::Cycle: return ReadCycleData(path, m, prompts);
     case FileKind::TableMap:
     case FileKind::Synthesis: {
-      std::vector<std::string> lines;
-      m.LastFileName = path;
-      if (!ReadTextLines(path, lines)) {
+      if (!ReadFileLines(path, m)) {
         prompts.Message("Error while reading " + path);
         return m.LastErrorCode = ReadUnexpectedFailure;
       }
-      for (auto& line : lines) std::replace(line.begin(), line.end(), '\t', ' ');
-      m.ErrorFileLines = lines;
       m.RelativizedMap = false;
-      return ReadTableFormatMap(lines, m, prompts);
+      return ReadTableFormatMap(m.ErrorFileLines, m, prompts);
     }
     case FileKind::Unknown: break;
   }

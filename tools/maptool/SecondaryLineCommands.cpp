@@ -13,7 +13,7 @@
 #include "tools/maptool/Commands.h"
 #include "tools/maptool/GridSetup.h"
 #include "tools/maptool/SmoothMapLoad.h"
-#include "ui/core/ScriptedWindowContext.h"
+#include "tools/maptool/WindowSession.h"
 
 namespace maptool {
 
@@ -21,10 +21,7 @@ using namespace cambrel;
 
 namespace {
 
-struct Session : ScriptedWindowContext<> {
-  SecMapDefinitionLogic logic{m, prompts, plot, axisTexts};
-  PageDrawer draw = [](int) {};
-};
+using Session = WindowSession<SecMapDefinitionLogic>;
 
 struct Quantity {
   const char* Name;

@@ -22,7 +22,7 @@
 #include "tools/maptool/LineArgs.h"
 #include "tools/maptool/MapFileLoad.h"
 #include "tools/maptool/SmoothMapLoad.h"
-#include "ui/core/ScriptedWindowContext.h"
+#include "tools/maptool/WindowSession.h"
 
 namespace maptool {
 
@@ -30,24 +30,12 @@ using namespace cambrel;
 
 namespace {
 
-// The windows the mass-flow window opens are not there: each is left at once
-// with tag 0.
-struct Session : ScriptedWindowContext<> {
-  MassFlowDefLogic logic{m, prompts, windows, plot, axisTexts};
-  MassFlowDefLogic::PageDrawer draw = [](int) {};
-};
+using Session = WindowSession<MassFlowDefLogic>;
 
-// Loads the files and opens the window on line K; 0 or the exit code.
+// Opens the window on line K; 0 or the exit code. A window that cannot build
+// its grid is left at once.
 int Open(const char* command, const LineArgs& a, Session& s) {
-  if (!LoadMeasuredAndSmoothLines(a.Files[0], a.Files[1], s.m, command)) return 2;
-  if (a.Line < 1 || a.Line > s.m.NumSpeedLines || a.Line != static_cast<int>(a.Line)) {
-    std::fprintf(stderr, "maptool %s: no speed line %g\n", command, a.Line);
-    return 2;
-  }
-  s.logic.FormCreate();
-  s.m.CurrentSpeedLine = static_cast<std::uint8_t>(a.Line);
-  s.m.SwitchingSmoothWindows = true;
-  s.logic.FormActivate(s.draw);
+  if (const int code = OpenOnLine(command, a, s)) return code;
   if (s.logic.Tag != 0) {
     PrintMessages(s.prompts);
     return 2;

@@ -55,6 +55,11 @@ constexpr const char* Help =
     "formula checked (code N NAME) and evaluated at a point (value V)\n"
     "  characteristics FILE.MEA [--ref-circle N] --dir DIR  the map characteristica's values stored in "
     "DIR/MapCharacteristica.txt as the picture collection's Store does\n"
+    "  core-efficiency IN.MEA IN.SMO OUT.SMO [--backbone SPEED BETA1 BETA2] [--bars UPPER LOWER] [--apex K D]  the "
+    "core-stream efficiency as its window derives it, with a backbone drop, bar positions and a line's apex shift, "
+    "written with map type 33\n"
+    "  core-levels IN.SMO [--core]  the contour levels of the core-stream efficiency window's Contours picture "
+    "(overall, or core efficiency)\n"
     "  --help  this list\n"
     "The write-... and scale commands read IN.SMO together with the measured-data file of the same name beside it\n"
     "(IN.MEA), as the program loads a file named at start.\n";

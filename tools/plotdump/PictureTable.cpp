@@ -13,6 +13,12 @@ Picture Own(const char* name, const char* description, PictureFunction draw, boo
   return {name, description, std::nullopt, draw, axes, needsMap, needsGrid};
 }
 
+Picture OwnGDI(const char* name, const char* description, GDIPictureFunction draw) {
+  Picture p{name, description, std::nullopt, nullptr, MapPicture::ContourMap, true, true};
+  p.DrawGDI = draw;
+  return p;
+}
+
 Picture OfCatalogue(MapPicture picture, const char* description) {
   const MapPictureInfo& info = MapPictureInfoOf(picture);
   return {info.Name, description, picture, nullptr, picture, true, info.NeedsGrid};
@@ -70,6 +76,10 @@ const std::vector<Picture>& Pictures() {
           &DrawEfficiencyAnalysisPicture, true, true),
       Own("secondary", "the secondary map window's picture of --task 1..5 (pressure ratio, efficiency, bypass "
           "ratio, torque, specific work) over beta for --line", &DrawSecMapPicture, true, true),
+      Own("core-contours", "the core-stream efficiency window's overall and core efficiency contours over speed and "
+          "beta with the backbone and its handles", &DrawCoreContoursPicture, true, true),
+      Own("core-peaks", "the core-stream efficiency window's apex of every line over speed, the overall peaks, "
+          "--line K marked", &DrawCorePeaksPicture, true, true),
   };
   return pictures;
 }
@@ -81,6 +91,8 @@ const std::vector<Picture>& GDIPictures() {
       OfCatalogue(P::SpeedLineContours, "the grid's speed lines with the --contour family (1..3) over them"),
       OfCatalogue(P::ContourMap, "the compressor map with the --contour family (1..3)"),
       OfCatalogue(P::BetaLineMap, "the measured map with grid, surge and beta lines (--nobetalines)"),
+      OwnGDI("core-map", "the core-stream efficiency window's map: pressure ratio over flow, core efficiency contours",
+             &DrawCoreMapPicture),
   };
   return pictures;
 }

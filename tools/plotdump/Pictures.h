@@ -10,6 +10,7 @@
 
 #include "diagrams/MapPictureCatalogue.h"
 #include "drawing/core/DrawingSurface.h"
+#include "drawing/core/GDIPageLayout.h"
 #include "drawing/core/PlotState.h"
 #include "model/MapModel.h"
 
@@ -34,6 +35,8 @@ struct PictureInput {
 
 using PictureFunction = void (*)(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                                  const PictureInput& input);
+// An own picture of the anti-aliased layer (--gdi).
+using GDIPictureFunction = void (*)(cambrel::GDIGraphics& g, const cambrel::TRectF& page, const PictureInput& input);
 
 struct Picture {
   const char* Name;
@@ -45,7 +48,18 @@ struct Picture {
   cambrel::MapPicture Axes = cambrel::MapPicture::ContourMap;
   bool NeedsMap = false;
   bool NeedsGrid = false;  // the smooth lines of the map
+  GDIPictureFunction DrawGDI = nullptr;  // with --gdi, instead of the catalogue's
 };
+
+// Draws a window's picture of the page's size with the page's top left
+// corner as its origin: draw(width, height).
+template <class Draw>
+void OnPage(cambrel::DrawingSurface& canvas, const PageRect& page, Draw draw) {
+  const cambrel::SurfaceTransform transform = canvas.Transform();
+  canvas.SetTransform(cambrel::SurfaceTransform::ScaleAndMove(1, 1, page.Left, page.Top));
+  draw(page.Right - page.Left, page.Bottom - page.Top);
+  canvas.SetTransform(transform);
+}
 
 // The pictures of the canvas layer, and those of the anti-aliased layer
 // (--gdi), which are the catalogue's.
@@ -92,5 +106,16 @@ void DrawEfficiencyAnalysisPicture(cambrel::DrawingSurface& canvas, cambrel::TPl
 // quantity over beta with the line's neighbours and the beta lines marked.
 void DrawSecMapPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                        const PictureInput& input);
+
+// The core-stream efficiency window's pages on the map of --map: opened as
+// the window opens (a core efficiency derived from the overall map, or the
+// one a type-33 smooth-line file brought), the Contours picture with the
+// backbone and its handles, the apex of every line (--line K marked), and the
+// map with the core efficiency as contours on the anti-aliased layer.
+void DrawCoreContoursPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                             const PictureInput& input);
+void DrawCorePeaksPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
+                          const PictureInput& input);
+void DrawCoreMapPicture(cambrel::GDIGraphics& g, const cambrel::TRectF& page, const PictureInput& input);
 
 }  // namespace plotdump

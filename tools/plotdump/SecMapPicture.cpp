@@ -23,10 +23,7 @@ void DrawSecMapPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& p
   logic.TaskClick(input.Task, none);
   if (logic.PlotItem != input.Task)
     std::fprintf(stderr, "plotdump: task %d is not one of this map's; task %d drawn\n", input.Task, logic.PlotItem);
-  const SurfaceTransform transform = canvas.Transform();
-  canvas.SetTransform(SurfaceTransform::ScaleAndMove(1, 1, page.Left, page.Top));
-  logic.DrawEditingPicture(canvas, page.Right - page.Left, page.Bottom - page.Top, TLogFont{});
-  canvas.SetTransform(transform);
+  OnPage(canvas, page, [&](int width, int height) { logic.DrawEditingPicture(canvas, width, height, TLogFont{}); });
   for (const std::string& e : ps.DrawingErrors) std::fprintf(stderr, "plotdump: %s\n", e.c_str());
 }
 

@@ -16,14 +16,6 @@ using namespace cambrel;
 
 namespace {
 
-template <class Draw>
-void OnPage(DrawingSurface& canvas, const PageRect& page, Draw draw) {
-  const SurfaceTransform transform = canvas.Transform();
-  canvas.SetTransform(SurfaceTransform::ScaleAndMove(1, 1, page.Left, page.Top));
-  draw(page.Right - page.Left, page.Bottom - page.Top);
-  canvas.SetTransform(transform);
-}
-
 void ReportErrors(const TPlotState& ps, const ScriptedPrompts& prompts) {
   for (const std::string& e : ps.DrawingErrors) std::fprintf(stderr, "plotdump: %s\n", e.c_str());
   for (const std::string& t : prompts.Texts()) std::fprintf(stderr, "plotdump: %s\n", t.c_str());

@@ -469,6 +469,7 @@ int Draw(const Options& o, Drawing& d) {
     files.repeat = o.repeat;
     files.drawn = [](const char* output, const TPlotState& ps) { PrintScale(output, ps, true); };
     const plotdump::GDIDraw draw = [&d](GDIGraphics& g, const TRectF& page) {
+      if (d.picture.DrawGDI) return d.picture.DrawGDI(g, page, d.input);
       d.request.Page = page;
       d.report = DrawMapPicture(g, *d.map, d.texts, d.request);
     };

@@ -25,29 +25,10 @@ std::int32_t ToLogical(double v) {
   return static_cast<std::int32_t>(Round(v));
 }
 
-// Liang-Barsky: the part of (x1, y1)-(x2, y2) inside the coordinate box.
+// The part of (x1, y1)-(x2, y2) inside the coordinate box.
 bool ClipToBox(double& x1, double& y1, double& x2, double& y2) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
-  double t0 = 0, t1 = 1;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 + CoordLimit, CoordLimit - x1, y1 + CoordLimit, CoordLimit - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  const double ox = x1, oy = y1;
-  x1 = ox + t0 * dx, y1 = oy + t0 * dy;
-  x2 = ox + t1 * dx, y2 = oy + t1 * dy;
-  return true;
+  return ClipLineToBox(x1, y1, x2, y2, -CoordLimit, CoordLimit);
 }
 
 bool InsideBox(double x, double y) {
@@ -56,13 +37,19 @@ bool InsideBox(double x, double y) {
 
 std::int32_t Colour(TColor c) { return static_cast<std::int32_t>(c & 0xFFFFFF); }
 
+// Handle 0 of the table is the metafile's own.
+constexpr MetafileStateRecords EmfRecords{
+    emf::SelectObject, emf::DeleteObject, emf::SaveDc, emf::RestoreDc, emf::SetRop2, emf::Rectangle,
+    static_cast<std::int32_t>(emf::Rop2NotXorPen), static_cast<std::int32_t>(emf::Rop2CopyPen)};
+constexpr int EmfReservedSlots = 1;
+
 }  // namespace
 
 EmfWriter::EmfWriter(std::int32_t width, std::int32_t height, const TextMeasurer& measurer)
-    : width_(std::clamp<std::int32_t>(width, 1, 1 << 20)),
+    : MetafileSurface(EmfRecords, EmfReservedSlots),
+      width_(std::clamp<std::int32_t>(width, 1, 1 << 20)),
       height_(std::clamp<std::int32_t>(height, 1, 1 << 20)),
-      measurer_(measurer),
-      slotUsed_(1, true) {
+      measurer_(measurer) {
   bytes_.reserve(1 << 16);
   Record(emf::SetMapMode, {emf::MapModeAnisotropic});
   Record(emf::SetWindowOrgEx, {0, 0});
@@ -114,28 +101,12 @@ void EmfWriter::Bounds(std::span<const LogicalPoint> points) {
   for (std::int32_t v : {down(left), down(top), up(right), up(bottom)}) I32(v);
 }
 
-int EmfWriter::NewObjectSlot() {
-  for (std::size_t i = 1; i < slotUsed_.size(); ++i) {
-    if (!slotUsed_[i]) {
-      slotUsed_[i] = true;
-      return static_cast<int>(i);
-    }
-  }
-  slotUsed_.push_back(true);
-  return static_cast<int>(slotUsed_.size() - 1);
+void EmfWriter::CreateBrush(int slot, bool solid, TColor colour) {
+  Record(emf::CreateBrushIndirect,
+         {slot, static_cast<std::int32_t>(solid ? emf::BrushSolid : emf::BrushNull), Colour(colour), 0});
 }
 
-void EmfWriter::SelectNew(ObjectKind kind, int slot) {
-  Record(emf::SelectObject, {slot});
-  const int old = selected_[kind];
-  selected_[kind] = slot;
-  dirty_[kind] = false;
-  // An object selected when the state was saved stays until the restore.
-  if (old >= 0 && old != savedSelected_[kind]) {
-    Record(emf::DeleteObject, {old});
-    slotUsed_[old] = false;
-  }
-}
+void EmfWriter::CreateNullPen(int slot) { Record(emf::CreatePen, {slot, emf::PenNull, 0, 0, 0}); }
 
 double EmfWriter::Scale() const { return std::fabs(Transform().M11); }
 
@@ -147,11 +118,7 @@ EmfWriter::Logical EmfWriter::Map(double x, double y) const {
 EmfWriter::LogicalPoint EmfWriter::Clamped(Logical p) { return {ToLogical(p.x), ToLogical(p.y)}; }
 
 void EmfWriter::EnsurePen() {
-  if (penModeDirty_) {
-    Record(emf::SetRop2, {static_cast<std::int32_t>(CurrentPenMode() == PenMode::NotXor ? emf::Rop2NotXorPen
-                                                                                         : emf::Rop2CopyPen)});
-    penModeDirty_ = false;
-  }
+  EnsurePenMode();
   if (!dirty_[PenObject]) return;
   const double w = PenWidthF() * Scale() * Subpixels;
   const auto width = static_cast<std::int32_t>(std::clamp<std::int64_t>(Round(w), 0, 1 << 24));
@@ -173,15 +140,6 @@ void EmfWriter::EnsurePen() {
     End();
   }
   SelectNew(PenObject, slot);
-}
-
-void EmfWriter::EnsureBrush() {
-  if (!dirty_[BrushObject]) return;
-  const bool solid = CurrentBrushStyle() == BrushStyle::Solid;
-  const int slot = NewObjectSlot();
-  Record(emf::CreateBrushIndirect,
-         {slot, static_cast<std::int32_t>(solid ? emf::BrushSolid : emf::BrushNull), Colour(BrushColor()), 0});
-  SelectNew(BrushObject, slot);
 }
 
 void EmfWriter::EnsureFont(double em, double angle) {
@@ -227,31 +185,9 @@ void EmfWriter::EnsureTextState() {
 }
 
 void EmfWriter::AttributeChanged(Attribute a) {
-  switch (a) {
-    case Attribute::PenColor:
-    case Attribute::PenWidth:
-    case Attribute::PenStyle:
-      dirty_[PenObject] = true;
-      break;
-    case Attribute::PenMode:
-      penModeDirty_ = true;
-      break;
-    case Attribute::BrushStyle:
-    case Attribute::BrushColor:
-      dirty_[BrushObject] = true;
-      break;
-    case Attribute::Font:
-      dirty_[FontObject] = true;
-      break;
-    case Attribute::TextColor:
-    case Attribute::BackgroundMode:
-    case Attribute::BackgroundColor:
-      textStateDirty_ = true;
-      break;
-    case Attribute::Transform:
-      dirty_[PenObject] = dirty_[FontObject] = true;
-      break;
-  }
+  MetafileSurface::AttributeChanged(a);
+  // The em height follows the scale.
+  if (a == Attribute::Transform) dirty_[FontObject] = true;
 }
 
 void EmfWriter::EmitLine(Logical from, Logical to) {
@@ -399,30 +335,8 @@ TextSize EmfWriter::DoTextExtent(std::string_view text) { return measurer_.Measu
 
 TextSizeF EmfWriter::DoTextExtentF(double em, std::string_view text) { return measurer_.MeasureF(Font(), em, text); }
 
-void EmfWriter::RestoreDcState() {
-  Record(emf::RestoreDc, {-1});
-  // The restore selected again what was selected at the save; everything made
-  // since is deleted and made anew when needed.
-  for (int k = 0; k < ObjectKinds; ++k) {
-    const int made = selected_[k];
-    selected_[k] = savedSelected_[k];
-    savedSelected_[k] = -1;
-    if (made >= 0 && made != selected_[k]) {
-      Record(emf::DeleteObject, {made});
-      slotUsed_[made] = false;
-    }
-    dirty_[k] = true;
-  }
-  penModeDirty_ = textStateDirty_ = true;
-  filePosKnown_ = false;
-  clipActive_ = false;
-}
-
 void EmfWriter::EmitClip(double left, double top, double right, double bottom) {
-  if (clipActive_) RestoreDcState();
-  Record(emf::SaveDc, {});
-  for (int k = 0; k < ObjectKinds; ++k) savedSelected_[k] = selected_[k];
-  clipActive_ = true;
+  BeginClip();
   const LogicalPoint a = Clamped(Map(left, top)), b = Clamped(Map(right, bottom));
   Record(emf::IntersectClipRect, {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
 }
@@ -433,25 +347,12 @@ void EmfWriter::DoSetClipRectF(double left, double top, double right, double bot
   EmitClip(left, top, right, bottom);
 }
 
-void EmfWriter::DoResetClip() {
-  if (clipActive_) RestoreDcState();
-}
-
 void EmfWriter::DoClear(TColor colour) {
-  // The page filled without an outline; the next figure selects its own pen
-  // and brush again.
-  const int pen = NewObjectSlot();
-  Record(emf::CreatePen, {pen, emf::PenNull, 0, 0, 0});
-  SelectNew(PenObject, pen);
-  const int brush = NewObjectSlot();
-  Record(emf::CreateBrushIndirect, {brush, emf::BrushSolid, Colour(colour), 0});
-  SelectNew(BrushObject, brush);
-  Record(emf::Rectangle, {0, 0, (width_ + 1) * Subpixels, (height_ + 1) * Subpixels});
-  dirty_[PenObject] = dirty_[BrushObject] = true;
+  FillWithoutOutline(true, colour, {0, 0, (width_ + 1) * Subpixels, (height_ + 1) * Subpixels});
 }
 
 std::vector<std::uint8_t> EmfWriter::Finish() {
-  if (clipActive_) RestoreDcState();
+  EndClip();
   Record(emf::Eof, {0, 16, 20});  // no palette; the palette offset; this record's size
 
   std::vector<std::uint8_t> out;
@@ -472,7 +373,7 @@ std::vector<std::uint8_t> EmfWriter::Finish() {
   put(emf::Version);
   put(static_cast<std::int64_t>(emf::HeaderBytes + bytes_.size()));
   put(records_ + 1);
-  const auto handles = static_cast<std::uint16_t>(std::min<std::size_t>(slotUsed_.size(), 0xFFFF));
+  const auto handles = static_cast<std::uint16_t>(std::min<std::size_t>(HandleCount(), 0xFFFF));
   out.push_back(static_cast<std::uint8_t>(handles & 0xFF));
   out.push_back(static_cast<std::uint8_t>(handles >> 8));
   out.push_back(0);

@@ -13,12 +13,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "drawing/core/DrawingSurface.h"
+#include "drawing/core/MetafileSurface.h"
 #include "drawing/core/TextMeasurer.h"
 
 namespace cambrel {
 
-class EmfWriter : public DrawingSurface {
+class EmfWriter final : public MetafileSurface {
  public:
   static constexpr std::int32_t PixelsPerInch = 96;
   static constexpr std::int32_t Subpixels = 16;
@@ -42,7 +42,6 @@ class EmfWriter : public DrawingSurface {
   void DoTextOut(int x, int y, std::string_view text) override;
   TextSize DoTextExtent(std::string_view text) override;
   void DoSetClipRect(int left, int top, int right, int bottom) override;
-  void DoResetClip() override;
   int DeviceWidth() const override { return width_; }
 
   void DoLineF(double x1, double y1, double x2, double y2) override;
@@ -55,8 +54,6 @@ class EmfWriter : public DrawingSurface {
   void DoClear(TColor colour) override;
 
  private:
-  enum ObjectKind { PenObject, BrushObject, FontObject, ObjectKinds };
-
   // A point in logical units.
   struct Logical {
     double x, y;
@@ -69,16 +66,14 @@ class EmfWriter : public DrawingSurface {
   void End();
   void U32(std::uint32_t v);
   void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
-  void Record(std::uint32_t type, std::initializer_list<std::int32_t> values);
+  void Record(std::uint32_t type, std::initializer_list<std::int32_t> values) override;
+  void CreateBrush(int slot, bool solid, TColor colour) override;
+  void CreateNullPen(int slot) override;
   void Bounds(std::span<const LogicalPoint> points);
 
-  int NewObjectSlot();
-  void SelectNew(ObjectKind kind, int slot);
   void EnsurePen();
-  void EnsureBrush();
   void EnsureFont(double em, double angle);
   void EnsureTextState();
-  void RestoreDcState();
 
   Logical Map(double x, double y) const;
   template <typename Point>
@@ -98,18 +93,11 @@ class EmfWriter : public DrawingSurface {
   std::size_t recordStart_ = 0;
   std::uint32_t records_ = 0;
 
-  std::vector<bool> slotUsed_;  // the handle table; index 0 is the metafile's own
-  int selected_[ObjectKinds] = {-1, -1, -1};
-  int savedSelected_[ObjectKinds] = {-1, -1, -1};
-  bool dirty_[ObjectKinds] = {true, true, true};
-  bool penModeDirty_ = true, textStateDirty_ = true;
-  bool clipActive_ = false;
   // The font the file has selected, as em height and angle of its record.
   std::int32_t fontHeight_ = 0, fontEscapement_ = 0;
 
   Logical pos_{0, 0};           // the surface's pen, transformed
-  LogicalPoint filePos_{0, 0};  // where the file's current position stands
-  bool filePosKnown_ = false;
+  LogicalPoint filePos_{0, 0};  // where the file's current position stands, when filePosKnown_
 };
 
 }  // namespace cambrel

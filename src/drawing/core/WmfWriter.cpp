@@ -25,34 +25,15 @@ std::int16_t ToInt16(double v) {
 std::uint16_t Low(std::uint32_t v) { return static_cast<std::uint16_t>(v & 0xFFFF); }
 std::uint16_t High(std::uint32_t v) { return static_cast<std::uint16_t>(v >> 16); }
 
-// Liang-Barsky: the part of (x1, y1)-(x2, y2) inside the coordinate box.
-bool ClipToBox(double& x1, double& y1, double& x2, double& y2) {
-  double t0 = 0, t1 = 1;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - CoordLow, CoordHigh - x1, y1 - CoordLow, CoordHigh - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  const double ox = x1, oy = y1;
-  x1 = ox + t0 * dx, y1 = oy + t0 * dy;
-  x2 = ox + t1 * dx, y2 = oy + t1 * dy;
-  return true;
-}
+constexpr MetafileStateRecords WmfRecords{
+    wmf::SelectObject, wmf::DeleteObject, wmf::SaveDc, wmf::RestoreDc,
+    wmf::SetRop2, wmf::Rectangle, wmf::Rop2NotXorPen, wmf::Rop2CopyPen};
 
 }  // namespace
 
 WmfWriter::WmfWriter(std::int32_t pageWidth, std::int32_t pageHeight, const TextMeasurer& measurer)
-    : pageWidth_(std::clamp<std::int32_t>(pageWidth, 1, 32000)),
+    : MetafileSurface(WmfRecords, 0),
+      pageWidth_(std::clamp<std::int32_t>(pageWidth, 1, 32000)),
       pageHeight_(std::clamp<std::int32_t>(pageHeight, 1, 32000)),
       measurer_(measurer) {
   words_.reserve(4096);
@@ -64,14 +45,7 @@ WmfWriter::WmfWriter(std::int32_t pageWidth, std::int32_t pageHeight, const Text
   Record(wmf::SetPolyFillMode, {wmf::PolyFillAlternate});
   // An invisible frame around the page: readers that size the picture by what
   // is drawn then show the whole page.
-  const int pen = NewObjectSlot();
-  Record(wmf::CreatePenIndirect, {wmf::PenNull, 0, 0, 0, 0});
-  SelectNew(PenObject, pen);
-  const int brush = NewObjectSlot();
-  Record(wmf::CreateBrushIndirect, {wmf::BrushNull, 0, 0, 0});
-  SelectNew(BrushObject, brush);
-  Record(wmf::Rectangle, {pageHeight_, pageWidth_, 0, 0});
-  dirty_[PenObject] = dirty_[BrushObject] = true;
+  FillWithoutOutline(false, 0, {pageHeight_, pageWidth_, 0, 0});
 }
 
 void WmfWriter::BeginRecord(std::uint16_t function) {
@@ -90,40 +64,20 @@ void WmfWriter::EndRecord() {
 
 void WmfWriter::Word(std::int32_t w) { words_.push_back(static_cast<std::uint16_t>(w & 0xFFFF)); }
 
-void WmfWriter::Record(std::uint16_t function, std::initializer_list<std::int32_t> params) {
-  BeginRecord(function);
+void WmfWriter::Record(std::uint32_t function, std::initializer_list<std::int32_t> params) {
+  BeginRecord(static_cast<std::uint16_t>(function));
   for (std::int32_t p : params) Word(p);
   EndRecord();
 }
 
-int WmfWriter::NewObjectSlot() {
-  for (std::size_t i = 0; i < slotUsed_.size(); ++i) {
-    if (!slotUsed_[i]) {
-      slotUsed_[i] = true;
-      return static_cast<int>(i);
-    }
-  }
-  slotUsed_.push_back(true);
-  return static_cast<int>(slotUsed_.size() - 1);
+void WmfWriter::CreateBrush(int, bool solid, TColor colour) {
+  Record(wmf::CreateBrushIndirect, {solid ? wmf::BrushSolid : wmf::BrushNull, Low(colour), High(colour & 0xFFFFFF), 0});
 }
 
-void WmfWriter::SelectNew(ObjectKind kind, int slot) {
-  Record(wmf::SelectObject, {slot});
-  const int old = selected_[kind];
-  selected_[kind] = slot;
-  dirty_[kind] = false;
-  // An object selected when the state was saved stays until the restore.
-  if (old >= 0 && old != savedSelected_[kind]) {
-    Record(wmf::DeleteObject, {old});
-    slotUsed_[old] = false;
-  }
-}
+void WmfWriter::CreateNullPen(int) { Record(wmf::CreatePenIndirect, {wmf::PenNull, 0, 0, 0, 0}); }
 
 void WmfWriter::EnsurePen() {
-  if (penModeDirty_) {
-    Record(wmf::SetRop2, {CurrentPenMode() == PenMode::NotXor ? wmf::Rop2NotXorPen : wmf::Rop2CopyPen});
-    penModeDirty_ = false;
-  }
+  EnsurePenMode();
   if (!dirty_[PenObject]) return;
   std::uint16_t style = wmf::PenSolid;
   if (CurrentPenStyle() == PenStyle::Dash) style = wmf::PenDash;
@@ -134,15 +88,6 @@ void WmfWriter::EnsurePen() {
   Record(wmf::CreatePenIndirect,
          {style, static_cast<std::int32_t>(width), 0, Low(PenColor()), High(PenColor() & 0xFFFFFF)});
   SelectNew(PenObject, slot);
-}
-
-void WmfWriter::EnsureBrush() {
-  if (!dirty_[BrushObject]) return;
-  const bool solid = CurrentBrushStyle() == BrushStyle::Solid;
-  const int slot = NewObjectSlot();
-  Record(wmf::CreateBrushIndirect,
-         {solid ? wmf::BrushSolid : wmf::BrushNull, Low(BrushColor()), High(BrushColor() & 0xFFFFFF), 0});
-  SelectNew(BrushObject, slot);
 }
 
 void WmfWriter::EnsureFont() {
@@ -183,32 +128,8 @@ void WmfWriter::EnsureTextState() {
 }
 
 void WmfWriter::AttributeChanged(Attribute a) {
-  switch (a) {
-    case Attribute::PenColor:
-    case Attribute::PenWidth:
-    case Attribute::PenStyle:
-      dirty_[PenObject] = true;
-      break;
-    case Attribute::PenMode:
-      penModeDirty_ = true;
-      break;
-    case Attribute::BrushStyle:
-    case Attribute::BrushColor:
-      dirty_[BrushObject] = true;
-      break;
-    case Attribute::Font:
-      dirty_[FontObject] = true;
-      break;
-    case Attribute::TextColor:
-    case Attribute::BackgroundMode:
-    case Attribute::BackgroundColor:
-      textStateDirty_ = true;
-      break;
-    case Attribute::Transform:
-      dirty_[PenObject] = true;
-      emittedAtPos_ = false;
-      break;
-  }
+  MetafileSurface::AttributeChanged(a);
+  if (a == Attribute::Transform) filePosKnown_ = false;
 }
 
 void WmfWriter::Transformed(double x, double y, double& tx, double& ty) const {
@@ -225,19 +146,19 @@ WmfWriter::Point16 WmfWriter::Clamped(int x, int y) const {
 
 void WmfWriter::DoMoveTo(int x, int y) {
   Transformed(x, y, posX_, posY_);
-  emittedAtPos_ = false;
+  filePosKnown_ = false;
 }
 
 void WmfWriter::EmitVisibleLine(double x1, double y1, double x2, double y2) {
   const double endX = x2, endY = y2;
-  if (!ClipToBox(x1, y1, x2, y2)) {
-    emittedAtPos_ = false;
+  if (!ClipLineToBox(x1, y1, x2, y2, CoordLow, CoordHigh)) {
+    filePosKnown_ = false;
     return;
   }
   EnsurePen();
-  if (!emittedAtPos_ || x1 != posX_ || y1 != posY_) Record(wmf::MoveTo, {ToInt16(y1), ToInt16(x1)});
+  if (!filePosKnown_ || x1 != posX_ || y1 != posY_) Record(wmf::MoveTo, {ToInt16(y1), ToInt16(x1)});
   Record(wmf::LineTo, {ToInt16(y2), ToInt16(x2)});
-  emittedAtPos_ = x2 == endX && y2 == endY;
+  filePosKnown_ = x2 == endX && y2 == endY;
 }
 
 void WmfWriter::DoLineTo(int x, int y) {
@@ -299,7 +220,7 @@ void WmfWriter::DoPolygon(std::span<const TPoint> points) {
 void WmfWriter::DoPolyline(std::span<const TPoint> points) {
   EnsurePen();
   EmitPoints(wmf::Polyline, points);
-  emittedAtPos_ = false;
+  filePosKnown_ = false;
 }
 
 void WmfWriter::DoTextOut(int x, int y, std::string_view text) {
@@ -321,53 +242,18 @@ void WmfWriter::DoTextOut(int x, int y, std::string_view text) {
 
 TextSize WmfWriter::DoTextExtent(std::string_view text) { return measurer_.Measure(Font(), text); }
 
-void WmfWriter::RestoreDcState() {
-  Record(wmf::RestoreDc, {-1});
-  // The restore selected again what was selected at the save; everything made
-  // since is deleted and made anew when needed.
-  for (int k = 0; k < ObjectKinds; ++k) {
-    const int made = selected_[k];
-    selected_[k] = savedSelected_[k];
-    savedSelected_[k] = -1;
-    if (made >= 0 && made != selected_[k]) {
-      Record(wmf::DeleteObject, {made});
-      slotUsed_[made] = false;
-    }
-    dirty_[k] = true;
-  }
-  penModeDirty_ = textStateDirty_ = true;
-  emittedAtPos_ = false;
-  clipActive_ = false;
-}
-
 void WmfWriter::DoSetClipRect(int left, int top, int right, int bottom) {
-  if (clipActive_) RestoreDcState();
-  Record(wmf::SaveDc, {});
-  for (int k = 0; k < ObjectKinds; ++k) savedSelected_[k] = selected_[k];
-  clipActive_ = true;
+  BeginClip();
   const Point16 a = Clamped(left, top), b = Clamped(right, bottom);
   Record(wmf::IntersectClipRect, {b.y, b.x, a.y, a.x});
 }
 
-void WmfWriter::DoResetClip() {
-  if (clipActive_) RestoreDcState();
-}
-
 void WmfWriter::DoClear(TColor colour) {
-  // The page filled without an outline; the next figure selects its own pen
-  // and brush again.
-  const int pen = NewObjectSlot();
-  Record(wmf::CreatePenIndirect, {wmf::PenNull, 0, 0, 0, 0});
-  SelectNew(PenObject, pen);
-  const int brush = NewObjectSlot();
-  Record(wmf::CreateBrushIndirect, {wmf::BrushSolid, Low(colour), High(colour & 0xFFFFFF), 0});
-  SelectNew(BrushObject, brush);
-  Record(wmf::Rectangle, {pageHeight_ + 1, pageWidth_ + 1, 0, 0});
-  dirty_[PenObject] = dirty_[BrushObject] = true;
+  FillWithoutOutline(true, colour, {pageHeight_ + 1, pageWidth_ + 1, 0, 0});
 }
 
 std::vector<std::uint8_t> WmfWriter::Finish() {
-  if (clipActive_) RestoreDcState();
+  EndClip();
   Record(wmf::Eof, {});
 
   std::vector<std::uint8_t> out;
@@ -387,7 +273,7 @@ std::vector<std::uint8_t> WmfWriter::Finish() {
       wmf::HeaderWords,                   // header size in words
       0x0300,                             // version
       Low(totalWords), High(totalWords),  // file size in words
-      static_cast<std::uint16_t>(slotUsed_.size()),
+      static_cast<std::uint16_t>(HandleCount()),
       Low(maxRecord_), High(maxRecord_),
       0,
   };

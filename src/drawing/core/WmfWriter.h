@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "drawing/core/DrawingSurface.h"
+#include "drawing/core/MetafileSurface.h"
 #include "drawing/core/TextMeasurer.h"
 #include "model/TextFile.h"
 
 namespace cambrel {
 
-class WmfWriter : public DrawingSurface {
+class WmfWriter final : public MetafileSurface {
  public:
   // Units per inch of the placeable header: 0.01 mm.
   static constexpr std::uint16_t UnitsPerInch = 2540;
@@ -41,13 +41,10 @@ class WmfWriter : public DrawingSurface {
   void DoTextOut(int x, int y, std::string_view text) override;
   TextSize DoTextExtent(std::string_view text) override;
   void DoSetClipRect(int left, int top, int right, int bottom) override;
-  void DoResetClip() override;
   void DoClear(TColor colour) override;
   int DeviceWidth() const override { return pageWidth_; }
 
  private:
-  enum ObjectKind { PenObject, BrushObject, FontObject, ObjectKinds };
-
   struct Point16 {
     std::int16_t x, y;
   };
@@ -55,15 +52,13 @@ class WmfWriter : public DrawingSurface {
   void BeginRecord(std::uint16_t function);
   void EndRecord();
   void Word(std::int32_t w);
-  void Record(std::uint16_t function, std::initializer_list<std::int32_t> params);
+  void Record(std::uint32_t function, std::initializer_list<std::int32_t> params) override;
+  void CreateBrush(int slot, bool solid, TColor colour) override;
+  void CreateNullPen(int slot) override;
 
-  int NewObjectSlot();
-  void SelectNew(ObjectKind kind, int slot);
   void EnsurePen();
-  void EnsureBrush();
   void EnsureFont();
   void EnsureTextState();
-  void RestoreDcState();
 
   void Transformed(double x, double y, double& tx, double& ty) const;
   Point16 Clamped(int x, int y) const;
@@ -76,15 +71,8 @@ class WmfWriter : public DrawingSurface {
   std::size_t recordStart_ = 0;
   std::uint32_t maxRecord_ = 0;
 
-  std::vector<bool> slotUsed_;
-  int selected_[ObjectKinds] = {-1, -1, -1};
-  int savedSelected_[ObjectKinds] = {-1, -1, -1};
-  bool dirty_[ObjectKinds] = {true, true, true};
-  bool penModeDirty_ = true, textStateDirty_ = true;
-  bool clipActive_ = false;
-
-  double posX_ = 0, posY_ = 0;          // the pen, transformed
-  bool emittedAtPos_ = false;           // the file's pen stands at posX_, posY_
+  // The pen, transformed; filePosKnown_: the file's pen stands there.
+  double posX_ = 0, posY_ = 0;
 };
 
 // Saves a metafile's bytes as text files are saved (ReplaceFileSafely): a file

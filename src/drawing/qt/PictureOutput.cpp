@@ -160,13 +160,20 @@ bool PictureOutput::CopyMetafile(const PictureForOutput& picture) {
 
 bool PictureOutput::CopyEnhancedMetafile(const PictureForOutput& picture, int width, int height) {
   ScreenRedraw redraw(picture);
+  // The temporary file: one left from before goes first, and this one goes
+  // on every way out.
+  const QString file = QDir(QDir::tempPath()).filePath(QString::fromLatin1(ClipboardMetafileName));
+  QFile::remove(file);
+  struct Removal {
+    const QString& file;
+    ~Removal() { QFile::remove(file); }
+  } removal{file};
   std::string error;
   std::vector<std::uint8_t> bytes;
   if (!PictureToEnhancedMetafile(ps_, gs_, pictures_, picture, width, height, bytes, error)) {
     Failed("The picture could not be copied to the clipboard", error);
     return false;
   }
-  const QString file = QDir(QDir::tempPath()).filePath(QString::fromLatin1(ClipboardMetafileName));
   const std::string path = file.toStdString();
   errno = 0;
   if (!cambrel::SaveMetafile(bytes, path)) {
@@ -174,7 +181,6 @@ bool PictureOutput::CopyEnhancedMetafile(const PictureForOutput& picture, int wi
     return false;
   }
   ToClipboard(EmfMimeType, bytes, picture.ScreenImage);
-  QFile::remove(file);
   return true;
 }
 

@@ -78,8 +78,7 @@ TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
   Fine1 = MenuItem(grid, "Fine1", QStringLiteral("&Fine"), &PlotFormLogic::FineGridBtnClick);
   Print1 = NamedItem(MainMenu, "Print1", QStringLiteral("P&rint"));
   connect(Print1, &QAction::triggered, this, &TPlotForm::PrintBtnClick);
-  Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
-  connect(Help1, &QAction::triggered, this, [this] { ShowHelp(); });
+  AddHelpItem();
 
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));

@@ -35,7 +35,7 @@ class TPlotForm : public LogicWindow<PlotFormLogic> {
   QSpinBox *SpinEdit1, *SpinEdit2, *RefCircleSpinEdit;
   QLabel *RefCircleLbl, *MapKindLbl;
   QAction *Reference1, *PlotItBtn, *MoveNumbers1, *SecondMap1, *CycleData1, *TextonAxes1, *Relativized1, *Special1;
-  QAction *ReadBtn, *Scales1, *NoGrid1, *Coarse1, *Fine1, *Help1, *StoreWMF1, *Print1;
+  QAction *ReadBtn, *Scales1, *NoGrid1, *Coarse1, *Fine1, *StoreWMF1, *Print1;
   // The readout of pick mode: caption and number of x, y, speed, beta and the
   // contour value.
   QFrame* ReadPanel;

@@ -106,10 +106,7 @@ void SecMapDefinitionLogic::ZoomOutBtnClick(const PageDrawer& drawPage) {
   TabSetClick(drawPage);
 }
 
-void SecMapDefinitionLogic::InterPolateBtnClick(const PageDrawer& drawPage) {
-  Editor.ShowInterpolatedLine = !Editor.ShowInterpolatedLine;
-  TabSetClick(drawPage);
-}
+void SecMapDefinitionLogic::InterPolateBtnClick(const PageDrawer& drawPage) { Editor.InterPolateBtnClick(drawPage); }
 
 void SecMapDefinitionLogic::SetWorkCoefficientKind(int kind, const PageDrawer& drawPage) {
   ps_.WorkCoefficientKind = static_cast<std::uint8_t>(kind);

@@ -40,7 +40,7 @@ TBetaDefinition::TBetaDefinition(const WindowContext& context, QWidget* parent)
   Zoom1 = NamedItem(MainMenu, "Zoom1", QStringLiteral("&Zoom"));
   Coefficients1 = NamedItem(MainMenu, "Coefficients1", QStringLiteral("C&oefficients"));
   Reset1 = NamedItem(MainMenu, "Reset1", QStringLiteral("&Reset"));
-  Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
+  AddHelpItem();
 
   // The left panel.
   auto* left = new QWidget(this);
@@ -177,7 +177,6 @@ TBetaDefinition::TBetaDefinition(const WindowContext& context, QWidget* parent)
   connect(SpinEdit1, &QSpinBox::valueChanged, this,
           [this](int value) { Run([this, value] { logic_.SpinValue = value; }); });
   connect(Splitter1, &QSplitter::splitterMoved, this, [this] { DrawBetaGrid(); });
-  connect(Help1, &QAction::triggered, this, [this] { ShowHelp(); });
   resize(1100, 760);
 }
 

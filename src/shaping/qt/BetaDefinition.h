@@ -34,7 +34,7 @@ class TBetaDefinition : public LogicWindow<BetaDefinitionLogic> {
   QFrame* CoeffPanel;
   QTableWidget* StringGrid1;
   QPushButton* OKBtn;
-  QAction *linear1, *Parabolas1, *Zoom1, *Coefficients1, *Reset1, *Help1;
+  QAction *linear1, *Parabolas1, *Zoom1, *Coefficients1, *Reset1;
 
   // Draws the peak-efficiency line of the measured data over another
   // window's map, in its current scale.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -15,7 +16,7 @@
 
 namespace cambrel {
 
-EditorControls::EditorControls(QWidget* window) {
+EditorControls::EditorControls(QWidget* window, EditorParts parts) {
   Panel1 = new QFrame(window);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   ZoomOutBtn = CommandButton(Panel1, "ZoomOutBtn", QStringLiteral("Zoom Out"), QStringLiteral("zoom out"));
@@ -24,8 +25,11 @@ EditorControls::EditorControls(QWidget* window) {
   ZoomInBtn = CommandButton(Panel1, "ZoomInBtn", QStringLiteral("Zoom In"), QStringLiteral("zoom in"));
   InterPolateBtn = CommandButton(Panel1, "InterPolateBtn", QStringLiteral("Interpolated Line"),
                                  QStringLiteral("show interpolated line"));
-  PointWorkingBtn = CommandButton(Panel1, "PointWorkingBtn", QStringLiteral("Point Working Mode"),
-                                  QStringLiteral("modify a single point of the smooth speed line"));
+  if (parts.LineWorking)
+    PointWorkingBtn = CommandButton(Panel1, "PointWorkingBtn", QStringLiteral("Point Working Mode"),
+                                    QStringLiteral("modify a single point of the smooth speed line"));
+  else
+    WorkingBtn = CommandButton(Panel1, "WorkingBtn", QStringLiteral("Working Mode"), QStringLiteral("working mode"));
   SmoothBtn = CommandButton(Panel1, "SmoothBtn", QStringLiteral("Polynom of Order"),
                             QStringLiteral("draw smooth line (polynom)"));
   SpinEdit1 = new QSpinBox(Panel1);
@@ -34,23 +38,34 @@ EditorControls::EditorControls(QWidget* window) {
   SpinEdit1->setRange(MinimumFitOrder, 9);
   SpinEdit1->setValue(6);
   UndoBtn = CommandButton(Panel1, "UndoBtn", QStringLiteral("Undo Polynom"), QStringLiteral("undo smooth line"));
-  DeviationsBtn =
-      CommandButton(Panel1, "DeviationsBtn", QStringLiteral("Show Deviations"), QStringLiteral("show deviation table"));
+  if (parts.Deviations)
+    DeviationsBtn = CommandButton(Panel1, "DeviationsBtn", QStringLiteral("Show Deviations"),
+                                  QStringLiteral("show deviation table"));
   ZoomingBtn = CommandButton(Panel1, "ZoomingBtn", QStringLiteral("Zoom Mode"), QStringLiteral("zooming mode"));
-  ResetScaleBtn = CommandButton(Panel1, "ResetScaleBtn", QStringLiteral("Reset Scale"), QStringLiteral("reset scale"));
-  LineWorkingBtn = CommandButton(Panel1, "LineWorkingBtn", QStringLiteral("Line Working Mode"),
-                                 QStringLiteral("modify all points of the smooth speed line simulateously"));
+  if (parts.ResetScale)
+    ResetScaleBtn =
+        CommandButton(Panel1, "ResetScaleBtn", QStringLiteral("Reset Scale"), QStringLiteral("reset scale"));
+  if (parts.LineWorking)
+    LineWorkingBtn = CommandButton(Panel1, "LineWorkingBtn", QStringLiteral("Line Working Mode"),
+                                   QStringLiteral("modify all points of the smooth speed line simulateously"));
   CloseBtn =
       CommandButton(Panel1, "CloseBtn", QStringLiteral("Exit to Main Window"), QStringLiteral("close this window"));
-  for (QPushButton* b : {ZoomingBtn, PointWorkingBtn, LineWorkingBtn, InterPolateBtn}) b->setCheckable(true);
+  for (QPushButton* b : {ZoomingBtn, PointWorkingBtn, LineWorkingBtn, WorkingBtn, InterPolateBtn})
+    if (b) b->setCheckable(true);
 
-  const EditorPopupMenu popup = MakeEditorPopupMenu(window);
-  PopupMenu1 = popup.Menu;
-  PopUpMode1 = popup.Mode;
-  ZoomIn2 = popup.ZoomIn, ZoomOut2 = popup.ZoomOut, IncrSpeed1 = popup.Incr, DecrSpeed1 = popup.Decr;
+  PopupMenu1 = new QMenu(window);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  PopUpMode1 = NamedItem(PopupMenu1, "PopUpMode1", QStringLiteral("working mode"));
+  PopUpMode1->setCheckable(true);
+  ZoomIn2 = NamedItem(PopupMenu1, "ZoomIn2", QStringLiteral("zoom in"));
+  ZoomOut2 = NamedItem(PopupMenu1, "ZoomOut2", QStringLiteral("zoom out"));
+  IncrSpeed1 = NamedItem(PopupMenu1, "IncrSpeed1", QStringLiteral("incr speed"));
+  DecrSpeed1 = NamedItem(PopupMenu1, "DecrSpeed1", QStringLiteral("decr speed"));
 
-  DeviationsPanel = new DeviationTablePanel(ThresholdItems, DefaultThresholdIndex, window);
-  DeviationsPanel->move(200, 80);
+  if (parts.Deviations) {
+    DeviationsPanel = new DeviationTablePanel(ThresholdItems, DefaultThresholdIndex, window);
+    DeviationsPanel->move(200, 80);
+  }
 }
 
 void EditorControls::AddSpeedMenu(QMenuBar* bar) {
@@ -65,14 +80,14 @@ void EditorControls::AddZoomMenu(QMenuBar* bar) {
   Out1 = NamedItem(Zoom1, "Out1", QStringLiteral("&Out"));
 }
 
-void EditorControls::AddModeItem(QMenuBar* bar) { Mode1 = NamedItem(bar, "Mode1", QStringLiteral("&Mode")); }
+void EditorControls::AddModeItem(QMenuBar* bar, const QString& caption) { Mode1 = NamedItem(bar, "Mode1", caption); }
 
 void EditorControls::AddInterpolatedItem(QMenuBar* bar) {
   Interpolated1 = NamedItem(bar, "Interpolated1", QStringLiteral("&Interpolated"));
 }
 
-void EditorControls::AddSmoothMenu(QMenuBar* bar, const std::function<void(QMenu*)>& own) {
-  Smooth1 = NamedMenu(bar, "Smooth1", QStringLiteral("Sm&ooth"));
+void EditorControls::AddSmoothMenu(QMenuBar* bar, const std::function<void(QMenu*)>& own, const QString& caption) {
+  Smooth1 = NamedMenu(bar, "Smooth1", caption);
   if (own) own(Smooth1);
   PolyLine1 = NamedItem(Smooth1, "PolyLine1", QStringLiteral("&Poly Line"));
   UndoLine1 = NamedItem(Smooth1, "UndoLine1", QStringLiteral("&Undo Line"));
@@ -85,14 +100,9 @@ void EditorControls::AddDeviationsMenu(QMenuBar* bar) {
 }
 
 void EditorControls::Connect(QWidget* window, SpeedLineEditor& editor, const Commands& c) {
+  commands_ = c;
   using Command = std::function<void(const PageDrawer&)>;
-  const auto on = [window](QObject* o, const std::function<void()>& f) {
-    if (!o) return;
-    if (auto* b = qobject_cast<QPushButton*>(o))
-      QObject::connect(b, &QPushButton::clicked, window, f);
-    else if (auto* a = qobject_cast<QAction*>(o))
-      QObject::connect(a, &QAction::triggered, window, f);
-  };
+  const auto on = [window](QObject* o, const std::function<void()>& f) { OnCommand(o, window, f); };
   const auto run = [c](Command command) { return [c, command] { c.Run(command); }; };
   const auto edit = [&editor, run](void (SpeedLineEditor::*member)(const PageDrawer&)) {
     return run([&editor, member](const PageDrawer& d) { (editor.*member)(d); });
@@ -107,33 +117,35 @@ void EditorControls::Connect(QWidget* window, SpeedLineEditor& editor, const Com
   for (QObject* o : std::initializer_list<QObject*>{PrevBtn, Decr1, DecrSpeed1}) on(o, run(c.PrevLine));
   for (QObject* o : std::initializer_list<QObject*>{ZoomInBtn, In1, ZoomIn2})
     on(o, edit(&SpeedLineEditor::ZoomInBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{ZoomOutBtn, Out1, ZoomOut2})
-    on(o, run([&editor](const PageDrawer& d) {
-         editor.ZoomOutBtnClick();
-         d(SpeedLineEditor::EditingPage);
-       }));
+  const Command zoomOut = c.ZoomOut ? c.ZoomOut : [&editor](const PageDrawer& d) {
+    editor.ZoomOutBtnClick();
+    d(SpeedLineEditor::EditingPage);
+  };
+  for (QObject* o : std::initializer_list<QObject*>{ZoomOutBtn, Out1, ZoomOut2}) on(o, run(zoomOut));
   on(ZoomingBtn, now([&editor] { editor.ZoomingBtnClick(); }));
   const std::function<void()> point = c.PointWorking ? c.PointWorking : [&editor] { editor.PointWorkingBtnClick(); };
   const std::function<void()> line = c.LineWorking ? c.LineWorking : [&editor] { editor.LineWorkingBtnClick(); };
   on(PointWorkingBtn, now(point));
   on(LineWorkingBtn, now(line));
-  for (QObject* o : std::initializer_list<QObject*>{Mode1, PopUpMode1})
+  for (QObject* o : std::initializer_list<QObject*>{WorkingBtn, Mode1, PopUpMode1})
     on(o, now([&editor] { editor.EnterWorkingMode(); }));
   on(InterPolateBtn, edit(&SpeedLineEditor::InterPolateBtnClick));
   if (c.InterpolatedHelp) on(Interpolated1, c.InterpolatedHelp);
   for (QObject* o : std::initializer_list<QObject*>{SmoothBtn, PolyLine1})
     on(o, edit(&SpeedLineEditor::SmoothBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{UndoBtn, UndoLine1}) on(o, edit(&SpeedLineEditor::UndoBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{DeviationsBtn, Show1})
-    on(o, edit(&SpeedLineEditor::DeviationsBtnClick));
-  for (QObject* o : std::initializer_list<QObject*>{DeviationsPanel->HidePanelBtn, Hide1})
-    on(o, edit(&SpeedLineEditor::HidePanelBtnClick));
   QObject::connect(SpinEdit1, &QSpinBox::valueChanged, window, [c, &editor](int order) {
     c.Run([&editor, order](const PageDrawer& d) { editor.SpinEdit1Change(order, d); });
   });
-  QObject::connect(
-      DeviationsPanel->ThresholdComboBox, &QComboBox::currentIndexChanged, window,
-      [c, &editor](int index) { c.Run([&editor, index](const PageDrawer& d) { editor.SetThreshold(index, d); }); });
+  if (DeviationsPanel) {
+    for (QObject* o : std::initializer_list<QObject*>{DeviationsBtn, Show1})
+      on(o, edit(&SpeedLineEditor::DeviationsBtnClick));
+    for (QObject* o : std::initializer_list<QObject*>{DeviationsPanel->HidePanelBtn, Hide1})
+      on(o, edit(&SpeedLineEditor::HidePanelBtnClick));
+    QObject::connect(
+        DeviationsPanel->ThresholdComboBox, &QComboBox::currentIndexChanged, window,
+        [c, &editor](int index) { c.Run([&editor, index](const PageDrawer& d) { editor.SetThreshold(index, d); }); });
+  }
   QObject::connect(PopupMenu1, &QMenu::aboutToShow, window, [c, &editor] {
     editor.PopupMenu1Popup();
     c.Sync();
@@ -141,9 +153,9 @@ void EditorControls::Connect(QWidget* window, SpeedLineEditor& editor, const Com
 }
 
 void EditorControls::Show(const SpeedLineEditor& e, bool firstPage, PaintBox* editingBox, QLabel* status) {
-  for (QWidget* w : std::initializer_list<QWidget*>{InterPolateBtn, PointWorkingBtn, LineWorkingBtn, ZoomingBtn,
-                                                    ZoomInBtn, ZoomOutBtn})
-    w->setEnabled(e.ViewControls);
+  for (QWidget* w : std::initializer_list<QWidget*>{InterPolateBtn, PointWorkingBtn, LineWorkingBtn, WorkingBtn,
+                                                    ZoomingBtn, ZoomInBtn, ZoomOutBtn})
+    if (w) w->setEnabled(e.ViewControls);
   for (QAction* a : {Interpolated1, Mode1, Zoom1 ? Zoom1->menuAction() : nullptr})
     if (a) a->setEnabled(e.ViewControls);
   SmoothBtn->setEnabled(e.Smoothing.SmoothButton);
@@ -156,20 +168,52 @@ void EditorControls::Show(const SpeedLineEditor& e, bool firstPage, PaintBox* ed
   SpinEdit1->setValue(e.Order);
   const ModeState mode = e.Modes(firstPage);
   ZoomingBtn->setChecked(mode.ZoomingDown);
-  PointWorkingBtn->setChecked(mode.PointWorkingDown);
-  LineWorkingBtn->setChecked(mode.LineWorkingDown);
+  if (PointWorkingBtn) PointWorkingBtn->setChecked(mode.PointWorkingDown);
+  if (LineWorkingBtn) LineWorkingBtn->setChecked(mode.LineWorkingDown);
+  if (WorkingBtn) WorkingBtn->setChecked(!mode.ZoomingDown);
   InterPolateBtn->setChecked(e.ShowInterpolatedLine);
   PopUpMode1->setChecked(mode.PopupChecked);
   PopUpMode1->setText(QString::fromLatin1(mode.PopupCaption));
   PopUpMode1->setProperty("ImageIndex", mode.PopupImage);
   editingBox->setCursor(CursorShapeOf(e.Cursor));
   status->setText(QStringFromCp1252(e.Drag.Status[0]));
-  DeviationsPanel->Show(e.Deviations->Shown, e.Deviations->ThresholdIndex, e.Deviations->Table);
+  if (DeviationsPanel) DeviationsPanel->Show(e.Deviations->Shown, e.Deviations->ThresholdIndex, e.Deviations->Table);
 }
 
-bool EditorControls::EditingPictureMouse(QEvent* event, PaintBox* box, EditorMouseRoutes routes) {
-  routes.Popup = [this](QPoint at) { PopupMenu1->popup(at); };
-  return RouteEditorMouse(event, *box, routes);
+std::function<bool(QEvent*)> EditorControls::EditingPictureMouse(PaintBox* box, EditorMouseRoutes routes) {
+  box->setContextMenuPolicy(Qt::PreventContextMenu);
+  box->setMouseTracking(true);
+  return [this, box, routes](QEvent* event) { return RouteMouse(event, *box, routes); };
+}
+
+bool EditorControls::RouteMouse(QEvent* event, PaintBox& box, const EditorMouseRoutes& routes) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
+      type != QEvent::MouseButtonRelease)
+    return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const TPoint at = EditorPoint(mouse->position().toPoint());
+  const MouseButton button = EditorButton(mouse->button());
+  if (type == QEvent::MouseButtonRelease) {
+    commands_.Run([&](const PageDrawer& d) { routes.Release(button, at, d); });
+    return true;
+  }
+  if (type == QEvent::MouseMove) {
+    if (routes.Dragging())
+      box.DrawOver([&](DrawingSurface& s) { routes.Drag(at, s); });
+    else
+      routes.Hover();
+    commands_.Sync();
+    return true;
+  }
+  EditorAction action = EditorAction::None;
+  box.DrawOver([&](DrawingSurface& s) { action = routes.Press(button, type == QEvent::MouseButtonDblClick, at, s); });
+  commands_.Sync();
+  if (action == EditorAction::Popup) {
+    const TPoint place = PopupPlace(at);
+    PopupMenu1->popup(box.mapToGlobal(QPoint(place.x, place.y)));
+  }
+  return true;
 }
 
 }  // namespace cambrel

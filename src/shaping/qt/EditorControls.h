@@ -8,8 +8,11 @@
 // own controls beside them.
 
 #include <QEvent>
+#include <QPoint>
+#include <QString>
 #include <functional>
 
+#include "drawing/core/DrawingSurface.h"
 #include "shaping/core/EditingModes.h"
 #include "shaping/core/SpeedLineEditor.h"
 #include "shaping/qt/EditorMouse.h"
@@ -27,19 +30,44 @@ namespace cambrel {
 
 class PaintBox;
 
+// Where the mouse events of a window's editing picture go: its logic's
+// press (drawing over the picture), move while a band or a point is dragged
+// (drawing over it), move otherwise, and release (a command of the window,
+// which redraws); after each the window's state is copied onto the widgets.
+struct EditorMouseRoutes {
+  std::function<EditorAction(MouseButton, bool doubleClick, TPoint, DrawingSurface&)> Press;
+  std::function<bool()> Dragging;
+  std::function<void(TPoint, DrawingSurface&)> Drag;
+  std::function<void()> Hover;
+  std::function<void(MouseButton, TPoint, const PageDrawer&)> Release;
+};
+
+// The parts of the editor a window has besides line stepping, zoom and
+// smoothing.
+struct EditorParts {
+  // "Point Working Mode" and "Line Working Mode"; without, one "Working Mode".
+  bool LineWorking = true;
+  // "Show Deviations" and the deviations table.
+  bool Deviations = true;
+  // "Reset Scale".
+  bool ResetScale = true;
+};
+
 class EditorControls {
  public:
   // The buttons in a tool panel of `window`, the popup menu and the
-  // deviations table over it.
-  explicit EditorControls(QWidget* window);
+  // deviations table over it; the parts a window lacks stay null.
+  explicit EditorControls(QWidget* window, EditorParts parts = {});
 
   QFrame* Panel1;
-  QPushButton *ZoomOutBtn, *NextBtn, *PrevBtn, *ZoomInBtn, *InterPolateBtn, *PointWorkingBtn, *SmoothBtn, *UndoBtn,
-      *DeviationsBtn, *ZoomingBtn, *ResetScaleBtn, *LineWorkingBtn, *CloseBtn;
+  QPushButton *ZoomOutBtn, *NextBtn, *PrevBtn, *ZoomInBtn, *InterPolateBtn, *SmoothBtn, *UndoBtn, *ZoomingBtn,
+      *CloseBtn;
+  QPushButton *PointWorkingBtn = nullptr, *LineWorkingBtn = nullptr, *WorkingBtn = nullptr, *DeviationsBtn = nullptr,
+              *ResetScaleBtn = nullptr;
   QSpinBox* SpinEdit1;
   QMenu* PopupMenu1;
   QAction *PopUpMode1, *ZoomIn2, *ZoomOut2, *IncrSpeed1, *DecrSpeed1;
-  DeviationTablePanel* DeviationsPanel;
+  DeviationTablePanel* DeviationsPanel = nullptr;
 
   // The menus, added where the window wants them.
   QMenu *Speed1 = nullptr, *Zoom1 = nullptr, *Smooth1 = nullptr, *Deviations1 = nullptr;
@@ -47,11 +75,13 @@ class EditorControls {
           *Interpolated1 = nullptr, *PolyLine1 = nullptr, *UndoLine1 = nullptr, *Show1 = nullptr, *Hide1 = nullptr;
   void AddSpeedMenu(QMenuBar* bar);
   void AddZoomMenu(QMenuBar* bar);
-  void AddModeItem(QMenuBar* bar);
+  // The accelerators are the window's, kept clear of its own menus'.
+  void AddModeItem(QMenuBar* bar, const QString& caption = QStringLiteral("&Mode"));
   void AddInterpolatedItem(QMenuBar* bar);
   // "Sm&ooth" with "&Poly Line" and "&Undo Line" after the window's own
   // items (added to Smooth1 by `own` first).
-  void AddSmoothMenu(QMenuBar* bar, const std::function<void(QMenu*)>& own = {});
+  void AddSmoothMenu(QMenuBar* bar, const std::function<void(QMenu*)>& own = {},
+                     const QString& caption = QStringLiteral("Sm&ooth"));
   void AddDeviationsMenu(QMenuBar* bar);
 
   // How the window runs the editor's commands: `Run` as an event step of the
@@ -62,6 +92,8 @@ class EditorControls {
     std::function<void(const std::function<void(const PageDrawer&)>&)> Run;
     std::function<void()> Sync;
     std::function<void(const PageDrawer&)> NextLine, PrevLine;
+    // The window's zoom out where it redraws more than the editing picture.
+    std::function<void(const PageDrawer&)> ZoomOut;
     std::function<void()> PointWorking, LineWorking;
     // "&Interpolated" opens the help page of the interpolated line.
     std::function<void()> InterpolatedHelp;
@@ -73,9 +105,17 @@ class EditorControls {
   // cursor and the picked value in `status`.
   void Show(const SpeedLineEditor& editor, bool firstPage, PaintBox* editingBox, QLabel* status);
 
-  // The mouse on the editing picture, routed as the kit routes it, the
-  // popup menu opening where the dispatch says; true for the events it takes.
-  bool EditingPictureMouse(QEvent* event, PaintBox* box, EditorMouseRoutes routes);
+  // The handler of the editing picture's mouse events, for the window to
+  // install: the events routed to `routes` and run as the commands given to
+  // Connect run, the popup menu opening where the dispatch says (not on Qt's
+  // own request), the move followed without a button; true for the events it
+  // takes.
+  std::function<bool(QEvent*)> EditingPictureMouse(PaintBox* box, EditorMouseRoutes routes);
+
+ private:
+  bool RouteMouse(QEvent* event, PaintBox& box, const EditorMouseRoutes& routes);
+
+  Commands commands_;
 };
 
 }  // namespace cambrel

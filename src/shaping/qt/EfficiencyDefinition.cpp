@@ -25,23 +25,18 @@
 
 namespace cambrel {
 
-namespace {}  // namespace
-
 PicturePane* TEfficiencyDefinition::Pane(EffPicture picture, const char* list, const char* reset, const char* box,
                                          QWidget* parent) {
-  auto* pane = new PicturePane(logic_.Boxes, SlotOf(picture), ClickWithinBothWays, list, reset, box, parent);
-  pane->Band = logic_.Editor.Band;
-  pane->Box->setCursor(Qt::DragMoveCursor);
+  PicturePane* pane = BandPane(
+      logic_.Boxes, SlotOf(picture), logic_.Editor.Band, list, reset, box,
+      [this, picture](DrawingSurface& s, int w, int h) { logic_.DrawPicture(picture, s, w, h, TLogFont{}); }, parent);
   boxes_[picture] = pane->Box;
-  pane->Box->SetPainterForShow(
-      [this, picture](DrawingSurface& s, int w, int h) { logic_.DrawPicture(picture, s, w, h, TLogFont{}); });
   // The window's band: what another button does there is the window's.
   pane->Released = [this, picture, pane](TPoint at, Qt::MouseButton button) {
     Run([this, picture, pane, at, button](const EfficiencyDefinitionLogic::PageDrawer& d) {
       logic_.PictureMouseUp(picture, pane->Band, at, EditorButton(button), drawPicture_, d);
     });
   };
-  ShowDrawingErrorsOf(pane->Box);
   return pane;
 }
 
@@ -60,7 +55,7 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   AddModeItem(MainMenu);
   AddDeviationsMenu(MainMenu);
   AddSmoothMenu(MainMenu);
-  Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
+  AddHelpItem();
 
   // The tool panel.
   auto* tools = new QVBoxLayout(Panel1);
@@ -179,9 +174,6 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   ComboBox50Left = Pane50Left->List, ComboBox50Right = Pane50Right->List;
 
   connect(DeviationsPanel, &DeviationTablePanel::moved, this, [this] { PageControl1Change(); });
-  // The popup opens where the mouse dispatch says, not on Qt's own request.
-  PaintBox1->setContextMenuPolicy(Qt::PreventContextMenu);
-  PaintBox1->setMouseTracking(true);
   EditorMouseRoutes mouse;
   mouse.Press = [this](MouseButton b, bool dbl, TPoint at, DrawingSurface&) {
     return logic_.PaintBox1MouseDown(b, dbl, at);
@@ -189,19 +181,10 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   mouse.Drag = [this](TPoint at, DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); };
   mouse.Hover = [this] { logic_.PaintBox1Hover(); };
   mouse.Dragging = [this] { return logic_.Editor.Drawing(); };
-  mouse.Release = [this](MouseButton b, TPoint at) {
-    Run([this, b, at](const EfficiencyDefinitionLogic::PageDrawer& d) { logic_.PaintBox1MouseUp(b, at, d); });
-  };
-  mouse.Sync = [this] { Sync(); };
-  HandleEventsOf(PaintBox1, [this, mouse](QEvent* event) { return EditingPictureMouse(event, PaintBox1, mouse); });
+  mouse.Release = [this](MouseButton b, TPoint at, const PageDrawer& d) { logic_.PaintBox1MouseUp(b, at, d); };
+  HandleEventsOf(PaintBox1, EditingPictureMouse(PaintBox1, mouse));
 
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  StatusBar1->setSizeGripEnabled(false);
-  for (auto& panel : StatusPanels) {
-    panel = new QLabel(StatusBar1);
-    StatusBar1->addWidget(panel, &panel == &StatusPanels.back() ? 1 : 0);
-  }
+  StatusBar1 = StatusBarWithPanels(this, StatusPanels);
   StatusPanels[0]->setMinimumWidth(200);
   LayOutBeside(Panel1, PageControl1)->addWidget(StatusBar1);
 
@@ -211,12 +194,7 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
       Run([this, member](const EfficiencyDefinitionLogic::PageDrawer& d) { (logic_.*member)(d); });
     };
   };
-  const auto on = [this](QObject* o, const std::function<void()>& f) {
-    if (auto* b = qobject_cast<QPushButton*>(o))
-      connect(b, &QPushButton::clicked, this, f);
-    else if (auto* a = qobject_cast<QAction*>(o))
-      connect(a, &QAction::triggered, this, f);
-  };
+  const auto on = [this](QObject* o, const std::function<void()>& f) { OnCommand(o, this, f); };
   EditorControls::Commands commands;
   commands.Run = [this](const std::function<void(const PageDrawer&)>& c) { Run(c); };
   commands.Sync = [this] { Sync(); };
@@ -272,7 +250,6 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
     }
     FormActivate();
   });
-  on(Help1, [this] { ShowHelp(); });
   ShowDrawingErrorsOf(PaintBox1);
 
   logic_.FormCreate();

@@ -15,14 +15,8 @@
 #include "ui/PicturePane.h"
 #include "ui/WorkWindow.h"
 
-class QAction;
 class QComboBox;
-class QFrame;
-class QLabel;
-class QMenu;
-class QPushButton;
 class QSlider;
-class QSpinBox;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
@@ -50,7 +44,6 @@ class TEfficiencyDefinition : public LogicWindow<EfficiencyDefinitionLogic>, pub
   QSplitter *VerticalSplitter, *LeftSplitter, *RightSplitter, *Splitter50, *Splitter50Bottom;
   QSlider* TrackBar1;
   QPushButton* ApplyBtn;
-  QAction* Help1;
   QStatusBar* StatusBar1;
   std::array<QLabel*, 2> StatusPanels{};
 

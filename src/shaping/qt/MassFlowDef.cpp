@@ -57,7 +57,7 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   AddDeviationsMenu(MainMenu);
   QMenu* reference = NamedMenu(MainMenu, "Reference1", QStringLiteral("Reference"));
   SetPoint1 = NamedItem(reference, "SetPoint1", QStringLiteral("Set Point"));
-  Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
+  AddHelpItem();
 
   // The tool panel.
   auto* tools = new QVBoxLayout(Panel1);
@@ -191,9 +191,6 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   Label3 = DeviationsPanel->Label3;
   HidePanelBtn = DeviationsPanel->HidePanelBtn;
   connect(DeviationsPanel, &DeviationTablePanel::moved, this, [this] { TabSetClick(); });
-  // The popup opens where the mouse dispatch says, not on Qt's own request.
-  PaintBox1->setContextMenuPolicy(Qt::PreventContextMenu);
-  PaintBox1->setMouseTracking(true);
   EditorMouseRoutes mouse;
   mouse.Press = [this](MouseButton b, bool dbl, TPoint at, DrawingSurface& s) {
     return logic_.PaintBox1MouseDown(b, dbl, at, s);
@@ -201,31 +198,17 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   mouse.Drag = [this](TPoint at, DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); };
   mouse.Hover = [this] { logic_.PaintBox1Hover(); };
   mouse.Dragging = [this] { return logic_.PaintBox1Dragging(); };
-  mouse.Release = [this](MouseButton b, TPoint at) {
-    Run([this, b, at](const MassFlowDefLogic::PageDrawer& d) { logic_.PaintBox1MouseUp(b, at, d); });
-  };
-  mouse.Sync = [this] { Sync(); };
-  HandleEventsOf(PaintBox1, [this, mouse](QEvent* event) { return EditingPictureMouse(event, PaintBox1, mouse); });
+  mouse.Release = [this](MouseButton b, TPoint at, const PageDrawer& d) { logic_.PaintBox1MouseUp(b, at, d); };
+  HandleEventsOf(PaintBox1, EditingPictureMouse(PaintBox1, mouse));
 
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  StatusBar1->setSizeGripEnabled(false);
-  for (auto& panel : StatusPanels) {
-    panel = new QLabel(StatusBar1);
-    StatusBar1->addWidget(panel, &panel == &StatusPanels.back() ? 1 : 0);
-  }
+  StatusBar1 = StatusBarWithPanels(this, StatusPanels);
   LayOutBeside(Panel1, PageControl1)->addWidget(StatusBar1);
 
   // Events.
   const auto run = [this](auto member) {
     return [this, member] { Run([this, member](const MassFlowDefLogic::PageDrawer& d) { (logic_.*member)(d); }); };
   };
-  const auto on = [this](QObject* o, const std::function<void()>& f) {
-    if (auto* b = qobject_cast<QPushButton*>(o))
-      connect(b, &QPushButton::clicked, this, f);
-    else if (auto* a = qobject_cast<QAction*>(o))
-      connect(a, &QAction::triggered, this, f);
-  };
+  const auto on = [this](QObject* o, const std::function<void()>& f) { OnCommand(o, this, f); };
   const auto now = [this](const std::function<void()>& f) {
     return [this, f] {
       f();
@@ -282,7 +265,6 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
                                drawPage_);
       FormActivate();
     });
-  on(Help1, [this] { ShowHelp(); });
   ShowDrawingErrorsOf(PaintBox1);
 
   logic_.FormCreate();
@@ -379,10 +361,7 @@ void TMassFlowDef::ApplyLayout() {
 
 PicturePane* TMassFlowDef::AnalysisPane(int box, const char* list, const char* reset, const char* name, int lines,
                                         PaintBox::Painter painter) {
-  auto* pane = new PicturePane(logic_.Boxes, box, ClickWithinBothWays, list, reset, name);
-  pane->Band = logic_.Editor.Band;
-  pane->Box->setCursor(Qt::DragMoveCursor);
-  pane->Box->SetPainterForShow(std::move(painter));
+  PicturePane* pane = BandPane(logic_.Boxes, box, logic_.Editor.Band, list, reset, name, std::move(painter));
   if (pane->List) pane->List->setMaxVisibleItems(lines);
   // The window's band: another button than the left means what it means on
   // the map, and a lower picture of page 2 is drawn with its page.
@@ -391,7 +370,6 @@ PicturePane* TMassFlowDef::AnalysisPane(int box, const char* list, const char* r
       logic_.AnalysisBandUp(box, pane->Band, at, EditorButton(button), d, [pane] { pane->Box->Redraw(); });
     });
   };
-  ShowDrawingErrorsOf(pane->Box);
   return pane;
 }
 

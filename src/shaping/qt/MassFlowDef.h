@@ -12,18 +12,11 @@
 #include "drawing/qt/PaintBox.h"
 #include "shaping/core/MassFlowDefLogic.h"
 #include "shaping/qt/EditorControls.h"
-#include "ui/DeviationTablePanel.h"
 #include "ui/PicturePane.h"
 #include "ui/WorkWindow.h"
 
-class QAction;
 class QComboBox;
-class QFrame;
-class QLabel;
-class QMenu;
-class QPushButton;
 class QSlider;
-class QSpinBox;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
@@ -62,7 +55,7 @@ class TMassFlowDef : public LogicWindow<MassFlowDefLogic>, public EditorControls
   QTableWidget* StringGrid1;
   QLabel* Label3;
   QPushButton* HidePanelBtn;
-  QAction *ConstFlow1, *SetPoint1, *Help1;
+  QAction *ConstFlow1, *SetPoint1;
   QStatusBar* StatusBar1;
   std::array<QLabel*, 3> StatusPanels{};
 

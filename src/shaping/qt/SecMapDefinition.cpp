@@ -1,6 +1,5 @@
 #include "shaping/qt/SecMapDefinition.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,7 +13,6 @@
 
 #include "drawing/qt/PaintBox.h"
 #include "drawing/qt/QtText.h"
-#include "shaping/qt/EditorMouse.h"
 #include "ui/CommandButtons.h"
 #include "ui/PageParts.h"
 #include "ui/core/HelpTopics.h"
@@ -23,7 +21,8 @@ namespace cambrel {
 
 TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* parent)
     : LogicWindow(context, "SecMapDefinition", QStringLiteral("Secondary Map"), HelpTopic::SecMapDefinition, parent,
-                  context.Model, context.Prompts, context.Plot, context.AxisTexts) {
+                  context.Model, context.Prompts, context.Plot, context.AxisTexts),
+      EditorControls(this, EditorParts{.LineWorking = false, .Deviations = false, .ResetScale = false}) {
   setWindowFlag(Qt::Window, true);
   drawPage_ = [this](int page) { DrawPage(page); };
 
@@ -34,14 +33,10 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
   Torque1 = NamedItem(Task1, "Torque1", QStringLiteral("&Torque"));
   BypassRatio1 = NamedItem(Task1, "BypassRatio1", QStringLiteral("&Bypass Ratio"));
   for (QAction* a : {PressureRatio1, Efficiency1, SpecWork1, Torque1}) a->setCheckable(true);
-  Speed1 = NamedMenu(MainMenu, "Speed1", QStringLiteral("&Speed"));
-  Incr1 = NamedItem(Speed1, "Incr1", QStringLiteral("&Incr"));
-  Decr1 = NamedItem(Speed1, "Decr1", QStringLiteral("&Decr"));
-  Zoom1 = NamedMenu(MainMenu, "Zoom1", QStringLiteral("&Zoom"));
-  In1 = NamedItem(Zoom1, "In1", QStringLiteral("&In"));
-  Out1 = NamedItem(Zoom1, "Out1", QStringLiteral("&Out"));
-  Interpolated1 = NamedItem(MainMenu, "Interpolated1", QStringLiteral("&Interpolated"));
-  Mode1 = NamedItem(MainMenu, "Mode1", QStringLiteral("Mo&de"));
+  AddSpeedMenu(MainMenu);
+  AddZoomMenu(MainMenu);
+  AddInterpolatedItem(MainMenu);
+  AddModeItem(MainMenu, QStringLiteral("Mo&de"));
   Options1 = NamedMenu(MainMenu, "Options1", QStringLiteral("&Options"));
   LossChar1 = NamedMenu(Options1, "LossChar1", QStringLiteral("&Loss Char"));
   HHisN1 = NamedItem(LossChar1, "HHisN1", QString::fromUtf8("(&H - H,is)/N\u00B2"));
@@ -51,32 +46,11 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
   HNCont1 = NamedItem(Contours1, "HNCont1", QString::fromUtf8("&H/N\u00B2"));
   EffCont1 = NamedItem(Contours1, "EffCont1", QStringLiteral("&Efficiency"));
   for (QAction* a : {HHisN1, N1P2P2is1, TorqueChar1, HNCont1, EffCont1}) a->setCheckable(true);
-  Smooth1 = NamedMenu(MainMenu, "Smooth1", QStringLiteral("S&mooth"));
-  PolyLine1 = NamedItem(Smooth1, "PolyLine1", QStringLiteral("&Poly Line"));
-  UndoLine1 = NamedItem(Smooth1, "UndoLine1", QStringLiteral("&Undo Line"));
-  Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
+  AddSmoothMenu(MainMenu, {}, QStringLiteral("S&mooth"));
+  AddHelpItem();
 
-  // The tool panel.
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
+  // The tool panel: the editor's buttons, then the tasks.
   auto* tools = new QVBoxLayout(Panel1);
-  CloseBtn = CommandButton(Panel1, "CloseBtn", QStringLiteral("Exit to Main Window"), QStringLiteral("close this window"));
-  NextBtn = CommandButton(Panel1, "NextBtn", QStringLiteral("Increase Speed"), QStringLiteral("next speed"));
-  PrevBtn = CommandButton(Panel1, "PrevBtn", QStringLiteral("Decrease Speed"), QStringLiteral("prev speed"));
-  InterPolateBtn = CommandButton(Panel1, "InterPolateBtn", QStringLiteral("Interpolated Line"),
-                                 QStringLiteral("show interpolated line"));
-  ZoomInBtn = CommandButton(Panel1, "ZoomInBtn", QStringLiteral("Zoom In"), QStringLiteral("zoom in"));
-  ZoomOutBtn = CommandButton(Panel1, "ZoomOutBtn", QStringLiteral("Zoom Out"), QStringLiteral("zoom out"));
-  ZoomingBtn = CommandButton(Panel1, "ZoomingBtn", QStringLiteral("Zoom Mode"), QStringLiteral("zooming mode"));
-  WorkingBtn = CommandButton(Panel1, "WorkingBtn", QStringLiteral("Working Mode"), QStringLiteral("working mode"));
-  SmoothBtn = CommandButton(Panel1, "SmoothBtn", QStringLiteral("Polynom of Order"),
-                            QStringLiteral("draw smooth line (polynom)"));
-  SpinEdit1 = new QSpinBox(Panel1);
-  SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-  SpinEdit1->setToolTip(QStringLiteral("polynom order"));
-  SpinEdit1->setRange(MinimumFitOrder, 9);
-  SpinEdit1->setValue(6);
-  UndoBtn = CommandButton(Panel1, "UndoBtn", QStringLiteral("Undo Polynom"), QStringLiteral("undo smooth line"));
   DrawPressBtn = CommandButton(Panel1, "DrawPressBtn", QStringLiteral("Work on Pressure Ratio"),
                                QStringLiteral("work on secondary pressure ratio"));
   DrawEffBtn = CommandButton(Panel1, "DrawEffBtn", QStringLiteral("Work on Efficiency"),
@@ -87,11 +61,9 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
                              QStringLiteral("work on secondary torque"));
   DrawBPRBtn = CommandButton(Panel1, "DrawBPRBtn", QStringLiteral("Work on Bypass Ratio"),
                              QStringLiteral("work on bypass ratio"));
-  for (QPushButton* b : {InterPolateBtn, ZoomingBtn, WorkingBtn, DrawPressBtn, DrawEffBtn, DrawdHBtn, DrawTrqBtn,
-                         DrawBPRBtn})
-    b->setCheckable(true);
+  for (QPushButton* b : {DrawPressBtn, DrawEffBtn, DrawdHBtn, DrawTrqBtn, DrawBPRBtn}) b->setCheckable(true);
   for (QWidget* w : std::initializer_list<QWidget*>{NextBtn, PrevBtn, InterPolateBtn, ZoomInBtn, ZoomOutBtn,
-                                                     ZoomingBtn, WorkingBtn, SmoothBtn, SpinEdit1, UndoBtn})
+                                                    ZoomingBtn, WorkingBtn, SmoothBtn, SpinEdit1, UndoBtn})
     tools->addWidget(w);
   tools->addSpacing(12);
   for (QWidget* w : std::initializer_list<QWidget*>{DrawPressBtn, DrawEffBtn, DrawdHBtn, DrawTrqBtn, DrawBPRBtn})
@@ -140,53 +112,24 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
                           std::pair{TabSheet4, PaintBox40}, std::pair{TabSheet5, PaintBox50}})
     (new QVBoxLayout(sheet))->addWidget(p);
 
-  const EditorPopupMenu popup = MakeEditorPopupMenu(this);
-  PopupMenu1 = popup.Menu;
-  PopUpMode1 = popup.Mode;
-  QAction *zoomIn = popup.ZoomIn, *zoomOut = popup.ZoomOut, *incr = popup.Incr, *decr = popup.Decr;
-  connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
-    logic_.Editor.PopupMenu1Popup();
-    Sync();
-  });
-  PaintBox1->setContextMenuPolicy(Qt::PreventContextMenu);
-  PaintBox1->setMouseTracking(true);
-  mouse_.Press = [this](MouseButton button, bool doubleClick, TPoint at, DrawingSurface&) {
+  EditorMouseRoutes mouse;
+  mouse.Press = [this](MouseButton button, bool doubleClick, TPoint at, DrawingSurface&) {
     return logic_.PaintBox1MouseDown(button, doubleClick, at);
   };
-  mouse_.Dragging = [this] { return logic_.PaintBox1Dragging(); };
-  mouse_.Drag = [this](TPoint at, DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); };
-  mouse_.Hover = [this] { logic_.PaintBox1Hover(); };
-  mouse_.Release = [this](MouseButton button, TPoint at) {
-    Run([this, button, at](const PageDrawer& d) { logic_.PaintBox1MouseUp(button, at, d); });
+  mouse.Dragging = [this] { return logic_.PaintBox1Dragging(); };
+  mouse.Drag = [this](TPoint at, DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); };
+  mouse.Hover = [this] { logic_.PaintBox1Hover(); };
+  mouse.Release = [this](MouseButton button, TPoint at, const PageDrawer& d) {
+    logic_.PaintBox1MouseUp(button, at, d);
   };
-  mouse_.Sync = [this] { Sync(); };
-  mouse_.Popup = [this](QPoint at) { PopupMenu1->popup(at); };
-  HandleEventsOf(PaintBox1, [this](QEvent* event) { return RouteEditorMouse(event, *PaintBox1, mouse_); });
+  HandleEventsOf(PaintBox1, EditingPictureMouse(PaintBox1, mouse));
 
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  StatusBar1->setSizeGripEnabled(false);
-  for (auto& panel : StatusPanels) {
-    panel = new QLabel(StatusBar1);
-    StatusBar1->addWidget(panel, &panel == &StatusPanels.back() ? 1 : 0);
-  }
+  StatusBar1 = StatusBarWithPanels(this, StatusPanels);
   LayOutBeside(Panel1, PageControl1)->addWidget(StatusBar1);
 
   // Events.
-  using Logic = SecMapDefinitionLogic;
   const auto on = [this](std::initializer_list<QObject*> sources, const std::function<void()>& f) {
-    for (QObject* o : sources) {
-      if (auto* b = qobject_cast<QPushButton*>(o))
-        connect(b, &QPushButton::clicked, this, f);
-      else if (auto* a = qobject_cast<QAction*>(o))
-        connect(a, &QAction::triggered, this, f);
-    }
-  };
-  const auto run = [this](void (Logic::*member)(const PageDrawer&)) {
-    return [this, member] { Run([this, member](const PageDrawer& d) { (logic_.*member)(d); }); };
-  };
-  const auto edit = [this](void (SpeedLineEditor::*member)(const PageDrawer&)) {
-    return [this, member] { Run([this, member](const PageDrawer& d) { (logic_.Editor.*member)(d); }); };
+    for (QObject* o : sources) OnCommand(o, this, f);
   };
   const auto task = [this](SecMapTask t) {
     return [this, t] { Run([this, t](const PageDrawer& d) { logic_.TaskClick(static_cast<int>(t), d); }); };
@@ -196,29 +139,18 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
   on({DrawBPRBtn, BypassRatio1}, task(SecMapTask::BypassRatio));
   on({DrawTrqBtn, Torque1}, task(SecMapTask::Torque));
   on({DrawdHBtn, SpecWork1}, task(SecMapTask::SpecificWork));
-  on({NextBtn, Incr1, incr}, run(&Logic::NextBtnClick));
-  on({PrevBtn, Decr1, decr}, run(&Logic::PrevBtnClick));
-  on({ZoomInBtn, In1, zoomIn}, edit(&SpeedLineEditor::ZoomInBtnClick));
-  on({ZoomOutBtn, Out1, zoomOut}, run(&Logic::ZoomOutBtnClick));
-  on({ZoomingBtn}, [this] {
-    logic_.Editor.ZoomingBtnClick();
-    Sync();
-  });
-  on({WorkingBtn, Mode1, PopUpMode1}, [this] {
-    logic_.Editor.EnterWorkingMode();
-    Sync();
-  });
-  on({InterPolateBtn}, run(&Logic::InterPolateBtnClick));
-  on({Interpolated1}, [this] { ShowHelp(HelpTopic::InterpolatedLine); });
-  on({SmoothBtn, PolyLine1}, edit(&SpeedLineEditor::SmoothBtnClick));
-  on({UndoBtn, UndoLine1}, edit(&SpeedLineEditor::UndoBtnClick));
+  EditorControls::Commands commands;
+  commands.Run = [this](const std::function<void(const PageDrawer&)>& c) { Run(c); };
+  commands.Sync = [this] { Sync(); };
+  commands.NextLine = [this](const PageDrawer& d) { logic_.NextBtnClick(d); };
+  commands.PrevLine = [this](const PageDrawer& d) { logic_.PrevBtnClick(d); };
+  commands.ZoomOut = [this](const PageDrawer& d) { logic_.ZoomOutBtnClick(d); };
+  commands.InterpolatedHelp = [this] { ShowHelp(HelpTopic::InterpolatedLine); };
+  Connect(this, logic_.Editor, commands);
   for (auto [item, kind] : {std::pair{HHisN1, 1}, std::pair{N1P2P2is1, 2}, std::pair{TorqueChar1, 3}})
     on({item}, [this, kind] { Run([this, kind](const PageDrawer& d) { logic_.SetWorkCoefficientKind(kind, d); }); });
   for (auto [item, kind] : {std::pair{HNCont1, 2}, std::pair{EffCont1, 1}})
     on({item}, [this, kind] { Run([this, kind](const PageDrawer& d) { logic_.SetContourKind(kind, d); }); });
-  connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int order) {
-    Run([this, order](const PageDrawer& d) { logic_.Editor.SpinEdit1Change(order, d); });
-  });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
     if (Syncing()) return;
     logic_.ActivePage = index + 1;
@@ -227,7 +159,6 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
   for (QSplitter* s : {Splitter1, Splitter2, Splitter3})
     connect(s, &QSplitter::splitterMoved, this, [this] { Run([this](const PageDrawer& d) { logic_.TabSetClick(d); }); });
   CloseBy(CloseBtn);
-  on({Help1}, [this] { ShowHelp(); });
   for (PaintBox* p : {PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox20, PaintBox30, PaintBox40, PaintBox50})
     ShowDrawingErrorsOf(p);
 
@@ -265,7 +196,6 @@ void TSecMapDefinition::DrawPage(int page) {
 
 void TSecMapDefinition::ShowState() {
   const SecMapDefinitionLogic& l = logic_;
-  const SpeedLineEditor& e = l.Editor;
   setWindowTitle(QStringFromCp1252(l.Caption));
   PageControl1->setTabText(0, QStringFromCp1252(l.PageCaption));
   if (PageControl1->currentIndex() != l.ActivePage - 1) PageControl1->setCurrentIndex(l.ActivePage - 1);
@@ -282,9 +212,6 @@ void TSecMapDefinition::ShowState() {
   DrawBPRBtn->setVisible(l.Controls.BypassTask);
   BypassRatio1->setEnabled(l.Controls.BypassTask);
   BypassRatio1->setVisible(l.Controls.BypassTask);
-  for (QWidget* w : std::initializer_list<QWidget*>{InterPolateBtn, WorkingBtn, ZoomInBtn, ZoomOutBtn, ZoomingBtn})
-    w->setEnabled(e.ViewControls);
-  for (QAction* a : {Interpolated1, Mode1, Zoom1->menuAction()}) a->setEnabled(e.ViewControls);
   Options1->menuAction()->setEnabled(l.Controls.Options);
   LossChar1->menuAction()->setEnabled(l.Controls.LossChar);
   Contours1->menuAction()->setEnabled(l.Controls.Contours);
@@ -293,23 +220,7 @@ void TSecMapDefinition::ShowState() {
   TorqueChar1->setChecked(plot_.WorkCoefficientKind == 3);
   HNCont1->setChecked(plot_.ContourKind == 2);
   EffCont1->setChecked(plot_.ContourKind == 1);
-  InterPolateBtn->setChecked(e.ShowInterpolatedLine);
-  SmoothBtn->setEnabled(e.Smoothing.SmoothButton);
-  PolyLine1->setEnabled(e.Smoothing.SmoothMenuItem);
-  SpinEdit1->setEnabled(e.Smoothing.OrderBox);
-  Smooth1->menuAction()->setEnabled(e.Smoothing.OrderBox);
-  UndoBtn->setEnabled(e.Smoothing.Undo);
-  UndoLine1->setEnabled(e.Smoothing.Undo);
-  SpinEdit1->setMaximum(e.OrderMax);
-  SpinEdit1->setValue(e.Order);
-  const ModeState mode = e.Modes(l.ActivePage == 1);
-  ZoomingBtn->setChecked(mode.ZoomingDown);
-  WorkingBtn->setChecked(!mode.ZoomingDown);
-  PopUpMode1->setChecked(mode.PopupChecked);
-  PopUpMode1->setText(QString::fromLatin1(mode.PopupCaption));
-  PopUpMode1->setProperty("ImageIndex", mode.PopupImage);
-  PaintBox1->setCursor(CursorShapeOf(e.Cursor));
-  StatusPanels[0]->setText(QStringFromCp1252(e.Drag.Status[0]));
+  Show(logic_.Editor, l.ActivePage == 1, PaintBox1, StatusPanels[0]);
 }
 
 void TSecMapDefinition::ApplyLayout() {

@@ -8,40 +8,32 @@
 #include <functional>
 
 #include "shaping/core/SecMapDefinitionLogic.h"
-#include "shaping/qt/EditorMouse.h"
+#include "shaping/qt/EditorControls.h"
 #include "ui/WorkWindow.h"
 
-class QAction;
-class QFrame;
-class QLabel;
-class QMenu;
-class QPushButton;
-class QSpinBox;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
 
 namespace cambrel {
 
-class TSecMapDefinition : public LogicWindow<SecMapDefinitionLogic> {
+// The editor's controls without deviations, reset button or line working:
+// one "Working Mode" button.
+class TSecMapDefinition : public LogicWindow<SecMapDefinitionLogic>, public EditorControls {
   Q_OBJECT
 
  public:
   explicit TSecMapDefinition(const WindowContext& context, QWidget* parent = nullptr);
 
-  QFrame* Panel1;
-  QPushButton *CloseBtn, *NextBtn, *PrevBtn, *InterPolateBtn, *ZoomInBtn, *ZoomOutBtn, *ZoomingBtn, *WorkingBtn,
-      *SmoothBtn, *UndoBtn, *DrawPressBtn, *DrawEffBtn, *DrawdHBtn, *DrawTrqBtn, *DrawBPRBtn;
-  QSpinBox* SpinEdit1;
+  // Besides the editor's controls.
+  QPushButton *DrawPressBtn, *DrawEffBtn, *DrawdHBtn, *DrawTrqBtn, *DrawBPRBtn;
   QTabWidget* PageControl1;
   QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4, *TabSheet5;
   PaintBox *PaintBox1, *PaintBox2, *PaintBox3, *PaintBox4, *PaintBox20, *PaintBox30, *PaintBox40, *PaintBox50;
   QSplitter *Splitter1, *Splitter2, *Splitter3;
-  QMenu *Task1, *Speed1, *Zoom1, *Options1, *LossChar1, *Contours1, *Smooth1;
-  QAction *PressureRatio1, *Efficiency1, *SpecWork1, *Torque1, *BypassRatio1, *Incr1, *Decr1, *In1, *Out1,
-      *Interpolated1, *Mode1, *HHisN1, *N1P2P2is1, *TorqueChar1, *HNCont1, *EffCont1, *PolyLine1, *UndoLine1, *Help1;
-  QMenu* PopupMenu1;
-  QAction* PopUpMode1;
+  QMenu *Task1, *Options1, *LossChar1, *Contours1;
+  QAction *PressureRatio1, *Efficiency1, *SpecWork1, *Torque1, *BypassRatio1, *HHisN1, *N1P2P2is1, *TorqueChar1,
+      *HNCont1, *EffCont1;
   QStatusBar* StatusBar1;
   std::array<QLabel*, 2> StatusPanels{};
 
@@ -57,7 +49,6 @@ class TSecMapDefinition : public LogicWindow<SecMapDefinitionLogic> {
   void ApplyLayout();
 
   PageDrawer drawPage_;
-  EditorMouseRoutes mouse_;
 };
 
 }  // namespace cambrel

@@ -22,7 +22,7 @@ TSurgeLineForm::TSurgeLineForm(const WindowContext& context, QWidget* parent)
   // A taskbar button of its own.
   setWindowFlag(Qt::Window, true);
 
-  Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
+  AddHelpItem();
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -68,7 +68,6 @@ TSurgeLineForm::TSurgeLineForm(const WindowContext& context, QWidget* parent)
 
   CloseBy(CloseBtn);
   connect(ScaleBtn, &QPushButton::clicked, this, &TSurgeLineForm::ScaleBtnClick);
-  connect(Help1, &QAction::triggered, this, [this] { ShowHelp(); });
   resize(1024, 768);
 }
 

@@ -24,7 +24,6 @@ class TSurgeLineForm : public LogicWindow<SurgeLineLogic> {
   QLabel *Label1, *MassLabel, *PressLabel;
   QPushButton *CloseBtn, *ScaleBtn;
   PaintBox* PaintBox1;
-  QAction* Help1;
 
  protected:
   void BeforeShowing() override;

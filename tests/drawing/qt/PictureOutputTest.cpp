@@ -228,6 +228,10 @@ class PictureOutputTest : public QObject {
     QVERIFY(!o.gs.GDIMetafileOutput);
     QCOMPARE(o.redraws, 1);
 
+    // A file left from before goes too, also when the copy fails.
+    QFile leftOver(temporary);
+    QVERIFY(leftOver.open(QIODevice::WriteOnly));
+    leftOver.close();
     QVERIFY(!o.output.CopyEnhancedMetafile(
         o.Picture(true, [](DrawingSurface&, const TRectF&) { throw std::runtime_error("no font"); }), 970, 727));
     QVERIFY(!QFile::exists(temporary));

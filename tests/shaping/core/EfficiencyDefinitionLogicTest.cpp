@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "../../model/MapTestMaps.h"
+#include "LogicFixture.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
 #include "model/BetaGrid.h"
@@ -23,15 +24,10 @@ constexpr EffPicture AllPictures[] = {
     EffPicture::Page3,     EffPicture::Page4, EffPicture::PeakTop, EffPicture::PeakLeft, EffPicture::PeakRight,
     EffPicture::Page6,     EffPicture::Page7, EffPicture::Page8};
 
-struct Window {
-  std::unique_ptr<MapModel> map;
-  MapModel& m;
-  ScriptedPrompts prompts;
-  ScriptedWindowRunner windows;
-  TPlotState ps;
-  TAxisTexts texts;
+struct Window : test::LogicFixture {
+  TPlotState& ps = plot;
+  TAxisTexts& texts = axisTexts;
   EfficiencyDefinitionLogic logic{m, prompts, windows, ps, texts};
-  RecordingSurface surface;
   std::vector<int> pagesDrawn;
   // The current line's efficiencies as the peak page's lower left picture
   // found them in the grid.
@@ -46,7 +42,7 @@ struct Window {
   EfficiencyDefinitionLogic::PictureDrawer drawPicture = [this](EffPicture p) { DrawPicture(p); };
 
   explicit Window(const testmaps::MapSwitches& s = {}) : Window(testmaps::CompressorTestMap(s)) {}
-  explicit Window(std::unique_ptr<MapModel> model) : map(std::move(model)), m(*map) {
+  explicit Window(std::unique_ptr<MapModel> model) : LogicFixture(std::move(model)) {
     logic.FormCreate();
     m.SwitchingSmoothWindows = true;
   }

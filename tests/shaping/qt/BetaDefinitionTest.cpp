@@ -71,8 +71,7 @@ void BetaDefinitionTest::DraggingAHandleMovesItsLine() {
   const QPoint from(handle.x, handle.y), to(handle.x - 30, handle.y + 40);
   QTest::mousePress(w.form.PaintBox1, Qt::LeftButton, {}, from);
   QVERIFY(w.form.Logic().Drawing);
-  QMouseEvent move(QEvent::MouseMove, to, w.form.PaintBox1->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
-  QCoreApplication::sendEvent(w.form.PaintBox1, &move);
+  test::MoveHeld(w.form.PaintBox1, to);
   const QPointF target = w.MapValues(to);
   QTest::mouseRelease(w.form.PaintBox1, Qt::LeftButton, {}, to);
   QVERIFY(!w.form.Logic().Drawing);

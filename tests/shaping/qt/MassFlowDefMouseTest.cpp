@@ -66,10 +66,7 @@ struct Window : test::WindowFixture<TMassFlowDef> {
     return {d.ScreenX[static_cast<std::size_t>(j)], d.ScreenY[static_cast<std::size_t>(j)]};
   }
   void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mousePress(form.PaintBox1, button, {}, at); }
-  void Move(QPoint to, Qt::MouseButton held = Qt::LeftButton) {
-    QMouseEvent move(QEvent::MouseMove, to, form.PaintBox1->mapToGlobal(to), Qt::NoButton, held, {});
-    QApplication::sendEvent(form.PaintBox1, &move);
-  }
+  void Move(QPoint to, Qt::MouseButton held = Qt::LeftButton) { test::MoveHeld(form.PaintBox1, to, held); }
   void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseRelease(form.PaintBox1, button, {}, at);
   }
@@ -313,10 +310,7 @@ void MassFlowDefMouseTest::TheZoomModeBandAndSpeedZero() {
 
 // A band over an analysis picture, placed in the picture's own scaling.
 void BandOn(PaintBox* box, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
-  QTest::mousePress(box, button, {}, from);
-  QMouseEvent move(QEvent::MouseMove, to, box->mapToGlobal(to), Qt::NoButton, button, {});
-  QApplication::sendEvent(box, &move);
-  QTest::mouseRelease(box, button, {}, to);
+  test::DragOn(box, from, to, button);
 }
 
 void MassFlowDefMouseTest::TheAnalysisPicturesZoomAndReset() {

@@ -39,12 +39,7 @@ struct Window : test::WindowFixture<TSecMapDefinition> {
     const LineDrag& d = logic().Editor.Drag;
     return {d.ScreenX[static_cast<std::size_t>(j)], d.ScreenY[static_cast<std::size_t>(j)]};
   }
-  void Drag(QPoint from, QPoint to) {
-    QTest::mousePress(form.PaintBox1, Qt::LeftButton, {}, from);
-    QMouseEvent move(QEvent::MouseMove, to, form.PaintBox1->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(form.PaintBox1, &move);
-    QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, to);
-  }
+  void Drag(QPoint from, QPoint to) { test::DragOn(form.PaintBox1, from, to); }
 };
 
 bool Drawn(PaintBox* box) {
@@ -68,6 +63,7 @@ class SecMapDefinitionTest : public QObject {
   void AWorkingModeDropChangesOnePointOfTheTask();
   void OptionsHoldForOtherWindows();
   void EveryPageDraws();
+  void TheEditorHasOneWorkingModeAndNoDeviations();
 };
 
 void SecMapDefinitionTest::OpensOnThePressureRatioOfItsOwnLine() {
@@ -178,6 +174,20 @@ void SecMapDefinitionTest::EveryPageDraws() {
     w.form.PageControl1->setCurrentIndex(page - 1);
     QVERIFY(Drawn(boxes[page - 2]));
   }
+  QVERIFY(w.prompts.Texts().empty());
+}
+
+void SecMapDefinitionTest::TheEditorHasOneWorkingModeAndNoDeviations() {
+  Window w;
+  w.Open();
+  for (const char* name : {"PointWorkingBtn", "LineWorkingBtn", "DeviationsBtn", "ResetScaleBtn", "HidePanelBtn"})
+    QVERIFY2(!w.form.findChild<QWidget*>(QString::fromLatin1(name)), name);
+  w.form.WorkingBtn->click();
+  QVERIFY(w.form.WorkingBtn->isChecked() && !w.form.ZoomingBtn->isChecked());
+  // Zoom out from the popup menu leaves the working mode.
+  w.form.ZoomOut2->trigger();
+  QVERIFY(!w.form.WorkingBtn->isChecked() && w.form.ZoomingBtn->isChecked());
+  QVERIFY(!w.form.SmoothBtn->isEnabled());
   QVERIFY(w.prompts.Texts().empty());
 }
 

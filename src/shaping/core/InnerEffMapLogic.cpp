@@ -1,0 +1,227 @@
+#include "shaping/core/InnerEffMapLogic.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/core/GDIPageLayout.h"
+#include "drawing/core/PlotScale.h"
+#include "shaping/core/InnerEffMapPictures.h"
+#include "shaping/core/PeakEfficiencyShift.h"
+
+namespace cambrel {
+
+namespace {
+
+constexpr TColor Blue = 0xFF0000;
+
+void Square(DrawingSurface& canvas, TPoint at, int half) {
+  canvas.Rectangle(at.x - half, at.y - half, at.x + half, at.y + half);
+}
+
+}  // namespace
+
+InnerEffMapLogic::InnerEffMapLogic(MapModel& m, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& settings)
+    : m_(m), ps_(ps), texts_(texts), settings_(settings) {}
+
+int InnerEffMapLogic::Lines() const { return std::clamp<int>(m_.NumSpeedLines, 0, MaxLines); }
+
+int InnerEffMapLogic::CurrentLine() const { return std::clamp<int>(m_.CurrentSpeedLine, 1, std::max(Lines(), 1)); }
+
+void InnerEffMapLogic::FormCreate() {
+  SquareSize = 5;
+  m_.CoreEffFirstActivation = true;
+  ModifyMap = false;
+}
+
+void InnerEffMapLogic::ResetBars(bool enabled) {
+  UpperBar = LowerBar = CurvatureBarMiddle;
+  BarsEnabled = enabled;
+}
+
+void InnerEffMapLogic::FormActivate(const PageDrawer& drawPage) {
+  Drawing = false;
+  ActivePage = ContoursPage;
+  if (m_.CoreEffFirstActivation) {
+    deltaPeakEff = 0;
+    DeltaBetaBackbone = 0;
+    InitCoreEffModification(m_, Shape);
+    // The first handle starts in the middle of the flat backbone.
+    HandleLine = Lines() / 2 + 1;
+    ModifyMap = true;
+    ResetBars(true);
+    ModifyCaption = "Modify";
+  } else {
+    ModifyMap = false;
+    BarsEnabled = false;
+    ModifyCaption = "Reset";
+  }
+  ReadPeakEfficiencies(m_);
+  drawPage(ContoursPage);
+}
+
+bool InnerEffMapLogic::FormCloseQuery() {
+  ModifyMap = false;
+  Drawing = false;
+  ResetBars(false);
+  return true;
+}
+
+void InnerEffMapLogic::ModifyBtnClick(const PageDrawer& drawPage) {
+  ModifyMap = !ModifyMap;
+  if (ModifyMap) {
+    ModifyCaption = "Modify";
+    m_.CoreEffFirstActivation = true;
+    ResetBars(true);
+  } else {
+    m_.CoreEffFirstActivation = false;
+    BarsEnabled = false;
+    ModifyCaption = "Reset";
+  }
+  FormActivate(drawPage);
+}
+
+void InnerEffMapLogic::CurvatureBarChange(int upperPosition, int lowerPosition, const PageDrawer& drawPage) {
+  if (!ModifyMap) return;
+  UpperBar = std::clamp(upperPosition, 0, CurvatureBarMax);
+  LowerBar = std::clamp(lowerPosition, 0, CurvatureBarMax);
+  Shape.UpperSlope = UpperSlopeOfBar(UpperBar);
+  Shape.LowerSlope = LowerSlopeOfBar(LowerBar);
+  ComputeCoreEfficiency(m_, Shape);
+  drawPage(ContoursPage);
+}
+
+void InnerEffMapLogic::PageControl1Change(const PageDrawer& drawPage) { drawPage(ActivePage); }
+
+void InnerEffMapLogic::ExitClick() {
+  m_.CoreEffTablePresent = true;
+  CloseRequested = true;
+}
+
+bool InnerEffMapLogic::MouseDown(int x, int y) {
+  if (!ModifyMap) return false;
+  const auto distance = [&](TPoint p) {
+    const double dx = p.x - x, dy = p.y - y;
+    return dx * dx + dy * dy;
+  };
+  nr = distance(p02) < distance(p01) ? 2 : 1;
+  const TPoint handle = nr == 2 ? p02 : p01;
+  if (std::abs(handle.x - x) > SquareSize || std::abs(handle.y - y) > SquareSize) return false;
+  Drawing = true;
+  OldPoint = handle;
+  return true;
+}
+
+void InnerEffMapLogic::DrawPickedHandle(DrawingSurface& canvas) const {
+  if (!Drawing) return;
+  canvas.SetPenColor(Blue);
+  canvas.SetPenWidth(1);
+  canvas.SetBrushStyle(BrushStyle::Clear);
+  Square(canvas, OldPoint, SquareSize);
+}
+
+void InnerEffMapLogic::MouseMoveFeedback(DrawingSurface& canvas, int x, int y) {
+  if (Drawing) {
+    canvas.SetPenMode(PenMode::NotXor);
+    canvas.SetPenColor(Blue);
+    canvas.SetPenWidth(1);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    Square(canvas, OldPoint, SquareSize);
+    Square(canvas, {x, y}, SquareSize);
+    OldPoint = {x, y};
+  }
+  canvas.SetPenMode(PenMode::Copy);
+}
+
+void InnerEffMapLogic::MouseUp(int x, int y, int width, int height, const PageDrawer& drawPage) {
+  if (!ModifyMap) return;
+  const int ns = Lines();
+  if (Drawing && ns >= 1) {
+    TPlotScale scale;
+    boxes_.Restore(ContoursPage, scale);
+    const TPoint drop{std::clamp(x, 0, std::max(width, 0)), std::clamp(y, 0, std::max(height, 0))};
+    (nr == 2 ? p02 : p01) = drop;
+    p02.x = HandlePoint(scale, m_.SpeedValues[ns], 0).x;
+    if (p02.y > p01.y) p02.y = p01.y;
+    FromPixelX(scale, p01.x, x01);
+    FromPixelY(scale, p01.y, y01);
+    FromPixelY(scale, p02.y, y02);
+    HandleLine = BackboneHandleLine(m_, x01);
+    p01.x = HandlePoint(scale, m_.SpeedValues[HandleLine], 0).x;
+    DeltaBetaBackbone = BackboneThroughHandles(m_, HandleLine, y01, y02, Shape.BetaBackbone);
+  }
+  Drawing = false;
+  ComputeCoreEfficiency(m_, Shape);
+  PageControl1Change(drawPage);
+}
+
+void InnerEffMapLogic::PeakEffTrackBarChange(int position, const PageDrawer& drawPage) {
+  PeakTrack = std::clamp(position, -PeakTrackMax, PeakTrackMax);
+  deltaPeakEff = PeakShiftForTrack(PeakTrack);
+  drawPage(PeakPage);
+}
+
+void InnerEffMapLogic::ApplyPeakEffBtnClick(const PageDrawer& drawPage) {
+  const int c = CurrentLine();
+  if (c <= Lines()) ApplyCoreApex(m_, Shape, ModifyMap, c, OriginalEff[c] + deltaPeakEff);
+  apexChange_.Drop();
+  drawPage(PeakPage);
+}
+
+void InnerEffMapLogic::StepLine(int delta, const PageDrawer& drawPage) {
+  m_.CurrentSpeedLine = static_cast<std::uint8_t>(std::clamp(CurrentLine() + delta, 1, std::max(Lines(), 1)));
+  apexChange_.Drop();
+  drawPage(PeakPage);
+}
+
+void InnerEffMapLogic::NextBtnClick(const PageDrawer& drawPage) { StepLine(1, drawPage); }
+void InnerEffMapLogic::PrevBtnClick(const PageDrawer& drawPage) { StepLine(-1, drawPage); }
+
+void InnerEffMapLogic::SetGridStyle(int style, const PageDrawer& drawPage) {
+  ps_.GridLineStyle = static_cast<std::uint16_t>(std::clamp(style, 0, 2));
+  PageControl1Change(drawPage);
+}
+
+void InnerEffMapLogic::SetCoreContours(bool core, const PageDrawer& drawPage) {
+  CoreContours = core;
+  PageControl1Change(drawPage);
+}
+
+void InnerEffMapLogic::PlaceBackboneHandles() {
+  const int ns = Lines();
+  if (ns < 1) return;
+  TPlotScale scale;
+  boxes_.Restore(ContoursPage, scale);
+  // Before any initialisation (a core map read from a file) the first handle
+  // stands where an initialisation would put it.
+  const int k = std::clamp(HandleLine >= 1 ? HandleLine : ns / 2 + 1, 1, ns);
+  y01 = Shape.BetaBackbone[k];
+  y02 = Shape.BetaBackbone[ns];
+  p01 = HandlePoint(scale, m_.SpeedValues[k], y01);
+  p02 = HandlePoint(scale, m_.SpeedValues[ns], y02);
+}
+
+void InnerEffMapLogic::DrawContourPage(DrawingSurface& canvas, int width, int height, const TLogFont& font) {
+  if (Lines() < 1) return;
+  DrawCoreContourPage(canvas, ps_, m_, texts_, font, 0, 0, width, height, 0);
+  boxes_.Store(ContoursPage, ps_);
+  PlaceBackboneHandles();
+  DrawBackbone(canvas, ps_, m_, Shape.BetaBackbone, p01, p02, SquareSize);
+}
+
+void InnerEffMapLogic::DrawPeakPage(DrawingSurface& canvas, int width, int height, const TLogFont& font) {
+  const int c = CurrentLine();
+  for (int i = 1; i <= Lines(); ++i) {
+    OriginalEff[i] = m_.CorePeakEfficiency[i];
+    NewEff[i] = static_cast<float>(m_.CorePeakEfficiency[i] + (i == c ? deltaPeakEff : 0.0));
+  }
+  if (Lines() < 1) return;
+  // Every drawing of the page scales itself.
+  ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;
+  DrawPeakEffPage(canvas, ps_, m_, texts_, font, width, height, OriginalEff, NewEff, c);
+}
+
+void InnerEffMapLogic::DrawMapPage(GDIGraphics& g, const TRectF& page) {
+  DrawCoreEffMapPage(g, m_, texts_, settings_, CoreContours, page);
+}
+
+}  // namespace cambrel

@@ -1,0 +1,144 @@
+#pragma once
+// What the events of the core-stream efficiency window "Core Stream
+// Efficiency" do: the first activation that derives a core efficiency from
+// the overall map, the locked mode that keeps it, the two backbone handles
+// and the two curvature bars of the modification mode, the apex shift of one
+// line with its Apply, line stepping, the pages and their pictures, and the
+// Exit that makes the map carry its core efficiency table. No widgets: the
+// form hands in bar positions, mouse positions and surfaces, draws each page
+// through the callback it hands to the commands, and copies the state below
+// onto its controls.
+
+#include <cstdint>
+#include <string>
+
+#include "drawing/core/DrawingSurface.h"
+#include "drawing/core/EditorPlotSettings.h"
+#include "drawing/core/GDIPageLayout.h"
+#include "drawing/core/GDIState.h"
+#include "drawing/core/PictureBoxes.h"
+#include "drawing/core/PlotState.h"
+#include "model/AxisTexts.h"
+#include "model/MapModel.h"
+#include "shaping/core/CoreEfficiency.h"
+#include "shaping/core/PendingChange.h"
+
+namespace cambrel {
+
+class InnerEffMapLogic {
+ public:
+  InnerEffMapLogic(MapModel& m, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& settings);
+  InnerEffMapLogic(const InnerEffMapLogic&) = delete;
+  InnerEffMapLogic& operator=(const InnerEffMapLogic&) = delete;
+
+  // The pages, numbered as the form's tabs.
+  static constexpr int ContoursPage = 1, PeakPage = 2, MapPage = 3;
+
+  // Events.
+  void FormCreate();
+  // Every activation: the Contours page; the first one after a map was read
+  // (or after "Reset") initialises the core efficiency and enters the
+  // modification mode, any other one the locked mode. The apex and overall
+  // peak values are read from the grid again.
+  void FormActivate(const PageDrawer& drawPage);
+  // Closing by any means: the modification mode ends, the bars go back to
+  // the middle; never refused.
+  bool FormCloseQuery();
+  // "Modify" / "Reset": toggles the mode and activates again.
+  void ModifyBtnClick(const PageDrawer& drawPage);
+  // A curvature bar moved to these positions (0..200): the slopes, the core
+  // efficiency and the Contours page. Nothing outside the modification mode.
+  void CurvatureBarChange(int upperPosition, int lowerPosition, const PageDrawer& drawPage);
+  // The active page drawn anew.
+  void PageControl1Change(const PageDrawer& drawPage);
+  // Exit (its three buttons and the menu item): the map carries the core
+  // efficiency table from now on; the window asks to be closed.
+  void ExitClick();
+
+  // The backbone handles (modification mode only; nothing otherwise).
+  // MouseDown is true when the press picked a handle; the caller then draws
+  // DrawPickedHandle over the Contours picture. MouseMoveFeedback draws the
+  // drag square in the not-XOR pen mode. MouseUp drops the handle (if one was
+  // picked), recomputes and redraws.
+  bool MouseDown(int x, int y);
+  void DrawPickedHandle(DrawingSurface& canvas) const;
+  void MouseMoveFeedback(DrawingSurface& canvas, int x, int y);
+  void MouseUp(int x, int y, int width, int height, const PageDrawer& drawPage);
+
+  // The page "Peak Efficiency": the shift bar (-100..100: +0.05..-0.05),
+  // Apply and the line steps, which drop a pending shift.
+  void PeakEffTrackBarChange(int position, const PageDrawer& drawPage);
+  void ApplyPeakEffBtnClick(const PageDrawer& drawPage);
+  void NextBtnClick(const PageDrawer& drawPage);
+  void PrevBtnClick(const PageDrawer& drawPage);
+  // The page "Map": the grid style (0..2) and the contoured efficiency.
+  void SetGridStyle(int style, const PageDrawer& drawPage);
+  void SetCoreContours(bool core, const PageDrawer& drawPage);
+
+  // The pictures of the pages. The Contours picture keeps its scaling for
+  // the handles and places the handles on the backbone.
+  void DrawContourPage(DrawingSurface& canvas, int width, int height, const TLogFont& font);
+  void DrawPeakPage(DrawingSurface& canvas, int width, int height, const TLogFont& font);
+  // The Map picture into `page` of the anti-aliased layer (screen, printer,
+  // metafile alike).
+  void DrawMapPage(GDIGraphics& g, const TRectF& page);
+
+  // The apex shift, as the change a window previews before it is applied.
+  PendingChange& ApexChange() { return apexChange_; }
+
+  // The window's fields.
+  bool Drawing = false;
+  bool ModifyMap = false;
+  double x01 = 0, y01 = 0, y02 = 0;
+  CoreEffShape Shape;
+  double DeltaBetaBackbone = 0;
+  double deltaPeakEff = 0;
+  Parameter_Values OriginalEff{}, NewEff{};
+  std::uint8_t nr = 1;
+  int SquareSize = 5;
+  TPoint p01{}, p02{}, OldPoint{};
+  // The line the first handle was last snapped to (0: none yet, the handle
+  // stands at line NS div 2 + 1).
+  int HandleLine = 0;
+  // The controls.
+  int ActivePage = ContoursPage;
+  int UpperBar = CurvatureBarMiddle, LowerBar = CurvatureBarMiddle;
+  bool BarsEnabled = false;  // the bars and their page control
+  int PeakTrack = 0;
+  bool CoreContours = true;  // "Contours": "Core Efficiency" (else "Overall Efficiency")
+  std::string ModifyCaption = "Modify";
+  bool CloseRequested = false;
+
+ private:
+  class ApexShift final : public PendingChange {
+   public:
+    explicit ApexShift(InnerEffMapLogic& w) : w_(w) {}
+    bool Pending() const override { return w_.deltaPeakEff != 0; }
+    std::string Question() const override { return "Apply the efficiency change ?"; }
+    void Apply(const PageDrawer& drawPage) override { w_.ApplyPeakEffBtnClick(drawPage); }
+    void Drop() override {
+      w_.PeakTrack = 0;
+      w_.deltaPeakEff = 0;
+    }
+
+   private:
+    InnerEffMapLogic& w_;
+  };
+
+  int Lines() const;
+  int CurrentLine() const;
+  void StepLine(int delta, const PageDrawer& drawPage);
+  void ResetBars(bool enabled);
+  // The handles on the backbone in the Contours picture's scale: the first
+  // at line HandleLine, the second on the top line.
+  void PlaceBackboneHandles();
+
+  MapModel& m_;
+  TPlotState& ps_;
+  TAxisTexts& texts_;
+  EditorPlotSettings& settings_;
+  PictureBoxes boxes_{ContoursPage, MapPage};
+  ApexShift apexChange_{*this};
+};
+
+}  // namespace cambrel

@@ -1,0 +1,217 @@
+#include "shaping/core/InnerEffMapLogic.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../../model/MapTestMaps.h"
+#include "drawing/core/PlotScale.h"
+#include "drawing/core/RecordingSurface.h"
+#include "shaping/core/InnerEffMapPictures.h"
+
+namespace cambrel {
+namespace {
+
+constexpr int Width = 800, Height = 600;
+
+bool operator==(TPoint a, TPoint b) { return a.x == b.x && a.y == b.y; }
+
+struct Window {
+  std::unique_ptr<MapModel> map = testmaps::CompressorTestMap();  // 7 lines, 11 beta lines
+  MapModel& m = *map;
+  TPlotState ps;
+  TAxisTexts texts;
+  EditorPlotSettings settings;
+  InnerEffMapLogic logic{m, ps, texts, settings};
+  RecordingSurface surface;
+  std::vector<int> pages;
+  PageDrawer draw = [this](int page) {
+    pages.push_back(page);
+    surface.Clear();
+    if (page == InnerEffMapLogic::ContoursPage) logic.DrawContourPage(surface, Width, Height, TLogFont{});
+    if (page == InnerEffMapLogic::PeakPage) logic.DrawPeakPage(surface, Width, Height, TLogFont{});
+  };
+
+  // firstActivation false: the map was read with its core efficiency (type
+  // 33) after the window was created.
+  explicit Window(bool firstActivation = true) {
+    logic.FormCreate();
+    if (!firstActivation) {
+      m.CoreEffFirstActivation = false;
+      Spoil();
+    }
+    logic.FormActivate(draw);
+  }
+  // The device x of a speed and y of a beta in the Contours picture's scale.
+  TPoint At(double speed, double beta) {
+    draw(InnerEffMapLogic::ContoursPage);
+    return HandlePoint(ps, speed, beta);
+  }
+  void Drag(TPoint from, TPoint to) {
+    ASSERT_TRUE(logic.MouseDown(from.x, from.y));
+    logic.MouseUp(to.x, to.y, Width, Height, draw);
+  }
+  // A mark in the core grid that only a recomputation removes.
+  void Spoil() { m.GridEfficiency2[1][1] = -5; }
+  bool Spoilt() const { return m.GridEfficiency2[1][1] == -5; }
+};
+
+TEST(InnerEffMapLogic, FirstActivationModifiesLaterOnesAreLockedAndResetModifiesAgain) {
+  Window w;
+  EXPECT_TRUE(w.logic.ModifyMap);
+  EXPECT_TRUE(w.logic.BarsEnabled);
+  EXPECT_EQ(w.logic.ModifyCaption, "Modify");
+  EXPECT_FALSE(w.m.CoreEffFirstActivation);
+  // Right after the initialisation the first handle stands at line 7 div 2 + 1.
+  EXPECT_EQ(w.logic.HandleLine, 4);
+  EXPECT_TRUE(w.logic.p01 == w.At(w.m.SpeedValues[4], w.logic.Shape.BetaBackbone[4]));
+  EXPECT_TRUE(w.logic.p02 == w.At(w.m.SpeedValues[7], w.logic.Shape.BetaBackbone[7]));
+
+  w.logic.FormActivate(w.draw);
+  EXPECT_FALSE(w.logic.ModifyMap);
+  EXPECT_FALSE(w.logic.BarsEnabled);
+  EXPECT_EQ(w.logic.ModifyCaption, "Reset");
+
+  w.Spoil();
+  w.logic.ModifyBtnClick(w.draw);  // "Reset": a fresh core efficiency
+  EXPECT_TRUE(w.logic.ModifyMap);
+  EXPECT_EQ(w.logic.ModifyCaption, "Modify");
+  EXPECT_FALSE(w.Spoilt());
+  w.Spoil();
+  w.logic.ModifyBtnClick(w.draw);  // locked again, the core map kept
+  EXPECT_FALSE(w.logic.ModifyMap);
+  EXPECT_EQ(w.logic.ModifyCaption, "Reset");
+  EXPECT_TRUE(w.Spoilt());
+}
+
+TEST(InnerEffMapLogic, ACoreMapReadFromAFileOpensLockedWithTheHandlesWhereAnInitialisationPutsThem) {
+  Window w(false);
+  EXPECT_FALSE(w.logic.ModifyMap);
+  EXPECT_EQ(w.logic.ModifyCaption, "Reset");
+  EXPECT_TRUE(w.Spoilt());  // the core map as read
+  EXPECT_TRUE(w.logic.p01 == w.At(w.m.SpeedValues[4], 0));
+  EXPECT_TRUE(w.logic.p02 == w.At(w.m.SpeedValues[7], 0));
+}
+
+TEST(InnerEffMapLogic, TheFirstHandleSnapsToTheNearestOfLinesTwoToNsMinusOne) {
+  struct Case { double speed; int line; };
+  for (const Case c : {Case{0.0, 2}, Case{0.84, 4}, Case{0.86, 5}, Case{2.0, 6}}) {
+    SCOPED_TRACE(c.speed);
+    Window w;
+    const TPoint to = w.At(c.speed, 0.25);
+    w.Drag(w.logic.p01, to);
+    EXPECT_EQ(w.logic.HandleLine, c.line);
+    // Dropped off the plot the handle's place is clamped to the picture; its
+    // beta is where it is drawn.
+    EXPECT_EQ(w.logic.p01.x, w.At(w.m.SpeedValues[c.line], 0).x);
+    for (int i = 1; i <= c.line; ++i) EXPECT_FLOAT_EQ(w.logic.Shape.BetaBackbone[i], static_cast<float>(w.logic.y01));
+    EXPECT_NEAR(w.logic.y01, 0.25, 0.01);
+    EXPECT_FLOAT_EQ(w.logic.Shape.BetaBackbone[7], static_cast<float>(w.logic.y02));
+    // The next drawing puts the handles back on the backbone where they were.
+    const TPoint p01 = w.logic.p01;
+    w.draw(InnerEffMapLogic::ContoursPage);
+    EXPECT_TRUE(w.logic.p01 == p01);
+  }
+}
+
+TEST(InnerEffMapLogic, TheSecondHandleStaysOnTheTopLineAndNeverBelowTheFirst) {
+  Window w;
+  w.Drag(w.logic.p01, w.At(w.m.SpeedValues[4], 0.25));
+  // Dragged up and to the left: it stays on line 7 and the backbone rises.
+  w.Drag(w.logic.p02, w.At(w.m.SpeedValues[3], 0.75));
+  EXPECT_EQ(w.logic.p02.x, w.At(w.m.SpeedValues[7], 0).x);
+  EXPECT_NEAR(w.logic.Shape.BetaBackbone[7], 0.75, 0.01);
+  EXPECT_GT(w.logic.DeltaBetaBackbone, 0);
+  // Dropped below the first handle it lands level with it: a flat backbone.
+  w.Drag(w.logic.p02, TPoint{w.logic.p02.x, Height - 1});
+  for (int i = 2; i <= 7; ++i) EXPECT_EQ(w.logic.Shape.BetaBackbone[i], w.logic.Shape.BetaBackbone[1]);
+  EXPECT_EQ(w.logic.DeltaBetaBackbone, 0);
+}
+
+TEST(InnerEffMapLogic, APressBesideTheHandleStartsNoDragButItsReleaseRecomputes) {
+  struct Case { int dx, dy; bool picks; };
+  for (const Case c : {Case{5, 5, true}, Case{-5, 0, true}, Case{6, 0, false}, Case{0, -6, false}}) {
+    SCOPED_TRACE(testing::Message() << c.dx << " " << c.dy);
+    Window w;
+    const TPoint p01 = w.logic.p01;
+    EXPECT_EQ(w.logic.MouseDown(p01.x + c.dx, p01.y + c.dy), c.picks);
+    EXPECT_EQ(w.logic.Drawing, c.picks);
+    if (c.picks) continue;
+    w.Spoil();
+    w.pages.clear();
+    w.logic.MouseUp(p01.x + 40, p01.y + 40, Width, Height, w.draw);
+    EXPECT_FALSE(w.Spoilt());
+    EXPECT_EQ(w.pages, std::vector<int>{InnerEffMapLogic::ContoursPage});
+    EXPECT_TRUE(w.logic.p01 == p01);  // nothing moved
+  }
+}
+
+TEST(InnerEffMapLogic, LockedMouseAndBarsDoNothing) {
+  Window w;
+  w.logic.FormActivate(w.draw);  // a later activation: locked
+  const Parameter_Values backbone = w.logic.Shape.BetaBackbone;
+  w.Spoil();
+  w.pages.clear();
+  EXPECT_FALSE(w.logic.MouseDown(w.logic.p01.x, w.logic.p01.y));
+  w.logic.MouseUp(w.logic.p01.x, 10, Width, Height, w.draw);
+  w.logic.CurvatureBarChange(0, 200, w.draw);
+  EXPECT_TRUE(w.Spoilt());
+  EXPECT_TRUE(w.pages.empty());
+  EXPECT_EQ(w.logic.Shape.BetaBackbone, backbone);
+  EXPECT_EQ(w.logic.UpperBar, CurvatureBarMiddle);
+}
+
+TEST(InnerEffMapLogic, CurvatureBarsSetTheSlopesAndRedrawTheContours) {
+  Window w;
+  w.pages.clear();
+  w.logic.CurvatureBarChange(50, 150, w.draw);
+  EXPECT_DOUBLE_EQ(w.logic.Shape.UpperSlope, 0.25);
+  EXPECT_DOUBLE_EQ(w.logic.Shape.LowerSlope, 0.25);
+  EXPECT_EQ(w.pages, std::vector<int>{InnerEffMapLogic::ContoursPage});
+  // Closing puts the bars back in the middle, disabled, and ends the mode.
+  EXPECT_TRUE(w.logic.FormCloseQuery());
+  EXPECT_EQ(w.logic.UpperBar, CurvatureBarMiddle);
+  EXPECT_EQ(w.logic.LowerBar, CurvatureBarMiddle);
+  EXPECT_FALSE(w.logic.BarsEnabled);
+  EXPECT_FALSE(w.logic.ModifyMap);
+}
+
+TEST(InnerEffMapLogic, ExitMakesTheMapCarryItsCoreTableClosingDoesNot) {
+  Window w;
+  w.logic.FormCloseQuery();
+  EXPECT_FALSE(w.m.CoreEffTablePresent);
+  w.logic.ExitClick();
+  EXPECT_TRUE(w.m.CoreEffTablePresent);
+  EXPECT_TRUE(w.logic.CloseRequested);
+}
+
+TEST(InnerEffMapLogic, ThePeakShiftChangesOnlyTheCurrentLineAndOnlyOnApply) {
+  Window w;
+  w.logic.FormActivate(w.draw);  // locked: the core map as it stands
+  w.m.CurrentSpeedLine = 7;
+  w.logic.ActivePage = InnerEffMapLogic::PeakPage;
+  w.logic.PeakEffTrackBarChange(-100, w.draw);
+  EXPECT_DOUBLE_EQ(w.logic.deltaPeakEff, 0.05);
+  EXPECT_TRUE(w.logic.ApexChange().Pending());
+  EXPECT_FLOAT_EQ(w.logic.NewEff[7], w.logic.OriginalEff[7] + 0.05f);
+  // Stepping drops the shift; at the top line "Increase Speed" keeps the line.
+  w.logic.NextBtnClick(w.draw);
+  EXPECT_EQ(w.m.CurrentSpeedLine, 7);
+  EXPECT_EQ(w.logic.deltaPeakEff, 0);
+  EXPECT_EQ(w.logic.PeakTrack, 0);
+
+  const TMapMatrix before = w.m.GridEfficiency2;
+  const float apex = w.m.CorePeakEfficiency[7];
+  w.logic.PeakEffTrackBarChange(100, w.draw);
+  w.logic.ApplyPeakEffBtnClick(w.draw);
+  EXPECT_FLOAT_EQ(w.m.CorePeakEfficiency[7], apex - 0.05f);
+  for (int j = 1; j <= 11; ++j) {
+    EXPECT_FLOAT_EQ(w.m.GridEfficiency2[7][j], before[7][j] - 0.05f);
+    EXPECT_EQ(w.m.GridEfficiency2[6][j], before[6][j]);
+  }
+  EXPECT_FALSE(w.logic.ApexChange().Pending());
+  EXPECT_EQ(w.logic.PeakTrack, 0);
+}
+
+}  // namespace
+}  // namespace cambrel

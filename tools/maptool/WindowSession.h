@@ -1,0 +1,48 @@
+#pragma once
+// A smoothing window's logic run by maptool without its window: over a
+// context with scripted prompts and a runner that leaves every window it
+// opens at once with tag 0, its pages drawn nowhere; and the window opened on
+// a line of the files given.
+
+#include <cstdio>
+#include <type_traits>
+
+#include "tools/maptool/GridSetup.h"
+#include "tools/maptool/LineArgs.h"
+#include "ui/core/ScriptedWindowContext.h"
+
+namespace maptool {
+
+template <class Logic>
+struct WindowSession : cambrel::ScriptedWindowContext<> {
+  Logic logic = MakeLogic();
+  cambrel::PageDrawer draw = [](int) {};
+
+ private:
+  // A window that opens no other window takes no runner.
+  Logic MakeLogic() {
+    if constexpr (std::is_constructible_v<Logic, cambrel::MapModel&, cambrel::Prompter&, cambrel::WindowRunner&,
+                                          cambrel::TPlotState&, cambrel::TAxisTexts&>)
+      return Logic(m, prompts, windows, plot, axisTexts);
+    else
+      return Logic(m, prompts, plot, axisTexts);
+  }
+};
+
+// Loads the files and opens the window on line K as the main window opens
+// it; 0 or the exit code.
+template <class Logic>
+int OpenOnLine(const char* command, const LineArgs& a, WindowSession<Logic>& s) {
+  if (!LoadMeasuredAndSmoothLines(a.Files[0], a.Files[1], s.m, command)) return 2;
+  if (a.Line < 1 || a.Line > s.m.NumSpeedLines || a.Line != static_cast<int>(a.Line)) {
+    std::fprintf(stderr, "maptool %s: no speed line %g\n", command, a.Line);
+    return 2;
+  }
+  s.logic.FormCreate();
+  s.m.CurrentSpeedLine = static_cast<std::uint8_t>(a.Line);
+  s.m.SwitchingSmoothWindows = true;
+  s.logic.FormActivate(s.draw);
+  return 0;
+}
+
+}  // namespace maptool
