@@ -1,26 +1,32 @@
 #pragma once
 // What the benchmarks of the interactive path share: one frame into a
-// 1600 x 1000 image through a painter and a surface, and the floor every
-// frame pays (clearing an image that way), measured alternately with the
-// work in the same run; a benchmark's time as a ratio to the floor's and as
-// a share of a display frame.
+// 1600 x 1000 image through a painter and a surface, measured alternately in
+// the same run with the floor of its own picture (the picture recorded once
+// and painted straight onto QPainter, floor/PictureFloor.h) and with the
+// empty frame (clearing the image that way, what every frame pays); a
+// benchmark's time as a ratio to its picture's floor and as a share of a
+// display frame.
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
 #include <functional>
+#include <vector>
 
 #include "FloorRatio.h"
 #include "drawing/qt/QtSurface.h"
+#include "floor/PictureFloor.h"
 
 namespace benchframe {
 
 constexpr int Width = 1600, Height = 1000;
 constexpr double FrameSeconds = 1.0 / 60;
 
+// The frames are not inlined, so that a profile shows each on its own.
+
 // One frame into the image: cleared white unless drawn over, then `draw`.
-inline void Frame(QImage& image, bool antialias, const std::function<void(cambrel::DrawingSurface&)>& draw,
+[[gnu::noinline]] inline void Frame(QImage& image, bool antialias, const std::function<void(cambrel::DrawingSurface&)>& draw,
                   bool clear = true) {
   if (clear) image.fill(Qt::white);
   QPainter painter(&image);
@@ -32,30 +38,103 @@ inline void Frame(QImage& image, bool antialias, const std::function<void(cambre
   benchmark::DoNotOptimize(image.bits());
 }
 
-// Runs `iteration` once per benchmark iteration, each followed by one floor
-// frame into an image of its own (so a picture drawn over stays as it is).
-// Counters: floor_us, ratio (the work's time over the floor's) and
-// frame_share. Register the benchmark with UseManualTime.
-template <typename Iteration>
-void MeasureAgainstFrameFloor(benchmark::State& state, Iteration&& iteration) {
-  QImage floorImage(Width, Height, QImage::Format_RGB32);
-  cambrel::MeasureAgainstFloor(state, iteration,
-                               [&] { Frame(floorImage, false, [](cambrel::DrawingSurface&) {}); });
+// The floor's frame: the image cleared white, the floor painted.
+[[gnu::noinline]] inline void FloorFrame(QImage& image, const cambrel::PictureFloor& floor) {
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  floor.Paint(painter);
+  painter.end();
+  benchmark::DoNotOptimize(image.bits());
+}
+
+[[gnu::noinline]] inline void EmptyFrame(QImage& image) {
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  { cambrel::QtSurface surface(painter); }
+  painter.end();
+  benchmark::DoNotOptimize(image.bits());
+}
+
+inline void SetFrameShare(benchmark::State& state) {
   if (state.counters.count("ratio") != 0)
     state.counters["frame_share"] =
         state.counters["ratio"].value * state.counters["floor_us"].value * 1e-6 / FrameSeconds;
 }
 
-// Draws one frame per iteration and reports it against the floor.
+// Runs `iteration` once per benchmark iteration, each followed by one frame
+// of each picture's floor and one empty frame, each into an image of its
+// own (so a picture drawn over stays as it is). An iteration that draws
+// several pictures (a window's page) is measured against the sum of their
+// floors. Counters: floor_us, ratio (the work's time over the floor's),
+// frame_share, empty_us. Register the benchmark with UseManualTime.
+template <typename Iteration>
+void MeasureAgainstPictureFloors(benchmark::State& state, const std::vector<const cambrel::PictureFloor*>& floors,
+                                 Iteration&& iteration) {
+  std::vector<QImage> floorImages;
+  for (const cambrel::PictureFloor* floor : floors)
+    floorImages.emplace_back(floor->Width(), floor->Height(), QImage::Format_RGB32);
+  QImage emptyImage(Width, Height, QImage::Format_RGB32);
+  double workSeconds = 0, floorSeconds = 0, emptySeconds = 0;
+  for (auto _ : state) {
+    const double t = cambrel::SecondsOf(iteration);
+    state.SetIterationTime(t);
+    workSeconds += t;
+    floorSeconds += cambrel::SecondsOf([&] {
+      for (std::size_t k = 0; k < floors.size(); ++k) FloorFrame(floorImages[k], *floors[k]);
+    });
+    emptySeconds += cambrel::SecondsOf([&] { EmptyFrame(emptyImage); });
+  }
+  if (floorSeconds <= 0) return;
+  const double n = static_cast<double>(state.iterations());
+  state.counters["floor_us"] = 1e6 * floorSeconds / n;
+  state.counters["ratio"] = workSeconds / floorSeconds;
+  state.counters["empty_us"] = 1e6 * emptySeconds / n;
+  SetFrameShare(state);
+}
+
+template <typename Iteration>
+void MeasureAgainstPictureFloor(benchmark::State& state, const cambrel::PictureFloor& floor, Iteration&& iteration) {
+  MeasureAgainstPictureFloors(state, {&floor}, iteration);
+}
+
+// The floor of the picture `draw` draws into `image`: drawn once, recorded,
+// drawn again (so that what a redraw keeps, such as ranges or remembered
+// values, is kept when it is recorded) and compared: the counter floor_px
+// adds the pixels of the floor that differ from the picture (0 when the
+// floor paints what the picture paints).
+inline cambrel::PictureFloor FloorOfFrame(benchmark::State& state, QImage& image, bool antialias,
+                                          const std::function<void(cambrel::DrawingSurface&)>& draw) {
+  Frame(image, antialias, draw);
+  cambrel::PictureFloor floor = cambrel::FloorOf(image.width(), image.height(), antialias, draw);
+  Frame(image, antialias, draw);
+  state.counters["floor_px"] += cambrel::ComparePixels(floor.Image(), image).pixels;
+  return floor;
+}
+
+// Draws one frame per iteration and reports it against the floor of its own
+// picture.
 inline void MeasureFrames(benchmark::State& state, bool antialias,
                           const std::function<void(cambrel::DrawingSurface&)>& draw) {
   QImage image(Width, Height, QImage::Format_RGB32);
-  MeasureAgainstFrameFloor(state, [&] { Frame(image, antialias, draw); });
+  const cambrel::PictureFloor floor = FloorOfFrame(state, image, antialias, draw);
+  MeasureAgainstPictureFloor(state, floor, [&] { Frame(image, antialias, draw); });
 }
 
-// The floor itself as a benchmark (its ratio near 1 shows the noise of the run).
+// Work without a picture of its own (a grid build, a pick, drag feedback
+// drawn over a picture) against the empty frame: floor_us is the empty
+// frame's time here. Counters as above; register with UseManualTime.
+template <typename Iteration>
+void MeasureAgainstFrameFloor(benchmark::State& state, Iteration&& iteration) {
+  QImage floorImage(Width, Height, QImage::Format_RGB32);
+  cambrel::MeasureAgainstFloor(state, iteration, [&] { EmptyFrame(floorImage); });
+  SetFrameShare(state);
+}
+
+// The empty frame itself as a benchmark (its ratio near 1 shows the noise of
+// the run).
 inline void MeasureFloor(benchmark::State& state) {
-  MeasureFrames(state, false, [](cambrel::DrawingSurface&) {});
+  QImage image(Width, Height, QImage::Format_RGB32);
+  MeasureAgainstFrameFloor(state, [&] { EmptyFrame(image); });
 }
 
 }  // namespace benchframe

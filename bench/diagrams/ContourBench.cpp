@@ -3,9 +3,9 @@
 // coefficient and exit flow on the canvas layer, and the anti-aliased
 // families; then the whole compressor map on both layers (efficiency
 // contours with labels, surge, peak-efficiency and choke lines). Each
-// reports its time as a ratio to a floor measured in the same run (clearing
-// the image through a painter and a surface, what every frame pays) and as a
-// share of a 16.7 ms display frame.
+// reports its time as a ratio to the floor of its own picture measured in
+// the same run, and as a share of a 16.7 ms display frame. The anti-aliased
+// layer draws on the surface the paint boxes and picture files use.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -79,16 +79,17 @@ struct Scene {
   }
 };
 
-void Measure(benchmark::State& state, bool antialias, const std::function<void(DrawingSurface&, Scene&)>& draw) {
+// A family alone starts its frame with no labels written, as after the axes.
+void Measure(benchmark::State& state, const std::function<void(DrawingSurface&, Scene&)>& draw) {
   Scene scene;
-  benchframe::MeasureFrames(state, antialias, [&](DrawingSurface& s) { draw(s, scene); });
+  benchframe::MeasureFrames(state, false, [&](DrawingSurface& s) {
+    scene.ps.LabelBoxes.clear();
+    draw(s, scene);
+  });
 }
 
-void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
-BENCHMARK(BM_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 void BM_EfficiencyContours(benchmark::State& state) {
-  Measure(state, false, [](DrawingSurface& s, Scene& c) {
+  Measure(state, [](DrawingSurface& s, Scene& c) {
     c.args.S = &c.m->GridEfficiency;
     DrawEfficiencyContours(s, c.ps, *c.m, c.args);
   });
@@ -96,7 +97,7 @@ void BM_EfficiencyContours(benchmark::State& state) {
 BENCHMARK(BM_EfficiencyContours)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_WorkCoefficientContours(benchmark::State& state) {
-  Measure(state, false, [](DrawingSurface& s, Scene& c) {
+  Measure(state, [](DrawingSurface& s, Scene& c) {
     c.args.S = &c.m->GridSpecificWork;
     DrawWorkCoefficientContours(s, c.ps, *c.m, c.args);
   });
@@ -104,7 +105,7 @@ void BM_WorkCoefficientContours(benchmark::State& state) {
 BENCHMARK(BM_WorkCoefficientContours)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ExitFlowContours(benchmark::State& state) {
-  Measure(state, false, [](DrawingSurface& s, Scene& c) {
+  Measure(state, [](DrawingSurface& s, Scene& c) {
     c.args.S = &c.m->GridSpecificWork;
     DrawExitFlowContours(s, c.ps, *c.m, c.args);
   });
@@ -114,7 +115,7 @@ BENCHMARK(BM_ExitFlowContours)->UseManualTime()->Unit(benchmark::kMillisecond);
 // The anti-aliased families with the layer's state of a screen picture.
 template <ContourLevelList (*Family)(GDIGraphics&, const MapModel&, const TContourArgs&)>
 void GDIFamily(benchmark::State& state, bool efficiency) {
-  Measure(state, true, [&](DrawingSurface& s, Scene& c) {
+  Measure(state, [&](DrawingSurface& s, Scene& c) {
     c.args.S = efficiency ? &c.m->GridEfficiency : &c.m->GridSpecificWork;
     TGDIState gs;
     GDIGraphics g{&s, c.ps, gs, *c.m};
@@ -147,7 +148,7 @@ TContourMapArgs MapArgs(Scene& c) {
 }
 
 void BM_ContourMapDiagram(benchmark::State& state) {
-  Measure(state, false, [](DrawingSurface& s, Scene& c) {
+  Measure(state, [](DrawingSurface& s, Scene& c) {
     TContourMapArgs a = MapArgs(c);
     TInfoBox box;
     ContourMapDiagram(s, c.ps, *c.m, box, a);
@@ -156,7 +157,7 @@ void BM_ContourMapDiagram(benchmark::State& state) {
 BENCHMARK(BM_ContourMapDiagram)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_GDIContourMap(benchmark::State& state) {
-  Measure(state, true, [](DrawingSurface& s, Scene& c) {
+  Measure(state, [](DrawingSurface& s, Scene& c) {
     TGDIState gs;
     GDIGraphics g{&s, c.ps, gs, *c.m};
     c.ps.ContourKind = 1;

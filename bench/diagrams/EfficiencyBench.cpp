@@ -3,8 +3,8 @@
 // with a current line and its neighbours (all lines drawn, and the window's
 // own range of three lines), in the window's kept ranges, into
 // a 1600 x 1000 image; beside it the picture over the flow with its peak
-// line. Each reports its time as a ratio to the floor of the same run (the
-// empty frame) and as a share of a 16.7 ms display frame.
+// line. Each reports its time as a ratio to the floor of its own picture
+// measured in the same run and as a share of a 16.7 ms display frame.
 #include <memory>
 
 #include "../FrameTiming.h"
@@ -69,9 +69,6 @@ void Drag(benchmark::State& state, bool overCoefficient, std::uint8_t current, s
     FromPixelY(c.ps, c.ps.Yorigin - c.ps.Ypixels, r.YMax);
   });
 }
-
-void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
-BENCHMARK(BM_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_EfficiencyOverFlowCoefficientCurrentLine(benchmark::State& state) { Drag(state, true, 30); }
 BENCHMARK(BM_EfficiencyOverFlowCoefficientCurrentLine)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -3,9 +3,8 @@
 // coefficient and the lines of constant work coefficient, each of a 60 x 60
 // grid with 15 measured points per line (a dense measurement) and the line
 // being edited highlighted, into a 1600 x 1000 image. Each reports
-// its time as a ratio to a floor measured in the same run (clearing the image
-// through a painter and a surface, what every frame pays) and as a share of a
-// 16.7 ms display frame.
+// its time as a ratio to the floor of its own picture measured in the same
+// run and as a share of a 16.7 ms display frame.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -83,14 +82,8 @@ struct Scene {
 // ranges, the measured ones reuse them.
 void Measure(benchmark::State& state, const std::function<void(DrawingSurface&, Scene&)>& draw) {
   Scene scene;
-  QImage image(benchframe::Width, benchframe::Height, QImage::Format_RGB32);
-  benchframe::Frame(image, false, [&](DrawingSurface& s) { draw(s, scene); });
-  benchframe::MeasureAgainstFrameFloor(
-      state, [&] { benchframe::Frame(image, false, [&](DrawingSurface& s) { draw(s, scene); }); });
+  benchframe::MeasureFrames(state, false, [&](DrawingSurface& s) { draw(s, scene); });
 }
-
-void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
-BENCHMARK(BM_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LossCharacteristic1(benchmark::State& state) {
   Measure(state, [](DrawingSurface& s, Scene& c) {

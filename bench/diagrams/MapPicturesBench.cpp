@@ -1,6 +1,7 @@
 // The cycle overlay of 60 points on both layers, the cycle-deviations
-// picture and the work and coefficient pictures over a 60 x 60 map, each as a ratio to the frame floor of the run
-// and as a share of a display frame.
+// picture and the work and coefficient pictures over a 60 x 60 map, each as a
+// ratio to the floor of its own picture measured in the same run and as a
+// share of a display frame.
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,7 +81,7 @@ void BM_CycleOverlayOfTheCurrentLine(benchmark::State& state) {
 BENCHMARK(BM_CycleOverlayOfTheCurrentLine)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_GDICycleOverlay(benchmark::State& state) {
-  Measure(state, true, [](DrawingSurface& s, CycleScene& c) {
+  Measure(state, false, [](DrawingSurface& s, CycleScene& c) {
     TGDIState gs;
     GDIGraphics g{&s, c.ps, gs, *c.m};
     GDIDrawCycleDataPoints(g, *c.m, {.Code = 1});

@@ -17,13 +17,15 @@
 #include "drawing/core/RecordingSurface.h"
 #include "drawing/core/Symbols.h"
 #include "drawing/qt/QtSurface.h"
-#include "FloorPicture.h"
+#include "../FrameTiming.h"
+#include "BenchDiagrams.h"
 
 using namespace cambrel;
 
 namespace {
 
-constexpr int Width = 1600, Height = 1000;
+using benchframe::Height;
+using benchframe::Width;
 
 void DrawFrame(DrawingSurface& s, TPlotState& ps) {
   SetPenScale(ps, Width, 0);
@@ -87,86 +89,37 @@ void BM_FrameIntoDisplayList(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameIntoDisplayList)->Unit(benchmark::kMillisecond);
 
-// 60 speed lines of 60 points, curved like the lines of a compressor map.
-std::unique_ptr<MapModel> SixtyBySixty() {
-  auto m = NewMapModel();
-  m->NumSpeedLines = 60;
-  m->SymbolFillColor = 0x00FFFF;
-  for (int i = 1; i <= 60; ++i) {
-    const double n = 0.3 + 0.8 * i / 60;
-    m->SpeedValues[i] = static_cast<float>(n);
-    m->PointsPerSpeedLine[i] = 60;
-    for (int k = 1; k <= 60; ++k) {
-      const double f = (k - 1) / 59.0;
-      m->MeasuredMassFlow[i][k] = static_cast<float>((20 * std::pow(n, 1.3) + 2) * (1 - 0.25 * f));
-      m->MeasuredPressureRatio[i][k] =
-          static_cast<float>(1 + 2.8 * std::pow(n, 2.2) * (1 - 0.55 * std::pow(1 - f, 2.5)));
-    }
-  }
-  return m;
+using benchdiagrams::DrawDiagram;
+using benchdiagrams::SixtyBySixty;
+
+void DrawSixtyBySixty(DrawingSurface& s, const MapModel& m) {
+  TPlotState ps;
+  DrawDiagram(s, ps, m);
 }
 
-void DrawDiagram(DrawingSurface& s, TPlotState& ps, const MapModel& m) {
-  TDiagramArgs a;
-  a.XValues = &m.MeasuredMassFlow;
-  a.YValues = &m.MeasuredPressureRatio;
-  a.PointCount = m.PointsPerSpeedLine;
-  a.LineValues = m.SpeedValues;
-  a.FirstLine = 1, a.LastLine = 60;
-  a.Title1 = "Sixty speed lines";
-  a.XTitle = "Corrected Flow";
-  a.YTitle = "Press Ratio";
-  a.Right = Width, a.Bottom = Height;
-  a.SymbolKind = 101;
-  a.LabelMode = LabelsAuto;
-  a.GridMode = 2;
-  Diagram(s, ps, m, a);
-}
-
-void PaintDiagram(QImage& image, const MapModel& m) {
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  {
-    QtSurface surface(painter);
+// The dashed curves against the floor of their own frame.
+void BM_FrameIntoImageAgainstItsFloor(benchmark::State& state) {
+  benchframe::MeasureFrames(state, false, [](DrawingSurface& s) {
     TPlotState ps;
-    DrawDiagram(surface, ps, m);
-  }
-  painter.end();
-  benchmark::DoNotOptimize(image.bits());
-}
-
-// The same curves, markers, grid lines and texts straight onto the painter.
-FloorPicture DiagramFloor(QImage& image, const MapModel& m) {
-  return FloorPicture(image, false, [&](DrawingSurface& s) {
-    TPlotState ps;
-    DrawDiagram(s, ps, m);
+    DrawFrame(s, ps);
   });
 }
+BENCHMARK(BM_FrameIntoImageAgainstItsFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void PaintFloor(QImage& image, const FloorPicture& floor) {
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  floor.Paint(painter);
-  painter.end();
-  benchmark::DoNotOptimize(image.bits());
-}
-
-// Reports its time over that of BM_CanvasFloor's drawing, measured alongside.
+// Reports its time over that of its floor's painting, measured alongside.
 void BM_DiagramIntoImage(benchmark::State& state) {
   const auto m = SixtyBySixty();
-  QImage image(Width, Height, QImage::Format_RGB32);
-  const FloorPicture floor = DiagramFloor(image, *m);
-  MeasureAgainstFloor(state, [&] { PaintDiagram(image, *m); }, [&] { PaintFloor(image, floor); });
+  benchframe::MeasureFrames(state, false, [&](DrawingSurface& s) { DrawSixtyBySixty(s, *m); });
 }
 BENCHMARK(BM_DiagramIntoImage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The floor alone, with the painter calls it makes.
 void BM_CanvasFloor(benchmark::State& state) {
   const auto m = SixtyBySixty();
   QImage image(Width, Height, QImage::Format_RGB32);
-  const FloorPicture floor = DiagramFloor(image, *m);
-  for (auto _ : state) PaintFloor(image, floor);
-  state.counters["pens"] = static_cast<double>(floor.PenCount());
-  state.counters["markers"] = static_cast<double>(floor.MarkerCount());
+  const PictureFloor floor = FloorOf(Width, Height, false, [&](DrawingSurface& s) { DrawSixtyBySixty(s, *m); });
+  for (auto _ : state) benchframe::FloorFrame(image, floor);
+  state.counters["steps"] = static_cast<double>(floor.StepCount());
 }
 BENCHMARK(BM_CanvasFloor)->Unit(benchmark::kMillisecond);
 
@@ -175,8 +128,7 @@ void BM_DiagramOntoRecordingSurface(benchmark::State& state) {
   RecordingSurface surface;
   for (auto _ : state) {
     surface.Clear();
-    TPlotState ps;
-    DrawDiagram(surface, ps, *m);
+    DrawSixtyBySixty(surface, *m);
     benchmark::DoNotOptimize(surface.Size());
   }
 }
@@ -190,9 +142,7 @@ int main(int argc, char** argv) {
   // CAMBREL_BENCH_PNG=dir: the pictures as PNG files, to compare builds.
   if (const QString dir = qEnvironmentVariable("CAMBREL_BENCH_PNG"); !dir.isEmpty()) {
     const auto m = SixtyBySixty();
-    QImage image(Width, Height, QImage::Format_RGB32);
-    PaintDiagram(image, *m);
-    image.save(dir + "/diagram.png");
+    RenderImage(Width, Height, [&](DrawingSurface& s) { DrawSixtyBySixty(s, *m); }).save(dir + "/diagram.png");
     return 0;
   }
   benchmark::Initialize(&argc, argv);

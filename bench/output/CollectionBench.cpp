@@ -3,8 +3,9 @@
 // map (type 0) as the catalogue draws it, the same through the collection
 // with polytropic and relative values (the two views and the pick grid on
 // top), the views and the pick grid alone, and one pick of a mouse move.
-// Each reports its time as a ratio to a floor measured in the same run and as
-// a share of a display frame.
+// Each reports its time as a ratio to a floor measured in the same run (a
+// picture's: the floor of its own picture; the views and the pick: the empty
+// frame) and as a share of a display frame.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -51,16 +52,17 @@ struct Collection {
     SetReferenceEfficiency(m);
     settings.ToLine = 60;
   }
+  void Draw(DrawingSurface& s) {
+    settings.initializePic = true;
+    DrawPicture(s, CollectionTarget{m, ps, gs, texts, &memo}, settings, TRectF{0, 0, Width, Height});
+  }
   void DrawCollection() {
-    benchframe::Frame(image, false, [&](DrawingSurface& s) {
-      settings.initializePic = true;
-      DrawPicture(s, CollectionTarget{m, ps, gs, texts, &memo}, settings, TRectF{0, 0, Width, Height});
-    });
+    benchframe::Frame(image, false, [&](DrawingSurface& s) { Draw(s); });
   }
 };
 
-void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
-BENCHMARK(BM_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
+void BM_EmptyFrame(benchmark::State& state) { benchframe::MeasureFloor(state); }
+BENCHMARK(BM_EmptyFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ContourMapOfTheCatalogue(benchmark::State& state) {
   Collection c;
@@ -76,7 +78,7 @@ BENCHMARK(BM_ContourMapOfTheCatalogue)->UseManualTime()->Unit(benchmark::kMillis
 
 void BM_ContourMapOfTheCollection(benchmark::State& state) {
   Collection c;
-  benchframe::MeasureAgainstFrameFloor(state, [&] { c.DrawCollection(); });
+  benchframe::MeasureFrames(state, false, [&](DrawingSurface& s) { c.Draw(s); });
 }
 BENCHMARK(BM_ContourMapOfTheCollection)->UseManualTime()->Unit(benchmark::kMillisecond);
 

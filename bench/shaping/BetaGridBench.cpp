@@ -2,8 +2,9 @@
 // dropped on a 60-line map showing all 60 beta lines (the line refitted and
 // the whole map redrawn), the drag feedback drawn over the picture, and the
 // grid build of 60 x 60 nodes. Each reports its time as a ratio to a floor
-// measured in the same run (clearing the image through a painter and a
-// surface, what every frame pays) and as a share of a 16.7 ms display frame.
+// measured in the same run (the drop: the floor of the map's picture; the
+// others: the empty frame, clearing the image through a painter and a
+// surface) and as a share of a 16.7 ms display frame.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -41,23 +42,24 @@ struct Window {
   }
 };
 
-void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
-BENCHMARK(BM_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
+void BM_EmptyFrame(benchmark::State& state) { benchframe::MeasureFloor(state); }
+BENCHMARK(BM_EmptyFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Press on the upper right handle, release 20 pixels off (up and down in
 // turn), refit and redraw the whole map.
 void BM_HandleDrop(benchmark::State& state) {
   Window w;
   QImage image(Width, Height, QImage::Format_RGB32);
-  benchframe::Frame(image, false, [&](DrawingSurface& s) { w.logic.DrawMap(s, Width, Height); });
+  const auto draw = [&](DrawingSurface& s) { w.logic.DrawMap(s, Width, Height); };
+  const PictureFloor floor = benchframe::FloorOfFrame(state, image, false, draw);
   w.logic.Redrawn();
   int step = 20;
-  benchframe::MeasureAgainstFrameFloor(state, [&] {
+  benchframe::MeasureAgainstPictureFloor(state, floor, [&] {
     const TPoint h = w.logic.Handles[5];
     w.logic.MouseDown(h.x, h.y);
     w.logic.MouseUp(h.x, h.y - step, Width, Height);
     step = -step;
-    benchframe::Frame(image, false, [&](DrawingSurface& s) { w.logic.DrawMap(s, Width, Height); });
+    benchframe::Frame(image, false, draw);
   });
 }
 BENCHMARK(BM_HandleDrop)->UseManualTime()->Unit(benchmark::kMillisecond);

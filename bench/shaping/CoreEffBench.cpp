@@ -3,8 +3,9 @@
 // and a step of a curvature bar, each computing the core efficiency again and
 // drawing the Contours page (the frame, both efficiencies' contours with up
 // to three label passes a level, the backbone and its handles), and the Map
-// page on the anti-aliased layer. Each reports its time as a ratio to a floor
-// measured in the same run and as a share of a 16.7 ms display frame.
+// page on the anti-aliased layer. Each reports its time as a ratio to the
+// floor of the page it draws, measured in the same run, and as a share of a
+// 16.7 ms display frame.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -46,6 +47,11 @@ struct Window {
     logic.FormCreate();
     logic.FormActivate(draw);
   }
+  // The floor of the Contours page as it stands.
+  PictureFloor ContoursFloor(benchmark::State& state) {
+    return benchframe::FloorOfFrame(state, contours, false,
+                                    [&](DrawingSurface& s) { logic.DrawContourPage(s, Width, Height, TLogFont{}); });
+  }
 };
 
 void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
@@ -57,7 +63,8 @@ void BM_BackboneDrop(benchmark::State& state) {
   Window w;
   if (!w.m.SmoothDataPresent) state.SkipWithError("the grid was not built");
   int dy = -20;
-  benchframe::MeasureAgainstFrameFloor(state, [&] {
+  const PictureFloor floor = w.ContoursFloor(state);
+  benchframe::MeasureAgainstPictureFloor(state, floor, [&] {
     const TPoint at = w.logic.p01;
     if (!w.logic.MouseDown(at.x, at.y)) state.SkipWithError("the handle was not picked");
     w.logic.MouseUp(at.x, at.y + dy, Width, Height, w.draw);
@@ -70,7 +77,8 @@ BENCHMARK(BM_BackboneDrop)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_CurvatureBarStep(benchmark::State& state) {
   Window w;
   int position = 101;
-  benchframe::MeasureAgainstFrameFloor(state, [&] {
+  const PictureFloor floor = w.ContoursFloor(state);
+  benchframe::MeasureAgainstPictureFloor(state, floor, [&] {
     w.logic.CurvatureBarChange(position, CurvatureBarMiddle, w.draw);
     position = position == 101 ? 100 : 101;
   });

@@ -5,7 +5,8 @@
 // bar on page 5 (the peak picture, the two lower pictures with the shift
 // previewed, the line put back). Each picture is drawn into an image of its own, as
 // into its paint box. Each reports its time as a ratio to a floor measured
-// in the same run and as a share of a 16.7 ms display frame.
+// in the same run (a redraw: the floors of the pictures it draws; the
+// feedback: the empty frame) and as a share of a 16.7 ms display frame.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -67,6 +68,18 @@ struct Window {
     if (page == 1) pictures(PageOne);
     if (page == EfficiencyDefinitionLogic::PeakPage) pictures(PageFive);
   };
+  // The floors of a page's pictures.
+  template <typename Places>
+  std::vector<PictureFloor> Floors(benchmark::State& state, const Places& places) {
+    std::vector<PictureFloor> floors;
+    for (const Place& p : places) {
+      QImage& image = images[p.picture];
+      if (image.isNull()) image = QImage(p.width, p.height, QImage::Format_RGB32);
+      floors.push_back(benchframe::FloorOfFrame(
+          state, image, false, [&](DrawingSurface& s) { logic.DrawPicture(p.picture, s, p.width, p.height, TLogFont{}); }));
+    }
+    return floors;
+  }
   // Draws over the speed-line picture as it stands, as the feedback does.
   void OverLine(const std::function<void(DrawingSurface&)>& draw) {
     benchframe::Frame(images[EffPicture::SpeedLine], false, draw, false);
@@ -94,7 +107,8 @@ void BM_LineDropAndRedraw(benchmark::State& state) {
   w.logic.Editor.LineWorkingBtnClick();
   const std::uint8_t k = w.m.CurrentSpeedLine;
   const auto line = std::make_unique<MapModel>(w.m);
-  benchframe::MeasureAgainstFrameFloor(state, [&] {
+  const std::vector<PictureFloor> floors = w.Floors(state, PageOne);
+  benchframe::MeasureAgainstPictureFloors(state, {&floors[0], &floors[1], &floors[2], &floors[3]}, [&] {
     const TPoint at{w.logic.Editor.Drag.ScreenX[30], w.logic.Editor.Drag.ScreenY[30]};
     w.logic.PaintBox1MouseDown(MouseButton::Left, false, at);
     w.OverLine([&](DrawingSurface& s) { w.logic.PaintBox1MouseMove({at.x, at.y - 20}, s); });
@@ -126,7 +140,9 @@ void BM_PeakTrackStep(benchmark::State& state) {
   w.logic.ActivePage = EfficiencyDefinitionLogic::PeakPage;
   w.logic.PageControl1Change(w.draw);
   int position = -10;
-  benchframe::MeasureAgainstFrameFloor(state, [&] {
+  w.logic.TrackBar1Change(position, w.draw);
+  const std::vector<PictureFloor> floors = w.Floors(state, PageFive);
+  benchframe::MeasureAgainstPictureFloors(state, {&floors[0], &floors[1], &floors[2]}, [&] {
     w.logic.TrackBar1Change(position, w.draw);
     position = position == -10 ? -11 : -10;
   });

@@ -5,8 +5,9 @@
 // and the mouse on the map: a drop in line working mode with the redraw of
 // the map's page (the map and the three side pictures in the window's
 // proportions of the image), and one move's feedback over the map.
-// Each reports its time as a ratio to a floor measured in the same run and as
-// a share of a 16.7 ms display frame.
+// Each reports its time as a ratio to a floor measured in the same run (a
+// redraw: the floor of the pictures it draws; the feedback: the empty frame)
+// and as a share of a 16.7 ms display frame.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -57,8 +58,8 @@ struct Window {
   }
 };
 
-void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
-BENCHMARK(BM_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
+void BM_EmptyFrame(benchmark::State& state) { benchframe::MeasureFloor(state); }
+BENCHMARK(BM_EmptyFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // "Polynom of Order" with the deviations table shown; the line is put back
 // (without a redraw) before the next click.
@@ -67,7 +68,9 @@ void BM_SmoothClick(benchmark::State& state) {
   if (w.logic.Tag != 0) state.SkipWithError("the grid was not built");
   w.logic.Editor.EnterWorkingMode();
   w.logic.Editor.DeviationsBtnClick(w.draw);
-  benchframe::MeasureAgainstFrameFloor(state, [&] {
+  const PictureFloor floor = benchframe::FloorOfFrame(
+      state, w.image, false, [&](DrawingSurface& s) { w.logic.DrawMapPicture(s, Width, Height, TLogFont{}); });
+  benchframe::MeasureAgainstPictureFloor(state, floor, [&] {
     w.logic.Editor.SmoothBtnClick(w.draw);
     UndoSmoothing(w.m, w.m.CurrentSpeedLine, SmoothedQuantity::Flow);
   });
@@ -81,7 +84,9 @@ void BM_SpeedTrackStep(benchmark::State& state) {
   w.logic.ActivePage = 2;
   w.logic.TabSetClick(w.draw);
   int position = 10;
-  benchframe::MeasureAgainstFrameFloor(state, [&] {
+  const PictureFloor floor = benchframe::FloorOfFrame(
+      state, w.image, false, [&](DrawingSurface& s) { w.logic.DrawFlowPicture(s, Width, Height, TLogFont{}); });
+  benchframe::MeasureAgainstPictureFloor(state, floor, [&] {
     w.logic.SpeedTrackBarChange(position, w.draw);
     position = position == 10 ? 11 : 10;
   });
@@ -110,6 +115,19 @@ struct MapPage : Window {
     drawMapPage(1);
     logic.LineWorkingBtnClick();
   }
+  // The floors of the page's four pictures.
+  std::vector<PictureFloor> Floors(benchmark::State& state) {
+    std::vector<PictureFloor> floors;
+    floors.push_back(benchframe::FloorOfFrame(
+        state, map, false, [&](DrawingSurface& s) { logic.DrawMapPicture(s, MapWidth, MapHeight, TLogFont{}); }));
+    QImage* sides[3] = {&below, &right[0], &right[1]};
+    for (int n = 0; n < 3; ++n)
+      floors.push_back(benchframe::FloorOfFrame(state, *sides[n], false, [&](DrawingSurface& s) {
+        logic.DrawSidePicture(s, n, sides[n]->width(), sides[n]->height(), TLogFont{});
+      }));
+    logic.RestorePlotScale(1);
+    return floors;
+  }
   TPoint Point(int j) const { return {logic.Editor.Drag.ScreenX[j], logic.Editor.Drag.ScreenY[j]}; }
   // Draws over the map as it stands, as the feedback does.
   void OverMap(const std::function<void(DrawingSurface&)>& draw) { benchframe::Frame(map, false, draw, false); }
@@ -127,7 +145,8 @@ void BM_LineDropAndRedraw(benchmark::State& state) {
                         &TBetaGrid::GridEfficiency, &TBetaGrid::GridSpecificWork, &TBetaGrid::GridTorque})
       (w.m.*matrix)[30] = ((*grid).*matrix)[30];
   };
-  benchframe::MeasureAgainstFrameFloor(state, [&] {
+  const std::vector<PictureFloor> floors = w.Floors(state);
+  benchframe::MeasureAgainstPictureFloors(state, {&floors[0], &floors[1], &floors[2], &floors[3]}, [&] {
     const TPoint at = w.Point(30);
     w.OverMap([&](DrawingSurface& s) { w.logic.PaintBox1MouseDown(MouseButton::Left, false, at, s); });
     w.OverMap([&](DrawingSurface& s) { w.logic.PaintBox1MouseMove({at.x + 12, at.y - 8}, s); });

@@ -3,7 +3,8 @@
 // move (the point located in the grid, its speed and the readout), the
 // release with the redraw of the compressor map, and a surge point dropped
 // with the repaint of grid and measured lines. Each reports its time as a
-// ratio to a floor measured in the same run and as a share of a display
+// ratio to a floor measured in the same run (a redraw: the floor of its
+// picture; the pick move: the empty frame) and as a share of a display
 // frame.
 #include <benchmark/benchmark.h>
 
@@ -25,18 +26,8 @@ namespace {
 using benchframe::Height;
 using benchframe::Width;
 
-std::unique_ptr<MapModel> GridMap() {
-  auto m = benchmaps::SixtyLines();
-  m->BetaLineParabola = SetDefaultBetaLines(*m, false);
-  ScriptedPrompts prompts;
-  if (!InitializeSmoothData(*m, prompts).Built) std::abort();
-  for (int i = 1; i <= 60; ++i) m->SurgeBeta[i] = 0.9f;
-  SurgeLineFromGrid(*m, 1, 60);
-  return m;
-}
-
 struct Reference {
-  std::unique_ptr<MapModel> m = GridMap();
+  std::unique_ptr<MapModel> m = benchmaps::SixtyLinesOnAGrid();
   ScriptedPrompts prompts;
   TPlotState ps;
   TAxisTexts texts;
@@ -46,15 +37,16 @@ struct Reference {
     logic.FormActivate();
     Draw();
   }
+  void DrawMap(DrawingSurface& s) { logic.DrawMap(s, Width, Height); }
   void Draw() {
-    benchframe::Frame(image, false, [&](DrawingSurface& s) { logic.DrawMap(s, Width, Height); });
+    benchframe::Frame(image, false, [&](DrawingSurface& s) { DrawMap(s); });
   }
   // A device point inside the map: the middle node of the middle line.
   TPoint Middle() const { return {m->GridScreenX[30][30], m->GridScreenY[30][30]}; }
 };
 
-void BM_Floor(benchmark::State& state) { benchframe::MeasureFloor(state); }
-BENCHMARK(BM_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
+void BM_EmptyFrame(benchmark::State& state) { benchframe::MeasureFloor(state); }
+BENCHMARK(BM_EmptyFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PickMove(benchmark::State& state) {
   Reference r;
@@ -71,7 +63,8 @@ BENCHMARK(BM_PickMove)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_ReferenceRelease(benchmark::State& state) {
   Reference r;
   const TPoint at = r.Middle();
-  benchframe::MeasureAgainstFrameFloor(state, [&] {
+  const PictureFloor floor = benchframe::FloorOfFrame(state, r.image, false, [&](DrawingSurface& s) { r.DrawMap(s); });
+  benchframe::MeasureAgainstPictureFloor(state, floor, [&] {
     r.logic.ReadBtnClick();
     benchframe::Frame(r.image, false, [&](DrawingSurface& s) { r.logic.PickMove(s, at.x, at.y); }, false);
     r.logic.MouseUp();
@@ -81,7 +74,7 @@ void BM_ReferenceRelease(benchmark::State& state) {
 BENCHMARK(BM_ReferenceRelease)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SurgeDrop(benchmark::State& state) {
-  auto m = GridMap();
+  auto m = benchmaps::SixtyLinesOnAGrid();
   TPlotState ps;
   TAxisTexts texts;
   EditorPlotSettings settings;
@@ -89,10 +82,11 @@ void BM_SurgeDrop(benchmark::State& state) {
   SurgeLineLogic logic(*m, ps, texts, settings);
   logic.FormActivate();
   QImage image(Width, Height, QImage::Format_RGB32);
-  auto paint = [&] { benchframe::Frame(image, false, [&](DrawingSurface& s) { logic.PaintSurgeLinePlot(s, Width, Height); }); };
-  paint();
+  const auto draw = [&](DrawingSurface& s) { logic.PaintSurgeLinePlot(s, Width, Height); };
+  const auto paint = [&] { benchframe::Frame(image, false, draw); };
+  const PictureFloor floor = benchframe::FloorOfFrame(state, image, false, draw);
   int dy = 6;
-  benchframe::MeasureAgainstFrameFloor(state, [&] {
+  benchframe::MeasureAgainstPictureFloor(state, floor, [&] {
     const TPoint p = logic.p[30];
     logic.MouseDown(p.x, p.y);
     dy = -dy;

@@ -1,9 +1,10 @@
 // The secondary map window on the interactive path, a fan map of 60 lines on
 // 60 beta lines, into a 1600 x 1000 image: a working-mode drop of the second
 // pressure ratio with the redraw of page 1 (the editing picture and the three
-// side pictures in the window's proportions of the image). Reported as a
-// ratio to a floor measured in the same run and as a share of a 16.7 ms
-// display frame.
+// side pictures in the window's proportions of the image), and each of
+// those pictures alone. Reported as a ratio to the floors of the pictures
+// drawn, measured in the same run, and as a share of a 16.7 ms display
+// frame.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -81,6 +82,20 @@ struct Window {
     logic.FormActivate(draw);
     logic.Editor.EnterWorkingMode();
   }
+  // The floors of the page's four pictures.
+  std::vector<PictureFloor> Floors(benchmark::State& state) {
+    std::vector<PictureFloor> floors;
+    floors.push_back(benchframe::FloorOfFrame(state, editing, false, [&](DrawingSurface& s) {
+      logic.DrawEditingPicture(s, EditWidth, EditHeight, TLogFont{});
+    }));
+    QImage* sides[3] = {&below, &right[0], &right[1]};
+    for (int n = 0; n < 3; ++n)
+      floors.push_back(benchframe::FloorOfFrame(state, *sides[n], false, [&](DrawingSurface& s) {
+        logic.DrawPicture(n + 2, s, sides[n]->width(), sides[n]->height(), TLogFont{});
+      }));
+    logic.RestoreSecMapScale();
+    return floors;
+  }
   TPoint Point(int j) const { return {logic.Editor.Drag.ScreenX[j], logic.Editor.Drag.ScreenY[j]}; }
   void OverEditing(const std::function<void(DrawingSurface&)>& d) { benchframe::Frame(editing, false, d, false); }
 };
@@ -94,7 +109,8 @@ BENCHMARK(BM_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_SecondaryDropAndRedraw(benchmark::State& state) {
   Window w;
   const auto kept = std::make_unique<MapModel>(w.m);
-  benchframe::MeasureAgainstFrameFloor(state, [&] {
+  const std::vector<PictureFloor> floors = w.Floors(state);
+  benchframe::MeasureAgainstPictureFloors(state, {&floors[0], &floors[1], &floors[2], &floors[3]}, [&] {
     const TPoint at = w.Point(30);
     w.logic.PaintBox1MouseDown(MouseButton::Left, false, at);
     w.OverEditing([&](DrawingSurface& s) { w.logic.PaintBox1MouseMove({at.x, at.y - 10}, s); });
@@ -111,16 +127,15 @@ BENCHMARK(BM_SecondaryDropAndRedraw)->UseManualTime()->Unit(benchmark::kMillisec
 void BM_PageOnePicture(benchmark::State& state) {
   Window w;
   const int box = static_cast<int>(state.range(0));
-  benchframe::MeasureAgainstFrameFloor(state, [&] {
+  QImage& image = box == 1 ? w.editing : w.right[0];
+  const auto draw = [&](DrawingSurface& s) {
     if (box == 1)
-      benchframe::Frame(w.editing, false, [&](DrawingSurface& s) {
-        w.logic.DrawEditingPicture(s, Window::EditWidth, Window::EditHeight, TLogFont{});
-      });
+      w.logic.DrawEditingPicture(s, Window::EditWidth, Window::EditHeight, TLogFont{});
     else
-      benchframe::Frame(w.right[0], false, [&](DrawingSurface& s) {
-        w.logic.DrawPicture(box, s, w.right[0].width(), w.right[0].height(), TLogFont{});
-      });
-  });
+      w.logic.DrawPicture(box, s, image.width(), image.height(), TLogFont{});
+  };
+  const PictureFloor floor = benchframe::FloorOfFrame(state, image, false, draw);
+  benchframe::MeasureAgainstPictureFloor(state, floor, [&] { benchframe::Frame(image, false, draw); });
 }
 BENCHMARK(BM_PageOnePicture)->DenseRange(1, 4)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,16 @@
 #pragma once
 // The map the shaping benchmarks work on.
 
+#include <cstdlib>
 #include <memory>
 
 #include "model/GasModel.h"
 #include "model/MapModel.h"
+#include "model/Prompts.h"
+#include "model/SurgeLineOnGrid.h"
 #include "model/Thermodynamics.h"
+#include "shaping/core/BetaLimits.h"
+#include "shaping/core/SmoothGrid.h"
 
 namespace benchmaps {
 
@@ -37,6 +42,18 @@ inline std::unique_ptr<MapModel> SixtyLines(int betaLines = 60) {
     m->SurgePointPressureRatio[i] = m->MeasuredPressureRatio[i][60];
   }
   for (int j = 1; j <= betaLines; ++j) m->BetaValues[j] = static_cast<float>((j - 1) / double(betaLines - 1));
+  return m;
+}
+
+// The same map with its 60 x 60 grid built on the default beta lines and the
+// surge line on beta 0.9 of every line.
+inline std::unique_ptr<MapModel> SixtyLinesOnAGrid() {
+  auto m = SixtyLines();
+  m->BetaLineParabola = SetDefaultBetaLines(*m, false);
+  ScriptedPrompts prompts;
+  if (!InitializeSmoothData(*m, prompts).Built) std::abort();
+  for (int i = 1; i <= 60; ++i) m->SurgeBeta[i] = 0.9f;
+  SurgeLineFromGrid(*m, 1, 60);
   return m;
 }
 

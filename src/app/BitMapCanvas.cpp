@@ -45,12 +45,8 @@ void BitMapCanvas::Redraw() {
 
 void BitMapCanvas::DrawOver(const std::function<void(DrawingSurface&)>& draw) {
   if (image_.isNull()) Redraw();
-  {
-    QPainter painter(&image_);
-    QtSurface surface(painter);
-    draw(surface);
-  }
-  update();
+  const QRect changed = DrawOverImage(image_, draw);
+  if (!changed.isEmpty()) update(changed);
 }
 
 void BitMapCanvas::paintEvent(QPaintEvent* event) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <span>
+#include <vector>
 
 #include "drawing/core/Lines.h"
 #include "drawing/core/PlotScale.h"
@@ -20,6 +22,12 @@ constexpr std::array<std::array<int, 2>, 4> EdgeCorners = {{{A, B}, {A, C}, {C, 
 // The boundary index of a device x: the segment whose extension gives the
 // curve's height there.
 int BoundaryIndex(const ContourBoundary& b, double x) {
+  if (b.Ascending) {
+    // The first point right of x, as the walk below finds it.
+    const auto k = static_cast<int>(std::upper_bound(b.BX.begin() + 1, b.BX.begin() + b.Count + 1, x) - b.BX.begin());
+    if (k <= b.Count) return k > 1 ? k - 1 : k;
+    return b.Count - 1;
+  }
   for (int k = 1; k <= b.Count; ++k)
     if (b.BX[k] > x) return k > 1 ? k - 1 : k;
   return b.Count - 1;
@@ -57,13 +65,13 @@ class Sweeper {
 
   void Run() {
     const int lines = std::clamp(f_.NumLines, 0, MaxLines);
+    std::array<int, MaxLines + 1> cells{};
+    for (int i = 1; i <= lines - 1; ++i) cells[static_cast<std::size_t>(i)] = Cells(i);
+    crossed_.Find(f_.Z, lines, cells, levels_, ContourCrossedCells::Corners::FirstDecides);
     if (sweep_.Family != ContourFamily::Efficiency) {
       for (level_ = 1; level_ <= levels_.Count; ++level_) {
         value_ = levels_.Value[level_];
-        for (int i = 1; i <= lines - 1; ++i) {
-          const int cells = Cells(i);
-          for (int j = 1; j <= cells; ++j) Cell(i, j);
-        }
+        for (const std::uint16_t c : crossed_.Of(level_)) Cell(c);
       }
       return;
     }
@@ -77,6 +85,9 @@ class Sweeper {
   }
 
  private:
+  static int LineOf(std::uint16_t c) { return ContourCrossedCells::LineOf(c); }
+  static int PointOf(std::uint16_t c) { return ContourCrossedCells::PointOf(c); }
+
   int Cells(int i) const {
     return std::min({static_cast<int>(f_.PointCount[i]), static_cast<int>(f_.PointCount[i + 1]), MaxPoints}) - 1;
   }
@@ -84,17 +95,16 @@ class Sweeper {
   // Lines `from` down to `to`, repeated with relaxed label rules while no
   // label place was found; segments go out in the first repetition only.
   void Pass(int from, int to) {
+    const std::span<const std::uint16_t> cells = crossed_.Of(level_);
     for (repetition_ = 1; repetition_ <= 3; ++repetition_) {
-      for (int i = from; i >= to; --i)
-        for (int j = Cells(i); j >= 1; --j) Cell(i, j);
+      for (auto c = cells.rbegin(); c != cells.rend(); ++c)
+        if (LineOf(*c) <= from && LineOf(*c) >= to) Cell(*c);
       if (placed_ || !sweep_.Labels) return;
     }
   }
 
-  void Cell(int i, int j) {
-    const double lo = std::min({f_.Z[i][j], f_.Z[i][j + 1], f_.Z[i + 1][j], f_.Z[i + 1][j + 1]});
-    const double hi = std::max({f_.Z[i][j], f_.Z[i][j + 1], f_.Z[i + 1][j], f_.Z[i + 1][j + 1]});
-    if (!(lo < value_ && hi > value_)) return;
+  void Cell(std::uint16_t c) {
+    const int i = LineOf(c), j = PointOf(c);
     std::array<ContourWorldSegment, 2> segments;
     const int count = ContourCellSegments(f_, i, j, value_, segments);
     for (int n = 0; n < count; ++n) Segment(i, j, segments[n]);
@@ -133,6 +143,7 @@ class Sweeper {
   double value_ = 0;
   int repetition_ = 1;
   bool placed_ = false;
+  ContourCrossedCells crossed_;
 };
 
 }  // namespace
@@ -148,6 +159,8 @@ void BoundaryToDevice(const TPlotScale& s, const Parameter_Values& curveX, const
       b.BY[k] = static_cast<double>(Round(b.BY[k]));
     }
   }
+  b.Ascending = b.Count < 1 || !std::isnan(b.BX[1]);
+  for (int k = 1; k < b.Count; ++k) b.Ascending = b.Ascending && b.BX[k] <= b.BX[k + 1];
   for (int k = 1; k < b.Count; ++k) {
     const double run = b.BX[k + 1] - b.BX[k], rise = b.BY[k + 1] - b.BY[k];
     // A vertical piece gets a tiny slope of the rise's sign.
@@ -185,6 +198,54 @@ bool ClipSegmentToBoundary(const ContourBoundary& b, bool parallelAtMiddle, doub
     y1 = ry;
   }
   return true;
+}
+
+void ContourCrossedCells::Find(const TMapMatrix& z, int lines, const std::array<int, MaxLines + 1>& cells,
+                               const ContourLevelList& levels, Corners corners) {
+  // The levels in ascending order of value; a level that is not a number
+  // crosses no cell.
+  std::array<int, MaxContourLevels + 1> order{};
+  int count = 0;
+  for (int n = 1; n <= levels.Count; ++n)
+    if (!std::isnan(levels.Value[n])) order[count++] = n;
+  std::sort(order.begin(), order.begin() + count, [&](int a, int b) { return levels.Value[a] < levels.Value[b]; });
+  std::array<double, MaxContourLevels + 1> sorted{};
+  for (int r = 0; r < count; ++r) sorted[r] = levels.Value[order[r]];
+
+  // The cells with the range of sorted levels each crosses, then the
+  // cells of each level gathered in one list.
+  struct Crossing {
+    std::uint16_t cell;
+    std::uint8_t first, last;  // sorted ranks first .. last - 1
+  };
+  std::vector<Crossing> crossings;
+  crossings.reserve(static_cast<std::size_t>(MaxLines * MaxPoints));
+  std::array<int, MaxContourLevels + 2> starts{};
+  for (int i = 1; i <= lines - 1; ++i) {
+    for (int j = 1; j <= cells[static_cast<std::size_t>(i)]; ++j) {
+      const double a = z[i][j], b = z[i][j + 1], c = z[i + 1][j], d = z[i + 1][j + 1];
+      const bool numbersOnly = corners == Corners::NumbersOnly;
+      const double lo = numbersOnly ? std::fmin(std::fmin(a, b), std::fmin(c, d)) : std::min({a, b, c, d});
+      const double hi = numbersOnly ? std::fmax(std::fmax(a, b), std::fmax(c, d)) : std::max({a, b, c, d});
+      if (!(lo < hi)) continue;
+      const auto first = std::upper_bound(sorted.begin(), sorted.begin() + count, lo) - sorted.begin();
+      const auto last = std::lower_bound(sorted.begin() + first, sorted.begin() + count, hi) - sorted.begin();
+      if (first >= last) continue;
+      crossings.push_back({CellOf(i, j), static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(last)});
+      for (auto r = first; r < last; ++r) ++starts[order[r] + 1];
+    }
+  }
+  for (int n = 1; n <= MaxContourLevels; ++n) starts[n + 1] += starts[n];
+  starts_ = starts;
+  cells_.resize(static_cast<std::size_t>(starts[MaxContourLevels + 1]));
+  std::array<int, MaxContourLevels + 2> next = starts;
+  for (const Crossing& x : crossings)
+    for (int r = x.first; r < x.last; ++r) cells_[static_cast<std::size_t>(next[order[r]]++)] = x.cell;
+}
+
+std::span<const std::uint16_t> ContourCrossedCells::Of(int level) const {
+  return std::span<const std::uint16_t>(cells_).subspan(static_cast<std::size_t>(starts_[level]),
+                                                        static_cast<std::size_t>(starts_[level + 1] - starts_[level]));
 }
 
 CellEdges CellSegments(double a, double b, double c, double d, double level) {

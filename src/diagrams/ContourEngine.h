@@ -9,7 +9,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "diagrams/ContourLevels.h"
 #include "drawing/core/PlotState.h"
@@ -29,6 +31,9 @@ struct ContourField {
 struct ContourBoundary {
   std::array<double, 61> BX{}, BY{}, Slope{};  // points 1..Count
   int Count = 0;
+  // BX never falls (and is a number): a segment's place on the curve is
+  // found by halving instead of a walk from the start.
+  bool Ascending = false;
 };
 
 // The boundary curve (world points 1..count) in device units; `rounded` gives
@@ -93,6 +98,30 @@ struct ContourSweep {
 // have.
 void SweepContours(const TPlotScale& s, const ContourField& f, const ContourLevelList& levels,
                    const ContourSweep& sweep, ContourSink& sink);
+
+// The cells each level crosses (its value lies strictly between the
+// smallest and the largest of the cell's corners), lines and points
+// ascending: every level would otherwise visit every cell. A cell that
+// crosses no level gives no segment at any. A cell is one number (line i,
+// point j).
+class ContourCrossedCells {
+ public:
+  enum class Corners : std::uint8_t {
+    FirstDecides,  // the range as std::min / std::max give it: a first corner that is not a number skips the cell
+    NumbersOnly,   // the range of the corners that are numbers
+  };
+  // `cells[i]` is the count of cells between lines i and i + 1.
+  void Find(const TMapMatrix& z, int lines, const std::array<int, MaxLines + 1>& cells, const ContourLevelList& levels,
+            Corners corners);
+  std::span<const std::uint16_t> Of(int level) const;
+  static std::uint16_t CellOf(int i, int j) { return static_cast<std::uint16_t>(i * 64 + j); }
+  static int LineOf(std::uint16_t c) { return c / 64; }
+  static int PointOf(std::uint16_t c) { return c % 64; }
+
+ private:
+  std::vector<std::uint16_t> cells_;
+  std::array<int, MaxContourLevels + 2> starts_{};
+};
 
 // The cell rule on its own, for one level: the crossed edges e1 = A-B,
 // e2 = A-C, e3 = C-D, e4 = B-D (bit k-1 for ek) of the corners' values

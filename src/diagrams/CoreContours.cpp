@@ -153,6 +153,10 @@ ContourLevelList DrawCoreContours(DrawingSurface& canvas, TPlotState& ps, const 
   } restore{ps.DashLength, ps.DashLength};
   if (!dashed) ps.DashLength = 1e10;  // one dash as long as any segment
 
+  std::array<int, MaxLines + 1> cells{};
+  for (int i = 1; i <= ns - 1; ++i) cells[static_cast<std::size_t>(i)] = nb - 1;
+  ContourCrossedCells crossed;
+  crossed.Find(field->Z, ns, cells, levels, ContourCrossedCells::Corners::NumbersOnly);
   CoreContourTrace trace(canvas, ps, font, *field, labelOrdinal, labelled);
   for (int n = 1; n <= levels.Count; ++n) {
     trace.BeginLevel(n, levels.Value[n]);
@@ -160,8 +164,8 @@ ContourLevelList DrawCoreContours(DrawingSurface& canvas, TPlotState& ps, const 
     const int passes = labelled ? 3 : 1;
     for (int pass = 1; pass <= passes && !trace.LevelLabelled(); ++pass) {
       trace.BeginPass(pass);
-      for (int i = 1; i <= ns - 1; ++i)
-        for (int j = 1; j <= nb - 1; ++j) trace.ContourCell(i, j);
+      for (const std::uint16_t c : crossed.Of(n))
+        trace.ContourCell(ContourCrossedCells::LineOf(c), ContourCrossedCells::PointOf(c));
     }
   }
   canvas.SetTextColor(Black);

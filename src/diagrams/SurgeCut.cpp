@@ -10,6 +10,11 @@ namespace {
 // The curve piece for x: the first point beyond x, minus one unless it is the
 // first; the last piece when no point lies beyond.
 int PieceIndex(const TSurgeCurve& c, double x) {
+  if (c.Ascending) {
+    const auto k = static_cast<int>(std::upper_bound(c.X.begin() + 1, c.X.begin() + c.Count + 1, x) - c.X.begin());
+    if (k <= c.Count) return k > 1 ? k - 1 : k;
+    return c.Count - 1;
+  }
   for (int k = 1; k <= c.Count; ++k)
     if (c.X[k] > x) return k > 1 ? k - 1 : k;
   return c.Count - 1;
@@ -34,6 +39,9 @@ void SetSurgeCurve(TSurgeCurve& curve, const Parameter_Values& x, const Paramete
     const double dx = static_cast<double>(x[k + 1]) - x[k];
     curve.Slope[k] = std::fabs(dx) <= 1e-30 ? (run < 0 ? -1e-30 : 1e-30) : run / dx;
   }
+  curve.Ascending = true;
+  for (int k = 1; k <= curve.Count; ++k)
+    curve.Ascending = curve.Ascending && std::isfinite(x[k]) && (k == 1 || x[k - 1] <= x[k]);
 }
 
 bool SegmentCrossesCurve(const TSurgeCurve& c, double& x1, double& y1, double& x2, double& y2, bool& above1,

@@ -16,6 +16,8 @@ struct TSurgeCurve {
   Parameter_Values X{}, Y{};
   std::array<double, 61> Slope{};  // of piece k (points k, k + 1)
   int Count = 0;
+  // X finite and not falling, so that a piece is found by halving.
+  bool Ascending = false;
 };
 
 // Points 1..count of (x, y); a vertical piece gets a tiny slope of its rise's

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -242,6 +246,41 @@ struct IslandWithBoundary {
   }
 };
 
+// The cells of each level are those whose corners' range holds it strictly,
+// in the order of lines and points, by either rule for corners that are not
+// numbers: checked against the rule itself on fields with gaps, infinities,
+// corners equal to a level, and levels repeated, unordered or not numbers.
+TEST(ContourCrossedCells, EachLevelHasTheCellsItsValueLiesStrictlyInside) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+  const double pool[] = {0.25, 0.5, 0.75, 1, 1.25, 2, -inf, inf, nan, 0.5, 1.5, 3};
+  ContourLevelList levels;
+  for (const double v : {1.0, 0.5, nan, 1.25, 1.0, 3.0, 0.125, inf}) levels.Add(v);
+  const auto field = std::make_unique<TMapMatrix>();
+  std::uint32_t seed = 12345;
+  const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  for (int i = 1; i <= 12; ++i)
+    for (int j = 1; j <= 14; ++j) (*field)[i][j] = static_cast<float>(pool[(next() >> 8) % std::size(pool)]);
+  std::array<int, MaxLines + 1> cells{};
+  for (int i = 1; i <= 11; ++i) cells[static_cast<std::size_t>(i)] = 9 + i % 5;  // lines of unequal length
+  for (const auto corners : {ContourCrossedCells::Corners::FirstDecides, ContourCrossedCells::Corners::NumbersOnly}) {
+    ContourCrossedCells crossed;
+    crossed.Find(*field, 12, cells, levels, corners);
+    for (int n = 1; n <= levels.Count; ++n) {
+      std::vector<std::uint16_t> expected;
+      for (int i = 1; i <= 11; ++i)
+        for (int j = 1; j <= cells[static_cast<std::size_t>(i)]; ++j) {
+          const double a = (*field)[i][j], b = (*field)[i][j + 1], c = (*field)[i + 1][j], d = (*field)[i + 1][j + 1];
+          const bool numbersOnly = corners == ContourCrossedCells::Corners::NumbersOnly;
+          const double lo = numbersOnly ? std::fmin(std::fmin(a, b), std::fmin(c, d)) : std::min({a, b, c, d});
+          const double hi = numbersOnly ? std::fmax(std::fmax(a, b), std::fmax(c, d)) : std::max({a, b, c, d});
+          if (lo < levels.Value[n] && levels.Value[n] < hi) expected.push_back(ContourCrossedCells::CellOf(i, j));
+        }
+      const std::span<const std::uint16_t> found = crossed.Of(n);
+      EXPECT_EQ(std::vector<std::uint16_t>(found.begin(), found.end()), expected) << "level " << n;
+    }
+  }
+}
+
 TEST(ClipSegmentToBoundary, AStraightSurgeLineThroughTheIsland) {
   IslandWithBoundary t;
   const Recorder all = t.Sweep(nullptr), kept = t.Sweep(&t.boundary);
@@ -311,6 +350,37 @@ TEST(ClipSegmentToBoundary, ACrossingBeyondTheLastChordDropsTheSegment) {
   double x1 = 350, y1 = 350, x2 = 450, y2 = 250;
   EXPECT_FALSE(ClipSegmentToBoundary(b, false, x1, y1, x2, y2));
   EXPECT_FALSE(ClipSegmentToBoundary(b, true, x1, y1, x2, y2));
+}
+
+TEST(ClipSegmentToBoundary, AnAscendingCurveCutsAsTheWalkAlongItDoes) {
+  // Found by halving where x never falls, by walking otherwise: the same cut
+  // for segments all over, with ends on the curve's points and beyond its ends.
+  struct Case {
+    const char* name;
+    ContourBoundary b;
+    bool ascending;
+  };
+  const Case cases[] = {
+      {"rising", DeviceBoundary({{100, 500}, {300, 300}, {500, 500}, {500, 450}, {700, 100}}), true},
+      {"ending in a vertical piece", DeviceBoundary({{100, 500}, {300, 300}, {300, 200}}), true},
+      {"falling back", DeviceBoundary({{100, 500}, {300, 300}, {250, 250}, {600, 100}}), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.b.Ascending, c.ascending);
+    ContourBoundary walked = c.b;
+    walked.Ascending = false;
+    for (int n = 0; n < 4000; ++n) {
+      const double x1 = 50 + (n * 37) % 700, y1 = 50 + (n * 53) % 500;
+      const double x2 = (n % 7 == 0) ? x1 : 50 + (n * 91) % 700, y2 = 50 + (n * 29) % 500;
+      for (bool middle : {false, true}) {
+        double a[4] = {x1, y1, x2, y2}, w[4] = {x1, y1, x2, y2};
+        const bool kept = ClipSegmentToBoundary(c.b, middle, a[0], a[1], a[2], a[3]);
+        ASSERT_EQ(kept, ClipSegmentToBoundary(walked, middle, w[0], w[1], w[2], w[3])) << n;
+        for (int k = 0; k < 4; ++k) ASSERT_EQ(a[k], w[k]) << n;
+      }
+    }
+  }
 }
 
 TEST(SweepContours, EfficiencySegmentsWithAnEndAtDeviceXZeroAreLeftOut) {

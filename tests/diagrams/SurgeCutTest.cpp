@@ -104,5 +104,36 @@ TEST(SegmentCrossesCurve, SidesByRuleLeftOfTheFirstSurgePoint) {
   EXPECT_EQ(x2, 1.5);
 }
 
+// A curve whose points go right is searched by halving; the pieces found,
+// and so every side and crossing, are those of the walk along the points,
+// also with repeated x, beyond both ends and at the points themselves.
+TEST(SegmentCrossesCurve, HalvingFindsThePiecesTheWalkFinds) {
+  Parameter_Values x{}, y{};
+  const float xs[] = {1, 1.5f, 1.5f, 2, 3.25f, 4, 4, 5.5f};
+  for (int k = 1; k <= 8; ++k) x[k] = xs[k - 1], y[k] = static_cast<float>(1 + 0.5 * k + 0.125 * (k % 3));
+  TSurgeCurve halving;
+  SetSurgeCurve(halving, x, y, 8);
+  ASSERT_TRUE(halving.Ascending);
+  TSurgeCurve walking = halving;
+  walking.Ascending = false;
+  for (double x1 = 0.25; x1 <= 6; x1 += 0.25)
+    for (const double x2 : {x1 + 0.5, x1 - 0.75, 1.5, 4.0})
+      for (const bool extend : {false, true}) {
+        double a[4] = {x1, 2.5, x2, 4.25}, b[4] = {x1, 2.5, x2, 4.25};
+        bool a1 = false, a2 = false, b1 = false, b2 = false;
+        const bool crossedA = SegmentCrossesCurve(halving, a[0], a[1], a[2], a[3], a1, a2, extend);
+        const bool crossedB = SegmentCrossesCurve(walking, b[0], b[1], b[2], b[3], b1, b2, extend);
+        EXPECT_EQ(crossedA, crossedB) << x1 << " " << x2;
+        EXPECT_EQ(a1, b1) << x1 << " " << x2;
+        EXPECT_EQ(a2, b2) << x1 << " " << x2;
+        for (int n = 0; n < 4; ++n) EXPECT_EQ(a[n], b[n]) << x1 << " " << x2 << " " << n;
+      }
+  // A curve that turns back is walked.
+  x[4] = 1.25f;
+  TSurgeCurve turning;
+  SetSurgeCurve(turning, x, y, 8);
+  EXPECT_FALSE(turning.Ascending);
+}
+
 }  // namespace
 }  // namespace cambrel

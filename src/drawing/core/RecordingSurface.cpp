@@ -142,6 +142,69 @@ std::span<const TRealPoint> RecordingSurface::PointsOf(const Call& c) const {
   }
 }
 
+void RecordingSurface::Replay(DrawingSurface& target) const {
+  for (std::size_t i = 0; i < calls_.size(); ++i) ReplayCall(i, target);
+}
+
+void RecordingSurface::ReplayCall(std::size_t i, DrawingSurface& target) const {
+  const Call& c = calls_.at(i);
+  const std::int32_t* v = c.v;
+  const auto wholePoints = [&] { return std::span<const TPoint>(points_).subspan(c.first, c.count); };
+  switch (c.kind) {
+    case Kind::PenColor: target.SetPenColor(static_cast<TColor>(v[0])); break;
+    case Kind::PenWidth:
+      if (v[1] == 1)
+        target.SetPenWidthF(reals_[static_cast<std::size_t>(v[0])]);
+      else
+        target.SetPenWidth(v[0]);
+      break;
+    case Kind::PenStyle: target.SetPenStyle(static_cast<PenStyle>(v[0])); break;
+    case Kind::PenMode: target.SetPenMode(static_cast<PenMode>(v[0])); break;
+    case Kind::BrushStyle: target.SetBrushStyle(static_cast<BrushStyle>(v[0])); break;
+    case Kind::BrushColor: target.SetBrushColor(static_cast<TColor>(v[0])); break;
+    case Kind::Font: target.SetFont(fonts_[static_cast<std::size_t>(v[0])]); break;
+    case Kind::TextColor: target.SetTextColor(static_cast<TColor>(v[0])); break;
+    case Kind::BackgroundMode: target.SetBackgroundMode(static_cast<BackgroundMode>(v[0])); break;
+    case Kind::BackgroundColor: target.SetBackgroundColor(static_cast<TColor>(v[0])); break;
+    case Kind::Transform: target.SetTransform(transforms_[static_cast<std::size_t>(v[0])]); break;
+    case Kind::MoveTo: target.MoveTo(v[0], v[1]); break;
+    case Kind::LineTo: target.LineTo(v[0], v[1]); break;
+    case Kind::Rectangle: target.Rectangle(v[0], v[1], v[2], v[3]); break;
+    case Kind::RoundRect: target.RoundRect(v[0], v[1], v[2], v[3], v[4], v[5]); break;
+    case Kind::Ellipse: target.Ellipse(v[0], v[1], v[2], v[3]); break;
+    case Kind::Pie: target.Pie(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]); break;
+    case Kind::Polygon: target.Polygon(wholePoints()); break;
+    case Kind::Polyline: target.Polyline(wholePoints()); break;
+    case Kind::TextOut: target.TextOut(v[0], v[1], TextOf(c)); break;
+    case Kind::ClipRect: target.SetClipRect(v[0], v[1], v[2], v[3]); break;
+    case Kind::ResetClip: target.ResetClip(); break;
+    case Kind::LineF: {
+      const auto r = ValuesOf(c);
+      target.LineF(r[0], r[1], r[2], r[3]);
+      break;
+    }
+    case Kind::PolylineF: target.PolylineF(PointsOf(c)); break;
+    case Kind::PolygonF: target.PolygonF(PointsOf(c)); break;
+    case Kind::EllipseF: {
+      const auto r = ValuesOf(c);
+      target.EllipseF(r[0], r[1], r[2], r[3]);
+      break;
+    }
+    case Kind::PolyBezierF: target.PolyBezierF(PointsOf(c)); break;
+    case Kind::TextOutF: {
+      const auto r = ValuesOf(c);
+      target.TextOutF(r[0], r[1], r[2], r[3], TextOf(c));
+      break;
+    }
+    case Kind::ClipRectF: {
+      const auto r = ValuesOf(c);
+      target.SetClipRectF(r[0], r[1], r[2], r[3]);
+      break;
+    }
+    case Kind::Clear: target.Clear(static_cast<TColor>(v[0])); break;
+  }
+}
+
 void RecordingSurface::DoTextOutF(double x, double y, double angle, double em, std::string_view text) {
   Call& c = AddReals(Kind::TextOutF, {x, y, angle, em});
   c.first = static_cast<std::uint32_t>(texts_.size());

@@ -54,6 +54,11 @@ class RecordingSurface : public DrawingSurface {
   std::span<const double> ValuesOf(const Call& c) const;
   std::span<const TRealPoint> PointsOf(const Call& c) const;
 
+  // The calls made again on another surface, all of them or the one at `i`:
+  // the target ends up with the attributes and draws what was recorded.
+  void Replay(DrawingSurface& target) const;
+  void ReplayCall(std::size_t i, DrawingSurface& target) const;
+
  protected:
   void AttributeChanged(Attribute a) override;
   void DoMoveTo(int x, int y) override { Add(Kind::MoveTo, {x, y}); }

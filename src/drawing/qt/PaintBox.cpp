@@ -40,12 +40,8 @@ void PaintBox::Redraw() {
 
 void PaintBox::DrawOver(const std::function<void(DrawingSurface&)>& draw) {
   if (due_ || image_.isNull()) Redraw();
-  {
-    QPainter painter(&image_);
-    QtSurface surface(painter);
-    draw(surface);
-  }
-  update();
+  const QRect changed = DrawOverImage(image_, draw);
+  if (!changed.isEmpty()) update(changed);
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {

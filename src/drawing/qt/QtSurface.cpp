@@ -12,12 +12,6 @@ namespace cambrel {
 
 namespace {
 
-// A box of the canvas covers x1..x2-1 and y1..y2-1; Qt's outline reaches one
-// unit beyond the rectangle it is given.
-QRect BoxOf(int x1, int y1, int x2, int y2) {
-  return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 2, std::max(y1, y2) - 2));
-}
-
 // Angle in degrees, counter-clockwise on the page, of the ray from the centre
 // of the box through (x, y).
 double RayAngle(const QRect& box, int x, int y) {
@@ -27,39 +21,94 @@ double RayAngle(const QRect& box, int x, int y) {
 
 }  // namespace
 
+// Qt's outline reaches one unit beyond the rectangle it is given.
+QRect QtSurface::BoxOf(int x1, int y1, int x2, int y2) {
+  return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 2, std::max(y1, y2) - 2));
+}
+
 QtSurface::QtSurface(QPainter& painter, bool antialias) : p_(painter), antialias_(antialias) {
   p_.setRenderHint(QPainter::Antialiasing, antialias);
   p_.setRenderHint(QPainter::TextAntialiasing, true);
   lines_.reserve(1024);
 }
 
-QtSurface::~QtSurface() { Flush(); }
+QtSurface::~QtSurface() { FlushPending(); }
 
 void QtSurface::Flush() {
+  FlushPending();
+  // The painter may be used directly now: what was read of its state is
+  // read again.
+  plainRaster_ = -1;
+  fractionalPenValid_ = false;
+}
+
+void QtSurface::FlushPending() {
   FlushSharpLines();
+  FlushSmoothLines();
   if (lines_.empty()) return;
   FillAxisParallelLines();
   if (!lines_.empty()) p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
   lines_.clear();
 }
 
-void QtSurface::FillAxisParallelLines() {
+void QtSurface::TrackTouched(bool on) {
+  tracking_ = on;
+  touched_ = QRect();
+}
+
+void QtSurface::AddTouched(const QRectF& logical, double margin) {
+  const int m = static_cast<int>(std::ceil(margin));
+  touched_ |= p_.combinedTransform().mapRect(logical).toAlignedRect().adjusted(-m, -m, m, m);
+}
+
+void QtSurface::TouchAll() {
+  if (tracking_ && p_.device()) touched_ = QRect(0, 0, p_.device()->width(), p_.device()->height());
+}
+
+double QtSurface::PenMargin() const {
+  // Square ends and mitred corners reach past the points by about the width;
+  // two more pixels for the rounding of the stroker and anti-aliased edges.
+  const double scale = std::sqrt(std::fabs(p_.combinedTransform().determinant()));
+  return 2 * std::max({1.0, PenWidthF(), static_cast<double>(PenWidth())}) * std::max(1.0, scale) + 2;
+}
+
+void QtSurface::TouchText(double x, double y, double width, double height) {
+  // Italic and overhanging glyphs reach past the advance by up to a few
+  // pixels: a height either side is room enough.
+  Touch(QRectF(x, y, width, height), height + 2);
+}
+
+bool QtSurface::FillsAxisParallelLines(const QPen& pen) const {
   // On an unscaled image a solid pen of 2 or 4 units (square ends) strokes
   // a line parallel to an axis as the rectangle from w/2 before its first
   // pixel to w/2 - 1 after its last, in both directions; filling that
   // rectangle sets the same pixels several times faster than the stroker,
   // which a fine grid of hundreds of lines feels. (The edges of an odd
   // width fall on pixel centres, where the stroker's rounding decides.)
+  const int w = pen.width();
+  return !antialias_ && (w == 2 || w == 4) && pen.style() == Qt::SolidLine && pen.capStyle() == Qt::SquareCap &&
+         pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255 && PlainRaster();
+}
+
+bool QtSurface::PlainRaster() const {
+  if (plainRaster_ < 0)
+    plainRaster_ = p_.paintEngine() && p_.paintEngine()->type() == QPaintEngine::Raster &&
+                   p_.combinedTransform().type() == QTransform::TxNone && p_.device()->devicePixelRatio() == 1 &&
+                   p_.compositionMode() == QPainter::CompositionMode_SourceOver;
+  return plainRaster_ == 1;
+}
+
+QRect QtSurface::AxisParallelLineRect(const QLine& l, int penWidth) {
+  const int before = penWidth / 2, after = penWidth / 2 - 1;
+  return QRect(QPoint(std::min(l.x1(), l.x2()) - before, std::min(l.y1(), l.y2()) - before),
+               QPoint(std::max(l.x1(), l.x2()) + after, std::max(l.y1(), l.y2()) + after));
+}
+
+void QtSurface::FillAxisParallelLines() {
   // All queued lines share one opaque pen, so the order they go out in
   // does not matter.
   const QPen& pen = p_.pen();
-  const int w = pen.width();
-  if (antialias_ || (w != 2 && w != 4) || pen.style() != Qt::SolidLine || pen.capStyle() != Qt::SquareCap ||
-      pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255 || !p_.paintEngine() ||
-      p_.paintEngine()->type() != QPaintEngine::Raster || p_.combinedTransform().type() != QTransform::TxNone ||
-      p_.device()->devicePixelRatio() != 1 || p_.compositionMode() != QPainter::CompositionMode_SourceOver)
-    return;
-  const int before = w / 2, after = w / 2 - 1;
+  if (!FillsAxisParallelLines(pen)) return;
   const QColor colour = pen.color();
   std::size_t kept = 0;
   for (const QLine& l : lines_) {
@@ -67,9 +116,7 @@ void QtSurface::FillAxisParallelLines() {
       lines_[kept++] = l;
       continue;
     }
-    p_.fillRect(QRect(QPoint(std::min(l.x1(), l.x2()) - before, std::min(l.y1(), l.y2()) - before),
-                      QPoint(std::max(l.x1(), l.x2()) + after, std::max(l.y1(), l.y2()) + after)),
-                colour);
+    p_.fillRect(AxisParallelLineRect(l, pen.width()), colour);
   }
   lines_.resize(kept);
 }
@@ -77,8 +124,11 @@ void QtSurface::FillAxisParallelLines() {
 void QtSurface::AttributeChanged(Attribute a) {
   // Queued lines keep the pen, mode and transform they were drawn with.
   if (a == Attribute::PenColor || a == Attribute::PenWidth || a == Attribute::PenStyle || a == Attribute::PenMode ||
-      a == Attribute::Transform)
-    Flush();
+      a == Attribute::Transform) {
+    FlushPending();
+    fractionalPenValid_ = false;
+    if (a == Attribute::PenMode || a == Attribute::Transform) plainRaster_ = -1;
+  }
   switch (a) {
     case Attribute::PenColor:
     case Attribute::PenWidth:
@@ -122,9 +172,19 @@ QPen QtSurface::CurrentPen() const {
               narrow ? Qt::MiterJoin : Qt::RoundJoin);
 }
 
+const QPen& QtSurface::CachedCanvasPen() {
+  const int width = std::max(0, PenWidth());
+  for (const CanvasPen& c : canvasPens_)
+    if (c.valid && c.colour == PenColor() && c.width == width && c.style == CurrentPenStyle()) return c.pen;
+  CanvasPen& c = canvasPens_[nextCanvasPen_];
+  nextCanvasPen_ = (nextCanvasPen_ + 1) % canvasPens_.size();
+  c = {true, PenColor(), width, CurrentPenStyle(), CurrentPen()};
+  return c.pen;
+}
+
 void QtSurface::ApplyPen() {
   if (!penDirty_) return;
-  const QPen pen = CurrentPen();
+  const QPen& pen = CachedCanvasPen();
   if (p_.pen() != pen) p_.setPen(pen);
   penDirty_ = false;
 }
@@ -139,28 +199,36 @@ void QtSurface::ApplyBrush() {
   brushDirty_ = false;
 }
 
-const QFontMetricsF& QtSurface::Metrics() {
+const QtCachedFont& QtSurface::CanvasFont() {
   if (!font_) font_ = CachedFontFor(Font(), p_.device());
-  return font_->Metrics();
+  return *font_;
 }
 
+const QFontMetricsF& QtSurface::Metrics() { return CanvasFont().Metrics(); }
+
 void QtSurface::DoLineTo(int x, int y) {
-  // One of the two queues holds lines at a time, so that they go out in order.
+  // One of the queues holds lines at a time, so that they go out in order.
   FlushSharpLines();
+  FlushSmoothLines();
   ApplyPen();
   const TPoint from = PenPos();
+  if (tracking_) {
+    const TPoint ends[2] = {from, {x, y}};
+    TouchPoints(std::span<const TPoint>(ends));
+  }
   // Strokes that meet must each invert once in the not-XOR mode.
   if (CurrentPenMode() == PenMode::NotXor) {
-    Flush();
+    FlushPending();
     p_.drawLine(from.x, from.y, x, y);
     return;
   }
   lines_.emplace_back(from.x, from.y, x, y);
-  if (lines_.size() >= 4096) Flush();
+  if (lines_.size() >= 4096) FlushPending();
 }
 
 void QtSurface::DoRectangle(int x1, int y1, int x2, int y2) {
-  Flush();
+  FlushPending();
+  TouchBox(x1, y1, x2, y2);
   const TPoint corners[2] = {{x1, y1}, {x2, y2}};
   if (DrawSprite(Figure::Rectangle, corners)) return;
   ApplyPen();
@@ -169,14 +237,16 @@ void QtSurface::DoRectangle(int x1, int y1, int x2, int y2) {
 }
 
 void QtSurface::DoRoundRect(int x1, int y1, int x2, int y2, int w, int h) {
-  Flush();
+  FlushPending();
+  TouchBox(x1, y1, x2, y2);
   ApplyPen();
   ApplyBrush();
   p_.drawRoundedRect(BoxOf(x1, y1, x2, y2), w / 2.0, h / 2.0);
 }
 
 void QtSurface::DoEllipse(int x1, int y1, int x2, int y2) {
-  Flush();
+  FlushPending();
+  TouchBox(x1, y1, x2, y2);
   const TPoint corners[2] = {{x1, y1}, {x2, y2}};
   if (DrawSprite(Figure::Ellipse, corners)) return;
   ApplyPen();
@@ -185,18 +255,24 @@ void QtSurface::DoEllipse(int x1, int y1, int x2, int y2) {
 }
 
 void QtSurface::DoPie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  Flush();
+  FlushPending();
+  TouchBox(x1, y1, x2, y2);
   ApplyPen();
   ApplyBrush();
+  DrawPie(p_, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void QtSurface::DrawPie(QPainter& p, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   const QRect box = BoxOf(x1, y1, x2, y2);
   const double start = RayAngle(box, x3, y3);
   double span = RayAngle(box, x4, y4) - start;
   if (span <= 0) span += 360;
-  p_.drawPie(box, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
+  p.drawPie(box, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
 }
 
 void QtSurface::DoPolygon(std::span<const TPoint> points) {
-  Flush();
+  FlushPending();
+  TouchPoints(points);
   if (DrawSprite(Figure::Polygon, points)) return;
   ApplyPen();
   ApplyBrush();
@@ -206,7 +282,8 @@ void QtSurface::DoPolygon(std::span<const TPoint> points) {
 }
 
 void QtSurface::DoPolyline(std::span<const TPoint> points) {
-  Flush();
+  FlushPending();
+  TouchPoints(points);
   ApplyPen();
   QPolygon poly(static_cast<int>(points.size()));
   for (std::size_t i = 0; i < points.size(); ++i) poly.setPoint(static_cast<int>(i), points[i].x, points[i].y);
@@ -214,10 +291,18 @@ void QtSurface::DoPolyline(std::span<const TPoint> points) {
 }
 
 void QtSurface::DoTextOut(int x, int y, std::string_view text) {
-  Flush();
+  FlushPending();
   if (text.empty()) return;
   Metrics();
   const QString s = DisplayText(Font(), text);
+  if (tracking_) {
+    if (Font().Escapement != 0) {
+      TouchAll();
+    } else {
+      const TextSize extent = font_->Extent(Font(), text);
+      TouchText(x, y, extent.cx, extent.cy);
+    }
+  }
   p_.save();
   p_.setFont(font_->Font());
   p_.setPen(QtColor(TextColor()));
@@ -240,30 +325,27 @@ TextSize QtSurface::DoTextExtent(std::string_view text) {
 }
 
 void QtSurface::DoSetClipRect(int left, int top, int right, int bottom) {
-  Flush();
+  FlushPending();
   p_.setClipRect(QRect(QPoint(std::min(left, right), std::min(top, bottom)),
                        QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1)));
 }
 
 void QtSurface::DoResetClip() {
-  Flush();
+  FlushPending();
   p_.setClipping(false);
 }
 
 int QtSurface::DeviceWidth() const { return p_.device() ? p_.device()->width() : 0; }
 
-namespace {
-
-// Figures as drawn onto any painter, positions relative to an origin.
-void DrawFigure(QPainter& p, QtSurface::Figure figure, std::span<const TPoint> points, int dx, int dy) {
+void QtSurface::DrawFigure(QPainter& p, Figure figure, std::span<const TPoint> points, int dx, int dy) {
   switch (figure) {
-    case QtSurface::Figure::Rectangle:
+    case Figure::Rectangle:
       p.drawRect(BoxOf(points[0].x - dx, points[0].y - dy, points[1].x - dx, points[1].y - dy));
       break;
-    case QtSurface::Figure::Ellipse:
+    case Figure::Ellipse:
       p.drawEllipse(BoxOf(points[0].x - dx, points[0].y - dy, points[1].x - dx, points[1].y - dy));
       break;
-    case QtSurface::Figure::Polygon: {
+    case Figure::Polygon: {
       QPolygon poly(static_cast<int>(points.size()));
       for (std::size_t i = 0; i < points.size(); ++i)
         poly.setPoint(static_cast<int>(i), points[i].x - dx, points[i].y - dy);
@@ -272,8 +354,6 @@ void DrawFigure(QPainter& p, QtSurface::Figure figure, std::span<const TPoint> p
     }
   }
 }
-
-}  // namespace
 
 std::size_t QtSurface::SpriteKeyHash::operator()(const SpriteKey& k) const {
   std::size_t h = static_cast<std::size_t>(k.figure) * 0x9E3779B97F4A7C15ull;
@@ -316,21 +396,30 @@ bool QtSurface::RoomForSprite() {
   // then draws the rest in place instead of making images it cannot keep.
   if (spritesCleared_) return false;
   sprites.clear();
+  ++SpriteGeneration();
   spritesCleared_ = true;
   return true;
 }
 
 bool QtSurface::DrawSprite(Figure figure, std::span<const TPoint> points) {
+  QPoint corner;
+  const Sprite* sprite = SpriteFor(figure, points, corner);
+  if (!sprite) return false;
+  DrawSpriteAt(*sprite, corner);
+  return true;
+}
+
+const QtSurface::Sprite* QtSurface::SpriteFor(Figure figure, std::span<const TPoint> points, QPoint& corner) {
   if (points.empty() || points.size() > MaxSpritePoints || CurrentPenMode() != PenMode::Copy ||
       CurrentPenStyle() != PenStyle::Solid || !Transform().IsIdentity())
-    return false;
+    return nullptr;
   int minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
   for (const TPoint& q : points) {
     minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
     minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
   }
   const int pad = std::max(0, PenWidth()) + 2;
-  if (maxX - minX > MaxSpriteExtent || maxY - minY > MaxSpriteExtent) return false;
+  if (maxX - minX > MaxSpriteExtent || maxY - minY > MaxSpriteExtent) return nullptr;
 
   SpriteKey key;
   key.figure = figure;
@@ -345,10 +434,12 @@ bool QtSurface::DrawSprite(Figure figure, std::span<const TPoint> points) {
   key.brushColour = key.brushSolid ? BrushColor() : 0;
   key.antialias = p_.testRenderHint(QPainter::Antialiasing);
 
+  corner = QPoint(minX - pad, minY - pad);
+  if (const Sprite* last = LastSprite(key)) return last;
   auto& sprites = Sprites();
   auto found = sprites.find(key);
   if (found == sprites.end()) {
-    if (!RoomForSprite()) return false;
+    if (!RoomForSprite()) return nullptr;
     QImage sprite(maxX - minX + 2 * pad + 1, maxY - minY + 2 * pad + 1, QImage::Format_ARGB32_Premultiplied);
     sprite.fill(Qt::transparent);
     QPainter q(&sprite);
@@ -359,8 +450,23 @@ bool QtSurface::DrawSprite(Figure figure, std::span<const TPoint> points) {
     q.end();
     found = sprites.emplace(key, Trimmed(sprite)).first;
   }
-  DrawSpriteAt(found->second, QPoint(minX - pad, minY - pad));
-  return true;
+  return Remember(key, found->second);
+}
+
+std::uint64_t& QtSurface::SpriteGeneration() {
+  thread_local std::uint64_t generation = 0;
+  return generation;
+}
+
+const QtSurface::Sprite* QtSurface::LastSprite(const SpriteKey& key) const {
+  return lastSprite_ && lastSpriteGeneration_ == SpriteGeneration() && key == lastSpriteKey_ ? lastSprite_ : nullptr;
+}
+
+const QtSurface::Sprite* QtSurface::Remember(const SpriteKey& key, const Sprite& sprite) {
+  lastSpriteKey_ = key;
+  lastSprite_ = &sprite;
+  lastSpriteGeneration_ = SpriteGeneration();
+  return lastSprite_;
 }
 
 QImage RenderImage(int width, int height, const std::function<void(DrawingSurface&)>& draw, bool antialias) {
@@ -370,6 +476,14 @@ QImage RenderImage(int width, int height, const std::function<void(DrawingSurfac
   QtSurface surface(painter, antialias);
   draw(surface);
   return image;
+}
+
+QRect DrawOverImage(QImage& image, const std::function<void(DrawingSurface&)>& draw) {
+  QPainter painter(&image);
+  QtSurface surface(painter);
+  surface.TrackTouched(true);
+  draw(surface);
+  return surface.Touched() & image.rect();
 }
 
 }  // namespace cambrel

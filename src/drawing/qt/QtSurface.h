@@ -27,8 +27,16 @@ class QtSurface : public DrawingSurface {
   ~QtSurface() override;
 
   // Lines are collected and drawn together; this draws what is pending (the
-  // destructor does too). Call it before using the painter directly.
+  // destructor does too). Call it before using the painter directly: the
+  // surface reads the painter's state again afterwards.
   void Flush();
+
+  // While on, the surface keeps the device rectangle that holds every pixel
+  // it has drawn since (with room for pen widths and text overhangs), so a
+  // screen shows only what drag feedback changed. Empty when nothing was
+  // drawn.
+  void TrackTouched(bool on);
+  QRect Touched() const { return touched_; }
 
   enum class Figure : std::uint8_t { Rectangle, Ellipse, Polygon };
 
@@ -59,23 +67,92 @@ class QtSurface : public DrawingSurface {
   void DoClear(TColor colour) override;
   void DoSetSharpAxisLines(bool on) override;
 
- private:
+ // What a surface that paints the same pixels in its own way needs (the
+  // floor of the picture benchmarks): the painter, the pens, brushes, fonts
+  // and images of this surface's rules.
+  QPainter& Painter() { return p_; }
+  bool Antialiased() const { return antialias_; }
   struct FractionalFont {
     TLogFont request;
     double em = 0;
     QFont font;
     QFontMetricsF metrics;
   };
+  const FractionalFont& FontAt(double em);
+  // The font of the canvas calls.
+  const QtCachedFont& CanvasFont();
+  // Where pixel centres lie in the painter's coordinates of fractional calls.
+  double PixelOffset() const;
+  QPen CurrentPen() const;
+  QBrush CurrentBrush() const;
+  // The pen of the fractional calls.
+  QPen FractionalPen() const;
+  // Whether lines of the pen parallel to an axis are filled as rectangles
+  // (see FillAxisParallelLines), and the rectangle of such a line.
+  bool FillsAxisParallelLines(const QPen& pen) const;
+  static QRect AxisParallelLineRect(const QLine& line, int penWidth);
+  // Whether a fractional line goes out with the lines drawn sharp.
+  bool DrawsSharp(double x1, double y1, double x2, double y2) const;
+
+  // A figure's image without its fully transparent border (copying those
+  // pixels changes nothing), and where it starts in the image drawn.
+  struct Sprite {
+    QImage image;
+    QPoint offset;
+  };
+  // The image a small figure of the current pen and brush is copied from,
+  // with the top-left corner of the image drawn in `corner`; null when the
+  // figure is drawn in place instead.
+  const Sprite* SpriteFor(Figure figure, std::span<const TPoint> points, QPoint& corner);
+  const Sprite* SpriteForF(Figure figure, std::span<const TRealPoint> points, QPoint& corner);
+  // Figures of the canvas calls as drawn onto any painter, positions relative
+  // to an origin.
+  static void DrawFigure(QPainter& p, Figure figure, std::span<const TPoint> points, int dx, int dy);
+  // A box of the canvas covers x1..x2-1 and y1..y2-1.
+  static QRect BoxOf(int x1, int y1, int x2, int y2);
+  static void DrawPie(QPainter& p, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+
+ private:
   // Sets up the painter for a fractional call (anti-aliasing, the pen of
   // flat ends, the brush) and puts it back afterwards.
   class FractionalScope;
-  const FractionalFont& FontAt(double em);
-  double PixelOffset() const;
 
-  QPen CurrentPen() const;
-  QBrush CurrentBrush() const;
+  // Draws what is queued.
+  void FlushPending();
+  // Adds a rectangle in the painter's coordinates, grown by `margin` device
+  // pixels, to what was touched.
+  void Touch(const QRectF& logical, double margin) {
+    if (tracking_) AddTouched(logical, margin);
+  }
+  void AddTouched(const QRectF& logical, double margin);
+  // All of the device: for what has no extent worked out (turned text, a
+  // clear).
+  void TouchAll();
+  template <typename Point>
+  void TouchPoints(std::span<const Point> points) {
+    if (!tracking_ || points.empty()) return;
+    double left = points[0].x, right = left, top = points[0].y, bottom = top;
+    for (const Point& p : points) {
+      left = std::min<double>(left, p.x), right = std::max<double>(right, p.x);
+      top = std::min<double>(top, p.y), bottom = std::max<double>(bottom, p.y);
+    }
+    AddTouched(QRectF(QPointF(left, top), QPointF(right, bottom)), PenMargin());
+  }
+  void TouchBox(int x1, int y1, int x2, int y2) {
+    if (tracking_) AddTouched(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), PenMargin());
+  }
+  // Room around a figure's points for the current pen and its ends.
+  double PenMargin() const;
+  // Room for text drawn at (x, y) with the given extent, unrotated.
+  void TouchText(double x, double y, double width, double height);
   void ApplyPen();
   void ApplyBrush();
+  // The pens of the canvas calls last used: a picture that changes the pen
+  // back and forth (a marker's outline, then the curve) makes no pen again.
+  const QPen& CachedCanvasPen();
+  // An unscaled raster image in the plain composition mode, as read from
+  // the painter after a change of the transform or the pen mode.
+  bool PlainRaster() const;
   // Draws the queued lines parallel to an axis as filled rectangles where
   // that sets the same pixels, and leaves the others queued.
   void FillAxisParallelLines();
@@ -106,13 +183,12 @@ class QtSurface : public DrawingSurface {
   struct SpriteKeyHash {
     std::size_t operator()(const SpriteKey& k) const;
   };
-  // A figure's image without its fully transparent border (copying those
-  // pixels changes nothing), and where it starts in the image drawn.
-  struct Sprite {
-    QImage image;
-    QPoint offset;
-  };
   static Sprite Trimmed(const QImage& drawn);
+  // The figure drawn last, so that the markers of one curve look their
+  // image up once; a cleared cache counts a new generation.
+  static std::uint64_t& SpriteGeneration();
+  const Sprite* LastSprite(const SpriteKey& key) const;
+  const Sprite* Remember(const SpriteKey& key, const Sprite& sprite);
   static std::unordered_map<SpriteKey, Sprite, SpriteKeyHash>& Sprites();
   // Copies the sprite of an image drawn with its top-left corner at `corner`.
   void DrawSpriteAt(const Sprite& sprite, QPoint corner);
@@ -121,13 +197,18 @@ class QtSurface : public DrawingSurface {
   // False when the figure is drawn directly instead.
   bool DrawSprite(Figure figure, std::span<const TPoint> points);
   bool DrawSpriteF(Figure figure, std::span<const TRealPoint> points);
-  // The pen of the fractional calls.
-  QPen FractionalPen() const;
   // An unscaled image, where whole coordinates are pixel positions.
   bool SharpLinesPossible() const;
   // Fractional lines parallel to the axes, drawn without smoothing while
   // asked for, go out together.
   void FlushSharpLines();
+  // So do the smoothed fractional lines of one pen (a contour level's
+  // segments, a spline's pieces): one call instead of a painter set up for
+  // every segment. Qt strokes each line of a call on its own, dashes
+  // included, so the pixels are those of drawing them one by one.
+  void FlushSmoothLines();
+  // The fractional pen, made again only after its attributes changed.
+  const QPen& CachedFractionalPen();
 
   QPainter& p_;
   std::vector<QLine> lines_;
@@ -139,9 +220,32 @@ class QtSurface : public DrawingSurface {
   bool sharpAxisLines_ = false;
   std::vector<QLineF> sharpLines_;
   QPen sharpPen_;
+  std::vector<QLineF> smoothLines_;
+  QPen smoothPen_;
+  QPen fractionalPen_;
+  bool fractionalPenValid_ = false;
+  mutable int plainRaster_ = -1;  // unknown
+  struct CanvasPen {
+    bool valid = false;
+    TColor colour = 0;
+    int width = 0;
+    PenStyle style = PenStyle::Solid;
+    QPen pen;
+  };
+  std::array<CanvasPen, 4> canvasPens_;
+  std::size_t nextCanvasPen_ = 0;
+  SpriteKey lastSpriteKey_;
+  const Sprite* lastSprite_ = nullptr;
+  std::uint64_t lastSpriteGeneration_ = 0;
+  bool tracking_ = false;
+  QRect touched_;
 };
 
 // A picture drawn on a white image of the given size.
 QImage RenderImage(int width, int height, const std::function<void(DrawingSurface&)>& draw, bool antialias = false);
+
+// Draws onto the image as it stands (drag feedback) and returns the
+// rectangle that holds what changed, for the screen to show just that.
+QRect DrawOverImage(QImage& image, const std::function<void(DrawingSurface&)>& draw);
 
 }  // namespace cambrel

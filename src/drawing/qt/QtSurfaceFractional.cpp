@@ -26,7 +26,7 @@ QPolygonF PolygonOf(std::span<const TRealPoint> points, double offset) {
 class QtSurface::FractionalScope {
  public:
   FractionalScope(QtSurface& s, bool withBrush) : s_(s) {
-    s_.Flush();
+    s_.FlushPending();
     if (!s_.antialias_) s_.p_.setRenderHint(QPainter::Antialiasing, true);
     s_.p_.setPen(s_.FractionalPen());
     if (withBrush && s_.CurrentBrushStyle() == BrushStyle::Solid)
@@ -86,10 +86,36 @@ void QtSurface::FlushSharpLines() {
   penDirty_ = true;
 }
 
+bool QtSurface::DrawsSharp(double x1, double y1, double x2, double y2) const {
+  return sharpAxisLines_ && (x1 == x2 || y1 == y2) && CurrentPenMode() == PenMode::Copy;
+}
+
+const QPen& QtSurface::CachedFractionalPen() {
+  if (!fractionalPenValid_) {
+    fractionalPen_ = FractionalPen();
+    fractionalPenValid_ = true;
+  }
+  return fractionalPen_;
+}
+
+void QtSurface::FlushSmoothLines() {
+  if (smoothLines_.empty()) return;
+  if (!antialias_) p_.setRenderHint(QPainter::Antialiasing, true);
+  p_.setPen(smoothPen_);
+  p_.drawLines(smoothLines_.data(), static_cast<int>(smoothLines_.size()));
+  if (!antialias_) p_.setRenderHint(QPainter::Antialiasing, false);
+  smoothLines_.clear();
+  penDirty_ = true;
+}
+
 void QtSurface::DoLineF(double x1, double y1, double x2, double y2) {
-  if (sharpAxisLines_ && (x1 == x2 || y1 == y2) && CurrentPenMode() == PenMode::Copy) {
-    if (!lines_.empty()) Flush();
-    const QPen pen = FractionalPen();
+  if (tracking_) {
+    const TRealPoint ends[2] = {{x1, y1}, {x2, y2}};
+    TouchPoints(std::span<const TRealPoint>(ends));
+  }
+  if (DrawsSharp(x1, y1, x2, y2)) {
+    if (!lines_.empty() || !smoothLines_.empty()) FlushPending();
+    const QPen& pen = CachedFractionalPen();
     if (pen != sharpPen_) {
       FlushSharpLines();
       sharpPen_ = pen;
@@ -97,19 +123,33 @@ void QtSurface::DoLineF(double x1, double y1, double x2, double y2) {
     sharpLines_.emplace_back(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
     return;
   }
-  FractionalScope scope(*this, false);
-  const double o = scope.Offset();
-  p_.drawLine(QPointF(x1 + o, y1 + o), QPointF(x2 + o, y2 + o));
+  if (CurrentPenMode() != PenMode::Copy) {
+    // Strokes that meet must each invert once.
+    FractionalScope scope(*this, false);
+    const double o = scope.Offset();
+    p_.drawLine(QPointF(x1 + o, y1 + o), QPointF(x2 + o, y2 + o));
+    return;
+  }
+  if (!lines_.empty() || !sharpLines_.empty()) FlushPending();
+  const QPen& pen = CachedFractionalPen();
+  if (pen != smoothPen_) {
+    FlushSmoothLines();
+    smoothPen_ = pen;
+  }
+  const double o = PixelOffset();
+  smoothLines_.emplace_back(QPointF(x1 + o, y1 + o), QPointF(x2 + o, y2 + o));
 }
 
 void QtSurface::DoPolylineF(std::span<const TRealPoint> points) {
   if (points.empty()) return;
+  TouchPoints(points);
   FractionalScope scope(*this, false);
   p_.drawPolyline(PolygonOf(points, scope.Offset()));
 }
 
 void QtSurface::DoPolygonF(std::span<const TRealPoint> points) {
   if (points.empty()) return;
+  TouchPoints(points);
   if (DrawSpriteF(Figure::Polygon, points)) return;
   FractionalScope scope(*this, true);
   p_.drawPolygon(PolygonOf(points, scope.Offset()), Qt::OddEvenFill);
@@ -117,6 +157,7 @@ void QtSurface::DoPolygonF(std::span<const TRealPoint> points) {
 
 void QtSurface::DoEllipseF(double left, double top, double right, double bottom) {
   const TRealPoint corners[2] = {{left, top}, {right, bottom}};
+  TouchPoints(std::span<const TRealPoint>(corners));
   if (DrawSpriteF(Figure::Ellipse, corners)) return;
   FractionalScope scope(*this, true);
   const double o = scope.Offset();
@@ -125,6 +166,7 @@ void QtSurface::DoEllipseF(double left, double top, double right, double bottom)
 
 void QtSurface::DoPolyBezierF(std::span<const TRealPoint> points) {
   if (points.size() < 4) return;
+  TouchPoints(points);
   FractionalScope scope(*this, false);
   const double o = scope.Offset();
   QPainterPath path(QPointF(points[0].x + o, points[0].y + o));
@@ -135,9 +177,18 @@ void QtSurface::DoPolyBezierF(std::span<const TRealPoint> points) {
 }
 
 bool QtSurface::DrawSpriteF(Figure figure, std::span<const TRealPoint> points) {
+  QPoint corner;
+  const Sprite* sprite = SpriteForF(figure, points, corner);
+  if (!sprite) return false;
+  FlushPending();
+  DrawSpriteAt(*sprite, corner);
+  return true;
+}
+
+const QtSurface::Sprite* QtSurface::SpriteForF(Figure figure, std::span<const TRealPoint> points, QPoint& corner) {
   if (points.empty() || points.size() > MaxSpritePoints || CurrentPenMode() != PenMode::Copy ||
       CurrentPenStyle() != PenStyle::Solid || !SharpLinesPossible())
-    return false;
+    return nullptr;
   double minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
   for (const TRealPoint& q : points) {
     minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
@@ -145,7 +196,7 @@ bool QtSurface::DrawSpriteF(Figure figure, std::span<const TRealPoint> points) {
   }
   if (!(maxX - minX <= MaxSpriteExtent) || !(maxY - minY <= MaxSpriteExtent) || !std::isfinite(minX + minY) ||
       std::fabs(minX) > 1e6 || std::fabs(minY) > 1e6)
-    return false;
+    return nullptr;
   const double left = std::floor(minX), top = std::floor(minY);
 
   SpriteKey key;
@@ -164,10 +215,12 @@ bool QtSurface::DrawSpriteF(Figure figure, std::span<const TRealPoint> points) {
   key.brushColour = key.brushSolid ? BrushColor() : 0;
 
   const int pad = static_cast<int>(std::ceil(pen.widthF())) + 2;
+  corner = QPoint(static_cast<int>(left) - pad, static_cast<int>(top) - pad);
+  if (const Sprite* last = LastSprite(key)) return last;
   auto& sprites = Sprites();
   auto found = sprites.find(key);
   if (found == sprites.end()) {
-    if (!RoomForSprite()) return false;
+    if (!RoomForSprite()) return nullptr;
     QImage sprite(static_cast<int>(std::ceil(maxX - left)) + 2 * pad + 2,
                   static_cast<int>(std::ceil(maxY - top)) + 2 * pad + 2, QImage::Format_ARGB32_Premultiplied);
     sprite.fill(Qt::transparent);
@@ -187,30 +240,29 @@ bool QtSurface::DrawSpriteF(Figure figure, std::span<const TRealPoint> points) {
     q.end();
     found = sprites.emplace(key, Trimmed(sprite)).first;
   }
-  Flush();
-  DrawSpriteAt(found->second, QPoint(static_cast<int>(left) - pad, static_cast<int>(top) - pad));
-  return true;
+  return Remember(key, found->second);
 }
 
 const QtSurface::FractionalFont& QtSurface::FontAt(double em) {
   for (const FractionalFont& f : fractionalFonts_)
     if (f.em == em && f.request == Font()) return f;
   if (fractionalFonts_.size() >= FractionalFontCache) fractionalFonts_.erase(fractionalFonts_.begin());
-  QFont font = QtFontFor(Font());
-  // A point size with fractions gives the em height in device pixels exactly;
-  // hinting would round the advances to whole pixels.
-  const int dpi = p_.device() ? p_.device()->logicalDpiY() : 96;
-  font.setPointSizeF(std::max(0.01, em) * 72.0 / (dpi > 0 ? dpi : 96));
-  font.setHintingPreference(QFont::PreferNoHinting);
+  const QFont font = QtFractionalFont(Font(), em, p_.device() ? p_.device()->logicalDpiY() : 96);
   fractionalFonts_.push_back({Font(), em, font, QFontMetricsF(font, p_.device())});
   return fractionalFonts_.back();
 }
 
 void QtSurface::DoTextOutF(double x, double y, double angle, double em, std::string_view text) {
-  Flush();
+  FlushPending();
   if (text.empty() || !(em > 0)) return;
   const FractionalFont& f = FontAt(em);
   const double o = PixelOffset();
+  if (tracking_) {
+    if (angle != 0)
+      TouchAll();
+    else
+      TouchText(x, y, f.metrics.horizontalAdvance(DisplayText(Font(), text)), f.metrics.height());
+  }
   p_.save();
   p_.setRenderHint(QPainter::Antialiasing, true);
   p_.setFont(f.font);
@@ -230,13 +282,14 @@ TextSizeF QtSurface::DoTextExtentF(double em, std::string_view text) {
 }
 
 void QtSurface::DoSetClipRectF(double left, double top, double right, double bottom) {
-  Flush();
+  FlushPending();
   const double o = PixelOffset();
   p_.setClipRect(QRectF(QPointF(left + o, top + o), QPointF(right + o, bottom + o)).normalized());
 }
 
 void QtSurface::DoClear(TColor colour) {
-  Flush();
+  FlushPending();
+  TouchAll();
   p_.save();
   p_.resetTransform();
   p_.setClipping(false);

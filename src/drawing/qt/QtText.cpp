@@ -47,6 +47,13 @@ QFont QtFontFor(const TLogFont& font) {
   return f;
 }
 
+QFont QtFractionalFont(const TLogFont& request, double em, int dpi) {
+  QFont font = QtFontFor(request);
+  font.setPointSizeF(std::max(0.01, em) * 72.0 / (dpi > 0 ? dpi : 96));
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
 QColor QtColor(TColor colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
 
 std::string TodayShortDate() {

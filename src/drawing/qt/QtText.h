@@ -24,6 +24,11 @@ QString DisplayText(const TLogFont& font, std::string_view text);
 // The Qt font for a request: family, em height in pixels, weight, style.
 QFont QtFontFor(const TLogFont& font);
 
+// The font of the fractional calls: the request's face at the em height
+// `em` in device pixels of a device of `dpi` dots per inch, with fractions,
+// unhinted (hinting would round the advances to whole pixels).
+QFont QtFractionalFont(const TLogFont& font, double em, int dpi);
+
 QColor QtColor(TColor colour);
 
 // Today's date in the system's short date format: the date of the page stamp

@@ -92,7 +92,7 @@ TReferenceInput::TReferenceInput(const WindowContext& context, QWidget* parent)
   connect(AutomaticBtn, &QPushButton::clicked, this, [this] { Run([this] { logic_.AutomaticBtnClick(); }); });
   connect(ReadBtn, &QPushButton::clicked, this, [this] {
     Run([this] { logic_.ReadBtnClick(); });
-    PaintBox1->setCursor(logic_.Reading ? DrawHairCrossCursor() : QCursor());
+    ShowReadingCursor(logic_.Reading);
   });
   connect(RefPressEdit, &QLineEdit::textEdited, this, [this] { Run([this] { logic_.RefPressEditKeyUp(); }); });
   connect(RefMassEdit, &QLineEdit::textEdited, this, [this] { Run([this] { logic_.RefMassEditKeyUp(); }); });
@@ -111,7 +111,7 @@ bool TReferenceInput::FormCloseQuery() {
   ReadWidgets();
   if (!logic_.FormCloseQuery()) return false;
   Tag = logic_.Tag;
-  PaintBox1->unsetCursor();
+  ShowReadingCursor(false);
   return true;
 }
 
@@ -126,6 +126,17 @@ void TReferenceInput::ReadWidgets() {
 void TReferenceInput::ShowResult() {
   PaintBox1->Redraw();
   Sync();
+}
+
+void TReferenceInput::ShowReadingCursor(bool reading) {
+  if (reading == hairCrossShown_) return;
+  hairCrossShown_ = reading;
+  if (!reading) {
+    PaintBox1->unsetCursor();
+    return;
+  }
+  if (hairCross_.shape() != Qt::BitmapCursor) hairCross_ = DrawHairCrossCursor();
+  PaintBox1->setCursor(hairCross_);
 }
 
 void TReferenceInput::ShowState() {
@@ -152,11 +163,8 @@ void TReferenceInput::ShowState() {
 bool TReferenceInput::MapMouse(QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::MouseMove) {
-    if (!logic_.Reading) {
-      PaintBox1->unsetCursor();
-      return true;
-    }
-    PaintBox1->setCursor(DrawHairCrossCursor());
+    ShowReadingCursor(logic_.Reading);
+    if (!logic_.Reading) return true;
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
     ReadWidgets();
     PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.PickMove(s, at.x(), at.y()); });
@@ -165,7 +173,7 @@ bool TReferenceInput::MapMouse(QEvent* event) {
   }
   if (type == QEvent::MouseButtonRelease) {
     Run([this] { logic_.MouseUp(); });
-    PaintBox1->unsetCursor();
+    ShowReadingCursor(false);
     return true;
   }
   return type == QEvent::MouseButtonPress;

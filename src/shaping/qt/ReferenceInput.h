@@ -4,6 +4,8 @@
 // ReferenceInputLogic decides what every event does; the form copies the
 // edits into it before and its texts onto the widgets after.
 
+#include <QCursor>
+
 #include "shaping/core/ReferenceInputLogic.h"
 #include "ui/WorkWindow.h"
 
@@ -38,6 +40,12 @@ class TReferenceInput : public LogicWindow<ReferenceInputLogic> {
 
  private:
   bool MapMouse(QEvent* event);
+  // The cross-hair over the map while reading, else the usual cursor; set
+  // only when that changes (a pick sees this on every move).
+  void ShowReadingCursor(bool reading);
+
+  QCursor hairCross_;  // drawn when first shown
+  bool hairCrossShown_ = false;
 };
 
 }  // namespace cambrel

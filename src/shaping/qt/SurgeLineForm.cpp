@@ -98,12 +98,20 @@ void TSurgeLineForm::Repaint() {
 }
 
 void TSurgeLineForm::ShowState() {
-  MassLabel->setText(QStringFromCp1252(logic_.MassLabel));
-  PressLabel->setText(QStringFromCp1252(logic_.PressLabel));
-  Panel2->adjustSize();
-  Panel2->move(PaintBox1->mapTo(this, QPoint(logic_.PanelPlace.x, logic_.PanelPlace.y)));
-  Panel2->setVisible(logic_.PanelVisible);
-  Panel2->raise();
+  // A drag calls this on every move: the panel is laid out, placed and
+  // raised only when what it shows changes.
+  const QString mass = QStringFromCp1252(logic_.MassLabel), press = QStringFromCp1252(logic_.PressLabel);
+  if (MassLabel->text() != mass || PressLabel->text() != press) {
+    MassLabel->setText(mass);
+    PressLabel->setText(press);
+    Panel2->adjustSize();
+  }
+  const QPoint place = PaintBox1->mapTo(this, QPoint(logic_.PanelPlace.x, logic_.PanelPlace.y));
+  if (Panel2->pos() != place) Panel2->move(place);
+  if (Panel2->isVisibleTo(this) != logic_.PanelVisible) {
+    Panel2->setVisible(logic_.PanelVisible);
+    if (logic_.PanelVisible) Panel2->raise();
+  }
 }
 
 void TSurgeLineForm::ScaleBtnClick() {
