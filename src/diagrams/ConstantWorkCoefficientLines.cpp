@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "diagrams/CoefficientScales.h"
+#include "diagrams/RememberedVelocities.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
@@ -123,6 +124,7 @@ TWorkCoefficientLinesReport ConstantWorkCoefficientLinesDiagram(DrawingSurface& 
   // The work coefficient of every grid point and the axial velocities.
   auto z = std::make_unique<TMapMatrix>();
   auto v = std::make_unique<TMapMatrix>();
+  PointVelocities& velocities = RememberedVelocities(m);
   double largest = -1e10;
   for (int i = 1; i <= ns; ++i) {
     if (!Positive(std::fabs(speed[i]))) return frameOnly();
@@ -130,7 +132,7 @@ TWorkCoefficientLinesReport ConstantWorkCoefficientLinesDiagram(DrawingSurface& 
     for (int j = 1; j <= nb; ++j) {
       const double work = args.Isentropic ? WorkFromPressureRatio(m, (*args.PR)[i][j], 1.0) : (*args.H)[i][j];
       (*z)[i][j] = static_cast<float>(work / n2);
-      (*v)[i][j] = static_cast<float>(AxialVelocityFromFlow(m, w[i][j]));
+      (*v)[i][j] = static_cast<float>(RememberedVelocity(velocities, m, GridVelocitySlot(i, j), w[i][j]));
       largest = std::max<double>(largest, (*z)[i][j]);
     }
   }

@@ -8,7 +8,7 @@
 
 #include "diagrams/PictureArgs.h"
 #include "diagrams/PictureLines.h"
-#include "diagrams/PointMemo.h"
+#include "diagrams/RememberedVelocities.h"
 #include "diagrams/ValueRanges.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/Lines.h"
@@ -63,17 +63,6 @@ bool TorqueCoefficient(const MapModel& m, bool, const LinePoint& p, double& x, d
   return TorqueCoefficientOf(AxialVelocityOf(m, p), p.Flow, p.Work, p.Speed, x, y);
 }
 
-// The axial velocities of the flows of the grid and measured points, kept
-// from one drawing to the next on the thread that draws: the coefficient
-// pictures ask for those of a whole map with every redraw.
-using PointVelocities = PointMemo<FlowSettings, 1, 1>;
-
-PointVelocities& RememberedVelocities(const MapModel& m) {
-  thread_local PointVelocities velocities(2 * MatrixSlots);
-  velocities.Begin(FlowSettingsOf(m));
-  return velocities;
-}
-
 // The x and y of lines first..last for one stream of the grid or the
 // measured points; a point the formula leaves out is skipped.
 struct PictureLines {
@@ -95,10 +84,8 @@ void FillLines(const MapModel& m, bool overMach, PointFormula formula, bool grid
     FillPictureLine(*out.X, *out.Y, out.Count, i, points, [&](int j, double& x, double& y) {
       LinePoint p{flow[i][j], pr[i][j], work[i][j], m.SpeedValues[i], std::nullopt};
       if (velocities) {
-        const std::size_t slot = (grid ? 0 : MatrixSlots) + MatrixSlot(i, j);
-        p.AxialVelocity = velocities->Of(slot, {p.Flow}, [&](const PointVelocities::ArgumentList& a) {
-          return PointVelocities::ResultList{AxialVelocityFromFlow(m, a[0])};
-        })[0];
+        const std::size_t slot = grid ? GridVelocitySlot(i, j) : MeasuredVelocitySlot(i, j);
+        p.AxialVelocity = RememberedVelocity(*velocities, m, slot, p.Flow);
       }
       return formula(m, overMach, p, x, y);
     });
