@@ -10,6 +10,7 @@
 #include "diagrams/MarkedLine.h"
 #include "diagrams/PictureLines.h"
 #include "diagrams/RedCurve.h"
+#include "diagrams/RememberedVelocities.h"
 #include "drawing/core/Diagram.h"
 #include "model/Thermodynamics.h"
 
@@ -31,9 +32,13 @@ TCoefficientFrame CoefficientFrameOf(const MapModel& m, CoefficientPicture kind,
 
 bool CoefficientPoint(const MapModel& m, const TCoefficientFrame& f, double speed, double flow, double pressureRatio,
                       double work, double& x, double& y) {
+  return CoefficientPointOfVelocity(m, f, speed, AxialVelocityFromFlow(m, flow), pressureRatio, work, x, y);
+}
+
+bool CoefficientPointOfVelocity(const MapModel& m, const TCoefficientFrame& f, double speed, double v,
+                                double pressureRatio, double work, double& x, double& y) {
   const double h = f.isentropic ? WorkFromPressureRatio(m, pressureRatio, 1.0) : work;
   // The axial velocity once: phi = v / N x Flow, 1/phi = N / v x InverseFlow.
-  const double v = AxialVelocityFromFlow(m, flow);
   if (f.kind == CoefficientPicture::WorkOverFlow)
     x = v / speed * f.scales.Flow;
   else
@@ -96,11 +101,13 @@ void DrawCoefficients(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
   auto x = std::make_unique<TMapMatrix>();
   auto y = std::make_unique<TMapMatrix>();
   NumberofPoints counts{};
+  PointVelocities& velocities = RememberedVelocities(m);
   for (int s = 1; s <= ns; ++s) {
     if (!needed[s]) continue;
     const int points = std::min<int>(m.GridPointsPerLine[s], nb);
     FillPictureLine(*x, *y, counts, s, points, [&](int j, double& px, double& py) {
-      return CoefficientPoint(m, f, m.SpeedValues[s], m.GridMassFlow[s][j], gridPR[s][j], gridWork[s][j], px, py);
+      const double v = RememberedVelocity(velocities, m, GridVelocitySlot(s, j), m.GridMassFlow[s][j]);
+      return CoefficientPointOfVelocity(m, f, m.SpeedValues[s], v, gridPR[s][j], gridWork[s][j], px, py);
     });
   }
   a.XValues = x.get();
@@ -115,7 +122,8 @@ void DrawCoefficients(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
   for (int s = 1; s <= ns; ++s) {
     if (!needed[s]) continue;
     FillPictureLine(*x, *y, counts, s, m.PointsPerSpeedLine[s], [&](int p, double& px, double& py) {
-      return CoefficientPoint(m, f, m.SpeedValues[s], m.MeasuredMassFlow[s][p], measPR[s][p], measWork[s][p], px, py);
+      const double v = RememberedVelocity(velocities, m, MeasuredVelocitySlot(s, p), m.MeasuredMassFlow[s][p]);
+      return CoefficientPointOfVelocity(m, f, m.SpeedValues[s], v, measPR[s][p], measWork[s][p], px, py);
     });
   }
   a.PointCount = counts;

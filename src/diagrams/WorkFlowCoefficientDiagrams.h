@@ -37,6 +37,9 @@ bool CoefficientFrameDefined(const TCoefficientFrame& f);
 // of speed `speed` in the picture's coordinates; false when not finite.
 bool CoefficientPoint(const MapModel& m, const TCoefficientFrame& f, double speed, double flow, double pressureRatio,
                       double work, double& x, double& y);
+// The same with the flow's axial velocity (AxialVelocityFromFlow) already known.
+bool CoefficientPointOfVelocity(const MapModel& m, const TCoefficientFrame& f, double speed, double velocity,
+                                double pressureRatio, double work, double& x, double& y);
 
 // psi or psi_is over phi; the requested ranges are taken by value (the
 // caller's stay as they were). In the isentropic picture psi_is is scaled as

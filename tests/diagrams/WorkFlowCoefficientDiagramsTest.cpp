@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "diagrams/CoefficientScales.h"
 #include "drawing/core/PlotScale.h"
@@ -130,6 +133,39 @@ TEST(WorkFlowCoefficientPictures, TheReferencePointInEachPicture) {
     EXPECT_NEAR(marks[RefBetaLine - 1].x, c.x, dx) << int(c.kind) << c.isentropic;
     EXPECT_NEAR(marks[RefBetaLine - 1].y, c.y, dy) << int(c.kind) << c.isentropic;
   }
+}
+
+TEST(WorkFlowCoefficientPictures, ARedrawAfterAChangeDrawsWhatAFirstDrawingDoes) {
+  // The axial velocities of the grid's and the measured points' flows are
+  // kept from one drawing to the next on the drawing thread; a new thread
+  // starts empty.
+  struct Change {
+    const char* what;
+    void (*apply)(MapModel&);
+  };
+  const Change changes[] = {{"nothing", [](MapModel&) {}},
+                            {"grid flow", [](MapModel& m) { m.GridMassFlow[2][3] *= 1.0625f; }},
+                            {"measured flow", [](MapModel& m) { m.MeasuredMassFlow[3][2] *= 0.9375f; }},
+                            {"reference Mach number", [](MapModel& m) { m.RefMach *= 0.875; }},
+                            {"gas constant", [](MapModel& m) { m.GasR *= 1.0625; }},
+                            {"US units", [](MapModel& m) { m.UnitsSI = false; }}};
+  for (Kind kind : {Kind::WorkOverFlow, Kind::WorkPerFlow})
+    for (const Change& c : changes) {
+      auto draw = [&](bool change) {
+        CoefficientPicture p(testmaps::CompressorTestMap());
+        if (change) c.apply(*p.m);
+        p.ps.RecordPlotCommands = true;
+        p.ps.MetafilePageWidth = 1200, p.ps.MetafilePageHeight = 800;
+        Draw(p, kind);
+        return p.ps.PlotCommandList;
+      };
+      draw(false);
+      const std::vector<std::string> redrawn = draw(true);
+      std::vector<std::string> first;
+      std::thread([&] { first = draw(true); }).join();
+      ASSERT_GT(first.size(), 100u) << c.what;
+      EXPECT_EQ(redrawn, first) << int(kind) << c.what;
+    }
 }
 
 TEST(WorkFlowCoefficientPictures, TheSecondaryMapUsesThePrimaryScales) {
