@@ -74,21 +74,25 @@ ReferenceStatus ConvertAgainstReference(MapModel& m, bool toRelative, const Axis
     defined(m.SurgeEfficiency2[i], etaRef);
     defined(m.SurgeWork2[i], ref.work);
 
+    // One matrix row at a time: each value gets the very same operations,
+    // in loops the compiler can run on several values at once.
     auto points = [&](int count, TMapMatrix& flow, TMapMatrix& mach, TMapMatrix& eff, TMapMatrix& pr,
                       TMapMatrix& work, TMapMatrix& torque, TMapMatrix& eff2, TMapMatrix& pr2, TMapMatrix& work2,
                       TMapMatrix& torque2) {
-      for (int j = 1; j <= count; ++j) {
-        value(flow[i][j], m.RefMassFlow);
-        value(mach[i][j], m.RefMach);
-        defined(eff[i][j], etaRef);
-        pressureRatio(pr[i][j]);
-        defined(work[i][j], ref.work);
-        value(torque[i][j], ref.workPerSpeed);
-        defined(eff2[i][j], etaRef);
-        pressureRatio(pr2[i][j]);
-        defined(work2[i][j], ref.work);
-        value(torque2[i][j], ref.workPerSpeed);
-      }
+      auto row = [&](TMapMatrix& matrix, auto&& convert) {
+        float* v = matrix[i].data();
+        for (int j = 1; j <= count; ++j) convert(v[j]);
+      };
+      row(flow, [&](float& v) { value(v, m.RefMassFlow); });
+      row(mach, [&](float& v) { value(v, m.RefMach); });
+      row(eff, [&](float& v) { defined(v, etaRef); });
+      row(pr, pressureRatio);
+      row(work, [&](float& v) { defined(v, ref.work); });
+      row(torque, [&](float& v) { value(v, ref.workPerSpeed); });
+      row(eff2, [&](float& v) { defined(v, etaRef); });
+      row(pr2, pressureRatio);
+      row(work2, [&](float& v) { defined(v, ref.work); });
+      row(torque2, [&](float& v) { value(v, ref.workPerSpeed); });
     };
     points(nb, m.GridMassFlow, m.GridMach, m.GridEfficiency, m.GridPressureRatio, m.GridSpecificWork, m.GridTorque,
            m.GridEfficiency2, m.GridPressureRatio2, m.GridSpecificWork2, m.GridTorque2);

@@ -366,3 +366,56 @@ TEST(RelativizeGridToDesignPoint, DeRelativizeGridReadingItsFieldsGivesTheGridBa
     }
   }
 }
+
+TEST(RelativizeMapData, EveryPointIsConvertedBitForBitByItsOwnDivisor) {
+  // Each value of the grid and measured matrices on its own: v / reference
+  // (v x reference back), (PR - 1) / (PRref - 1) (and back), the missing
+  // efficiency mark kept, the points beyond a line's count untouched.
+  enum class Rule { Plain, KeepsMissing, PressureRatio };
+  struct Case {
+    MatrixMember matrix;
+    Rule rule;
+    double MapModel::*reference;  // nullptr: the reference efficiency
+  };
+  const Case cases[] = {
+      {&MapModel::GridMassFlow, Rule::Plain, &MapModel::RefMassFlow},
+      {&MapModel::MeasuredMassFlow, Rule::Plain, &MapModel::RefMassFlow},
+      {&MapModel::GridMach, Rule::Plain, &MapModel::RefMach},
+      {&MapModel::MeasuredMach, Rule::Plain, &MapModel::RefMach},
+      {&MapModel::GridEfficiency, Rule::KeepsMissing, nullptr},
+      {&MapModel::MeasuredEfficiency2, Rule::KeepsMissing, nullptr},
+      {&MapModel::GridPressureRatio, Rule::PressureRatio, nullptr},
+      {&MapModel::MeasuredPressureRatio2, Rule::PressureRatio, nullptr},
+      {&MapModel::GridSpecificWork2, Rule::KeepsMissing, &MapModel::RefWork},
+      {&MapModel::MeasuredSpecificWork, Rule::KeepsMissing, &MapModel::RefWork},
+      {&MapModel::GridTorque, Rule::Plain, &MapModel::RefWorkPerSpeed},
+      {&MapModel::MeasuredTorque2, Rule::Plain, &MapModel::RefWorkPerSpeed},
+  };
+  for (bool toRelative : {true, false}) {
+    auto m = FullMap();
+    m->MeasuredEfficiency2[2][3] = m->GridSpecificWork2[1][1] = MissingEfficiency;
+    m->GridMassFlow[1][5] = m->MeasuredMassFlow[1][4] = 7.25f;  // beyond the counts
+    const MapModel before = *m;
+    ASSERT_EQ(toRelative ? RelativizeMapData(*m, {}) : AbsoluteMapData(*m, {}), ReferenceStatus::Done);
+    const double prRise = m->RefPressureRatio - 1;
+    for (const Case& c : cases) {
+      const double reference = c.reference ? (*m).*c.reference : ReferenceEfficiency(*m);
+      for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 5; ++j) {
+          const float v = (before.*c.matrix)[i][j];
+          const bool measured = c.matrix == &MapModel::MeasuredMassFlow || c.matrix == &MapModel::MeasuredMach ||
+                                c.matrix == &MapModel::MeasuredEfficiency2 ||
+                                c.matrix == &MapModel::MeasuredPressureRatio2 ||
+                                c.matrix == &MapModel::MeasuredSpecificWork || c.matrix == &MapModel::MeasuredTorque2;
+          float expected = v;
+          if (j <= (measured ? 3 : 4) && !(c.rule == Rule::KeepsMissing && IsMissingEfficiency(v))) {
+            if (c.rule == Rule::PressureRatio)
+              expected = static_cast<float>(toRelative ? (v - 1.0) / prRise : prRise * v + 1.0);
+            else
+              expected = static_cast<float>(toRelative ? v / reference : v * reference);
+          }
+          EXPECT_TRUE(SameBits((*m.*c.matrix)[i][j], expected)) << toRelative << " " << i << "," << j;
+        }
+    }
+  }
+}
