@@ -4,10 +4,7 @@
 
 #include <algorithm>
 #include <memory>
-#include <string>
-#include <thread>
 #include <utility>
-#include <vector>
 
 #include "diagrams/CoefficientScales.h"
 #include "drawing/core/PlotScale.h"
@@ -15,6 +12,7 @@
 #include "model/Rounding.h"
 #include "model/Thermodynamics.h"
 #include "tests/diagrams/PictureRecording.h"
+#include "tests/diagrams/RedrawAfterFlowChange.h"
 #include "tests/model/MapTestMaps.h"
 
 namespace cambrel {
@@ -226,35 +224,15 @@ TEST(ConstantWorkCoefficientLinesDiagram, TheRangeIgnoresPointsOutsideTheLevels)
 }
 
 TEST(ConstantWorkCoefficientLinesDiagram, ARedrawAfterAChangeDrawsWhatAFirstDrawingDoes) {
-  // The axial velocities of the grid's flows are kept from one drawing to
-  // the next on the drawing thread; a new thread starts empty.
-  struct Change {
-    const char* what;
-    void (*apply)(MapModel&);
+  auto draw = [](const FlowChange* change) {
+    LinesPicture p(testmaps::CompressorTestMap());
+    if (change) change->apply(*p.m);
+    p.ps.RecordPlotCommands = true;
+    p.ps.MetafilePageWidth = 1200, p.ps.MetafilePageHeight = 800;
+    p.Draw();
+    return p.ps.PlotCommandList;
   };
-  const Change changes[] = {{"nothing", [](MapModel&) {}},
-                            {"grid flow", [](MapModel& m) { m.GridMassFlow[2][3] *= 1.0625f; }},
-                            {"reference Mach number", [](MapModel& m) { m.RefMach *= 0.875; }},
-                            {"reference flow", [](MapModel& m) { m.RefMassFlow *= 1.125; }},
-                            {"gas constant", [](MapModel& m) { m.GasR *= 1.0625; }},
-                            {"inlet temperature", [](MapModel& m) { m.InletTemperature = 250; }},
-                            {"US units", [](MapModel& m) { m.UnitsSI = false; }}};
-  for (const Change& c : changes) {
-    auto draw = [&](bool change) {
-      LinesPicture p(testmaps::CompressorTestMap());
-      if (change) c.apply(*p.m);
-      p.ps.RecordPlotCommands = true;
-      p.ps.MetafilePageWidth = 1200, p.ps.MetafilePageHeight = 800;
-      p.Draw();
-      return p.ps.PlotCommandList;
-    };
-    draw(false);
-    const std::vector<std::string> redrawn = draw(true);
-    std::vector<std::string> first;
-    std::thread([&] { first = draw(true); }).join();
-    ASSERT_GT(first.size(), 100u) << c.what;
-    EXPECT_EQ(redrawn, first) << c.what;
-  }
+  ExpectRedrawsAfterFlowChangesLikeFirstDrawings(draw, "constant work coefficient");
 }
 
 TEST(ConstantWorkCoefficientLinesDiagram, FrameOnlyWithoutItsPreconditions) {

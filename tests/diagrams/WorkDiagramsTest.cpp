@@ -13,6 +13,7 @@
 #include "drawing/core/RecordingSurface.h"
 #include "model/Thermodynamics.h"
 #include "tests/diagrams/RecordedPage.h"
+#include "tests/diagrams/RedrawAfterFlowChange.h"
 #include "tests/model/MapTestMaps.h"
 
 namespace cambrel {
@@ -196,35 +197,17 @@ TEST(CoefficientPictures, SecondaryGridInTheRangeNoSurgeLineNoMarkerAndGivenRang
 }
 
 TEST(CoefficientPictures, ARedrawAfterAChangeDrawsWhatAFirstDrawingDoes) {
-  // The axial velocities of the flows are kept from one drawing to the next
-  // on the drawing thread; a new thread starts empty.
-  struct Change {
-    const char* what;
-    void (*apply)(MapModel&);
-  };
-  const Change changes[] = {{"nothing", [](MapModel&) {}},
-                            {"grid flow", [](MapModel& m) { m.GridMassFlow[2][3] *= 1.0625f; }},
-                            {"measured flow", [](MapModel& m) { m.MeasuredMassFlow[3][2] *= 0.9375f; }},
-                            {"reference Mach number", [](MapModel& m) { m.RefMach *= 0.875; }},
-                            {"reference flow", [](MapModel& m) { m.RefMassFlow *= 1.125; }},
-                            {"gas constant", [](MapModel& m) { m.GasR *= 1.0625; }},
-                            {"inlet temperature", [](MapModel& m) { m.InletTemperature = 250; }},
-                            {"US units", [](MapModel& m) { m.UnitsSI = false; }}};
-  for (auto picture : {&PressureRiseCoefficientDiagram, &TorqueCoefficientDiagram})
-    for (const Change& c : changes) {
-      auto draw = [&](bool change) {
-        auto m = FanTestMap(false);
-        if (change) c.apply(*m);
-        Recorded r;
-        picture(r.canvas, r.ps, *m, r.texts, Args(true), {});
-        return r.ps.PlotCommandList;
-      };
-      draw(false);
-      const std::vector<std::string> redrawn = draw(true);
-      std::vector<std::string> first;
-      std::thread([&] { first = draw(true); }).join();
-      EXPECT_EQ(redrawn, first) << c.what;
-    }
+  for (auto picture : {&PressureRiseCoefficientDiagram, &TorqueCoefficientDiagram}) {
+    auto draw = [&](const testpictures::FlowChange* change) {
+      auto m = FanTestMap(false);
+      if (change) change->apply(*m);
+      Recorded r;
+      picture(r.canvas, r.ps, *m, r.texts, Args(true), {});
+      return r.ps.PlotCommandList;
+    };
+    testpictures::ExpectRedrawsAfterFlowChangesLikeFirstDrawings(
+        draw, picture == &PressureRiseCoefficientDiagram ? "pressure rise" : "torque");
+  }
 }
 
 TEST(WorkPictures, AFanShowsBothStreamsTheSecondaryInWhiteFilledSymbolsOfTheNextKind) {

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
-#include <thread>
 #include <vector>
 
 #include "diagrams/CoefficientScales.h"
@@ -12,6 +10,7 @@
 #include "model/BetaGrid.h"
 #include "model/Thermodynamics.h"
 #include "tests/diagrams/PictureRecording.h"
+#include "tests/diagrams/RedrawAfterFlowChange.h"
 #include "tests/model/MapTestMaps.h"
 
 namespace cambrel {
@@ -136,36 +135,17 @@ TEST(WorkFlowCoefficientPictures, TheReferencePointInEachPicture) {
 }
 
 TEST(WorkFlowCoefficientPictures, ARedrawAfterAChangeDrawsWhatAFirstDrawingDoes) {
-  // The axial velocities of the grid's and the measured points' flows are
-  // kept from one drawing to the next on the drawing thread; a new thread
-  // starts empty.
-  struct Change {
-    const char* what;
-    void (*apply)(MapModel&);
-  };
-  const Change changes[] = {{"nothing", [](MapModel&) {}},
-                            {"grid flow", [](MapModel& m) { m.GridMassFlow[2][3] *= 1.0625f; }},
-                            {"measured flow", [](MapModel& m) { m.MeasuredMassFlow[3][2] *= 0.9375f; }},
-                            {"reference Mach number", [](MapModel& m) { m.RefMach *= 0.875; }},
-                            {"gas constant", [](MapModel& m) { m.GasR *= 1.0625; }},
-                            {"US units", [](MapModel& m) { m.UnitsSI = false; }}};
-  for (Kind kind : {Kind::WorkOverFlow, Kind::WorkPerFlow})
-    for (const Change& c : changes) {
-      auto draw = [&](bool change) {
-        CoefficientPicture p(testmaps::CompressorTestMap());
-        if (change) c.apply(*p.m);
-        p.ps.RecordPlotCommands = true;
-        p.ps.MetafilePageWidth = 1200, p.ps.MetafilePageHeight = 800;
-        Draw(p, kind);
-        return p.ps.PlotCommandList;
-      };
-      draw(false);
-      const std::vector<std::string> redrawn = draw(true);
-      std::vector<std::string> first;
-      std::thread([&] { first = draw(true); }).join();
-      ASSERT_GT(first.size(), 100u) << c.what;
-      EXPECT_EQ(redrawn, first) << int(kind) << c.what;
-    }
+  for (Kind kind : {Kind::WorkOverFlow, Kind::WorkPerFlow}) {
+    auto draw = [&](const FlowChange* change) {
+      CoefficientPicture p(testmaps::CompressorTestMap());
+      if (change) change->apply(*p.m);
+      p.ps.RecordPlotCommands = true;
+      p.ps.MetafilePageWidth = 1200, p.ps.MetafilePageHeight = 800;
+      Draw(p, kind);
+      return p.ps.PlotCommandList;
+    };
+    ExpectRedrawsAfterFlowChangesLikeFirstDrawings(draw, kind == Kind::WorkOverFlow ? "psi over phi" : "psi/phi");
+  }
 }
 
 TEST(WorkFlowCoefficientPictures, TheSecondaryMapUsesThePrimaryScales) {
