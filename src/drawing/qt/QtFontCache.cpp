@@ -1,7 +1,10 @@
 #include "drawing/qt/QtFontCache.h"
 
 #include <QPaintDevice>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 #include <map>
 #include <tuple>
 
@@ -32,6 +35,37 @@ std::shared_ptr<QtCachedFont> CachedFontFor(const TLogFont& request, const QPain
   auto font = std::make_shared<QtCachedFont>(QtFontFor(request), device);
   fonts.emplace(std::move(key), font);
   return font;
+}
+
+double QtFractionalAdvances::Of(const QFontMetricsF& metrics, const TLogFont& request, std::string_view text) {
+  const std::string key(text);
+  if (const auto found = advances_.find(key); found != advances_.end()) return found->second;
+  const double advance = metrics.horizontalAdvance(DisplayText(request, text));
+  if (advances_.size() >= MaxAdvances) advances_.clear();
+  advances_.emplace(key, advance);
+  return advance;
+}
+
+std::shared_ptr<QtFractionalAdvances> FractionalAdvancesFor(const TLogFont& request, double em,
+                                                            const QPaintDevice* device) {
+  struct Kept {
+    TLogFont request;
+    std::uint64_t em;
+    int device, dpiX, dpiY;
+    std::shared_ptr<QtFractionalAdvances> advances;
+  };
+  constexpr std::size_t MaxFonts = 64;
+  thread_local std::vector<Kept> fonts;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(em);
+  const int kind = device ? device->devType() : 0;
+  const int dpiX = device ? device->logicalDpiX() : 0, dpiY = device ? device->logicalDpiY() : 0;
+  for (const Kept& k : fonts)
+    if (k.em == bits && k.device == kind && k.dpiX == dpiX && k.dpiY == dpiY && k.request == request)
+      return k.advances;
+  // Surfaces keep the advances they use; the cache only lets go of its share.
+  if (fonts.size() >= MaxFonts) fonts.clear();
+  fonts.push_back({request, bits, kind, dpiX, dpiY, std::make_shared<QtFractionalAdvances>()});
+  return fonts.back().advances;
 }
 
 }  // namespace cambrel

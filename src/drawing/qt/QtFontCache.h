@@ -39,4 +39,20 @@ class QtCachedFont {
 // on a device of the given vertical resolution.
 std::shared_ptr<QtCachedFont> CachedFontFor(const TLogFont& request, const QPaintDevice* device);
 
+// The advances of texts in one font of the fractional calls (the request at
+// a size of `em` on a device), kept across surfaces as the canvas fonts'
+// extents are: an anti-aliased picture measures the same labels with every
+// redraw. A kept advance is the very value Qt measured.
+class QtFractionalAdvances {
+ public:
+  // metrics: of the font these advances belong to.
+  double Of(const QFontMetricsF& metrics, const TLogFont& request, std::string_view text);
+
+ private:
+  static constexpr std::size_t MaxAdvances = 4096;
+  std::unordered_map<std::string, double> advances_;
+};
+std::shared_ptr<QtFractionalAdvances> FractionalAdvancesFor(const TLogFont& request, double em,
+                                                            const QPaintDevice* device);
+
 }  // namespace cambrel

@@ -77,6 +77,7 @@ class QtSurface : public DrawingSurface {
     double em = 0;
     QFont font;
     QFontMetricsF metrics;
+    std::shared_ptr<QtFractionalAdvances> advances;
   };
   const FractionalFont& FontAt(double em);
   // The font of the canvas calls.

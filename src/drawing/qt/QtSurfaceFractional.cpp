@@ -248,7 +248,8 @@ const QtSurface::FractionalFont& QtSurface::FontAt(double em) {
     if (f.em == em && f.request == Font()) return f;
   if (fractionalFonts_.size() >= FractionalFontCache) fractionalFonts_.erase(fractionalFonts_.begin());
   const QFont font = QtFractionalFont(Font(), em, p_.device() ? p_.device()->logicalDpiY() : 96);
-  fractionalFonts_.push_back({Font(), em, font, QFontMetricsF(font, p_.device())});
+  fractionalFonts_.push_back(
+      {Font(), em, font, QFontMetricsF(font, p_.device()), FractionalAdvancesFor(Font(), em, p_.device())});
   return fractionalFonts_.back();
 }
 
@@ -261,7 +262,7 @@ void QtSurface::DoTextOutF(double x, double y, double angle, double em, std::str
     if (angle != 0)
       TouchAll();
     else
-      TouchText(x, y, f.metrics.horizontalAdvance(DisplayText(Font(), text)), f.metrics.height());
+      TouchText(x, y, f.advances->Of(f.metrics, Font(), text), f.metrics.height());
   }
   p_.save();
   p_.setRenderHint(QPainter::Antialiasing, true);
@@ -278,7 +279,7 @@ void QtSurface::DoTextOutF(double x, double y, double angle, double em, std::str
 TextSizeF QtSurface::DoTextExtentF(double em, std::string_view text) {
   if (!(em > 0)) return {};
   const FractionalFont& f = FontAt(em);
-  return {f.metrics.horizontalAdvance(DisplayText(Font(), text)), f.metrics.ascent() + f.metrics.descent()};
+  return {f.advances->Of(f.metrics, Font(), text), f.metrics.ascent() + f.metrics.descent()};
 }
 
 void QtSurface::DoSetClipRectF(double left, double top, double right, double bottom) {

@@ -9,6 +9,7 @@
 #include "drawing/core/GDIPageLayout.h"
 #include "drawing/qt/PaintBox.h"
 #include "drawing/qt/QtSurface.h"
+#include "drawing/qt/QtText.h"
 #include "model/MapModel.h"
 
 using namespace cambrel;
@@ -169,6 +170,36 @@ class QtSurfaceFractionalTest : public QObject {
     QVERIFY(qAbs(b.cy / a.cy - 1.05) < 0.005);
     // Trailing blanks count: words are drawn one after the other.
     QVERIFY(s.TextExtentF(20, "a ").cx > s.TextExtentF(20, "a").cx + 3);
+  }
+
+  void keptTextSizesAreWhatQtMeasures() {
+    // The advances are kept across surfaces per font, size and device
+    // resolution: each is the very value the font's metrics give, also when
+    // an image of another resolution or another font asks for the same text.
+    struct Case {
+      const char* face;
+      int weight;
+      double em;
+      int dotsPerMetre;
+      const char* text;
+    };
+    const Case cases[] = {{"Arial", 400, 20, 3780, "Pressure Ratio"}, {"Arial", 400, 20, 7559, "Pressure Ratio"},
+                          {"Arial", 700, 20, 3780, "Pressure Ratio"}, {"Arial", 400, 20.5, 3780, "Pressure Ratio"},
+                          {"Times New Roman", 400, 13.25, 3780, "0.875"}, {"Symbol", 400, 16, 3780, "abc"}};
+    for (int pass = 0; pass < 2; ++pass)
+      for (const Case& c : cases) {
+        QImage image(10, 10, QImage::Format_RGB32);
+        image.setDotsPerMeterX(c.dotsPerMetre), image.setDotsPerMeterY(c.dotsPerMetre);
+        QPainter painter(&image);
+        QtSurface s(painter);
+        TLogFont font;
+        font.FaceName = c.face, font.Weight = c.weight;
+        s.SetFont(font);
+        const QFontMetricsF metrics(QtFractionalFont(font, c.em, image.logicalDpiY()), &image);
+        const double expected = metrics.horizontalAdvance(DisplayText(font, c.text));
+        QVERIFY2(s.TextExtentF(c.em, c.text).cx == expected, c.face);  // exactly, not within a tolerance
+        QVERIFY2(s.TextExtentF(c.em, c.text).cx == expected, c.face);
+      }
   }
 
   void diagramLeavesTheClipForTheCallersDrawing() {
