@@ -427,17 +427,10 @@ void EfficiencyDefinitionLogic::DrawSpeedLinePicture(DrawingSurface& canvas, int
     ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
   }
   EfficiencyLinePlotArgs a;
+  Editor.ShowLine(a, k, font, width, height);
   a.PlotType = plot_type;
-  a.Line = k;
-  a.First = Editor.nl1;
-  a.Last = Editor.nl2;
-  a.Zoom = Editor.zoom;
-  a.ShowInterpolatedLine = Editor.ShowInterpolatedLine;
-  a.Font = font;
-  a.Width = width, a.Height = height;
   LinePicture = DrawSpeedLinePlot(canvas, ps_, m_, texts_, a);
-  Editor.Drag.ScreenX = LinePicture.ScreenX;
-  Editor.Drag.ScreenY = LinePicture.ScreenY;
+  Editor.TakeLinePoints(LinePicture);
   Editor.Cursor = Editor.Modes().Cursor;
   StorePlotScale(SlotOf(EffPicture::SpeedLine));
 }

@@ -13,6 +13,7 @@
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
+#include "shaping/core/EditingLinePicture.h"
 
 namespace cambrel {
 
@@ -26,19 +27,11 @@ namespace cambrel {
 PlotRange EfficiencyLineRanges(const MapModel& m, int plotType, std::uint8_t line, std::uint8_t first,
                                std::uint8_t last, double zoom);
 
-struct EfficiencyLinePlotArgs {
+struct EfficiencyLinePlotArgs : EditingLineArgs {
   int PlotType = 0;
-  std::uint8_t Line = 1, First = 1, Last = 1;
-  double Zoom = 1.0;
-  bool ShowInterpolatedLine = false;
-  TLogFont Font;
-  int Width = 0, Height = 0;  // of the paint box
 };
 
-// Where the current line's grid points were drawn (1..GridPointsPerLine).
-struct EfficiencyLinePlotResult {
-  std::array<std::int32_t, 61> ScreenX{}, ScreenY{};
-};
+using EfficiencyLinePlotResult = EditingLinePoints;
 
 // Draws the picture in the requested ranges of ps (set them first, e.g.
 // from EfficiencyLineRanges); Diagram writes back the ranges it used. Points

@@ -352,22 +352,14 @@ void MassFlowDefLogic::DrawMapPicture(DrawingSurface& canvas, int width, int hei
     }
   }
   SpeedLinePlotArgs a;
-  a.Line = Line();
-  a.First = Editor.nl1;
-  a.Last = Editor.nl2;
-  a.Zoom = Editor.zoom;
-  a.ShowInterpolatedLine = Editor.ShowInterpolatedLine;
+  Editor.ShowLine(a, Line(), font, width, height);
   a.ZeroLineShape = Speed0Position / 100.0;
-  a.Font = font;
-  a.Width = width;
-  a.Height = height;
   MapPicture = DrawSpeedLinePlot(canvas, ps_, m_, texts_, a);
   Editor.Cursor = !Editor.Modifying                                    ? EditorCursor::Default
                   : Controls.ConstFlow && Controls.ConstFlowDown ? EditorCursor::SizeNorthSouth
                                                                  : EditorCursor::Modify;
   MapEditor.Flat = MapPicture.Flat;
-  Editor.Drag.ScreenX = MapPicture.ScreenX;
-  Editor.Drag.ScreenY = MapPicture.ScreenY;
+  Editor.TakeLinePoints(MapPicture);
   StorePlotScale(1);
 }
 

@@ -13,6 +13,7 @@
 #include "drawing/core/RubberBand.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
+#include "shaping/core/EditingLinePicture.h"
 
 namespace cambrel {
 
@@ -28,21 +29,14 @@ struct MapRanges {
 bool MapPictureRanges(const MapModel& m, std::uint8_t line, std::uint8_t first, std::uint8_t last, double zoom,
                       MapRanges& r);
 
-struct SpeedLinePlotArgs {
-  std::uint8_t Line = 1, First = 1, Last = 1;
-  double Zoom = 1.0;
-  bool ShowInterpolatedLine = false;
+struct SpeedLinePlotArgs : EditingLineArgs {
   double ZeroLineShape = 0.5;
-  TLogFont Font;
-  int Width = 0, Height = 0;  // of the paint box
 };
 
-// What the map picture reports: whether every beta line stays flatter than
-// 45 degrees on the screen, and where the current line's grid points were
-// drawn (1..GridPointsPerLine).
-struct SpeedLinePlotResult {
+// What the map picture reports besides the grid points: whether every beta
+// line stays flatter than 45 degrees on the screen.
+struct SpeedLinePlotResult : EditingLinePoints {
   bool Flat = true;
-  std::array<std::int32_t, 61> ScreenX{}, ScreenY{};
 };
 
 // Draws the map picture with the requested ranges of ps (set them first,

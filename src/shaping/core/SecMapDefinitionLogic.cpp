@@ -141,18 +141,10 @@ void SecMapDefinitionLogic::DrawEditingPicture(DrawingSurface& canvas, int width
   if (Editor.AutoScaling && SecAutoRange(m_, Task(), nl, Editor.nl1, Editor.nl2, Editor.zoom, r))
     ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
   SecMapPlotArgs a;
+  Editor.ShowLine(a, nl, font, width, height);
   a.PlotItem = PlotItem;
-  a.Line = nl;
-  a.First = Editor.nl1;
-  a.Last = Editor.nl2;
-  a.Zoom = Editor.zoom;
-  a.ShowInterpolatedLine = Editor.ShowInterpolatedLine;
-  a.Font = font;
-  a.Width = width;
-  a.Height = height;
   EditingPicture = PaintSecMapDiagram(canvas, ps_, m_, texts_, a);
-  Editor.Drag.ScreenX = EditingPicture.ScreenX;
-  Editor.Drag.ScreenY = EditingPicture.ScreenY;
+  Editor.TakeLinePoints(EditingPicture);
   Editor.Cursor = Editor.Modifying ? EditorCursor::Modify : EditorCursor::Default;
   Boxes.Store(1, ps_);
 }

@@ -13,6 +13,7 @@
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
+#include "shaping/core/EditingLinePicture.h"
 #include "shaping/core/SecMapTasks.h"
 
 namespace cambrel {
@@ -38,19 +39,11 @@ bool SecAutoRange(const MapModel& m, const SecMapTaskInfo& task, std::uint8_t li
 bool InterpolatedSecLine(const MapModel& m, const SecMapTaskInfo& task, std::uint8_t line,
                          std::array<double, 61>& values);
 
-struct SecMapPlotArgs {
+struct SecMapPlotArgs : EditingLineArgs {
   int PlotItem = 1;
-  std::uint8_t Line = 1, First = 1, Last = 1;
-  double Zoom = 1.0;
-  bool ShowInterpolatedLine = false;
-  TLogFont Font;
-  int Width = 0, Height = 0;  // of the paint box
 };
 
-// Where the current line's grid points were drawn (1..GridPointsPerLine).
-struct SecMapPlotResult {
-  std::array<std::int32_t, 61> ScreenX{}, ScreenY{};
-};
+using SecMapPlotResult = EditingLinePoints;
 
 // Draws the picture in the requested ranges of ps (set them first, e.g. from
 // SecAutoRange); Diagram writes back the ranges it used. The pen is left in

@@ -22,6 +22,18 @@ void SpeedLineEditor::Activate() {
   Order = std::clamp(Order, std::min(MinimumFitOrder, OrderMax), OrderMax);
 }
 
+void SpeedLineEditor::ShowLine(EditingLineArgs& a, std::uint8_t line, const TLogFont& font, int width,
+                               int height) const {
+  a.Line = line;
+  a.First = nl1;
+  a.Last = nl2;
+  a.Zoom = zoom;
+  a.ShowInterpolatedLine = ShowInterpolatedLine;
+  a.Font = font;
+  a.Width = width;
+  a.Height = height;
+}
+
 void SpeedLineEditor::FindNeighbours() {
   NeighbourSpeedLines(m_, Line(), nl1, nl2);
   nl2 = static_cast<std::uint8_t>(std::min<int>(nl2, m_.NumSpeedLines));

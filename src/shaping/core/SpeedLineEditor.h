@@ -20,6 +20,7 @@
 #include "drawing/core/RubberBand.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
+#include "shaping/core/EditingLinePicture.h"
 #include "shaping/core/EditingModes.h"
 #include "shaping/core/LineDrag.h"
 #include "shaping/core/LineDeviations.h"
@@ -80,6 +81,14 @@ class SpeedLineEditor {
   // "Interpolated Line" switches it and redraws.
   bool ShowInterpolatedLine = false;
   void InterPolateBtnClick(const PageDrawer& drawPage);
+  // The editing picture's arguments for line `line` as the editor shows it:
+  // its neighbours, zoom and interpolated line.
+  void ShowLine(EditingLineArgs& a, std::uint8_t line, const TLogFont& font, int width, int height) const;
+  // A drag picks among the grid points the editing picture last drew.
+  void TakeLinePoints(const EditingLinePoints& p) {
+    Drag.ScreenX = p.ScreenX;
+    Drag.ScreenY = p.ScreenY;
+  }
 
   // The rubber band, on any picture box of the window (Boxes, which the
   // window sets). A release first turns the editing picture's automatic

@@ -1,0 +1,27 @@
+#pragma once
+// What the smoothing windows' editing pictures share: the edited line with
+// its neighbours as the speed-line editor shows it, and where the picture put
+// the line's grid points for the drag that follows. Each picture adds what is
+// its own (its view or task, the shape of speed line 0, flatness).
+
+#include <array>
+#include <cstdint>
+
+#include "drawing/core/DrawingSurface.h"
+
+namespace cambrel {
+
+struct EditingLineArgs {
+  std::uint8_t Line = 1, First = 1, Last = 1;
+  double Zoom = 1.0;
+  bool ShowInterpolatedLine = false;
+  TLogFont Font;
+  int Width = 0, Height = 0;  // of the paint box
+};
+
+// Where the current line's grid points were drawn (1..GridPointsPerLine).
+struct EditingLinePoints {
+  std::array<std::int32_t, 61> ScreenX{}, ScreenY{};
+};
+
+}  // namespace cambrel
