@@ -14,6 +14,7 @@
 
 #include "drawing/core/RubberBand.h"
 #include "drawing/qt/PaintBox.h"
+#include "ui/CommandButtons.h"
 #include "ui/core/WindowContext.h"
 
 class QAction;
@@ -136,6 +137,12 @@ class LogicWindow : public WorkWindow {
   WindowLogic& Logic() { return logic_; }
 
  protected:
+  // The logic's `command` as an event's step (Run) when `source` is clicked
+  // (a button) or triggered (an item).
+  void OnLogic(QObject* source, void (WindowLogic::*command)()) {
+    OnCommand(source, this, [this, command] { Run([this, command] { (logic_.*command)(); }); });
+  }
+
   template <class... Parts>
   LogicWindow(const WindowContext& context, const char* name, const QString& caption, int helpTopic, QWidget* parent,
               Parts&... logicParts)

@@ -199,7 +199,7 @@ TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
 
 QPushButton* TPlotForm::PanelButton(const char* name, const QString& caption, void (PlotFormLogic::*handler)()) {
   QPushButton* b = CommandButton(this, name, caption);
-  connect(b, &QPushButton::clicked, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
+  OnLogic(b, handler);
   return b;
 }
 

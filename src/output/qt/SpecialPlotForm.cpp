@@ -141,8 +141,8 @@ TSpecialPlotForm::TSpecialPlotForm(const WindowContext& context, QWidget* parent
   LayOutBeside(panel, PaintBox1);
   CloseBy(CloseBtn);
   connect(Exit1, &QAction::triggered, this, [this] { done(QDialog::Accepted); });
-  connect(OKBtn, &QPushButton::clicked, this, [this] { Run([this] { logic_.DrawBtnClick(); }); });
-  connect(CancelBtn, &QPushButton::clicked, this, [this] { Run([this] { logic_.CancelBtnClick(); }); });
+  OnLogic(OKBtn, &SpecialPlotFormLogic::DrawBtnClick);
+  OnLogic(CancelBtn, &SpecialPlotFormLogic::CancelBtnClick);
   for (QSpinBox* spin : {SpinEdit1, SpinEdit2})
     connect(spin, &QSpinBox::valueChanged, this, [this] {
       if (!Syncing()) Run([this] { logic_.SpinEdit1Change(SpinEdit1->value(), SpinEdit2->value()); });
@@ -153,14 +153,14 @@ TSpecialPlotForm::TSpecialPlotForm(const WindowContext& context, QWidget* parent
 QPushButton* TSpecialPlotForm::PanelButton(QWidget* panel, const char* name, const QString& caption,
                                            const QString& hint, void (SpecialPlotFormLogic::*handler)()) {
   QPushButton* b = CommandButton(panel, name, caption, hint);
-  connect(b, &QPushButton::clicked, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
+  OnLogic(b, handler);
   return b;
 }
 
 QAction* TSpecialPlotForm::MenuItem(QMenu* menu, const char* name, const QString& caption,
                                     void (SpecialPlotFormLogic::*handler)()) {
   QAction* a = NamedItem(menu, name, caption);
-  connect(a, &QAction::triggered, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
+  OnLogic(a, handler);
   return a;
 }
 

@@ -89,7 +89,7 @@ TReferenceInput::TReferenceInput(const WindowContext& context, QWidget* parent)
   LayOutBeside(left, PaintBox1);
 
   CloseBy(SpeedButton1);
-  connect(AutomaticBtn, &QPushButton::clicked, this, [this] { Run([this] { logic_.AutomaticBtnClick(); }); });
+  OnLogic(AutomaticBtn, &ReferenceInputLogic::AutomaticBtnClick);
   connect(ReadBtn, &QPushButton::clicked, this, [this] {
     Run([this] { logic_.ReadBtnClick(); });
     ShowReadingCursor(logic_.Reading);
