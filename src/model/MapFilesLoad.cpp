@@ -211,6 +211,16 @@ bool GridIsEquidistant(const MapModel& m) {
   return true;
 }
 
+void PlaceSurgeLineOnGrid(MapModel& m, GridSurgeLine surge, std::int32_t& errorCode) {
+  if (surge != GridSurgeLine::Crossing) {
+    SurgeBetasFromSurgeLine(m, surge == GridSurgeLine::SmoothFile);
+  } else {
+    MeasuredSurgePoints(m, errorCode);
+    if (errorCode == 0) IntersectSurgeLine(m);
+  }
+  SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(GridLines(m)));
+}
+
 std::int32_t InstallSmoothGrid(MapModel& m, GridSurgeLine surge, Prompter& prompts, const ReviewTableView& view) {
   // A grid whose lines differ in their number of points cannot be installed.
   if (!FinishBetaLineData(m)) return m.LastErrorCode = 1;
@@ -218,13 +228,7 @@ std::int32_t InstallSmoothGrid(MapModel& m, GridSurgeLine surge, Prompter& promp
   MeasuredBetas(m, m.FileLineCount);
   if (m.LastErrorCode == 0) ReviewLineValues(m, m.NumSpeedLines, prompts, view);
   if (m.LastErrorCode != 0) return m.LastErrorCode;
-  if (surge != GridSurgeLine::Crossing) {
-    SurgeBetasFromSurgeLine(m, surge == GridSurgeLine::SmoothFile);
-  } else {
-    MeasuredSurgePoints(m, m.LastErrorCode);
-    if (m.LastErrorCode == 0) IntersectSurgeLine(m);
-  }
-  SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(GridLines(m)));
+  PlaceSurgeLineOnGrid(m, surge, m.LastErrorCode);
   const LinePeakValues peaks = LinePeaks(m, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio, false);
   m.MapLineArrayA = peaks.Flow;
   m.MapLineArrayB = peaks.PressureRatio;

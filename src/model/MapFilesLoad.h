@@ -92,6 +92,12 @@ enum class GridSurgeLine {
                // and SurgePressureRatio (GridFromTableMap)
 };
 
+// The surge line of a grid just read, from where `surge` says, then its
+// values on every grid line (SurgeLineFromGrid). A failure of the measured
+// surge points (MeasuredSurgePoints) is left in errorCode and the crossing is
+// not laid.
+void PlaceSurgeLineOnGrid(MapModel& m, GridSurgeLine surge, std::int32_t& errorCode);
+
 // Installs a grid just read: limit parabolas through three grid lines (nearly
 // straight ones snapped to straight lines), the beta of every measured point,
 // the speed-value review, the surge line, the line peaks and the choke

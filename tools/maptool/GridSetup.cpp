@@ -12,7 +12,6 @@
 #include "model/MeasuredDataPreparation.h"
 #include "model/RelativeValues.h"
 #include "model/SmoothLinesSave.h"
-#include "model/SurgeLineOnGrid.h"
 #include "tools/maptool/MapFileLoad.h"
 
 namespace maptool {
@@ -79,18 +78,15 @@ bool LoadMeasuredAndSmoothLines(const std::string& meaPath, const std::string& s
     std::fprintf(stderr, "maptool %s: the limit lines of the grid meet at a measured flow\n", name);
     return false;
   }
-  // The surge line goes on the grid as the program's read puts it there: from
-  // the file's surge section, else where the grid crosses the measured surge
-  // points. Without it a command that writes the lines again would write a
-  // surge section of stale betas.
-  if (result.SurgeBlockRead) {
-    SurgeBetasFromSurgeLine(m, true);
-  } else {
-    std::int32_t surgeError = 0;
-    MeasuredSurgePoints(m, surgeError);
-    if (surgeError == 0) IntersectSurgeLine(m);
+  // The surge line goes on the grid as the program's read puts it there.
+  // Without it a command that writes the lines again would write a surge
+  // section of stale betas.
+  std::int32_t surgeError = 0;
+  PlaceSurgeLineOnGrid(m, result.SurgeBlockRead ? GridSurgeLine::SmoothFile : GridSurgeLine::Crossing, surgeError);
+  if (surgeError != 0) {
+    std::fprintf(stderr, "maptool %s: the surge line of the measured data could not be placed on the grid\n", name);
+    return false;
   }
-  SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(m.NumSpeedLines));
   return true;
 }
 
