@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "drawing/core/PictureTool.h"
 #include "model/MapTypes.h"
 
 namespace cambrel {
@@ -56,7 +57,6 @@ struct ModeState {
 ModeState ModeStateOf(EditingMode mode, int workingImage, bool firstPage);
 
 // The mouse on the editing picture.
-enum class MouseButton { Left, Middle, Right };
 enum class MouseStep { Press, Move, Release };
 
 enum class EditorAction {
