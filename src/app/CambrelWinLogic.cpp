@@ -18,6 +18,7 @@
 #include "model/RelativeValues.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/TextUtils.h"
+#include "shaping/core/BetaGridCommit.h"
 
 namespace cambrel {
 
@@ -196,9 +197,7 @@ int CambrelWinLogic::Reference1Click() {
 
 void CambrelWinLogic::DefineGridBtnClick() {
   windows.ShowModal(FormId::BetaDefinition, Placement::HideMainWindow);
-  const int lines = std::min<int>(model.NumSpeedLines, MaxLines);
-  MeasuredPointBetas(model, lines);
-  SurgeLineFromGrid(model, 1, static_cast<std::uint8_t>(lines));
+  MeasuredBetasAndSurgeLineOnGrid(model);
   for (Cmd c : {Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Grid1, Cmd::DefineGridBtn}) commands.Enable(c);
   if (!model.SmoothDataPresent) {
     // The grid could not be built: back to editing the measured data.

@@ -119,18 +119,14 @@ void PreparationRefused(CambrelWinLogic& w, PrepareStatus status) {
 
 bool CheckMeasuredLines(CambrelWinLogic& w) {
   MapModel& m = w.model;
-  if (!AcceptMeasuredLines(m, w.prompts)) return true;
+  const MeasuredLinesCheck check =
+      CheckReadMeasuredLines(m, w.prompts, [&w] { w.windows.ShowModal(FormId::DsPtInput, Placement::OverMainWindow); });
+  if (!check.Accepted) return true;
   for (Cmd c : {Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Grid1, Cmd::DefineGridBtn}) w.commands.Enable(c);
   w.status.SetText(0, GetMapKindText(m));
-
-  if (m.RelativizedMap) {
-    w.windows.ShowModal(FormId::DsPtInput, Placement::OverMainWindow);
-    DeRelativizeMeasuredData(m, false);
-  }
-  const PrepareStatus status = FinishMeasuredLines(m, w.prompts);
   SetAxisTextsForMap(*w.axisTexts, m, false);
-  if (status != PrepareStatus::Done) {
-    PreparationRefused(w, status);
+  if (check.Status != PrepareStatus::Done) {
+    PreparationRefused(w, check.Status);
     return false;
   }
   return true;

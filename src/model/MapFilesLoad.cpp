@@ -99,6 +99,10 @@ void SetMainWindowStartValues(MapModel& m) {
   ClearGridData(m);
 }
 
+namespace {
+
+// NumSpeedLines and SpeedValues from the file; false with its message when
+// fewer than 3 lines were read.
 bool AcceptMeasuredLines(MapModel& m, Prompter& prompts) {
   m.NumSpeedLines = m.FileLineCount;
   if (m.NumSpeedLines < 3) {
@@ -114,14 +118,24 @@ bool AcceptMeasuredLines(MapModel& m, Prompter& prompts) {
   return true;
 }
 
-PrepareStatus FinishMeasuredLines(MapModel& m, Prompter& prompts) {
+}  // namespace
+
+MeasuredLinesCheck CheckReadMeasuredLines(MapModel& m, Prompter& prompts, const std::function<void()>& designPoint) {
+  MeasuredLinesCheck check;
+  check.Accepted = AcceptMeasuredLines(m, prompts);
+  if (!check.Accepted) return check;
+  if (m.RelativizedMap) {
+    if (designPoint) designPoint();
+    DeRelativizeMeasuredData(m, false);
+  }
   if (m.PolytropicInput) {
     ConvertPolytropicInput(m, prompts, true, m.PointsPerSpeedLine, m.MeasuredPressureRatio, m.MeasuredPressureRatio2,
                            m.MeasuredEfficiency, m.MeasuredEfficiency2);
     m.PolytropicInput = false;
   }
   ScaleUpSmallMassFlows(m);
-  return PrepareMeasuredData(m);
+  check.Status = PrepareMeasuredData(m);
+  return check;
 }
 
 void ScaleUpSmallMassFlows(MapModel& m) {
@@ -306,12 +320,12 @@ MapFilesLoad LoadMeasuredFile(MapModel& m, const std::string& file, Prompter& pr
   TrimTrailingBlanks(m.MapTitle);
   if (m.LastErrorCode != 0) return Failed(m, file);
   m.MeasuredFileName = file;
-  if (!AcceptMeasuredLines(m, prompts)) return Failed(m, file);
   // Without the design-point dialog the model's design point makes a
   // relativized map absolute.
-  if (m.RelativizedMap) DeRelativizeMeasuredData(m, false);
-  if (const PrepareStatus status = FinishMeasuredLines(m, prompts); status != PrepareStatus::Done) {
-    prompts.Message(PrepareRefusalMessage(status), MessageKind::Error);
+  const MeasuredLinesCheck check = CheckReadMeasuredLines(m, prompts);
+  if (!check.Accepted) return Failed(m, file);
+  if (check.Status != PrepareStatus::Done) {
+    prompts.Message(PrepareRefusalMessage(check.Status), MessageKind::Error);
     m.MeasuredDataPresent = false;
     m.LastErrorCode = -1;
     return Failed(m, file);

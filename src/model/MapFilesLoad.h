@@ -5,6 +5,7 @@
 // get the map the program would have after its automatic load.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/MapDataReader.h"
@@ -40,16 +41,23 @@ MapFileReadResult ReadMapDataFileGuarded(const std::string& file, MapModel& m, P
 // the reference marker.
 void SetMainWindowStartValues(MapModel& m);
 
-// First check of freshly read measured lines: NumSpeedLines and SpeedValues
-// from the file; false with "At least 3 ... lines are required" when fewer
-// than 3 lines were read.
-bool AcceptMeasuredLines(MapModel& m, Prompter& prompts);
+// What became of measured lines just read.
+struct MeasuredLinesCheck {
+  // False when fewer than 3 lines were read: "At least 3 ... lines are
+  // required" was shown and nothing else was done.
+  bool Accepted = false;
+  // The preparation's answer on accepted lines: lines it refuses stay as read,
+  // and the read that brought them has failed.
+  PrepareStatus Status = PrepareStatus::Done;
+};
 
-// The rest of that check, after a relativized map was made absolute: the
+// Every read of a measured-data file ends with this, in the main window and
+// without one: NumSpeedLines and SpeedValues from the file; for a relativized
+// map the design point (designPoint: the design-point dialog; without one the
+// model's design point stands) and the absolute values from it; the
 // polytropic conversion, the scaling of small flows and the canonical order.
-// The preparation's answer: lines it refuses stay as read, and the read that
-// brought them has failed.
-[[nodiscard]] PrepareStatus FinishMeasuredLines(MapModel& m, Prompter& prompts);
+MeasuredLinesCheck CheckReadMeasuredLines(MapModel& m, Prompter& prompts,
+                                          const std::function<void()>& designPoint = {});
 
 // Flows far below 1 (a map in tonnes per second, say) are multiplied by 1000
 // until the largest exceeds 0.1; the Mach numbers follow, and the cycle points'

@@ -44,6 +44,7 @@ TEST(LoadMapFiles, Refusals) {
            Case{"/mea/compressor.MEA", "/mea/compressor.SMO", ""},
            Case{"/app/refused/pressure-ratios-all-1.MEA", "/app/refused/pressure-ratios-all-1.MEA",
                 "The measured data cannot be put in order:\rthe largest pressure ratio is 1"},
+           Case{"/app/two-lines.MEA", "/app/two-lines.MEA", "At least 3 speed lines are required"},
        }) {
     SCOPED_TRACE(c.file);
     auto m = NewMapModel();
@@ -59,6 +60,29 @@ TEST(LoadMapFiles, Refusals) {
     if (!c.message.empty()) {
       ASSERT_FALSE(prompts.Texts().empty());
       EXPECT_EQ(prompts.Texts().front(), c.message);
+    }
+  }
+}
+
+// A map whose flows are given in thousandths (tonnes per second, say) is read
+// as the same map: its flows are raised, every other value stands.
+TEST(LoadMeasuredFile, FlowsInThousandthsAreTheMapsFlows) {
+  auto expected = NewMapModel(), read = NewMapModel();
+  ScriptedPrompts prompts;
+  ASSERT_EQ(LoadMeasuredFile(*expected, Data + "/../../examples/axi5.MEA", prompts).ErrorCode, 0);
+  ASSERT_EQ(LoadMeasuredFile(*read, Data + "/mea/axi5-flows-in-thousandths.MEA", prompts).ErrorCode, 0);
+  EXPECT_TRUE(prompts.Texts().empty());
+  ASSERT_EQ(read->NumSpeedLines, expected->NumSpeedLines);
+  for (int i = 1; i <= expected->NumSpeedLines; ++i) {
+    ASSERT_EQ(read->PointsPerSpeedLine[i], expected->PointsPerSpeedLine[i]);
+    EXPECT_EQ(read->SpeedValues[i], expected->SpeedValues[i]);
+    EXPECT_EQ(read->SurgePointIndex[i], expected->SurgePointIndex[i]);
+    for (int j = 1; j <= expected->PointsPerSpeedLine[i]; ++j) {
+      SCOPED_TRACE(testing::Message() << "line " << i << " point " << j);
+      EXPECT_FLOAT_EQ(read->MeasuredMassFlow[i][j], expected->MeasuredMassFlow[i][j]);
+      EXPECT_FLOAT_EQ(read->MeasuredMach[i][j], expected->MeasuredMach[i][j]);
+      EXPECT_EQ(read->MeasuredPressureRatio[i][j], expected->MeasuredPressureRatio[i][j]);
+      EXPECT_EQ(read->MeasuredEfficiency[i][j], expected->MeasuredEfficiency[i][j]);
     }
   }
 }

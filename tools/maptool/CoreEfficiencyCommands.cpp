@@ -16,8 +16,8 @@
 #include "model/NumberText.h"
 #include "shaping/core/InnerEffMapLogic.h"
 #include "tools/maptool/Commands.h"
-#include "tools/maptool/GridSetup.h"
 #include "tools/maptool/MapFileLoad.h"
+#include "tools/maptool/SmoothMapLoad.h"
 #include "ui/core/ScriptedWindowContext.h"
 
 namespace maptool {
@@ -77,7 +77,7 @@ int CoreEfficiency(const std::vector<std::string>& args) {
   if (apex && !(std::abs((*apex)[1]) <= 0.05)) return Refuse("the apex shift is at most 0.05 either way");
 
   Session s;
-  if (!LoadMeasuredAndSmoothLines(files[0], files[1], s.m, "core-efficiency")) return 2;
+  if (LoadMeasuredAndSmooth(s.m, files[0], &files[1]) != 0) return 2;
   if (s.m.SecondaryDataPresent) return Refuse("the map has secondary data");
   const int ns = s.m.NumSpeedLines;
   if (apex && ((*apex)[0] < 1 || (*apex)[0] > ns || (*apex)[0] != static_cast<int>((*apex)[0])))

@@ -12,8 +12,8 @@
 #include "model/MapDataReader.h"
 #include "model/NumberText.h"
 #include "tools/maptool/Commands.h"
-#include "tools/maptool/GridSetup.h"
 #include "tools/maptool/MapFileLoad.h"
+#include "tools/maptool/SmoothMapLoad.h"
 
 namespace maptool {
 
@@ -49,7 +49,7 @@ int Deviations(const std::vector<std::string>& args) {
 
   auto model = NewMapModel();
   MapModel& m = *model;
-  if (!LoadMeasuredAndSmoothLines(files[0], files[1], m, "deviations")) return 2;
+  if (LoadMeasuredAndSmooth(m, files[0], &files[1]) != 0) return 2;
 
   ComputeDeviations(m, 1, m.NumSpeedLines);
   PrintTable(PlotDeviations(m, "Mass Flow", m.MeasuredMassFlow, m.FlowDeviation, threshold));

@@ -14,9 +14,9 @@
 #include "shaping/core/EfficiencyDefinitionLogic.h"
 #include "shaping/core/PeakEfficiencyShift.h"
 #include "tools/maptool/Commands.h"
-#include "tools/maptool/GridSetup.h"
 #include "tools/maptool/LineArgs.h"
 #include "tools/maptool/MapFileLoad.h"
+#include "tools/maptool/SmoothMapLoad.h"
 #include "tools/maptool/WindowSession.h"
 
 namespace maptool {

@@ -15,10 +15,10 @@
 #include "model/Prompts.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/TextFile.h"
-#include "shaping/core/SmoothGrid.h"
+#include "shaping/core/BetaGridCommit.h"
 #include "tools/maptool/Commands.h"
-#include "tools/maptool/GridSetup.h"
 #include "tools/maptool/MapFileLoad.h"
+#include "tools/maptool/SmoothMapLoad.h"
 
 namespace maptool {
 
@@ -56,23 +56,16 @@ int Grid(const std::vector<std::string>& args) {
 
   auto model = NewMapModel();
   MapModel& m = *model;
-  if (!LoadPreparedMeasuredData(files[0], m)) return 2;
+  if (LoadMeasuredAndSmooth(m, files[0], nullptr) != 0) return 2;
 
   m.BetaLineParabola = {limits[0], limits[1], limits[2], limits[3], limits[4], limits[5]};
-  m.NumBetaLines = static_cast<std::uint8_t>(betas);
-  for (int k = 1; k <= betas; ++k) m.BetaValues[k] = static_cast<float>((k - 1) / static_cast<double>(betas - 1));
-  m.GridChanged = true;
-  if (!ComputeMeasuredBetas(m)) {
-    std::fprintf(stderr, "maptool grid: the limit lines meet at a measured flow\n");
-    return 2;
-  }
   ScriptedPrompts prompts;
-  const SmoothDataBuild build = InitializeSmoothData(m, prompts);
-  for (const std::string& text : prompts.Texts()) std::fprintf(stderr, "%s\n", text.c_str());
-  if (!build.Built) return 2;
+  prompts.AnswerNext(Answer::Yes);  // more than 30 beta lines: ignored
+  const BetaGridClose closed = CommitBetaGrid(m, prompts, static_cast<int>(betas), nullptr);
+  PrintMessagesWithoutQuestions(prompts);
+  if (closed != BetaGridClose::Built) return 2;
+  MeasuredBetasAndSurgeLineOnGrid(m);
   if (m.LastErrorCode != 0) std::fprintf(stderr, "maptool grid: measured surge points: error %d\n", m.LastErrorCode);
-  if (!build.SurgeLineComplete)
-    std::fprintf(stderr, "maptool grid: the surge line could not be laid across every line; those end on beta 1\n");
 
   std::uint8_t refLine = 0;
   if (AutoReferencePoint(m, true, refLine, m.ReferenceFlowPerSpeed, m.RefSpeed, m.RefMassFlow, m.RefEfficiency,

@@ -17,7 +17,6 @@
 #include "model/NumberText.h"
 #include "shaping/core/InterpolateFormLogic.h"
 #include "tools/maptool/Commands.h"
-#include "tools/maptool/GridSetup.h"
 #include "tools/maptool/MapFileLoad.h"
 #include "tools/maptool/SmoothMapLoad.h"
 

@@ -18,7 +18,6 @@
 #include "shaping/core/ReferenceInputLogic.h"
 #include "shaping/core/SurgeLineLogic.h"
 #include "tools/maptool/Commands.h"
-#include "tools/maptool/GridSetup.h"
 #include "tools/maptool/SmoothMapLoad.h"
 #include "ui/core/ScriptedWindowContext.h"
 

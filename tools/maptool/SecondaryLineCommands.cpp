@@ -11,7 +11,6 @@
 #include "model/NumberText.h"
 #include "shaping/core/SecMapDefinitionLogic.h"
 #include "tools/maptool/Commands.h"
-#include "tools/maptool/GridSetup.h"
 #include "tools/maptool/SmoothMapLoad.h"
 #include "tools/maptool/WindowSession.h"
 
@@ -76,7 +75,7 @@ int SmoothSecondaryLine(const std::vector<std::string>& args) {
   }
   if (!quantity || files.size() != 3 || !lineGiven || !orderGiven) return Refuse("");
   Session s;
-  if (!LoadMeasuredAndSmoothLines(files[0], files[1], s.m, "smooth-line")) return 2;
+  if (LoadMeasuredAndSmooth(s.m, files[0], &files[1]) != 0) return 2;
   if (!s.m.SecondaryDataPresent) return Refuse("the map has no secondary data");
   if (quantity->Task == SecMapTask::BypassRatio && !s.m.BypassRatioGiven)
     return Refuse("the map gives no bypass ratio");

@@ -18,7 +18,6 @@
 #include "shaping/core/BetaLimits.h"
 #include "shaping/core/SmoothGrid.h"
 #include "tools/maptool/Commands.h"
-#include "tools/maptool/GridSetup.h"
 #include "tools/maptool/SmoothMapLoad.h"
 
 namespace maptool {
@@ -53,7 +52,7 @@ int DefaultLimits(const std::vector<std::string>& args) {
   }
   if (files.size() != 1) return Usage("default-limits", "IN.MEA [--straight]", "");
   auto model = NewMapModel();
-  if (!LoadPreparedMeasuredData(files[0], *model)) return 2;
+  if (LoadMeasuredAndSmooth(*model, files[0], nullptr) != 0) return 2;
   PrintLimits(SetDefaultBetaLines(*model, straight));
   return 0;
 }
@@ -96,30 +95,22 @@ int SmoothGrid(const std::vector<std::string>& args) {
 
   auto model = NewMapModel();
   MapModel& m = *model;
-  if (!LoadPreparedMeasuredData(files[0], m)) return 2;
-  ScriptedPrompts prompts;
+  if (LoadMeasuredAndSmooth(m, files[0], from ? &*from : nullptr) != 0) return 2;
   std::optional<SmoothGridCopy> smooth;
   if (from) {
-    if (LoadSmoothLines(*from, m, prompts) != 0) return 2;
     smooth.emplace();
     SaveSmoothArrays(m, *smooth);
   }
   m.BetaLineParabola = useDefault ? SetDefaultBetaLines(m, straight)
                                   : TBetaParabolas{limits[0], limits[1], limits[2], limits[3], limits[4], limits[5]};
+  ScriptedPrompts prompts;
   prompts.AnswerNext(Answer::Yes);  // more than 30 beta lines: ignored
   const BetaGridClose closed = CommitBetaGrid(m, prompts, static_cast<int>(betas), smooth ? &*smooth : nullptr);
   if (closed != BetaGridClose::Built) {
-    for (const std::string& text : prompts.Texts())
-      if (text.rfind("Some versions", 0) != 0) std::fprintf(stderr, "%s\n", text.c_str());
+    PrintMessagesWithoutQuestions(prompts);
     return 2;
   }
-  // As the Grid command goes on after the window: the measured points' betas
-  // between the new limit lines and the surge line on the grid.
-  if (!ComputeMeasuredBetas(m)) {
-    std::fprintf(stderr, "maptool smooth-grid: the limit lines meet at a measured flow\n");
-    return 2;
-  }
-  SurgeLineFromGrid(m, 1, m.NumSpeedLines);
+  MeasuredBetasAndSurgeLineOnGrid(m);
   if (zero) {
     if (!BuildZeroSpeedLine(m, *zero)) {
       std::fprintf(stderr, "maptool smooth-grid: no zero-speed line (the top line's first flow is 0)\n");

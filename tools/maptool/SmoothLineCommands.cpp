@@ -18,7 +18,6 @@
 #include "shaping/core/MassFlowDefLogic.h"
 #include "shaping/core/SpeedShift.h"
 #include "tools/maptool/Commands.h"
-#include "tools/maptool/GridSetup.h"
 #include "tools/maptool/LineArgs.h"
 #include "tools/maptool/MapFileLoad.h"
 #include "tools/maptool/SmoothMapLoad.h"

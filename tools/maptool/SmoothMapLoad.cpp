@@ -5,6 +5,7 @@
 
 #include "model/MapFilesLoad.h"
 #include "model/NumberText.h"
+#include "model/SmoothLinesSave.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/TextFile.h"
 #include "tools/maptool/MapFileLoad.h"
@@ -30,6 +31,13 @@ void PrintMessages(const ScriptedPrompts& prompts) {
   }
 }
 
+void PrintMessagesWithoutQuestions(const ScriptedPrompts& prompts) {
+  ScriptedPrompts messages;
+  for (const ScriptedPrompts::Shown& shown : prompts.Log())
+    if (shown.kind == ScriptedPrompts::Shown::Message) messages.Message(shown.text);
+  PrintMessages(messages);
+}
+
 void PrintRefusal(const std::string& text) {
   ScriptedPrompts refusal;
   refusal.Message(text);
@@ -51,12 +59,6 @@ int LoadSmoothMap(const std::string& smoPath, MapModel& m, ScriptedPrompts& prom
   return 0;
 }
 
-int LoadSmoothLines(const std::string& smoPath, MapModel& m, ScriptedPrompts& prompts) {
-  const MapFilesLoad load = LoadSmoothFile(m, smoPath, prompts);
-  if (load.ErrorCode != 0) return Failed(prompts, "cannot load " + load.FailedFile);
-  return 0;
-}
-
 int LoadMeasuredAndSmooth(MapModel& m, const std::string& mea, const std::string* smo) {
   ScriptedPrompts prompts;
   MapFilesLoad load = LoadMeasuredFile(m, mea, prompts);
@@ -68,6 +70,12 @@ int LoadMeasuredAndSmooth(MapModel& m, const std::string& mea, const std::string
   }
   if (m.SmoothDataPresent) SurgeLineFromGrid(m, 1, m.NumSpeedLines);
   return 0;
+}
+
+bool WriteSmoothLineFile(MapModel& m, const std::string& path) {
+  std::vector<std::string> lines;
+  const WriteFault fault = WriteSmoothLinesFile(m, lines);
+  return SaveWrittenLines("grid", path, lines, fault, "beta line");
 }
 
 bool SeatReference(MapModel& m, const std::optional<std::pair<double, double>>& speedBeta, std::string& error) {

@@ -1,6 +1,7 @@
 #pragma once
-// What the table-output commands of maptool share: loading a smooth-line file
-// with its measured data, seating the reference point, and their flags.
+// What the commands of maptool share that load a map: the measured data and
+// smooth lines read as the program reads them, the reference point seated,
+// the smooth lines written, and the flags of the table-output commands.
 
 #include <optional>
 #include <string>
@@ -18,15 +19,17 @@ namespace maptool {
 // the output window does when it opens. 0, or the exit code 2 after the
 // messages have gone to stderr.
 int LoadSmoothMap(const std::string& smoPath, cambrel::MapModel& m, cambrel::ScriptedPrompts& prompts);
-// The second half of LoadSmoothMap: the smooth lines of IN.SMO into the grid
-// of a model that holds its measured data already.
-int LoadSmoothLines(const std::string& smoPath, cambrel::MapModel& m, cambrel::ScriptedPrompts& prompts);
 
-// IN.MEA, then IN.SMO when given, wherever it lies, as the program reads them
-// (the smooth file's interpolated lines join the measured data), and the
-// surge line on the grid. 0, or the exit code 2 after the messages have gone
-// to stderr.
+// IN.MEA, then IN.SMO when given, wherever it lies, as the program's
+// automatic load reads them (LoadMeasuredFile and LoadSmoothFile: the measured
+// lines prepared as every read prepares them, the smooth file's interpolated
+// lines joining the measured data), and the surge line on the grid. 0, or the
+// exit code 2 after the messages have gone to stderr.
 int LoadMeasuredAndSmooth(cambrel::MapModel& m, const std::string& mea, const std::string* smo);
+
+// Writes the grid as a smooth-line file with its surge-line section; false
+// with a message on stderr.
+bool WriteSmoothLineFile(cambrel::MapModel& m, const std::string& path);
 
 // The reference point at (speed, beta): given, or the one the smooth-line
 // file carried; the flow, pressure ratio and efficiency there from the grid,
@@ -53,6 +56,8 @@ bool ParseTableCommandArgs(const std::vector<std::string>& args, const std::vect
 
 // Prints the prompts' messages to stderr, line breaks as newlines.
 void PrintMessages(const cambrel::ScriptedPrompts& prompts);
+// The same without the questions, which the command answered itself.
+void PrintMessagesWithoutQuestions(const cambrel::ScriptedPrompts& prompts);
 // A refusal of the program's own, as PrintMessages prints it.
 void PrintRefusal(const std::string& text);
 // "maptool NAME: ERROR" and the usage line on stderr; the exit code 2.

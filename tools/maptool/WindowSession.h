@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <type_traits>
 
-#include "tools/maptool/GridSetup.h"
 #include "tools/maptool/LineArgs.h"
+#include "tools/maptool/SmoothMapLoad.h"
 #include "ui/core/ScriptedWindowContext.h"
 
 namespace maptool {
@@ -33,7 +33,7 @@ struct WindowSession : cambrel::ScriptedWindowContext<> {
 // it; 0 or the exit code.
 template <class Logic>
 int OpenOnLine(const char* command, const LineArgs& a, WindowSession<Logic>& s) {
-  if (!LoadMeasuredAndSmoothLines(a.Files[0], a.Files[1], s.m, command)) return 2;
+  if (LoadMeasuredAndSmooth(s.m, a.Files[0], &a.Files[1]) != 0) return 2;
   if (a.Line < 1 || a.Line > s.m.NumSpeedLines || a.Line != static_cast<int>(a.Line)) {
     std::fprintf(stderr, "maptool %s: no speed line %g\n", command, a.Line);
     return 2;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "model/BetaGrid.h"
 #include "model/MapFilesLoad.h"
+#include "model/SurgeLineOnGrid.h"
 #include "shaping/core/SmoothGrid.h"
 
 namespace cambrel {
@@ -83,6 +85,12 @@ BetaGridClose CommitBetaGrid(MapModel& m, Prompter& prompts, int betaLines, cons
   m.GridChanged = true;
   m.SmoothDataPresent = built;
   return built ? BetaGridClose::Built : BetaGridClose::BuildFailed;
+}
+
+void MeasuredBetasAndSurgeLineOnGrid(MapModel& m) {
+  const int lines = Lines(m);
+  MeasuredPointBetas(m, lines);
+  SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(lines));
 }
 
 }  // namespace cambrel

@@ -52,4 +52,9 @@ inline constexpr int CyclanBetaLineLimit = 30;
 // GridChanged, and SmoothDataPresent to whether the grid was built.
 BetaGridClose CommitBetaGrid(MapModel& m, Prompter& prompts, int betaLines, const SmoothGridCopy* smooth);
 
+// What the Grid command does once its window has closed, however it closed:
+// every measured point's beta between the limit lines the window left, and
+// the surge line's values on every grid line.
+void MeasuredBetasAndSurgeLineOnGrid(MapModel& m);
+
 }  // namespace cambrel
