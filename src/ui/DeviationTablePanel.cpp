@@ -48,6 +48,7 @@ DeviationTablePanel::DeviationTablePanel(std::span<const char* const> thresholds
   holderLayout->addWidget(StringGrid1);
   panelLayout->addWidget(gridHolder);
   hide();
+  if (parent) parent->installEventFilter(this);
 }
 
 void DeviationTablePanel::Show(bool shown, int thresholdIndex, const DeviationTable& table) {
@@ -63,13 +64,33 @@ void DeviationTablePanel::Show(bool shown, int thresholdIndex, const DeviationTa
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < 3; ++c)
       cell(r + 1, c, table.Rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-  const int height = FitGridHeightToRows(*StringGrid1, std::min(rows + 1, DeviationRowsShown));
+  rowsWanted_ = std::min(rows + 1, DeviationRowsShown);
   StringGrid1->setVisible(rows > 0);
   Label3->setVisible(rows == 0);
-  setFixedHeight(height + 60);
-  FitLastGridColumn(*StringGrid1);
+  FitIntoWindow();
   if (rows > 0) StringGrid1->setCurrentCell(1, 1);
   raise();
+}
+
+void DeviationTablePanel::FitIntoWindow() {
+  // The panel is the table and 60 pixels for the threshold row.
+  const auto panelHeight = [this](int rows) { return GridHeightForRows(*StringGrid1, rows) + 60; };
+  int rows = rowsWanted_;
+  if (const QWidget* window = parentWidget()) {
+    const int bottom = window->height();
+    const int kept = std::min(rows, RowsKeptInView);
+    while (rows > kept && y() + panelHeight(rows) > bottom) --rows;
+    const int top = std::clamp(y(), 0, std::max(0, bottom - panelHeight(rows)));
+    while (rows > 1 && top + panelHeight(rows) > bottom) --rows;
+    move(std::clamp(x(), 0, std::max(0, window->width() - width())), top);
+  }
+  setFixedHeight(FitGridHeightToRows(*StringGrid1, rows) + 60);
+  FitLastGridColumn(*StringGrid1);
+}
+
+bool DeviationTablePanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) FitIntoWindow();
+  return false;
 }
 
 void DeviationTablePanel::mousePressEvent(QMouseEvent* event) {
@@ -86,6 +107,7 @@ void DeviationTablePanel::mouseReleaseEvent(QMouseEvent* event) {
   }
   pressed_ = false;
   move(from_ + event->globalPosition().toPoint() - press_);
+  FitIntoWindow();
   unsetCursor();
   emit moved();
 }

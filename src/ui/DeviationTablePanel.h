@@ -3,7 +3,8 @@
 // threshold box, the button that hides the panel, and the measured points
 // that lie further from the grid than the threshold (or a line saying that
 // none does). The user drags the panel by its frame to where it hides
-// nothing.
+// nothing. The panel stays within its window: it shows fewer rows (they
+// scroll), and moves, where the window is too small for it.
 
 #include <QFrame>
 #include <QPoint>
@@ -35,6 +36,10 @@ class DeviationTablePanel : public QFrame {
   // threshold chosen, raised over the pages.
   void Show(bool shown, int thresholdIndex, const DeviationTable& table);
 
+  // The rows kept in view however low the window: the panel moves up for
+  // them before it shows fewer.
+  static constexpr int RowsKeptInView = 5;
+
  signals:
   // The panel was dropped at another place.
   void moved();
@@ -42,10 +47,20 @@ class DeviationTablePanel : public QFrame {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // The window's resizes.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The table at as many of its rows as the window has room for below the
+  // panel's top, the panel moved back inside the window where it reaches
+  // past an edge.
+  void FitIntoWindow();
+
   QPoint press_, from_;
   bool pressed_ = false;
+  // The rows the table would show in a window of any height: the header
+  // and the listed points, at most DeviationRowsShown.
+  int rowsWanted_ = 1;
 };
 
 }  // namespace cambrel

@@ -34,6 +34,20 @@ class HeadersWhenSeen : public QObject {
   QTableWidget& grid_;
   Qt::Orientations headers_;
 };
+
+// Whether the table shows its vertical scroll bar once it is laid out: the
+// bar's own visibility lags behind a change of the rows or the height until
+// then.
+bool ShowsVerticalScrollBar(const QTableWidget& grid) {
+  switch (grid.verticalScrollBarPolicy()) {
+    case Qt::ScrollBarAlwaysOn: return true;
+    case Qt::ScrollBarAlwaysOff: return false;
+    default: break;
+  }
+  int inside = grid.height() - 2 * grid.frameWidth();
+  if (!grid.horizontalHeader()->isHidden()) inside -= grid.horizontalHeader()->sizeHint().height();
+  return grid.verticalHeader()->length() > inside;
+}
 }  // namespace
 
 void FitLastGridColumn(QTableWidget& grid) {
@@ -41,7 +55,7 @@ void FitLastGridColumn(QTableWidget& grid) {
   if (columns == 0) return;
   int width = grid.width() - 2 * grid.frameWidth();
   for (int c = 0; c < columns - 1; ++c) width -= grid.columnWidth(c) + GridLineWidth(grid);
-  if (grid.verticalScrollBar()->isVisible()) width -= grid.verticalScrollBar()->width();
+  if (ShowsVerticalScrollBar(grid)) width -= grid.verticalScrollBar()->sizeHint().width();
   grid.setColumnWidth(columns - 1, std::max(width - 1, 0));
 }
 
@@ -55,9 +69,13 @@ QTableWidget* NewGrid(int rows, int columns, Qt::Orientations headers, QWidget* 
   return grid;
 }
 
-int FitGridHeightToRows(QTableWidget& grid, int rows) {
+int GridHeightForRows(const QTableWidget& grid, int rows) {
   const int row = grid.verticalHeader()->defaultSectionSize();
-  const int height = (row + GridLineWidth(grid)) * rows + 2 * grid.frameWidth();
+  return (row + GridLineWidth(grid)) * rows + 2 * grid.frameWidth();
+}
+
+int FitGridHeightToRows(QTableWidget& grid, int rows) {
+  const int height = GridHeightForRows(grid, rows);
   grid.setFixedHeight(height);
   return height;
 }

@@ -9,12 +9,15 @@ class QWidget;
 namespace cambrel {
 
 // Widens the last column to fill the table: its width minus the other
-// columns and their grid lines, minus the vertical scroll bar while one
-// shows, minus 1.
+// columns and their grid lines, minus the vertical scroll bar where the rows
+// are higher than the table (whether or not the bar is laid out yet), minus 1.
 void FitLastGridColumn(QTableWidget& grid);
 
-// Makes the table as high as `rows` rows (each row and its grid line), so
-// that further rows scroll; returns the height.
+// The height of the table at `rows` rows (each row and its grid line).
+int GridHeightForRows(const QTableWidget& grid, int rows);
+
+// Makes the table as high as `rows` rows, so that further rows scroll;
+// returns the height.
 int FitGridHeightToRows(QTableWidget& grid, int rows);
 
 // Creates a table of `rows` by `columns` that shows the `headers` named.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace cambrel;
@@ -86,6 +88,32 @@ TEST(DiagramRanges, NoPointsGiveAnAutomaticUnitRange) {
     EXPECT_DOUBLE_EQ(xSpan, 1.0);
     EXPECT_DOUBLE_EQ(ySpan, 1.0);
   }
+}
+
+// Marks drawn over the lines widen automatic ranges as the lines' points
+// do; one that is not finite is passed over; given ranges keep them out.
+TEST(DiagramRanges, AutomaticRangesTakeInTheRangePoints) {
+  Lines l;
+  l.Add(1, {{0, 2}, {5, 3}});
+  l.Add(2, {{10, 4}});
+  for (bool lines : {true, false}) {
+    TDiagramArgs a = lines ? l.Args(1, 2) : l.Args(0, 0);
+    a.RangePoints = {{12, 5}, {1, std::numeric_limits<double>::infinity()}, {std::nan(""), -7}};
+    if (!lines) a.RangePoints.push_back({0, 2});
+    double xSpan = 0, ySpan = 0;
+    SettleDiagramRanges(TPlotScale(), a, xSpan, ySpan);
+    EXPECT_EQ(a.XMin, 0) << lines;
+    EXPECT_DOUBLE_EQ(a.XMax, 12.12) << lines;
+    EXPECT_DOUBLE_EQ(a.YMin, 1.97) << lines;
+    EXPECT_DOUBLE_EQ(a.YMax, 5.03) << lines;
+  }
+  TDiagramArgs given = l.Args(1, 2);
+  given.XMin = 0, given.XMax = 10, given.YMin = 2, given.YMax = 4;
+  given.RangePoints = {{12, 5}};
+  double xSpan = 0, ySpan = 0;
+  SettleDiagramRanges(TPlotScale(), given, xSpan, ySpan);
+  EXPECT_EQ(given.XMax, 10);
+  EXPECT_LT(given.YMax, 4);
 }
 
 TEST(DiagramRanges, GivenRangesAreOrderedAndYIsMovedInwards) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/PlotState.h"
@@ -38,6 +39,9 @@ struct TDiagramArgs {
   // pass the plot scale's min_x .. max_y and store the result there again,
   // so that the axis-scale dialog shows the range in use.
   double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
+  // Points besides the lines' that automatic ranges take in: marks that the
+  // picture draws over the lines and that must stay within reach in the frame.
+  std::vector<TRealPoint> RangePoints;
 
   std::string Title1, Title2, Title3;  // heading lines
   std::string XTitle, YTitle;

@@ -71,11 +71,15 @@ void SettleDiagramRanges(const TPlotScale& s, TDiagramArgs& a, double& xSpan, do
   }
   const bool automatic = (a.XMin == 0 && a.XMax == 0) || (a.YMin == 0 && a.YMax == 0);
   if (automatic) {
-    if (a.XValues && a.YValues && !(a.FirstLine == 0 && a.LastLine == 0)) {
-      LinesMinMax(true, *a.XValues, *a.YValues, a.PointCount, a.FirstLine, a.LastLine, a.XMin, a.XMax, a.YMin,
+    a.XMin = a.YMin = 1e30;
+    a.XMax = a.YMax = -1e30;
+    if (a.XValues && a.YValues && !(a.FirstLine == 0 && a.LastLine == 0))
+      LinesMinMax(false, *a.XValues, *a.YValues, a.PointCount, a.FirstLine, a.LastLine, a.XMin, a.XMax, a.YMin,
                   a.YMax);
-    } else {
-      a.XMin = a.XMax = a.YMin = a.YMax = 0;
+    for (const TRealPoint& p : a.RangePoints) {
+      if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+      a.XMin = std::min(a.XMin, p.x), a.XMax = std::max(a.XMax, p.x);
+      a.YMin = std::min(a.YMin, p.y), a.YMax = std::max(a.YMax, p.y);
     }
     xSpan = WithMargin(a.XMin, a.XMax);
     ySpan = WithMargin(a.YMin, a.YMax);

@@ -23,10 +23,11 @@ void EnsureRange(double& min, double& max);
 // Settles the ranges of a diagram that is not an overlay and writes them back
 // into the arguments; xSpan and ySpan are the spans the axes are to show.
 // A printed copy takes the ranges of the current scale. Automatic ranges (min
-// = max = 0 on either axis) come from the points with a margin of 1 % of the
-// span at each end, except that a minimum of 0 stays 0; a range without span
-// is kept, and its axis shows 1 % of its value (or 1 for 0). Given ranges are
-// put in order; the y range is then moved inwards by 1e-5 of its span.
+// = max = 0 on either axis) come from the points (the lines' and the finite
+// RangePoints) with a margin of 1 % of the span at each end, except that a
+// minimum of 0 stays 0; a range without span is kept, and its axis shows 1 %
+// of its value (or 1 for 0). Given ranges are put in order; the y range is
+// then moved inwards by 1e-5 of its span.
 void SettleDiagramRanges(const TPlotScale& scale, TDiagramArgs& args, double& xSpan, double& ySpan);
 
 }  // namespace cambrel

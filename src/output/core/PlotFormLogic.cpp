@@ -37,9 +37,15 @@ PlotFormLogic::PlotFormLogic(const WindowContext& context)
 
 void PlotFormLogic::FormActivate() {
   GDIPlot = false;
+  // The entry chosen last time, where the catalogue of this map holds it at
+  // its place; otherwise the first entry.
+  const auto node = static_cast<std::size_t>(SelectedNode);
+  const PictureTreeNode last = node < Tree.Nodes.size() ? Tree.Nodes[node] : PictureTreeNode{};
   Tree = BuildPictureTree(m_);
-  SelectedNode = 1;
-  OpenFolder = 0;
+  const bool kept = last.Type >= 0 && node < Tree.Nodes.size() && Tree.Nodes[node].Caption == last.Caption &&
+                    Tree.Nodes[node].Type == last.Type;
+  if (!kept) SelectedNode = 1;
+  OpenFolder = std::max(Tree.Nodes[static_cast<std::size_t>(SelectedNode)].Parent, 0);
   InfoBoxMovable.fill(false);
   for (int type : {0, 7, 8, 9, 10, 30, 31}) InfoBoxMovable[static_cast<std::size_t>(type)] = true;
   Drawn.NumbersEnabled = false;
@@ -59,11 +65,10 @@ void PlotFormLogic::FormActivate() {
   ReadPanelVisible = false;
   Settings.FromLine = 1;
   Settings.ToLine = std::max<int>(m_.NumSpeedLines, 1);
-  SpinEditsEnabled = false;
   Cursor = PlotCursor::Default;
-  // The first picture is the one chosen last time, over Mach number as then.
-  RelativizeEnabled = RelativizeAllowed(Tree.Nodes[static_cast<std::size_t>(SelectedNode)].Caption);
-  Redraw = true;
+  // The picture is the entry's, over Mach number or flow as the entry says,
+  // whatever another window left in the plot state.
+  TreeView1Click(SelectedNode);
 }
 
 void PlotFormLogic::FormCloseQuery() {

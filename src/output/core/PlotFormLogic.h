@@ -38,7 +38,8 @@ class PlotFormLogic {
   void FormActivate();
   void FormCloseQuery();
 
-  // The catalogue: node 1 is chosen at activation; one folder is open.
+  // The catalogue: activation chooses the entry chosen last (node 1 at first,
+  // and where this map's catalogue lacks it); one folder is open.
   PictureTree Tree;
   int SelectedNode = 1;
   int OpenFolder = 0;

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -181,7 +182,18 @@ TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
 
   LayOutBeside(panel, PaintBox1);
   CloseBy(CloseBtn);
-  connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { TreeClicked(item); });
+  // The picture follows the current item, whether the mouse or a key moved
+  // it; a click on the item already current chooses it again.
+  connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    if (item) TreeClicked(item);
+  });
+  HandleEventsOf(TreeView1->viewport(), [this](QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) currentAtPress_ = TreeView1->currentItem();
+    return false;
+  });
+  connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    if (item == currentAtPress_) TreeClicked(item);
+  });
   connect(TreeView1, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { TreeExpanded(item); });
   connect(CheckBox1, &QCheckBox::clicked, this,
           [this](bool checked) { Run([this, checked] { logic_.CheckBox1Click(checked); }); });
@@ -257,20 +269,29 @@ void TPlotForm::Resized() {
 }
 
 void TPlotForm::FillTree() {
-  TreeView1->clear();
-  std::vector<QTreeWidgetItem*> items;
-  for (std::size_t k = 0; k < logic_.Tree.Nodes.size(); ++k) {
-    const PictureTreeNode& n = logic_.Tree.Nodes[k];
-    auto* item =
-        n.Parent < 0 ? new QTreeWidgetItem(TreeView1) : new QTreeWidgetItem(items[static_cast<std::size_t>(n.Parent)]);
-    item->setText(0, QStringFromCp1252(n.Caption));
-    item->setData(0, NodeRole, static_cast<int>(k));
-    items.push_back(item);
+  QTreeWidgetItem* chosen = nullptr;
+  {
+    // The logic has chosen the entry: filling the tree and making that entry
+    // current choose nothing.
+    const QSignalBlocker quiet(TreeView1);
+    currentAtPress_ = nullptr;
+    TreeView1->clear();
+    std::vector<QTreeWidgetItem*> items;
+    for (std::size_t k = 0; k < logic_.Tree.Nodes.size(); ++k) {
+      const PictureTreeNode& n = logic_.Tree.Nodes[k];
+      auto* item = n.Parent < 0 ? new QTreeWidgetItem(TreeView1)
+                                : new QTreeWidgetItem(items[static_cast<std::size_t>(n.Parent)]);
+      item->setText(0, QStringFromCp1252(n.Caption));
+      item->setData(0, NodeRole, static_cast<int>(k));
+      items.push_back(item);
+    }
+    const auto node = static_cast<std::size_t>(logic_.SelectedNode);
+    chosen = node < items.size() ? items[node] : nullptr;
+    if (chosen) TreeView1->setCurrentItem(chosen);
   }
-  QTreeWidgetItem* first = items.size() > 1 ? items[1] : nullptr;
-  if (first) {
-    first->parent()->setExpanded(true);
-    TreeView1->setCurrentItem(first);
+  if (chosen && chosen->parent()) {
+    chosen->parent()->setExpanded(true);
+    TreeView1->scrollToItem(chosen);
   }
   TreeView1->setFocus();
 }

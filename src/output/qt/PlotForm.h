@@ -62,6 +62,9 @@ class TPlotForm : public LogicWindow<PlotFormLogic> {
   PictureForOutput Picture();
   void PrintBtnClick();
   void StoreWMFClick();
+
+  // The tree's current item when the mouse was last pressed on it.
+  QTreeWidgetItem* currentAtPress_ = nullptr;
 };
 
 }  // namespace cambrel

@@ -95,17 +95,23 @@ void BetaDefinitionLogic::DrawMap(DrawingSurface& canvas, int width, int height)
     ReadHandles();
     if (!ManualScale) {
       minMass = std::min(X0[0], X1[0]);
-      ps_.min_x = std::min(ps_.min_x, minMass);
       maxMass = std::max(X0[2], X1[2]);
-      ps_.max_x = std::max(ps_.max_x, maxMass);
-      ps_.min_y = std::min(Y0[0], Y1[0]);
-      ps_.max_y = Y1[2] > Y0[2] ? std::max(Y1[1], Y1[2]) : std::max(Y0[1], Y0[2]);
+      // The range only grows: a drop that keeps every handle and line inside
+      // leaves the axes, and the picture under the mouse, as they were.
+      BetaPlotRange r = shownRange_;
+      for (std::size_t k = 0; k < 3; ++k) {
+        if (LinearBeta && k == 1) continue;
+        r.XMin = std::min({r.XMin, X0[k], X1[k]}), r.XMax = std::max({r.XMax, X0[k], X1[k]});
+        r.YMin = std::min({r.YMin, Y0[k], Y1[k]}), r.YMax = std::max({r.YMax, Y0[k], Y1[k]});
+      }
+      ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
     }
   }
   if (!ManualScale) {
     const BetaPlotRange r = TakeInLimitLines(m_, {ps_.min_x, ps_.max_x, ps_.min_y, ps_.max_y}, minMass, maxMass);
     ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
   }
+  shownRange_ = {ps_.min_x, ps_.max_x, ps_.min_y, ps_.max_y};
   DrawMeasuredBetaMap(canvas, ps_, m_, settings_, texts_, width, height);
   plot_peak_efficiency_line(canvas, ps_, m_, settings_.LogFont);
   if (WorkPictureShown() && m_.SmoothDataPresent) DrawWorkCoefficientLines(canvas, ps_, m_, settings_.LogFont);

@@ -18,6 +18,7 @@
 #include "model/Prompts.h"
 #include "shaping/core/BetaDefinitionPictures.h"
 #include "shaping/core/BetaGridCommit.h"
+#include "shaping/core/BetaLimits.h"
 
 namespace cambrel {
 
@@ -115,6 +116,9 @@ class BetaDefinitionLogic {
   TAxisTexts& texts_;
   EditorPlotSettings& settings_;
   bool openedWithSmoothData_ = false;
+  // The ranges the map asked for at its last drawing, before the diagram
+  // moved them inwards: a drop grows them, never shrinks them.
+  BetaPlotRange shownRange_;
   PictureBoxes boxes_{MapBox, WorkBox};
 };
 

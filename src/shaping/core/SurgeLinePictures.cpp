@@ -48,6 +48,10 @@ void DrawSurgeLinePlot(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
   TDiagramArgs grid = DataPlotArgs(ps, s, 0, 0, width, height);
   SetSpeedLineMap(grid, m, true);
   grid.XMin = ps.min_x, grid.XMax = ps.max_x, grid.YMin = ps.min_y, grid.YMax = ps.max_y;
+  // A surge point dropped beyond the grid lines stays in the frame, where it
+  // can be picked again.
+  for (int i = 1; i <= std::clamp<int>(m.NumSpeedLines, 0, MaxLines); ++i)
+    grid.RangePoints.push_back({m.SurgeFlow[i], m.SurgePressureRatio[i]});
   grid.XTitle = texts.FlowAxisText;
   grid.YTitle = texts.PressureRatioAxisText;
   grid.LineColor = Blue;

@@ -17,7 +17,8 @@ namespace cambrel {
 using SurgePointPositions = std::array<TPoint, MaxLines + 1>;
 
 // The whole picture on width x height; the ranges requested in ps are used
-// and written back; `drawn` receives the surge points' positions.
+// and written back (automatic ranges take in every surge point); `drawn`
+// receives the surge points' positions.
 void DrawSurgeLinePlot(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const EditorPlotSettings& s,
                        const TAxisTexts& texts, int width, int height, SurgePointPositions& drawn);
 

@@ -71,6 +71,46 @@ TEST(PlotFormLogic, ActivationChoosesTheFirstEntryAndResetsTheOptions) {
   EXPECT_FALSE(win.logic.InfoBoxMovable[11]);
 }
 
+// Reopened, the window chooses the entry chosen last, and draws that
+// entry's picture over what the entry says (another window may have left
+// the Mach-number flag either way). An entry this map's catalogue lacks at
+// its place, or a folder, gives the first entry.
+TEST(PlotFormLogic, ReopeningChoosesTheEntryChosenLast) {
+  struct Case {
+    const char* entry;
+    std::unique_ptr<MapModel> (*next)();
+    const char* reopened;
+    int picture;
+    bool overMach;
+  };
+  const auto compressor = [] { return testmaps::CompressorTestMap(); };
+  const auto fan = [] { return testmaps::FanTestMap(true); };
+  const auto propeller = [] { return testmaps::PropellerTestMap(); };
+  for (const Case& c : {Case{"with Eff, Mach No", compressor, "with Eff, Mach No", 0, true},
+                        Case{"Loss Characteristic 1", compressor, "Loss Characteristic 1", 7, false},
+                        Case{"Efficiency = f(Mach No)", fan, "Efficiency = f(Mach No)", 17, true},
+                        Case{"Map Characteristica = f(Flow)", compressor, "Map Characteristica = f(Flow)", 30, false},
+                        Case{"Map Characteristica = f(Flow)", fan, "with Eff Contours", 0, false},
+                        Case{"Vax/N", propeller, "with Eff Contours", 0, false},
+                        Case{"Flow", compressor, "with Eff Contours", 0, false}}) {
+    SCOPED_TRACE(std::string(c.entry) + " -> " + c.reopened);
+    Window win;
+    win.logic.TreeView1Click(win.Node(c.entry));
+    win.Paint();
+    win.w.m = *c.next();
+    SetAxisTextsForMap(win.w.axisTexts, win.w.m, false);
+    win.w.plot.PlotOverMachNumber = !c.overMach;
+    win.logic.FormActivate();
+    const PictureTreeNode& chosen = win.logic.Tree.Nodes[static_cast<std::size_t>(win.logic.SelectedNode)];
+    EXPECT_EQ(chosen.Caption, c.reopened);
+    EXPECT_EQ(win.logic.Settings.CurrentPicture, c.picture);
+    EXPECT_EQ(win.w.plot.PlotOverMachNumber, c.overMach);
+    EXPECT_EQ(win.logic.OpenFolder, chosen.Parent);
+    EXPECT_EQ(win.logic.SpinEditsEnabled, c.picture >= 7);
+    EXPECT_TRUE(win.logic.Redraw);
+  }
+}
+
 TEST(PlotFormLogic, AFolderDrawsNothingAndMachVariantsComeAndGo) {
   Window win;
   win.logic.TreeView1Click(win.Node("Flow"));

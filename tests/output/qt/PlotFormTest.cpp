@@ -61,6 +61,7 @@ class PlotFormTest : public QObject {
  private slots:
   void OpensOnTheFirstEntryOfTheCatalogue();
   void ChoosingInTheTreeKeepsOneFolderOpen();
+  void ThePictureFollowsTheCurrentItem();
   void ADragZoomsAndAClickOrTheRightButtonResets();
   void PickReadsANodeAndARedrawEndsIt();
   void AnInfoBoxIsDraggedToANewPlace();
@@ -100,6 +101,66 @@ void PlotFormTest::ChoosingInTheTreeKeepsOneFolderOpen() {
   QCOMPARE(w.form.Logic().Settings.CurrentPicture, 4);
   QVERIFY(!w.form.SecMapBtn->isVisible());
   QVERIFY(!w.form.RelativizeCheckBox->isEnabled());
+}
+
+// The arrow keys move through the catalogue and the picture goes with
+// them; opening another folder keeps the picture; a click on the current
+// entry draws it again from automatic ranges; reopened, the window shows the
+// entry it highlights, over Mach number as that entry says, whatever another
+// window left in the plot state.
+void PlotFormTest::ThePictureFollowsTheCurrentItem() {
+  Window w;
+  w.Open();
+  const auto shown = [&w] {
+    return std::pair{w.form.TreeView1->currentItem()->text(0), w.form.Logic().Settings.CurrentPicture};
+  };
+  struct Step {
+    Qt::Key key;
+    const char* entry;
+    int picture;
+  };
+  int redraws = 0;
+  connect(w.form.PaintBox1, &PaintBox::redrawn, [&] { ++redraws; });
+  const Step steps[] = {{Qt::Key_Down, "with H/N\u00B2 Contours", 1},
+                        {Qt::Key_Down, "with Exit Corr Flow Contours", 2},
+                        {Qt::Key_Down, "with Beta Lines", 3},
+                        {Qt::Key_Down, "with Eff, Mach No", 0},
+                        {Qt::Key_Up, "with Beta Lines", 3},
+                        {Qt::Key_Down, "with Eff, Mach No", 0}};
+  for (auto [key, entry, picture] : steps) {
+    redraws = 0;
+    QTest::keyClick(w.form.TreeView1, key);
+    QCOMPARE(shown(), std::pair(QString::fromUtf8(entry), picture));
+    QCOMPARE(redraws, 1);
+  }
+  QVERIFY(w.plot.PlotOverMachNumber);
+  QCOMPARE(w.form.Logic().Drawn.XText, std::string("Mach No"));
+
+  w.Item(QStringLiteral("Flow"))->setExpanded(true);
+  QCOMPARE(w.form.Logic().Settings.CurrentPicture, 0);
+  QVERIFY(w.plot.PlotOverMachNumber);
+
+  const TScaleSlot automatic = w.Scale();
+  w.Drag(QPoint(400, 300), QPoint(460, 340));
+  QVERIFY(!SameScale(w.Scale(), automatic));
+  redraws = 0;
+  w.Click(QStringLiteral("with Eff, Mach No"));
+  QVERIFY(SameScale(w.Scale(), automatic));
+  QCOMPARE(redraws, 1);
+  redraws = 0;
+  w.Click(QStringLiteral("Flow = f(N)"));
+  QCOMPARE(shown(), std::pair(QStringLiteral("Flow = f(N)"), 4));
+  QCOMPARE(redraws, 1);
+  w.Click(QStringLiteral("Efficiency = f(Mach No)"));
+  QCOMPARE(shown(), std::pair(QStringLiteral("Efficiency = f(Mach No)"), 17));
+
+  w.form.close();
+  w.plot.PlotOverMachNumber = false;
+  w.Open();
+  QCOMPARE(shown(), std::pair(QStringLiteral("Efficiency = f(Mach No)"), 17));
+  QVERIFY(w.form.TreeView1->currentItem()->parent()->isExpanded());
+  QVERIFY(w.plot.PlotOverMachNumber);
+  QCOMPARE(w.form.Logic().Drawn.XText, std::string("Mach No"));
 }
 
 void PlotFormTest::ADragZoomsAndAClickOrTheRightButtonResets() {

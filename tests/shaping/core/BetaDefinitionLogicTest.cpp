@@ -15,6 +15,13 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+bool SameAxes(const TScaleSlot& a, const TScaleSlot& b) {
+  return a.ScaleDeltaX_ == b.ScaleDeltaX_ && a.Xorigin_ == b.Xorigin_ && a.Xpixels_ == b.Xpixels_ &&
+         a.ScaleX_ == b.ScaleX_ && a.LowestX_ == b.LowestX_ && a.ExponentX_ == b.ExponentX_ &&
+         a.ScaleDeltaY_ == b.ScaleDeltaY_ && a.Yorigin_ == b.Yorigin_ && a.Ypixels_ == b.Ypixels_ &&
+         a.ScaleY_ == b.ScaleY_ && a.LowestY_ == b.LowestY_ && a.ExponentY_ == b.ExponentY_;
+}
+
 struct Window : test::LogicFixture {
   BetaDefinitionLogic logic{m, prompts, plot, axisTexts, plotSettings};
 
@@ -131,6 +138,60 @@ TEST(BetaDefinitionLogic, DraggingAHandleRefitsItsLine) {
       // The middle handle of a straight line cannot be picked.
       const TPoint mid = w.logic.Handles[4];
       EXPECT_TRUE(!w.logic.MouseDown(mid.x, mid.y) || w.logic.nr != 5);
+    }
+  }
+}
+
+// A handle dropped inside the frame leaves the axes, and so every other
+// handle, where they were: the next press where the handle was dropped picks
+// it. A handle dropped above the frame widens the range to take it in.
+TEST(BetaDefinitionLogic, TheRangeGrowsForAHandleAndNeverShrinks) {
+  struct Case {
+    int handle, dx, dy;
+    bool inside;
+  };
+  for (auto [handle, dx, dy, inside] :
+       {Case{5, 0, 40, true}, Case{5, -30, 20, true}, Case{2, 10, -15, true}, Case{0, 25, 10, true},
+        Case{4, -20, 15, true}, Case{5, 0, -1000, false}}) {
+    for (bool linear : {false, true}) {
+      // A straight line has no middle handle.
+      if (linear && handle == 4) continue;
+      SCOPED_TRACE(std::to_string(handle) + " " + std::to_string(dy) + (linear ? " linear" : ""));
+      Window w;
+      w.logic.LinearBeta = linear;
+      w.Open();
+      const TScaleSlot before = w.logic.ScaleSlot(BetaDefinitionLogic::MapBox);
+      const auto handles = w.logic.Handles;
+      const TPoint from = handles[static_cast<std::size_t>(handle)];
+      const TPoint to{from.x + dx, std::max(from.y + dy, 0)};
+      ASSERT_TRUE(w.logic.MouseDown(from.x, from.y));
+      w.logic.MouseUp(to.x, to.y, 1000, 700);
+      w.Redraw();
+      const TScaleSlot& after = w.logic.ScaleSlot(BetaDefinitionLogic::MapBox);
+      TPlotScale s;
+      LoadScaleSlot(after, s);
+      if (inside) {
+        EXPECT_TRUE(SameAxes(after, before));
+        for (std::size_t k = 0; k < handles.size(); ++k) {
+          if (linear && (k == 1 || k == 4)) continue;
+          const TPoint want = k == static_cast<std::size_t>(handle) ? to : handles[k];
+          EXPECT_NEAR(w.logic.Handles[k].x, want.x, 1) << k;
+          EXPECT_NEAR(w.logic.Handles[k].y, want.y, 1) << k;
+        }
+        ASSERT_TRUE(w.logic.MouseDown(to.x, to.y));
+        EXPECT_EQ(w.logic.nr, handle + 1);
+      } else {
+        // Grown, with the y range moved inwards by the diagram's 1e-5 of
+        // its span.
+        EXPECT_GT(after.max_y_, before.max_y_ + 0.1);
+        EXPECT_LE(after.min_y_, before.min_y_ + 1e-4 * (after.max_y_ - after.min_y_));
+        EXPECT_LE(after.min_x_, before.min_x_);
+        EXPECT_GE(after.max_x_, before.max_x_);
+        for (std::size_t k = 0; k < handles.size(); ++k) {
+          if (linear && (k == 1 || k == 4)) continue;
+          EXPECT_TRUE(InPlotArea(s, w.logic.Handles[k].x, w.logic.Handles[k].y)) << k;
+        }
+      }
     }
   }
 }

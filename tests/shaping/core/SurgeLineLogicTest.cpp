@@ -9,6 +9,7 @@
 #include "LogicFixture.h"
 #include "RecordedPicture.h"
 #include "ShapingTestMaps.h"
+#include "drawing/core/Lines.h"
 #include "drawing/core/Symbols.h"
 #include "model/NumberFormat.h"
 
@@ -79,6 +80,32 @@ TEST(SurgeLineLogic, ADropAboveTheUpperLimitExtendsTheLastInterval) {
   EXPECT_NEAR(w.m.SurgePressureRatio[2],
               w.m.GridPressureRatio[2][4] + f * (w.m.GridPressureRatio[2][5] - w.m.GridPressureRatio[2][4]), 1e-4);
   EXPECT_FALSE(w.logic.Drawing);
+}
+
+// Dropped above the picture, the top line's surge point lies beyond every
+// grid line; the picture takes it in, draws its square and picks it again
+// where it is drawn.
+TEST(SurgeLineLogic, ASurgePointDroppedAboveThePictureIsPickedAgain) {
+  Window w;
+  const TPoint at = w.logic.p[3];
+  ASSERT_TRUE(w.logic.MouseDown(at.x, at.y));
+  w.logic.MouseUp(at.x, -40, true);
+  TPlotScale before;
+  LoadScaleSlot(w.logic.ScaleSlot(SurgeLineLogic::MapBox), before);
+  ASSERT_GT(w.m.SurgePressureRatio[3], before.max_y);
+
+  RecordingSurface again;
+  w.logic.PaintSurgeLinePlot(again, 1000, 700);
+  TPlotScale s;
+  LoadScaleSlot(w.logic.ScaleSlot(SurgeLineLogic::MapBox), s);
+  const TPoint drawn = w.logic.p[3];
+  EXPECT_TRUE(InPlotArea(s, drawn.x, drawn.y)) << drawn.x << "," << drawn.y;
+  EXPECT_GE(s.max_y, w.m.SurgePressureRatio[3]);
+  EXPECT_TRUE(std::any_of(again.Calls().begin(), again.Calls().end(), [&](const RecordingSurface::Call& c) {
+    return c.kind == RecordingSurface::Kind::Rectangle && c.v[0] == drawn.x - 4 && c.v[1] == drawn.y - 4;
+  }));
+  ASSERT_TRUE(w.logic.MouseDown(drawn.x, drawn.y));
+  EXPECT_EQ(w.logic.ns, 3);
 }
 
 TEST(SurgeLineLogic, ADropFarOffTheLineKeepsTheSurgePoint) {

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
@@ -38,6 +39,7 @@ class MassFlowDefTest : public QObject {
   void SmoothingAndUndoFromTheButtons();
   void DeviationsTable();
   void ThePanelMovesByTheMouse();
+  void TheDeviationsPanelFitsTheWindow();
   void TheReferenceWindowShowsOverTheHiddenWindow();
   void EnterInTheOrderBoxPressesNoButton();
 };
@@ -80,6 +82,10 @@ void MassFlowDefTest::SmoothingAndUndoFromTheButtons() {
 void MassFlowDefTest::DeviationsTable() {
   Window w;
   w.Open();
+  // High enough for the table's 24 rows below the panel's place.
+  w.form.showNormal();
+  w.form.resize(1024, 1100);
+  QCoreApplication::processEvents();
   QStringList items;
   for (int i = 0; i < w.form.ThresholdComboBox->count(); ++i) items << w.form.ThresholdComboBox->itemText(i);
   QCOMPARE(items, (QStringList{"0 %", "0.2 %", "0.5 %", "1 %", "2 %", "5 %"}));
@@ -112,6 +118,43 @@ void MassFlowDefTest::ThePanelMovesByTheMouse() {
   QCOMPARE(w.form.DeviationsPanel->pos(), before);
   QTest::mouseRelease(w.form.DeviationsPanel, Qt::LeftButton, {}, QPoint(45, 25));
   QCOMPARE(w.form.DeviationsPanel->pos(), before + QPoint(40, 20));
+}
+
+// Every point listed at 0 %: at each size of the window, the one it was
+// shown at and those it was resized to, the panel, its scroll bar and the
+// last row scrolled into view lie inside the window.
+void MassFlowDefTest::TheDeviationsPanelFitsTheWindow() {
+  Window w;
+  w.Open();
+  w.form.showNormal();
+  w.form.resize(1024, 768);
+  QCoreApplication::processEvents();
+  for (int s = 1; s <= 6; ++s)
+    for (int k = 1; k <= 5; ++k) w.m.MeasuredMassFlow[s][k] *= 1.03f;
+  w.form.ThresholdComboBox->setCurrentIndex(0);
+  w.form.DeviationsBtn->click();
+  QCOMPARE(w.form.ThresholdComboBox->currentText(), QStringLiteral("0 %"));
+  QCOMPARE(w.form.StringGrid1->rowCount(), 31);
+  for (const QSize size : {QSize(1024, 768), QSize(640, 480), QSize(1920, 1200), QSize()}) {
+    const QString where = size.isEmpty() ? QStringLiteral("full screen")
+                                         : QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+    if (size.isEmpty()) {
+      w.form.showFullScreen();
+    } else {
+      w.form.showNormal();
+      w.form.resize(size);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY2(w.form.DeviationsPanel->isVisible(), qPrintable(where));
+    QVERIFY2(w.form.rect().contains(w.form.DeviationsPanel->geometry()), qPrintable(where));
+    w.form.StringGrid1->scrollToBottom();
+    QCoreApplication::processEvents();
+    const QRect last = w.form.StringGrid1->visualItemRect(w.form.StringGrid1->item(30, 2));
+    QVERIFY2(w.form.StringGrid1->viewport()->rect().contains(last), qPrintable(where));
+    QScrollBar* bar = w.form.StringGrid1->verticalScrollBar();
+    QVERIFY2(bar->isVisible(), qPrintable(where));
+    QVERIFY2(w.form.rect().contains(QRect(bar->mapTo(&w.form, QPoint(0, 0)), bar->size())), qPrintable(where));
+  }
 }
 
 void MassFlowDefTest::TheReferenceWindowShowsOverTheHiddenWindow() {
