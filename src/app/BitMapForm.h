@@ -5,17 +5,15 @@
 // points per line. Closing stores the lines into the measured data (Tag 0),
 // or leaves them to be discarded (Tag 1).
 //
-// The form wires widgets to BitMapScale (the calibration) and BitMapReading
-// (the table and the lines); it keeps the marker positions, the drag and the
-// blinking, the crosses of the points read and the guide line.
+// What every event does is BitMapLogic's; the form is the widgets, copies the
+// logic's state onto them after every command, hands the picture's mouse to
+// the logic's mode and runs the blinking's timer.
 
-#include <QDialog>
 #include <array>
 #include <map>
-#include <vector>
 
-#include "app/BitMapReading.h"
-#include "app/BitMapScale.h"
+#include "app/BitMapLogic.h"
+#include "ui/WorkWindow.h"
 
 class QAction;
 class QButtonGroup;
@@ -24,58 +22,38 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QScrollArea;
 class QTableWidget;
 class QTimer;
 
 namespace cambrel {
 
 class BitMapCanvas;
-struct MapModel;
-class Prompter;
 
-class TBitMapForm : public QDialog {
+class TBitMapForm : public LogicWindow<BitMapLogic> {
  public:
-  TBitMapForm(MapModel& model, Prompter& prompts);
+  explicit TBitMapForm(const WindowContext& context, QWidget* parent = nullptr);
 
-  int Tag = 0;
-
-  // The commands, each a button and, where there is one, a menu item.
-  enum class Command {
-    ReadMeaBtn, keybtn, PiWBtn, EtaWBtn, PiEtaBtn, NextBtn, PrevBtn, NewLineBtn, EditSpdBtn,
-    ReadBtn, DeleteBtn, SurgeBtn, CloseBtn,
-  };
+  using Command = BitMapCommand;
   QPushButton* Button(Command c) const { return buttons_.at(c); }
   QAction* MenuItem(Command c) const;
-  QAction* MenuAction(const char* objectName) const;
   BitMapCanvas* PaintBox1() const { return canvas_; }
   QTableWidget* StringGrid1() const { return grid_; }
-  QLabel* StatusPanel(int i) const { return panels_[i]; }
+  QLabel* StatusPanel(int i) const { return panels_[static_cast<std::size_t>(i)]; }
   QFrame* Panel2() const { return panel2_; }
   QLabel* Label1() const { return label1_; }
-  QLineEdit* Edit1() const { return edit1_; }
-  QLineEdit* Edit2() const { return edit2_; }
-  QLabel* XValueLbl() const { return xValueLbl_; }
-  QLabel* YValueLbl() const { return yValueLbl_; }
+  QLineEdit* Edit1() const { return edits_[0]; }
+  QLineEdit* Edit2() const { return edits_[1]; }
+  QLabel* XValueLbl() const { return valueLabels_[0]; }
+  QLabel* YValueLbl() const { return valueLabels_[1]; }
   QPushButton* OKBtn() const { return okBtn_; }
   QPushButton* CancelBtn() const { return cancelBtn_; }
   QTimer* Timer1() const { return timer1_; }
 
-  const ScalePoints& Scale() const { return scale_; }
-  const BitMapReading& Reading() const { return reading_; }
-  TPoint Marker(int i) const { return markers_[i]; }
-  const std::vector<TPoint>& AllPoints() const { return allPoints_; }
-  bool InReadingMode() const { return reading_mode_; }
-  bool GuideLineVisible() const { return lineVisible_; }
-  std::pair<TPoint, TPoint> GuideLineEnds() const { return {guideFrom_, guideTo_}; }
-
-  // The opening: runs on every showing of the window.
-  void FormActivate();
-  // Every way of closing comes here.
-  void done(int result) override;
-
  protected:
-  void showEvent(QShowEvent* event) override;
+  void FormActivate() override;
+  bool FormCloseQuery() override;
+  void ReadWidgets() override;
+  void ShowState() override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -83,61 +61,10 @@ class TBitMapForm : public QDialog {
   QWidget* BuildToolPanel();
   QWidget* BuildPictureArea();
   QPushButton* MakeButton(Command c, const QString& caption, const char* objectName);
-  void Enable(Command c, bool on);
-  void SetPanel(int i, const std::string& text);
+  void ShowCommands();
   void ShowTable();
-  void SetTableTitles();
-  void UpdateLineCommands();
-
-  // Scale setting.
-  void ReadMeaBtnClick();
-  void keybtnClick();
-  void ChartKindClick(ChartKind kind);
-  void ScaleMouseDown(int x, int y);
-  void ScaleMouseMove(int x, int y);
-  void ScaleMouseUp(int x, int y);
-  void OKBtnClick();
-  void CancelBtnClick();
-  void AllScalePointsDefined();
-  void StartBlinking();
-  void StopBlinking();
-  void Timer1Timer();
-
-  // Reading.
-  void ReadBtnClick();
-  void ReadingMouseDown(int x, int y);
-  void ReadingMouseMove(int x, int y);
-  void StringGrid1SelectCell(int row);
-  void SurgeBtnClick();
-  void DeleteBtnClick();
-  void NewLineBtnClick();
-  void NextBtnClick();
-  void PrevBtnClick();
-  // The next (+1) or previous (-1) line of the table.
-  void StepLine(int direction);
-  void EditSpdBtnClick();
-  void CellEdited(int row, int column);
-
-  MapModel& m_;
-  Prompter& prompts_;
-  BitMapReading reading_;
-  ScalePoints scale_;
-  std::array<TPoint, 4> markers_ = DefaultMarkerPositions;
-  std::array<bool, 4> markerShown_{true, true, true, true};  // the blink phase
-
-  int nr_ = 0;        // the marker being dragged
-  int PointTBD_ = 0;  // the marker whose true values are being entered
-  bool Drawing_ = false;
-  TPoint OldPoint_;
-  TPoint markerBefore_;  // where the marker stood before it was dragged
-  int xos_ = 0, yos_ = 0;
-  bool reading_mode_ = false;
-
-  std::vector<TPoint> allPoints_;  // the crosses of every point read on this picture
-  bool lineVisible_ = false;
-  TPoint guideFrom_, guideTo_;
-  bool PrevNextBtnClicked_ = false;
-  bool fillingGrid_ = false;
+  void ShowEntry();
+  void ShowRequests();
 
   std::map<Command, QPushButton*> buttons_;
   std::map<Command, QAction*> menuItems_;
@@ -146,19 +73,15 @@ class TBitMapForm : public QDialog {
   QButtonGroup* modeGroup_ = nullptr;
   QButtonGroup* kindGroup_ = nullptr;
   BitMapCanvas* canvas_ = nullptr;
-  QScrollArea* scroll_ = nullptr;
   QTableWidget* grid_ = nullptr;
   std::array<QLabel*, 5> panels_{};
   QFrame* panel2_ = nullptr;
   QLabel* label1_ = nullptr;
-  QLabel* xValueLbl_ = nullptr;
-  QLabel* yValueLbl_ = nullptr;
-  QLineEdit* edit1_ = nullptr;
-  QLineEdit* edit2_ = nullptr;
+  std::array<QLabel*, 2> valueLabels_{};
+  std::array<QLineEdit*, 2> edits_{};
   QPushButton* okBtn_ = nullptr;
   QPushButton* cancelBtn_ = nullptr;
   QTimer* timer1_ = nullptr;
-  bool activationPending_ = false;
 };
 
 }  // namespace cambrel

@@ -69,8 +69,8 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   const WindowContext context = Context();
   f.ManualInput = std::make_unique<TManualInput>(context);
   runner_.Register(FormId::ManualInput, *f.ManualInput);
-  f.EditFileForm =
-      CreateWithModel<TEditFileForm>(runner_, FormId::EditFileForm, *model_, prompts, HelpTopic::EditFileForm);
+  f.EditFileForm = std::make_unique<TEditFileForm>(context);
+  runner_.Register(FormId::EditFileForm, *f.EditFileForm);
   f.ModifyScale = std::make_unique<TModifyScale>(*plot_, prompts);
   f.ModifyScale->setProperty("HelpContext", HelpTopic::ModifyScale);
   runner_.Register(FormId::ModifyScale, *f.ModifyScale);
@@ -94,7 +94,8 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   f.Reynolds = CreateWithModel<TReynolds>(runner_, FormId::Reynolds, *model_, prompts, HelpTopic::Reynolds);
   f.TabNumSynOut =
       CreateWithModel<TTabNumSynOut>(runner_, FormId::TabNumSynOut, *model_, prompts, HelpTopic::TabNumSynOut);
-  f.BitMapForm = CreateWithModel<TBitMapForm>(runner_, FormId::BitMapForm, *model_, prompts, HelpTopic::BitMapForm);
+  f.BitMapForm = std::make_unique<TBitMapForm>(context);
+  runner_.Register(FormId::BitMapForm, *f.BitMapForm);
   f.MapTitleForm = std::make_unique<TMapTitleForm>(context);
   runner_.Register(FormId::MapTitleForm, *f.MapTitleForm);
   f.InterpolateForm = CreateWithModel<TInterpolateForm>(runner_, FormId::InterpolateForm, *model_, prompts,

@@ -1,17 +1,15 @@
 #include "app/EditFileForm.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QShowEvent>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "app/FindReplaceDialogs.h"
-#include "model/TextCodec.h"
+#include "ui/CommandButtons.h"
+#include "ui/core/HelpTopics.h"
 
 namespace cambrel {
 
@@ -40,20 +38,22 @@ class TEditFileForm::MemoBuffer : public EditBuffer {
   QPlainTextEdit* memo_;
 };
 
-TEditFileForm::TEditFileForm(MapModel& model, Prompter& prompts) : logic_(model, prompts) {
-  setObjectName(QStringLiteral("EditFileForm"));
-  setWindowTitle(QStringLiteral("Edit"));
+TEditFileForm::TEditFileForm(const WindowContext& context, QWidget* parent)
+    : LogicWindow(context, "EditFileForm", QStringLiteral("Edit"), HelpTopic::EditFileForm, parent, context.Model,
+                  context.Prompts) {
   // A window of its own on the task bar, with the usual frame buttons.
   setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new QMenuBar(this);
-  bar->setObjectName(QStringLiteral("MainMenu1"));
-  layout->setMenuBar(bar);
+  MainMenu->setObjectName(QStringLiteral("MainMenu1"));
+  layout->setMenuBar(MainMenu);
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName(QStringLiteral("Memo1"));
-  memo_->installEventFilter(this);
+  HandleEventsOf(memo_, [this](QEvent* event) {
+    if (event->type() == QEvent::Resize) UseMemoFont();
+    return false;
+  });
   memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   layout->addWidget(memo_);
@@ -67,29 +67,21 @@ TEditFileForm::TEditFileForm(MapModel& model, Prompter& prompts) : logic_(model,
     Run([this, all] { logic_.Replace(*buffer_, replaceDialog_->Request(), all); });
   };
 
-  BuildMenus(bar);
+  BuildMenus();
   resize(1024, 768);
 }
 
 TEditFileForm::~TEditFileForm() = default;
 
-template <class Command>
-void TEditFileForm::Run(Command command) {
-  command();
-  setWindowTitle(QString::fromStdString(logic_.CurrentFile()));
-}
-
-void TEditFileForm::BuildMenus(QMenuBar* bar) {
+void TEditFileForm::BuildMenus() {
   auto add = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys,
                     auto handler) {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
+    QAction* a = NamedItem(menu, name, caption);
     if (!keys.isEmpty()) a->setShortcut(keys);
     connect(a, &QAction::triggered, this, handler);
     return a;
   };
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
-  file->setObjectName(QStringLiteral("File1"));
+  QMenu* file = NamedMenu(MainMenu, "File1", QStringLiteral("&File"));
   add(file, "New1", QStringLiteral("&New"), {}, [this] { Run([this] { logic_.New(*buffer_); }); });
   add(file, "Open1", QStringLiteral("&Open"), QKeySequence(QStringLiteral("Ctrl+O")),
       [this] { Run([this] { logic_.Open(*buffer_); }); });
@@ -97,11 +89,15 @@ void TEditFileForm::BuildMenus(QMenuBar* bar) {
       [this] { Run([this] { logic_.Save(*buffer_, false); }); });
   add(file, "SaveAs1", QStringLiteral("Save &As"), {}, [this] { Run([this] { logic_.Save(*buffer_, true); }); });
   file->addSeparator();
-  // Unsaved changes are not asked about.
-  add(file, "Exit1", QStringLiteral("E&xit"), {}, [this] { accept(); });
+  // The work window's own close item is this window's File > Exit; unsaved
+  // changes are not asked about.
+  MainMenu->removeAction(Close1);
+  Close1->setText(QStringLiteral("E&xit"));
+  Close1->setObjectName(QStringLiteral("Exit1"));
+  file->addAction(Close1);
+  connect(Close1, &QAction::triggered, this, [this] { accept(); });
 
-  QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-  edit->setObjectName(QStringLiteral("Edit1"));
+  QMenu* edit = NamedMenu(MainMenu, "Edit1", QStringLiteral("&Edit"));
   add(edit, "Cut1", QStringLiteral("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")), [this] { memo_->cut(); });
   add(edit, "Copy1", QStringLiteral("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")), [this] { memo_->copy(); });
   add(edit, "Paste1", QStringLiteral("&Paste"), QKeySequence(QStringLiteral("Ctrl+V")), [this] { memo_->paste(); });
@@ -109,8 +105,7 @@ void TEditFileForm::BuildMenus(QMenuBar* bar) {
       [this] { memo_->textCursor().removeSelectedText(); });
   add(edit, "SelectAll1", QStringLiteral("Select &All"), {}, [this] { memo_->selectAll(); });
 
-  QMenu* search = bar->addMenu(QStringLiteral("&Search"));
-  search->setObjectName(QStringLiteral("Search1"));
+  QMenu* search = NamedMenu(MainMenu, "Search1", QStringLiteral("&Search"));
   add(search, "Find1", QStringLiteral("&Find"), {}, [this] {
     findDialog_->show();
     findDialog_->raise();
@@ -122,13 +117,7 @@ void TEditFileForm::BuildMenus(QMenuBar* bar) {
     replaceDialog_->raise();
   });
 
-  // Help opens this window's page, as F1 does.
-  QAction* help = bar->addAction(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("Help1"));
-  connect(help, &QAction::triggered, this, [this] {
-    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QCoreApplication::sendEvent(this, &f1);
-  });
+  AddHelpItem();
 }
 
 QPlainTextEdit* TEditFileForm::Memo1() const {
@@ -144,17 +133,11 @@ void TEditFileForm::UseMemoFont() const {
   memo_->setFont(font);
 }
 
-bool TEditFileForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == memo_ && event->type() == QEvent::Resize) UseMemoFont();
-  return QDialog::eventFilter(watched, event);
-}
-
-void TEditFileForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  // Restored from the task bar it keeps the text being edited.
-  if (event->spontaneous()) return;
-  Tag = 0;
+void TEditFileForm::FormActivate() {
+  // At every showing; restored from the task bar it keeps the text being edited.
   Run([this] { logic_.Opening(*buffer_); });
 }
+
+void TEditFileForm::ShowState() { setWindowTitle(QString::fromStdString(logic_.CurrentFile())); }
 
 }  // namespace cambrel

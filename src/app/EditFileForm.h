@@ -4,12 +4,11 @@
 // File), and offers open, save, the clipboard commands, find and replace.
 // What the commands do is EditFileLogic's; this form is the text and menus.
 
-#include <QDialog>
 #include <memory>
 
 #include "app/EditFileLogic.h"
+#include "ui/WorkWindow.h"
 
-class QMenuBar;
 class QPlainTextEdit;
 
 namespace cambrel {
@@ -17,37 +16,31 @@ namespace cambrel {
 class TFindDialog;
 class TReplaceDialog;
 
-class TEditFileForm : public QDialog {
+// Tag: always 0.
+class TEditFileForm : public LogicWindow<EditFileLogic> {
  public:
-  TEditFileForm(MapModel& model, Prompter& prompts);
+  explicit TEditFileForm(const WindowContext& context, QWidget* parent = nullptr);
   ~TEditFileForm() override;
-
-  // What the window leaves for its caller: always 0.
-  int Tag = 0;
 
   QPlainTextEdit* Memo1() const;
   TFindDialog* FindDialog1() const { return findDialog_; }
   TReplaceDialog* ReplaceDialog1() const { return replaceDialog_; }
-  const EditFileLogic& Logic() const { return logic_; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void FormActivate() override;
+  // The caption shows the current file.
+  void ShowState() override;
 
  private:
   class MemoBuffer;
 
-  void BuildMenus(QMenuBar* bar);
+  void BuildMenus();
   // Gives the editor its fixed font. Finding that font and laying out the
   // text in it is work for an editor about to be seen, so it is done at the
   // editor's first resize event (as it is shown or painted into an image) or
   // when the editor is first asked for.
   void UseMemoFont() const;
-  // Runs a command of the logic and shows the current file in the caption.
-  template <class Command>
-  void Run(Command command);
 
-  EditFileLogic logic_;
   QPlainTextEdit* memo_;
   std::unique_ptr<MemoBuffer> buffer_;
   TFindDialog* findDialog_;

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -20,6 +22,7 @@
 #include "drawing/qt/QtSurface.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
+#include "ui/core/ScriptedWindowContext.h"
 
 using namespace cambrel;
 using Cmd = TBitMapForm::Command;
@@ -90,12 +93,13 @@ class Prompts : public ScriptedPrompts {
 };
 
 struct Digitizer {
-  std::unique_ptr<MapModel> m = NewMapModel();
-  Prompts prompts;
+  ScriptedWindowContext<Prompts> context;
+  MapModel* m = &context.m;
+  Prompts& prompts = context.prompts;
   std::unique_ptr<TBitMapForm> form;
   QTemporaryDir dir;
 
-  Digitizer() { form = std::make_unique<TBitMapForm>(*m, prompts); }
+  Digitizer() { form = std::make_unique<TBitMapForm>(context.Context()); }
   BitMapCanvas* Canvas() const { return form->PaintBox1(); }
 
   std::string Save(const QImage& image, const char* name) {
@@ -108,6 +112,7 @@ struct Digitizer {
   void Open(const std::string& picture) {
     prompts.FileNext(picture);
     form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTRY_COMPARE(form->StatusPanel(1)->text(), QStringLiteral("Set Scales"));
   }
   void Drag(QPoint from, QPoint to) {
@@ -116,7 +121,7 @@ struct Digitizer {
     QTest::mouseMove(Canvas(), to);
     QTest::mouseRelease(Canvas(), Qt::LeftButton, {}, to);
   }
-  QPoint MarkerAt(int i) const { return {form->Marker(i).x, form->Marker(i).y}; }
+  QPoint MarkerAt(int i) const { return {form->Logic().Marker(i).x, form->Logic().Marker(i).y}; }
   // Drags marker i to `to` and confirms the values not filled in already.
   void SetScalePoint(int i, QPoint to, const char* x, const char* y) {
     Drag(MarkerAt(i), to);
@@ -152,6 +157,7 @@ class BitMapFormTest : public QObject {
   void ScaleMarkersAndTheValueEntry();
   void ThirtyClicksFillTwentyFourRows();
   void PropellerMapCaptions();
+  void MenusAndTheChartKindTheyCheck();
 };
 
 void BitMapFormTest::DigitizesAKnownMapFromTurnedPictures() {
@@ -195,7 +201,7 @@ void BitMapFormTest::DigitizesAKnownMapFromTurnedPictures() {
   d.SetScalePoint(2, pressure.Click(11, 1), "11", "");
   QCOMPARE(d.form->Edit2()->text(), QStringLiteral("1"));  // shared with the origin
   d.SetScalePoint(3, pressure.Click(5, 4), "", "4");
-  QVERIFY(d.form->InReadingMode());
+  QVERIFY(d.form->Logic().InReadingMode());
   QCOMPARE(d.form->StatusPanel(1)->text(), QStringLiteral("Read Map"));
   QCOMPARE(d.form->StatusPanel(4)->text(), QStringLiteral("pressure.bmp"));
   QCOMPARE(d.form->StatusPanel(0)->text(), QStringLiteral("Speed = 0.8"));
@@ -215,7 +221,7 @@ void BitMapFormTest::DigitizesAKnownMapFromTurnedPictures() {
     d.Press(Cmd::SurgeBtn);
     QCOMPARE(d.Cell(1, 0), QStringLiteral("*"));
   }
-  QCOMPARE(d.form->AllPoints().size(), std::size_t(Lines * Points));
+  QCOMPARE(d.form->Logic().AllPoints().size(), std::size_t(Lines * Points));
 
   // The efficiency chart, from a second picture: scale setting mode again.
   d.Press(Cmd::keybtn);
@@ -224,7 +230,7 @@ void BitMapFormTest::DigitizesAKnownMapFromTurnedPictures() {
   d.Press(Cmd::EtaWBtn);
   d.prompts.FileNext(d.Save(efficiency.image, "efficiency.bmp"));
   d.Press(Cmd::ReadMeaBtn);
-  QVERIFY(d.form->AllPoints().empty());
+  QVERIFY(d.form->Logic().AllPoints().empty());
   d.SetScalePoint(1, efficiency.Click(5, 0.6), "5", "0.6");
   d.SetScalePoint(2, efficiency.Click(11, 0.6), "11", "");
   d.prompts.ClearLog();
@@ -234,13 +240,13 @@ void BitMapFormTest::DigitizesAKnownMapFromTurnedPictures() {
   d.form->Edit2()->clear();
   QTest::keyClicks(d.form->Edit2(), QStringLiteral("0.9"));
   QTest::mouseClick(d.form->OKBtn(), Qt::LeftButton);
-  QVERIFY(d.form->InReadingMode());
+  QVERIFY(d.form->Logic().InReadingMode());
   QCOMPARE(d.form->StatusPanel(0)->text(), QStringLiteral("Speed = 1"));  // no new line: the last one
 
   // Row 1 of the line shown is selected, with the green guide line at its flow
   // from the bottom to the top of the chart.
-  QVERIFY(d.form->GuideLineVisible());
-  auto [from, to] = d.form->GuideLineEnds();
+  QVERIFY(d.form->Logic().GuideLineVisible());
+  auto [from, to] = d.form->Logic().GuideLineEnds();
   const QPointF bottom = efficiency.Pixel(Flow[2][0], 0.6), top = efficiency.Pixel(Flow[2][0], 0.9);
   QVERIFY(std::hypot(from.x - bottom.x(), from.y - bottom.y()) < 2);
   QVERIFY(std::hypot(to.x - top.x(), to.y - top.y()) < 2);
@@ -253,8 +259,8 @@ void BitMapFormTest::DigitizesAKnownMapFromTurnedPictures() {
     }
     if (i > 0) {
       d.Press(Cmd::PrevBtn);
-      QVERIFY(!d.form->GuideLineVisible());  // a line change draws none
-      QCOMPARE(d.form->Reading().SelectedRow, 1);
+      QVERIFY(!d.form->Logic().GuideLineVisible());  // a line change draws none
+      QCOMPARE(d.form->Logic().Reading().SelectedRow, 1);
     }
   }
   QVERIFY(!d.form->Button(Cmd::PrevBtn)->isEnabled());
@@ -332,10 +338,10 @@ void BitMapFormTest::ScaleMarkersAndTheValueEntry() {
   QTest::mouseClick(d.form->CancelBtn(), Qt::LeftButton);
   QVERIFY(!d.form->Panel2()->isVisible());
   QCOMPARE(d.MarkerAt(1), QPoint(10, 40));
-  QVERIFY(!d.form->Scale().pDefined[1]);
+  QVERIFY(!d.form->Logic().Scale().pDefined[1]);
 
   d.SetScalePoint(1, {100, 200}, "0.5", "1.0");
-  QVERIFY(d.form->Scale().pDefined[1]);
+  QVERIFY(d.form->Logic().Scale().pDefined[1]);
   // Max x dropped on the origin is refused and goes back.
   d.prompts.ClearLog();
   d.Drag({50, 40}, {100, 200});
@@ -363,7 +369,7 @@ void BitMapFormTest::ThirtyClicksFillTwentyFourRows() {
   d.SetScalePoint(2, {350, 250}, "30", "");
   d.SetScalePoint(3, {50, 50}, "", "3");
   for (int i = 1; i <= 30; ++i) d.ClickPoint({50 + 10 * i, 150});
-  QCOMPARE(d.form->Reading().rc, 24);
+  QCOMPARE(d.form->Logic().Reading().rc, 24);
   QCOMPARE(d.Cell(23, 2), QStringLiteral("23"));
   QCOMPARE(d.Cell(24, 2), QStringLiteral("30"));
   QCOMPARE(d.Cell(24, 1), QStringLiteral("2"));
@@ -373,7 +379,7 @@ void BitMapFormTest::ThirtyClicksFillTwentyFourRows() {
   QVERIFY(d.form->Button(Cmd::DeleteBtn)->isEnabled());
   d.Press(Cmd::DeleteBtn);
   QCOMPARE(d.Cell(24, 2), QString());
-  QCOMPARE(d.form->AllPoints().size(), std::size_t(29));
+  QCOMPARE(d.form->Logic().AllPoints().size(), std::size_t(29));
   QVERIFY(!d.form->Button(Cmd::DeleteBtn)->isEnabled());
   QCOMPARE(d.Canvas()->Image().pixelColor(QPoint(350, 150 + 5)), QColor(Qt::white));
   QCOMPARE(d.Canvas()->Image().pixelColor(QPoint(340, 150 + 5)), QColor(Qt::blue));
@@ -416,6 +422,42 @@ void BitMapFormTest::PropellerMapCaptions() {
   QCOMPARE(d.prompts.Texts(), Texts{"Read the map along lines of constant advance ratios!"});
   QCOMPARE(d.form->StatusPanel(0)->text(), QStringLiteral("Advance Ratio = 0.5"));
   QVERIFY(!d.form->Button(Cmd::SurgeBtn)->isEnabled());
+}
+
+void BitMapFormTest::MenusAndTheChartKindTheyCheck() {
+  Digitizer d;
+  QImage blank(400, 300, QImage::Format_RGB32);
+  blank.fill(Qt::white);
+  d.Open(d.Save(blank, "blank.bmp"));
+  auto captions = [](const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* a : actions) texts << a->text();
+    return texts;
+  };
+  const QMenuBar* bar = d.form->findChild<QMenuBar*>();
+  QCOMPARE(captions(bar->actions()), (QStringList{"&File", "&Key", "&Read", "&Mark", "&Speed", "&Help"}));
+  QCOMPARE(captions(d.form->findChild<QMenu*>("File1")->actions()), (QStringList{"&Open", "&Close"}));
+
+  // The Read menu checks the one chart kind chosen, as its buttons do.
+  auto checked = [&d] {
+    QStringList names;
+    for (Cmd c : {Cmd::PiWBtn, Cmd::EtaWBtn, Cmd::PiEtaBtn})
+      if (d.form->MenuItem(c)->isChecked()) names << d.form->MenuItem(c)->objectName();
+    return names;
+  };
+  QCOMPARE(checked(), QStringList{"PiW1"});
+  d.form->findChild<QAction*>("EtaW1")->trigger();
+  QVERIFY(d.form->Button(Cmd::EtaWBtn)->isChecked());
+  QCOMPARE(checked(), QStringList{"EtaW1"});
+  d.form->findChild<QAction*>("EtaW1")->trigger();
+  QCOMPARE(checked(), QStringList{"EtaW1"});
+  d.Press(Cmd::PiEtaBtn);
+  QCOMPARE(checked(), QStringList{"PiEta1"});
+
+  // File > Close closes as the exit button does.
+  d.form->findChild<QAction*>("Close1")->trigger();
+  QVERIFY(!d.form->isVisible());
+  QVERIFY(!d.form->Timer1()->isActive());
 }
 
 QTEST_MAIN(BitMapFormTest)

@@ -5,22 +5,23 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "FileCommandsFixture.h"
 #include "app/EditFileForm.h"
 #include "app/FindReplaceDialogs.h"
+#include "ui/core/HelpTopics.h"
+#include "ui/core/ScriptedWindowContext.h"
 
 using namespace cambrel;
 
 namespace {
 
-struct Editor {
+struct Editor : ScriptedWindowContext<> {
   QTemporaryDir dir;
-  std::unique_ptr<MapModel> model = NewMapModel();
-  MapModel& m = *model;
-  ScriptedPrompts prompts;
   EditFileLogic logic{m, prompts};
   StringBuffer text;
 
@@ -50,6 +51,7 @@ class EditFileFormTest : public QObject {
   void WindowShowsTheFileWithItsMenus();
   void TheFixedFontIsInPlaceWhenTheEditorIsSeen();
   void DialogsSearchTheWindowsText();
+  void TheMenuBarHoldsTheEditorsMenus();
 };
 
 void EditFileFormTest::FaultyLineIsMarkedAndSavedWithoutTheMarker() {
@@ -244,7 +246,7 @@ void EditFileFormTest::WindowShowsTheFileWithItsMenus() {
   Editor e;
   const std::string file = e.Path("run.MEA");
   e.FailedRead(file, 3);
-  TEditFileForm form(e.m, e.prompts);
+  TEditFileForm form(e.Context());
   QCOMPARE(form.objectName(), QStringLiteral("EditFileForm"));
   QCOMPARE(form.windowTitle(), QStringLiteral("Edit"));
   QCOMPARE(form.size(), QSize(1024, 768));
@@ -277,7 +279,7 @@ void EditFileFormTest::WindowShowsTheFileWithItsMenus() {
 void EditFileFormTest::TheFixedFontIsInPlaceWhenTheEditorIsSeen() {
   Editor e;
   for (bool shown : {true, false}) {
-    TEditFileForm form(e.m, e.prompts);
+    TEditFileForm form(e.Context());
     auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     QCoreApplication::processEvents();
     QVERIFY(memo->font().family() != QStringLiteral("Lucida Console"));
@@ -292,7 +294,7 @@ void EditFileFormTest::TheFixedFontIsInPlaceWhenTheEditorIsSeen() {
 
 void EditFileFormTest::DialogsSearchTheWindowsText() {
   Editor e;
-  TEditFileForm form(e.m, e.prompts);
+  TEditFileForm form(e.Context());
   form.show();
   form.Memo1()->setPlainText(QStringLiteral("Mass Flow\nmass flow\nPressure Ratio"));
 
@@ -320,6 +322,22 @@ void EditFileFormTest::DialogsSearchTheWindowsText() {
   replace->findChild<QPushButton*>("FindBtn")->click();
   QCOMPARE(form.Memo1()->textCursor().selectedText(), QStringLiteral("Ratio"));
   QVERIFY(e.prompts.Texts().empty());
+}
+
+void EditFileFormTest::TheMenuBarHoldsTheEditorsMenus() {
+  Editor e;
+  TEditFileForm form(e.Context());
+  auto captions = [](const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* a : actions) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return texts;
+  };
+  const auto* bar = form.findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+  QVERIFY(bar);
+  QCOMPARE(captions(bar->actions()), (QStringList{"&File", "&Edit", "&Search", "&Help"}));
+  QCOMPARE(captions(form.findChild<QMenu*>(QStringLiteral("File1"))->actions()),
+           (QStringList{"&New", "&Open", "&Save", "Save &As", "-", "E&xit"}));
+  QCOMPARE(form.property("HelpContext").toInt(), HelpTopic::EditFileForm);
 }
 
 QTEST_MAIN(EditFileFormTest)
