@@ -251,7 +251,8 @@ GridLineInsertion InsertInterpolatedGridLine(MapModel& m, float speed, std::uint
   bool failed = true;
   GridLineFromMeasuredPoints(m, ScratchLine, pointBetas, failed);
   if (failed) return refuse(GridLineInsertion::NotBuilt, std::nullopt);
-  if (auto v = FirstNewNodeMadeImpossible(m, now)) return refuse(GridLineInsertion::MakesValueImpossible, GridLineFault{*v});
+  if (auto v = FirstNewNodeMadeImpossible(m, now))
+    return refuse(GridLineInsertion::MakesValueImpossible, GridLineFault{*v});
   if (!FiniteGridLine(m, ScratchLine)) return refuse(GridLineInsertion::NotBuilt, std::nullopt);
   const bool between = p != 1 && p != ns + 1;
   if (between && m.NumBetaLines == 2)

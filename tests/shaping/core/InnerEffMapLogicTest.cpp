@@ -285,8 +285,12 @@ TEST(InnerEffMapLogic, TheCurvatureBarsStopAtTheirLastStepThatKeepsTheCoreEffici
     EXPECT_EQ(w.m.GridEfficiency2, shown);
     for (int i = 1; i <= 7; ++i)
       for (int j = 1; j <= 11; ++j) EXPECT_TRUE(PossibleEfficiency(shown[i][j])) << i << " " << j;
-    if (c.upperReached != c.upper) EXPECT_LE(0.75 - 0.25 * UpperSlopeOfBar(c.upperReached + 1), 0);
-    if (c.lowerReached != c.lower) EXPECT_LE(0.75 - 0.25 * LowerSlopeOfBar(c.lowerReached - 1), 0);
+    if (c.upperReached != c.upper) {
+      EXPECT_LE(0.75 - 0.25 * UpperSlopeOfBar(c.upperReached + 1), 0);
+    }
+    if (c.lowerReached != c.lower) {
+      EXPECT_LE(0.75 - 0.25 * LowerSlopeOfBar(c.lowerReached - 1), 0);
+    }
     // Back towards the middle the bars move freely.
     w.logic.CurvatureBarChange(CurvatureBarMiddle, CurvatureBarMiddle, w.draw);
     EXPECT_EQ(w.logic.UpperBar, CurvatureBarMiddle);
@@ -306,8 +310,9 @@ TEST(InnerEffMapLogic, APeakShiftBeyondOneIsRefusedAndStaysPending) {
   w.logic.PeakEffTrackBarChange(-100, w.draw);
   const auto before = std::make_unique<MapModel>(w.m);
   w.logic.ApplyPeakEffBtnClick(w.draw);
-  EXPECT_EQ(w.prompts.Texts(), std::vector<std::string>{"The peak efficiency cannot be shifted that far.\r"
-                                                        "Speed line 1.1, beta line 3: the core efficiency would be 1.0075"});
+  EXPECT_EQ(w.prompts.Texts(),
+            std::vector<std::string>{"The peak efficiency cannot be shifted that far.\r"
+                                     "Speed line 1.1, beta line 3: the core efficiency would be 1.0075"});
   EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
   EXPECT_TRUE(w.logic.ApexChange().Pending());
   EXPECT_EQ(w.logic.PeakTrack, -100);

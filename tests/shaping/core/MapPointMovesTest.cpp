@@ -177,12 +177,15 @@ TEST(MapPointMoves, AMoveThatWouldMakeAValueImpossibleIsRefusedWithTheNodeNamed)
     double value;
   };
   for (const Case& c : {
-           Case{"point to flow -1", [](MapModel& m) { return MovePointOnMap(m, 2, 1, {-1, 0.5}, m.SnapshotEfficiency); },
-                2, 1, MapQuantity::Flow, -1},
-           Case{"point to flow 30", [](MapModel& m) { return MovePointOnMap(m, 2, 1, {30, 3.6}, m.SnapshotEfficiency); },
-                2, 1, MapQuantity::Efficiency, 1.25},
-           Case{"constant flow 30", [](MapModel& m) { return ApplyConstantFlow(m, 2, 3, {30, BetaLinePressureRatio(m, 3, 30)}); },
-                2, 1, MapQuantity::Efficiency, 1.1875},
+           Case{"point to flow -1",
+                [](MapModel& m) { return MovePointOnMap(m, 2, 1, {-1, 0.5}, m.SnapshotEfficiency); }, 2, 1,
+                MapQuantity::Flow, -1},
+           Case{"point to flow 30",
+                [](MapModel& m) { return MovePointOnMap(m, 2, 1, {30, 3.6}, m.SnapshotEfficiency); }, 2, 1,
+                MapQuantity::Efficiency, 1.25},
+           Case{"constant flow 30",
+                [](MapModel& m) { return ApplyConstantFlow(m, 2, 3, {30, BetaLinePressureRatio(m, 3, 30)}); }, 2, 1,
+                MapQuantity::Efficiency, 1.1875},
            Case{"reshape to flow -100", [](MapModel& m) { return ApplyLineShape(m, 1, ReshapeLine(m, 1, -100)); },
                 1, 2, MapQuantity::Flow, -21.25},
        }) {
@@ -211,7 +214,8 @@ TEST(MapPointMoves, TheRefusalsMessageNamesWhatWasRefusedAndTheNode) {
   EXPECT_EQ(MapMoveRefusalText(MapMoveKind::Point, *m, v),
             "The point cannot be moved there.\rSpeed line 0.75, beta line 4: the efficiency would be 1.04");
   EXPECT_EQ(MapMoveRefusalText(MapMoveKind::ConstantFlow, *m, v),
-            "The line cannot be made vertical at this flow.\rSpeed line 0.75, beta line 4: the efficiency would be 1.04");
+            "The line cannot be made vertical at this flow.\r"
+            "Speed line 0.75, beta line 4: the efficiency would be 1.04");
   EXPECT_EQ(MapMoveRefusalText(MapMoveKind::Reshape, *m, {1, 2, MapQuantity::Flow, -21.25}),
             "The line cannot be reshaped that far.\rSpeed line 0.5, beta line 2: the flow would be -21.25");
 }

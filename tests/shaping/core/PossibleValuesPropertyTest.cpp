@@ -249,11 +249,10 @@ TEST(PossibleValuesProperty, AnAddedLineIsPossibleWhereItsNeighboursAreAndItsDel
 
       // Deleting it again makes nothing impossible that was possible.
       const auto added_ = std::make_unique<MapModel>(*m);
-      int entry = 0;
-      while (entry < static_cast<int>(list.size()) && list[static_cast<std::size_t>(entry)].Speed != m->GridSpeedValues[p])
-        ++entry;
-      ASSERT_LT(entry, static_cast<int>(list.size()));
-      const bool deleted = DeleteInterpolatedLine(*m, list, entry, prompts);
+      std::size_t entry = 0;
+      while (entry < list.size() && list[entry].Speed != m->GridSpeedValues[p]) ++entry;
+      ASSERT_LT(entry, list.size());
+      const bool deleted = DeleteInterpolatedLine(*m, list, static_cast<int>(entry), prompts);
       outcomes.Note("delete", deleted);
       if (deleted) ExpectNothingMadeImpossible(*added_, *m, [p](int i) { return i < p ? i : i == p ? 0 : i - 1; });
       else EXPECT_TRUE(SameMapValues(*m, *added_));
@@ -310,11 +309,13 @@ TEST(PossibleValuesProperty, TheCoreEfficiencyStaysPossibleWhereItWasAndTheOvera
       }
       ExpectNothingMadeImpossible(*before, *m);
       for (int i = 1; i <= ns; ++i)
-        for (int j = 1; j <= m->NumBetaLines; ++j)
-          EXPECT_TRUE(!PossibleEfficiency(m->GridEfficiency[i][j]) ||
-                      !PossibleEfficiency(before->GridEfficiency2[i][j]) || PossibleEfficiency(m->GridEfficiency2[i][j]))
+        for (int j = 1; j <= m->NumBetaLines; ++j) {
+          const bool held =
+              PossibleEfficiency(m->GridEfficiency[i][j]) && PossibleEfficiency(before->GridEfficiency2[i][j]);
+          EXPECT_TRUE(!held || PossibleEfficiency(m->GridEfficiency2[i][j]))
               << "line " << i << ", beta line " << j << ": " << before->GridEfficiency2[i][j] << " became "
               << m->GridEfficiency2[i][j];
+        }
     }
   });
   outcomes.ExpectBothSeen({"backbone", "apex"});
