@@ -1,7 +1,8 @@
 # maptool interpolate-line on the example map: an added line is written to
 # the smooth lines marked "interpolated", not to the measured data; read back,
 # it can be deleted again, and the smooth lines then hold the example's lines.
-# A refused step exits with 2 and the dialog's message.
+# A refused step exits with 2 and the dialog's message; so does a line that
+# would get an impossible value.
 function(run expected_rc)
   execute_process(COMMAND ${MAPTOOL} interpolate-line ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL expected_rc)
@@ -45,4 +46,13 @@ run(2 ${MEA} ${SMO} ${WORK}-refused.MEA ${WORK}-refused.SMO --add 0.85 --delete 
 if(NOT err MATCHES "This speed value cannot be deleted.\nThere are measured data available for this speed."
    OR EXISTS ${WORK}-refused.SMO)
   message(FATAL_ERROR "the refusal: ${err}")
+endif()
+
+# A line far below the map would get efficiencies no compressor has: refused
+# with the node named, nothing written.
+file(REMOVE ${WORK}-below.MEA ${WORK}-below.SMO)
+run(2 ${MEA} ${SMO} ${WORK}-below.MEA ${WORK}-below.SMO --add 0.2)
+if(NOT err MATCHES "This speed value cannot be added.\nSpeed line 0.2, beta line 1: the efficiency would be 6.12406"
+   OR EXISTS ${WORK}-below.MEA OR EXISTS ${WORK}-below.SMO)
+  message(FATAL_ERROR "the line below the map: ${err}")
 endif()

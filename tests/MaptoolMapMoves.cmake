@@ -1,5 +1,7 @@
 # maptool move-point, constant-flow and reshape on line 3 of the example map:
-# each changes the points it names and nothing else of the written file.
+# each changes the points it names and nothing else of the written file. With
+# one efficiency of line 0.5 set to 0, a constant-flow part of line 0.4 at
+# flow 1 would take its efficiency 2.35 from there: refused, nothing written.
 function(points file out)
   execute_process(COMMAND ${MAPTOOL} dump ${file} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
@@ -65,4 +67,21 @@ changed(rows)
 list(LENGTH rows moved)
 if(NOT rows MATCHES "^1,11\\.0490198;" OR NOT rows MATCHES "15,9$" OR moved LESS 15)
   message(FATAL_ERROR "reshape changed ${rows}")
+endif()
+
+file(READ ${SMO} smooth)
+string(REPLACE "  1.224768500    9.04406700   0.604081150" "  1.224768500    9.04406700   0.000000000" zero "${smooth}")
+if(zero STREQUAL smooth)
+  message(FATAL_ERROR "line 0.5 of the example map has no efficiency 0.604081150 at beta line 1")
+endif()
+get_filename_component(dir ${OUT} DIRECTORY)
+file(WRITE ${dir}/map-moves-zero.SMO "${zero}")
+configure_file(${MEA} ${dir}/map-moves-zero.MEA COPYONLY)
+file(REMOVE ${OUT})
+execute_process(COMMAND ${MAPTOOL} constant-flow ${dir}/map-moves-zero.MEA ${dir}/map-moves-zero.SMO ${OUT} --line 1
+                        --beta 15 --flow 1
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR EXISTS ${OUT}
+   OR NOT err MATCHES "The line cannot be made vertical at this flow.\nSpeed line 0.4, beta line 1: the efficiency would be 2.35003")
+  message(FATAL_ERROR "constant-flow with an efficiency of 0 beside it gave ${rc}: ${err}")
 endif()

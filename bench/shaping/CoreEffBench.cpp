@@ -33,7 +33,7 @@ struct Window {
   TPlotState ps;
   TAxisTexts texts;
   EditorPlotSettings settings;
-  InnerEffMapLogic logic{m, ps, texts, settings};
+  InnerEffMapLogic logic{m, prompts, ps, texts, settings};
   QImage contours{Width, Height, QImage::Format_RGB32};
   PageDrawer draw = [this](int page) {
     if (page == InnerEffMapLogic::ContoursPage)

@@ -17,7 +17,8 @@ bool PossibleValue(MapQuantity q, double v) {
     case MapQuantity::PressureRatio:
     case MapQuantity::PressureRatio2: return PossiblePressureRatio(v);
     case MapQuantity::Efficiency:
-    case MapQuantity::Efficiency2: return PossibleEfficiency(v);
+    case MapQuantity::Efficiency2:
+    case MapQuantity::CoreEfficiency: return PossibleEfficiency(v);
   }
   return false;
 }
@@ -29,6 +30,7 @@ const char* MapQuantityName(MapQuantity q, bool propeller) {
     case MapQuantity::Efficiency: return "efficiency";
     case MapQuantity::PressureRatio2: return "secondary pressure ratio";
     case MapQuantity::Efficiency2: return "secondary efficiency";
+    case MapQuantity::CoreEfficiency: return "core efficiency";
   }
   return "";
 }

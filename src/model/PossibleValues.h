@@ -13,7 +13,9 @@
 
 namespace cambrel {
 
-enum class MapQuantity { Flow, PressureRatio, Efficiency, PressureRatio2, Efficiency2 };
+// CoreEfficiency: the core-stream efficiency derived for a map without
+// secondary data, held where a fan keeps its secondary efficiency.
+enum class MapQuantity { Flow, PressureRatio, Efficiency, PressureRatio2, Efficiency2, CoreEfficiency };
 
 bool PossibleFlow(double w);
 bool PossiblePressureRatio(double pr);
@@ -21,7 +23,7 @@ bool PossibleEfficiency(double eff);
 bool PossibleValue(MapQuantity q, double v);
 
 // "flow", "pressure ratio", "efficiency", "secondary pressure ratio",
-// "secondary efficiency"; a propeller's "advance ratio" and "power
+// "secondary efficiency", "core efficiency"; a propeller's "advance ratio" and "power
 // coefficient" for the first two.
 const char* MapQuantityName(MapQuantity q, bool propeller = false);
 

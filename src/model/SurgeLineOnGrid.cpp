@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "model/BetaGrid.h"
 #include "model/NumberFormat.h"
+#include "model/PossibleValues.h"
 #include "model/ReadBackValue.h"
 #include "model/Thermodynamics.h"
 
@@ -260,17 +262,15 @@ bool MoveSurgePoint(MapModel& m, std::uint8_t line, double beta) {
   Parameter_Values* const values[] = {&m.SurgeBeta,     &m.SurgeFlow,           &m.SurgePressureRatio,
                                       &m.SurgeEfficiency, &m.SurgeMach,         &m.SurgeWork,
                                       &m.SurgePressureRatio2, &m.SurgeEfficiency2, &m.SurgeWork2};
-  std::array<float, std::size(values)> kept{};
-  for (std::size_t k = 0; k < kept.size(); ++k) kept[k] = (*values[k])[line];
+  const auto before = std::make_unique<TSurgeLine>(m);
   m.SurgeBeta[line] = static_cast<float>(beta);
   SurgeLineFromGrid(m, line, line);
-  bool physical = true;
-  for (Parameter_Values* v : values) physical = physical && std::isfinite((*v)[line]);
+  bool taken = true;
+  for (Parameter_Values* v : values) taken = taken && std::isfinite((*v)[line]);
   // Beyond the ends of its line the point is extrapolated without limit.
-  physical = physical && m.SurgeFlow[line] > 0 && m.SurgePressureRatio[line] > 0 && m.SurgeEfficiency[line] > 0;
-  if (m.SecondaryDataPresent) physical = physical && m.SurgePressureRatio2[line] > 0 && m.SurgeEfficiency2[line] > 0;
-  if (physical) return true;
-  for (std::size_t k = 0; k < kept.size(); ++k) (*values[k])[line] = kept[k];
+  taken = taken && !FirstSurgeValueMadeImpossible(*before, m, MaxLines, m.SecondaryDataPresent);
+  if (taken) return true;
+  static_cast<TSurgeLine&>(m) = *before;
   return false;
 }
 

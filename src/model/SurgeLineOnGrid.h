@@ -62,9 +62,9 @@ SurgePointOnGrid SurgePointAtBeta(const MapModel& m, std::uint8_t line, double b
 void SurgeLineFromGrid(MapModel& m, std::uint8_t first, std::uint8_t last);
 
 // Moves the surge point of grid line `line` to `beta` (SurgeBeta, then
-// SurgeLineFromGrid). A surge point that would not be physical (a value not
-// finite, a flow, pressure ratio or efficiency at or below 0) is not taken:
-// the line keeps its surge point. True when the point moved.
+// SurgeLineFromGrid). A surge point that would not be finite, or would make
+// a possible surge value impossible (PossibleValues), is not taken: the line
+// keeps its surge point. True when the point moved.
 bool MoveSurgePoint(MapModel& m, std::uint8_t line, double beta);
 
 // The inverse of SurgeLineFromGrid on grid line `line`: the beta of the point

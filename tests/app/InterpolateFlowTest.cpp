@@ -2,7 +2,8 @@
 // Interpolate command opens the real dialog over the main window, a line is
 // typed and added, the close step orders the measured lines, the main window
 // marks the smooth map modified, and the surge line waits for its check,
-// which the surge-line window then gives.
+// which the surge-line window then gives. A line typed far below the map is
+// refused with a message that names the node, and nothing changes.
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +23,7 @@ class InterpolateFlowTest : public QObject {
   Q_OBJECT
  private slots:
   void AddALineAndCheckTheSurgeLine();
+  void ALineFarBelowTheMapIsRefusedWithAMessage();
 };
 
 void InterpolateFlowTest::AddALineAndCheckTheSurgeLine() {
@@ -65,6 +67,38 @@ void InterpolateFlowTest::AddALineAndCheckTheSurgeLine() {
   main.SurgeLnBtnClick();
   QVERIFY(m.SurgeLineChecked);
   QVERIFY(m.SurgeFlow[6] > m.SurgeFlow[5] && m.SurgeFlow[6] < m.SurgeFlow[7]);
+}
+
+void InterpolateFlowTest::ALineFarBelowTheMapIsRefusedWithAMessage() {
+  ScriptedPrompts prompts;
+  CambrelProgram program(prompts, {}, CAMBREL_TEST_DATA "/../../src/app/pictures");
+  MapModel& m = program.Model();
+  QCOMPARE(LoadMapFiles(m, CAMBREL_TEST_DATA "/../../examples/axi5.MEA", prompts).ErrorCode, 0);
+  m.SurgeLineChecked = true;
+  const TMapMatrix efficiency = m.GridEfficiency;
+  const Parameter_Values surgeFlow = m.SurgeFlow;
+  program.MainWindow().show();
+
+  TInterpolateForm& dialog = *program.Forms().InterpolateForm;
+  QStringList shown;
+  QString field;
+  QTimer::singleShot(0, [&] {
+    QTest::keyClicks(dialog.InterpolateEdit, QStringLiteral("0.2"));
+    QTest::mouseClick(dialog.AddBtn, Qt::LeftButton);
+    for (int i = 0; i < dialog.ListBox1->count(); ++i) shown << dialog.ListBox1->item(i)->text();
+    field = dialog.InterpolateEdit->text();
+    QTest::mouseClick(dialog.CloseInterpolateBtn, Qt::LeftButton);
+  });
+  program.MainWindow().Logic().Interpolate1Click();
+  QVERIFY(!dialog.isVisible());
+  QCOMPARE(prompts.Texts(), (std::vector<std::string>{"This speed value cannot be added.\rSpeed line 0.2, beta line 1: "
+                                                      "the efficiency would be 6.12406"}));
+  QCOMPARE(shown, (QStringList{"0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "0.95", "1", "1.05", "1.1"}));
+  QCOMPARE(field, QStringLiteral("0.2"));  // kept, to be corrected
+  QCOMPARE(m.NumSpeedLines, 10);
+  QVERIFY(m.GridEfficiency == efficiency);
+  QVERIFY(m.SurgeFlow == surgeFlow);
+  QVERIFY(m.SurgeLineChecked);
 }
 
 int main(int argc, char* argv[]) {

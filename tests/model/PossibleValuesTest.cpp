@@ -21,6 +21,8 @@ TEST(PossibleValues, RangesOfEachQuantity) {
                                 Case{MapQuantity::PressureRatio2, -202.27, false}, Case{MapQuantity::Efficiency, 1, true},
                                 Case{MapQuantity::Efficiency, 1.0000001, false}, Case{MapQuantity::Efficiency, 0, false},
                                 Case{MapQuantity::Efficiency2, -0.1445, false},
+                                Case{MapQuantity::CoreEfficiency, -0.1445, false},
+                                Case{MapQuantity::CoreEfficiency, 0.875, true},
                                 Case{MapQuantity::Efficiency, double(MissingEfficiency), true},
                                 Case{MapQuantity::Efficiency, 1.23456e9 * 1.0000001, false}})
     EXPECT_EQ(PossibleValue(q, v), possible) << MapQuantityName(q) << " " << v;
@@ -59,6 +61,9 @@ TEST(PossibleValues, OnlyValuesThatWerePossibleAreHeldToTheRule) {
   v = FirstSurgeValueMadeImpossible(*before, *after, 2, false);
   ASSERT_TRUE(v);
   EXPECT_EQ(DescribeImpossibleValue(*v, 0.5, *after), "Pitch line 0.5, surge point: the efficiency would not be a number");
+  after->PropellerMap = false;
+  EXPECT_EQ(DescribeImpossibleValue({1, 5, MapQuantity::CoreEfficiency, -0.1445}, 0.5, *after),
+            "Speed line 0.5, beta line 5: the core efficiency would be -0.1445");
 }
 
 }  // namespace

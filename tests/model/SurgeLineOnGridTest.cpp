@@ -99,25 +99,32 @@ TEST(SurgeLineFromGrid, ValuesAtTheSurgeBeta) {
 }
 
 // A surge point moved beyond the ends of its line is extrapolated without
-// limit; it is taken only while every value is finite and flow, pressure ratio
-// and efficiency stay above 0. Line 2 runs from flow 6 (beta 0) to 4 (beta 1).
-TEST(MoveSurgePoint, APointBeyondItsLineIsTakenOnlyWhileItIsPhysical) {
+// limit; it is taken only while every value is finite and no value that was
+// possible becomes impossible (flow and pressure ratio above 0, efficiency
+// above 0 and at most 1). Line 2 runs from flow 6 (beta 0) to 4 (beta 1), its
+// efficiency from 0.8125 to 1 at beta 0.75 and then to `lastEfficiency`; the
+// surge point starts at beta `from`.
+TEST(MoveSurgePoint, APointBeyondItsLineIsTakenOnlyWhileItsValuesStayPossible) {
   struct Case {
     const char* what;
+    float from;
     double beta;
     float lastEfficiency;  // at beta 1
     bool moves;
   };
   const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
-  for (const Case& c : {Case{"on the line", 0.6, 1.0625f, true}, Case{"beyond the surge end", 1.5, 1.0625f, true},
-                        Case{"beyond the choke end", -0.5, 1.0625f, true}, Case{"flow 0", 3.0, 1.0625f, false},
-                        Case{"flow below 0", 4.0, 1.0625f, false}, Case{"pressure ratio below 0", -1.5, 1.0625f, false},
-                        Case{"efficiency below 0", 1.5, 0.25f, false}, Case{"beta not finite", inf, 1.0625f, false},
-                        Case{"beta no number", nan, 1.0625f, false}}) {
+  for (const Case& c : {Case{"on the line", 0.75f, 0.6, 1, true}, Case{"beyond the surge end", 0.75f, 1.5, 1, true},
+                        Case{"beyond the choke end", 0.75f, -0.5, 1, true}, Case{"flow 0", 0.75f, 3.0, 1, false},
+                        Case{"flow below 0", 0.75f, 4.0, 1, false},
+                        Case{"pressure ratio below 0", 0.75f, -1.5, 1, false},
+                        Case{"efficiency below 0", 0.75f, 1.5, 0.25f, false},
+                        Case{"efficiency above 1", 0.75f, 1.5, 1.0625f, false},
+                        Case{"efficiency above 1 already", 1, 1.5, 1.0625f, true},
+                        Case{"beta not finite", 0.75f, inf, 1, false}, Case{"beta no number", 0.75f, nan, 1, false}}) {
     SCOPED_TRACE(c.what);
     auto m = SurgeGrid();
     m->GridEfficiency[2][5] = c.lastEfficiency;
-    m->SurgeBeta[2] = 0.75f;
+    m->SurgeBeta[2] = c.from;
     SurgeLineFromGrid(*m, 1, 3);
     const auto before = std::make_unique<MapModel>(*m);
     EXPECT_EQ(MoveSurgePoint(*m, 2, c.beta), c.moves);

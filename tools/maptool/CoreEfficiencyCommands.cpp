@@ -5,6 +5,11 @@
 //
 //   maptool core-efficiency IN.MEA IN.SMO OUT.SMO [--backbone SPEED BETA1 BETA2] [--bars UPPER LOWER] [--apex K D]
 //   maptool core-levels IN.SMO [--core]
+//
+// The steps run as the window's events: the backbone drop, the bars (each
+// stops at its last step that keeps the core efficiency possible; the
+// positions reached are printed), the apex shift. A refused step prints the
+// window's message and exits with 2.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -35,7 +40,7 @@ int Refuse(const std::string& why) {
 }
 
 struct Session : ScriptedWindowContext<> {
-  InnerEffMapLogic logic{m, plot, axisTexts, plotSettings};
+  InnerEffMapLogic logic{m, prompts, plot, axisTexts, plotSettings};
   PageDrawer draw = [](int) {};
 };
 
@@ -87,17 +92,20 @@ int CoreEfficiency(const std::vector<std::string>& args) {
   s.logic.FormCreate();
   s.logic.FormActivate(s.draw);
   InnerEffMapLogic& l = s.logic;
-  if (backbone) {
-    // The handles' drop: the second never below the first.
-    const double beta1 = (*backbone)[1], beta2 = std::max((*backbone)[2], beta1);
-    l.HandleLine = BackboneHandleLine(s.m, (*backbone)[0]);
-    l.DeltaBetaBackbone = BackboneThroughHandles(s.m, l.HandleLine, beta1, beta2, l.Shape.BetaBackbone);
-    ComputeCoreEfficiency(s.m, l.Shape);
+  if (backbone && !l.DropBackboneHandles((*backbone)[0], (*backbone)[1], (*backbone)[2])) {
+    PrintMessages(s.prompts);
+    return 2;
   }
-  if (bars) l.CurvatureBarChange(static_cast<int>((*bars)[0]), static_cast<int>((*bars)[1]), s.draw);
+  if (bars) {
+    l.CurvatureBarChange(static_cast<int>((*bars)[0]), static_cast<int>((*bars)[1]), s.draw);
+    std::printf("bars %d %d\n", l.UpperBar, l.LowerBar);
+  }
   if (apex) {
     const int k = static_cast<int>((*apex)[0]);
-    ApplyCoreApex(s.m, l.Shape, l.ModifyMap, k, s.m.CorePeakEfficiency[k] + (*apex)[1]);
+    if (const auto impossible = ApplyCoreApex(s.m, l.Shape, l.ModifyMap, k, s.m.CorePeakEfficiency[k] + (*apex)[1])) {
+      PrintRefusal(ApexRefusalText(s.m, *impossible));
+      return 2;
+    }
   }
   // Left by Exit: the map carries its core efficiency table (map type 33).
   l.ExitClick();

@@ -120,6 +120,14 @@ int Refused(const char* command, const char* why) {
   return 2;
 }
 
+// A refused move: the window's message where a value would have become
+// impossible, otherwise `why`.
+int Refused(const char* command, const Session& s, const MapMove& move, MapMoveKind kind, const char* why) {
+  if (!move.Impossible) return Refused(command, why);
+  PrintRefusal(MapMoveRefusalText(kind, s.m, *move.Impossible));
+  return 2;
+}
+
 }  // namespace
 
 int MovePoint(const std::vector<std::string>& args) {
@@ -133,8 +141,8 @@ int MovePoint(const std::vector<std::string>& args) {
   // Over flat beta lines the flow places the point, over steep ones the
   // pressure ratio; the efficiency comes from the snapshot of the activation.
   const MapPoint p = PointOnBetaLine(s.m, beta, !a.Steep, a.To[0], a.To[1]);
-  if (!MovePointOnMap(s.m, s.m.CurrentSpeedLine, beta, p, s.m.SnapshotEfficiency))
-    return Refused("move-point", "the point would not have finite values there");
+  if (const MapMove move = MovePointOnMap(s.m, s.m.CurrentSpeedLine, beta, p, s.m.SnapshotEfficiency); !move)
+    return Refused("move-point", s, move, MapMoveKind::Point, "the point would not have finite values there");
   PrintPoint(s, beta);
   return Close(s, a.Files[2]);
 }
@@ -148,8 +156,9 @@ int ConstantFlow(const std::vector<std::string>& args) {
   const int beta = BetaPoint("constant-flow", a, s);
   if (beta == 0 || Locked("constant-flow", s, beta)) return 2;
   const MapPoint p{a.Flow, BetaLinePressureRatio(s.m, beta, a.Flow)};
-  if (!ApplyConstantFlow(s.m, s.m.CurrentSpeedLine, beta, p))
-    return Refused("constant-flow", "the points would not have finite values at that flow");
+  if (const MapMove move = ApplyConstantFlow(s.m, s.m.CurrentSpeedLine, beta, p); !move)
+    return Refused("constant-flow", s, move, MapMoveKind::ConstantFlow,
+                   "the points would not have finite values at that flow");
   for (int j = 1; j <= beta; ++j) PrintPoint(s, j);
   return Close(s, a.Files[2]);
 }
@@ -162,7 +171,8 @@ int Reshape(const std::vector<std::string>& args) {
   if (const int code = Open("reshape", a, s)) return code;
   const int k = s.m.CurrentSpeedLine;
   if (!CanReshape(s.m, k)) return Refused("reshape", "the line's last flow is above 99 % of its first");
-  ApplyLineShape(s.m, k, ReshapeLine(s.m, k, a.Flow));
+  if (const MapMove move = ApplyLineShape(s.m, k, ReshapeLine(s.m, k, a.Flow)); !move)
+    return Refused("reshape", s, move, MapMoveKind::Reshape, "the points would not have finite values there");
   std::printf("last-flow %.9g\n", s.m.GridMassFlow[k][s.m.NumBetaLines]);
   return Close(s, a.Files[2]);
 }

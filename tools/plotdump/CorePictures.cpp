@@ -2,6 +2,7 @@
 // after its activation.
 #include <cstdio>
 
+#include "model/Prompts.h"
 #include "shaping/core/InnerEffMapLogic.h"
 #include "tools/plotdump/Pictures.h"
 
@@ -14,13 +15,14 @@ namespace {
 // The window opened on the map: its creation marks the next activation as a
 // first one, but a map read with its core efficiency (type 33) keeps it.
 struct CoreWindow {
-  CoreWindow(MapModel& m, TPlotState& ps) : logic(m, ps, texts, settings) {
+  CoreWindow(MapModel& m, TPlotState& ps) : logic(m, prompts, ps, texts, settings) {
     SetAxisTextsForMap(texts, m, false);
     const bool first = m.CoreEffFirstActivation;
     logic.FormCreate();
     m.CoreEffFirstActivation = first;
     logic.FormActivate([](int) {});
   }
+  ScriptedPrompts prompts;
   TAxisTexts texts;
   EditorPlotSettings settings;
   InnerEffMapLogic logic;

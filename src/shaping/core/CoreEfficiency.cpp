@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "model/Rounding.h"
 
@@ -33,6 +34,25 @@ void ComputeCoreEfficiency(MapModel& m, const CoreEffShape& shape) {
       m.GridEfficiency2[s][j] = static_cast<float>(apex - 0.25 * slope * d * d);
     }
   }
+}
+
+std::optional<ImpossibleValue> FirstCoreValueMadeImpossible(const MapModel& m, const TMapMatrix& before) {
+  const int nb = BetaLines(m);
+  for (int s = 1; s <= Lines(m); ++s)
+    for (int j = 1; j <= nb; ++j) {
+      const float core = m.GridEfficiency2[s][j];
+      if (PossibleEfficiency(m.GridEfficiency[s][j]) && PossibleEfficiency(before[s][j]) && !PossibleEfficiency(core))
+        return ImpossibleValue{s, j, MapQuantity::CoreEfficiency, core};
+    }
+  return std::nullopt;
+}
+
+std::optional<ImpossibleValue> ReshapeCoreEfficiency(MapModel& m, const CoreEffShape& shape) {
+  const auto before = std::make_unique<TMapMatrix>(m.GridEfficiency2);
+  ComputeCoreEfficiency(m, shape);
+  const auto impossible = FirstCoreValueMadeImpossible(m, *before);
+  if (impossible) m.GridEfficiency2 = *before;
+  return impossible;
 }
 
 double UpperSlopeOfBar(int position) {
@@ -107,16 +127,26 @@ double BackboneThroughHandles(const MapModel& m, int k, double beta1, double bet
   return rise;
 }
 
-void ApplyCoreApex(MapModel& m, const CoreEffShape& shape, bool modifying, int line, double apex) {
-  if (line < 1 || line > Lines(m)) return;
-  const double change = apex - m.CorePeakEfficiency[line];
+std::optional<ImpossibleValue> ApplyCoreApex(MapModel& m, const CoreEffShape& shape, bool modifying, int line,
+                                             double apex) {
+  if (line < 1 || line > Lines(m)) return std::nullopt;
+  const float keptApex = m.CorePeakEfficiency[line];
+  const double change = apex - keptApex;
   m.CorePeakEfficiency[line] = static_cast<float>(apex);
   if (modifying) {
-    ComputeCoreEfficiency(m, shape);
-    return;
+    const auto impossible = ReshapeCoreEfficiency(m, shape);
+    if (impossible) m.CorePeakEfficiency[line] = keptApex;
+    return impossible;
   }
+  const auto before = std::make_unique<TMapMatrix>(m.GridEfficiency2);
   for (int j = 1; j <= BetaLines(m); ++j)
     m.GridEfficiency2[line][j] = static_cast<float>(m.GridEfficiency2[line][j] + change);
+  const auto impossible = FirstCoreValueMadeImpossible(m, *before);
+  if (impossible) {
+    m.GridEfficiency2 = *before;
+    m.CorePeakEfficiency[line] = keptApex;
+  }
+  return impossible;
 }
 
 }  // namespace cambrel

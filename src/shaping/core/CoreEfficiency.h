@@ -5,7 +5,10 @@
 // another above it. It goes into GridEfficiency2. Plain functions over the
 // model; the window's logic keeps the shape between its events.
 
+#include <optional>
+
 #include "model/MapModel.h"
+#include "model/PossibleValues.h"
 
 namespace cambrel {
 
@@ -21,6 +24,17 @@ struct CoreEffShape {
 // get P - 0.25 LowerSlope (beta - B)², beta lines k + 1..NB the same with
 // UpperSlope. Nothing else of the grid changes.
 void ComputeCoreEfficiency(MapModel& m, const CoreEffShape& shape);
+
+// The first node (line-major) whose core efficiency was possible in
+// `before`, where the overall efficiency is possible, and is impossible in
+// GridEfficiency2 now: a core efficiency derived from a possible efficiency
+// stays possible. Lines 1..NS, beta lines 1..NB.
+std::optional<ImpossibleValue> FirstCoreValueMadeImpossible(const MapModel& m, const TMapMatrix& before);
+
+// ComputeCoreEfficiency, unless it would make a core efficiency impossible
+// (FirstCoreValueMadeImpossible): then GridEfficiency2 stays as it was and
+// the first such node is returned.
+std::optional<ImpossibleValue> ReshapeCoreEfficiency(MapModel& m, const CoreEffShape& shape);
 
 // The curvature bars run 0..200 with 100 in the middle (slope 1): the upper
 // bar gives (position / 100)², the lower one ((200 - position) / 100)².
@@ -62,7 +76,10 @@ double BackboneThroughHandles(const MapModel& m, int k, double beta1, double bet
 // The apex of `line` becomes `apex`. While the map is being modified the
 // core efficiency is computed anew from the shape; in the locked mode, whose
 // shape may be stale (a core map read from a file), only the line's row moves
-// by the change of its apex.
-void ApplyCoreApex(MapModel& m, const CoreEffShape& shape, bool modifying, int line, double apex);
+// by the change of its apex. Refused, with the apex and the core
+// efficiency as they were, where a core efficiency would become impossible
+// (FirstCoreValueMadeImpossible names the node).
+std::optional<ImpossibleValue> ApplyCoreApex(MapModel& m, const CoreEffShape& shape, bool modifying, int line,
+                                             double apex);
 
 }  // namespace cambrel

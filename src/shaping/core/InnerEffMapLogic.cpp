@@ -5,6 +5,7 @@
 
 #include "drawing/core/GDIPageLayout.h"
 #include "drawing/core/PlotScale.h"
+#include "model/Prompts.h"
 #include "shaping/core/InnerEffMapPictures.h"
 #include "shaping/core/PeakEfficiencyShift.h"
 
@@ -18,10 +19,23 @@ void Square(DrawingSurface& canvas, TPoint at, int half) {
   canvas.Rectangle(at.x - half, at.y - half, at.x + half, at.y + half);
 }
 
+std::string NodeText(const MapModel& m, const ImpossibleValue& v) {
+  return DescribeImpossibleValue(v, v.Line >= 1 && v.Line <= MaxLines ? m.SpeedValues[v.Line] : 0.0, m);
+}
+
 }  // namespace
 
-InnerEffMapLogic::InnerEffMapLogic(MapModel& m, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& settings)
-    : m_(m), ps_(ps), texts_(texts), settings_(settings) {}
+std::string BackboneRefusalText(const MapModel& m, const ImpossibleValue& v) {
+  return "The backbone cannot be moved there.\r" + NodeText(m, v);
+}
+
+std::string ApexRefusalText(const MapModel& m, const ImpossibleValue& v) {
+  return "The peak efficiency cannot be shifted that far.\r" + NodeText(m, v);
+}
+
+InnerEffMapLogic::InnerEffMapLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts,
+                                   EditorPlotSettings& settings)
+    : m_(m), prompts_(prompts), ps_(ps), texts_(texts), settings_(settings) {}
 
 int InnerEffMapLogic::Lines() const { return std::clamp<int>(m_.NumSpeedLines, 0, MaxLines); }
 
@@ -80,13 +94,24 @@ void InnerEffMapLogic::ModifyBtnClick(const PageDrawer& drawPage) {
   FormActivate(drawPage);
 }
 
+int InnerEffMapLogic::StepBar(int position, int target, double CoreEffShape::*slope, double (*slopeOf)(int)) {
+  target = std::clamp(target, 0, CurvatureBarMax);
+  const int step = target > position ? 1 : -1;
+  for (; position != target; position += step) {
+    const double kept = Shape.*slope;
+    Shape.*slope = slopeOf(position + step);
+    if (ReshapeCoreEfficiency(m_, Shape)) {
+      Shape.*slope = kept;
+      break;
+    }
+  }
+  return position;
+}
+
 void InnerEffMapLogic::CurvatureBarChange(int upperPosition, int lowerPosition, const PageDrawer& drawPage) {
   if (!ModifyMap) return;
-  UpperBar = std::clamp(upperPosition, 0, CurvatureBarMax);
-  LowerBar = std::clamp(lowerPosition, 0, CurvatureBarMax);
-  Shape.UpperSlope = UpperSlopeOfBar(UpperBar);
-  Shape.LowerSlope = LowerSlopeOfBar(LowerBar);
-  ComputeCoreEfficiency(m_, Shape);
+  UpperBar = StepBar(UpperBar, upperPosition, &CoreEffShape::UpperSlope, UpperSlopeOfBar);
+  LowerBar = StepBar(LowerBar, lowerPosition, &CoreEffShape::LowerSlope, LowerSlopeOfBar);
   drawPage(ContoursPage);
 }
 
@@ -132,9 +157,44 @@ void InnerEffMapLogic::MouseMoveFeedback(DrawingSurface& canvas, int x, int y) {
   canvas.SetPenMode(PenMode::Copy);
 }
 
+InnerEffMapLogic::BackboneState InnerEffMapLogic::Backbone() const {
+  return {Shape.BetaBackbone, HandleLine, DeltaBetaBackbone, x01, y01, y02, p01, p02};
+}
+
+void InnerEffMapLogic::PlaceBackbone() {
+  HandleLine = BackboneHandleLine(m_, x01);
+  DeltaBetaBackbone = BackboneThroughHandles(m_, HandleLine, y01, y02, Shape.BetaBackbone);
+}
+
+bool InnerEffMapLogic::ReshapeOrKeep(const BackboneState& kept) {
+  const auto impossible = ReshapeCoreEfficiency(m_, Shape);
+  if (!impossible) return true;
+  Shape.BetaBackbone = kept.BetaBackbone;
+  HandleLine = kept.HandleLine;
+  DeltaBetaBackbone = kept.DeltaBetaBackbone;
+  x01 = kept.x01;
+  y01 = kept.y01;
+  y02 = kept.y02;
+  p01 = kept.p01;
+  p02 = kept.p02;
+  prompts_.Message(BackboneRefusalText(m_, *impossible));
+  return false;
+}
+
+bool InnerEffMapLogic::DropBackboneHandles(double speed, double beta1, double beta2) {
+  if (!ModifyMap || Lines() < 1) return false;
+  const BackboneState kept = Backbone();
+  x01 = speed;
+  y01 = beta1;
+  y02 = std::max(beta1, beta2);
+  PlaceBackbone();
+  return ReshapeOrKeep(kept);
+}
+
 void InnerEffMapLogic::MouseUp(int x, int y, int width, int height, const PageDrawer& drawPage) {
   if (!ModifyMap) return;
   const int ns = Lines();
+  const BackboneState kept = Backbone();
   if (Drawing && ns >= 1) {
     TPlotScale scale;
     boxes_.Restore(ContoursPage, scale);
@@ -145,12 +205,11 @@ void InnerEffMapLogic::MouseUp(int x, int y, int width, int height, const PageDr
     FromPixelX(scale, p01.x, x01);
     FromPixelY(scale, p01.y, y01);
     FromPixelY(scale, p02.y, y02);
-    HandleLine = BackboneHandleLine(m_, x01);
+    PlaceBackbone();
     p01.x = HandlePoint(scale, m_.SpeedValues[HandleLine], 0).x;
-    DeltaBetaBackbone = BackboneThroughHandles(m_, HandleLine, y01, y02, Shape.BetaBackbone);
   }
   Drawing = false;
-  ComputeCoreEfficiency(m_, Shape);
+  ReshapeOrKeep(kept);
   PageControl1Change(drawPage);
 }
 
@@ -162,7 +221,12 @@ void InnerEffMapLogic::PeakEffTrackBarChange(int position, const PageDrawer& dra
 
 void InnerEffMapLogic::ApplyPeakEffBtnClick(const PageDrawer& drawPage) {
   const int c = CurrentLine();
-  if (c <= Lines()) ApplyCoreApex(m_, Shape, ModifyMap, c, OriginalEff[c] + deltaPeakEff);
+  if (c <= Lines())
+    if (const auto impossible = ApplyCoreApex(m_, Shape, ModifyMap, c, OriginalEff[c] + deltaPeakEff)) {
+      prompts_.Message(ApexRefusalText(m_, *impossible));
+      drawPage(PeakPage);
+      return;
+    }
   apexChange_.Drop();
   drawPage(PeakPage);
 }

@@ -7,7 +7,9 @@
 // Exit that makes the map carry its core efficiency table. No widgets: the
 // form hands in bar positions, mouse positions and surfaces, draws each page
 // through the callback it hands to the commands, and copies the state below
-// onto its controls.
+// onto its controls. A change that would make a core efficiency impossible
+// is refused with a message that names the node, and the map stays as it
+// was; the curvature bars stop at their last step that keeps every value.
 
 #include <cstdint>
 #include <string>
@@ -25,9 +27,16 @@
 
 namespace cambrel {
 
+class Prompter;
+
+// The messages of a refused backbone drop and apex shift, with the node that
+// would have left its range.
+std::string BackboneRefusalText(const MapModel& m, const ImpossibleValue& v);
+std::string ApexRefusalText(const MapModel& m, const ImpossibleValue& v);
+
 class InnerEffMapLogic {
  public:
-  InnerEffMapLogic(MapModel& m, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& settings);
+  InnerEffMapLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& settings);
   InnerEffMapLogic(const InnerEffMapLogic&) = delete;
   InnerEffMapLogic& operator=(const InnerEffMapLogic&) = delete;
 
@@ -47,7 +56,9 @@ class InnerEffMapLogic {
   // "Modify" / "Reset": toggles the mode and activates again.
   void ModifyBtnClick(const PageDrawer& drawPage);
   // A curvature bar moved to these positions (0..200): the slopes, the core
-  // efficiency and the Contours page. Nothing outside the modification mode.
+  // efficiency and the Contours page. Each bar moves one step at a time from
+  // where it stood, the upper first, and stops at its last step that keeps
+  // every core efficiency possible. Nothing outside the modification mode.
   void CurvatureBarChange(int upperPosition, int lowerPosition, const PageDrawer& drawPage);
   // The active page drawn anew.
   void PageControl1Change(const PageDrawer& drawPage);
@@ -59,14 +70,21 @@ class InnerEffMapLogic {
   // MouseDown is true when the press picked a handle; the caller then draws
   // DrawPickedHandle over the Contours picture. MouseMoveFeedback draws the
   // drag square in the not-XOR pen mode. MouseUp drops the handle (if one was
-  // picked), recomputes and redraws.
+  // picked), recomputes and redraws; refused (the backbone as it was) where
+  // the core efficiency would become impossible.
   bool MouseDown(int x, int y);
   void DrawPickedHandle(DrawingSurface& canvas) const;
   void MouseMoveFeedback(DrawingSurface& canvas, int x, int y);
   void MouseUp(int x, int y, int width, int height, const PageDrawer& drawPage);
+  // The handles dropped at these values of the Contours picture: the first
+  // at `speed` (it snaps to the nearest of lines 2..NS - 1) and `beta1`, the
+  // second on the top line at `beta2`, never below the first. The core
+  // efficiency follows; false when that is refused.
+  bool DropBackboneHandles(double speed, double beta1, double beta2);
 
   // The page "Peak Efficiency": the shift bar (-100..100: +0.05..-0.05),
-  // Apply and the line steps, which drop a pending shift.
+  // Apply and the line steps, which drop a pending shift. A refused Apply
+  // keeps the shift pending.
   void PeakEffTrackBarChange(int position, const PageDrawer& drawPage);
   void ApplyPeakEffBtnClick(const PageDrawer& drawPage);
   void NextBtnClick(const PageDrawer& drawPage);
@@ -129,11 +147,28 @@ class InnerEffMapLogic {
   int CurrentLine() const;
   void StepLine(int delta, const PageDrawer& drawPage);
   void ResetBars(bool enabled);
+  // What a backbone drop changes besides the map, kept for a refusal.
+  struct BackboneState {
+    Parameter_Values BetaBackbone{};
+    int HandleLine = 0;
+    double DeltaBetaBackbone = 0, x01 = 0, y01 = 0, y02 = 0;
+    TPoint p01{}, p02{};
+  };
+  BackboneState Backbone() const;
+  // The backbone through the handles at x01, y01 and y02.
+  void PlaceBackbone();
+  // The core efficiency from the shape; refused with the message, the
+  // backbone back at `kept`.
+  bool ReshapeOrKeep(const BackboneState& kept);
+  // Bar `position` moved towards `target` step by step while the core
+  // efficiency stays possible, with the slope it gives; the position reached.
+  int StepBar(int position, int target, double CoreEffShape::*slope, double (*slopeOf)(int));
   // The handles on the backbone in the Contours picture's scale: the first
   // at line HandleLine, the second on the top line.
   void PlaceBackboneHandles();
 
   MapModel& m_;
+  Prompter& prompts_;
   TPlotState& ps_;
   TAxisTexts& texts_;
   EditorPlotSettings& settings_;

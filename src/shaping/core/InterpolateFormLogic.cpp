@@ -8,6 +8,7 @@
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
 #include "model/Numerics.h"
+#include "model/PossibleValues.h"
 #include "model/Prompts.h"
 #include "model/Thermodynamics.h"
 #include "shaping/core/InterpolatedSpeedLines.h"
@@ -35,6 +36,15 @@ int LineOfSpeed(const Parameter_Values& speeds, int count, double speed) {
     }
   }
   return found;
+}
+
+// Why a line at `speed` was not added: the node and what left the range.
+std::string LineRefusalText(const MapModel& m, float speed, GridLineInsertion why, const GridLineFault& fault) {
+  std::string text = "This speed value cannot be added.\r" + DescribeImpossibleValue(fault.Node, speed, m);
+  if (why == GridLineInsertion::LeavesNeighbours)
+    text += ", not between its neighbours' " + FormatGeneral(fault.Lower, 6, '.') + " and " +
+            FormatGeneral(fault.Upper, 6, '.');
+  return text;
 }
 
 // The status text and the order of the list after a deletion step, done or
@@ -104,8 +114,13 @@ bool AddInterpolatedLine(MapModel& m, SpeedList& list, const std::string& text, 
   }
   if (m.SmoothDataPresent) {
     std::uint8_t line = 0;
-    if (InsertInterpolatedGridLine(m, speed, line) != GridLineInsertion::Done) {
-      prompts.Message(NotEnoughData);
+    GridLineFault fault;
+    const GridLineInsertion inserted = InsertInterpolatedGridLine(m, speed, line, &fault);
+    if (inserted != GridLineInsertion::Done) {
+      prompts.Message(inserted == GridLineInsertion::MakesValueImpossible ||
+                              inserted == GridLineInsertion::LeavesNeighbours
+                          ? LineRefusalText(m, speed, inserted, fault)
+                          : NotEnoughData);
       return false;
     }
   }

@@ -38,9 +38,11 @@ void RefreshSpeedList(MapModel& m, SpeedList& list);
 
 // Adds an interpolated line at the speed typed in `text`: refused with a
 // message when the text is no number, the speed is not above 0 or within 1e-5
-// of a listed one (the list is then sorted), 58 lines exist already, or fewer
-// than two lines exist. With the smoothed grid the grid line is built and
-// inserted at its place; in every case the line's one-point measured line is
+// of a listed one (the list is then sorted), 58 lines exist already, fewer
+// than two lines exist, or the grid line would get an impossible value or
+// leave its neighbours (the message names the line and the value; see
+// InsertInterpolatedGridLine). With the smoothed grid the grid line is built
+// and inserted at its place; in every case the line's one-point measured line is
 // appended after the last measured line, and the list gets the entry and is
 // sorted. True when the line was added.
 bool AddInterpolatedLine(MapModel& m, SpeedList& list, const std::string& text, Prompter& prompts);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <optional>
 
 #include "model/BetaGrid.h"
 #include "model/SpeedLineReview.h"
@@ -19,6 +20,43 @@ std::array<TMapMatrix*, 11> GridMatrices(MapModel& m) {
           &m.GridSpecificWork,  &m.GridTorque,  &m.GridPressureRatio2, &m.GridEfficiency2,
           &m.GridSpecificWork2, &m.GridTorque2, &m.GridBypassRatio};
 }
+
+// Row `line` of every matrix a line's build writes, with its counts, kept
+// so that a refused line leaves the map as it was.
+class LineRowKeeper {
+ public:
+  LineRowKeeper(MapModel& m, int line) : m_(m), line_(line) {
+    const auto matrices = Matrices(m);
+    for (std::size_t k = 0; k < matrices.size(); ++k) rows_[k] = (*matrices[k])[line];
+    points_ = m.PointsPerSpeedLine[line];
+    gridPoints_ = m.GridPointsPerLine[line];
+    built_ = m.GridLineBuilt[line];
+  }
+  void Restore() const {
+    const auto matrices = Matrices(m_);
+    for (std::size_t k = 0; k < matrices.size(); ++k) (*matrices[k])[line_] = rows_[k];
+    m_.PointsPerSpeedLine[line_] = points_;
+    m_.GridPointsPerLine[line_] = gridPoints_;
+    m_.GridLineBuilt[line_] = built_;
+  }
+
+ private:
+  static std::array<TMapMatrix*, 21> Matrices(MapModel& m) {
+    const auto grid = GridMatrices(m);
+    std::array<TMapMatrix*, 21> all = {&m.MeasuredMassFlow,      &m.MeasuredMach,          &m.MeasuredPressureRatio,
+                                       &m.MeasuredEfficiency,    &m.MeasuredSpecificWork,  &m.MeasuredPressureRatio2,
+                                       &m.MeasuredEfficiency2,   &m.MeasuredSpecificWork2, &m.MeasuredBypassRatio,
+                                       &m.MeasuredBeta};
+    std::copy(grid.begin(), grid.end(), all.begin() + 10);
+    return all;
+  }
+
+  MapModel& m_;
+  int line_;
+  std::array<std::array<float, 61>, 21> rows_{};
+  std::uint8_t points_ = 0, gridPoints_ = 0;
+  bool built_ = false;
+};
 
 // Everything that belongs to grid line `from`, all 60 points, onto line `to`.
 void CopyGridLine(MapModel& m, int from, int to) {
@@ -110,9 +148,78 @@ bool FiniteGridLine(const MapModel& m, int line) {
   return true;
 }
 
+struct GridQuantity {
+  MapQuantity q;
+  const TMapMatrix TBetaGrid::*matrix;
+};
+constexpr GridQuantity PrimaryQuantities[] = {{MapQuantity::Flow, &TBetaGrid::GridMassFlow},
+                                              {MapQuantity::PressureRatio, &TBetaGrid::GridPressureRatio},
+                                              {MapQuantity::Efficiency, &TBetaGrid::GridEfficiency}};
+constexpr GridQuantity SecondaryQuantities[] = {{MapQuantity::PressureRatio2, &TBetaGrid::GridPressureRatio2},
+                                                {MapQuantity::Efficiency2, &TBetaGrid::GridEfficiency2}};
+
+// The first node of the new line, in the scratch row, whose value is
+// impossible where the neighbours' values at its beta line are both possible.
+std::optional<ImpossibleValue> FirstNewNodeMadeImpossible(const MapModel& m, const Neighbours& nb) {
+  const auto check = [&](const GridQuantity& g) -> std::optional<ImpossibleValue> {
+    const TMapMatrix& values = m.*g.matrix;
+    for (int j = 1; j <= m.NumBetaLines; ++j)
+      if (PossibleValue(g.q, values[nb.lo][j]) && PossibleValue(g.q, values[nb.hi][j]) &&
+          !PossibleValue(g.q, values[ScratchLine][j]))
+        return ImpossibleValue{0, j, g.q, values[ScratchLine][j]};
+    return std::nullopt;
+  };
+  for (const GridQuantity& g : PrimaryQuantities)
+    if (auto v = check(g)) return v;
+  if (m.SecondaryDataPresent)
+    for (const GridQuantity& g : SecondaryQuantities)
+      if (auto v = check(g)) return v;
+  return std::nullopt;
+}
+
+// The first node of the new line, in the scratch row, whose flow, pressure
+// ratio or efficiency does not lie between the neighbours' at its beta line,
+// beyond what rounding to single precision leaves.
+std::optional<GridLineFault> FirstNodeBeyondNeighbours(const MapModel& m, const Neighbours& nb) {
+  for (const GridQuantity& g : PrimaryQuantities) {
+    const TMapMatrix& values = m.*g.matrix;
+    for (int j = 1; j <= m.NumBetaLines; ++j) {
+      const double a = values[nb.lo][j], b = values[nb.hi][j], v = values[ScratchLine][j];
+      const double lower = std::min(a, b), upper = std::max(a, b);
+      const double rounding = 1e-6 * std::max(std::abs(a), std::abs(b));
+      if (!(lower - rounding <= v && v <= upper + rounding)) return GridLineFault{{0, j, g.q, v}, lower, upper};
+    }
+  }
+  return std::nullopt;
+}
+
+// The surge point the new line gets at `beta`, checked as its nodes are
+// against the neighbours' surge points.
+std::optional<ImpossibleValue> SurgePointMadeImpossible(const MapModel& m, const Neighbours& nb, float beta) {
+  const SurgePointOnGrid p = SurgePointAtBeta(m, static_cast<std::uint8_t>(ScratchLine), beta);
+  struct Value {
+    MapQuantity q;
+    const Parameter_Values& neighbours;
+    float value;
+  };
+  const Value values[] = {{MapQuantity::Flow, m.SurgeFlow, p.Flow},
+                          {MapQuantity::PressureRatio, m.SurgePressureRatio, p.PressureRatio},
+                          {MapQuantity::Efficiency, m.SurgeEfficiency, p.Efficiency},
+                          {MapQuantity::PressureRatio2, m.SurgePressureRatio2, p.PressureRatio2},
+                          {MapQuantity::Efficiency2, m.SurgeEfficiency2, p.Efficiency2}};
+  for (const Value& v : values) {
+    const bool secondary = v.q == MapQuantity::PressureRatio2 || v.q == MapQuantity::Efficiency2;
+    if (secondary && !m.SecondaryDataPresent) continue;
+    if (PossibleValue(v.q, v.neighbours[nb.lo]) && PossibleValue(v.q, v.neighbours[nb.hi]) &&
+        !PossibleValue(v.q, v.value))
+      return ImpossibleValue{0, 0, v.q, v.value};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-GridLineInsertion InsertInterpolatedGridLine(MapModel& m, float speed, std::uint8_t& line) {
+GridLineInsertion InsertInterpolatedGridLine(MapModel& m, float speed, std::uint8_t& line, GridLineFault* fault) {
   const int ns = m.NumSpeedLines;
   // The lines moved up stay below the scratch row.
   assert(ns < MaxLinesForInterpolation);
@@ -130,11 +237,29 @@ GridLineInsertion InsertInterpolatedGridLine(MapModel& m, float speed, std::uint
   if (now.speedLo == now.speedHi || now.speedLo == 0 || now.speedHi == 0) return GridLineInsertion::UnusableNeighbours;
   now.t = (speed - now.speedLo) / (now.speedHi - now.speedLo);
 
+  const LineRowKeeper scratch(m, ScratchLine);
+  const auto refuse = [&](GridLineInsertion status, std::optional<GridLineFault> why) {
+    scratch.Restore();
+    if (fault && why) {
+      *fault = *why;
+      fault->Node.Line = p;
+    }
+    return status;
+  };
   Parameter_Values pointBetas{};
   ScratchLinePoints(m, now, speed, pointBetas);
   bool failed = true;
   GridLineFromMeasuredPoints(m, ScratchLine, pointBetas, failed);
-  if (failed || !FiniteGridLine(m, ScratchLine)) return GridLineInsertion::NotBuilt;
+  if (failed) return refuse(GridLineInsertion::NotBuilt, std::nullopt);
+  if (auto v = FirstNewNodeMadeImpossible(m, now))
+    return refuse(GridLineInsertion::MakesValueImpossible, GridLineFault{*v});
+  if (!FiniteGridLine(m, ScratchLine)) return refuse(GridLineInsertion::NotBuilt, std::nullopt);
+  const bool between = p != 1 && p != ns + 1;
+  if (between && m.NumBetaLines == 2)
+    if (auto v = FirstNodeBeyondNeighbours(m, now)) return refuse(GridLineInsertion::LeavesNeighbours, v);
+  const float surgeBeta = static_cast<float>(now.Between(m.SurgeBeta[now.lo], m.SurgeBeta[now.hi]));
+  if (auto v = SurgePointMadeImpossible(m, now, surgeBeta))
+    return refuse(GridLineInsertion::MakesValueImpossible, GridLineFault{*v});
 
   for (int x = ns; x >= p; --x) CopyGridLine(m, x, x + 1);
   m.GridPointsPerLine[p] = m.GridPointsPerLine[1];
@@ -150,7 +275,7 @@ GridLineInsertion InsertInterpolatedGridLine(MapModel& m, float speed, std::uint
     if (m.SecondaryDataPresent) m.GridTorque2[p][j] = static_cast<float>(m.GridSpecificWork2[p][j] / speed);
   }
 
-  m.SurgeBeta[p] = static_cast<float>(now.Between(m.SurgeBeta[lo], m.SurgeBeta[hi]));
+  m.SurgeBeta[p] = surgeBeta;
   line = static_cast<std::uint8_t>(p);
   SurgeLineFromGrid(m, line, line);
   return GridLineInsertion::Done;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/MapModel.h"
+#include "model/PossibleValues.h"
 
 namespace cambrel {
 
@@ -20,6 +21,16 @@ enum class GridLineInsertion {
   TooFewLines,         // fewer than two grid lines to take the new line from
   UnusableNeighbours,  // the two neighbours have the same speed, or speed 0
   NotBuilt,            // the points give no grid line, or one beyond single precision
+  MakesValueImpossible,  // a node or the surge point would leave the possible range
+  LeavesNeighbours,      // on two beta lines, a node would not lie between its neighbours
+};
+
+// What refused a line: the node (Line is the new line's number, BetaLine 0
+// for its surge point) and the value it would take; for LeavesNeighbours the
+// neighbours' values at that node.
+struct GridLineFault {
+  ImpossibleValue Node;
+  double Lower = 0, Upper = 0;
 };
 
 // Inserts a grid line of `speed` at its place among grid lines
@@ -32,9 +43,20 @@ enum class GridLineInsertion {
 // below 1.01), the flow never rising from one beta line to the next; the
 // points are re-gridded onto the beta lines in the scratch row and copied to
 // the line. The surge beta is interpolated likewise and the line's surge point
-// computed from it. Nothing changes but the scratch row unless Done.
-// NumSpeedLines must be below MaxLinesForInterpolation.
-GridLineInsertion InsertInterpolatedGridLine(MapModel& m, float speed, std::uint8_t& line);
+// computed from it.
+// The line is refused where one of its values would be impossible although
+// both values it is made from are possible: a node's flow, pressure ratio or
+// efficiency (and the secondary ones) against the neighbours' at its beta
+// line, its surge point against theirs. On a grid of two beta lines the
+// re-gridding extrapolates from two points, so a line between two others is
+// refused unless, at both beta lines, its flow, pressure ratio and efficiency
+// lie between the neighbours'. With more beta lines the re-gridding may move
+// a node a little beyond its neighbours, as it moves any measured point onto
+// the beta lines. `fault` (when given) names what refused it.
+// Nothing changes unless Done. NumSpeedLines must be below
+// MaxLinesForInterpolation.
+GridLineInsertion InsertInterpolatedGridLine(MapModel& m, float speed, std::uint8_t& line,
+                                             GridLineFault* fault = nullptr);
 
 // Takes grid line `line` out of lines 1..NumSpeedLines: the lines above it move
 // down by one. NumSpeedLines stays for RemoveMeasuredLine to lower.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drawing/core/PlotScale.h"
+#include "model/Prompts.h"
 
 namespace cambrel {
 
@@ -22,6 +23,11 @@ void BluePen(DrawingSurface& canvas, PenMode mode) {
 }
 
 }  // namespace
+
+bool MapPointEditor::Shown(const MapMove& move, MapMoveKind kind) {
+  if (move.Impossible) prompts_.Message(MapMoveRefusalText(kind, m_, *move.Impossible));
+  return move.Done;
+}
 
 MapPoint MapPointEditor::MouseValues(const TPlotScale& s, TPoint at) const {
   MapPoint p;
@@ -83,21 +89,20 @@ bool MapPointEditor::DropMapPoint(const TPlotScale& s, MouseButton button) {
   const int dx = d.MovePt.x - from.x, dy = d.MovePt.y - from.y;
   d.ScreenX[static_cast<std::size_t>(nb)] = d.MovePt.x;
   d.ScreenY[static_cast<std::size_t>(nb)] = d.MovePt.y;
-  if (!MovePointOnMap(m_, line, nb, moved_, m_.SnapshotEfficiency)) return false;
-  if (!editor_.LineWorking) return true;
-  // The other points are shifted in the picture by their share of the move
-  // and put back on their own beta lines by the drag's rule; a point of no
-  // share (the line's ends) stays where it is.
-  for (int k = 1; k <= count; ++k) {
+  std::vector<PointMove> moves = {{nb, moved_}};
+  // In line working the other points are shifted in the picture by their
+  // share of the move and put back on their own beta lines by the drag's
+  // rule; a point of no share (the line's ends) stays where it is.
+  for (int k = 1; editor_.LineWorking && k <= count; ++k) {
     const double w = LineWeight(k, nb, count);
     if (k == nb || w <= 0) continue;
     const TPoint to{d.ScreenX[static_cast<std::size_t>(k)] + RoundPosition(dx * w),
                     d.ScreenY[static_cast<std::size_t>(k)] + RoundPosition(dy * w)};
     d.ScreenX[static_cast<std::size_t>(k)] = to.x;
     d.ScreenY[static_cast<std::size_t>(k)] = to.y;
-    MovePointOnMap(m_, line, k, PlaceOnBetaLine(s, k, to).Map, m_.SnapshotEfficiency);
+    moves.push_back({k, PlaceOnBetaLine(s, k, to).Map});
   }
-  return true;
+  return Shown(MovePointsOnMap(m_, line, moves, m_.SnapshotEfficiency), MapMoveKind::Point);
 }
 
 void MapPointEditor::DrawVertical(DrawingSurface& canvas) const {
@@ -145,7 +150,7 @@ bool MapPointEditor::ApplyConstantFlow(MouseButton button) {
   LineDrag& d = editor_.Drag;
   d.ScreenX[static_cast<std::size_t>(d.nb)] = d.MovePt.x;
   d.ScreenY[static_cast<std::size_t>(d.nb)] = d.MovePt.y;
-  return cambrel::ApplyConstantFlow(m_, Line(), d.nb, moved_);
+  return Shown(cambrel::ApplyConstantFlow(m_, Line(), d.nb, moved_), MapMoveKind::ConstantFlow);
 }
 
 void MapPointEditor::DrawShape(DrawingSurface& canvas, const TPlotScale& s) const {
@@ -175,7 +180,7 @@ void MapPointEditor::DragLineShape(DrawingSurface& canvas, const TPlotScale& s, 
 void MapPointEditor::ApplyLineShape() {
   if (!ModifyingShape) return;
   ModifyingShape = false;
-  cambrel::ApplyLineShape(m_, Line(), Shape);
+  Shown(cambrel::ApplyLineShape(m_, Line(), Shape), MapMoveKind::Reshape);
 }
 
 }  // namespace cambrel

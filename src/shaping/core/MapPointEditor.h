@@ -5,7 +5,8 @@
 // Downwards") and the reshape of the whole line with the middle button. The
 // drag state, the picked point's neighbours and the lock are the speed-line
 // editor's; the mouse is converted with the map picture's scaling, and the
-// map values change only at the release.
+// map values change only at the release. A release that would make a value
+// impossible is refused with a message naming it.
 
 #include <array>
 #include <cstdint>
@@ -18,9 +19,11 @@
 
 namespace cambrel {
 
+class Prompter;
+
 class MapPointEditor {
  public:
-  MapPointEditor(MapModel& m, SpeedLineEditor& editor) : m_(m), editor_(editor) {}
+  MapPointEditor(MapModel& m, Prompter& prompts, SpeedLineEditor& editor) : m_(m), prompts_(prompts), editor_(editor) {}
 
   // No drawn beta line is steeper than 45 degrees: the drags follow the
   // mouse's flow, otherwise its pressure ratio. Set by the map picture.
@@ -67,7 +70,11 @@ class MapPointEditor {
   void DrawVertical(DrawingSurface& canvas) const;
   void SetStatus(double pr, double w);
 
+  // Shows why a move was refused, when a value would have become impossible.
+  bool Shown(const MapMove& move, MapMoveKind kind);
+
   MapModel& m_;
+  Prompter& prompts_;
   SpeedLineEditor& editor_;
   MapPoint moved_;
   // The constant-flow feedback's vertical line as drawn last.

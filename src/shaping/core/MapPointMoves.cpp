@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 #include "model/BetaGrid.h"
@@ -37,6 +38,26 @@ bool StorePoint(MapModel& m, int line, int j, double w, double pr, double eff) {
 void CheckPoint(const MapModel& m, int line, int j) {
   if (line < 1 || line > 60 || j < 1 || j > m.NumBetaLines || j > 60)
     throw std::out_of_range("speed line or beta point out of range");
+}
+
+bool PlacePoint(MapModel& m, int line, int j, MapPoint p, const TMapMatrix& efficiency) {
+  if (std::abs(p.PR - 1) < 1e-5) p.PR = 1.00001;
+  return StorePoint(m, line, j, p.W, p.PR, EfficiencyAtFlow(m, efficiency, j, p.W));
+}
+
+// Runs `move` on the grid: refused, the grid as it was, when it fails or
+// makes a possible value of the grid impossible.
+template <class Move>
+MapMove KeepingPossibleValues(MapModel& m, Move&& move) {
+  const auto before = std::make_unique<TBetaGrid>(m);
+  MapMove result;
+  result.Done = move();
+  if (result.Done) result.Impossible = FirstGridValueMadeImpossible(*before, m, m.NumSpeedLines, false);
+  if (result.Impossible) {
+    static_cast<TBetaGrid&>(m) = *before;
+    result.Done = false;
+  }
+  return result;
 }
 
 }  // namespace
@@ -77,13 +98,21 @@ double EfficiencyAtFlow(const MapModel& m, const TMapMatrix& efficiency, int j, 
   return efficiency[k - 1][j] + t * (double(efficiency[k][j]) - efficiency[k - 1][j]);
 }
 
-bool MovePointOnMap(MapModel& m, int line, int j, MapPoint p, const TMapMatrix& efficiency) {
-  CheckPoint(m, line, j);
-  if (std::abs(p.PR - 1) < 1e-5) p.PR = 1.00001;
-  return StorePoint(m, line, j, p.W, p.PR, EfficiencyAtFlow(m, efficiency, j, p.W));
+MapMove MovePointOnMap(MapModel& m, int line, int j, MapPoint p, const TMapMatrix& efficiency) {
+  return MovePointsOnMap(m, line, {{j, p}}, efficiency);
 }
 
-bool ApplyConstantFlow(MapModel& m, int line, int nb, MapPoint p) {
+MapMove MovePointsOnMap(MapModel& m, int line, const std::vector<PointMove>& moves, const TMapMatrix& efficiency) {
+  for (const PointMove& move : moves) CheckPoint(m, line, move.BetaLine);
+  if (moves.empty()) return {};
+  return KeepingPossibleValues(m, [&] {
+    if (!PlacePoint(m, line, moves.front().BetaLine, moves.front().To, efficiency)) return false;
+    for (std::size_t k = 1; k < moves.size(); ++k) PlacePoint(m, line, moves[k].BetaLine, moves[k].To, efficiency);
+    return true;
+  });
+}
+
+MapMove ApplyConstantFlow(MapModel& m, int line, int nb, MapPoint p) {
   CheckPoint(m, line, nb);
   if (std::abs(p.PR - 1) < 1e-5) p.PR = 1.00001;
   // Every value first: the part is stored whole or not at all.
@@ -92,11 +121,13 @@ bool ApplyConstantFlow(MapModel& m, int line, int nb, MapPoint p) {
     pr[j] = j == nb ? p.PR : BetaLinePressureRatio(m, j, p.W);
     eff[j] = EfficiencyAtFlow(m, m.GridEfficiency, j, p.W);
     if (!std::isfinite(pr[j]) || !std::isfinite(eff[j]) || !std::isfinite(WorkFromPressureRatio(m, pr[j], eff[j])))
-      return false;
+      return {};
   }
-  if (!std::isfinite(p.W) || !std::isfinite(MachFromCorrectedFlow(m, p.W))) return false;
-  for (int j = nb; j >= 1; --j) StorePoint(m, line, j, p.W, pr[j], eff[j]);
-  return true;
+  if (!std::isfinite(p.W) || !std::isfinite(MachFromCorrectedFlow(m, p.W))) return {};
+  return KeepingPossibleValues(m, [&] {
+    for (int j = nb; j >= 1; --j) StorePoint(m, line, j, p.W, pr[j], eff[j]);
+    return true;
+  });
 }
 
 bool CanReshape(const MapModel& m, int line) {
@@ -123,12 +154,24 @@ ReshapedLine ReshapeLine(const MapModel& m, int line, double w) {
   return r;
 }
 
-void ApplyLineShape(MapModel& m, int line, const ReshapedLine& r) {
+MapMove ApplyLineShape(MapModel& m, int line, const ReshapedLine& r) {
   const int nb = m.NumBetaLines;
   CheckPoint(m, line, nb);
   for (int j = 1; j <= nb; ++j)
-    if (!std::isfinite(r.ModifiedMass[j]) || !std::isfinite(r.ModifiedPress[j])) return;
-  for (int j = 1; j <= nb; ++j) StorePoint(m, line, j, r.ModifiedMass[j], r.ModifiedPress[j], m.GridEfficiency[line][j]);
+    if (!std::isfinite(r.ModifiedMass[j]) || !std::isfinite(r.ModifiedPress[j])) return {};
+  return KeepingPossibleValues(m, [&] {
+    for (int j = 1; j <= nb; ++j)
+      StorePoint(m, line, j, r.ModifiedMass[j], r.ModifiedPress[j], m.GridEfficiency[line][j]);
+    return true;
+  });
+}
+
+std::string MapMoveRefusalText(MapMoveKind kind, const MapModel& m, const ImpossibleValue& v) {
+  const char* what = kind == MapMoveKind::Point          ? "The point cannot be moved there."
+                     : kind == MapMoveKind::ConstantFlow ? "The line cannot be made vertical at this flow."
+                                                         : "The line cannot be reshaped that far.";
+  const double speed = v.Line >= 1 && v.Line <= MaxLines ? m.SpeedValues[v.Line] : 0.0;
+  return std::string(what) + "\r" + DescribeImpossibleValue(v, speed, m);
 }
 
 }  // namespace cambrel

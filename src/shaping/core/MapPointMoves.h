@@ -4,12 +4,18 @@
 // efficiency taken again from the neighbouring speed lines at the new flow),
 // the constant-flow part at the low-pressure end of the line, and the
 // stretch of the whole line in flow. All in map values; the mass-flow window
-// converts the mouse with the map picture's scaling.
+// converts the mouse with the map picture's scaling. A move that would make
+// a possible flow, pressure ratio or efficiency of the grid impossible is
+// refused, and the map stays as it was.
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "model/MapModel.h"
+#include "model/PossibleValues.h"
 
 namespace cambrel {
 
@@ -38,16 +44,35 @@ double BetaLinePressureRatio(const MapModel& m, int j, double w);
 // Two bracketing lines of equal flow give the lower one's efficiency.
 double EfficiencyAtFlow(const MapModel& m, const TMapMatrix& efficiency, int j, double w);
 
+// What a move did: made, or refused with the map as it was. A refusal names
+// the first grid value that was possible and would have become impossible;
+// without one, the moved point's values would not have been finite.
+struct MapMove {
+  bool Done = false;
+  std::optional<ImpossibleValue> Impossible;
+  explicit operator bool() const { return Done; }
+};
+
 // Point j of `line` at p: flow, Mach number, pressure ratio (within 1e-5 of 1
 // it becomes 1.00001), the efficiency at that flow from `efficiency`, the
-// specific work and, for a speed not 0, the torque. False, and nothing
-// changed, when the values are not finite.
-bool MovePointOnMap(MapModel& m, int line, int j, MapPoint p, const TMapMatrix& efficiency);
+// specific work and, for a speed not 0, the torque. Refused when the values
+// are not finite or one would become impossible.
+MapMove MovePointOnMap(MapModel& m, int line, int j, MapPoint p, const TMapMatrix& efficiency);
+
+// Several points of `line` moved in one step, each as MovePointOnMap moves
+// it: the first is the point picked, which must move; a point after it whose
+// values would not be finite stays where it is. Refused as a whole when a
+// value would become impossible.
+struct PointMove {
+  int BetaLine = 0;
+  MapPoint To;
+};
+MapMove MovePointsOnMap(MapModel& m, int line, const std::vector<PointMove>& moves, const TMapMatrix& efficiency);
 
 // The constant-flow part: point nb of `line` at p (on its beta line), and
 // every point below it at the same flow on its own beta line; efficiencies at
-// that flow from the current grid.
-bool ApplyConstantFlow(MapModel& m, int line, int nb, MapPoint p);
+// that flow from the current grid. Made whole or refused.
+MapMove ApplyConstantFlow(MapModel& m, int line, int nb, MapPoint p);
 
 // The whole line stretched in flow: the first point keeps its flow, the last
 // goes to the mouse's flow within its limits, the points between in
@@ -63,7 +88,12 @@ bool CanReshape(const MapModel& m, int line);
 // and 0.1 % away from the last flows of the neighbouring lines.
 ReshapedLine ReshapeLine(const MapModel& m, int line, double w);
 // Stores the reshaped flows and pressure ratios; the efficiencies stay, the
-// work follows them.
-void ApplyLineShape(MapModel& m, int line, const ReshapedLine& r);
+// work follows them. Made whole or refused.
+MapMove ApplyLineShape(MapModel& m, int line, const ReshapedLine& r);
+
+// The mass-flow window's message for a refused move: what was refused, and
+// the node with the value that would have left its range.
+enum class MapMoveKind { Point, ConstantFlow, Reshape };
+std::string MapMoveRefusalText(MapMoveKind kind, const MapModel& m, const ImpossibleValue& v);
 
 }  // namespace cambrel

@@ -25,7 +25,7 @@ MassFlowDefLogic::MassFlowDefLogic(MapModel& m, Prompter& prompts, WindowRunner&
                                    TAxisTexts& texts)
     : Editor(m, prompts, m.CurrentSpeedLine, SmoothedQuantity::Flow,
              [this](const PageDrawer& drawPage) { TabSetClick(drawPage); }),
-      MapEditor(m, Editor),
+      MapEditor(m, prompts, Editor),
       m_(m),
       prompts_(prompts),
       windows_(windows),

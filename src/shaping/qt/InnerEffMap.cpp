@@ -59,7 +59,7 @@ void LayOutPage(QWidget* page, QFrame* panel, PaintBox* picture) {
 
 TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
     : LogicWindow(context, "InnerEffMap", QStringLiteral("Core Stream Efficiency"), HelpTopic::InnerEffMap, parent,
-                  context.Model, context.Plot, context.AxisTexts, context.PlotSettings),
+                  context.Model, context.Prompts, context.Plot, context.AxisTexts, context.PlotSettings),
       Output(context.Plot, gdi_, context.Model, context.Prompts) {
   setWindowFlag(Qt::Window, true);
   drawPage_ = [this](int page) { DrawPage(page); };

@@ -199,9 +199,71 @@ TEST(ApplyCoreApex, LockedShiftsOnlyTheLineModifyingRecomputesEveryLine) {
 
   CoreEffShape shape;
   for (int i = 1; i <= 3; ++i) shape.BetaBackbone[i] = 0.5f;
+  m->CorePeakEfficiency[3] = 0.75f;
   ApplyCoreApex(*m, shape, true, 1, 0.875);
   EXPECT_EQ(m->GridEfficiency2[1][3], 0.875f);
   EXPECT_EQ(m->GridEfficiency2[3][3], m->CorePeakEfficiency[3]);  // every line follows the shape
+}
+
+// A node is held to the rule where its overall efficiency is possible and its
+// core efficiency was: FlatMap's overall 0.5 at node (1, 2) or an impossible
+// one, the core value before and after.
+TEST(FirstCoreValueMadeImpossible, WhereTheOverallAndTheFormerCoreEfficiencyArePossible) {
+  struct Case {
+    float overall, before, after;
+    bool refused;
+  };
+  for (const Case c : {Case{0.5f, 0.8f, -0.125f, true}, Case{0.5f, 0.8f, 1.0625f, true}, Case{0.5f, 0.8f, 0, true},
+                       Case{0.5f, 0.8f, 1, false}, Case{-0.25f, 0.8f, -0.125f, false},
+                       Case{1.25f, 0.8f, -0.125f, false}, Case{0.5f, -0.5f, -0.125f, false},
+                       Case{0.5f, 0.8f, MissingEfficiency, false}}) {
+    SCOPED_TRACE(testing::Message() << c.overall << " " << c.before << " " << c.after);
+    auto m = FlatMap(1, 3);
+    TMapMatrix before{};
+    for (int j = 1; j <= 3; ++j) before[1][j] = m->GridEfficiency2[1][j] = 0.75f;
+    m->GridEfficiency[1][2] = c.overall;
+    before[1][2] = c.before;
+    m->GridEfficiency2[1][2] = c.after;
+    const auto v = FirstCoreValueMadeImpossible(*m, before);
+    ASSERT_EQ(v.has_value(), c.refused);
+    if (!v) continue;
+    EXPECT_EQ(v->Line, 1);
+    EXPECT_EQ(v->BetaLine, 2);
+    EXPECT_EQ(v->Quantity, MapQuantity::CoreEfficiency);
+    EXPECT_EQ(v->Value, c.after);
+  }
+}
+
+// An apex shift that would take a node out of its range is refused in either
+// mode: the apex and the core efficiency stay as they were.
+TEST(ApplyCoreApex, RefusedWhereACoreEfficiencyWouldLeaveItsRange) {
+  struct Case {
+    bool modifying;
+    double apex;
+    int betaLine;
+    float value;
+  };
+  // Apex 0.3 with the backbone at 0.5: beta lines 1 and 5 lie 0.0625 below
+  // it, beta lines 2 and 4 0.015625.
+  for (const Case c : {Case{true, 0.0625, 1, 0}, Case{true, 1.0625, 2, 1.046875f}, Case{false, 0.0625, 1, 0},
+                       Case{false, 1.0625, 2, 1.046875f}}) {
+    SCOPED_TRACE(testing::Message() << c.modifying << " " << c.apex);
+    auto m = FlatMap(2, 5);
+    CoreEffShape shape;
+    shape.BetaBackbone[1] = shape.BetaBackbone[2] = 0.5f;
+    m->CorePeakEfficiency[1] = m->CorePeakEfficiency[2] = 0.3f;
+    ComputeCoreEfficiency(*m, shape);
+    const auto before = std::make_unique<MapModel>(*m);
+    const auto v = ApplyCoreApex(*m, shape, c.modifying, 2, c.apex);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->Line, 2);
+    EXPECT_EQ(v->BetaLine, c.betaLine);
+    EXPECT_FLOAT_EQ(v->Value, c.value);
+    EXPECT_EQ(m->CorePeakEfficiency, before->CorePeakEfficiency);
+    EXPECT_EQ(m->GridEfficiency2, before->GridEfficiency2);
+    EXPECT_FALSE(ApplyCoreApex(*m, shape, c.modifying, 2, 0.4));
+    EXPECT_EQ(m->CorePeakEfficiency[2], 0.4f);
+  }
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "../../model/MapTestMaps.h"
+#include "SameModel.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
+#include "model/Prompts.h"
 #include "shaping/core/InnerEffMapPictures.h"
 
 namespace cambrel {
@@ -19,10 +21,11 @@ bool operator==(TPoint a, TPoint b) { return a.x == b.x && a.y == b.y; }
 struct Window {
   std::unique_ptr<MapModel> map = testmaps::CompressorTestMap();  // 7 lines, 11 beta lines
   MapModel& m = *map;
+  ScriptedPrompts prompts;
   TPlotState ps;
   TAxisTexts texts;
   EditorPlotSettings settings;
-  InnerEffMapLogic logic{m, ps, texts, settings};
+  InnerEffMapLogic logic{m, prompts, ps, texts, settings};
   RecordingSurface surface;
   std::vector<int> pages;
   PageDrawer draw = [this](int page) {
@@ -50,6 +53,11 @@ struct Window {
   void Drag(TPoint from, TPoint to) {
     ASSERT_TRUE(logic.MouseDown(from.x, from.y));
     logic.MouseUp(to.x, to.y, Width, Height, draw);
+  }
+  // Every line's apex at `apex`, the core efficiency computed from it.
+  void Apexes(float apex) {
+    for (int i = 1; i <= 7; ++i) m.CorePeakEfficiency[i] = apex;
+    ComputeCoreEfficiency(m, logic.Shape);
   }
   // A mark in the core grid that only a recomputation removes.
   void Spoil() { m.GridEfficiency2[1][1] = -5; }
@@ -211,6 +219,103 @@ TEST(InnerEffMapLogic, ThePeakShiftChangesOnlyTheCurrentLineAndOnlyOnApply) {
   }
   EXPECT_FALSE(w.logic.ApexChange().Pending());
   EXPECT_EQ(w.logic.PeakTrack, 0);
+}
+
+// A core efficiency derived from a possible efficiency stays possible: with
+// every apex at 0.75 and the lower curvature 4 (its bar at 0), a backbone at
+// beta 1 would put beta line 1 at 0.75 - 1. The drop is refused with the
+// node named; the backbone, its handles and the map stay as they were.
+TEST(InnerEffMapLogic, ABackboneThatWouldMakeACoreEfficiencyImpossibleIsRefused) {
+  Window w;
+  w.Apexes(0.75f);
+  ASSERT_TRUE(w.logic.DropBackboneHandles(0.8, 0.5, 0.5));
+  w.logic.CurvatureBarChange(CurvatureBarMiddle, 0, w.draw);
+  ASSERT_EQ(w.logic.LowerBar, 0);
+  w.draw(InnerEffMapLogic::ContoursPage);
+  const auto before = std::make_unique<MapModel>(w.m);
+  const Parameter_Values backbone = w.logic.Shape.BetaBackbone;
+  const int handleLine = w.logic.HandleLine;
+  const TPoint p01 = w.logic.p01, p02 = w.logic.p02;
+
+  EXPECT_FALSE(w.logic.DropBackboneHandles(0.8, 1, 1));
+  EXPECT_EQ(w.prompts.Texts(), std::vector<std::string>{"The backbone cannot be moved there.\rSpeed line 0.5, "
+                                                        "beta line 1: the core efficiency would be -0.25"});
+  EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
+  EXPECT_EQ(w.logic.Shape.BetaBackbone, backbone);
+  EXPECT_EQ(w.logic.HandleLine, handleLine);
+
+  // Dragged there with the mouse: the same refusal, the handles back.
+  w.prompts.ClearLog();
+  w.Drag(p01, w.At(0.8, 1));
+  ASSERT_EQ(w.prompts.Texts().size(), 1u);
+  EXPECT_EQ(w.prompts.Texts()[0].rfind("The backbone cannot be moved there.\rSpeed line 0.5, beta line 1: ", 0), 0u);
+  EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
+  EXPECT_EQ(w.logic.Shape.BetaBackbone, backbone);
+  EXPECT_TRUE(w.logic.p01 == p01);
+  EXPECT_TRUE(w.logic.p02 == p02);
+}
+
+// The bars move in steps and stop at the last one that keeps every core
+// efficiency possible. Every apex at 0.75: with the backbone at beta 0 beta
+// line 11 lies 0.25 (p / 100)^2 below it, so the upper bar stops at 173 (174
+// would give 0.75 - 0.7569); with the backbone at 1 beta line 1 lies 0.25
+// ((200 - p) / 100)^2 below it, so the lower bar stops at 27. A backbone in
+// the middle lets both bars go to their ends.
+TEST(InnerEffMapLogic, TheCurvatureBarsStopAtTheirLastStepThatKeepsTheCoreEfficiencyPossible) {
+  struct Case {
+    double backbone;
+    int upper, lower, upperReached, lowerReached;
+  };
+  for (const Case c : {Case{0, 200, 100, 173, 100}, Case{1, 100, 0, 100, 27}, Case{0.5, 200, 0, 200, 0},
+                       Case{0, 0, 100, 0, 100}}) {
+    SCOPED_TRACE(c.backbone);
+    Window w;
+    w.Apexes(0.75f);
+    ASSERT_TRUE(w.logic.DropBackboneHandles(0.8, c.backbone, c.backbone));
+    w.pages.clear();
+    w.logic.CurvatureBarChange(c.upper, c.lower, w.draw);
+    EXPECT_EQ(w.logic.UpperBar, c.upperReached);
+    EXPECT_EQ(w.logic.LowerBar, c.lowerReached);
+    EXPECT_EQ(w.logic.Shape.UpperSlope, UpperSlopeOfBar(c.upperReached));
+    EXPECT_EQ(w.logic.Shape.LowerSlope, LowerSlopeOfBar(c.lowerReached));
+    EXPECT_EQ(w.pages, std::vector<int>{InnerEffMapLogic::ContoursPage});
+    EXPECT_TRUE(w.prompts.Texts().empty());
+    const auto shown = w.m.GridEfficiency2;
+    ComputeCoreEfficiency(w.m, w.logic.Shape);
+    EXPECT_EQ(w.m.GridEfficiency2, shown);
+    for (int i = 1; i <= 7; ++i)
+      for (int j = 1; j <= 11; ++j) EXPECT_TRUE(PossibleEfficiency(shown[i][j])) << i << " " << j;
+    if (c.upperReached != c.upper) {
+      EXPECT_LE(0.75 - 0.25 * UpperSlopeOfBar(c.upperReached + 1), 0);
+    }
+    if (c.lowerReached != c.lower) {
+      EXPECT_LE(0.75 - 0.25 * LowerSlopeOfBar(c.lowerReached - 1), 0);
+    }
+    // Back towards the middle the bars move freely.
+    w.logic.CurvatureBarChange(CurvatureBarMiddle, CurvatureBarMiddle, w.draw);
+    EXPECT_EQ(w.logic.UpperBar, CurvatureBarMiddle);
+    EXPECT_EQ(w.logic.LowerBar, CurvatureBarMiddle);
+  }
+}
+
+// A shift that would lift nodes above 1 is refused with the first named
+// (beta 0.2 lies 0.0225 below the apex of 1.03); the map stays and the shift
+// stays pending.
+TEST(InnerEffMapLogic, APeakShiftBeyondOneIsRefusedAndStaysPending) {
+  Window w;
+  w.Apexes(0.98f);
+  ASSERT_TRUE(w.logic.DropBackboneHandles(0.8, 0.5, 0.5));
+  w.m.CurrentSpeedLine = 7;
+  w.logic.ActivePage = InnerEffMapLogic::PeakPage;
+  w.logic.PeakEffTrackBarChange(-100, w.draw);
+  const auto before = std::make_unique<MapModel>(w.m);
+  w.logic.ApplyPeakEffBtnClick(w.draw);
+  EXPECT_EQ(w.prompts.Texts(),
+            std::vector<std::string>{"The peak efficiency cannot be shifted that far.\r"
+                                     "Speed line 1.1, beta line 3: the core efficiency would be 1.0075"});
+  EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
+  EXPECT_TRUE(w.logic.ApexChange().Pending());
+  EXPECT_EQ(w.logic.PeakTrack, -100);
 }
 
 }  // namespace

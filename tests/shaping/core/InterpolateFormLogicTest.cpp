@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "FixtureMaps.h"
+#include "SameModel.h"
 #include "ShapingTestMaps.h"
 #include "model/MeasuredDataPreparation.h"
 #include "shaping/core/InterpolatedSpeedLines.h"
@@ -30,8 +32,8 @@ Texts Shown(const SpeedList& list) {
   return texts;
 }
 
-// n grid lines of speed 0.02 i on 5 beta lines, each with a one-point
-// measured line.
+// n grid lines of speed 0.02 i on 5 beta lines of the limit lines
+// P = 1 + (0.1 + 0.2 b) W, each with a one-point measured line.
 std::unique_ptr<MapModel> GridOfLines(int n) {
   auto map = shapingmaps::ThreeLinesOnFiveBetaLines();
   MapModel& m = *map;
@@ -43,13 +45,14 @@ std::unique_ptr<MapModel> GridOfLines(int n) {
     for (int j = 1; j <= 5; ++j) {
       const double b = m.BetaValues[j], w = 10 * speed - b * speed;
       m.GridMassFlow[i][j] = static_cast<float>(w);
-      m.GridPressureRatio[i][j] = static_cast<float>(0.6 + (0.1 + 0.2 * b) * w);
+      m.GridPressureRatio[i][j] = static_cast<float>(1 + (0.1 + 0.2 * b) * w);
       m.GridEfficiency[i][j] = 0.8125f;
       m.GridSpecificWork[i][j] = static_cast<float>(WorkFromPressureRatio(m, m.GridPressureRatio[i][j], 0.8125));
     }
     m.SurgeBeta[i] = 0.75f;
   }
   m.NumSpeedLines = static_cast<std::uint8_t>(n);
+  m.BetaLineParabola = {0, 0.1, 1, 0, 0.3, 1};
   return map;
 }
 
@@ -119,6 +122,42 @@ TEST(AddInterpolatedLine, BetweenTwoLinesBuildsTheGridLineAndThePlaceholder) {
   EXPECT_EQ(m.SurgePointIndex[4], 0);
   const bool marks[] = {false, false, true, false};
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(m.SpeedLineInterpolated[i], marks[i - 1]) << i;
+}
+
+// A line that would get an impossible value where both lines it is made from
+// have possible ones, or that on two beta lines would not lie between its
+// neighbours, is refused with the node and its value named; the map and the
+// list stay as they were.
+TEST(AddInterpolatedLine, ALineThatWouldLeaveTheRangeIsRefusedWithTheNodeNamed) {
+  struct Case {
+    const char* what;
+    std::unique_ptr<MapModel> (*map)();
+    const char* text;
+    const char* message;
+  };
+  const auto demo = [] { return shapingmaps::LoadedMap(std::string(CAMBREL_TEST_DATA) + "/output/demo.MEA", true); };
+  const auto example = [] { return shapingmaps::LoadedMap(shapingmaps::ExampleMap(), true); };
+  for (const Case& c : {
+           Case{"demo map", demo, "0,2",
+                "This speed value cannot be added.\rSpeed line 0.2, beta line 3: the flow would be -0.35963"},
+           Case{"example map", example, "0.2",
+                "This speed value cannot be added.\rSpeed line 0.2, beta line 1: the efficiency would be 6.12406"},
+           Case{"two beta lines", shapingmaps::TwoLinesOnTwoBetaLines, "0.75",
+                "This speed value cannot be added.\rSpeed line 0.75, beta line 1: the efficiency would be 0.818646, "
+                "not between its neighbours' 0.75 and 0.75"},
+       }) {
+    SCOPED_TRACE(c.what);
+    auto map = c.map();
+    MapModel& m = *map;
+    const auto before = std::make_unique<MapModel>(m);
+    SpeedList list = SpeedListOf(m);
+    const Texts shown = Shown(list);
+    ScriptedPrompts prompts;
+    EXPECT_FALSE(AddInterpolatedLine(m, list, c.text, prompts));
+    EXPECT_EQ(prompts.Texts(), Texts{c.message});
+    EXPECT_EQ(Shown(list), shown);
+    EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(m, *before));
+  }
 }
 
 TEST(AddInterpolatedLine, FiftySevenLinesTakeOneMore) {

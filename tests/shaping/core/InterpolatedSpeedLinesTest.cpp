@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 
+#include "SameModel.h"
 #include "ShapingTestMaps.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/Thermodynamics.h"
@@ -105,7 +107,7 @@ TEST(InsertInterpolatedGridLine, BetweenBelowAndAboveTheLines) {
     float speed;
     int line, lo, hi;  // the new line, and its neighbours as numbered before
   };
-  for (const Case c : {Case{0.875f, 3, 2, 3}, Case{0.25f, 1, 1, 2}, Case{1.25f, 4, 2, 3}}) {
+  for (const Case c : {Case{0.875f, 3, 2, 3}, Case{0.375f, 1, 1, 2}, Case{1.25f, 4, 2, 3}}) {
     SCOPED_TRACE(c.speed);
     auto map = ThreeLinesOnBuiltGrid();
     MapModel& m = *map;
@@ -205,9 +207,94 @@ TEST(InsertInterpolatedGridLine, RefusedWhereTheValuesLeaveSinglePrecision) {
   MapModel& m = *map;
   const auto before = std::make_unique<MapModel>(m);
   std::uint8_t line = 0;
-  EXPECT_EQ(InsertInterpolatedGridLine(m, 1e20f, line), GridLineInsertion::NotBuilt);
-  EXPECT_TRUE(SameRow(m.GridMassFlow[3], before->GridMassFlow[3]));
-  EXPECT_TRUE(SameRow(m.GridSpeedValues, before->GridSpeedValues));
+  GridLineFault fault;
+  EXPECT_EQ(InsertInterpolatedGridLine(m, 1e20f, line, &fault), GridLineInsertion::MakesValueImpossible);
+  EXPECT_FALSE(std::isfinite(fault.Node.Value));
+  EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(m, *before));
+}
+
+// A line's node may be impossible only where a neighbour's is: far below the
+// lines the similarity laws give efficiencies no compressor has, and a surge
+// beta beyond the choke end puts the new line's surge point beyond its range.
+// The refused line leaves the map as it was, its scratch row included.
+TEST(InsertInterpolatedGridLine, AValueMadeImpossibleWhereBothNeighboursArePossibleRefusesTheLine) {
+  struct Case {
+    const char* what;
+    float speed, surgeBeta;  // surge beta 0: the built grid's
+    int betaLine;            // 0: the surge point
+    MapQuantity quantity;
+    double value;
+  };
+  for (const Case& c : {Case{"half the lowest speed", 0.25f, 0, 1, MapQuantity::Efficiency, -11.2145},
+                        Case{"below the lowest", 0.3f, 0, 1, MapQuantity::Efficiency, -1.04244},
+                        Case{"surge beta -0.5", 0.375f, -0.5f, 0, MapQuantity::Efficiency, -1.05784}}) {
+    SCOPED_TRACE(c.what);
+    auto map = ThreeLinesOnBuiltGrid();
+    MapModel& m = *map;
+    if (c.surgeBeta != 0) {
+      for (int i = 1; i <= 3; ++i) m.SurgeBeta[i] = c.surgeBeta;
+      SurgeLineFromGrid(m, 1, 3);
+      ASSERT_GT(m.SurgeEfficiency[1], 0);
+    }
+    const auto before = std::make_unique<MapModel>(m);
+    std::uint8_t line = 0;
+    GridLineFault fault;
+    EXPECT_EQ(InsertInterpolatedGridLine(m, c.speed, line, &fault), GridLineInsertion::MakesValueImpossible);
+    EXPECT_EQ(fault.Node.Line, 1);
+    EXPECT_EQ(fault.Node.BetaLine, c.betaLine);
+    EXPECT_EQ(fault.Node.Quantity, c.quantity);
+    EXPECT_NEAR(fault.Node.Value, c.value, 1e-4);
+    EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(m, *before));
+  }
+}
+
+// Values that were impossible already are carried: where a neighbour's
+// efficiency is below 0, the new line's may be too.
+TEST(InsertInterpolatedGridLine, ANodeWhoseNeighbourIsImpossibleAlreadyIsCarried) {
+  auto map = ThreeLinesOnBuiltGrid();
+  MapModel& m = *map;
+  std::uint8_t line = 0;
+  GridLineFault fault;
+  ASSERT_EQ(InsertInterpolatedGridLine(m, 0.3f, line, &fault), GridLineInsertion::MakesValueImpossible);
+  ASSERT_EQ(fault.Node.BetaLine, 1);
+  m.GridEfficiency[1][1] = -0.25f;
+  ASSERT_EQ(InsertInterpolatedGridLine(m, 0.3f, line, &fault), GridLineInsertion::Done);
+  EXPECT_LT(m.GridEfficiency[1][1], 0);
+  for (int j = 2; j <= m.NumBetaLines; ++j) EXPECT_TRUE(PossibleEfficiency(m.GridEfficiency[1][j])) << j;
+}
+
+// Two beta lines leave the re-gridding two points to extrapolate from: a line
+// between two others is taken only where its flow, pressure ratio and
+// efficiency lie between theirs at both beta lines. Beyond the lines there
+// are no two values to lie between.
+TEST(InsertInterpolatedGridLine, OnTwoBetaLinesALineBetweenLiesBetweenItsNeighboursOrIsRefused) {
+  auto two = shapingmaps::TwoLinesOnTwoBetaLines();
+  const auto before = std::make_unique<MapModel>(*two);
+  std::uint8_t line = 0;
+  GridLineFault fault;
+  EXPECT_EQ(InsertInterpolatedGridLine(*two, 0.75f, line, &fault), GridLineInsertion::LeavesNeighbours);
+  EXPECT_EQ(fault.Node.Line, 2);
+  EXPECT_EQ(fault.Node.BetaLine, 1);
+  EXPECT_EQ(fault.Node.Quantity, MapQuantity::Efficiency);
+  EXPECT_NEAR(fault.Node.Value, 0.818646, 1e-6);
+  EXPECT_EQ(fault.Lower, 0.75);
+  EXPECT_EQ(fault.Upper, 0.75);
+  EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(*two, *before));
+
+  for (float speed : {0.625f, 0.875f}) {
+    SCOPED_TRACE(speed);
+    auto map = shapingmaps::ThreeLines(2);
+    MapModel& m = *map;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(InitializeSmoothData(m, prompts).Built);
+    ASSERT_EQ(InsertInterpolatedGridLine(m, speed, line), GridLineInsertion::Done);
+    for (const TMapMatrix* g : {&m.GridMassFlow, &m.GridPressureRatio, &m.GridEfficiency})
+      for (int j = 1; j <= 2; ++j) {
+        const float a = (*g)[line - 1][j], b = (*g)[line + 1][j], v = (*g)[line][j];
+        EXPECT_TRUE(std::min(a, b) <= v && v <= std::max(a, b)) << j << ": " << a << " " << v << " " << b;
+      }
+  }
+  EXPECT_EQ(InsertInterpolatedGridLine(*two, 1.25f, line), GridLineInsertion::Done);
 }
 
 TEST(RemoveGridAndMeasuredLine, UndoTheInsertion) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LogicFixture.h"
+#include "SameModel.h"
 #include "ShapingTestMaps.h"
 #include "shaping/core/SmoothGrid.h"
 
@@ -18,7 +19,7 @@ using Kind = RecordingSurface::Kind;
 struct Editor : test::LogicFixture {
   std::uint8_t line = 2;
   SpeedLineEditor editor{m, prompts, line, SmoothedQuantity::Flow, [](const PageDrawer&) {}};
-  MapPointEditor map{m, editor};
+  MapPointEditor map{m, prompts, editor};
   TPlotScale scale;
 
   Editor() : LogicFixture(shapingmaps::ThreeLinesOnFiveBetaLines()) {
@@ -91,6 +92,35 @@ TEST(MapPointEditor, TheReshapeIsDrawnAndErasedAsAPolyline) {
   w.map.PickLineShape(w.surface, w.scale, {800, 500});
   EXPECT_FALSE(w.map.ModifyingShape);
   EXPECT_EQ(w.surface.Size(), 0u);
+}
+
+// In line working a drop moves the line whole or not at all. Beta line 4 of
+// the snapshot rises by 0.2 per 2.5 of flow from line 2 (0.8) to line 3
+// (1.0): point 5 dragged from flow 6.5 to 10.5 takes point 4 three quarters
+// of the way, to flow 9.75 and efficiency 1.04. Refused with the message;
+// point 5 alone moves.
+TEST(MapPointEditor, ALineWorkingDropThatWouldMakeAValueImpossibleMovesNothing) {
+  for (bool lineWorking : {true, false}) {
+    SCOPED_TRACE(lineWorking);
+    Editor w;
+    const float rising[4] = {0, 0.6f, 0.8f, 1.0f};
+    for (int i = 1; i <= 3; ++i) w.m.SnapshotEfficiency[i][4] = rising[i];
+    w.editor.LineWorking = lineWorking;
+    const auto before = std::make_unique<MapModel>(w.m);
+    ASSERT_EQ(w.Point(5).x, 650);
+    w.map.PickMapPoint(w.scale, w.Point(5));
+    w.map.DragMapPoint(w.surface, w.scale, {1050, w.Point(5).y});
+    EXPECT_EQ(w.map.DropMapPoint(w.scale, MouseButton::Left), !lineWorking);
+    if (lineWorking) {
+      EXPECT_EQ(w.prompts.Texts(), Texts{"The point cannot be moved there.\rSpeed line 0.75, beta line 4: the "
+                                         "efficiency would be 1.04"});
+      EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
+    } else {
+      EXPECT_TRUE(w.prompts.Texts().empty());
+      EXPECT_EQ(w.m.GridMassFlow[2][5], 10.5f);
+      EXPECT_EQ(w.m.GridMassFlow[2][4], before->GridMassFlow[2][4]);
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "SameModel.h"
 #include "ShapingTestMaps.h"
 #include "model/Thermodynamics.h"
 #include "shaping/core/SmoothGrid.h"
@@ -160,6 +161,63 @@ TEST(MapPointMoves, AReshapeStretchesTheLineWithinItsLimits) {
   EXPECT_TRUE(CanReshape(*m, 2));
   m->GridMassFlow[2][5] = 0.995f * m->GridMassFlow[2][1];
   EXPECT_FALSE(CanReshape(*m, 2));
+}
+
+// A move that would make a possible flow, pressure ratio or efficiency of the
+// grid impossible is refused with the first such node named, and the map
+// stays as it was: a point beyond flow 0, a point or constant-flow part whose
+// efficiency the lines extrapolate beyond 1 (snapshot 0.05, grid 0.0625 below
+// that, more per 2.5 of flow), a reshape past flow 0.
+TEST(MapPointMoves, AMoveThatWouldMakeAValueImpossibleIsRefusedWithTheNodeNamed) {
+  struct Case {
+    const char* what;
+    MapMove (*move)(MapModel&);
+    int line, betaLine;
+    MapQuantity quantity;
+    double value;
+  };
+  for (const Case& c : {
+           Case{"point to flow -1",
+                [](MapModel& m) { return MovePointOnMap(m, 2, 1, {-1, 0.5}, m.SnapshotEfficiency); }, 2, 1,
+                MapQuantity::Flow, -1},
+           Case{"point to flow 30",
+                [](MapModel& m) { return MovePointOnMap(m, 2, 1, {30, 3.6}, m.SnapshotEfficiency); }, 2, 1,
+                MapQuantity::Efficiency, 1.25},
+           Case{"constant flow 30",
+                [](MapModel& m) { return ApplyConstantFlow(m, 2, 3, {30, BetaLinePressureRatio(m, 3, 30)}); }, 2, 1,
+                MapQuantity::Efficiency, 1.1875},
+           Case{"reshape to flow -100", [](MapModel& m) { return ApplyLineShape(m, 1, ReshapeLine(m, 1, -100)); },
+                1, 2, MapQuantity::Flow, -21.25},
+       }) {
+    SCOPED_TRACE(c.what);
+    auto m = FiveBetaLines();
+    const auto before = std::make_unique<MapModel>(*m);
+    const MapMove move = c.move(*m);
+    EXPECT_FALSE(move);
+    ASSERT_TRUE(move.Impossible);
+    EXPECT_EQ(move.Impossible->Line, c.line);
+    EXPECT_EQ(move.Impossible->BetaLine, c.betaLine);
+    EXPECT_EQ(move.Impossible->Quantity, c.quantity);
+    EXPECT_NEAR(move.Impossible->Value, c.value, 1e-5);
+    EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(*m, *before));
+  }
+  // A node that was impossible already is carried.
+  auto m = FiveBetaLines();
+  m->GridEfficiency[2][1] = 0;
+  EXPECT_TRUE(MovePointOnMap(*m, 2, 1, {30, 3.6}, m->SnapshotEfficiency));
+  EXPECT_NEAR(m->GridEfficiency[2][1], 1.25, 1e-5);
+}
+
+TEST(MapPointMoves, TheRefusalsMessageNamesWhatWasRefusedAndTheNode) {
+  auto m = FiveBetaLines();
+  const ImpossibleValue v{2, 4, MapQuantity::Efficiency, 1.04};
+  EXPECT_EQ(MapMoveRefusalText(MapMoveKind::Point, *m, v),
+            "The point cannot be moved there.\rSpeed line 0.75, beta line 4: the efficiency would be 1.04");
+  EXPECT_EQ(MapMoveRefusalText(MapMoveKind::ConstantFlow, *m, v),
+            "The line cannot be made vertical at this flow.\r"
+            "Speed line 0.75, beta line 4: the efficiency would be 1.04");
+  EXPECT_EQ(MapMoveRefusalText(MapMoveKind::Reshape, *m, {1, 2, MapQuantity::Flow, -21.25}),
+            "The line cannot be reshaped that far.\rSpeed line 0.5, beta line 2: the flow would be -21.25");
 }
 
 }  // namespace

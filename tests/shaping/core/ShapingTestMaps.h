@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "model/BetaGrid.h"
 #include "model/GasModel.h"
 #include "model/MapModel.h"
 #include "model/SurgeLineOnGrid.h"
@@ -101,6 +102,35 @@ inline std::unique_ptr<MapModel> ThreeLinesOnBuiltGrid() {
   auto m = ThreeLines(7);
   ScriptedPrompts prompts;
   InitializeSmoothData(*m, prompts);
+  return m;
+}
+
+// Lines 0.5 and 1.0 on the two beta lines of the limit lines P0 = 0.1 W + 0.6
+// and P1 = 0.3 W + 0.6: flow 10 N at beta 0, 8 N at beta 1; efficiency 0.75 at
+// beta 0 and 0.8125 at beta 1 on both lines.
+inline std::unique_ptr<MapModel> TwoLinesOnTwoBetaLines() {
+  auto m = EmptyMap();
+  m->NumBetaLines = 2;
+  m->BetaValues[2] = 1;
+  m->BetaLineParabola = {0, 0.1, 0.6, 0, 0.3, 0.6};
+  m->NumSpeedLines = 2;
+  for (int i = 1; i <= 2; ++i) {
+    const double n = 0.5 * i;
+    m->SpeedValues[i] = m->GridSpeedValues[i] = static_cast<float>(n);
+    m->GridPointsPerLine[i] = 2;
+    m->GridLineBuilt[i] = true;
+    for (int j = 1; j <= 2; ++j) {
+      const double w = n * (j == 1 ? 10 : 8), eff = j == 1 ? 0.75 : 0.8125;
+      const double pr = BetaLineAt(m->BetaLineParabola, j - 1).PressureRatio(w);
+      m->GridMassFlow[i][j] = static_cast<float>(w);
+      m->GridPressureRatio[i][j] = static_cast<float>(pr);
+      m->GridEfficiency[i][j] = static_cast<float>(eff);
+      m->GridSpecificWork[i][j] = static_cast<float>(WorkFromPressureRatio(*m, pr, eff));
+    }
+    m->SurgeBeta[i] = 1;
+  }
+  m->SmoothDataPresent = true;
+  SurgeLineFromGrid(*m, 1, 2);
   return m;
 }
 
