@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "drawing/core/PictureBoxes.h"
+#include "drawing/core/PictureTool.h"
 #include "drawing/core/RubberBand.h"
 
 class QComboBox;
@@ -18,6 +19,7 @@ class QPushButton;
 namespace cambrel {
 
 class PaintBox;
+class PictureHost;
 
 class PicturePane : public QWidget {
   Q_OBJECT
@@ -47,6 +49,13 @@ class PicturePane : public QWidget {
   // Automatic ranges from the next drawing on, and the picture drawn anew.
   void Reset();
 
+  // From now on the picture's mouse goes to `tool`: a press and a move draw
+  // their feedback over the picture and then have the host copy its state,
+  // a release runs as a step of the host; the picture shows the tool's
+  // cursor. A window whose picture changes with a mode attaches the mode's
+  // tool anew.
+  void Attach(PictureTool& tool, PictureHost& host);
+
  signals:
   // A picture chosen from the list, or the reset button pressed.
   void resetRequested();
@@ -56,9 +65,14 @@ class PicturePane : public QWidget {
 
  private:
   bool Mouse(QEvent* event);
+  bool ToolMouse(QEvent* event);
+  void ShowToolCursor();
 
   PictureBoxes& boxes_;
   int box_;
+  PictureTool* tool_ = nullptr;
+  PictureHost* host_ = nullptr;
+  PictureCursor cursor_ = PictureCursor::Cross;
 };
 
 }  // namespace cambrel

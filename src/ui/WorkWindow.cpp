@@ -68,7 +68,31 @@ void WorkWindow::Run(const std::function<void()>& command) {
   if (syncing_) return;
   ReadWidgets();
   command();
+  DrawDuePictures();
   ShowResult();
+}
+
+void WorkWindow::DrawPicturesOf(RedrawRequests& requests) {
+  redraw_ = &requests;
+  requests.DrawHook = [this] { DrawDuePictures(); };
+}
+
+void WorkWindow::DrawsPicture(int picture, std::function<void()> draw) { pictures_[picture] = std::move(draw); }
+
+void WorkWindow::DrawsPicture(int picture, PaintBox* box) {
+  DrawsPicture(picture, [box] { box->Redraw(); });
+}
+
+void WorkWindow::DrawDuePictures() {
+  if (!redraw_ || !redraw_->AnyDue()) return;
+  if (model_.FormsInitializing || model_.ProgramClosing) {
+    redraw_->Clear();
+    return;
+  }
+  const bool all = redraw_->AllDue();
+  const std::set<int> due = redraw_->Take();
+  for (const auto& [picture, draw] : pictures_)
+    if (all || due.count(picture)) draw();
 }
 
 void WorkWindow::Sync() {

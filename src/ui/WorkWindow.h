@@ -11,10 +11,13 @@
 #include <QDialog>
 #include <functional>
 #include <map>
+#include <set>
 
+#include "drawing/core/RedrawRequests.h"
 #include "drawing/core/RubberBand.h"
 #include "drawing/qt/PaintBox.h"
 #include "ui/CommandButtons.h"
+#include "ui/PictureHost.h"
 #include "ui/core/WindowContext.h"
 
 class QAction;
@@ -27,7 +30,7 @@ namespace cambrel {
 class PictureBoxes;
 class PicturePane;
 
-class WorkWindow : public QDialog {
+class WorkWindow : public QDialog, public PictureHost {
   Q_OBJECT
 
  public:
@@ -60,10 +63,24 @@ class WorkWindow : public QDialog {
   // After a resize of the window while it shows, once the program runs.
   virtual void Resized() {}
 
-  // An event's step: ReadWidgets, the command, ShowResult. An event raised
-  // while the state is being copied onto the widgets is the copy's, not the
-  // user's: it runs nothing.
+  // An event's step: ReadWidgets, the command, the pictures it left due drawn
+  // anew, ShowResult. An event raised while the state is being copied onto
+  // the widgets is the copy's, not the user's: it runs nothing.
   void Run(const std::function<void()>& command);
+
+  // The pictures the logic's commands mark due (set once; its draw-now hook
+  // becomes the window's), and how the window draws picture `picture`.
+  void DrawPicturesOf(RedrawRequests& requests);
+  void DrawsPicture(int picture, std::function<void()> draw);
+  void DrawsPicture(int picture, PaintBox* box);
+  // What is due, drawn now and no longer due (nothing while the program is
+  // still creating its windows or closing).
+  void DrawDuePictures();
+
+  // A picture's release as a step of the window, the state copied after a
+  // press or a move.
+  void RunPictureStep(const std::function<void()>& step) override { Run(step); }
+  void SyncPictureState() override { Sync(); }
   // What the user typed, into the logic, before a command.
   virtual void ReadWidgets() {}
   // After a command: the pictures drawn anew as the window needs, and the
@@ -127,6 +144,8 @@ class WorkWindow : public QDialog {
 
   bool syncing_ = false;
   std::map<QObject*, std::function<bool(QEvent*)>> handlers_;
+  RedrawRequests* redraw_ = nullptr;
+  std::map<int, std::function<void()>> pictures_;
 };
 
 // A work window over a logic of its own, built from the parts of the context

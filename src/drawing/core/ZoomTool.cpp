@@ -1,0 +1,26 @@
+#include "drawing/core/ZoomTool.h"
+
+#include <utility>
+
+namespace cambrel {
+
+ZoomTool::ZoomTool(PictureBoxes& boxes, int box, RedrawRequests& redraw, RubberBand band, PictureCursor cursor)
+    : boxes_(boxes), box_(box), redraw_(redraw), band_(std::move(band)), cursor_(cursor) {}
+
+void ZoomTool::Press(const PictureMouse& mouse, DrawingSurface&) {
+  if (Allowed && !Allowed()) return;
+  band_.Begin(mouse.At);
+}
+
+void ZoomTool::Drag(TPoint at, DrawingSurface& over) { band_.Drag(over, at); }
+
+void ZoomTool::Release(const PictureMouse& mouse) {
+  if (!band_.Active()) return;
+  const BandRelease::Kind kind = boxes_.ApplyBand(box_, band_, mouse.At, mouse.Button == MouseButton::Left);
+  redraw_.Request(box_);
+  if (Released) Released(kind);
+}
+
+PictureCursor ZoomTool::Cursor() const { return band_.Active() ? PictureCursor::Drag : cursor_; }
+
+}  // namespace cambrel
