@@ -20,9 +20,19 @@ Answer FirstButton(Buttons b) {
 
 void ScriptedPrompts::Message(const std::string& text, MessageKind) { log_.push_back({Shown::Message, text}); }
 
+void ScriptedPrompts::Unscripted(const std::string& shown) {
+  if (++unscriptedInARow_ <= UnscriptedLimit) return;
+  throw UnansweredPrompts("ScriptedPrompts: asked " + std::to_string(unscriptedInARow_) +
+                          " times in a row without a scripted answer, last: " + shown);
+}
+
 Answer ScriptedPrompts::Ask(const std::string& text, Buttons buttons, MessageKind) {
   log_.push_back({Shown::Question, text});
-  if (answers_.empty()) return FirstButton(buttons);
+  if (answers_.empty()) {
+    Unscripted(text);
+    return FirstButton(buttons);
+  }
+  unscriptedInARow_ = 0;
   Answer a = answers_.front();
   answers_.erase(answers_.begin());
   return a;
@@ -30,7 +40,11 @@ Answer ScriptedPrompts::Ask(const std::string& text, Buttons buttons, MessageKin
 
 bool ScriptedPrompts::Input(const std::string& caption, const std::string& prompt, std::string& value) {
   log_.push_back({Shown::Input, caption + "|" + prompt});
-  if (inputs_.empty()) return false;
+  if (inputs_.empty()) {
+    Unscripted(log_.back().text);
+    return false;
+  }
+  unscriptedInARow_ = 0;
   Scripted s = inputs_.front();
   inputs_.erase(inputs_.begin());
   if (s.ok) value = s.text;
@@ -39,7 +53,11 @@ bool ScriptedPrompts::Input(const std::string& caption, const std::string& promp
 
 bool ScriptedPrompts::NextFile(Shown::Kind kind, const FileBoxRequest& request, std::string& path) {
   log_.push_back({kind, request.Title});
-  if (files_.empty()) return false;
+  if (files_.empty()) {
+    Unscripted(request.Title);
+    return false;
+  }
+  unscriptedInARow_ = 0;
   Scripted s = files_.front();
   files_.erase(files_.begin());
   if (s.ok) path = s.text;

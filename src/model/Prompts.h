@@ -5,6 +5,7 @@
 //
 // Texts are Windows-1252 bytes; a '\r' inside a message is a line break.
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,24 @@ class Prompter {
   bool Confirm(const std::string& text) { return Ask(text, Buttons::YesNo) == Answer::Yes; }
 };
 
+// Thrown by ScriptedPrompts when a command keeps asking without a scripted
+// answer: the command would ask forever.
+class UnansweredPrompts : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
 // A prompter for tests and tools: records what was shown and answers from
 // queues. A question or box without a scripted answer gets its default (the
 // first button, Cancel for input and file boxes) and is recorded all the same.
+// A command that asks again and again (a box that cannot be left without a
+// valid text, say) would hang its test: after UnscriptedLimit questions and
+// boxes in a row without a scripted answer, the next one throws
+// UnansweredPrompts naming it.
 class ScriptedPrompts : public Prompter {
  public:
+  static constexpr int UnscriptedLimit = 100;
+
   struct Shown {
     enum Kind { Message, Question, Input, OpenFile, SaveFile, Beep } kind;
     std::string text;
@@ -82,6 +96,9 @@ class ScriptedPrompts : public Prompter {
     std::string text;
   };
   bool NextFile(Shown::Kind kind, const FileBoxRequest& request, std::string& path);
+  // Counts a question or box that takes its default; throws past the limit.
+  void Unscripted(const std::string& shown);
+  int unscriptedInARow_ = 0;
   std::vector<Shown> log_;
   std::vector<Answer> answers_;
   std::vector<Scripted> inputs_;

@@ -95,7 +95,9 @@ TEST(Spline, DegenerateInputFails) {
 
 namespace {
 
-// Runs the caller's loop around IterateFor and returns the final X.
+// Runs the caller's loop around IterateFor and returns the final X. The loop
+// has a bound of its own, so that an iteration that stops counting its trials
+// fails its test instead of hanging it.
 double Solve(const std::function<double(double)>& f, double x0, double xmin, double xmax, double step, double tol,
              int* trials = nullptr, bool* converged = nullptr) {
   IterationHistory h;
@@ -109,7 +111,7 @@ double Solve(const std::function<double(double)>& f, double x0, double xmin, dou
     ++calls;
     if (conv || count > 30) break;
     y = f(x);
-  } while (true);
+  } while (calls < 100);
   if (trials) *trials = calls;
   if (converged) *converged = conv;
   return x;

@@ -1,6 +1,7 @@
 #include "ui/core/WindowRunner.h"
 
 #include <array>
+#include <string>
 
 namespace cambrel {
 
@@ -22,7 +23,13 @@ void ScriptedWindowRunner::Script(FormId form, int tag, std::function<void()> ef
 int ScriptedWindowRunner::ShowModal(FormId form, Placement placement) {
   log_.push_back({form, placement});
   auto it = scripts_.find(form);
-  if (it == scripts_.end() || it->second.empty()) return 0;
+  if (it == scripts_.end() || it->second.empty()) {
+    if (++unscriptedInARow_ > UnscriptedLimit)
+      throw UnscriptedWindows("ScriptedWindowRunner: " + std::string(FormName(form)) + " opened " +
+                              std::to_string(unscriptedInARow_) + " times in a row without a script");
+    return 0;
+  }
+  unscriptedInARow_ = 0;
   Result r = std::move(it->second.front());
   it->second.pop_front();
   if (r.effect) {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -55,8 +56,19 @@ class WindowRunner {
   virtual bool IsShowing(FormId form) const = 0;
 };
 
+// Thrown by ScriptedWindowRunner when a command keeps opening windows
+// that no script answers: the command would open them forever.
+class UnscriptedWindows : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
 class ScriptedWindowRunner : public WindowRunner {
  public:
+  // Unscripted openings in a row after which the next one throws
+  // UnscriptedWindows.
+  static constexpr int UnscriptedLimit = 100;
+
   struct Shown {
     FormId form;
     Placement placement;
@@ -82,6 +94,7 @@ class ScriptedWindowRunner : public WindowRunner {
   std::map<FormId, std::deque<Result>> scripts_;
   std::vector<Shown> log_;
   std::map<FormId, int> showing_;
+  int unscriptedInARow_ = 0;
 };
 
 }  // namespace cambrel

@@ -112,6 +112,53 @@ TEST(AutoScaling, ReferenceLineTakesTheTargetAtItsPeakAndKeepsItsSpeed) {
     }
 }
 
+TEST(AutoScaling, AnAxialMapScaledUpKeepsEachLinesSurgeMarginAboveThePeakLine) {
+  // The axial map with its reference flow raised so that the top line's peak
+  // lies at 0.97 of it (below 0.99: on the arc, not on its straight
+  // continuation), each surge point half-way between beta lines 7 and 8,
+  // line 1's below its first node.
+  auto m = AxialMap();
+  m->RefMassFlow = m->GridMassFlow[5][5] / 0.97;
+  for (int i = 2; i <= NS; ++i) {
+    m->SurgeFlow[i] = (m->GridMassFlow[i][6] + m->GridMassFlow[i][7]) / 2;
+    m->SurgePressureRatio[i] = (m->GridPressureRatio[i][6] + m->GridPressureRatio[i][7]) / 2;
+  }
+  m->SurgeFlow[1] = m->GridMassFlow[1][1];
+  m->SurgePressureRatio[1] = static_cast<float>(1 + 0.9 * (m->GridPressureRatio[1][1] - 1));
+  const AutoScaleResult r = Scale(*m, true, 3);
+  ASSERT_TRUE(r.Ok);
+  const MapModel& s = *r.Map;
+
+  // Worked by hand from the correlations of pressure ratios 2 and 3. The
+  // surge margins above the peak line: -0.36748 for line 1, 0.12501,
+  // 0.12551, 0.12591 and 0.12622 for lines 2 to 5. Line 1's first node
+  // already lies above its margin (-0.29171), so its surge point lies on
+  // from node 1 by 0.36748 / 0.29171 of the way to node 2; the others cross
+  // their margins between nodes 6 and 7.
+  struct Line {
+    double speed;
+    int surgeNode;
+    double surgeFlow, surgePressureRatio;
+  };
+  const Line expected[NS] = {{0.624709, 1, 6.598994, 1.614474},
+                             {0.720939, 6, 7.361192, 2.061165},
+                             {0.815359, 6, 8.536363, 2.386778},
+                             {0.908286, 6, 9.747308, 2.756325},
+                             {1.0, 6, 11.023980, 3.170823}};
+  for (int i = 1; i <= NS; ++i) {
+    SCOPED_TRACE(i);
+    const Line& e = expected[i - 1];
+    EXPECT_NEAR(s.SpeedValues[i], e.speed, 1e-6);
+    EXPECT_EQ(r.SurgeNode[i], e.surgeNode);
+    EXPECT_NEAR(s.SurgePointFlow[i], e.surgeFlow, 2e-5);
+    EXPECT_NEAR(s.SurgePointPressureRatio[i], e.surgePressureRatio, 2e-6);
+  }
+  // The top line: its flow width shrunk by the correlations' ratio and its
+  // peak moved along the target arc.
+  const double flows[] = {11.910644, 11.749662, 11.588682, 11.427702, 11.266721};
+  for (int j = 1; j <= 5; ++j) EXPECT_NEAR(s.GridMassFlow[5][j], flows[j - 1], 2e-5) << j;
+}
+
 TEST(AutoScaling, NodeAtPressureRatioOneKeepsItsEfficiency) {
   auto m = AxialMap();
   m->GridPressureRatio[1][1] = 1.00005f;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "DemoMap.h"
 #include "model/Thermodynamics.h"
@@ -103,6 +104,55 @@ TEST(ManualScaling, WorkFactorScalesWorkAndThePressureRatioFollows) {
       EXPECT_NEAR(m->GridEfficiency[i][j], before->GridEfficiency[i][j], 1e-5);
     }
   ExpectConsistent(*m);
+}
+
+TEST(ManualScaling, WorkScalingTakesBothStreamsWhateverTheStreamChoices) {
+  using S = ScaledStreams;
+  for (auto [eff, pr] : {std::pair{S::Primary, S::Primary}, std::pair{S::Secondary, S::Secondary},
+                         std::pair{S::Primary, S::Secondary}}) {
+    SCOPED_TRACE(testing::Message() << int(eff) << " " << int(pr));
+    auto m = Consistent(test::DemoFanMap());
+    const auto before = std::make_unique<MapModel>(*m);
+    MapScaling s = Uniform(1, 0.5, 1.2, ScaledQuantity::SpecificWork);
+    s.Efficiency = eff;
+    s.PressureRatio = pr;
+    ScaleMap(*m, s);
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_FLOAT_EQ(m->SurgeEfficiency[i], 0.5f * before->SurgeEfficiency[i]);
+      EXPECT_FLOAT_EQ(m->SurgeEfficiency2[i], 0.5f * before->SurgeEfficiency2[i]);
+      EXPECT_FLOAT_EQ(m->SurgeWork2[i], 1.2f * before->SurgeWork2[i]);
+      for (int j = 1; j <= 5; ++j) {
+        EXPECT_NEAR(m->GridEfficiency[i][j], 0.5 * before->GridEfficiency[i][j], 1e-5);
+        EXPECT_NEAR(m->GridEfficiency2[i][j], 0.5 * before->GridEfficiency2[i][j], 1e-5);
+        EXPECT_FLOAT_EQ(m->GridSpecificWork[i][j], 1.2f * before->GridSpecificWork[i][j]);
+        EXPECT_FLOAT_EQ(m->GridSpecificWork2[i][j], 1.2f * before->GridSpecificWork2[i][j]);
+      }
+    }
+    ExpectConsistent(*m);
+  }
+}
+
+TEST(ManualScaling, AMapWithoutSecondaryDataKeepsItsSecondStreamMatrices) {
+  // Without secondary data the second efficiency holds the core stream's, and
+  // nothing else of the second stream is the map's.
+  for (ScaledQuantity q : {ScaledQuantity::PressureRatio, ScaledQuantity::SpecificWork}) {
+    SCOPED_TRACE(int(q));
+    auto m = Consistent(test::DemoMap());
+    for (int i = 1; i <= 3; ++i) {
+      m->SurgePressureRatio2[i] = m->SurgeEfficiency2[i] = m->SurgeWork2[i] = 0.75f;
+      for (int j = 1; j <= 5; ++j)
+        m->GridPressureRatio2[i][j] = m->GridEfficiency2[i][j] = m->GridSpecificWork2[i][j] = 0.75f;
+    }
+    const auto before = std::make_unique<MapModel>(*m);
+    ScaleMap(*m, Uniform(1.25, 0.5, 1.5, q));
+    EXPECT_FALSE(m->GridPressureRatio == before->GridPressureRatio);
+    EXPECT_TRUE(m->GridPressureRatio2 == before->GridPressureRatio2);
+    EXPECT_TRUE(m->GridEfficiency2 == before->GridEfficiency2);
+    EXPECT_TRUE(m->GridSpecificWork2 == before->GridSpecificWork2);
+    EXPECT_TRUE(m->SurgePressureRatio2 == before->SurgePressureRatio2);
+    EXPECT_TRUE(m->SurgeEfficiency2 == before->SurgeEfficiency2);
+    EXPECT_TRUE(m->SurgeWork2 == before->SurgeWork2);
+  }
 }
 
 TEST(ManualScaling, SpeedFactorScalesBothSpeedArraysAndTheTorques) {

@@ -186,8 +186,16 @@ TEST(SpecialPlotFormLogic, ScalesOfFourZerosMeanAutomaticRanges) {
   EXPECT_EQ(win.Drawn().XMax, 14);
   win.w.plot.min_x = win.w.plot.max_x = win.w.plot.min_y = win.w.plot.max_y = 0;
   win.logic.ScalesDone();
-  win.Paint();
-  EXPECT_TRUE(Same(win.Drawn(), automatic));
+  // Every redraw from then on starts from automatic ranges, not from the
+  // ranges the last one drew (which move inwards a little each time).
+  for (int redraw = 1; redraw <= 3; ++redraw) {
+    win.Paint();
+    const PlotRange drawn = win.Drawn();
+    EXPECT_EQ(drawn.XMin, automatic.XMin) << redraw;
+    EXPECT_EQ(drawn.XMax, automatic.XMax) << redraw;
+    EXPECT_EQ(drawn.YMin, automatic.YMin) << redraw;
+    EXPECT_EQ(drawn.YMax, automatic.YMax) << redraw;
+  }
 }
 
 TEST(SpecialPlotFormLogic, CancelRestoresTheTextsOfTheOpenedPanel) {

@@ -18,6 +18,17 @@ namespace {
 // The three lines 0.5, 0.75 and 1.0 on the smoothed grid of 7 beta lines.
 using shapingmaps::ThreeLinesOnBuiltGrid;
 
+// The same with surge points at betas of their own (the built grid puts all
+// three at beta 1), so that a new line's surge beta shows where it came from.
+std::unique_ptr<MapModel> ThreeLinesWithTheirOwnSurgeBetas() {
+  auto m = ThreeLinesOnBuiltGrid();
+  m->SurgeBeta[1] = 0.5f;
+  m->SurgeBeta[2] = 0.75f;
+  m->SurgeBeta[3] = 0.875f;
+  SurgeLineFromGrid(*m, 1, 3);
+  return m;
+}
+
 template <class Row>
 bool SameRow(const Row& a, const Row& b) {
   return std::memcmp(&a, &b, sizeof(Row)) == 0;
@@ -109,7 +120,7 @@ TEST(InsertInterpolatedGridLine, BetweenBelowAndAboveTheLines) {
   };
   for (const Case c : {Case{0.875f, 3, 2, 3}, Case{0.375f, 1, 1, 2}, Case{1.25f, 4, 2, 3}}) {
     SCOPED_TRACE(c.speed);
-    auto map = ThreeLinesOnBuiltGrid();
+    auto map = ThreeLinesWithTheirOwnSurgeBetas();
     MapModel& m = *map;
     const auto before = std::make_unique<MapModel>(m);
     std::uint8_t line = 0;
@@ -153,7 +164,7 @@ TEST(InsertInterpolatedGridLine, FlowsThatWouldRiseAlongTheLineRepeatThePrevious
 }
 
 TEST(InsertInterpolatedGridLine, LineBetweenAnInterpolatedAndAMeasuredLineIsTakenFromBoth) {
-  auto map = ThreeLinesOnBuiltGrid();
+  auto map = ThreeLinesWithTheirOwnSurgeBetas();
   MapModel& m = *map;
   std::uint8_t line = 0;
   ASSERT_EQ(InsertInterpolatedGridLine(m, 0.875f, line), GridLineInsertion::Done);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "SameModel.h"
 #include "ShapingTestMaps.h"
@@ -41,6 +42,19 @@ TEST(MapPointMoves, TheNearestBetaLineOfAMapPoint) {
     EXPECT_EQ(NearestBetaLine(*m, c.w, c.pr), c.beta) << c.pr;
   m->BetaLineParabola = {0, 0.1, 0.6, 0, 0.1, 0.6};
   EXPECT_EQ(NearestBetaLine(*m, 6, 1.5), 0);
+}
+
+TEST(MapPointMoves, APointHalfWayBetweenTwoBetaLinesTakesTheLower) {
+  auto m = FiveBetaLines();
+  // At W = 4 the limit lines give 1 and 2: a point of pressure ratio 1 + b
+  // lies at beta b, exactly half-way between two of the lines at 0, 0.25 ...
+  m->BetaLineParabola = {0, 0.125, 0.5, 0, 0.375, 0.5};
+  struct Case {
+    double pr;
+    int beta;
+  };
+  for (const Case& c : {Case{1.125, 1}, Case{1.375, 2}, Case{1.625, 3}, Case{1.875, 4}, Case{1.8751, 5}})
+    EXPECT_EQ(NearestBetaLine(*m, 4, c.pr), c.beta) << c.pr;
 }
 
 TEST(MapPointMoves, APlaceOnTheBetaLineByTheMouseFlowOrItsPressureRatio) {
@@ -125,6 +139,19 @@ TEST(MapPointMoves, TheConstantFlowPartSharesOneFlowOnItsBetaLines) {
   EXPECT_EQ(m->GridMassFlow[2][5], before->GridMassFlow[2][5]);
 }
 
+TEST(MapPointMoves, AConstantFlowPartReleasedAtPressureRatioOneStaysAboveIt) {
+  for (double pr : {1.0, 1.000009, 0.999991}) {
+    auto m = FiveBetaLines();
+    ASSERT_TRUE(ApplyConstantFlow(*m, 2, 3, {6.25, pr}));
+    EXPECT_EQ(m->GridPressureRatio[2][3], 1.00001f) << pr;
+    // The points below keep the pressure ratios of their own beta lines.
+    EXPECT_FLOAT_EQ(m->GridPressureRatio[2][1], static_cast<float>(BetaLinePressureRatio(*m, 1, 6.25)));
+  }
+  auto m = FiveBetaLines();
+  ASSERT_TRUE(ApplyConstantFlow(*m, 2, 3, {6.25, 1.00002}));
+  EXPECT_EQ(m->GridPressureRatio[2][3], 1.00002f);
+}
+
 TEST(MapPointMoves, AReshapeStretchesTheLineWithinItsLimits) {
   auto m = FiveBetaLines();
   // Line 2 runs from 7.5 to 6.5; line 3 ends at 9, line 1 at 4.
@@ -157,10 +184,27 @@ TEST(MapPointMoves, AReshapeStretchesTheLineWithinItsLimits) {
   EXPECT_EQ(m->GridEfficiency, efficiency);
   EXPECT_FLOAT_EQ(m->GridSpecificWork[2][5],
                   static_cast<float>(WorkFromPressureRatio(*m, m->GridPressureRatio[2][5], efficiency[2][5])));
-  // A line whose last flow is above 99 % of its first has nothing to stretch.
-  EXPECT_TRUE(CanReshape(*m, 2));
-  m->GridMassFlow[2][5] = 0.995f * m->GridMassFlow[2][1];
-  EXPECT_FALSE(CanReshape(*m, 2));
+  // A line whose last flow is above 99 % of its first has nothing to stretch;
+  // one a little below still has.
+  for (auto [ratio, reshapes] : {std::pair{0.93, true}, std::pair{0.982, true}, std::pair{0.9895, true},
+                                 std::pair{0.9905, false}, std::pair{0.995, false}}) {
+    m->GridMassFlow[2][5] = static_cast<float>(ratio * m->GridMassFlow[2][1]);
+    EXPECT_EQ(CanReshape(*m, 2), reshapes) << ratio;
+  }
+}
+
+TEST(MapPointMoves, AReshapedPointNeverPassesTheFirstPointsFlow) {
+  // Line 2 runs from 7.5 to 6.5; its second point lies beyond the first.
+  for (double w : {7.0, 6.0}) {
+    auto m = FiveBetaLines();
+    m->GridMassFlow[2][2] = 7.75f;
+    const ReshapedLine r = ReshapeLine(*m, 2, w);
+    EXPECT_NEAR(r.ModifiedMass[5], w, 1e-9);
+    EXPECT_EQ(r.ModifiedMass[2], 7.5) << w;
+    EXPECT_DOUBLE_EQ(r.ModifiedPress[2], BetaLinePressureRatio(*m, 2, 7.5));
+    // The points that lie within the line's flow range are not held.
+    EXPECT_LT(r.ModifiedMass[3], 7.5);
+  }
 }
 
 // A move that would make a possible flow, pressure ratio or efficiency of the

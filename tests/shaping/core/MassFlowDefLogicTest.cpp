@@ -15,6 +15,7 @@
 #include "SameModel.h"
 #include "ShapingTestMaps.h"
 #include "drawing/core/DiagramRanges.h"
+#include "model/Thermodynamics.h"
 #include "shaping/core/MassFlowPictures.h"
 
 namespace cambrel {
@@ -476,6 +477,66 @@ TEST(MassFlowDefLogic, TheSpeedTrackBarMovesOnlyTheBlueCurveAndItsTick) {
   const std::string tick = "MoveTo " + std::to_string(x) + "," + std::to_string(ps.Yorigin);
   const Texts moves = w.surface.Lines({RecordingSurface::Kind::MoveTo});
   EXPECT_NE(std::find(moves.begin(), moves.end(), tick), moves.end());
+}
+
+TEST(MassFlowDefLogic, EachSpeedHasATickOfAFiftiethOfThePictureHeight) {
+  Window w;
+  w.Open();
+  w.ToPage(2);
+  TPlotState ps;
+  LoadScaleSlot(w.logic.ScaleSlot(MassFlowDefLogic::FlowBox), ps);
+  ASSERT_GT(ps.Ypixels, 100);
+  const int top = ps.Yorigin - RoundPosition(0.02 * ps.Ypixels);
+  const Texts calls = w.surface.Lines();
+  for (double speed : {0.5, 0.75, 1.0}) {
+    // The first and last ticks stand on the frame, which has lines there too.
+    const int x = ps.Xorigin + RoundPosition(ToPixelX(ps, speed));
+    const Texts tick = {"MoveTo " + std::to_string(x) + "," + std::to_string(ps.Yorigin),
+                        "LineTo " + std::to_string(x) + "," + std::to_string(top)};
+    EXPECT_NE(std::search(calls.begin(), calls.end(), tick.begin(), tick.end()), calls.end()) << speed;
+  }
+}
+
+// Work and torque as an efficiency change leaves them, before the pictures
+// that show them bring them up to date.
+void StaleWork(MapModel& m) {
+  for (int s = 1; s <= m.NumSpeedLines; ++s)
+    for (int j = 1; j <= m.NumBetaLines; ++j) m.GridSpecificWork[s][j] = m.GridTorque[s][j] = 1;
+}
+
+TEST(MassFlowDefLogic, TheWorkPicturesBringTheWorkUpToDateBeforeTheyDraw) {
+  struct Case {
+    bool page;  // a page of its own, else a code of the lists
+    int number;
+    bool recomputes;
+  };
+  for (const Case& c : {Case{false, 0, true}, Case{false, 1, true}, Case{false, 2, true}, Case{false, 3, false},
+                        Case{false, 4, false}, Case{false, 6, false}, Case{false, 7, false}, Case{true, 3, true},
+                        Case{true, 4, true}, Case{true, 5, false}, Case{true, 6, false}, Case{true, 7, false}}) {
+    SCOPED_TRACE(testing::Message() << (c.page ? "page " : "code ") << c.number);
+    Window w;
+    w.Open();
+    const auto draw = [&](RecordingSurface& surface) {
+      if (c.page)
+        w.logic.DrawAnalysisPage(surface, c.number, 600, 400, TLogFont{});
+      else
+        w.logic.DrawAuxiliaryPlot(surface, MassFlowDefLogic::SideBox, c.number, 600, 400, TLogFont{});
+    };
+    RecordingSurface upToDate, stale;
+    draw(upToDate);
+    StaleWork(w.m);
+    draw(stale);
+    const MapModel& m = w.m;
+    for (int s = 1; s <= m.NumSpeedLines; ++s)
+      for (int j = 1; j <= m.NumBetaLines; ++j) {
+        const double work = WorkFromPressureRatio(m, m.GridPressureRatio[s][j], m.GridEfficiency[s][j]);
+        EXPECT_EQ(m.GridSpecificWork[s][j], c.recomputes ? static_cast<float>(work) : 1.0f) << s << " " << j;
+        EXPECT_EQ(m.GridTorque[s][j], c.recomputes ? static_cast<float>(work / m.SpeedValues[s]) : 1.0f);
+      }
+    if (c.recomputes) {
+      EXPECT_EQ(stale.Lines(), upToDate.Lines());
+    }
+  }
 }
 
 TEST(MassFlowDefLogic, AZoomOfTheFlowPictureLastsUntilThePageIsDrawnAgain) {

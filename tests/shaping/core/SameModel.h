@@ -1,24 +1,150 @@
 #pragma once
-// Whether a command left the map model as it found it: every value group byte
-// for byte, the fit work area of the smoothing commands aside.
+// Whether a command left the map model as it found it: every member of every
+// value group, the fit work area of the smoothing commands aside.
+//
+// Members are compared one by one, numbers by their bits (-0 is not 0, a NaN is
+// itself). A group compared as one block of bytes would take in its padding,
+// which a copy of the model need not carry: such a test fails at random.
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "model/MapModel.h"
 
 namespace cambrel::shapingmaps {
+namespace samemodel {
 
-// The groups compared byte for byte hold no texts or pointers.
-static_assert(std::is_trivially_copyable_v<TBetaGrid> && std::is_trivially_copyable_v<TSurgeLine> &&
-              std::is_trivially_copyable_v<TReferencePoint> && std::is_trivially_copyable_v<TGasModel> &&
-              std::is_trivially_copyable_v<TSmoothingSession> && std::is_trivially_copyable_v<TScratchMatrices>);
+// Stands for any member's value in a brace list, to count a group's members.
+struct AnyMember {
+  template <class T>
+  operator T() const;
+};
+template <std::size_t>
+using AnyMemberAt = AnyMember;
+
+template <class Group, std::size_t... I>
+constexpr bool TakesInitializers(std::index_sequence<I...>) {
+  return requires { Group{AnyMemberAt<I>{}...}; };
+}
+
+// How many members an aggregate has: the most values its brace list takes.
+template <class Group, std::size_t N = 0>
+constexpr std::size_t MemberCount() {
+  if constexpr (TakesInitializers<Group>(std::make_index_sequence<N + 1>{}))
+    return MemberCount<Group, N + 1>();
+  else
+    return N;
+}
+
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class E, std::size_t N>
+struct IsStdArray<std::array<E, N>> : std::true_type {};
+
+template <class Group, class... Member>
+bool SameMembers(const Group& a, const Group& b, Member Group::*... members);
+
+template <class T>
+bool SameValue(const T& a, const T& b) {
+  if constexpr (std::is_arithmetic_v<T>) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+  } else if constexpr (IsStdArray<T>::value) {
+    using Element = typename T::value_type;
+    if constexpr (std::is_arithmetic_v<Element> && sizeof(T) == sizeof(Element) * std::tuple_size_v<T>) {
+      return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+    } else {
+      for (std::size_t k = 0; k < a.size(); ++k)
+        if (!SameValue(a[k], b[k])) return false;
+      return true;
+    }
+  } else if constexpr (std::is_same_v<T, TBetaParabolas>) {
+    return SameMembers(a, b, &T::a0, &T::b0, &T::c0, &T::a1, &T::b1, &T::c1);
+  } else {
+    return a == b;  // texts
+  }
+}
+
+// The members listed must be all the group has: a member added to a group and
+// not to its list stops the build here.
+template <class Group, class... Member>
+bool SameMembers(const Group& a, const Group& b, Member Group::*... members) {
+  static_assert(sizeof...(members) == MemberCount<Group>(), "list every member of the group");
+  return (SameValue(a.*members, b.*members) && ...);
+}
+
+inline bool Same(const TMeasuredMap& a, const TMeasuredMap& b) {
+  using G = TMeasuredMap;
+  return SameMembers(a, b, &G::NumSpeedLines, &G::FileLineCount, &G::PointsPerSpeedLine, &G::SurgePointIndex,
+                     &G::SpeedValues, &G::FileSpeedValues, &G::SpeedLineInterpolated, &G::FileLineInterpolated,
+                     &G::LineLabels, &G::MapTitle, &G::MapTypeIndicator, &G::SecondaryDataPresent,
+                     &G::BypassRatioGiven, &G::PolytropicInput, &G::RelativizedMap, &G::PressureRatioQuotientInput,
+                     &G::PropellerMap, &G::AdvanceRatioLines, &G::MeasuredDataPresent, &G::SmoothDataMode,
+                     &G::MeasuredMassFlow, &G::MeasuredEfficiency, &G::MeasuredPressureRatio,
+                     &G::MeasuredSpecificWork, &G::MeasuredTorque, &G::MeasuredMach, &G::MeasuredPressureRatio2,
+                     &G::MeasuredEfficiency2, &G::MeasuredSpecificWork2, &G::MeasuredTorque2,
+                     &G::MeasuredBypassRatio, &G::MeasuredBeta);
+}
+
+inline bool Same(const TBetaGrid& a, const TBetaGrid& b) {
+  using G = TBetaGrid;
+  return SameMembers(a, b, &G::NumBetaLines, &G::BetaValues, &G::GridPointsPerLine, &G::GridSpeedValues,
+                     &G::GridSurgePointIndex, &G::BetaLineParabola, &G::ConstFlowPoints, &G::SmoothDataPresent,
+                     &G::GridChanged, &G::SurgeLineGiven, &G::SurgeTableGiven, &G::SurgeLineChecked,
+                     &G::CoreEffTablePresent, &G::PeakEfficiencyOfLine, &G::PeakEfficiencyBeta, &G::GridLineBuilt,
+                     &G::MapLineArrayA, &G::MapLineArrayB, &G::OverallPeakEfficiency, &G::CorePeakEfficiency,
+                     &G::GridMassFlow, &G::GridEfficiency, &G::GridPressureRatio, &G::GridSpecificWork,
+                     &G::GridTorque, &G::GridMach, &G::GridBypassRatio, &G::GridPressureRatio2,
+                     &G::GridEfficiency2, &G::GridSpecificWork2, &G::GridTorque2);
+}
+
+inline bool Same(const TSurgeLine& a, const TSurgeLine& b) {
+  using G = TSurgeLine;
+  return SameMembers(a, b, &G::SurgePointFlow, &G::SurgePointPressureRatio, &G::SurgePointPressureRatio2,
+                     &G::SurgePointMach, &G::SurgeFlow, &G::SurgePressureRatio, &G::SurgeMach, &G::SurgeEfficiency,
+                     &G::SurgeWork, &G::SurgePressureRatio2, &G::SurgeEfficiency2, &G::SurgeWork2, &G::SurgeBeta);
+}
+
+inline bool Same(const TReferencePoint& a, const TReferencePoint& b) {
+  using G = TReferencePoint;
+  return SameMembers(a, b, &G::RefSpeed, &G::RefBeta, &G::RefMassFlow, &G::RefPressureRatio, &G::RefEfficiency,
+                     &G::RefPolytropicEfficiency, &G::RefWork, &G::RefIsentropicWork, &G::RefWorkPerSpeed,
+                     &G::RefMach, &G::RefFlowCoeff, &G::RefWorkCoeff, &G::RefLockLine1, &G::RefLockLine2,
+                     &G::RefLockBeta1, &G::RefLockBeta2, &G::RefLockBeta3, &G::RefLockBeta4, &G::ReferenceFrozen,
+                     &G::ShowReferencePoint, &G::RelativizedOutput, &G::RelativizedInput,
+                     &G::AutoReferenceSelection, &G::RefValuesComputed, &G::ReferenceMarkerColor, &G::MaxFlowLine,
+                     &G::MaxFlowPoint);
+}
+
+inline bool Same(const TGasModel& a, const TGasModel& b) {
+  using G = TGasModel;
+  return SameMembers(a, b, &G::UnitsSI, &G::IdealGasMode, &G::GasGamma, &G::GasR, &G::GasCp, &G::GasExponent,
+                     &G::InletTemperature, &G::InletEnthalpy, &G::InletEntropyFunction, &G::WorkUnitFactor);
+}
+
+inline bool Same(const TSmoothingSession& a, const TSmoothingSession& b) {
+  using G = TSmoothingSession;
+  return SameMembers(a, b, &G::CurrentSpeedLine, &G::EditLine, &G::TakeFlowSnapshot, &G::EffDefFirstActivation,
+                     &G::CoreEffFirstActivation, &G::SwitchingSmoothWindows, &G::MassFlowDefActive,
+                     &G::InitializeSpeedMod, &G::EffDefAutoScaling, &G::FitX, &G::FitY, &G::FitCoefficients,
+                     &G::FitOrder, &G::FitUndoLine, &G::FitUndoRows, &G::FlowDeviation, &G::EfficiencyDeviation,
+                     &G::SnapshotFlow, &G::SnapshotEfficiency);
+}
+
+inline bool Same(const TScratchMatrices& a, const TScratchMatrices& b) {
+  using G = TScratchMatrices;
+  return SameMembers(a, b, &G::GridScreenX, &G::GridScreenY, &G::GridScratch, &G::EditorPlotScratchA,
+                     &G::EditorPlotScratchB);
+}
+
+}  // namespace samemodel
 
 inline bool SameModelBesidesFitArea(const MapModel& a, const MapModel& b) {
-  auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
-  // The groups without texts compare as they are; the smoothing session once
-  // its fit work area is made equal.
+  using samemodel::Same;
+  // The smoothing session compares once its fit work area is made equal.
   auto session = std::make_unique<TSmoothingSession>(static_cast<const TSmoothingSession&>(b));
   session->FitX = a.FitX;
   session->FitY = a.FitY;
@@ -26,25 +152,13 @@ inline bool SameModelBesidesFitArea(const MapModel& a, const MapModel& b) {
   session->FitOrder = a.FitOrder;
   session->FitUndoLine = a.FitUndoLine;
   session->FitUndoRows = a.FitUndoRows;
-  const TMeasuredMap &ma = a, &mb = b;
-  const bool measured =
-      ma.NumSpeedLines == mb.NumSpeedLines && ma.FileLineCount == mb.FileLineCount &&
-      same(ma.PointsPerSpeedLine, mb.PointsPerSpeedLine) && same(ma.SurgePointIndex, mb.SurgePointIndex) &&
-      same(ma.SpeedValues, mb.SpeedValues) && same(ma.FileSpeedValues, mb.FileSpeedValues) &&
-      ma.SpeedLineInterpolated == mb.SpeedLineInterpolated && ma.LineLabels == mb.LineLabels &&
-      ma.MapTitle == mb.MapTitle && same(ma.MeasuredMassFlow, mb.MeasuredMassFlow) &&
-      same(ma.MeasuredEfficiency, mb.MeasuredEfficiency) && same(ma.MeasuredPressureRatio, mb.MeasuredPressureRatio) &&
-      same(ma.MeasuredSpecificWork, mb.MeasuredSpecificWork) && same(ma.MeasuredTorque, mb.MeasuredTorque) &&
-      same(ma.MeasuredMach, mb.MeasuredMach) && same(ma.MeasuredPressureRatio2, mb.MeasuredPressureRatio2) &&
-      same(ma.MeasuredEfficiency2, mb.MeasuredEfficiency2) && same(ma.MeasuredSpecificWork2, mb.MeasuredSpecificWork2) &&
-      same(ma.MeasuredTorque2, mb.MeasuredTorque2) && same(ma.MeasuredBypassRatio, mb.MeasuredBypassRatio) &&
-      same(ma.MeasuredBeta, mb.MeasuredBeta);
-  return measured && same(static_cast<const TBetaGrid&>(a), static_cast<const TBetaGrid&>(b)) &&
-         same(static_cast<const TSurgeLine&>(a), static_cast<const TSurgeLine&>(b)) &&
-         same(static_cast<const TReferencePoint&>(a), static_cast<const TReferencePoint&>(b)) &&
-         same(static_cast<const TGasModel&>(a), static_cast<const TGasModel&>(b)) &&
-         same(static_cast<const TSmoothingSession&>(a), *session) &&
-         same(static_cast<const TScratchMatrices&>(a), static_cast<const TScratchMatrices&>(b)) &&
+  return Same(static_cast<const TMeasuredMap&>(a), static_cast<const TMeasuredMap&>(b)) &&
+         Same(static_cast<const TBetaGrid&>(a), static_cast<const TBetaGrid&>(b)) &&
+         Same(static_cast<const TSurgeLine&>(a), static_cast<const TSurgeLine&>(b)) &&
+         Same(static_cast<const TReferencePoint&>(a), static_cast<const TReferencePoint&>(b)) &&
+         Same(static_cast<const TGasModel&>(a), static_cast<const TGasModel&>(b)) &&
+         Same(static_cast<const TSmoothingSession&>(a), *session) &&
+         Same(static_cast<const TScratchMatrices&>(a), static_cast<const TScratchMatrices&>(b)) &&
          a.LastErrorCode == b.LastErrorCode;
 }
 

@@ -297,6 +297,27 @@ TEST(SecMapDefinitionLogic, AutomaticRanges) {
   expectY(2, 2, 0.7);
 }
 
+TEST(SecMapDefinitionLogic, AtFullViewTheBetaAxisTakesInTheWholeGridWidth) {
+  // Lines without grid points whose measured points lie between beta 0.25
+  // and 0.75.
+  Window w;
+  for (int s = 1; s <= 3; ++s) {
+    w.m.GridPointsPerLine[s] = 0;
+    const int n = w.m.PointsPerSpeedLine[s];
+    ASSERT_GT(n, 1);
+    for (int j = 1; j <= n; ++j) w.m.MeasuredBeta[s][j] = static_cast<float>(0.25 + 0.5 * (j - 1) / (n - 1));
+  }
+  struct Case {
+    double zoom, xMin, xMax;  // beyond the range shown, a fifth of its span each side
+  };
+  for (const Case& c : {Case{1.0, -0.2, 1.2}, Case{1.6, -0.2, 1.2}, Case{0.7, 0.15, 0.85}}) {
+    PlotRange r;
+    ASSERT_TRUE(SecAutoRange(w.m, SecMapTaskOf(1), 2, 1, 3, c.zoom, r));
+    EXPECT_NEAR(r.XMin, c.xMin, 1e-7) << c.zoom;
+    EXPECT_NEAR(r.XMax, c.xMax, 1e-7) << c.zoom;
+  }
+}
+
 TEST(SecMapDefinitionLogic, EfficiencyRangeFromHalfAndClampedBeforeTheZoom) {
   const SecMapTaskInfo &eff = SecMapTaskOf(2);
   struct Case {

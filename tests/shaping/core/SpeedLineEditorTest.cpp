@@ -313,6 +313,44 @@ TEST(SpeedLineEditor, ADropOnALockedNodeChangesNothingWhileALockedNeighbourMoves
   EXPECT_EQ(w.m.GridEfficiency[2][4], moved[2][4]);
 }
 
+TEST(SpeedLineEditor, EachSlotOfTheLockHoldsItsNodeOnEitherLockedLine) {
+  using R = TReferencePoint;
+  for (std::uint8_t R::*line : {&R::RefLockLine1, &R::RefLockLine2})
+    for (std::uint8_t R::*beta : {&R::RefLockBeta1, &R::RefLockBeta2, &R::RefLockBeta3, &R::RefLockBeta4}) {
+      Mouse w;
+      w.m.*line = 2;
+      w.m.*beta = 5;
+      SCOPED_TRACE(testing::Message() << "lines " << int(w.m.RefLockLine1) << "," << int(w.m.RefLockLine2)
+                                      << " betas " << int(w.m.RefLockBeta1) << "," << int(w.m.RefLockBeta2) << ","
+                                      << int(w.m.RefLockBeta3) << "," << int(w.m.RefLockBeta4));
+      w.editor.PointWorkingBtnClick();
+      const auto before = w.m.GridEfficiency;
+      w.DragPoint(5, before[2][5] + 0.1);
+      EXPECT_EQ(w.m.GridEfficiency, before);
+      w.DragPoint(6, before[2][6] + 0.1);
+      EXPECT_NE(w.m.GridEfficiency[2][6], before[2][6]);
+    }
+}
+
+TEST(SpeedLineEditor, EveryReleaseEndsTheAutomaticRanges) {
+  struct Case {
+    bool working, pressed;
+    MouseButton button;
+  };
+  for (const Case& c : {Case{true, true, MouseButton::Left}, Case{true, true, MouseButton::Right},
+                        Case{true, false, MouseButton::Left}, Case{false, true, MouseButton::Left},
+                        Case{false, true, MouseButton::Middle}}) {
+    SCOPED_TRACE(testing::Message() << c.working << c.pressed << int(c.button));
+    Mouse w;
+    if (c.working) w.editor.PointWorkingBtnClick();
+    w.editor.AutoScaling = true;
+    const TPoint at{w.editor.Drag.ScreenX[4], w.editor.Drag.ScreenY[4]};
+    if (c.pressed) w.Press(at);
+    w.Release(at, c.button);
+    EXPECT_FALSE(w.editor.AutoScaling);
+  }
+}
+
 TEST(SpeedLineEditor, TheModesAndTheInterpolatedLine) {
   Window w;
   EXPECT_EQ(w.editor.Mode(), EditingMode::Zoom);
