@@ -70,6 +70,10 @@ void WorkWindow::Run(const std::function<void()>& command) {
   command();
   DrawDuePictures();
   ShowResult();
+  if (close_ && close_->Requested) {
+    close_->Requested = false;
+    done(close_->Accepted ? QDialog::Accepted : QDialog::Rejected);
+  }
 }
 
 void WorkWindow::DrawPicturesOf(RedrawRequests& requests) {

@@ -18,6 +18,7 @@
 #include "drawing/qt/PaintBox.h"
 #include "ui/CommandButtons.h"
 #include "ui/PictureHost.h"
+#include "ui/core/CloseRequest.h"
 #include "ui/core/WindowContext.h"
 
 class QAction;
@@ -73,6 +74,9 @@ class WorkWindow : public QDialog, public PictureHost {
   void DrawPicturesOf(RedrawRequests& requests);
   void DrawsPicture(int picture, std::function<void()> draw);
   void DrawsPicture(int picture, PaintBox* box);
+  // The logic's request to close (set once): the window closes after the
+  // step that made it, once the step's result is shown.
+  void ClosesOnRequest(CloseRequest& request) { close_ = &request; }
   // What is due, drawn now and no longer due (nothing while the program is
   // still creating its windows or closing).
   void DrawDuePictures();
@@ -145,6 +149,7 @@ class WorkWindow : public QDialog, public PictureHost {
   bool syncing_ = false;
   std::map<QObject*, std::function<bool(QEvent*)>> handlers_;
   RedrawRequests* redraw_ = nullptr;
+  CloseRequest* close_ = nullptr;
   std::map<int, std::function<void()>> pictures_;
 };
 
