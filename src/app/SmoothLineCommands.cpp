@@ -136,6 +136,10 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
     }
     CountConstantFlowPoints(m, m.GridMassFlow, m.GridPressureRatio, m.ConstFlowPoints);
   }
+  if (const auto v = m.LastErrorCode == 0 ? FirstDerivedValueNotFinite(m) : std::nullopt) {
+    prompts.Message(DerivedValueRefusal(*v, m), MessageKind::Error);
+    m.LastErrorCode = 1;
+  }
   if (m.LastErrorCode > 0) {
     prompts.Message("Error while reading smooth data");
     ClearGridData(m);

@@ -5,11 +5,13 @@
 // get the map the program would have after its automatic load.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/MapDataReader.h"
 #include "model/MapModel.h"
 #include "model/MeasuredDataPreparation.h"
+#include "model/PossibleValues.h"
 #include "model/SpeedLineReview.h"
 
 namespace cambrel {
@@ -98,11 +100,23 @@ enum class GridSurgeLine {
 // not laid.
 void PlaceSurgeLineOnGrid(MapModel& m, GridSurgeLine surge, std::int32_t& errorCode);
 
+// The first value that placing a grid derives and that is not a finite
+// number (a grid whose values lie near the largest single-precision number
+// gives such values): the surge line's flow, pressure ratio and efficiency,
+// which every save writes; a work of the surge line or a node, or a node's
+// torque, where made from a possible pressure ratio and efficiency (and a
+// speed above 0): made from impossible ones, they are carried. With
+// secondary data the second stream's too.
+std::optional<ImpossibleValue> FirstDerivedValueNotFinite(const MapModel& m);
+// The message that refuses a grid with such a value.
+std::string DerivedValueRefusal(const ImpossibleValue& v, const MapModel& m);
+
 // Installs a grid just read: limit parabolas through three grid lines (nearly
 // straight ones snapped to straight lines), the beta of every measured point,
 // the speed-value review, the surge line, the line peaks and the choke
-// points. Returns the error code (also left in LastErrorCode): 0 when the
-// grid is in place; the caller clears the grid otherwise.
+// points; a grid whose derived values are not all finite is refused with
+// DerivedValueRefusal. Returns the error code (also left in LastErrorCode):
+// 0 when the grid is in place; the caller clears the grid otherwise.
 std::int32_t InstallSmoothGrid(MapModel& m, GridSurgeLine surge, Prompter& prompts, const ReviewTableView& view);
 
 // A table map read as measured data already lies on beta lines: its lines

@@ -18,6 +18,10 @@ bool PossibleValue(MapQuantity q, double v) {
     case MapQuantity::PressureRatio2: return PossiblePressureRatio(v);
     case MapQuantity::Efficiency:
     case MapQuantity::Efficiency2: return PossibleEfficiency(v);
+    case MapQuantity::SpecificWork:
+    case MapQuantity::Torque:
+    case MapQuantity::SpecificWork2:
+    case MapQuantity::Torque2: return std::isfinite(v);
   }
   return false;
 }
@@ -29,6 +33,10 @@ const char* MapQuantityName(MapQuantity q, bool propeller) {
     case MapQuantity::Efficiency: return "efficiency";
     case MapQuantity::PressureRatio2: return "secondary pressure ratio";
     case MapQuantity::Efficiency2: return "secondary efficiency";
+    case MapQuantity::SpecificWork: return "specific work";
+    case MapQuantity::Torque: return "torque";
+    case MapQuantity::SpecificWork2: return "secondary specific work";
+    case MapQuantity::Torque2: return "secondary torque";
   }
   return "";
 }

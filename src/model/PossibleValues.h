@@ -13,7 +13,18 @@
 
 namespace cambrel {
 
-enum class MapQuantity { Flow, PressureRatio, Efficiency, PressureRatio2, Efficiency2 };
+// The works and torques are derived values: any finite number is possible.
+enum class MapQuantity {
+  Flow,
+  PressureRatio,
+  Efficiency,
+  PressureRatio2,
+  Efficiency2,
+  SpecificWork,
+  Torque,
+  SpecificWork2,
+  Torque2
+};
 
 bool PossibleFlow(double w);
 bool PossiblePressureRatio(double pr);
@@ -21,8 +32,9 @@ bool PossibleEfficiency(double eff);
 bool PossibleValue(MapQuantity q, double v);
 
 // "flow", "pressure ratio", "efficiency", "secondary pressure ratio",
-// "secondary efficiency"; a propeller's "advance ratio" and "power
-// coefficient" for the first two.
+// "secondary efficiency", "specific work", "torque" ("secondary ..." for the
+// second stream's); a propeller's "advance ratio" and "power coefficient"
+// for the first two.
 const char* MapQuantityName(MapQuantity q, bool propeller = false);
 
 // A node whose value an operation would make impossible.
