@@ -269,7 +269,18 @@ std::string DerivedValueRefusal(const ImpossibleValue& v, const MapModel& m) {
   return "These smooth lines cannot be installed:\r" + DescribeImpossibleValue(v, m.GridSpeedValues[v.Line], m);
 }
 
-std::int32_t InstallSmoothGrid(MapModel& m, GridSurgeLine surge, Prompter& prompts, const ReviewTableView& view) {
+MeasuredLinesKept::MeasuredLinesKept(const MapModel& m)
+    : measured_(std::make_unique<TMeasuredMap>(m)), surge_(std::make_unique<TSurgeLine>(m)) {}
+
+void MeasuredLinesKept::PutBack(MapModel& m) const {
+  static_cast<TMeasuredMap&>(m) = *measured_;
+  // A line the review moved took its surge point and surge beta along.
+  static_cast<TSurgeLine&>(m) = *surge_;
+}
+
+namespace {
+
+std::int32_t InstallSteps(MapModel& m, GridSurgeLine surge, Prompter& prompts, const ReviewTableView& view) {
   // A grid whose lines differ in their number of points cannot be installed.
   if (!FinishBetaLineData(m)) return m.LastErrorCode = 1;
   LimitParabolasThroughThreeLines(m);
@@ -285,6 +296,14 @@ std::int32_t InstallSmoothGrid(MapModel& m, GridSurgeLine surge, Prompter& promp
   m.MapLineArrayA = peaks.Flow;
   m.MapLineArrayB = peaks.PressureRatio;
   CountConstantFlowPoints(m, m.GridMassFlow, m.GridPressureRatio, m.ConstFlowPoints);
+  return m.LastErrorCode;
+}
+
+}  // namespace
+
+std::int32_t InstallSmoothGrid(MapModel& m, GridSurgeLine surge, Prompter& prompts, const ReviewTableView& view) {
+  const MeasuredLinesKept kept(m);
+  if (InstallSteps(m, surge, prompts, view) != 0) kept.PutBack(m);
   return m.LastErrorCode;
 }
 

@@ -117,9 +117,7 @@ void RemoveInterpolatedLines(MapModel& m) {
   m.NumSpeedLines = static_cast<std::uint8_t>(kept);
 }
 
-namespace {
-
-std::int32_t ReviewAndInsertLines(MapModel& m, int gridLineCount, Prompter& prompts, const ReviewTableView& view) {
+std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts, const ReviewTableView& view) {
   const int n = std::clamp(gridLineCount, 0, MaxLines);
   int count = std::min<int>(m.FileLineCount, MaxLines);
   m.LastErrorCode = 0;
@@ -225,23 +223,6 @@ std::int32_t ReviewAndInsertLines(MapModel& m, int gridLineCount, Prompter& prom
   if (m.LastErrorCode == 0) LinesPairUp(m, n, tolerance, prompts);
   m.SurgeLineChecked = m.LastErrorCode == 0;
   if (view) view(nullptr);
-  return m.LastErrorCode;
-}
-
-}  // namespace
-
-std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts, const ReviewTableView& view) {
-  const int measuredLines = m.FileLineCount;
-  const std::uint8_t lines = m.NumSpeedLines;
-  ReviewAndInsertLines(m, gridLineCount, prompts, view);
-  // Refused, the measured lines stay as they were read: the one-point lines
-  // inserted for the grid's go again, before the grid is cleared with the
-  // flags that mark them.
-  if (m.LastErrorCode != 0 && m.FileLineCount != measuredLines) {
-    m.NumSpeedLines = m.FileLineCount;  // the grid may have more lines
-    RemoveInterpolatedLines(m);
-    m.NumSpeedLines = lines;
-  }
   return m.LastErrorCode;
 }
 

@@ -37,8 +37,7 @@ using ReviewTableView = std::function<void(const SpeedReviewTable*)>;
 // tolerance of its speed): where one has not, the files do not belong together
 // and the grid is refused with a message. Returns, and leaves in
 // LastErrorCode, 0 when the speed values are accepted and 1 when the user
-// refused them or the lines do not pair up; refused, the lines it inserted
-// are removed again.
+// refused them or the lines do not pair up.
 std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts, const ReviewTableView& view);
 
 // Copies every value of measured line `from` (speed, points, surge point and

@@ -269,28 +269,9 @@ void SmoothLineCommandsTest::LinesThatDoNotPairUpAreRefused() {
     QCOMPARE(r.prompts.Texts(), c.texts);
     QCOMPARE(r.m.LastErrorCode, refused ? 1 : 0);
     QVERIFY2(!r.shown, c.name);
-    if (!refused) {
+    if (!refused)
       for (int i = 1; i <= r.m.NumSpeedLines; ++i) QCOMPARE(r.m.SpeedValues[i], r.m.GridSpeedValues[i]);
-      continue;
-    }
-    // The measured lines as they were: the inserted ones gone again.
-    QCOMPARE(r.m.FileLineCount, static_cast<std::uint8_t>(c.measured.size()));
-    for (int k = 1; k <= static_cast<int>(c.measured.size()); ++k) {
-      QCOMPARE(r.m.SpeedValues[k], c.measured[static_cast<std::size_t>(k - 1)]);
-      QCOMPARE(r.m.MeasuredMassFlow[k][1], 10.0f * k);
-      QVERIFY(!r.m.SpeedLineInterpolated[k]);
-    }
   }
-  // So does a review answered No.
-  Review r;
-  SetLines(r.m, {0.5f, 0.75f, 1.0f}, {0.5f, 0.625f, 0.75f, 1.0f, 1.25f});
-  r.m.FileLineInterpolated[2] = true;
-  r.prompts.AnswerNext(Answer::No);
-  QCOMPARE(r.Run(), 1);
-  QCOMPARE(r.prompts.Texts(), Texts{"Are the speed values correct?"});
-  QCOMPARE(r.m.FileLineCount, std::uint8_t{3});
-  QCOMPARE(r.m.SpeedValues[2], 0.75f);
-  QVERIFY(!r.m.SpeedLineInterpolated[2]);
 }
 
 void SmoothLineCommandsTest::ASpeedShiftSurvivesSaveAndReload() {

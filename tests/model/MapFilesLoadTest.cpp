@@ -91,7 +91,15 @@ TEST(LoadMapFiles, SmoothLinesThatCannotBeInstalled) {
     EXPECT_EQ(prompts.Texts(), std::vector<std::string>{c.message});
     EXPECT_FALSE(m->SmoothDataPresent);
     EXPECT_EQ(m->GridPointsPerLine[1], 0);
+    // The measured data as read, without the lines the review inserted.
+    auto measured = NewMapModel();
+    ASSERT_EQ(LoadMeasuredFile(*measured, Data + c.file, prompts).ErrorCode, 0);
     EXPECT_TRUE(m->MeasuredDataPresent);
+    EXPECT_EQ(m->FileLineCount, measured->FileLineCount);
+    EXPECT_EQ(m->SpeedValues, measured->SpeedValues);
+    EXPECT_EQ(m->PointsPerSpeedLine, measured->PointsPerSpeedLine);
+    EXPECT_EQ(m->MeasuredMassFlow, measured->MeasuredMassFlow);
+    EXPECT_EQ(m->SpeedLineInterpolated, measured->SpeedLineInterpolated);
   }
 }
 
