@@ -119,7 +119,7 @@ void BM_ManualScaling60x60(benchmark::State& state) {
     state.PauseTiming();
     auto copy = std::make_unique<MapModel>(*m);
     state.ResumeTiming();
-    const double t = SecondsOf([&] { ScaleMap(*copy, s); });
+    const double t = SecondsOf([&] { benchmark::DoNotOptimize(ScaleMap(*copy, s)); });
     state.SetIterationTime(t);
     seconds += t;
   }

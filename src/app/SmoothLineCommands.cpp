@@ -105,6 +105,7 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
     return;
   }
 
+  const MeasuredLinesKept kept(m);
   if (!FinishBetaLineData(m)) m.LastErrorCode = 1;
   if (m.LastErrorCode == 0) {
     RecomputeSpecificWork(m);
@@ -136,8 +137,13 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
     }
     CountConstantFlowPoints(m, m.GridMassFlow, m.GridPressureRatio, m.ConstFlowPoints);
   }
+  if (const auto v = m.LastErrorCode == 0 ? FirstDerivedValueNotFinite(m) : std::nullopt) {
+    prompts.Message(DerivedValueRefusal(*v, m), MessageKind::Error);
+    m.LastErrorCode = 1;
+  }
   if (m.LastErrorCode > 0) {
     prompts.Message("Error while reading smooth data");
+    kept.PutBack(m);
     ClearGridData(m);
     DisableDataCommands(*this);
     for (Cmd c : {Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Grid1, Cmd::DefineGridBtn}) commands.Enable(c);

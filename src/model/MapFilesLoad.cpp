@@ -235,7 +235,66 @@ void PlaceSurgeLineOnGrid(MapModel& m, GridSurgeLine surge, std::int32_t& errorC
   SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(GridLines(m)));
 }
 
-std::int32_t InstallSmoothGrid(MapModel& m, GridSurgeLine surge, Prompter& prompts, const ReviewTableView& view) {
+std::optional<ImpossibleValue> FirstDerivedValueNotFinite(const MapModel& m) {
+  const int nb = std::clamp<int>(m.NumBetaLines, 0, MaxPoints);
+  // A work counts where it is made from a pressure ratio and an efficiency a
+  // compressor can have, a torque where also the speed is above 0: made from
+  // impossible values, it is carried as they are.
+  const auto fromPossible = [](double pr, double eff) {
+    return PossiblePressureRatio(pr) && PossibleEfficiency(eff) && !IsMissingEfficiency(eff);
+  };
+  struct Stream {
+    MapQuantity pr, eff, work, torque;
+    const Parameter_Values &surgePr, &surgeEff, &surgeWork;
+    const TMapMatrix &P, &E, &H, &T;
+  };
+  const Stream streams[] = {
+      {MapQuantity::PressureRatio, MapQuantity::Efficiency, MapQuantity::SpecificWork, MapQuantity::Torque,
+       m.SurgePressureRatio, m.SurgeEfficiency, m.SurgeWork, m.GridPressureRatio, m.GridEfficiency,
+       m.GridSpecificWork, m.GridTorque},
+      {MapQuantity::PressureRatio2, MapQuantity::Efficiency2, MapQuantity::SpecificWork2, MapQuantity::Torque2,
+       m.SurgePressureRatio2, m.SurgeEfficiency2, m.SurgeWork2, m.GridPressureRatio2, m.GridEfficiency2,
+       m.GridSpecificWork2, m.GridTorque2}};
+  const int streamCount = m.SecondaryDataPresent ? 2 : 1;
+  for (int i = 1; i <= GridLines(m); ++i) {
+    // Every save writes the surge line.
+    if (!std::isfinite(m.SurgeFlow[i])) return ImpossibleValue{i, 0, MapQuantity::Flow, m.SurgeFlow[i]};
+    for (int k = 0; k < streamCount; ++k) {
+      const Stream& s = streams[k];
+      if (!std::isfinite(s.surgePr[i])) return ImpossibleValue{i, 0, s.pr, s.surgePr[i]};
+      if (!std::isfinite(s.surgeEff[i])) return ImpossibleValue{i, 0, s.eff, s.surgeEff[i]};
+      if (!std::isfinite(s.surgeWork[i]) && fromPossible(s.surgePr[i], s.surgeEff[i]))
+        return ImpossibleValue{i, 0, s.work, s.surgeWork[i]};
+    }
+    const double speed = m.GridSpeedValues[i];
+    const bool speedPossible = std::isfinite(speed) && speed > 0;
+    for (int j = 1; j <= nb; ++j)
+      for (int k = 0; k < streamCount; ++k) {
+        const Stream& s = streams[k];
+        if (!fromPossible(s.P[i][j], s.E[i][j])) continue;
+        if (!std::isfinite(s.H[i][j])) return ImpossibleValue{i, j, s.work, s.H[i][j]};
+        if (speedPossible && !std::isfinite(s.T[i][j])) return ImpossibleValue{i, j, s.torque, s.T[i][j]};
+      }
+  }
+  return std::nullopt;
+}
+
+std::string DerivedValueRefusal(const ImpossibleValue& v, const MapModel& m) {
+  return "These smooth lines cannot be installed:\r" + DescribeImpossibleValue(v, m.GridSpeedValues[v.Line], m);
+}
+
+MeasuredLinesKept::MeasuredLinesKept(const MapModel& m)
+    : measured_(std::make_unique<TMeasuredMap>(m)), surge_(std::make_unique<TSurgeLine>(m)) {}
+
+void MeasuredLinesKept::PutBack(MapModel& m) const {
+  static_cast<TMeasuredMap&>(m) = *measured_;
+  // A line the review moved took its surge point and surge beta along.
+  static_cast<TSurgeLine&>(m) = *surge_;
+}
+
+namespace {
+
+std::int32_t InstallSteps(MapModel& m, GridSurgeLine surge, Prompter& prompts, const ReviewTableView& view) {
   // A grid whose lines differ in their number of points cannot be installed.
   if (!FinishBetaLineData(m)) return m.LastErrorCode = 1;
   LimitParabolasThroughThreeLines(m);
@@ -243,10 +302,22 @@ std::int32_t InstallSmoothGrid(MapModel& m, GridSurgeLine surge, Prompter& promp
   if (m.LastErrorCode == 0) ReviewLineValues(m, m.NumSpeedLines, prompts, view);
   if (m.LastErrorCode != 0) return m.LastErrorCode;
   PlaceSurgeLineOnGrid(m, surge, m.LastErrorCode);
+  if (const auto v = m.LastErrorCode == 0 ? FirstDerivedValueNotFinite(m) : std::nullopt) {
+    prompts.Message(DerivedValueRefusal(*v, m), MessageKind::Error);
+    return m.LastErrorCode = 1;
+  }
   const LinePeakValues peaks = LinePeaks(m, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio, false);
   m.MapLineArrayA = peaks.Flow;
   m.MapLineArrayB = peaks.PressureRatio;
   CountConstantFlowPoints(m, m.GridMassFlow, m.GridPressureRatio, m.ConstFlowPoints);
+  return m.LastErrorCode;
+}
+
+}  // namespace
+
+std::int32_t InstallSmoothGrid(MapModel& m, GridSurgeLine surge, Prompter& prompts, const ReviewTableView& view) {
+  const MeasuredLinesKept kept(m);
+  if (InstallSteps(m, surge, prompts, view) != 0) kept.PutBack(m);
   return m.LastErrorCode;
 }
 

@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "model/MapDataReader.h"
 #include "model/MapModel.h"
 #include "model/MeasuredDataPreparation.h"
+#include "model/PossibleValues.h"
 #include "model/SpeedLineReview.h"
 
 namespace cambrel {
@@ -106,11 +109,38 @@ enum class GridSurgeLine {
 // not laid.
 void PlaceSurgeLineOnGrid(MapModel& m, GridSurgeLine surge, std::int32_t& errorCode);
 
+// The first value that placing a grid derives and that is not a finite
+// number (a grid whose values lie near the largest single-precision number
+// gives such values): the surge line's flow, pressure ratio and efficiency,
+// which every save writes; a work of the surge line or a node, or a node's
+// torque, where made from a possible pressure ratio and efficiency (and a
+// speed above 0): made from impossible ones, they are carried. With
+// secondary data the second stream's too.
+std::optional<ImpossibleValue> FirstDerivedValueNotFinite(const MapModel& m);
+// The message that refuses a grid with such a value.
+std::string DerivedValueRefusal(const ImpossibleValue& v, const MapModel& m);
+
+// The measured lines of a map (with their surge points and betas) as they
+// are before a grid read over them is installed. The speed review inserts
+// the grid's interpolated lines, and may employ its speeds, before a later
+// step refuses the grid: PutBack then leaves the measured data as they were.
+class MeasuredLinesKept {
+ public:
+  explicit MeasuredLinesKept(const MapModel& m);
+  void PutBack(MapModel& m) const;
+
+ private:
+  std::unique_ptr<TMeasuredMap> measured_;
+  std::unique_ptr<TSurgeLine> surge_;
+};
+
 // Installs a grid just read: limit parabolas through three grid lines (nearly
 // straight ones snapped to straight lines), the beta of every measured point,
 // the speed-value review, the surge line, the line peaks and the choke
-// points. Returns the error code (also left in LastErrorCode): 0 when the
-// grid is in place; the caller clears the grid otherwise.
+// points; a grid whose derived values are not all finite is refused with
+// DerivedValueRefusal. Returns the error code (also left in LastErrorCode):
+// 0 when the grid is in place; otherwise the measured lines are as they were
+// and the caller clears the grid.
 std::int32_t InstallSmoothGrid(MapModel& m, GridSurgeLine surge, Prompter& prompts, const ReviewTableView& view);
 
 // A table map read as measured data already lies on beta lines: its lines

@@ -19,6 +19,10 @@ bool PossibleValue(MapQuantity q, double v) {
     case MapQuantity::Efficiency:
     case MapQuantity::Efficiency2:
     case MapQuantity::CoreEfficiency: return PossibleEfficiency(v);
+    case MapQuantity::SpecificWork:
+    case MapQuantity::Torque:
+    case MapQuantity::SpecificWork2:
+    case MapQuantity::Torque2: return std::isfinite(v);
   }
   return false;
 }
@@ -31,6 +35,10 @@ const char* MapQuantityName(MapQuantity q, bool propeller) {
     case MapQuantity::PressureRatio2: return "secondary pressure ratio";
     case MapQuantity::Efficiency2: return "secondary efficiency";
     case MapQuantity::CoreEfficiency: return "core efficiency";
+    case MapQuantity::SpecificWork: return "specific work";
+    case MapQuantity::Torque: return "torque";
+    case MapQuantity::SpecificWork2: return "secondary specific work";
+    case MapQuantity::Torque2: return "secondary torque";
   }
   return "";
 }

@@ -14,8 +14,20 @@
 namespace cambrel {
 
 // CoreEfficiency: the core-stream efficiency derived for a map without
-// secondary data, held where a fan keeps its secondary efficiency.
-enum class MapQuantity { Flow, PressureRatio, Efficiency, PressureRatio2, Efficiency2, CoreEfficiency };
+// secondary data, held where a fan keeps its secondary efficiency. The works
+// and torques are derived values: any finite number is possible.
+enum class MapQuantity {
+  Flow,
+  PressureRatio,
+  Efficiency,
+  PressureRatio2,
+  Efficiency2,
+  CoreEfficiency,
+  SpecificWork,
+  Torque,
+  SpecificWork2,
+  Torque2
+};
 
 bool PossibleFlow(double w);
 bool PossiblePressureRatio(double pr);
@@ -23,8 +35,9 @@ bool PossibleEfficiency(double eff);
 bool PossibleValue(MapQuantity q, double v);
 
 // "flow", "pressure ratio", "efficiency", "secondary pressure ratio",
-// "secondary efficiency", "core efficiency"; a propeller's "advance ratio" and "power
-// coefficient" for the first two.
+// "secondary efficiency", "core efficiency", "specific work", "torque"
+// ("secondary ..." for the second stream's); a propeller's "advance ratio" and
+// "power coefficient" for the first two.
 const char* MapQuantityName(MapQuantity q, bool propeller = false);
 
 // A node whose value an operation would make impossible.

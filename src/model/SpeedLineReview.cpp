@@ -41,6 +41,37 @@ void InsertGridLine(MapModel& m, int i) {
   m.SpeedLineInterpolated[i] = true;
 }
 
+// Grid line i and measured line i are one line from here on, and every
+// writer puts grid line i under SpeedValues[i]: where a grid line has no
+// measured line within the tolerance of its speed in its place, the files do
+// not belong together and the grid is refused (with LastErrorCode 1), rather
+// than written under another line's speed. A line the smooth-line file marks
+// interpolated at the speed of a measured line is the usual cause, named as
+// such. False when refused.
+bool LinesPairUp(MapModel& m, int n, double tolerance, Prompter& prompts) {
+  const int count = std::min<int>(m.FileLineCount, MaxLines);
+  const auto text = [&m](double v) { return FormatGeneral(v, 5, m.DecimalSeparator); };
+  const auto near = [tolerance](double a, double b) { return std::fabs(a - b) <= tolerance; };
+  const std::string kind = LineKind(m);
+  for (int i = 1; i <= n; ++i) {
+    if (i <= count && near(m.SpeedValues[i], m.GridSpeedValues[i])) continue;
+    std::string problem;
+    for (int k = 1; k <= count && problem.empty(); ++k)
+      for (int l = 1; l <= count && problem.empty(); ++l)
+        if (m.SpeedLineInterpolated[k] && !m.SpeedLineInterpolated[l] && near(m.SpeedValues[k], m.SpeedValues[l]))
+          problem = "the line of " + kind + " " + text(m.SpeedValues[k]) +
+                    " is marked interpolated, but the measured data hold a line of that " + kind + ".";
+    if (problem.empty())
+      problem = "the line of " + kind + " " + text(m.GridSpeedValues[i]) +
+                (i <= count ? " has the measured line of " + kind + " " + text(m.SpeedValues[i]) + " in its place."
+                            : " has no measured line.");
+    prompts.Message("The smooth lines do not fit the measured data:\r" + problem, MessageKind::Error);
+    m.LastErrorCode = 1;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void CopyMeasuredLine(MapModel& m, int from, int to) {
@@ -141,7 +172,10 @@ std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts,
     InsertGridLine(m, i);
   }
   m.FileLineCount = static_cast<std::uint8_t>(count);
-  if (!changed) return m.LastErrorCode;
+  if (!changed) {
+    LinesPairUp(m, n, tolerance, prompts);
+    return m.LastErrorCode;
+  }
 
   // Speeds moved beyond the tolerance are what the smooth lines were saved
   // with (a speed shift, say): employed, the lines get them back as the file
@@ -151,6 +185,7 @@ std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts,
   };
   if (m.AutoStartFile) {
     if (n == count) employFileSpeeds();
+    LinesPairUp(m, n, tolerance, prompts);
     return m.LastErrorCode;
   }
 
@@ -185,6 +220,7 @@ std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts,
   } else {
     for (int r = 1; r <= n; ++r) m.SpeedValues[r] = m.GridSpeedValues[r];
   }
+  if (m.LastErrorCode == 0) LinesPairUp(m, n, tolerance, prompts);
   m.SurgeLineChecked = m.LastErrorCode == 0;
   if (view) view(nullptr);
   return m.LastErrorCode;

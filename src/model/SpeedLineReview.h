@@ -33,9 +33,11 @@ using ReviewTableView = std::function<void(const SpeedReviewTable*)>;
 // then pair up one to one but speeds differ beyond the tolerance, the smooth
 // file's speeds are employed, as it gives them (not rounded): on Yes to
 // "Employ the new ... values?", and without the question while AutoStartFile
-// is set. Returns, and leaves in
+// is set. Then grid line i must have measured line i in its place (within the
+// tolerance of its speed): where one has not, the files do not belong together
+// and the grid is refused with a message. Returns, and leaves in
 // LastErrorCode, 0 when the speed values are accepted and 1 when the user
-// refused them.
+// refused them or the lines do not pair up.
 std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts, const ReviewTableView& view);
 
 // Copies every value of measured line `from` (speed, points, surge point and

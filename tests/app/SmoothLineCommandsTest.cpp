@@ -102,6 +102,7 @@ class SmoothLineCommandsTest : public QObject {
   void MovedSpeedValueAsksToEmployTheNewValues();
   void DifferentLineCountsAskWhetherTheValuesAreCorrect();
   void ValuesWithinTheToleranceNeedNoReview();
+  void LinesThatDoNotPairUpAreRefused();
   void ASpeedShiftSurvivesSaveAndReload();
   void MeasuredAndSmoothDataInOneStep();
   void CombinedReadStopsAtAFileThatFailed();
@@ -224,6 +225,53 @@ void SmoothLineCommandsTest::ValuesWithinTheToleranceNeedNoReview() {
   QVERIFY(r.tables.empty());
   QCOMPARE(r.m.SpeedValues[2], 0.75f);
   QCOMPARE(r.m.GridSpeedValues[2], 0.7501f);
+}
+
+// Grid line i is written under the speed of measured line i: where the
+// review leaves another line in its place, or none, the grid is refused. A
+// measured line above the grid's lines pairs with none and is no reason.
+void SmoothLineCommandsTest::LinesThatDoNotPairUpAreRefused() {
+  const char* const NotFit = "The smooth lines do not fit the measured data:\r";
+  struct Case {
+    const char* name;
+    std::vector<float> measured, grid;
+    int interpolated;  // the grid line the file marks, 0 for none
+    bool autoStart, propeller;
+    Texts texts;  // Yes to any question
+  };
+  const Case cases[] = {
+      {"marked interpolated at a measured speed", {0.5f, 0.75f, 1.0f}, {0.5f, 0.75f, 1.0f}, 2, true, false,
+       {std::string(NotFit) + "the line of speed 0.75 is marked interpolated, but the measured data hold a line of "
+                              "that speed."}},
+      // Every measured line has a grid line of its speed: nothing to review.
+      {"the same, read alone", {0.5f, 0.75f, 1.0f}, {0.5f, 0.75f, 1.0f}, 2, false, false,
+       {std::string(NotFit) + "the line of speed 0.75 is marked interpolated, but the measured data hold a line of "
+                              "that speed."}},
+      {"a measured line between the grid's", {0.5f, 0.75f, 1.0f}, {0.5f, 1.0f}, 0, true, false,
+       {std::string(NotFit) + "the line of speed 1 has the measured line of speed 0.75 in its place."}},
+      {"the same on a pitch map, reviewed", {0.5f, 0.75f, 1.0f}, {0.5f, 1.0f}, 0, false, true,
+       {"Are the pitch values correct?",
+        std::string(NotFit) + "the line of pitch 1 has the measured line of pitch 0.75 in its place."}},
+      {"a grid line above the measured ones", {0.5f, 0.75f, 1.0f}, {0.5f, 0.625f, 0.75f, 1.0f, 1.25f}, 2, true, false,
+       {std::string(NotFit) + "the line of speed 1.25 has no measured line."}},
+      {"a measured line above the grid's", {0.5f, 0.75f, 1.0f, 1.25f}, {0.5f, 0.75f, 1.0f}, 0, false, false,
+       {"Are the speed values correct?"}},
+  };
+  for (const Case& c : cases) {
+    Review r;
+    r.m.AutoStartFile = c.autoStart;
+    r.m.PropellerMap = c.propeller;
+    SetLines(r.m, c.measured, c.grid);
+    if (c.interpolated > 0) r.m.FileLineInterpolated[c.interpolated] = true;
+    r.prompts.AnswerNext(Answer::Yes);
+    const bool refused = !c.texts.empty() && c.texts.back().rfind(NotFit, 0) == 0;
+    QCOMPARE(r.Run(), refused ? 1 : 0);
+    QCOMPARE(r.prompts.Texts(), c.texts);
+    QCOMPARE(r.m.LastErrorCode, refused ? 1 : 0);
+    QVERIFY2(!r.shown, c.name);
+    if (!refused)
+      for (int i = 1; i <= r.m.NumSpeedLines; ++i) QCOMPARE(r.m.SpeedValues[i], r.m.GridSpeedValues[i]);
+  }
 }
 
 void SmoothLineCommandsTest::ASpeedShiftSurvivesSaveAndReload() {
@@ -369,6 +417,7 @@ void SmoothLineCommandsTest::SmoothLinesThatDoNotFit() {
     const char* smoothFile;
     Answer answer;
     Texts messages;
+    const char* measuredFile = "app/pair/three-lines.MEA";
   };
   const Case cases[] = {
       {"smo/compressor.SMO", Answer::Yes,
@@ -379,10 +428,19 @@ void SmoothLineCommandsTest::SmoothLinesThatDoNotFit() {
         "Error while reading smooth data"}},
       {"app/speed-moved/three-lines.SMO", Answer::No,
        {"Employ the new speed values?", "Error while reading smooth data"}},
+      {"smo/interpolated-line-at-a-measured-speed.SMO", Answer::Yes,
+       {"The smooth lines do not fit the measured data:\rthe line of speed 0.75 is marked interpolated, but the "
+        "measured data hold a line of that speed.",
+        "Error while reading smooth data"},
+       "mea/compressor.MEA"},
+      {"smo/values-near-float-max-three-lines.SMO", Answer::Yes,
+       {"These smooth lines cannot be installed:\rSpeed line 0.5, beta line 2: the specific work would be infinite",
+        "Error while reading smooth data"},
+       "mea/compressor.MEA"},
   };
   for (const Case& c : cases) {
     Shell s;
-    s.ReadMeasured(Data("app/pair/three-lines.MEA"));
+    s.ReadMeasured(Data(c.measuredFile));
     s.prompts.FileNext(Data(c.smoothFile));
     s.prompts.AnswerNext(c.answer);
     s.logic.Dispatch(Cmd::ReadSmoothLines);
@@ -390,8 +448,11 @@ void SmoothLineCommandsTest::SmoothLinesThatDoNotFit() {
     QVERIFY(!s.m.SmoothDataPresent);
     QCOMPARE(s.m.GridPointsPerLine[1], std::uint8_t{0});
     QVERIFY(!s.reviewShown);
-    // The measured data stay, and the way back to the grid is open.
+    // The measured data stay as read, and the way back to the grid is open.
     QVERIFY(s.m.MeasuredDataPresent);
+    QCOMPARE(s.m.FileLineCount, std::uint8_t{3});
+    QCOMPARE(s.m.SpeedValues[2], 0.75f);
+    QVERIFY(s.m.PointsPerSpeedLine[2] > 1);
     s.CheckEnabled({Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Grid1, Cmd::DefineGridBtn}, true);
     s.CheckEnabled({Cmd::DrawSpdBtn, Cmd::WriteBtn, Cmd::OutPutBtn, Cmd::PlotBtn}, false);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "MapTestMaps.h"
@@ -85,6 +86,97 @@ TEST(LoadMeasuredFile, FlowsInThousandthsAreTheMapsFlows) {
       EXPECT_EQ(read->MeasuredEfficiency[i][j], expected->MeasuredEfficiency[i][j]);
     }
   }
+}
+
+// Smooth lines that do not belong to the measured data beside them, or whose
+// surge line or works come out beyond single precision: refused, the grid
+// cleared, the measured data kept.
+TEST(LoadMapFiles, SmoothLinesThatCannotBeInstalled) {
+  struct Case {
+    std::string file, message;
+  };
+  for (const auto& c : {
+           Case{"/smo/interpolated-line-at-a-measured-speed.MEA",
+                "The smooth lines do not fit the measured data:\rthe line of speed 0.75 is marked interpolated, but "
+                "the measured data hold a line of that speed."},
+           Case{"/smo/values-near-float-max.MEA",
+                "The smooth lines do not fit the measured data:\rthe line of speed 1 has the measured line of speed "
+                "0.75 in its place."},
+           Case{"/smo/values-near-float-max-three-lines.MEA",
+                "These smooth lines cannot be installed:\rSpeed line 0.5, surge point: the specific work would be "
+                "infinite"},
+       }) {
+    SCOPED_TRACE(c.file);
+    auto m = NewMapModel();
+    ScriptedPrompts prompts;
+    const MapFilesLoad load = LoadMapFiles(*m, Data + c.file, prompts);
+    EXPECT_NE(load.ErrorCode, 0);
+    EXPECT_EQ(load.FailedFile, Data + SmoothFileOf(c.file));
+    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{c.message});
+    EXPECT_FALSE(m->SmoothDataPresent);
+    EXPECT_EQ(m->GridPointsPerLine[1], 0);
+    // The measured data as read, without the lines the review inserted.
+    auto measured = NewMapModel();
+    ASSERT_EQ(LoadMeasuredFile(*measured, Data + c.file, prompts).ErrorCode, 0);
+    EXPECT_TRUE(m->MeasuredDataPresent);
+    EXPECT_EQ(m->FileLineCount, measured->FileLineCount);
+    EXPECT_EQ(m->SpeedValues, measured->SpeedValues);
+    EXPECT_EQ(m->PointsPerSpeedLine, measured->PointsPerSpeedLine);
+    EXPECT_EQ(m->MeasuredMassFlow, measured->MeasuredMassFlow);
+    EXPECT_EQ(m->SpeedLineInterpolated, measured->SpeedLineInterpolated);
+  }
+}
+
+// What refuses an installed grid: a surge value that is not a number, or a
+// work or torque beyond single precision made from values a compressor can
+// have; made from impossible ones, it is carried.
+TEST(FirstDerivedValueNotFinite, TheSurgeLineAndTheWorksOfPossibleValues) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    void (*spoil)(MapModel&, float inf, float nan);
+    const char* refusal;  // "" when installed
+  };
+  const Case cases[] = {
+      {"as loaded", [](MapModel&, float, float) {}, ""},
+      {"surge flow", [](MapModel& m, float, float nan) { m.SurgeFlow[3] = nan; },
+       "Speed line 0.7, surge point: the flow would not be a number"},
+      {"surge pressure ratio", [](MapModel& m, float inf, float) { m.SurgePressureRatio[2] = inf; },
+       "Speed line 0.6, surge point: the pressure ratio would be infinite"},
+      {"surge work", [](MapModel& m, float inf, float) { m.SurgeWork[7] = -inf; },
+       "Speed line 1.1, surge point: the specific work would be minus infinite"},
+      {"work of a node", [](MapModel& m, float inf, float) { m.GridSpecificWork[4][6] = inf; },
+       "Speed line 0.8, beta line 6: the specific work would be infinite"},
+      {"torque of a node", [](MapModel& m, float, float nan) { m.GridTorque[5][1] = nan; },
+       "Speed line 0.9, beta line 1: the torque would not be a number"},
+      {"work of an efficiency 0",
+       [](MapModel& m, float inf, float) {
+         m.GridEfficiency[4][6] = 0;
+         m.GridSpecificWork[4][6] = m.GridTorque[4][6] = inf;
+       },
+       ""},
+      {"torque at speed 0",
+       [](MapModel& m, float inf, float) {
+         m.GridSpeedValues[1] = 0;
+         m.GridTorque[1][2] = inf;
+       },
+       ""},
+      {"second stream of a compressor", [](MapModel& m, float inf, float) { m.SurgePressureRatio2[1] = inf; }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = testmaps::CompressorTestMap();
+    c.spoil(*m, inf, nan);
+    const auto v = FirstDerivedValueNotFinite(*m);
+    EXPECT_EQ(v ? DescribeImpossibleValue(*v, m->GridSpeedValues[v->Line], *m) : "", c.refusal);
+  }
+  auto fan = testmaps::FanTestMap(true);
+  fan->GridTorque2[2][3] = inf;
+  const auto v = FirstDerivedValueNotFinite(*fan);
+  ASSERT_TRUE(v);
+  EXPECT_EQ(DerivedValueRefusal(*v, *fan),
+            "These smooth lines cannot be installed:\rSpeed line 0.6, beta line 3: the secondary torque would be "
+            "infinite");
 }
 
 // The refit of the limits through three grid lines is straight only to

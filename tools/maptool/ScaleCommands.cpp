@@ -1,7 +1,8 @@
 // maptool scale IN.SMO OUT.SMO [--speed F] [--flow F] [--eff F] (--pr F | --work F)
 //                [--eff-stream primary|secondary|both] [--pr-stream primary|secondary|both]:
 // the output window's manual scaling with one factor per column for every
-// line, then the smooth lines as the save before a scaling writes them.
+// line, then the smooth lines as the save before a scaling writes them. A
+// refusal writes nothing.
 // maptool scale-auto IN.SMO OUT.MEA --target PR (--axial|--radial) [--ref SPEED BETA]:
 // the automatic scaling to pressure ratio PR and its measured-data file; the
 // reference point is the file's, or the one at --ref seated on the grid. A
@@ -125,7 +126,11 @@ int Scale(const std::vector<std::string>& args) {
   if (!StreamsOf(a.Value("--eff-stream"), s.Efficiency, error) ||
       !StreamsOf(a.Value("--pr-stream"), s.PressureRatio, error))
     return UsageFailure("scale", error, usage);
-  ScaleMap(m, s);
+  error = ScaleMap(m, s);
+  if (!error.empty()) {
+    PrintRefusal(error);
+    return 2;
+  }
 
   // As the save before a scaling writes them: absolute, no surge section, no
   // decimal pass.
@@ -161,7 +166,7 @@ int ScaleAuto(const std::vector<std::string>& args) {
   const AutoScaleResult r = AutoScaleMap(m, AutoScaleCorrelation(*a.Axial, m.RefPressureRatio),
                                          AutoScaleCorrelation(*a.Axial, target), target);
   if (!r.Ok) {
-    PrintRefusal(AutoScaleRefusal);
+    PrintRefusal(AutoScaleRefusalMessage(r, m));
     return 2;
   }
   const std::vector<std::string> lines =

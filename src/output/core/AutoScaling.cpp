@@ -95,6 +95,17 @@ double PeakLinePressureRatio(int ns, const DoubleArray61& peakFlow, const Double
   return Lerp(peakPressureRatio[l], peakPressureRatio[l + 1], t);
 }
 
+// The polytropic efficiency of a node of pressure ratio pr and efficiency
+// eff with the exponent k, which the scaling keeps; not a number where the
+// node has none: a pressure ratio not above 0, an efficiency of 0, or one so
+// low below pressure ratio 1 that the logarithm's argument is not above 0.
+double PolytropicEfficiency(double pr, double eff, double k) {
+  if (!(pr > 0) || eff == 0) return std::nan("");
+  const double x = (SafePower(pr, k) - 1) / eff + 1;
+  if (!(x > 0) || x == 1) return std::nan("");
+  return k * std::log(pr) / std::log(x);
+}
+
 bool AllFinite(const MapModel& s, const NumberofPoints& surgeNode) {
   const auto finite = [](double v) { return std::isfinite(v); };
   for (int i = 1; i <= Lines(s); ++i) {
@@ -169,19 +180,20 @@ AutoScaleResult AutoScaleMap(const MapModel& m, const ScalingCorrelation& refere
   }
 
   // Relative speeds; per node the polytropic efficiency (none within 1e-4 of
-  // pressure ratio 1, nor where the efficiency is missing: such nodes keep
-  // their efficiency) and the isentropic work coefficient.
+  // pressure ratio 1, where the efficiency is missing or where the node has
+  // none: such nodes keep their efficiency) and the isentropic work
+  // coefficient.
   DoubleArray61 N{};
   for (int i = 1; i <= ns; ++i) N[i] = s.SpeedValues[i] / refSpeed;
-  std::vector<double> ep(61 * 61), q(61 * 61);
+  std::vector<double> ep(61 * 61, std::nan("")), q(61 * 61);
   std::vector<bool> keep(61 * 61);
   const auto node = [](int i, int j) { return static_cast<std::size_t>(i * 61 + j); };
   for (int i = 1; i <= ns; ++i)
     for (int j = 1; j <= nb; ++j) {
       const double pr = P[i][j];
-      keep[node(i, j)] = std::abs(pr - 1) <= 0.0001 || IsMissingEfficiency(E[i][j]);
-      if (!keep[node(i, j)])
-        ep[node(i, j)] = ck.Div(k * std::log(pr), std::log(ck.Div(SafePower(pr, k) - 1, E[i][j]) + 1));
+      if (std::abs(pr - 1) > 0.0001 && !IsMissingEfficiency(E[i][j]))
+        ep[node(i, j)] = PolytropicEfficiency(pr, E[i][j], k);
+      keep[node(i, j)] = !std::isfinite(ep[node(i, j)]);
       q[node(i, j)] = ck.Div(Wis(pr), N[i] * N[i]);
     }
 
@@ -243,13 +255,23 @@ AutoScaleResult AutoScaleMap(const MapModel& m, const ScalingCorrelation& refere
   }
 
   for (int i = 1; i <= ns; ++i) s.SpeedValues[i] = Single(N[i] * refSpeed);
-  if (!ck.ok || !AllFinite(s, result.SurgeNode)) {
+  // Every node of the scaled map counts, those beyond a line's cut too: the
+  // map replaces the one in memory, which the other outputs write whole. A
+  // failed step went on with 0, so its values are no node's to name.
+  if (ck.ok) result.Impossible = FirstGridValueMadeImpossible(m, s, ns, m.SecondaryDataPresent);
+  if (!ck.ok || result.Impossible || !AllFinite(s, result.SurgeNode)) {
     result.SurgeNode = {};
     return result;
   }
   result.Ok = true;
   result.Map = std::move(copy);
   return result;
+}
+
+std::string AutoScaleRefusalMessage(const AutoScaleResult& refused, const MapModel& m) {
+  std::string text = AutoScaleRefusal;
+  if (const auto& v = refused.Impossible) text += "\r" + DescribeImpossibleValue(*v, m.SpeedValues[v->Line], m);
+  return text;
 }
 
 std::vector<std::string> ScaledMeasuredDataText(const MapModel& scaled, const NumberofPoints& surgeNode,

@@ -8,10 +8,12 @@
 // above the peak-efficiency line.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/MapModel.h"
+#include "model/PossibleValues.h"
 #include "output/core/TableOutputOptions.h"
 
 namespace cambrel {
@@ -36,6 +38,9 @@ inline constexpr const char* AutoScaleRefusal = "Automatic scaling is not possib
 
 struct AutoScaleResult {
   bool Ok = false;
+  // Why a result was refused when a flow, pressure ratio or efficiency that
+  // was possible would have become impossible: the first such node.
+  std::optional<ImpossibleValue> Impossible;
   // The scaled map: speeds, flows, pressure ratios and efficiencies of both
   // streams and the surge points (SurgePointFlow, SurgePointPressureRatio);
   // everything else as it was.
@@ -49,10 +54,18 @@ struct AutoScaleResult {
 // changed. Not Ok when the map cannot be scaled: a correlation without a
 // circle, a line whose arc value lies outside the target circle, a division
 // by zero on the way (equal peak flows of neighbouring lines, a peak at
-// pressure ratio 1, equal margins at the surge cut, no reference point), or a
-// result that is not a finite number.
+// pressure ratio 1, equal margins at the surge cut, no reference point), a
+// result that is not a finite number, or one that makes a possible flow,
+// pressure ratio or efficiency of the grid impossible (Impossible names it).
+// Nodes without a polytropic efficiency (within 1e-4 of pressure ratio 1,
+// a missing efficiency, or a pressure ratio and efficiency that have none, as
+// extrapolated nodes below pressure ratio 1 may) keep their efficiency.
 AutoScaleResult AutoScaleMap(const MapModel& m, const ScalingCorrelation& reference, const ScalingCorrelation& target,
                              double targetPR);
+
+// The message of a refused result: AutoScaleRefusal, and on a second line
+// the node that would leave the range, named by its line's speed in m.
+std::string AutoScaleRefusalMessage(const AutoScaleResult& refused, const MapModel& m);
 
 // The scaled map as a measured-data file: type 11 with secondary data, else
 // 1; the title with " (scaled)"; every line that was not interpolated with

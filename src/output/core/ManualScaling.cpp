@@ -1,9 +1,12 @@
 #include "output/core/ManualScaling.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <stdexcept>
 
 #include "model/NumberText.h"
+#include "model/PossibleValues.h"
 #include "model/Thermodynamics.h"
 #include "shaping/core/PolynomialSmoothing.h"
 
@@ -68,6 +71,10 @@ std::string ReadScalingFactors(const std::string& speedText, const std::vector<s
   return {};
 }
 
+bool ScalingFactorKeyAccepted(char32_t key) {
+  return key == 8 || key == 9 || (key >= U'0' && key <= U'9') || key == U'.' || key == U',';
+}
+
 bool AnyFactorDiffersFromOne(const MapScaling& s, int lines) {
   if (s.Speed != 1) return true;
   for (int i = 1; i <= std::min(lines, MaxLines); ++i) {
@@ -93,10 +100,9 @@ std::string CopyButtonError(int column) {
   }
 }
 
-void ScaleMap(MapModel& m, const MapScaling& s) {
-  // Checked before anything changes: the first node would refuse it half way.
-  if (Lines(m) > 0 && (m.NumBetaLines == 1 || m.NumBetaLines > MaxPoints))
-    throw std::out_of_range("beta-line count out of range");
+namespace {
+
+void ScaleInPlace(MapModel& m, const MapScaling& s) {
   const bool secondary = m.SecondaryDataPresent;
   const bool workMode = s.Quantity == ScaledQuantity::SpecificWork;
   // Work scaling has no stream choice: both streams take the factors.
@@ -152,6 +158,31 @@ void ScaleMap(MapModel& m, const MapScaling& s) {
       RecomputeScaledNode(m, i, j, s.Quantity);
     }
   }
+}
+
+}  // namespace
+
+std::string ScaleMap(MapModel& m, const MapScaling& s) {
+  // Checked before anything changes: the first node would refuse it half way.
+  if (Lines(m) > 0 && (m.NumBetaLines == 1 || m.NumBetaLines > MaxPoints))
+    throw std::out_of_range("beta-line count out of range");
+  // Scaled on a copy, which replaces the map only when every value that was
+  // possible still is.
+  auto scaled = std::make_unique<MapModel>(m);
+  ScaleInPlace(*scaled, s);
+  for (int i = 1; i <= Lines(m); ++i) {
+    const float speed = scaled->SpeedValues[i];
+    if (m.SpeedValues[i] > 0 && !(std::isfinite(speed) && speed > 0)) return SpeedFactorError;
+  }
+  auto impossible = FirstGridValueMadeImpossible(m, *scaled, Lines(m), m.SecondaryDataPresent);
+  if (!impossible) impossible = FirstSurgeValueMadeImpossible(m, *scaled, Lines(m), m.SecondaryDataPresent);
+  // Named by the speed the table shows for the line.
+  if (impossible) {
+    const double speed = m.SpeedValues[impossible->Line];
+    return std::string(ScalingRefusal) + "\r" + DescribeImpossibleValue(*impossible, speed, m);
+  }
+  m = *scaled;
+  return {};
 }
 
 }  // namespace cambrel

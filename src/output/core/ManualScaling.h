@@ -44,6 +44,7 @@ inline constexpr const char* AllFactorsOneQuestion =
     "You can also edit the values in the table.\r"
     "Cancel manual map scaling ?";
 inline constexpr const char* MapScaledMessage = " Map is scaled ";
+inline constexpr const char* ScalingRefusal = "The map cannot be scaled with these factors.";
 
 // The factors of the speed edit and of the table's rows (flow, efficiency,
 // pressure rise or work texts of lines 1..rows.size()) into s. The speed
@@ -51,6 +52,12 @@ inline constexpr const char* MapScaledMessage = " Map is scaled ";
 // message of the failure is returned and s is unchanged. "" when read.
 std::string ReadScalingFactors(const std::string& speedText, const std::vector<std::array<std::string, 3>>& rows,
                                MapScaling& s);
+
+// The keys the factor table and the four factor edits take: digits,
+// Backspace, Tab, and a point or a comma whatever the system's separator,
+// since the factors are read with either ("1,1" is 1.1). No minus sign, no
+// exponent.
+bool ScalingFactorKeyAccepted(char32_t key);
 
 // Whether scaling with s changes more than the dependents of lines 1..lines.
 bool AnyFactorDiffersFromOne(const MapScaling& s, int lines);
@@ -62,8 +69,12 @@ bool CopyButtonFactor(const std::string& text, double& factor);
 // 2 efficiency, 3 pressure ratio or work.
 std::string CopyButtonError(int column);
 
-// Scales the map with s. Every node takes its Mach number along with its
-// flow. Pressure-ratio scaling recomputes the specific work of both streams
+// Scales the map with s, unless that would make a possible flow, pressure
+// ratio or efficiency of the grid or the surge line impossible, or a speed
+// value infinite: then the map stays as it was, bit for bit, and the message
+// of the refusal is returned (ScalingRefusal and the line and value that
+// would leave the range, or SpeedFactorError); "" when scaled. Every node
+// takes its Mach number along with its flow. Pressure-ratio scaling recomputes the specific work of both streams
 // from pressure ratio and efficiency, work scaling the pressure ratio from
 // work and efficiency (and the efficiency back from both, to the precision
 // kept); either way every node's torque is its work / speed and the surge
@@ -71,6 +82,6 @@ std::string CopyButtonError(int column);
 // stay missing. The nodes' dependents follow as in the smoothing windows,
 // which take grids of 2 to 60 beta lines: another grid throws
 // std::out_of_range, the map unchanged.
-void ScaleMap(MapModel& m, const MapScaling& s);
+[[nodiscard]] std::string ScaleMap(MapModel& m, const MapScaling& s);
 
 }  // namespace cambrel

@@ -96,7 +96,10 @@ void SynOutLogic::Manually1Click() {
     s.Efficiency = Scaling.EfficiencyStreams;
     s.PressureRatio = Scaling.PressureStreams;
   }
-  ScaleMap(m_, s);
+  if (const std::string refusal = ScaleMap(m_, s); !refusal.empty()) {
+    prompts_.Message(refusal, MessageKind::Error);
+    return;
+  }
   for (int i = 1; i <= GridLines(m_) && i <= static_cast<int>(Scaling.Rows.size()); ++i)
     Scaling.Rows[static_cast<std::size_t>(i - 1)][0] = FactorText(m_.SpeedValues[i], m_.DecimalSeparator);
   if (!changes) return;
@@ -133,7 +136,7 @@ void SynOutLogic::Automatic1Click() {
   const double target = AskTargetPressureRatio();
   AutoScaleResult scaled = AutoScaleMap(m_, reference, AutoScaleCorrelation(axial, target), target);
   if (!scaled.Ok) {
-    prompts_.Message(AutoScaleRefusal, MessageKind::Error);
+    prompts_.Message(AutoScaleRefusalMessage(scaled, m_), MessageKind::Error);
     return;
   }
   // The transformed map replaces the user's map, whether it is written or

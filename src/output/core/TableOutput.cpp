@@ -1,6 +1,7 @@
 #include "output/core/TableOutput.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,8 @@ std::string ReferenceProblem(ReferenceStatus status) {
 
 namespace {
 
-// The first grid value of a Tecplot zone that cannot be written.
+// The first value of a Tecplot zone that cannot be written: a grid value,
+// then a line's speed or surge value (the surge line also lays the mask).
 WriteFault TecplotFault(const MapModel& m, bool secondary) {
   struct Named {
     const char* name;
@@ -42,6 +44,17 @@ WriteFault TecplotFault(const MapModel& m, bool secondary) {
     for (int j = 1; j <= betas; ++j)
       for (const Named& n : matrices)
         if (!IsWritableValue(n.values[i][j])) return {n.name, i, j};
+  struct NamedLine {
+    const char* name;
+    const Parameter_Values& values;
+  };
+  const NamedLine perLine[] = {{"Speed", m.SpeedValues},
+                               {"Surge Line Mass Flow", m.SurgeFlow},
+                               {"Surge Line Efficiency", secondary ? m.SurgeEfficiency2 : m.SurgeEfficiency},
+                               {"Surge Line Pressure Ratio", secondary ? m.SurgePressureRatio2 : m.SurgePressureRatio}};
+  for (int i = 1; i <= lines; ++i)
+    for (const NamedLine& n : perLine)
+      if (!std::isfinite(n.values[i])) return {n.name, i, 0};
   return {};
 }
 

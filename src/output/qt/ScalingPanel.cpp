@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "drawing/qt/QtText.h"
-#include "output/core/ReynoldsCells.h"
+#include "output/core/ManualScaling.h"
 #include "ui/CommandButtons.h"
 #include "ui/GridSizing.h"
 #include "ui/NumericKeyFilter.h"
@@ -34,11 +34,10 @@ TScalingPanel::TScalingPanel(const WindowContext& context, std::function<void(Co
     : QWidget(parent), run_(std::move(run)) {
   setObjectName(QStringLiteral("ScalingPanel"));
   setAutoFillBackground(true);
-  const MapModel& model = context.Model;
   Prompter& prompts = context.Prompts;
   auto* filter = new NumericKeyFilter(
-      [&model, &prompts](char32_t& key) {
-        if (ReynoldsKeyAccepted(key, model.DecimalSeparator)) return;
+      [&prompts](char32_t& key) {
+        if (ScalingFactorKeyAccepted(key)) return;
         prompts.Beep();
         key = 0;
       },

@@ -27,8 +27,7 @@ class TScalingPanel : public QWidget {
  public:
   using Command = void (SynOutLogic::*)();
   // run: how the window runs a command of its logic (Store, the command,
-  // then Show). Keys of the table and the edits pass the rule of the
-  // Reynolds cells with the system's separator of the context's model.
+  // then Show). Keys of the table and the edits pass ScalingFactorKeyAccepted.
   TScalingPanel(const WindowContext& context, std::function<void(Command)> run, QWidget* parent);
 
   // What the user typed into the table and the edits and chose.

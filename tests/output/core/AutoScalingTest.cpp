@@ -5,6 +5,8 @@
 #include "AxialMap.h"
 #include "DemoMap.h"
 #include "TableTestHelpers.h"
+#include "model/MapFilesLoad.h"
+#include "model/PossibleValues.h"
 #include "model/Thermodynamics.h"
 #include "output/core/AutoScaling.h"
 
@@ -172,6 +174,61 @@ TEST(AutoScaling, NodeAtPressureRatioOneKeepsItsEfficiency) {
   const auto point = test::NumbersOf(lines, 3, 1);
   ASSERT_EQ(point.size(), 3u);
   EXPECT_EQ(point[2], 0.5);
+}
+
+// An extrapolated grid reaching below pressure ratio 1 at its choke end, with
+// efficiencies there so low that the nodes have no polytropic efficiency:
+// they keep theirs, and the rest of the map scales.
+TEST(AutoScaling, NodesWithoutAPolytropicEfficiencyKeepTheirs) {
+  auto m = NewMapModel();
+  ScriptedPrompts prompts;
+  ASSERT_EQ(LoadMapFiles(*m, CAMBREL_TEST_DATA "/output/choke-end-below-pressure-ratio-1.MEA", prompts).ErrorCode, 0);
+  ASSERT_TRUE(SeatReference(*m, m->RefSpeed, m->RefBeta));
+  ASSERT_LT(m->GridPressureRatio[1][1], 1.0f);
+  ASSERT_LT(m->GridPressureRatio[2][1], 1.0f);
+  ASSERT_TRUE(std::isnan(Polytropic(*m, m->GridPressureRatio[1][1], m->GridEfficiency[1][1])));
+  ASSERT_TRUE(std::isnan(Polytropic(*m, m->GridPressureRatio[2][1], m->GridEfficiency[2][1])));
+  for (const bool axial : {true, false}) {
+    SCOPED_TRACE(axial ? "axial" : "radial");
+    const AutoScaleResult r = Scale(*m, axial, 3);
+    ASSERT_TRUE(r.Ok) << AutoScaleRefusalMessage(r, *m);
+    const MapModel& s = *r.Map;
+    EXPECT_EQ(s.GridEfficiency[1][1], m->GridEfficiency[1][1]);
+    EXPECT_EQ(s.GridEfficiency[2][1], m->GridEfficiency[2][1]);
+    EXPECT_NE(s.GridPressureRatio[1][1], m->GridPressureRatio[1][1]);
+    // The nodes that have one keep their polytropic efficiency.
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 2; j < r.SurgeNode[i]; ++j)
+        EXPECT_NEAR(Polytropic(s, s.GridPressureRatio[i][j], s.GridEfficiency[i][j]),
+                    Polytropic(*m, m->GridPressureRatio[i][j], m->GridEfficiency[i][j]), 1e-5)
+            << i << " " << j;
+    EXPECT_FALSE(FirstGridValueMadeImpossible(*m, s, 3, false));
+  }
+}
+
+// The demo pair scaled as a radial compressor: nodes beyond the possible.
+TEST(AutoScaling, AResultThatMakesAValueImpossibleIsRefusedNamingIt) {
+  auto m = NewMapModel();
+  ScriptedPrompts prompts;
+  ASSERT_EQ(LoadMapFiles(*m, CAMBREL_TEST_DATA "/output/demo.MEA", prompts).ErrorCode, 0);
+  ASSERT_TRUE(SeatReference(*m, m->RefSpeed, m->RefBeta));
+  struct Case {
+    double target;
+    const char* node;
+  };
+  for (const Case c : {Case{20, "Speed line 1, beta line 4: the pressure ratio would be -202.273"},
+                       Case{1.5, "Speed line 1, beta line 4: the flow would be -1.20236"},
+                       Case{1.1, "Speed line 1, beta line 4: the efficiency would be -0.412396"}}) {
+    SCOPED_TRACE(c.target);
+    const AutoScaleResult r = Scale(*m, false, c.target);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_FALSE(r.Map);
+    ASSERT_TRUE(r.Impossible);
+    EXPECT_EQ(AutoScaleRefusalMessage(r, *m), std::string(AutoScaleRefusal) + "\r" + c.node);
+  }
+  // Refusals of another kind name no node.
+  m->RefPressureRatio = 1;
+  EXPECT_EQ(AutoScaleRefusalMessage(Scale(*m, true, 2), *m), AutoScaleRefusal);
 }
 
 TEST(AutoScaling, Refusals) {

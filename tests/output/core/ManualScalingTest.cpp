@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "DemoMap.h"
+#include "model/MapFilesLoad.h"
 #include "model/Thermodynamics.h"
 #include "output/core/ManualScaling.h"
 
@@ -70,7 +71,7 @@ TEST(ManualScaling, PressureRiseFactorKeepsPressureRatioOne) {
   m->GridPressureRatio[1][2] = 1.0f;
   m->SurgePressureRatio[2] = 1.5f;
   const auto before = std::make_unique<MapModel>(*m);
-  ScaleMap(*m, Uniform(1, 1, 2));
+  ASSERT_EQ(ScaleMap(*m, Uniform(1, 1, 2)), "");
   EXPECT_EQ(m->GridPressureRatio[1][1], 2.0f);
   EXPECT_EQ(m->GridPressureRatio[1][2], 1.0f);
   EXPECT_EQ(m->SurgePressureRatio[2], 2.0f);
@@ -88,7 +89,7 @@ TEST(ManualScaling, WorkFactorScalesWorkAndThePressureRatioFollows) {
   m->SurgeWork[1] = 50;
   m->SurgeWork2[1] = 40;
   const auto before = std::make_unique<MapModel>(*m);
-  ScaleMap(*m, Uniform(1, 1, 1.2, ScaledQuantity::SpecificWork));
+  ASSERT_EQ(ScaleMap(*m, Uniform(1, 1, 1.2, ScaledQuantity::SpecificWork)), "");
   EXPECT_EQ(m->SurgeWork[1], 60.0f);
   EXPECT_EQ(m->SurgeWork2[1], 48.0f);
   EXPECT_EQ(m->SurgePressureRatio[1], static_cast<float>(PressureRatioFromWork(*m, m->SurgeEfficiency[1], 60)));
@@ -160,7 +161,7 @@ TEST(ManualScaling, SpeedFactorScalesBothSpeedArraysAndTheTorques) {
   const auto before = std::make_unique<MapModel>(*m);
   MapScaling s = Uniform(1, 1, 1);
   s.Speed = 1.1;
-  ScaleMap(*m, s);
+  ASSERT_EQ(ScaleMap(*m, s), "");
   for (int i = 1; i <= 3; ++i) {
     EXPECT_EQ(m->SpeedValues[i], static_cast<float>(1.1 * before->SpeedValues[i]));
     EXPECT_EQ(m->GridSpeedValues[i], m->SpeedValues[i]);
@@ -176,7 +177,7 @@ TEST(ManualScaling, FlowFactorTakesTheMachNumbersAlong) {
   const auto before = std::make_unique<MapModel>(*m);
   MapScaling s = Uniform(1, 1, 1);
   s.Lines[2].Flow = 0.5;
-  ScaleMap(*m, s);
+  ASSERT_EQ(ScaleMap(*m, s), "");
   EXPECT_EQ(m->GridMassFlow[2][3], 0.5f * before->GridMassFlow[2][3]);
   EXPECT_EQ(m->SurgeFlow[2], 0.5f * before->SurgeFlow[2]);
   EXPECT_EQ(m->GridMassFlow[1], before->GridMassFlow[1]);
@@ -202,7 +203,7 @@ TEST(ManualScaling, StreamChoicesOfAFan) {
     MapScaling s = Uniform(1, 0.5, 2);
     s.Efficiency = c.eff;
     s.PressureRatio = c.pr;
-    ScaleMap(*m, s);
+    ASSERT_EQ(ScaleMap(*m, s), "");
     const auto scaled = [](const TMapMatrix& now, const TMapMatrix& was) { return now[2][3] != was[2][3]; };
     EXPECT_EQ(scaled(m->GridEfficiency, before->GridEfficiency), c.eff1);
     EXPECT_EQ(scaled(m->GridEfficiency2, before->GridEfficiency2), c.eff2);
@@ -221,7 +222,7 @@ TEST(ManualScaling, StreamChoicesOfAFan) {
 TEST(ManualScaling, MissingEfficiencyStaysMissing) {
   auto m = Consistent(test::DemoMap());
   m->GridEfficiency[2][2] = MissingEfficiency;
-  ScaleMap(*m, Uniform(1, 0.5, 1));
+  ASSERT_EQ(ScaleMap(*m, Uniform(1, 0.5, 1)), "");
   EXPECT_TRUE(IsMissingEfficiency(m->GridEfficiency[2][2]));
   EXPECT_EQ(m->GridEfficiency[2][3], 0.4375f);
 }
@@ -289,7 +290,7 @@ TEST(ManualScaling, MissingEfficiencyStaysMissingUnderWorkScaling) {
   m->GridEfficiency[2][2] = MissingEfficiency;
   m->GridEfficiency2[2][3] = MissingEfficiency;
   const auto before = std::make_unique<MapModel>(*m);
-  ScaleMap(*m, Uniform(1, 1, 1.5, ScaledQuantity::SpecificWork));
+  ASSERT_EQ(ScaleMap(*m, Uniform(1, 1, 1.5, ScaledQuantity::SpecificWork)), "");
   EXPECT_TRUE(IsMissingEfficiency(m->GridEfficiency[2][2]));
   EXPECT_TRUE(IsMissingEfficiency(m->GridEfficiency2[2][3]));
   // The work is scaled and the torque follows it all the same.
@@ -305,8 +306,89 @@ TEST(ManualScaling, AGridOfOneBetaLineIsRefusedUnchanged) {
   const auto before = std::make_unique<MapModel>(*m);
   MapScaling s = Uniform(2, 0.5, 2);
   s.Speed = 1.1;
-  EXPECT_THROW(ScaleMap(*m, s), std::out_of_range);
+  EXPECT_THROW((void)ScaleMap(*m, s), std::out_of_range);
   EXPECT_EQ(m->SpeedValues, before->SpeedValues);
   EXPECT_EQ(m->SurgeFlow, before->SurgeFlow);
   EXPECT_EQ(m->GridMassFlow, before->GridMassFlow);
+}
+
+// A scaling that would make a possible value impossible is refused, the map
+// left bit for bit as it was; one that leaves an impossible value impossible
+// is not.
+TEST(ManualScaling, AScalingThatWouldMakeAValueImpossibleIsRefused) {
+  struct Case {
+    const char* name;
+    std::unique_ptr<MapModel> (*map)();
+    MapScaling s;
+    const char* message;
+  };
+  const auto with = [](MapScaling s, auto change) {
+    change(s);
+    return s;
+  };
+  // The demo map, its surge point on line 1 above the grid.
+  const auto demo = [] {
+    auto m = Consistent(test::DemoMap());
+    m->SurgePressureRatio[1] = 2.0f;
+    return m;
+  };
+  const auto fan = [] { return Consistent(test::DemoFanMap()); };
+  // The demo pair as the program reads it, in its gas model.
+  const auto read = [] {
+    auto m = NewMapModel();
+    ScriptedPrompts prompts;
+    EXPECT_EQ(LoadMapFiles(*m, CAMBREL_TEST_DATA "/output/demo.MEA", prompts).ErrorCode, 0);
+    return m;
+  };
+  const Case cases[] = {
+      {"work factor 800: efficiencies beyond 1", read, Uniform(1, 1, 800, ScaledQuantity::SpecificWork),
+       "The map cannot be scaled with these factors.\rSpeed line 0.5, beta line 3: the efficiency would be 1.68314"},
+      {"pressure-rise factor 3e38: infinite pressure ratio", demo, Uniform(1, 1, 3e38),
+       "The map cannot be scaled with these factors.\rSpeed line 1, beta line 3: the pressure ratio would be infinite"},
+      {"efficiency factor 1.25", demo, Uniform(1, 1.25, 1),
+       "The map cannot be scaled with these factors.\rSpeed line 0.5, beta line 2: the efficiency would be 1.01562"},
+      {"negative flow factor of one line", demo, with(Uniform(1, 1, 1), [](MapScaling& s) { s.Lines[2].Flow = -1; }),
+       "The map cannot be scaled with these factors.\rSpeed line 0.75, beta line 1: the flow would be -9"},
+      {"a fan's secondary efficiency", fan,
+       with(Uniform(1, 1.25, 1), [](MapScaling& s) { s.Efficiency = ScaledStreams::Secondary; }),
+       "The map cannot be scaled with these factors.\rSpeed line 0.75, beta line 3: the secondary efficiency would "
+       "be 1.01562"},
+      {"the surge point above the grid: its pressure ratio below 0", demo,
+       with(Uniform(1, 1, 1), [](MapScaling& s) { s.Lines[1].PressureOrWork = -1.25; }),
+       "The map cannot be scaled with these factors.\rSpeed line 0.5, surge point: the pressure ratio would be "
+       "-0.25"},
+      {"speed beyond single precision", demo, with(Uniform(1, 1, 1), [](MapScaling& s) { s.Speed = 1e39; }),
+       SpeedFactorError},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = c.map();
+    const auto before = std::make_unique<MapModel>(*m);
+    EXPECT_EQ(ScaleMap(*m, c.s), c.message);
+    EXPECT_TRUE(test::SameMapValues(*m, *before));
+  }
+
+  // An extrapolated node whose efficiency is impossible already is carried.
+  auto m = Consistent(test::DemoMap());
+  m->GridPressureRatio[1][1] = 0.75f;
+  m->GridEfficiency[1][1] = -0.5f;
+  ASSERT_EQ(ScaleMap(*m, Uniform(1, 0.5, 1)), "");
+  EXPECT_EQ(m->GridEfficiency[1][1], -0.25f);
+}
+
+// Either separator can be typed, whatever the system's one, and is read:
+// "1,1" is 1.1, not 11.
+TEST(ManualScaling, FactorKeysTakeEitherSeparator) {
+  struct Case {
+    char32_t key;
+    bool accepted;
+  };
+  for (const Case c : {Case{U'0', true}, Case{U'9', true}, Case{U'.', true}, Case{U',', true}, Case{8, true},
+                       Case{9, true}, Case{U'-', false}, Case{U'e', false}, Case{U'a', false}, Case{U' ', false}})
+    EXPECT_EQ(ScalingFactorKeyAccepted(c.key), c.accepted) << static_cast<unsigned>(c.key);
+  MapScaling s;
+  ASSERT_EQ(ReadScalingFactors("1,1", {{"1,1", "0.5", "1,25"}}, s), "");
+  EXPECT_DOUBLE_EQ(s.Speed, 1.1);
+  EXPECT_DOUBLE_EQ(s.Lines[1].Flow, 1.1);
+  EXPECT_DOUBLE_EQ(s.Lines[1].PressureOrWork, 1.25);
 }

@@ -213,7 +213,10 @@ TEST(SynOutScaling, WorkScalingOfAFanTakesBothStreams) {
   EXPECT_FALSE(s.w->Scaling.StreamChoicesShown);
   s.w->Scaling.EfficiencyStreams = ScaledStreams::Primary;
   s.w->Scaling.PressureStreams = ScaledStreams::Primary;
-  s.m->GridSpecificWork[1][1] = s.m->GridSpecificWork2[1][1] = 1000;
+  // Every node with a work of its own: one of 0 would keep its pressure
+  // ratio 1 and have no efficiency, which refuses the scaling.
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 5; ++j) s.m->GridSpecificWork[i][j] = s.m->GridSpecificWork2[i][j] = 1000;
   SetColumn(s, 2, "0.5");
   SetColumn(s, 3, "2");
   s.w->Manually1Click();
@@ -359,4 +362,48 @@ TEST(SynOutScaling, TargetBoxCannotBeCancelled) {
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Enter a number > 1.01"), 1);
   EXPECT_EQ(s.w->Tag, 1);
   EXPECT_NEAR(s.m->GridPressureRatio[NS][5], 3, 1e-5);
+}
+
+TEST(SynOutScaling, AScalingThatWouldMakeAValueImpossibleIsRefused) {
+  Window s;
+  OpenTable(s);
+  SetColumn(s, 2, "1,25");
+  const auto before = std::make_unique<MapModel>(*s.m);
+  s.w->Manually1Click();
+  EXPECT_EQ(s.prompts.Texts(), std::vector<std::string>{"The map cannot be scaled with these factors.\rSpeed line "
+                                                        "0.5, beta line 2: the efficiency would be 1.01562"});
+  EXPECT_TRUE(SameMapValues(*s.m, *before));
+  // The controls stay for other factors.
+  EXPECT_TRUE(s.w->Scaling.Shown);
+  EXPECT_EQ(s.w->Scaling.Rows[0][0], "0.5");
+}
+
+// The demo pair scaled to 20 or 1.5 as a radial compressor: a pressure ratio
+// of -202 or a flow of -1.2 would be written. Refused, the map stays, nothing
+// is asked for or written.
+TEST(SynOutScaling, AnAutomaticScalingThatWouldMakeAValueImpossibleIsRefused) {
+  struct Case {
+    const char* target;
+    const char* node;
+  };
+  for (const Case c : {Case{"20", "Speed line 1, beta line 4: the pressure ratio would be -202.273"},
+                       Case{"1,5", "Speed line 1, beta line 4: the flow would be -1.20236"}}) {
+    SCOPED_TRACE(c.target);
+    auto map = NewMapModel();
+    ScriptedPrompts load;
+    ASSERT_EQ(LoadMapFiles(*map, CAMBREL_TEST_DATA "/output/demo.MEA", load).ErrorCode, 0);
+    ASSERT_TRUE(SeatReference(*map, map->RefSpeed, map->RefBeta));
+    Window s(std::move(map));
+    s.windows.Script(FormId::ReferenceInput, 0);
+    for (Answer a : {Answer::No, Answer::No, Answer::No}) s.prompts.AnswerNext(a);
+    s.prompts.InputNext(c.target);
+    const auto before = std::make_unique<MapModel>(*s.m);
+    s.w->Automatic1Click();
+    EXPECT_TRUE(s.prompts.AllAnswersUsed());
+    EXPECT_FALSE(s.w->axial);
+    EXPECT_EQ(s.prompts.Texts().back(), std::string(AutoScaleRefusal) + "\r" + c.node);
+    EXPECT_TRUE(SameMapValues(*s.m, *before));
+    EXPECT_EQ(s.w->Tag, 0);
+    EXPECT_TRUE(s.prompts.boxes.empty());
+  }
 }

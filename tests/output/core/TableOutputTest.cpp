@@ -262,6 +262,15 @@ TEST(TableOutput, UnwritableValuesAreRefused) {
       {"infinite flow", [](MapModel& m) { m.GridMassFlow[3][1] = INFINITY; }, TableOutputKind::Tecplot,
        "Error:\rThe Mass Flow value of speed line 3 at beta line 1 cannot be written: it is not a "
        "number.\rNothing has been saved."},
+      {"surge pressure ratio not a number", [](MapModel& m) { m.SurgePressureRatio[2] = NAN; },
+       TableOutputKind::Tecplot,
+       "Error:\rThe Surge Line Pressure Ratio value of speed line 2 cannot be written: it is not a "
+       "number.\rNothing has been saved."},
+      {"infinite surge flow", [](MapModel& m) { m.SurgeFlow[3] = INFINITY; }, TableOutputKind::Tecplot,
+       "Error:\rThe Surge Line Mass Flow value of speed line 3 cannot be written: it is not a "
+       "number.\rNothing has been saved."},
+      {"infinite speed", [](MapModel& m) { m.SpeedValues[1] = INFINITY; }, TableOutputKind::Tecplot,
+       "Error:\rThe Speed value of speed line 1 cannot be written: it is not a number.\rNothing has been saved."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -193,9 +193,8 @@ class SynOutTest : public QObject {
     QVERIFY(editor && editor->hasFocus());
     editor->selectAll();
     QTest::keyClicks(editor, "0,5");
-    QCOMPARE(editor->text(), QString("05"));
-    editor->selectAll();
-    QTest::keyClicks(editor, "0.5");
+    QCOMPARE(editor->text(), QString("0,5"));
+    QCOMPARE(f.prompts.Beeps(), 2);
     f.Type("Edit1", "2");
     QTest::mouseClick(f.Button("ScaleBtn"), Qt::LeftButton);
     QCOMPARE(f.prompts.Texts(), std::vector<std::string>{" Map is scaled "});
@@ -204,6 +203,49 @@ class SynOutTest : public QObject {
     QCOMPARE(f.m.GridMassFlow[1][1], 9.0f);
     QCOMPARE(f.m.GridEfficiency[2][3], 0.4375f);
     QCOMPARE(f.m.GridEfficiency[1][3], 0.84375f);
+  }
+
+  // "1,1" typed is a factor of 1.1 whatever the system's separator, in the
+  // edits and in the table.
+  void aTypedCommaOrPointIsTheDecimalSeparator() {
+    for (const char separator : {'.', ','}) {
+      Fixture f;
+      f.m.DecimalSeparator = separator;
+      f.form->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+      f.OpenScaling();
+      f.Type("Edit1", "1,1");
+      f.Type("Edit3", "1.25");
+      QCOMPARE(f.Child<QLineEdit>("Edit1")->text(), QString("1,1"));
+      QCOMPARE(f.Child<QLineEdit>("Edit3")->text(), QString("1.25"));
+      QTableWidget* grid = f.Grid();
+      grid->setFocus();
+      grid->setCurrentCell(1, 1);
+      grid->editItem(grid->item(1, 1));
+      auto* editor = grid->viewport()->findChild<QLineEdit*>();
+      QVERIFY(editor && editor->hasFocus());
+      editor->selectAll();
+      QTest::keyClicks(editor, "0,5");
+      QCOMPARE(f.prompts.Beeps(), 0);
+      // An efficiency of 1.25 times 0.84375 is refused, naming the node,
+      // and the map stays.
+      QTest::mouseClick(f.Child<QToolButton>("EffBtn"), Qt::LeftButton);
+      QCOMPARE(f.Cell(2, 2), separator == '.' ? QString("1.25") : QString("1,25"));
+      QTest::mouseClick(f.Button("ScaleBtn"), Qt::LeftButton);
+      QCOMPARE(f.prompts.Texts(), std::vector<std::string>{"The map cannot be scaled with these factors.\rSpeed "
+                                                           "line 0.5, beta line 2: the efficiency would be 1.01562"});
+      QVERIFY(f.Grid()->isVisible());
+      QCOMPARE(f.m.SpeedValues[2], 0.75f);
+      QCOMPARE(f.m.GridMassFlow[1][1], 6.0f);
+      f.prompts.ClearLog();
+      f.Type("Edit3", "1");
+      QTest::mouseClick(f.Child<QToolButton>("EffBtn"), Qt::LeftButton);
+      QTest::mouseClick(f.Button("ScaleBtn"), Qt::LeftButton);
+      QCOMPARE(f.prompts.Texts(), std::vector<std::string>{" Map is scaled "});
+      QCOMPARE(f.m.SpeedValues[2], static_cast<float>(1.1 * 0.75f));
+      QCOMPARE(f.m.GridMassFlow[1][1], 3.0f);
+      QCOMPARE(f.m.GridMassFlow[2][1], 9.0f);
+    }
   }
 
   void automaticScalingLeavesTag1() {
