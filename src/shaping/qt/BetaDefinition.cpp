@@ -34,6 +34,7 @@ TBetaDefinition::TBetaDefinition(const WindowContext& context, QWidget* parent)
   setWindowFlag(Qt::Window, true);
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
+  AddCloseItem();
   QMenu* lineType = NamedMenu(MainMenu, "Linetype1", QStringLiteral("&Line type"));
   linear1 = NamedItem(lineType, "linear1", QStringLiteral("&Straight Lines"));
   Parabolas1 = NamedItem(lineType, "Parabolas1", QStringLiteral("&Parabolas"));
