@@ -79,6 +79,9 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
     RemoveInterpolatedLines(m);
   }
   ClearGridData(m);
+  // The grid goes, and with it the name of its smooth-line file.
+  m.SmoothFileName = " ";
+  m.ModifiedMarker.clear();
   for (Cmd c : {Cmd::Efficiency1, Cmd::DrawEffBtn, Cmd::Pictures1, Cmd::PlotBtn, Cmd::Output1, Cmd::OutPutBtn,
                 Cmd::Secondary1, Cmd::SecondaryBtn})
     commands.Disable(c);
@@ -158,7 +161,7 @@ void CambrelWinLogic::MeasuredSmoothData1Click() {
   MapModel& m = model;
   AutoStartMode autoStart(m);
   if (m.MeasuredDataPresent && !prompts.Confirm("This will erase all your data. Continue?")) return;
-  ClearMeasuredDataKeepingCycles(m);
+  DropMeasuredMap(m);
   ClearGridData(m);
   ClearStatusBar(status, ToolPanelWidth);
   DisableDataCommands(*this);
@@ -203,7 +206,7 @@ void CambrelWinLogic::OpenHistoryFile(std::size_t historyIndex) {
 
   // As the combined read: the map that was loaded goes entirely.
   m.SmoothDataMode = false;
-  ClearMeasuredDataKeepingCycles(m);
+  DropMeasuredMap(m);
   ClearGridData(m);
   ClearStatusBar(status, ToolPanelWidth);
   DisableDataCommands(*this);
