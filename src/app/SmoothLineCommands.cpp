@@ -19,7 +19,6 @@
 #include "model/Numerics.h"
 #include "model/Prompts.h"
 #include "model/ReaderText.h"
-#include "model/SurgeLineOnGrid.h"
 
 namespace cambrel {
 
@@ -123,9 +122,7 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
   if (m.LastErrorCode == 0) {
     // Lines may have been inserted.
     MeasuredBetas(m, m.NumSpeedLines);
-    if (read.SurgeBlockRead) {
-      SurgeBetasFromSurgeLine(m);
-    } else {
+    if (!read.SurgeBlockRead) {
       if (m.PropellerMap) {
         m.SurgePointIndex = m.GridSurgePointIndex;
         axisTexts->FlowAxisText = "Advance Ratio";
@@ -134,9 +131,8 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
         axisTexts->FlowAxisText = "Corrected Mass Flow";
         axisTexts->PressureRatioAxisText = "Pressure Ratio";
       }
-      MeasuredSurgePoints(m, m.LastErrorCode);
-      if (m.LastErrorCode == 0) IntersectSurgeLine(m);
     }
+    PlaceSurgeLineOnGrid(m, SurgeLineOf(read), m.LastErrorCode);
     CountConstantFlowPoints(m, m.GridMassFlow, m.GridPressureRatio, m.ConstFlowPoints);
   }
   if (m.LastErrorCode > 0) {

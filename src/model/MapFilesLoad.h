@@ -93,9 +93,10 @@ enum class GridSurgeLine {
 };
 
 // The surge line of a grid just read, from where `surge` says, then its
-// values on every grid line (SurgeLineFromGrid). A failure of the measured
-// surge points (MeasuredSurgePoints) is left in errorCode and the crossing is
-// not laid.
+// values on every grid line (SurgeLineFromGrid). A surge line taken from the
+// file counts as checked (SurgeLineChecked). A failure of the measured surge
+// points (MeasuredSurgePoints) is left in errorCode and the crossing is not
+// laid.
 void PlaceSurgeLineOnGrid(MapModel& m, GridSurgeLine surge, std::int32_t& errorCode);
 
 // Installs a grid just read: limit parabolas through three grid lines (nearly
