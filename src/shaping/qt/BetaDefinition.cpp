@@ -220,6 +220,7 @@ void TBetaDefinition::DrawBetaGrid() {
 }
 
 void TBetaDefinition::ShowState() {
+  SpinEdit1->setMinimum(logic_.SpinMinimum);
   SpinEdit1->setValue(logic_.SpinValue);
   StraightLinesCheckBox->setChecked(logic_.LinearBeta);
   ShowHLinesCheckBox->setVisible(logic_.ShowHLinesVisible);
