@@ -1,10 +1,11 @@
 // Every work window opened on a loaded map and left by its own way out,
-// without an edit, changes no byte of what the program saves: the smooth
-// lines and the cycle program's map file saved after the visit are those
-// saved before, on the example map, the example map with a surge point of
-// its own and a core-stream efficiency (read in two steps), a dense map, a
-// relativized map and a fan. Each window is visited on the map read again
-// from the files saved before, and then all of them one after another.
+// without an edit or with its edit undone, changes no byte of what the
+// program saves: the smooth lines and the cycle program's map file saved
+// after the visit are those saved before, on the example map, the example
+// map with a surge point of its own and a core-stream efficiency (read in
+// two steps), a dense map, a relativized map and a fan. Each window is
+// visited on the map read again from the files saved before, and then all of
+// them one after another.
 
 #include <QDir>
 #include <QFile>
@@ -185,6 +186,16 @@ void WindowsLeftUneditedTest::EveryWindowLeftUneditedChangesNoSavedByte() {
         {"reference", [&] { main.Reference1Click(); }, {{"ReferenceInput", "SpeedButton1"}}},
         {"mass flow", [&] { main.DrawSpdBtnClick(); }, {{"MassFlowDef", "CloseBtn"}}},
         {"efficiency", [&] { main.DrawEffBtnClick(); }, {{"EfficiencyDefinition", "CloseBtn"}}},
+        {"mass flow, a smoothing undone", [&] { main.DrawSpdBtnClick(); },
+         {{"MassFlowDef", "PointWorkingBtn"},
+          {"MassFlowDef", "SmoothBtn"},
+          {"MassFlowDef", "UndoBtn"},
+          {"MassFlowDef", "CloseBtn"}}},
+        {"efficiency, a smoothing undone", [&] { main.DrawEffBtnClick(); },
+         {{"EfficiencyDefinition", "PointWorkingBtn"},
+          {"EfficiencyDefinition", "SmoothBtn"},
+          {"EfficiencyDefinition", "UndoBtn"},
+          {"EfficiencyDefinition", "CloseBtn"}}},
         {fan ? "secondary map" : "core stream", [&] { main.SecondaryBtnClick(); },
          {fan ? Step{"SecMapDefinition", "CloseBtn"} : core}},
         {"surge line", [&] { main.SurgeLnBtnClick(); }, {{"SurgeLineForm", "CloseBtn"}}},
