@@ -122,8 +122,7 @@ void TBitMapForm::BuildMenus() {
   QMenu* file = NamedMenu(MainMenu, "File1", QStringLiteral("&File"));
   OnLogic(NamedItem(file, "Open1", QStringLiteral("&Open")), &BitMapLogic::ReadMeaBtnClick);
   // The work window's own close item is this window's File > Close.
-  MainMenu->removeAction(Close1);
-  file->addAction(Close1);
+  AddCloseItem(file);
 
   connect(NamedItem(MainMenu, "Key1", QStringLiteral("&Key")), &QAction::triggered, this,
           [this] { buttons_[Command::keybtn]->click(); });

@@ -164,8 +164,10 @@ void DisableDataCommands(CambrelWinLogic& w) {
     w.commands.Disable(c);
 }
 
-void CambrelWinLogic::ShowSmoothFileName() {
-  status.SetText(2, CaptionFileName(model.SmoothFileName, model.ModifiedMarker));
+void CambrelWinLogic::ShowLoadedFiles() {
+  const bool smoothFile = model.SmoothDataPresent && model.SmoothFileName != " ";
+  status.SetText(2, smoothFile ? CaptionFileName(model.SmoothFileName, model.ModifiedMarker)
+                               : CaptionFileName(model.MeasuredFileName, ""));
   LayoutStatusBar(status);
 }
 
@@ -214,7 +216,7 @@ void CambrelWinLogic::DrawSpdBtnClick() {
   model.SwitchingSmoothWindows = true;
   ReferencePointGate();
   int tag = windows.ShowModal(FormId::MassFlowDef, Placement::HideMainWindow);
-  ShowSmoothFileName();
+  ShowLoadedFiles();
   if (tag == 0) {
     model.SmoothDataPresent = true;
     for (Cmd c : {Cmd::DrawEffBtn, Cmd::Efficiency1, Cmd::PlotBtn, Cmd::Pictures1, Cmd::OutPutBtn, Cmd::Output1,
@@ -235,7 +237,7 @@ void CambrelWinLogic::DrawEffBtnClick() {
   model.SwitchingSmoothWindows = true;
   ReferencePointGate();
   windows.ShowModal(FormId::EfficiencyDefinition, Placement::HideMainWindow);
-  ShowSmoothFileName();
+  ShowLoadedFiles();
   ShowSmoothPicture();
 }
 
@@ -245,7 +247,7 @@ void CambrelWinLogic::SecondaryBtnClick() {
   CommitGridSpeedsAndSurgeLine(model, surgeError);
   windows.ShowModal(model.SecondaryDataPresent ? FormId::SecMapDefinition : FormId::InnerEffMap,
                     Placement::HideMainWindow);
-  ShowSmoothFileName();
+  ShowLoadedFiles();
 }
 
 void CambrelWinLogic::Interpolate1Click() {
@@ -257,7 +259,7 @@ void CambrelWinLogic::Interpolate1Click() {
   windows.ShowModal(FormId::InterpolateForm, Placement::OverMainWindow);
   // Added or deleted lines are a change of the smooth map not yet saved.
   if (model.NumSpeedLines != linesBefore) model.ModifiedMarker = "(modified)";
-  ShowSmoothFileName();
+  ShowLoadedFiles();
   if (model.CurrentSpeedLine > model.NumSpeedLines) model.CurrentSpeedLine = model.NumSpeedLines;
 }
 
@@ -278,9 +280,12 @@ void CambrelWinLogic::OutPutBtnClick() {
   int tag = windows.ShowModal(FormId::SynOut, Placement::HideMainWindow);
   if (tag > 0) {
     // The map was scaled and written as new measured data; the data in memory
-    // are no longer the user's map.
+    // are no longer the user's map. The measured file written stays named,
+    // for the recent files.
     ClearMeasuredData(model);
     ClearGridData(model);
+    model.SmoothFileName = " ";
+    model.ModifiedMarker.clear();
     ClearStatusBar(status, ToolPanelWidth);
     DisableDataCommands(*this);
   }
@@ -311,7 +316,7 @@ void CambrelWinLogic::MapTitle1Click() {
 void CambrelWinLogic::Bitmap1Click() {
   MapModel& m = model;
   if (m.MeasuredDataPresent && !prompts.Confirm("This will erase all your data. Continue?")) return;
-  ClearMeasuredDataKeepingCycles(m);
+  DropMeasuredMap(m);
   ClearGridData(m);
   ClearStatusBar(status, ToolPanelWidth);
   DisableDataCommands(*this);
@@ -321,7 +326,7 @@ void CambrelWinLogic::Bitmap1Click() {
     return;
   }
   if (windows.ShowModal(FormId::BitMapForm, Placement::HideMainWindow) == 1) {
-    ClearMeasuredDataKeepingCycles(m);
+    DropMeasuredMap(m);
     return;
   }
   if (m.RelativizedMap) {

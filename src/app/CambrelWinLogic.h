@@ -133,8 +133,9 @@ class CambrelWinLogic {
  private:
   void ReferencePointGate();
   void SurgeLineGate();
-  // Status panel 2: the smooth-line file with the modified marker.
-  void ShowSmoothFileName();
+  // Status panel 2: the files of the map in memory: its smooth-line file with
+  // the modified marker, or, while it has none, its measured-data file.
+  void ShowLoadedFiles();
   std::string PicturePath(const char* file) const;
 
   TAxisTexts ownAxisTexts_;

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "model/FileNames.h"
+
 namespace cambrel {
 
 namespace {
@@ -35,7 +37,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& params, const std::
     std::string ext = UpperAscii(arg.substr(arg.size() - 4));
     if (ext == ".MEA" || ext == ".SMO") {
       cl.AutoStartFile = true;
-      cl.DataDir = programDir;
+      // The file boxes open and the recent files are kept where the map is.
+      std::string folder = ExtractFilePath(arg);
+      if (folder.size() > 1) folder.pop_back();  // the separator, unless it is the root
+      cl.DataDir = folder.empty() ? "." : folder;
     }
   }
   return cl;

@@ -10,7 +10,7 @@
 namespace cambrel {
 
 struct CommandLine {
-  std::string DataDir;    // the directory to work in
+  std::string DataDir;    // the directory to work in: for a file to load, the file's folder
   bool AutoStartFile = false;
   std::string Argument;   // the joined argument without its brackets; the file when AutoStartFile
 };

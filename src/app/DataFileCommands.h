@@ -53,9 +53,10 @@ bool LoadSmoothData(CambrelWinLogic& w, GridSurgeLine surge);
 void SaveSmoothData(CambrelWinLogic& w);
 void SaveCycleData(CambrelWinLogic& w);
 
-// Clears the measured map. The cycle points are independent of the map and
-// survive it.
-void ClearMeasuredDataKeepingCycles(MapModel& m);
+// Clears the measured map and forgets the names of its files and whether it
+// was modified, so that nothing names them with the next map. The cycle points
+// are independent of the map and survive it.
+void DropMeasuredMap(MapModel& m);
 
 // Asks for a file to read; the box starts from its previous name with the
 // extension replaced. False when cancelled.

@@ -91,10 +91,9 @@ void TEditFileForm::BuildMenus() {
   file->addSeparator();
   // The work window's own close item is this window's File > Exit; unsaved
   // changes are not asked about.
-  MainMenu->removeAction(Close1);
+  AddCloseItem(file);
   Close1->setText(QStringLiteral("E&xit"));
   Close1->setObjectName(QStringLiteral("Exit1"));
-  file->addAction(Close1);
   connect(Close1, &QAction::triggered, this, [this] { accept(); });
 
   QMenu* edit = NamedMenu(MainMenu, "Edit1", QStringLiteral("&Edit"));

@@ -34,7 +34,7 @@ int PointCount(const MapModel& m, int line) { return std::min<int>(m.PointsPerSp
 
 // Everything the program knows about the map goes, before a new one is read.
 void DropMapData(CambrelWinLogic& w) {
-  ClearMeasuredDataKeepingCycles(w.model);
+  DropMeasuredMap(w.model);
   ClearGridData(w.model);
   ClearStatusBar(w.status, CambrelWinLogic::ToolPanelWidth);
   DisableDataCommands(w);
@@ -70,10 +70,13 @@ void AbsoluteFromReferencePoint(MapModel& m) {
 
 }  // namespace
 
-void ClearMeasuredDataKeepingCycles(MapModel& m) {
+void DropMeasuredMap(MapModel& m) {
   const TCycleData cycles = m;
   ClearMeasuredData(m);
   static_cast<TCycleData&>(m) = cycles;
+  m.MeasuredFileName = " ";
+  m.SmoothFileName = " ";
+  m.ModifiedMarker.clear();
 }
 
 bool ChooseFileToOpen(CambrelWinLogic& w, const std::string& filter, const std::string& extension,

@@ -1,10 +1,10 @@
 #include "app/ManualInput.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,6 +45,7 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
   // A taskbar button of its own.
   setWindowFlag(Qt::Window, true);
 
+  AddCloseItem();
   Close1->setText(QStringLiteral("Close"));
   QMenu* view = NamedMenu(MainMenu, "View1", QStringLiteral("View"));
   OneLine1 = NamedItem(view, "OneLine1", QStringLiteral("One Line"));
@@ -268,12 +269,6 @@ bool TManualInput::FormCloseQuery() {
   Tag = logic_.Tag;
   if (!canClose) Sync();
   return canClose;
-}
-
-void TManualInput::keyPressEvent(QKeyEvent* event) {
-  // The window is left by its commands only; Escape does not close it.
-  if (event->key() == Qt::Key_Escape) return;
-  WorkWindow::keyPressEvent(event);
 }
 
 // --- The grid --------------------------------------------------------------

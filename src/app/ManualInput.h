@@ -58,7 +58,6 @@ class TManualInput : public LogicWindow<ManualInputLogic> {
   const TPlotState& Plot() const { return plot_; }
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void FormActivate() override;
   bool FormCloseQuery() override;
   // An open cell editor's text into the grid before a command.

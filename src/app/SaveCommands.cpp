@@ -169,7 +169,7 @@ void SaveCycleData(CambrelWinLogic& w) {
 void CambrelWinLogic::NewMeasuredDataClick() {
   MapModel& m = model;
   if (m.MeasuredDataPresent && !prompts.Confirm("This will erase all of your measured data. Continue?")) return;
-  ClearMeasuredDataKeepingCycles(m);
+  DropMeasuredMap(m);
   ClearGridData(m);
   ClearStatusBar(status, ToolPanelWidth);
   if (windows.ShowModal(FormId::MapTitleForm, Placement::OverMainWindow) > 0) return;

@@ -19,7 +19,6 @@
 #include "model/Numerics.h"
 #include "model/Prompts.h"
 #include "model/ReaderText.h"
-#include "model/SurgeLineOnGrid.h"
 
 namespace cambrel {
 
@@ -79,6 +78,9 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
     RemoveInterpolatedLines(m);
   }
   ClearGridData(m);
+  // The grid goes, and with it the name of its smooth-line file.
+  m.SmoothFileName = " ";
+  m.ModifiedMarker.clear();
   for (Cmd c : {Cmd::Efficiency1, Cmd::DrawEffBtn, Cmd::Pictures1, Cmd::PlotBtn, Cmd::Output1, Cmd::OutPutBtn,
                 Cmd::Secondary1, Cmd::SecondaryBtn})
     commands.Disable(c);
@@ -121,9 +123,7 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
   if (m.LastErrorCode == 0) {
     // Lines may have been inserted.
     MeasuredBetas(m, m.NumSpeedLines);
-    if (read.SurgeBlockRead) {
-      SurgeBetasFromSurgeLine(m);
-    } else {
+    if (!read.SurgeBlockRead) {
       if (m.PropellerMap) {
         m.SurgePointIndex = m.GridSurgePointIndex;
         axisTexts->FlowAxisText = "Advance Ratio";
@@ -132,9 +132,8 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
         axisTexts->FlowAxisText = "Corrected Mass Flow";
         axisTexts->PressureRatioAxisText = "Pressure Ratio";
       }
-      MeasuredSurgePoints(m, m.LastErrorCode);
-      if (m.LastErrorCode == 0) IntersectSurgeLine(m);
     }
+    PlaceSurgeLineOnGrid(m, SurgeLineOf(read), m.LastErrorCode);
     CountConstantFlowPoints(m, m.GridMassFlow, m.GridPressureRatio, m.ConstFlowPoints);
   }
   if (const auto v = m.LastErrorCode == 0 ? FirstDerivedValueNotFinite(m) : std::nullopt) {
@@ -164,7 +163,7 @@ void CambrelWinLogic::MeasuredSmoothData1Click() {
   MapModel& m = model;
   AutoStartMode autoStart(m);
   if (m.MeasuredDataPresent && !prompts.Confirm("This will erase all your data. Continue?")) return;
-  ClearMeasuredDataKeepingCycles(m);
+  DropMeasuredMap(m);
   ClearGridData(m);
   ClearStatusBar(status, ToolPanelWidth);
   DisableDataCommands(*this);
@@ -209,7 +208,7 @@ void CambrelWinLogic::OpenHistoryFile(std::size_t historyIndex) {
 
   // As the combined read: the map that was loaded goes entirely.
   m.SmoothDataMode = false;
-  ClearMeasuredDataKeepingCycles(m);
+  DropMeasuredMap(m);
   ClearGridData(m);
   ClearStatusBar(status, ToolPanelWidth);
   DisableDataCommands(*this);

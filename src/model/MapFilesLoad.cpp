@@ -228,6 +228,9 @@ bool GridIsEquidistant(const MapModel& m) {
 void PlaceSurgeLineOnGrid(MapModel& m, GridSurgeLine surge, std::int32_t& errorCode) {
   if (surge != GridSurgeLine::Crossing) {
     SurgeBetasFromSurgeLine(m, surge == GridSurgeLine::SmoothFile);
+    // A surge line as it was saved is the map's own: a window left later
+    // must not lay it anew across the grid from the measured surge points.
+    m.SurgeLineChecked = true;
   } else {
     MeasuredSurgePoints(m, errorCode);
     if (errorCode == 0) IntersectSurgeLine(m);

@@ -104,9 +104,10 @@ enum class GridSurgeLine {
 };
 
 // The surge line of a grid just read, from where `surge` says, then its
-// values on every grid line (SurgeLineFromGrid). A failure of the measured
-// surge points (MeasuredSurgePoints) is left in errorCode and the crossing is
-// not laid.
+// values on every grid line (SurgeLineFromGrid). A surge line taken from the
+// file counts as checked (SurgeLineChecked). A failure of the measured surge
+// points (MeasuredSurgePoints) is left in errorCode and the crossing is not
+// laid.
 void PlaceSurgeLineOnGrid(MapModel& m, GridSurgeLine surge, std::int32_t& errorCode);
 
 // The first value that placing a grid derives and that is not a finite

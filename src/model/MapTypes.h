@@ -79,6 +79,7 @@ struct TTextPosition {
 struct TBetaParabolas {
   double a0 = 0, b0 = 0, c0 = 0;
   double a1 = 0, b1 = 0, c1 = 0;
+  bool operator==(const TBetaParabolas&) const = default;
 };
 
 }  // namespace cambrel

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -30,8 +31,6 @@ WorkWindow::WorkWindow(const WindowContext& context, const char* name, const QSt
   setWindowTitle(caption);
   MainMenu = new QMenuBar(this);
   MainMenu->setObjectName(QStringLiteral("MainMenu"));
-  Close1 = MainMenu->addAction(QStringLiteral("&Close"));
-  Close1->setObjectName(QStringLiteral("Close1"));
 }
 
 void WorkWindow::setVisible(bool visible) {
@@ -46,6 +45,13 @@ void WorkWindow::setVisible(bool visible) {
 void WorkWindow::done(int result) {
   if (!FormCloseQuery()) return;
   QDialog::done(result);
+}
+
+void WorkWindow::keyPressEvent(QKeyEvent* event) {
+  // QDialog would reject: a way out that skips what the window's own way
+  // out does (a pending change offered, a table kept).
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
 }
 
 void WorkWindow::resizeEvent(QResizeEvent* event) {
@@ -170,10 +176,15 @@ void WorkWindow::AddHelpItem() {
   connect(Help1, &QAction::triggered, this, [this] { ShowHelp(); });
 }
 
+void WorkWindow::AddCloseItem(QMenu* menu) {
+  Close1 = menu ? menu->addAction(QStringLiteral("&Close")) : MainMenu->addAction(QStringLiteral("&Close"));
+  Close1->setObjectName(QStringLiteral("Close1"));
+}
+
 void WorkWindow::CloseBy(QPushButton* button, std::function<void()> close) {
   if (!close) close = [this] { done(QDialog::Accepted); };
   connect(button, &QPushButton::clicked, this, close);
-  connect(Close1, &QAction::triggered, this, close);
+  if (Close1) connect(Close1, &QAction::triggered, this, close);
 }
 
 void WorkWindow::ModifyScale(const TScaleSlot& slot) {

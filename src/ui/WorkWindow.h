@@ -1,7 +1,9 @@
 #pragma once
 // What every work window of the map has, once: the Tag it leaves for the
 // command that opened it, its help context, the activation at every showing,
-// the question before it closes, the redraw after a resize, the mouse of its
+// the question before it closes, Escape that leaves it open (a work window is
+// left by its own commands, each doing what leaving it must), the redraw
+// after a resize, the mouse of its
 // pictures, the drawing errors of its pictures shown after the painting, and
 // the step each event takes: the widgets' input into the logic, the logic's
 // command, then the logic's state copied onto the widgets, with the signals
@@ -22,6 +24,7 @@
 #include "ui/core/WindowContext.h"
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class QVBoxLayout;
@@ -38,9 +41,10 @@ class WorkWindow : public QDialog, public PictureHost {
   // What the window leaves for the command that opened it: 0 when it was
   // left normally.
   int Tag = 0;
-  // The menu bar, which the window lays out; its first item is "&Close".
+  // The menu bar, which the window lays out and fills.
   QMenuBar* MainMenu;
-  QAction* Close1;
+  // "&Close", where the window adds it (AddCloseItem).
+  QAction* Close1 = nullptr;
   // "&Help" on the menu bar, where the window adds it (AddHelpItem).
   QAction* Help1 = nullptr;
 
@@ -101,6 +105,9 @@ class WorkWindow : public QDialog, public PictureHost {
   void ShowHelp(int topic);
   // "&Help" added to the menu bar, opening the help at the window's context.
   void AddHelpItem();
+  // "&Close" added to `menu` (the menu bar when none is given), for the
+  // window's own way out to be bound to by CloseBy.
+  void AddCloseItem(QMenu* menu = nullptr);
   // The help context from now on (a panel over the window has its own).
   void SetHelpContext(int topic);
 
@@ -121,6 +128,7 @@ class WorkWindow : public QDialog, public PictureHost {
   void HandleEventsOf(QObject* watched, std::function<bool(QEvent*)> handler);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
   void CenterOnScreen();
@@ -130,8 +138,8 @@ class WorkWindow : public QDialog, public PictureHost {
   // beside `main`, which takes the width left over. Returned for what goes
   // below them (a status bar).
   QVBoxLayout* LayOutBeside(QWidget* side, QWidget* main);
-  // The window's exit button and "&Close" both close it: with `close`, or
-  // when there is none, by leaving it normally.
+  // The window's exit button and its "&Close", where it has one, both close
+  // it: with `close`, or when there is none, by leaving it normally.
   void CloseBy(QPushButton* button, std::function<void()> close = {});
   // The axis-scale dialog over the scaling and the ranges of a picture's last
   // drawing, asked again until it is left with OK (invalid input leaves it

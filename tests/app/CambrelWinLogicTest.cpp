@@ -95,7 +95,7 @@ class CambrelWinLogicTest : public QObject {
   void ReferenceCommandEnablesSmoothingWhateverTheTag();
   void DataDirectoryFromTheCommandLine();
   void MissingDataDirectoryHaltsTheStart();
-  void StartFileIsKeptAbsolute();
+  void StartedOnAFileTheDataDirectoryIsItsFolder();
   void ExitAsksAndWritesTheHistory();
   void EveryCommandOpensItsWindow();
   void FlowBeforeReferenceOpensTheReferenceDialogFirst();
@@ -169,14 +169,32 @@ void CambrelWinLogicTest::MissingDataDirectoryHaltsTheStart() {
   QCOMPARE(bracketed.prompts.Texts(), Texts{MissingDirMessage("/nonexistent/my maps")});
 }
 
-void CambrelWinLogicTest::StartFileIsKeptAbsolute() {
+void CambrelWinLogicTest::StartedOnAFileTheDataDirectoryIsItsFolder() {
   QTemporaryDir startDir;
-  QDir::setCurrent(startDir.path());
-  Shell s({"maps/run.mea"});
-  QVERIFY(s.m.AutoStartFile);
-  QVERIFY(s.prompts.Log().empty());
-  QCOMPARE(s.m.DataDir, QDir(s.programDir.path()).canonicalPath().toStdString());
-  QCOMPARE(s.logic.StartFileName(), startDir.filePath("maps/run.mea").toStdString());
+  QVERIFY(QDir(startDir.path()).mkdir("maps"));
+  const QString maps = QDir(startDir.filePath("maps")).canonicalPath();
+  QVERIFY(QFile::copy(QString::fromUtf8(CAMBREL_TEST_DATA "/app/history-mixed.HST"), maps + "/HISTORY.HST"));
+  struct Case {
+    const char* param;
+    QString dataDir;
+  };
+  for (const Case& c : {Case{"maps/run.mea", maps}, Case{"run.SMO", QDir(startDir.path()).canonicalPath()}}) {
+    QDir::setCurrent(startDir.path());
+    Shell s({c.param});
+    QVERIFY(s.m.AutoStartFile);
+    QVERIFY(s.prompts.Log().empty());
+    // The file boxes open where the map is, and the recent files are kept
+    // there, not beside the program.
+    QCOMPARE(QString::fromStdString(s.m.DataDir), c.dataDir);
+    QCOMPARE(QDir::currentPath(), c.dataDir);
+    QCOMPARE(s.logic.StartFileName(), startDir.filePath(QString::fromLatin1(c.param)).toStdString());
+    QCOMPARE(s.logic.history.History().empty(), c.dataDir != maps);
+    s.prompts.AnswerNext(Answer::Yes);
+    s.m.MeasuredFileName = startDir.filePath(QString::fromLatin1(c.param)).toStdString();
+    QVERIFY(s.logic.FormCloseQuery());
+    QVERIFY(QFile::exists(c.dataDir + "/HISTORY.HST"));
+    QVERIFY(!QFile::exists(s.programDir.filePath("HISTORY.HST")));
+  }
 }
 
 void CambrelWinLogicTest::ExitAsksAndWritesTheHistory() {

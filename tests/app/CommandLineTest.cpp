@@ -29,9 +29,12 @@ void CommandLineTest::Arguments() {
       {{"<C:\\my", "own", "maps>", "extra"}, "C:\\my own maps", false, "C:\\my own maps"},
       // The second parameter is always appended, even after a closed bracket.
       {{"<C:\\maps>", "x"}, "<C:\\maps> x", false, "<C:\\maps> x"},
-      {{"C:\\maps\\test.mea"}, prog, true, "C:\\maps\\test.mea"},
-      {{"maps/run.SMO"}, prog, true, "maps/run.SMO"},
-      {{"<C:\\maps\\x.MEA>"}, prog, true, "C:\\maps\\x.MEA"},
+      // A file to load: the data directory is the file's folder.
+      {{"C:\\maps\\test.mea"}, "C:\\maps", true, "C:\\maps\\test.mea"},
+      {{"maps/run.SMO"}, "maps", true, "maps/run.SMO"},
+      {{"<C:\\maps\\x.MEA>"}, "C:\\maps", true, "C:\\maps\\x.MEA"},
+      {{"run.MEA"}, ".", true, "run.MEA"},
+      {{"/run.MEA"}, "/", true, "/run.MEA"},
       {{"maps/run.MEAN"}, "maps/run.MEAN", false, "maps/run.MEAN"},
   };
   for (const Case& c : cases) {

@@ -29,6 +29,7 @@ class ReadCommandsTest : public QObject {
   void CycleDataRead();
   void CyclanMapBecomesTheSmoothGrid();
   void SynthesisTables();
+  void TheStatusBarNamesTheFilesOfTheMapLoaded();
 
  private:
   QString startDir_;
@@ -380,6 +381,40 @@ void ReadCommandsTest::SynthesisTables() {
     QCOMPARE(s.logic.status.text[1], std::string());
     s.CheckEnabled({Cmd::Grid1, Cmd::DefineGridBtn, Cmd::EditBtn}, false);
   }
+}
+
+void ReadCommandsTest::TheStatusBarNamesTheFilesOfTheMapLoaded() {
+  Shell s;
+  // A compressor map with its smooth lines, changed since they were read.
+  s.ReadMeasuredAndSmooth(Data("app/pair/three-lines.MEA"));
+  QVERIFY(s.m.SmoothDataPresent);
+  s.m.ModifiedMarker = "(modified)";
+  // A fan read in its place: nothing names the compressor's smooth lines.
+  const std::string fan = Data("app/fan-bypass.MEA");
+  s.prompts.AnswerNext(Answer::Yes);
+  s.ReadMeasured(fan);
+  QVERIFY(s.m.SecondaryDataPresent);
+  QCOMPARE(s.logic.status.text[2], fan + " ");
+  // The first visit to the mass-flow window builds the grid; the panel
+  // still names the map's measured-data file.
+  s.m.RefSpeed = 1.0;
+  s.windows.Script(FormId::MassFlowDef, 0, [&] {
+    s.m.SmoothDataPresent = true;
+    s.m.ModifiedMarker = "(modified)";
+  });
+  s.logic.DrawSpdBtnClick();
+  QCOMPARE(s.logic.status.text[2], fan + " ");
+  s.prompts.ClearLog();
+  s.logic.OutPutBtnClick();
+  QCOMPARE(s.prompts.Texts(), Texts{"Store smooth data first!"});
+  // Saved, its smooth lines are the file named, with the marker once changed.
+  const std::string saved = s.Work("fan.SMO");
+  s.prompts.FileNext(saved);
+  SaveSmoothData(s.logic);
+  QCOMPARE(s.logic.status.text[2], saved + " ");
+  s.windows.Script(FormId::EfficiencyDefinition, 0, [&] { s.m.ModifiedMarker = "(modified)"; });
+  s.logic.DrawEffBtnClick();
+  QCOMPARE(s.logic.status.text[2], saved + " (modified)");
 }
 
 QTEST_GUILESS_MAIN(ReadCommandsTest)

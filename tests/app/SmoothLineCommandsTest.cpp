@@ -434,7 +434,7 @@ void SmoothLineCommandsTest::SmoothLinesThatDoNotFit() {
         "Error while reading smooth data"},
        "mea/compressor.MEA"},
       {"smo/values-near-float-max-three-lines.SMO", Answer::Yes,
-       {"These smooth lines cannot be installed:\rSpeed line 0.5, beta line 2: the specific work would be infinite",
+       {"These smooth lines cannot be installed:\rSpeed line 0.5, surge point: the specific work would be infinite",
         "Error while reading smooth data"},
        "mea/compressor.MEA"},
   };

@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "MapTestMaps.h"
 #include "model/BetaGrid.h"
 #include "model/Prompts.h"
+#include "model/SurgeLineOnGrid.h"
 
 namespace cambrel {
 namespace {
@@ -194,6 +196,37 @@ TEST(InstallSmoothGrid, SnapsNearlyStraightLimitsToStraightLines) {
   EXPECT_NEAR(p.c0, 0.5, 1e-4);
   EXPECT_NEAR(p.b1, 0.16, 1e-5);
   EXPECT_NEAR(p.c1, 0.6, 1e-4);
+}
+
+// A surge line taken from the file is the map's own, also a surge point that
+// the surge-line window had moved off the measured surge line before the map
+// was saved: it counts as checked, so that leaving a smoothing window does
+// not lay the surge line anew across the grid. A crossing laid at the read
+// is not checked.
+TEST(PlaceSurgeLineOnGrid, ASurgeLineFromTheFileCountsAsChecked) {
+  for (GridSurgeLine surge : {GridSurgeLine::SmoothFile, GridSurgeLine::SurgeTable, GridSurgeLine::Crossing}) {
+    SCOPED_TRACE(static_cast<int>(surge));
+    auto m = testmaps::CompressorTestMap();
+    m->SurgeLineChecked = false;
+    m->SurgeFlow[2] = m->GridMassFlow[2][3];
+    m->SurgePressureRatio[2] = m->GridPressureRatio[2][3];
+    std::int32_t error = 0;
+    PlaceSurgeLineOnGrid(*m, surge, error);
+    ASSERT_EQ(error, 0);
+    const bool fromFile = surge != GridSurgeLine::Crossing;
+    EXPECT_EQ(m->SurgeLineChecked, fromFile);
+    if (!fromFile) continue;
+    EXPECT_EQ(m->SurgeFlow[2], m->GridMassFlow[2][3]);
+    // Laid anew, the surge point would lie elsewhere.
+    auto unchecked = std::make_unique<MapModel>(*m);
+    unchecked->SurgeLineChecked = false;
+    CommitGridSpeedsAndSurgeLine(*unchecked, error);
+    ASSERT_NE(unchecked->SurgeFlow[2], m->SurgeFlow[2]);
+    const Parameter_Values flow = m->SurgeFlow, beta = m->SurgeBeta;
+    CommitGridSpeedsAndSurgeLine(*m, error);
+    EXPECT_EQ(m->SurgeBeta, beta);
+    EXPECT_EQ(m->SurgeFlow, flow);
+  }
 }
 
 // What would refuse the grid read again from its smooth-line file: speeds

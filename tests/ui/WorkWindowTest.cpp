@@ -1,7 +1,9 @@
 // The work-window base: activation at every showing, the step of an event with
-// the guard against the signals of the copy, the close query, the drawing
-// errors after a redraw, the help at another topic and a picture's mouse.
+// the guard against the signals of the copy, the close query, the ways out,
+// the drawing errors after a redraw, the help at another topic and a
+// picture's mouse.
 
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
@@ -25,8 +27,9 @@ using Steps = std::vector<std::string>;
 // hook of the base as it is called.
 class TestWindow : public WorkWindow {
  public:
-  explicit TestWindow(const WindowContext& context)
+  explicit TestWindow(const WindowContext& context, bool closeItem = true)
       : WorkWindow(context, "TestWindow", QStringLiteral("Test"), HelpTopic::SurgeLineForm, nullptr) {
+    if (closeItem) AddCloseItem();
     Spin = new QSpinBox(this);
     Spin->setRange(0, 100);
     connect(Spin, &QSpinBox::valueChanged, this, [this](int v) { Run([this, v] { Set(v); }); });
@@ -96,6 +99,7 @@ class WorkWindowTest : public QObject {
   void HelpAtAnotherTopicOnce();
   void ThePicturesMouseGoesToItsHandler();
   void TheExitButtonAndCloseLeaveThroughTheCloseQuery();
+  void NoMenuItemOfTheKitAndEscapeLeavesTheWindowOpen();
 };
 
 void WorkWindowTest::EveryShowingActivatesWithTagZero() {
@@ -182,6 +186,23 @@ void WorkWindowTest::TheExitButtonAndCloseLeaveThroughTheCloseQuery() {
     QCOMPARE(w.form.result(), int(QDialog::Accepted));
     QCOMPARE(w.form.steps, (Steps{"close query"}));
   }
+}
+
+void WorkWindowTest::NoMenuItemOfTheKitAndEscapeLeavesTheWindowOpen() {
+  ScriptedWindowContext<> context;
+  TestWindow form(context.Context(), false);
+  QVERIFY(form.MainMenu->actions().isEmpty());
+  QVERIFY(form.Close1 == nullptr);
+  form.show();
+  form.steps.clear();
+  QTest::keyClick(&form, Qt::Key_Escape);
+  QTest::keyClick(form.Spin, Qt::Key_Escape);
+  QVERIFY(form.isVisible());
+  QVERIFY(form.steps.empty());
+  // Its own way out still closes it.
+  form.Exit->click();
+  QVERIFY(!form.isVisible());
+  QCOMPARE(form.steps, (Steps{"close query"}));
 }
 
 QTEST_MAIN(WorkWindowTest)

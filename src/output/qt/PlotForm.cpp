@@ -54,6 +54,7 @@ TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
   file->setObjectName(QStringLiteral("File1"));
   StoreWMF1 = NamedItem(file, "StoreWMF1", QStringLiteral("&Save"));
   connect(StoreWMF1, &QAction::triggered, this, &TPlotForm::StoreWMFClick);
+  AddCloseItem(file);
   Reference1 = MenuItem(nullptr, "Reference1", QStringLiteral("Re&ference"), &PlotFormLogic::Reference1Click);
   QMenu* plot = MainMenu->addMenu(QStringLiteral("&Plot"));
   plot->setObjectName(QStringLiteral("Plot1"));

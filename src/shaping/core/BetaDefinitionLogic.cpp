@@ -44,7 +44,10 @@ void BetaDefinitionLogic::FormActivate() {
   minMass = 0;
   maxMass = 1.05 * TopFirstFlow(m_);
   InitializeWindow = true;
-  SpinValue = m_.NumBetaLines == 0 ? 20 : std::clamp<int>(m_.NumBetaLines, 10, MaxPoints);
+  // A grid read with fewer beta lines than a new grid takes keeps its count
+  // unless the user changes it.
+  SpinMinimum = openedWithSmoothData_ && m_.NumBetaLines >= 2 ? std::min<int>(m_.NumBetaLines, 10) : 10;
+  SpinValue = m_.NumBetaLines == 0 ? 20 : std::clamp<int>(m_.NumBetaLines, SpinMinimum, MaxPoints);
   ManualScale = false;
   ps_.GridLineStyle = 1;
 }

@@ -96,6 +96,7 @@ class BetaDefinitionLogic {
   PsiRange PsiRanges;
   std::array<double, 3> X0{}, Y0{}, X1{}, Y1{};  // map values of the handles
   int SpinValue = 20;
+  int SpinMinimum = 10;  // of the number of beta lines
   BetaLinesShown Shown = BetaLinesShown::Two;
   bool ShowHLines = false;
   bool ShowHLinesVisible = false;

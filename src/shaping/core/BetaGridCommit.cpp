@@ -28,6 +28,7 @@ void SaveSmoothArrays(const MapModel& m, SmoothGridCopy& copy) {
     }
   }
   copy.SaveSmoothPoints = static_cast<std::uint8_t>(nb);
+  copy.SaveLimits = m.BetaLineParabola;
 }
 
 SmoothLinesAsMeasured::SmoothLinesAsMeasured(MapModel& m, const SmoothGridCopy& copy)
@@ -68,6 +69,12 @@ BetaGridClose CommitBetaGrid(MapModel& m, Prompter& prompts, int betaLines, cons
       !prompts.Confirm("Some versions of Cyclan allow only " + std::to_string(CyclanBetaLineLimit) +
                        " beta lines.\rIgnore?"))
     return BetaGridClose::KeepOpen;
+  // Built again from its own smooth lines, a grid on the same beta lines
+  // would only move in its last digits.
+  if (smooth && nb == smooth->SaveSmoothPoints && m.BetaLineParabola == smooth->SaveLimits) {
+    m.SmoothDataPresent = true;
+    return BetaGridClose::Built;
+  }
   for (int j = 1; j <= nb; ++j) m.BetaValues[j] = static_cast<float>((j - 1) / static_cast<double>(nb - 1));
   bool built = false;
   if (smooth) {

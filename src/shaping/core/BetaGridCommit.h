@@ -11,11 +11,13 @@
 namespace cambrel {
 
 // The smoothed grid's flow, efficiency, specific work and pressure ratio and
-// the interpolated flags, taken when the window opens with smooth data.
+// the interpolated flags, taken when the window opens with smooth data, and
+// the limit lines the grid lies on.
 struct SmoothGridCopy {
   TMapMatrix SaveSmoothMass{}, saveSmoothEff{}, saveSmoothdH{}, saveSmoothPress{};
   std::uint8_t SaveSmoothPoints = 0;  // beta lines of the copies
   True_or_false SaveInterpolated_Line{};
+  TBetaParabolas SaveLimits{};
 };
 void SaveSmoothArrays(const MapModel& m, SmoothGridCopy& copy);
 
@@ -47,9 +49,11 @@ inline constexpr int CyclanBetaLineLimit = 30;
 
 // Stores betaLines beta lines and builds the grid; smooth is the copy taken at
 // opening while smooth data still exist (nullptr otherwise): the grid is then
-// rebuilt from those smooth lines. A grid that its smooth-line file would not
-// give back (GridReadAgainProblem) is refused with GridNotReadAgainMessage. Sets
-// GridChanged, and SmoothDataPresent to whether the grid was built.
+// rebuilt from those smooth lines, unless its beta lines are those it has
+// (their number and limit lines): that grid is kept as it is. A grid that its
+// smooth-line file would not give back (GridReadAgainProblem) is refused with
+// GridNotReadAgainMessage. Sets GridChanged for a grid built, and
+// SmoothDataPresent to whether the grid exists.
 BetaGridClose CommitBetaGrid(MapModel& m, Prompter& prompts, int betaLines, const SmoothGridCopy* smooth);
 
 // What the Grid command does once its window has closed, however it closed:

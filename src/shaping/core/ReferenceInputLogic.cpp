@@ -1,6 +1,7 @@
 #include "shaping/core/ReferenceInputLogic.h"
 
 #include <algorithm>
+#include <array>
 
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
@@ -54,8 +55,11 @@ void ReferenceInputLogic::FormActivate() {
   texts_.PressureRatioAxisText = "Pressure Ratio";
   ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;
   drawn_ = false;
+  seated_ = {};
   if (m_.SmoothDataPresent && m_.RefSpeed > 0) {
     SeatOnGrid();
+    seated_ = static_cast<const TReferencePoint&>(m_);
+    openedScales_ = {FlowCoeffText, WorkCoeffText, MachText};
   } else if (m_.RefSpeed == 0) {
     AutomaticBtnClick();
   }
@@ -66,7 +70,7 @@ void ReferenceInputLogic::FormActivate() {
 
 void ReferenceInputLogic::SeatOnGrid() {
   FindGridFlowMaximum(m_);
-  m_.RefBeta = BetaOrPrevious(m_, m_.RefMassFlow, m_.RefPressureRatio, m_.RefBeta);
+  if (!ReferenceOnGrid(m_)) m_.RefBeta = BetaOrPrevious(m_, m_.RefMassFlow, m_.RefPressureRatio, m_.RefBeta);
   m_.RefPressureRatio = InterpolateInGrid(m_, m_.GridPressureRatio, m_.RefSpeed, m_.RefBeta);
   m_.RefMassFlow = InterpolateInGrid(m_, m_.GridMassFlow, m_.RefSpeed, m_.RefBeta);
   // A reference read from a smooth-line file carries no Mach number and no
@@ -232,8 +236,12 @@ void ReferenceInputLogic::UpdateReferenceValues() {
   }
   maPt = flow, PrPt = pr;
   if (m_.SmoothDataPresent) {
-    m_.RefBeta = BetaOrPrevious(m_, maPt, PrPt, m_.RefBeta);
-    m_.RefSpeed = SpeedAtMapPoint(m_, m_.RefBeta, maPt, m_.RefSpeed);
+    if (LocationAsOpened()) {
+      TakeOpenedLocation();
+    } else {
+      m_.RefBeta = BetaOrPrevious(m_, maPt, PrPt, m_.RefBeta);
+      m_.RefSpeed = SpeedAtMapPoint(m_, m_.RefBeta, maPt, m_.RefSpeed);
+    }
     SpeedText = Format4(m_.RefSpeed);
     BetaText = Format4(m_.RefBeta);
     ShowGridEfficiency();
@@ -255,10 +263,44 @@ void ReferenceInputLogic::UpdateReferenceValues() {
   MarkerShown = true;
 }
 
+bool ReferenceInputLogic::ShowsOpened(const std::string& text, double opened) const {
+  return text == Format4(opened) || text == Format5(opened);
+}
+
+bool ReferenceInputLogic::LocationAsOpened() const {
+  return seated_.RefSpeed > 0 && ShowsOpened(MassText, seated_.RefMassFlow) &&
+         ShowsOpened(PressText, seated_.RefPressureRatio);
+}
+
+void ReferenceInputLogic::TakeOpenedLocation() {
+  m_.RefSpeed = seated_.RefSpeed;
+  m_.RefBeta = seated_.RefBeta;
+  m_.RefMassFlow = seated_.RefMassFlow;
+  m_.RefPressureRatio = seated_.RefPressureRatio;
+  m_.RefEfficiency = seated_.RefEfficiency;
+  m_.RefPolytropicEfficiency = seated_.RefPolytropicEfficiency;
+}
+
+void ReferenceInputLogic::KeepValuesShownAsOpened() {
+  if (!(seated_.RefSpeed > 0)) return;
+  const bool location = LocationAsOpened() && ShowsOpened(SpeedText, seated_.RefSpeed);
+  if (location) TakeOpenedLocation();
+  const std::array<std::string, 3> scales = {FlowCoeffText, WorkCoeffText, MachText};
+  const std::array<double*, 3> values = {&m_.RefFlowCoeff, &m_.RefWorkCoeff, &m_.RefMach};
+  const std::array<double, 3> opened = {opened_.RefFlowCoeff, opened_.RefWorkCoeff, opened_.RefMach};
+  const bool edited = !location || scales != openedScales_ || Frozen != opened_.ReferenceFrozen;
+  // A scale the file did not give (0) is shown with the window's default; a
+  // reference confirmed by an edit takes the default, one left untouched
+  // stays as it was.
+  for (std::size_t k = 0; k < scales.size(); ++k)
+    if (scales[k] == openedScales_[k] && (opened[k] != 0 || !edited)) *values[k] = opened[k];
+}
+
 bool ReferenceInputLogic::FormCloseQuery() {
   const std::string error =
       ReadReferenceCloseTexts(m_, {PressText, MassText, SpeedText, FlowCoeffText, WorkCoeffText, MachText});
   if (error.empty()) {
+    KeepValuesShownAsOpened();
     CommitReference(m_, Frozen);
     Tag = 0;
     return true;

@@ -5,6 +5,7 @@
 // the form copies its edits into the texts here before an event and the texts
 // back onto its widgets afterwards.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -73,6 +74,17 @@ class ReferenceInputLogic {
   std::string Format5(double v) const;
   void ReadMachEdit();
   void SeatOnGrid();
+  // A number shown the way the window showed the reference it opened with
+  // stands for that reference's value, not for its rounded digits: a window
+  // left without an edit changes nothing.
+  bool ShowsOpened(const std::string& text, double opened) const;
+  // The flow and pressure-ratio edits show the reference the window opened
+  // with and seated on the grid.
+  bool LocationAsOpened() const;
+  void TakeOpenedLocation();
+  // Before the closing commits: the values whose texts show them as the
+  // window opened with them.
+  void KeepValuesShownAsOpened();
   void ShowGridEfficiency();
   void TakeMeasuredPoint(const MeasuredPointIndex& p);
   // A scale for the screen-nearest searches before the window has drawn.
@@ -82,7 +94,13 @@ class ReferenceInputLogic {
   Prompter& prompts_;
   TPlotState& ps_;
   TAxisTexts& texts_;
-  TReferencePoint opened_{};
+  TReferencePoint opened_{};  // before the activation seated it
+  // As the activation seated it on the grid; RefSpeed 0 when there was no
+  // reference or no grid to seat it on.
+  TReferencePoint seated_{};
+  // The flow-coefficient, work-coefficient and Mach texts as the seated
+  // reference showed them.
+  std::array<std::string, 3> openedScales_;
   PictureBoxes boxes_{MapBox, MapBox};
   bool drawn_ = false;
 };

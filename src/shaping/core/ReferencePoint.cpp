@@ -203,8 +203,14 @@ std::string ReadReferenceCloseTexts(MapModel& m, const ReferenceCloseTexts& t) {
   return error;
 }
 
+bool ReferenceOnGrid(const MapModel& m) {
+  return m.SmoothDataPresent && m.RefSpeed > 0 &&
+         InterpolateInGrid(m, m.GridMassFlow, m.RefSpeed, m.RefBeta) == m.RefMassFlow &&
+         InterpolateInGrid(m, m.GridPressureRatio, m.RefSpeed, m.RefBeta) == m.RefPressureRatio;
+}
+
 void CommitReference(MapModel& m, bool frozen) {
-  m.RefBeta = BetaOrPrevious(m, m.RefMassFlow, m.RefPressureRatio, m.RefBeta);
+  if (!ReferenceOnGrid(m)) m.RefBeta = BetaOrPrevious(m, m.RefMassFlow, m.RefPressureRatio, m.RefBeta);
   // The works follow the reference point, wherever it came from.
   m.RefWork = WorkFromPressureRatio(m, m.RefPressureRatio, m.RefEfficiency);
   m.RefIsentropicWork = WorkFromPressureRatio(m, m.RefPressureRatio, 1.0);

@@ -64,8 +64,15 @@ struct ReferenceCloseTexts {
 // to 1.03 x the highest line's speed is an error of the location.
 std::string ReadReferenceCloseTexts(MapModel& m, const ReferenceCloseTexts& t);
 
-// After a close without error: beta, both works, work per speed, the marker
-// and, for a frozen reference, the lock.
+// Whether the reference point lies on the grid at its speed and beta: its
+// flow and pressure ratio are those the grid gives there. Its beta is then
+// the one it was put there with, which a beta between the limit lines of its
+// flow and pressure ratio would only come near.
+bool ReferenceOnGrid(const MapModel& m);
+
+// After a close without error: beta (unless the point lies on the grid at
+// it), both works, work per speed, the marker and, for a frozen reference,
+// the lock.
 void CommitReference(MapModel& m, bool frozen);
 
 inline constexpr TColor FrozenMarkerColor = 0x0000FF, FreeMarkerColor = 0xFF00FF;

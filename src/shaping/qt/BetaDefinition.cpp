@@ -34,6 +34,7 @@ TBetaDefinition::TBetaDefinition(const WindowContext& context, QWidget* parent)
   setWindowFlag(Qt::Window, true);
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
+  AddCloseItem();
   QMenu* lineType = NamedMenu(MainMenu, "Linetype1", QStringLiteral("&Line type"));
   linear1 = NamedItem(lineType, "linear1", QStringLiteral("&Straight Lines"));
   Parabolas1 = NamedItem(lineType, "Parabolas1", QStringLiteral("&Parabolas"));
@@ -219,6 +220,7 @@ void TBetaDefinition::DrawBetaGrid() {
 }
 
 void TBetaDefinition::ShowState() {
+  SpinEdit1->setMinimum(logic_.SpinMinimum);
   SpinEdit1->setValue(logic_.SpinValue);
   StraightLinesCheckBox->setChecked(logic_.LinearBeta);
   ShowHLinesCheckBox->setVisible(logic_.ShowHLinesVisible);

@@ -49,6 +49,7 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   drawPage_ = [this](int page) { DrawPage(page); };
   drawPicture_ = [this](EffPicture picture) { BoxOf(picture)->Redraw(); };
 
+  AddCloseItem();
   AddSpeedMenu(MainMenu);
   AddZoomMenu(MainMenu);
   AddInterpolatedItem(MainMenu);

@@ -180,9 +180,6 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
   };
   const auto exit = [this] { Run([this](const PageDrawer&) { logic_.ExitClick(); }); };
   on({CloseBtn1, CloseBtn2, CloseBtn3, Exit1}, exit);
-  // The kit's "&Close" closes the window as its close box does: the map's
-  // tables stay as they were.
-  connect(Close1, &QAction::triggered, this, [this] { close(); });
   on({ModifyBtn}, run(&Logic::ModifyBtnClick));
   on({NextBtn}, run(&Logic::NextBtnClick));
   on({PrevBtn}, run(&Logic::PrevBtnClick));

@@ -47,6 +47,7 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   setWindowFlag(Qt::Window, true);
   drawPage_ = [this](int page) { DrawPage(page); };
 
+  AddCloseItem();
   AddSpeedMenu(MainMenu);
   AddZoomMenu(MainMenu);
   AddModeItem(MainMenu);

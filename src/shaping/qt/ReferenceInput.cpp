@@ -38,6 +38,7 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text) {
 TReferenceInput::TReferenceInput(const WindowContext& context, QWidget* parent)
     : LogicWindow(context, "ReferenceInput", QStringLiteral("Map Reference Point"), HelpTopic::ReferenceInput, parent,
                   context.Model, context.Prompts, context.Plot, context.AxisTexts) {
+  AddCloseItem();
   auto* left = new QWidget(this);
   auto* leftLayout = new QVBoxLayout(left);
   AutomaticBtn = CommandButton(left, "AutomaticBtn", QStringLiteral("Automatic Selection"),

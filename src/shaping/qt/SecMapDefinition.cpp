@@ -26,6 +26,7 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
   setWindowFlag(Qt::Window, true);
   drawPage_ = [this](int page) { DrawPage(page); };
 
+  AddCloseItem();
   Task1 = NamedMenu(MainMenu, "Task1", QStringLiteral("&Task"));
   PressureRatio1 = NamedItem(Task1, "PressureRatio1", QStringLiteral("&Pressure Ratio"));
   Efficiency1 = NamedItem(Task1, "Efficiency1", QStringLiteral("&Efficiency"));

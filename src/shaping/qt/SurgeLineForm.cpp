@@ -22,6 +22,7 @@ TSurgeLineForm::TSurgeLineForm(const WindowContext& context, QWidget* parent)
   // A taskbar button of its own.
   setWindowFlag(Qt::Window, true);
 
+  AddCloseItem();
   AddHelpItem();
 
   Panel1 = new QFrame(this);

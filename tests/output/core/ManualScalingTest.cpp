@@ -117,7 +117,7 @@ TEST(ManualScaling, WorkScalingTakesBothStreamsWhateverTheStreamChoices) {
     MapScaling s = Uniform(1, 0.5, 1.2, ScaledQuantity::SpecificWork);
     s.Efficiency = eff;
     s.PressureRatio = pr;
-    ScaleMap(*m, s);
+    ASSERT_EQ(ScaleMap(*m, s), "");
     for (int i = 1; i <= 3; ++i) {
       EXPECT_FLOAT_EQ(m->SurgeEfficiency[i], 0.5f * before->SurgeEfficiency[i]);
       EXPECT_FLOAT_EQ(m->SurgeEfficiency2[i], 0.5f * before->SurgeEfficiency2[i]);
@@ -145,7 +145,7 @@ TEST(ManualScaling, AMapWithoutSecondaryDataKeepsItsSecondStreamMatrices) {
         m->GridPressureRatio2[i][j] = m->GridEfficiency2[i][j] = m->GridSpecificWork2[i][j] = 0.75f;
     }
     const auto before = std::make_unique<MapModel>(*m);
-    ScaleMap(*m, Uniform(1.25, 0.5, 1.5, q));
+    ASSERT_EQ(ScaleMap(*m, Uniform(1.25, 0.5, 1.5, q)), "");
     EXPECT_FALSE(m->GridPressureRatio == before->GridPressureRatio);
     EXPECT_TRUE(m->GridPressureRatio2 == before->GridPressureRatio2);
     EXPECT_TRUE(m->GridEfficiency2 == before->GridEfficiency2);

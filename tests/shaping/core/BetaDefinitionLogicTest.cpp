@@ -317,6 +317,47 @@ TEST(BetaDefinitionLogic, ClosingWithSmoothDataRebuildsFromThemAndKeepsTheMeasur
   EXPECT_TRUE(w.m.GridChanged);
 }
 
+// Opened on a map read with its smooth lines and left without an edit, the
+// grid stays as it was, bit for bit, also one of fewer beta lines than a new
+// grid may have (the fan's five); built again from its own smooth lines it
+// would move in the last digits. Another number of beta lines, or moved
+// limit lines, build it again.
+TEST(BetaDefinitionLogic, LeftWithoutAnEditTheGridStaysAsItWas) {
+  struct Case {
+    const char* edit;
+    int moreBetaLines;
+    double upperLimitRise;
+  };
+  for (const std::string& file : {shapingmaps::ExampleMap(), std::string(CAMBREL_TEST_DATA "/output/demofan.MEA")}) {
+    for (const Case& c : {Case{"none", 0, 0}, Case{"one beta line more", 1, 0}, Case{"upper limit raised", 0, 0.01}}) {
+      SCOPED_TRACE(file + ", edit: " + c.edit);
+      test::LogicFixture f(shapingmaps::LoadedMap(file, true));
+      BetaDefinitionLogic logic{f.m, f.prompts, f.plot, f.axisTexts, f.plotSettings};
+      const auto before = std::make_unique<MapModel>(f.m);
+      const int nb = before->NumBetaLines;
+      logic.FormActivate();
+      EXPECT_EQ(logic.SpinValue, nb);
+      EXPECT_EQ(logic.SpinMinimum, std::min(nb, 10));
+      logic.SpinValue += c.moreBetaLines;
+      f.m.BetaLineParabola.c1 += c.upperLimitRise;
+      ASSERT_TRUE(logic.FormCloseQuery());
+      EXPECT_TRUE(f.prompts.Texts().empty());
+      ASSERT_TRUE(f.m.SmoothDataPresent);
+      EXPECT_EQ(f.m.NumBetaLines, nb + c.moreBetaLines);
+      const bool kept = c.moreBetaLines == 0 && c.upperLimitRise == 0;
+      EXPECT_EQ(f.m.GridMassFlow == before->GridMassFlow, kept);
+      EXPECT_EQ(f.m.GridPressureRatio == before->GridPressureRatio, kept);
+      if (kept) {
+        EXPECT_EQ(f.m.GridEfficiency, before->GridEfficiency);
+        EXPECT_EQ(f.m.GridSpecificWork, before->GridSpecificWork);
+        EXPECT_EQ(f.m.GridPressureRatio2, before->GridPressureRatio2);
+        EXPECT_EQ(f.m.GridEfficiency2, before->GridEfficiency2);
+        EXPECT_EQ(f.m.BetaValues, before->BetaValues);
+      }
+    }
+  }
+}
+
 TEST(BetaDefinitionLogic, AFailedBuildLeavesNoSmoothData) {
   Window w;
   w.Open();

@@ -167,6 +167,36 @@ TEST(ReferenceInputLogic, OnAPolytropicMapTheReferenceWorkIsTheGridsWork) {
   EXPECT_DOUBLE_EQ(w.m.RefPolytropicEfficiency, polytropic);
 }
 
+// The example map's reference, read from its file, lies on the grid at its
+// speed and beta, without a Mach number or coefficient scales (0). Left
+// without an edit the window keeps it exactly: a beta between the limit
+// lines of its flow and pressure ratio, or numbers read back from their
+// shown digits, would move it. A freeze moves it neither, and confirms the
+// scales the window shows.
+TEST(ReferenceInputLogic, LeftWithoutAnEditTheReferenceStaysAsItWas) {
+  for (bool freeze : {false, true}) {
+    SCOPED_TRACE(freeze ? "frozen" : "left as it was");
+    test::LogicFixture f(shapingmaps::LoadedMap(shapingmaps::ExampleMap(), true));
+    ASSERT_GT(f.m.RefSpeed, 0);
+    ASSERT_EQ(f.m.RefMach, 0);
+    const TReferencePoint before = f.m;
+    ReferenceInputLogic logic{f.m, f.prompts, f.plot, f.axisTexts};
+    for (int visit = 0; visit < 2; ++visit) {
+      logic.FormActivate();
+      if (freeze) logic.FreezeRefPointClick(true);
+      ASSERT_TRUE(logic.FormCloseQuery());
+      EXPECT_EQ(f.m.RefSpeed, before.RefSpeed);
+      EXPECT_EQ(f.m.RefBeta, before.RefBeta);
+      EXPECT_EQ(f.m.RefMassFlow, before.RefMassFlow);
+      EXPECT_EQ(f.m.RefPressureRatio, before.RefPressureRatio);
+      EXPECT_EQ(f.m.RefEfficiency, before.RefEfficiency);
+      EXPECT_EQ((std::vector<double>{f.m.RefMach, f.m.RefFlowCoeff, f.m.RefWorkCoeff}),
+                freeze ? (std::vector<double>{0.5, 1, 1}) : (std::vector<double>{0, 0, 0}));
+      EXPECT_EQ(f.m.ReferenceFrozen, freeze);
+    }
+  }
+}
+
 // The contour labels of the example map and of a map of fourteen close
 // lines: none is written over another, nor over a speed line's label; and
 // nothing is drawn beyond the frame.

@@ -191,11 +191,13 @@ void InnerEffMapTest::ExitCommandsMakeTheMapCarryItsCoreTableTheCloseBoxDoesNot(
   w.form.close();
   QVERIFY(!w.form.isVisible());
   QVERIFY(!w.m.CoreEffTablePresent);
-  // The menu bar's "&Close" is the close box's.
+  // Escape is no way out that would leave the table behind.
   w.Open();
-  w.form.Close1->trigger();
-  QVERIFY(!w.form.isVisible());
+  QTest::keyClick(&w.form, Qt::Key_Escape);
+  QVERIFY(w.form.isVisible());
   QVERIFY(!w.m.CoreEffTablePresent);
+  w.form.CloseBtn1->click();
+  QVERIFY(w.m.CoreEffTablePresent);
 }
 
 void InnerEffMapTest::ACoreMapSavedAndReadBackOpensLocked() {
