@@ -32,6 +32,7 @@ class GDISink : public ContourSink {
     if (MeetsAny(box, written)) return false;
     if (!box.IsEmpty()) written.push_back(box);
     double height = 0, width = 0;
+    const WholeText label(*g_.Graphics, levels_.Value[p.Level]);
     GDIWriteString(g_, p.Anchor, text, g_.State.GDICharHeight, p.X, p.Y, p.Dx, -p.Dy, Black, height, width);
     return true;
   }

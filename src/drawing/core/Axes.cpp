@@ -53,12 +53,15 @@ void XAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool
     ps.XNumberBoxes.push_back(MarkedTextBox(canvas, ps, logFont, code, height, x, y, 0, 0, text));
     WriteString(canvas, ps, logFont, code, height, x, y, 0, 0, text);
   };
-  for (int i = 0; i < MaxTicks; ++i) {
-    const double x = x0 + static_cast<double>(Round(i * ps.ScaleX * ps.TickStepX));
-    DrawLine(canvas, ps, x, static_cast<double>(axisY) + tl, x, axisY);
-    if (ps.XTickLabels[i + 1] != "*")
-      number(16, ps.FontHeightNormal, x, static_cast<double>(axisY) + tl + 1, ps.XTickLabels[i + 1]);
-    if (x >= static_cast<double>(x0) + length) break;
+  {
+    const AxisNumberTexts ticks(canvas);
+    for (int i = 0; i < MaxTicks; ++i) {
+      const double x = x0 + static_cast<double>(Round(i * ps.ScaleX * ps.TickStepX));
+      DrawLine(canvas, ps, x, static_cast<double>(axisY) + tl, x, axisY);
+      if (ps.XTickLabels[i + 1] != "*")
+        number(16, ps.FontHeightNormal, x, static_cast<double>(axisY) + tl + 1, ps.XTickLabels[i + 1]);
+      if (x >= static_cast<double>(x0) + length) break;
+    }
   }
 
   const double textY = static_cast<double>(axisY) + static_cast<double>(Round(0.03 * ps.PageHeight)) + tl;
@@ -100,11 +103,14 @@ void YAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool
     WriteString(canvas, ps, logFont, code, height, x, y, 0, 0, text);
   };
   const double numberX = x0 - static_cast<double>(Round(1.5 * tl));
-  for (int i = 0; i < MaxTicks; ++i) {
-    const double y = y0 - static_cast<double>(Round(i * ps.ScaleY * ps.TickStepY));
-    DrawLine(canvas, ps, static_cast<double>(x0) - tl, y, x0, y);
-    if (ps.YTickLabels[i + 1] != "*") number(18, ps.FontHeightNormal, numberX, y, ps.YTickLabels[i + 1]);
-    if (y <= static_cast<double>(y0) - length) break;
+  {
+    const AxisNumberTexts ticks(canvas);
+    for (int i = 0; i < MaxTicks; ++i) {
+      const double y = y0 - static_cast<double>(Round(i * ps.ScaleY * ps.TickStepY));
+      DrawLine(canvas, ps, static_cast<double>(x0) - tl, y, x0, y);
+      if (ps.YTickLabels[i + 1] != "*") number(18, ps.FontHeightNormal, numberX, y, ps.YTickLabels[i + 1]);
+      if (y <= static_cast<double>(y0) - length) break;
+    }
   }
 
   number(18, ps.FontHeightNormal, numberX - ps.FontHeightLarge, y0 - static_cast<double>(Round(0.03 * length)),

@@ -94,10 +94,12 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const TDiagramArgs& 
     const int n = CountOf(a, i);
     if (n < 1) continue;
     std::string text = a.LineLabels[i];
-    if (text.empty())
+    const bool ofValue = text.empty();
+    if (ofValue)
       text = " " + FormatGeneral(a.LineValues[i], 4, ps.DecimalSeparator) + " ";
     else if (many)
       text = Padded(text);
+    const WholeText label(canvas, ofValue ? static_cast<double>(a.LineValues[i]) : NAN);
 
     if (n == 1) {
       WriteLabelAt(canvas, ps, a, i, 1, 1, false, text);

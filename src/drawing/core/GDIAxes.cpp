@@ -76,11 +76,15 @@ void GDIXAxis(GDIGraphics& g, std::int32_t x0, std::int32_t length, std::int32_t
   };
   if (numbers) {
     Pen(*s, GDIBlack, ps.LineWidth * gs.LineWidthUnit);
-    for (int i = 0; i < MaxTicks; ++i) {
-      const double x = x0 + i * ps.ScaleX * ps.TickStepX;
-      s->LineF(x, axisY + tl, x, axisY);
-      if (ps.XTickLabels[i + 1] != "*") number(16, ps.XTickLabels[i + 1], gs.GDINumberTextSize, x, axisY + tl + 1);
-      if (!(x < x0 + length - 1)) break;
+    {
+      const AxisNumberTexts ticks(*s);
+      for (int i = 0; i < MaxTicks; ++i) {
+        const double x = x0 + i * ps.ScaleX * ps.TickStepX;
+        s->LineF(x, axisY + tl, x, axisY);
+        if (ps.XTickLabels[i + 1] != "*")
+          number(16, ps.XTickLabels[i + 1], gs.GDINumberTextSize, x, axisY + tl + 1);
+        if (!(x < x0 + length - 1)) break;
+      }
     }
     const double below = axisY + 0.03 * ps.PageHeight + tl;
     if (ps.XBaseText != "0+") number(16, ps.XBaseText, gs.GDITitleTextSize, x0, below);
@@ -135,16 +139,19 @@ void GDIYAxis(GDIGraphics& g, std::uint8_t mode, std::uint8_t labelsHorizontal, 
     return w;
   };
   Pen(*s, GDIBlack, ps.LineWidth * gs.LineWidthUnit);
-  for (int i = 0; i < MaxTicks; ++i) {
-    const double y = y0 - i * ps.ScaleY * ps.TickStepY;
-    s->LineF(x0 - tl, y, x0, y);
-    if (ps.YTickLabels[i + 1] != "*") {
-      if (horizontal)
-        widest = std::max(widest, number(18, ps.YTickLabels[i + 1], gs.GDINumberTextSize, x0 - 0.8 * tl, y, 0));
-      else
-        number(14, ps.YTickLabels[i + 1], 0.8 * gs.GDINumberTextSize, x0 - 1.2 * tl, y, -1);
+  {
+    const AxisNumberTexts ticks(*s);
+    for (int i = 0; i < MaxTicks; ++i) {
+      const double y = y0 - i * ps.ScaleY * ps.TickStepY;
+      s->LineF(x0 - tl, y, x0, y);
+      if (ps.YTickLabels[i + 1] != "*") {
+        if (horizontal)
+          widest = std::max(widest, number(18, ps.YTickLabels[i + 1], gs.GDINumberTextSize, x0 - 0.8 * tl, y, 0));
+        else
+          number(14, ps.YTickLabels[i + 1], 0.8 * gs.GDINumberTextSize, x0 - 1.2 * tl, y, -1);
+      }
+      if (!(y > y0 - length + 1)) break;
     }
-    if (!(y > y0 - length + 1)) break;
   }
 
   const double baseY = y0 - 0.04 * length;

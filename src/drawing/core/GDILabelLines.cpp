@@ -148,6 +148,7 @@ void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
     KeepClearOfNumbers(g.Plot, entry);
     // Contour labels written after it keep off it.
     g.Plot.LabelBoxes.push_back(BoxOf(entry));
+    const WholeText label(*g.Graphics, d.LineLabels[i].empty() ? static_cast<double>(d.a.LineValues[i]) : NAN);
     GDIWriteMovableText(g, entry, !d.LineLabels[i].empty() ? d.LineLabels[i] : entry.text,
                         static_cast<TColor>(d.a.LineColor) & 0xFFFFFF);
   }

@@ -90,6 +90,7 @@ void GDIWriteString(GDIGraphics& g, int anchor, std::string_view text, double he
   double degrees = std::fmod(-angle * 180 / std::numbers::pi, 360.0);
   if (degrees < 0) degrees += 360;
 
+  const WholeText whole(*s);
   double backAfterSmall = 0;  // how far the run after a small run starts back
   bool first = true;
   for (const GDITextRun& run : GDIWriteRuns(text)) {

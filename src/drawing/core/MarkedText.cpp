@@ -265,6 +265,7 @@ void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont
     runs.NumRuns = 1;
     runs.Runs[1].Text.assign(text);
   }
+  const WholeText whole(canvas);
   const auto fullHeight = static_cast<int>(h);
   const auto indexHeight = static_cast<int>(Round(0.75 * h));
   const int lower = indexHeight / 2;
