@@ -15,8 +15,24 @@ static_assert(std::is_trivially_copyable_v<TBetaGrid> && std::is_trivially_copya
               std::is_trivially_copyable_v<TReferencePoint> && std::is_trivially_copyable_v<TGasModel> &&
               std::is_trivially_copyable_v<TSmoothingSession> && std::is_trivially_copyable_v<TScratchMatrices>);
 
+// Byte for byte, the padding between members aside: it holds whatever the
+// memory held before (a group assigned from a value made on the stack brings
+// the stack's bytes along), not a value of the map.
+template <class T>
+bool SameValueBytes(const T& x, const T& y) {
+#if defined(__has_builtin)
+#if __has_builtin(__builtin_clear_padding)
+  const auto a = std::make_unique<T>(x), b = std::make_unique<T>(y);
+  __builtin_clear_padding(a.get());
+  __builtin_clear_padding(b.get());
+  return std::memcmp(a.get(), b.get(), sizeof(T)) == 0;
+#endif
+#endif
+  return std::memcmp(&x, &y, sizeof(T)) == 0;
+}
+
 inline bool SameModelBesidesFitArea(const MapModel& a, const MapModel& b) {
-  auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+  auto same = [](const auto& x, const auto& y) { return SameValueBytes(x, y); };
   // The groups without texts compare as they are; the smoothing session once
   // its fit work area is made equal.
   auto session = std::make_unique<TSmoothingSession>(static_cast<const TSmoothingSession&>(b));
