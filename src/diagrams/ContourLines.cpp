@@ -26,7 +26,7 @@ class CanvasSink : public ContourSink {
     const double level = levels_.Value[p.Level];
     const WholeText label(canvas_, level);
     return WriteLabelClear(canvas_, ps_, a_.LogFont, p.Anchor, ps_.FontHeightSmallest, p.X, p.Y, p.Dx, p.Dy,
-                           ContourLabelText(level));
+                           ContourLabelText(level, LevelsOf(levels_)));
   }
 
  private:

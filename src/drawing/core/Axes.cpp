@@ -48,7 +48,6 @@ void XAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool
   PlotPenWidth(canvas, ps, ps.LineWidth * ps.PenScale);
 
   ps.XNumberBoxes.clear();
-  ps.LabelBoxes.clear();
   auto number = [&](int code, double height, double x, double y, std::string_view text) {
     ps.XNumberBoxes.push_back(MarkedTextBox(canvas, ps, logFont, code, height, x, y, 0, 0, text));
     WriteString(canvas, ps, logFont, code, height, x, y, 0, 0, text);

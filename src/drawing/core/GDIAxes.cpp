@@ -69,7 +69,6 @@ void GDIXAxis(GDIGraphics& g, std::int32_t x0, std::int32_t length, std::int32_t
   s->LineF(x0, axisY, x0 + length, axisY);
 
   ps.XNumberBoxes.clear();
-  ps.LabelBoxes.clear();
   auto number = [&](int anchor, std::string_view text, double size, double x, double y) {
     ps.XNumberBoxes.push_back(GDITextBox(g, anchor, text, size, x, y, 0, 0));
     Write(g, anchor, text, size, x, y);

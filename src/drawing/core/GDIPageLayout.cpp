@@ -49,6 +49,8 @@ void GDIPageLayout(GDIGraphics& g, std::int8_t axesCount, double left, double to
   ps.SymbolSize = (gs.Printing ? 0.0008 : 0.001) * std::max(ps.Xpixels, ps.Ypixels);
   ps.PageHeight = RoundPosition(h);
   ps.PageWidth = RoundPosition(w);
+  ps.PageArea = {left, top, right, bottom};
+  ps.TextBoxes.clear();
 
   double th = 0, tw = 0;
   GDIWriteString(g, 13, ps.PageStampDate, gs.GDICharHeight, left, bottom, 0, 0, GDIBlack, th, tw);

@@ -186,12 +186,12 @@ void BetaMarks(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const 
   PlotPenWidth(canvas, ps, width);
   const double labelY = ps.Yorigin - 2;
   if (n >= 1) {
-    WriteString(canvas, ps, a.Font, overPR ? 17 : 11, ps.FontHeightSmall, DeviceX(ps, x[k][1]), labelY, 0, 0,
-                overPR ? "beta = 0" : " beta = 0");
+    WriteLabelInside(canvas, ps, a.Font, overPR ? 17 : 11, ps.FontHeightSmall, DeviceX(ps, x[k][1]), labelY, 0, 0,
+                     overPR ? "beta = 0" : " beta = 0");
   }
   if (nb >= 1 && n >= nb) {
-    WriteString(canvas, ps, a.Font, overPR ? 11 : 17, ps.FontHeightSmall, DeviceX(ps, x[k][nb]), labelY, 0, 0,
-                overPR ? " beta = 1" : "beta = 1");
+    WriteLabelInside(canvas, ps, a.Font, overPR ? 11 : 17, ps.FontHeightSmall, DeviceX(ps, x[k][nb]), labelY, 0, 0,
+                     overPR ? " beta = 1" : "beta = 1");
   }
   const bool zero = a.PlotType >= 2 && ps.min_y < 0 && ps.max_y > 0;
   const bool pressureRatioOne = (a.PlotType == 1 || a.PlotType == 3) && ps.min_x < 1 && ps.max_x > 1;
