@@ -74,7 +74,8 @@ inline std::vector<std::string> UnreadableTexts(const TextLog& log, const TextBo
   }
   for (std::size_t a = 0; a < shown.size(); ++a)
     for (std::size_t b = a + 1; b < shown.size(); ++b)
-      if (Shows(shown[a]->Box, shown[b]->Box)) faults.push_back(Quoted(*shown[a]) + " and " + Quoted(*shown[b]) + " overlap");
+      if (Shows(shown[a]->Box, shown[b]->Box))
+        faults.push_back(Quoted(*shown[a]) + " and " + Quoted(*shown[b]) + " overlap");
 
   std::map<int, int> numbers;
   for (int axis = 1; axis <= log.Axes; ++axis) numbers[axis] = 0;
@@ -91,7 +92,8 @@ inline std::vector<std::string> UnreadableTexts(const TextLog& log, const TextBo
     double gap = std::numeric_limits<double>::infinity();
     // Values alike to single precision are one line's.
     for (double v : values)
-      if (std::fabs(v - t->LineValue) > 1e-6 * std::max(1.0, std::fabs(v))) gap = std::min(gap, std::fabs(v - t->LineValue));
+      if (std::fabs(v - t->LineValue) > 1e-6 * std::max(1.0, std::fabs(v)))
+        gap = std::min(gap, std::fabs(v - t->LineValue));
     const double read = NumberIn(t->Text);
     if (std::isnan(read) || (std::isfinite(gap) && std::fabs(read - t->LineValue) > 0.1 * gap))
       faults.push_back(Quoted(*t) + " labels the line of " + std::to_string(t->LineValue));

@@ -7,6 +7,7 @@
 #include "diagrams/MapPictureCatalogue.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/DiagramRanges.h"
+#include "drawing/core/Legend.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
 #include "drawing/core/PlotScale.h"
@@ -210,9 +211,8 @@ void IsentropicWork(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, c
   for (int j = 2; j <= std::min<int>(m.GridPointsPerLine[k], MaxPoints); ++j)
     DashedWorld(canvas, ps, x[k][j - 1], WorkFromPressureRatio(m, m.GridPressureRatio[k][j - 1], 1.0), x[k][j],
                 WorkFromPressureRatio(m, m.GridPressureRatio[k][j], 1.0));
-  const double y = a.Height - 10;
-  DashLine(canvas, ps, ps.DashLength, 0, ps.DashGap, 10, y, 50, y);
-  WriteString(canvas, ps, a.Font, 12, ps.FontHeightSmall, 55, y, 0, 0, "isentropic specific work");
+  DrawLegend(canvas, ps, a.Font, ps.FontHeightSmall, LegendSample::Dashed, 10, 50, 55, a.Height - 10,
+             "isentropic specific work");
   PlotPenColor(canvas, ps, Black);
   PlotPenStyle(canvas, ps, PenStyle::Solid);
 }
@@ -314,10 +314,9 @@ EfficiencyLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& p
       measuredPoints(s, symbol, fill, current);
       const double row = current ? 0.98 : (other == 0 ? 0.95 : 0.92);
       if (!current) ++other;
-      const std::int32_t y = ps.Yorigin - RoundPosition(row * ps.Ypixels);
-      DrawSymbol(canvas, ps, fill, symbol, ps.SymbolSize, ps.Xorigin + RoundPosition(0.05 * ps.Xpixels), y);
-      WriteString(canvas, ps, a.Font, 12, ps.FontHeightSmallest, ps.Xorigin + RoundPosition(0.07 * ps.Xpixels), y, 0, 0,
-                  prefix + ValueText(m, m.SpeedValues[s]));
+      DrawSymbolLegend(canvas, ps, a.Font, ps.FontHeightSmallest, fill, symbol,
+                       ps.Xorigin + RoundPosition(0.05 * ps.Xpixels), ps.Xorigin + RoundPosition(0.07 * ps.Xpixels),
+                       ps.Yorigin - RoundPosition(row * ps.Ypixels), prefix + ValueText(m, m.SpeedValues[s]));
     }
   } else {
     measuredPoints(k, 1, Blue, true);

@@ -1,12 +1,14 @@
 // Every picture the program draws, of every window, of the picture
-// collection and of the special plots, on both drawing layers, in a large
-// and a small paint box, on the example map, on a map of many close speed
-// lines and on a fan with secondary data: no text over another, none across
-// the picture's edge, every numbered axis with two numbers at least, every
-// line label naming its own line.
+// collection and of the special plots, on both drawing layers, at the sizes
+// of a full screen's and of a small window's pictures, on the example map, on
+// a map of many close speed lines and on a fan with secondary data whose
+// speeds lie a quarter step apart: no text over another, none across the
+// picture's edge or its clip, every numbered axis with two numbers at least,
+// every line label naming its own line.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,7 +54,11 @@ const MapFile Maps[] = {
 struct Size {
   int width, height;
 };
-const Size Sizes[] = {{1600, 1000}, {640, 480}};
+// A full screen's picture, a window's at the smallest size it has, and the
+// shapes of the side and lower pictures of the windows at their start size
+// (1024 x 768).
+const Size Sizes[] = {{1600, 1000}, {640, 480}, {320, 240}, {250, 290}, {600, 170}};
+constexpr int SizeCount = std::size(Sizes);
 
 // The map as the program holds it after loading it: smooth lines, the
 // reference point they carry or else the automatic one, the cycle points with
@@ -310,9 +316,9 @@ void ShapingWindowPictures(const MapModel& m, std::vector<Picture>& list) {
 
 class EveryPicture : public ::testing::TestWithParam<int> {};
 
-TEST_P(EveryPicture, DISABLED_ShowsEveryTextWholeAndApart) {
-  const MapFile& file = Maps[GetParam() / 2];
-  const Size size = Sizes[GetParam() % 2];
+TEST_P(EveryPicture, ShowsEveryTextWholeAndApart) {
+  const MapFile& file = Maps[GetParam() / SizeCount];
+  const Size size = Sizes[GetParam() % SizeCount];
   const std::unique_ptr<MapModel> map = Loaded(file);
   std::vector<Picture> pictures;
   CataloguePictures(*map, pictures);
@@ -336,8 +342,10 @@ TEST_P(EveryPicture, DISABLED_ShowsEveryTextWholeAndApart) {
                            << size.width << " x " << size.height;
 }
 
-INSTANTIATE_TEST_SUITE_P(MapsAndSizes, EveryPicture, ::testing::Range(0, 6), [](const auto& info) {
-  return std::string(Maps[info.param / 2].name) + "_" + std::to_string(Sizes[info.param % 2].width);
+INSTANTIATE_TEST_SUITE_P(MapsAndSizes, EveryPicture, ::testing::Range(0, 3 * SizeCount), [](const auto& info) {
+  const Size& size = Sizes[info.param % SizeCount];
+  return std::string(Maps[info.param / SizeCount].name) + "_" + std::to_string(size.width) + "x" +
+         std::to_string(size.height);
 });
 
 }  // namespace
