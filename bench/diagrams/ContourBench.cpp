@@ -83,7 +83,7 @@ struct Scene {
 void Measure(benchmark::State& state, const std::function<void(DrawingSurface&, Scene&)>& draw) {
   Scene scene;
   benchframe::MeasureFrames(state, false, [&](DrawingSurface& s) {
-    scene.ps.LabelBoxes.clear();
+    scene.ps.TextBoxes.clear();
     draw(s, scene);
   });
 }

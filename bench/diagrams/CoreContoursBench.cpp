@@ -44,7 +44,7 @@ void BM_CoreContourPage(benchmark::State& state) {
   Scene c;
   // Each frame starts with no labels written, as after the page's frame.
   benchframe::MeasureFrames(state, false, [&](DrawingSurface& s) {
-    c.ps.LabelBoxes.clear();
+    c.ps.TextBoxes.clear();
     DrawCoreContours(s, c.ps, TLogFont(), 0x008000, 2, 60, 60, true, true, c.overall, c.speeds);
     DrawCoreContours(s, c.ps, TLogFont(), 0xFF00FF, 15, 60, 60, false, true, c.core, c.speeds);
   });

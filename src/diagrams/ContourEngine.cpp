@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "drawing/core/LineValueText.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/PlotScale.h"
 #include "model/Rounding.h"
@@ -331,11 +332,9 @@ void ContourLabelRules::Placed(const ContourLabelPlace& place) {
   placed_[place.Level] = true;
 }
 
-std::string ContourLabelText(double level) {
-  char text[32];
+std::string ContourLabelText(double level, std::span<const double> levels) {
   // A level that rounds to zero is written without its sign.
-  std::snprintf(text, sizeof text, "%5.2f", std::round(level * 100) == 0 ? 0.0 : level);
-  return text;
+  return LineValueFixed(std::round(level * 100) == 0 ? 0.0 : level, levels, 2, 5, '.');
 }
 
 void SweepContours(const TPlotScale& s, const ContourField& f, const ContourLevelList& levels,

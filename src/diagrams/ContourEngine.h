@@ -177,7 +177,13 @@ class ContourLabelRules {
 };
 
 // The text of a label: the level with two decimals, right-aligned in five
-// characters (" 0.87").
-std::string ContourLabelText(double level);
+// characters (" 0.87"), or with the decimals it takes to tell it apart from
+// the other `levels` (" 0.845" among 0.84 and 0.85).
+std::string ContourLabelText(double level, std::span<const double> levels = {});
+
+// The levels of the list, 1 .. Count.
+inline std::span<const double> LevelsOf(const ContourLevelList& list) {
+  return std::span<const double>(list.Value).subspan(1, list.Count);
+}
 
 }  // namespace cambrel

@@ -23,8 +23,10 @@ class CanvasSink : public ContourSink {
     DashLine(canvas_, ps_, ps_.DashLength, 0, ps_.DashGap, s.X1, s.Y1, s.X2, s.Y2);
   }
   bool Label(const ContourLabelPlace& p) override {
+    const double level = levels_.Value[p.Level];
+    const WholeText label(canvas_, level);
     return WriteLabelClear(canvas_, ps_, a_.LogFont, p.Anchor, ps_.FontHeightSmallest, p.X, p.Y, p.Dx, p.Dy,
-                           ContourLabelText(levels_.Value[p.Level]));
+                           ContourLabelText(level, LevelsOf(levels_)));
   }
 
  private:

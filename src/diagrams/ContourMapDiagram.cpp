@@ -8,6 +8,7 @@
 #include "diagrams/RedCurve.h"
 #include "diagrams/SurgeCut.h"
 #include "drawing/core/Diagram.h"
+#include "drawing/core/Legend.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
 #include "drawing/core/PlotScale.h"
@@ -45,8 +46,8 @@ void DashedWorldSegment(DrawingSurface& canvas, TPlotState& ps, double wx1, doub
 // The legend below the plot area's left corner; `row` 1 or 2.
 void Legend(DrawingSurface& canvas, TPlotState& ps, const TLogFont& font, int row, const char* text) {
   const double y = ps.Yorigin + (0.075 + 0.04 * (row - 1)) * ps.Ypixels;
-  DashLine(canvas, ps, ps.DashLength, 0, ps.DashGap, 0.05 * ps.Xorigin, y, 0.7 * ps.Xorigin, y);
-  WriteString(canvas, ps, font, 12, ps.FontHeightSmallest, 0.75 * ps.Xorigin, y, 0, 0, text);
+  DrawLegend(canvas, ps, font, ps.FontHeightSmallest, LegendSample::Dashed, 0.05 * ps.Xorigin, 0.7 * ps.Xorigin,
+             0.75 * ps.Xorigin, y, text);
 }
 
 // Pen colour, style and width as they were, on the canvas and in the list.

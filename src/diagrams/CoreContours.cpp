@@ -89,9 +89,10 @@ CoreContourTrace::CoreContourTrace(DrawingSurface& canvas, TPlotState& ps, const
       labelled_(labelled),
       rules_(ContourLabelSpacing(ps)) {}
 
-void CoreContourTrace::BeginLevel(int n, double value) {
+void CoreContourTrace::BeginLevel(int n, double value, std::span<const double> levels) {
   level_ = n;
   value_ = value;
+  levels_ = levels;
   levelLabelled_ = false;
   eligible_ = 0;
 }
@@ -123,8 +124,9 @@ std::optional<ContourLabelPlace> CoreContourTrace::WriteContourLabel(int i, doub
   ++eligible_;
   if (eligible_ < labelOrdinal_) return std::nullopt;
   // Not over a label already written: the level's next eligible segment.
+  const WholeText label(canvas_, value_);
   if (!WriteLabelClear(canvas_, ps_, font_, place->Anchor, ps_.FontHeightSmallest, place->X, place->Y, place->Dx,
-                       place->Dy, ContourLabelText(value_)))
+                       place->Dy, ContourLabelText(value_, levels_)))
     return std::nullopt;
   rules_.Placed(*place);
   levelLabelled_ = true;
@@ -159,7 +161,7 @@ ContourLevelList DrawCoreContours(DrawingSurface& canvas, TPlotState& ps, const 
   crossed.Find(field->Z, ns, cells, levels, ContourCrossedCells::Corners::NumbersOnly);
   CoreContourTrace trace(canvas, ps, font, *field, labelOrdinal, labelled);
   for (int n = 1; n <= levels.Count; ++n) {
-    trace.BeginLevel(n, levels.Value[n]);
+    trace.BeginLevel(n, levels.Value[n], LevelsOf(levels));
     // The later passes only look for a label.
     const int passes = labelled ? 3 : 1;
     for (int pass = 1; pass <= passes && !trace.LevelLabelled(); ++pass) {

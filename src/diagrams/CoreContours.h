@@ -11,6 +11,7 @@
 // the edges and the rules of a label place are the contour engine's.
 
 #include <memory>
+#include <span>
 #include <optional>
 
 #include "diagrams/ContourEngine.h"
@@ -48,8 +49,9 @@ class CoreContourTrace {
                    int labelOrdinal, bool labelled);
 
   // Level n (1..40) of value `value` starts unlabelled, its count of eligible
-  // segments at 0; the count is kept over the passes.
-  void BeginLevel(int n, double value);
+  // segments at 0; the count is kept over the passes. Its label tells it
+  // apart from the other `levels`.
+  void BeginLevel(int n, double value, std::span<const double> levels = {});
   void BeginPass(int pass) { pass_ = pass; }
   bool LevelLabelled() const { return levelLabelled_; }
   int EligibleSegments() const { return eligible_; }
@@ -75,6 +77,7 @@ class CoreContourTrace {
   ContourLabelRules rules_;
   int level_ = 0;
   double value_ = 0;
+  std::span<const double> levels_;
   int pass_ = 1;
   bool levelLabelled_ = false;
   int eligible_ = 0;

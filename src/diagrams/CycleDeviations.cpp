@@ -117,8 +117,10 @@ void CycleDeviationsDiagram(DrawingSurface& canvas, TPlotState& ps, const MapMod
   for (int k = 1; k <= kept; ++k) {
     const std::string& name = m.CyclePointNames[source[k]];
     if (name.empty()) continue;
-    WriteString(canvas, ps, args.LogFont, 12, ps.FontHeightSmaller, ps.Xorigin + ToPixelX(ps, (*x)[k][1]) + labelShift,
-                ps.Yorigin - ToPixelY(ps, (*y)[k][1]), 0, 0, name);
+    // The name right of the point, or left of it where another text lies.
+    const double px = ps.Xorigin + ToPixelX(ps, (*x)[k][1]), py = ps.Yorigin - ToPixelY(ps, (*y)[k][1]);
+    if (!WriteLabelClear(canvas, ps, args.LogFont, 12, ps.FontHeightSmaller, px + labelShift, py, 0, 0, name))
+      WriteLabelClear(canvas, ps, args.LogFont, 18, ps.FontHeightSmaller, px - labelShift, py, 0, 0, name);
   }
   for (int l = 1; l <= ns; ++l) {
     const double px = ps.Xorigin + ToPixelX(ps, m.SpeedValues[l]);

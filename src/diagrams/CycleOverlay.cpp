@@ -83,7 +83,10 @@ int DrawCycleDataPoints(DrawingSurface& canvas, TPlotState& ps, const MapModel& 
     if (!visible) return false;
     DrawLine(canvas, ps, x, y - d, x, y + d);
     DrawLine(canvas, ps, x - d, y, x + d, y);
-    WriteString(canvas, ps, args.LogFont, 12, ps.FontHeightSmaller, x + labelShift, y, 0, 0, LabelOf(m, i, digits));
+    // The name right of the point, or left of it where another text lies.
+    const std::string_view label = LabelOf(m, i, digits);
+    if (!WriteLabelClear(canvas, ps, args.LogFont, 12, ps.FontHeightSmaller, x + labelShift, y, 0, 0, label))
+      WriteLabelClear(canvas, ps, args.LogFont, 18, ps.FontHeightSmaller, x - labelShift, y, 0, 0, label);
     return true;
   });
   PlotPenColor(canvas, ps, old);
@@ -109,10 +112,10 @@ int GDIDrawCycleDataPoints(GDIGraphics& g, const MapModel& m, const TCycleOverla
     s.LineF(x, y - fd, x, y + fd);
     s.LineF(x - fd, y, x + fd, y);
     if (!(g.State.GDICharWidth > 0)) return true;
-    double h = 0, w = 0;
-    const bool named = !m.CyclePointNames[i].empty();
-    GDIWriteString(g, 12, LabelOf(m, i, digits), g.State.GDICharWidth, x + labelShift, y, 0, 0,
-                   named ? Black : colour, h, w);
+    const TColor ink = m.CyclePointNames[i].empty() ? colour : Black;
+    const std::string_view label = LabelOf(m, i, digits);
+    if (!GDIWriteLabelClear(g, 12, label, g.State.GDICharWidth, x + labelShift, y, 0, 0, ink))
+      GDIWriteLabelClear(g, 18, label, g.State.GDICharWidth, x - labelShift, y, 0, 0, ink);
     return true;
   });
 }

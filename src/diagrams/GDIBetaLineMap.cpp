@@ -106,6 +106,7 @@ void GDIBetaLineMap(GDIGraphics& g, const MapModel& m, const TAxisTexts& texts, 
   d.PointCount = m.PointsPerSpeedLine;
   d.LineValues = m.SpeedValues;
   d.LineLabels = ContourMapLineLabels(m.SpeedValues, lines, g.Plot.DecimalSeparator);
+  d.LabelsAreValues = true;
   const bool anyLine = lines >= 1 && a.FirstLine >= 1 && a.FirstLine <= a.LastLine && a.LastLine <= lines;
   d.FirstLine = anyLine ? a.FirstLine : 0;
   d.LastLine = anyLine ? a.LastLine : 0;

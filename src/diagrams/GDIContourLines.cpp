@@ -24,16 +24,11 @@ class GDISink : public ContourSink {
     g_.Graphics->LineF(static_cast<float>(s.X1), static_cast<float>(s.Y1), static_cast<float>(s.X2),
                        static_cast<float>(s.Y2));
   }
-  // Not over a label already written in the picture.
   bool Label(const ContourLabelPlace& p) override {
-    const std::string text = ContourLabelText(levels_.Value[p.Level]);
-    const TextBox box = GDITextBox(g_, p.Anchor, text, g_.State.GDICharHeight, p.X, p.Y, p.Dx, -p.Dy);
-    std::vector<TextBox>& written = g_.Plot.LabelBoxes;
-    if (MeetsAny(box, written)) return false;
-    if (!box.IsEmpty()) written.push_back(box);
-    double height = 0, width = 0;
-    GDIWriteString(g_, p.Anchor, text, g_.State.GDICharHeight, p.X, p.Y, p.Dx, -p.Dy, Black, height, width);
-    return true;
+    const double level = levels_.Value[p.Level];
+    const WholeText label(*g_.Graphics, level);
+    return GDIWriteLabelClear(g_, p.Anchor, ContourLabelText(level, LevelsOf(levels_)), g_.State.GDICharHeight,
+                              p.X, p.Y, p.Dx, -p.Dy, Black);
   }
 
  private:

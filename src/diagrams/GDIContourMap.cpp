@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "diagrams/ContourFamilies.h"
 #include "diagrams/GDIContourLines.h"
 #include "diagrams/SurgeCut.h"
 #include "drawing/core/GDIDiagram.h"
 #include "drawing/core/GDITransforms.h"
+#include "drawing/core/LineValueText.h"
 #include "model/NumberFormat.h"
 #include "model/Rounding.h"
 #include "model/Thermodynamics.h"
@@ -54,7 +56,8 @@ void SetGDIContourMapGrid(TGDIContourMapArgs& a, const MapModel& m, std::uint8_t
 TextArray ContourMapLineLabels(const Parameter_Values& speed, int numLines, char decimalSeparator) {
   TextArray labels;
   numLines = std::clamp(numLines, 0, 60);
-  for (int k = 1; k <= numLines; ++k) labels[k] = FormatGeneral(speed[k], 3, decimalSeparator);
+  const std::vector<double> lines(speed.begin() + 1, speed.begin() + 1 + numLines);
+  for (int k = 1; k <= numLines; ++k) labels[k] = LineValueText(speed[k], lines, 3, decimalSeparator);
   // Windows-1252: "N«/ÖQ»=", the part in brackets set in the Symbol font.
   if (numLines > 0) labels[numLines] = "N\xAB/\xD6Q\xBB=" + labels[numLines];
   return labels;
@@ -85,6 +88,7 @@ ContourLevelList GDIContourMap(GDIGraphics& g, const MapModel& m, TGDIContourMap
     rules.KeepFirst = rules.ExtendBoth = true;
     CutSpeedLinesAtSurge(w->Surge, rules, lines, a.PointCount, w->MachX, *a.Y, w->PX, w->PY, w->Cut);
     d.LineLabels = ContourMapLineLabels(a.Speed, lines, ps.DecimalSeparator);
+    d.LabelsAreValues = true;
   }
   d.XValues = &w->PX;
   d.YValues = &w->PY;

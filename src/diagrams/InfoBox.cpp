@@ -1,6 +1,7 @@
 #include "diagrams/InfoBox.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "drawing/core/DisplayList.h"
 #include "drawing/core/Lines.h"
@@ -50,6 +51,32 @@ void DrawInfoBox(DrawingSurface& canvas, TPlotState& ps, TInfoBox& box, bool rep
       left = ps.Xorigin + R(0.02 * xp);
       bottom = top + R(0.033 * yp) * (count + 1);
       right = left + R(0.02 * xp) + R(0.04 * xp + 0.53 * static_cast<double>(longest) * ps.FontHeightSmall);
+      // In a small picture the lines would come closer than a text line and
+      // run out of the box: it grows to hold them (less than a unit of
+      // overlap is the rounding of the positions).
+      double widest = 0, high = 0;
+      for (const std::string& line : lines) {
+        const TextBox b = MarkedTextBox(canvas, ps, TLogFont(), 12, ps.FontHeightSmall, 0, 0, 1, 0, line);
+        if (!b.IsEmpty()) widest = std::max(widest, b.Right - b.Left), high = std::max(high, b.Bottom - b.Top);
+      }
+      bottom = std::max(bottom, top + static_cast<std::int32_t>(std::ceil(high - 1)) * (count + 1));
+      right = std::max(right, left + R(0.032 * xp) + static_cast<std::int32_t>(std::ceil(widest)) + R(0.008 * xp));
+      // Not over the labels of the lines: lower down the plot's left edge,
+      // or down its right edge, where that leaves them free.
+      const std::int32_t step = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::ceil(high)));
+      const std::int32_t width = right - left, height = bottom - top;
+      auto covers = [&](std::int32_t l, std::int32_t t) {
+        return MeetsAny(TextBox{double(l), double(t), double(l + width), double(t + height)}, ps.TextBoxes);
+      };
+      if (covers(left, top)) {
+        bool found = false;
+        for (std::int32_t l : {left, ps.Xorigin + ps.Xpixels - R(0.02 * xp) - width}) {
+          for (std::int32_t t = top; !found && t + height <= ps.Yorigin; t += step)
+            if (!covers(l, t)) found = true, left = l, top = t;
+          if (found) break;
+        }
+        right = left + width, bottom = top + height;
+      }
     }
     box.InfoBoxRect.TopRel = (top - plotTop) / yp;
     box.InfoBoxRect.LeftRel = (left - ps.Xorigin) / xp;
@@ -70,6 +97,8 @@ void DrawInfoBox(DrawingSurface& canvas, TPlotState& ps, TInfoBox& box, bool rep
     canvas.RoundRect(left, top, right, bottom, corner, corner);
     canvas.SetBrushStyle(BrushStyle::Clear);
   }
+  // The box hides what lies below it: labels written later keep off it.
+  ps.TextBoxes.push_back({double(left), double(top), double(right), double(bottom)});
 }
 
 void WriteInfoBoxLine(DrawingSurface& canvas, TPlotState& ps, const TInfoBox& box, const TLogFont& logFont,

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "drawing/core/Diagram.h"
+#include "drawing/core/DiagramLabels.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/PlotScale.h"
 #include "model/AutoReference.h"
@@ -218,10 +219,13 @@ void MapCharacteristicaDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
   d.LastLine = curves->Curves;
   d.LineColor = PictureGrey;
   d.SymbolKind = 101;
-  d.LabelMode = LabelsFirst;
+  d.LabelMode = LabelsNone;
   Diagram(canvas, ps, m, d);
 
+  // The box before the curves' labels, which keep off it.
   DrawCharacteristicaBox(canvas, ps, a, box, CharacteristicaBoxLines(ref.PressureRatio, values, ps.DecimalSeparator));
+  d.LabelMode = LabelsFirst;
+  DrawLineLabels(canvas, ps, d);
   if (a.Variant == 1) DrawReferenceCircle(canvas, ps, ReferenceCircleOf(a.RefCircleFactor * values.RelPressureRiseAt50W));
 }
 

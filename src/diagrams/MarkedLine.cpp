@@ -61,8 +61,15 @@ void DrawMarkedLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, c
 
   std::string text(speedWord);
   text += FormatGeneral(grid.LineValues[marked], 4, ps.DecimalSeparator);
-  WriteString(canvas, ps, grid.LogFont, 17, ps.FontHeightSmall, ps.Xorigin + ps.Xpixels - 10.0, ps.Yorigin - 5.0, 0, 0,
-              text);
+  {
+    // In the plot's lower right corner, or where a label lies there already,
+    // in its upper right corner.
+    const WholeText label(canvas, grid.LineValues[marked]);
+    const double right = ps.Xorigin + ps.Xpixels - 10.0;
+    if (!WriteLabelClear(canvas, ps, grid.LogFont, 17, ps.FontHeightSmall, right, ps.Yorigin - 5.0, 0, 0, text))
+      WriteLabelClear(canvas, ps, grid.LogFont, 19, ps.FontHeightSmall, right, ps.Yorigin - ps.Ypixels + 5.0, 0, 0,
+                      text);
+  }
 
   const TMapMatrix& xs = *grid.XValues;
   const TMapMatrix& ys = *grid.YValues;
@@ -77,7 +84,7 @@ void DrawMarkedLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, c
   if (count < 1) return;
   const double x = ps.Xorigin + static_cast<double>(Round(ToPixelX(ps, xs[marked][count])));
   const double y = ps.Yorigin - static_cast<double>(Round(ToPixelY(ps, ys[marked][count])));
-  WriteString(canvas, ps, grid.LogFont, 12, ps.FontHeightSmall, x, y - 6, 0, 1, "beta=1");
+  WriteLabelInside(canvas, ps, grid.LogFont, 12, ps.FontHeightSmall, x, y - 6, 0, 1, "beta=1");
 }
 
 TNeighbourLines MarkedLineNeighbours(const MapModel& m, std::uint8_t first, std::uint8_t last, std::uint8_t marked) {

@@ -11,6 +11,7 @@
 #include "diagrams/RememberedVelocities.h"
 #include "diagrams/ValueRanges.h"
 #include "drawing/core/Diagram.h"
+#include "drawing/core/Legend.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
 #include "drawing/core/PlotScale.h"
@@ -265,10 +266,9 @@ void DrawIsentropicWorkLine(DrawingSurface& canvas, TPlotState& ps, const MapMod
     px[k - 1] = x1, py[k - 1] = y1, px[k] = x2, py[k] = y2;
     DashLine(canvas, ps, ps.DashLength, 0, ps.DashGap, x1, y1, x2, y2);
   }
-  const double legendY = ps.Yorigin - 1.02 * ps.Ypixels;
-  DrawLine(canvas, ps, ps.Xorigin + 0.01 * ps.Xpixels, legendY, ps.Xorigin + 0.09 * ps.Xpixels, legendY);
-  WriteString(canvas, ps, logFont, 12, ps.FontHeightSmall, ps.Xorigin + 0.1 * ps.Xpixels, legendY, 0, 0,
-              "isentropic specific work");
+  DrawLegend(canvas, ps, logFont, ps.FontHeightSmall, LegendSample::Solid, ps.Xorigin + 0.01 * ps.Xpixels,
+             ps.Xorigin + 0.09 * ps.Xpixels, ps.Xorigin + 0.1 * ps.Xpixels, ps.Yorigin - 1.02 * ps.Ypixels,
+             "isentropic specific work");
   PlotPenStyle(canvas, ps, PenStyle::Solid);
 }
 

@@ -221,14 +221,14 @@ TEST(WriteContourLabel, TheRulesOfAPlace) {
   trace.BeginLevel(2, 0.87);
   EXPECT_FALSE(trace.WriteContourLabel(1, 210, 500, 222, 500));
   EXPECT_FALSE(trace.LevelLabelled());
-  const std::vector<TextBox> written = ps.LabelBoxes;
-  ps.LabelBoxes.clear();
+  const std::vector<TextBox> written = ps.TextBoxes;
+  ps.TextBoxes.clear();
   EXPECT_TRUE(trace.WriteContourLabel(1, 210, 500, 222, 500));
-  ps.LabelBoxes = written;
+  ps.TextBoxes = written;
 
   // The earlier label (201, 500.5 -> 201, 500) keeps d = 24 div (2 * pass)
   // away in both directions (its box forgotten here: the distance alone).
-  ps.LabelBoxes.clear();
+  ps.TextBoxes.clear();
   trace.BeginLevel(2, 0.87);
   trace.BeginPass(1);
   EXPECT_FALSE(trace.WriteContourLabel(1, 190, 511, 200, 511)) << "(195, 511) is 6 and 11 away";

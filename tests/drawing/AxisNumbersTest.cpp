@@ -141,3 +141,52 @@ TEST(AxisNumbers, TrimNumberText) {
   EXPECT_EQ(AxisNumberText(1.2e-17), "0");
   EXPECT_EQ(AxisNumberText(0.6000000000000001), ".6");
 }
+
+TEST(AxisNumbers, EveryAxisShowsTwoNumbersAtLeast) {
+  struct Case {
+    const char* what;
+    std::int32_t pixels;
+    bool isYAxis;
+    double min, span;
+    std::int32_t pageWidth;
+  };
+  // A short axis on a wide page: the numbers with most decimals would all
+  // give way (".78" to ".83" keeping ".8" alone).
+  // A crowded x axis of two ticks would keep every second number around the
+  // shortest: one.
+  for (const Case& c : {Case{"short y axis of decimals", 200, true, 0.78, 0.05, 1600},
+                        Case{"crowded x axis of two ticks", 60, false, 0.975, 0.05, 2000}}) {
+    double lowest = 0, highest = 0, step = 0, delta = 0;
+    std::int8_t exponent = 0;
+    TickLabelArray labels;
+    std::uint8_t count = 0;
+    std::string base, power;
+    PrepareAxisNumbers(c.pixels, c.isYAxis, c.min, c.span, c.pageWidth, lowest, highest, step, delta, exponent, labels,
+                       count, base, power);
+    EXPECT_GE(ShownNumbers(labels, count), 2) << c.what;
+    // The numbers still stand at their ticks.
+    for (int i = 1; i <= count; ++i) {
+      if (labels[i] != "*") {
+        EXPECT_EQ(labels[i], AxisNumberText(lowest + (i - 1) * step)) << c.what;
+      }
+    }
+  }
+}
+
+TEST(AxisNumbers, NumbersOnTheirNeighboursAreThinnedToTwo) {
+  TickLabelArray labels;
+  for (int i = 1; i <= 20; ++i) labels[i] = std::to_string(i);
+  // Boxes 30 wide every 20 units: each meets the next.
+  const auto crowded = [](int i) { return TextBox{20.0 * i, 0, 20.0 * i + 30, 10}; };
+  ThinOverlappingNumbers(labels, 7, crowded);
+  std::vector<std::string> shown;
+  for (int i = 1; i <= 7; ++i)
+    if (labels[i] != "*") shown.push_back(labels[i]);
+  EXPECT_EQ(shown, (std::vector<std::string>{"1", "3", "5", "7"}));
+  // Apart already: left as they are; two that meet stay all the same.
+  TickLabelArray two;
+  two[1] = "0", two[2] = "1";
+  ThinOverlappingNumbers(two, 2, crowded);
+  EXPECT_EQ(two[1], "0");
+  EXPECT_EQ(two[2], "1");
+}

@@ -45,7 +45,7 @@ struct Fixture {
   Texts Labels(TPlotState& ps) {
     RecordingSurface canvas;
     ps.PlotCommandList.clear();
-    ps.LabelBoxes.clear();
+    ps.TextBoxes.clear();
     DrawLineLabels(canvas, ps, args);
     Texts out;
     for (const std::string& line : ps.PlotCommandList)
@@ -142,7 +142,7 @@ TEST(DiagramLabels, AWrittenLabelIsNotWrittenOverButTheLinesOtherEndTakesIt) {
   // A label already in the picture (a contour's, say) keeps its place too.
   f.args.FirstLine = f.args.LastLine = 2;
   RecordingSurface canvas;
-  ps.LabelBoxes = {{0, 0, 1000, 1000}};
+  ps.TextBoxes = {{0, 0, 1000, 1000}};
   ps.PlotCommandList.clear();
   DrawLineLabels(canvas, ps, f.args);
   EXPECT_TRUE(ps.PlotCommandList.empty() ||

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "ReadableTexts.h"
 #include "drawing/core/RecordingSurface.h"
 #include "drawing/core/TextMeasurer.h"
 #include "model/TextFile.h"
@@ -225,5 +226,33 @@ TEST(Diagram, XTitleFitsALowWideBox) {
     double numbersBottom = 0;
     for (const TextBox& b : ps.XNumberBoxes) numbersBottom = std::max(numbersBottom, b.Bottom);
     EXPECT_GE(title->v[1], numbersBottom);
+  }
+}
+
+// In the small pictures of the windows every text stays whole and apart: the
+// headings stack, titles and numbers keep on the page, the corner where the
+// axes meet holds no two numbers, labels find a free place or none.
+TEST(Diagram, EveryTextWholeAndApartInSmallPictures) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1000, 800}, Size{320, 200}, Size{250, 290}, Size{600, 170}}) {
+    SmallMap map;
+    map.args.Title1 = "A compressor map with a title longer than a small picture is wide";
+    map.args.YTitle = "Spec. Work [J/(kg*K)]";
+    map.args.Right = size.width, map.args.Bottom = size.height;
+    TPlotState ps;
+    RecordingSurface canvas;
+    TextLog log;
+    canvas.LogTexts(&log);
+    Diagram(canvas, ps, *map.model, map.args);
+    EXPECT_EQ(readable::UnreadableTexts(log, TextBox{0, 0, double(size.width), double(size.height)}),
+              std::vector<std::string>{})
+        << size.width << " x " << size.height;
+    // Every heading and title is there, if shortened.
+    for (const char* start : {"A compressor map", "second heading", "third heading", "Corrected Flow", "Spec. "})
+      EXPECT_TRUE(std::any_of(log.Texts.begin(), log.Texts.end(),
+                              [&](const LoggedText& t) { return t.Text.rfind(start, 0) == 0; }))
+          << start << " at " << size.width << " x " << size.height;
   }
 }

@@ -21,11 +21,12 @@ void Plot(test::GDITestContext& t) {
 
 bool Has(const Texts& texts, const std::string& s) { return std::find(texts.begin(), texts.end(), s) != texts.end(); }
 
-// The exponent digits drawn after "*10" (a blank, then the digits).
+// The exponent digits drawn after "*10" (after a blank on the x axis).
 std::string ExponentAfterTimesTen(const Texts& texts) {
-  const auto t = std::find(texts.begin(), texts.end(), "*10");
-  if (t == texts.end() || texts.end() - t < 3 || *(t + 1) != " ") return "";
-  return *(t + 2);
+  auto t = std::find(texts.begin(), texts.end(), "*10");
+  if (t == texts.end() || texts.end() - t < 2) return "";
+  if (*++t == " ") ++t;
+  return t == texts.end() ? "" : *t;
 }
 
 }  // namespace

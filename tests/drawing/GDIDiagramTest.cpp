@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "GDITestContext.h"
+#include "ReadableTexts.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/GDIPageLayout.h"
 
@@ -277,4 +278,30 @@ TEST(GDIDiagram, DecimalCommaOnlyInTheAntiAliasedLayer) {
                          [](const std::string& s) { return s.find('.') != std::string::npos; }),
             canvasTexts.end());
   for (const std::string& s : canvasTexts) EXPECT_EQ(s.find(','), std::string::npos) << s;
+}
+
+// The anti-aliased layer's frame in the small pictures of the windows: the
+// headings stack upwards, titles and numbers keep on the page.
+TEST(GDIDiagram, EveryTextWholeAndApartInSmallPictures) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{800, 500}, Size{320, 200}, Size{250, 290}, Size{600, 170}}) {
+    TestDiagram d;
+    d.a.Title1 = "A compressor map with a title longer than a small picture is wide";
+    d.a.Title2 = "Secondary Map";
+    d.a.Title3 = "Isentropic Efficiency Contours";
+    d.a.YTitle = "Spec. Work [J/(kg*K)]";
+    d.a.Right = size.width, d.a.Bottom = size.height;
+    TextLog log;
+    d.t.surface.LogTexts(&log);
+    d.Draw(&d.t.surface);
+    EXPECT_EQ(readable::UnreadableTexts(log, TextBox{0, 0, double(size.width), double(size.height)}),
+              std::vector<std::string>{})
+        << size.width << " x " << size.height;
+    for (const char* start : {"A compressor map", "Secondary Map", "Isentropic Efficiency", "Flow", "Spec. "})
+      EXPECT_TRUE(std::any_of(log.Texts.begin(), log.Texts.end(),
+                              [&](const LoggedText& t) { return t.Text.rfind(start, 0) == 0; }))
+          << start << " at " << size.width << " x " << size.height;
+  }
 }

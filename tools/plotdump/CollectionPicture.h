@@ -16,6 +16,7 @@ struct CollectionRun {
   int Grid = 1;
   std::string Png, Pdf, Wmf, List;
   std::string PrintPdf;  // printed as the window's Print prints
+  std::string TextBoxes;  // where the screen drawing put its texts
   int Width = 1600, Height = 1000;
   bool Pick = false;
   int PickX = 0, PickY = 0;

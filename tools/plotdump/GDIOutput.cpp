@@ -12,6 +12,7 @@
 #include "drawing/qt/QtSurface.h"
 #include "model/MapModel.h"
 #include "tools/plotdump/GDIPictures.h"
+#include "tools/plotdump/TextBoxes.h"
 
 namespace plotdump {
 
@@ -20,13 +21,19 @@ using namespace cambrel;
 namespace {
 
 // As on screen: into an image of width x height, the page stamp inside it.
+// `texts`: where the last drawing put its texts.
 QImage OnScreen(const GDIDraw& draw, const TPictureSettings& pictures, const OutputFiles& files, TPlotState& ps,
-                TGDIState& gs, int repeat) {
+                TGDIState& gs, int repeat, TextLog* texts = nullptr) {
   return RenderImage(files.width, files.height, [&](DrawingSurface& s) {
     GDIGraphics g{&s, ps, gs, pictures};
     const double bottom = files.height - PageStampStrip(files.height);
     const auto start = std::chrono::steady_clock::now();
-    for (int k = 0; k < repeat; ++k) draw(g, TRectF{0, 0, static_cast<double>(files.width), bottom});
+    s.LogTexts(texts);
+    for (int k = 0; k < repeat; ++k) {
+      if (texts) texts->Clear();
+      draw(g, TRectF{0, 0, static_cast<double>(files.width), bottom});
+    }
+    s.LogTexts(nullptr);
     if (repeat > 1) {
       const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
       std::printf("time png %.9g ms\n", spent.count() / repeat);
@@ -39,13 +46,16 @@ QImage OnScreen(const GDIDraw& draw, const TPictureSettings& pictures, const Out
 int WriteGDIPicture(const GDIDraw& draw, const TPictureSettings& pictures, const OutputFiles& files,
                     const TPlotState& fresh) {
   int failures = 0;
-  if (!files.png.empty()) {
+  if (!files.png.empty() || !files.textBoxes.empty()) {
     TPlotState ps = fresh;
     TGDIState gs;
-    if (!OnScreen(draw, pictures, files, ps, gs, files.repeat).save(QString::fromStdString(files.png), "PNG")) {
+    TextLog texts;
+    const QImage image = OnScreen(draw, pictures, files, ps, gs, files.repeat, &texts);
+    if (!files.png.empty() && !image.save(QString::fromStdString(files.png), "PNG")) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", files.png.c_str());
       ++failures;
     }
+    if (!files.textBoxes.empty() && !WriteTextBoxes(files.textBoxes, files.width, files.height, texts)) ++failures;
     if (files.drawn) files.drawn("png", ps);
   }
   if (!files.pdf.empty()) {

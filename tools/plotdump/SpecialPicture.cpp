@@ -10,6 +10,7 @@
 #include "drawing/qt/QtSurface.h"
 #include "model/TextFile.h"
 #include "output/core/SpecialPlotFormLogic.h"
+#include "tools/plotdump/TextBoxes.h"
 #include "ui/core/ScriptedWindowContext.h"
 
 namespace plotdump {
@@ -39,10 +40,14 @@ int DrawSpecialPlotPicture(std::unique_ptr<MapModel> map, const SpecialRun& run,
   logic.SpinEdit1Change(run.From, run.To > 0 ? run.To : w.m.NumSpeedLines);
 
   int failures = 0;
+  TextLog texts;
   const QImage image = RenderImage(run.Width, run.Height, [&](DrawingSurface& s) {
+    s.LogTexts(&texts);
     logic.PaintPlot(s, run.Width, run.Height);
+    s.LogTexts(nullptr);
   });
   if (!run.Png.empty() && !Write(image.save(QString::fromStdString(run.Png), "PNG"), run.Png)) ++failures;
+  if (!run.TextBoxes.empty() && !WriteTextBoxes(run.TextBoxes, run.Width, run.Height, texts)) ++failures;
   const PictureToExport picture = logic.Picture(false);
   if (!run.Wmf.empty()) {
     std::string error;

@@ -14,6 +14,7 @@ struct SpecialRun {
   int From = 1, To = 0;  // "from line", "to line" (0: the last line)
   int Grid = 1;
   std::string Png, Wmf, List;
+  std::string TextBoxes;  // where the screen drawing put its texts
   int Width = 1600, Height = 1000;
 };
 

@@ -9,12 +9,13 @@
 //            [--variant N] [--contour 1|2|3|4] [--peakline] [--chokeline]
 //            [--nobetalines] [--printer] [--repeat N] [--isentropic]
 //            [--flowcoeff] [--workcoeff] [--circle F]
-//            [--cycle FILE.CYC] [--overlay CODE] [--refmarker KIND] [--help]
+//            [--cycle FILE.CYC] [--overlay CODE] [--refmarker KIND]
+//            [--text-boxes FILE] [--help]
 //   plotdump --collection TYPE --map FILE.MEA [--secondary|--mean] [--relativized]
 //            [--polytropic] [--grid 0|1|2] [--pick X Y] [--pick-grid FILE]
 //            [--after-smo FILE] [--print-pdf FILE] and the output files
 //   plotdump --special X Y --map FILE.MEA [--from N] [--to M] [--grid 0|1|2]
-//            [--png FILE] [--wmf FILE] [--list FILE]
+//            [--png FILE] [--wmf FILE] [--list FILE] [--text-boxes FILE]
 //
 // --gdi draws with the anti-aliased layer (no display list); --locale takes
 // the decimal separator of that locale as the system's (de_DE: a comma).
@@ -41,6 +42,7 @@
 
 #include "drawing/core/PlotReplay.h"
 #include "drawing/core/RecordingSurface.h"
+#include "drawing/core/TextLog.h"
 #include "drawing/core/WmfWriter.h"
 #include "drawing/qt/PrintPicture.h"
 #include "drawing/qt/QtSurface.h"
@@ -59,6 +61,7 @@
 #include "tools/plotdump/GDIPictures.h"
 #include "tools/plotdump/Pictures.h"
 #include "tools/plotdump/SpecialPicture.h"
+#include "tools/plotdump/TextBoxes.h"
 
 using namespace cambrel;
 
@@ -67,6 +70,7 @@ namespace {
 struct Options {
   std::string picture = "demo";
   std::string png, pdf, wmf, list, map, smo, cycle;
+  std::string textBoxes;  // the boxes of the texts of the PNG's drawing
   int grid = 1;
   bool spline = false;
   bool gdi = false;
@@ -116,6 +120,8 @@ void PrintHelp(std::FILE* out) {
                "  --pdf FILE          prints it on an A4 page of a PDF file\n"
                "  --wmf FILE          writes it as a Windows metafile\n"
                "  --list FILE         writes its display list (not with --gdi)\n"
+               "  --text-boxes FILE   writes \"size W H\" and a line \"x0 y0 x1 y1 text\" per text drawn, in pixels\n"
+               "                      of the picture of --size (the PNG's, with --png)\n"
                "  --date YYYY-MM-DD   the date of the page stamp (default 2001-02-03)\n"
                "  --size WxH          the size of the PNG in pixels (default 1600x1000)\n"
                "  --grid 0|1|2        no grid, coarse grid, fine grid (default 1)\n"
@@ -255,6 +261,7 @@ bool Parse(int argc, char* argv[], Options& o) {
     else if (a == "--pdf") o.pdf = v;
     else if (a == "--wmf") o.wmf = v;
     else if (a == "--list") o.list = v;
+    else if (a == "--text-boxes") o.textBoxes = v;
     else if (a == "--date") o.date = v;
     else if (a == "--map") o.map = v;
     else if (a == "--smo") o.smo = v;
@@ -276,7 +283,7 @@ bool Parse(int argc, char* argv[], Options& o) {
   if (o.gdi && !o.list.empty()) return false;  // the anti-aliased layer keeps no display list
   if (o.special)
     return !o.map.empty() && o.collection < 0 && !o.gdi && o.pdf.empty() && o.printPdf.empty() &&
-           !(o.png.empty() && o.wmf.empty() && o.list.empty());
+           !(o.png.empty() && o.wmf.empty() && o.list.empty() && o.textBoxes.empty());
   if (!o.printPdf.empty() && o.collection < 0) return false;
   if (o.overlay > 255 || o.refmarker > 255) return false;
   if (o.contour < 1 || o.contour > (o.gdi ? 3 : 4) || o.repeat < 1 || o.first < 0 || o.last < 0) return false;
@@ -284,7 +291,7 @@ bool Parse(int argc, char* argv[], Options& o) {
   if (o.collection > 36 || (o.collection >= 0 && (o.map.empty() || o.gdi || (o.mean && o.secondary)))) return false;
   if (o.collection < 0 && (o.mean || o.pick || !o.pickGrid.empty() || !o.afterSmo.empty())) return false;
   if (o.collection >= 0 && (o.pick || !o.pickGrid.empty() || !o.afterSmo.empty() || !o.printPdf.empty())) return true;
-  return !(o.png.empty() && o.pdf.empty() && o.wmf.empty() && o.list.empty());
+  return !(o.png.empty() && o.pdf.empty() && o.wmf.empty() && o.list.empty() && o.textBoxes.empty());
 }
 
 void PrintMessages(const ScriptedPrompts& prompts) {
@@ -436,6 +443,7 @@ int DrawCollection(const Options& o, MapModel& m, TAxisTexts& texts) {
   run.Pick = o.pick, run.PickX = o.pickX, run.PickY = o.pickY;
   run.PickGrid = o.pickGrid, run.AfterSmo = o.afterSmo;
   run.PrintPdf = o.printPdf;
+  run.TextBoxes = o.textBoxes;
   return plotdump::DrawCollectionPicture(m, texts, run, FreshState(o));
 }
 
@@ -465,6 +473,7 @@ int Draw(const Options& o, Drawing& d) {
   if (o.gdi) {
     plotdump::OutputFiles files;
     files.png = o.png, files.pdf = o.pdf, files.wmf = o.wmf;
+    files.textBoxes = o.textBoxes;
     files.width = o.width, files.height = o.height;
     files.repeat = o.repeat;
     files.drawn = [](const char* output, const TPlotState& ps) { PrintScale(output, ps, true); };
@@ -477,17 +486,24 @@ int Draw(const Options& o, Drawing& d) {
   }
 
   int failures = 0;
-  if (!o.png.empty()) {
+  if (!o.png.empty() || !o.textBoxes.empty()) {
     TPlotState ps = FreshState(o);
+    TextLog texts;
     const QImage image = RenderImage(o.width, o.height, [&](DrawingSurface& s) {
+      s.LogTexts(&texts);
       // The page stamp hangs below the picture's rectangle, as on a printed page.
-      Repeated(o, "png", [&] { DrawPicture(d, s, ps, {0, 0, o.width, o.height - PageStampStrip(o.height)}); });
+      Repeated(o, "png", [&] {
+        texts.Clear();
+        DrawPicture(d, s, ps, {0, 0, o.width, o.height - PageStampStrip(o.height)});
+      });
+      s.LogTexts(nullptr);
     });
     PrintScale("png", ps, false);
-    if (!image.save(QString::fromStdString(o.png), "PNG")) {
+    if (!o.png.empty() && !image.save(QString::fromStdString(o.png), "PNG")) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", o.png.c_str());
       ++failures;
     }
+    if (!o.textBoxes.empty() && !plotdump::WriteTextBoxes(o.textBoxes, o.width, o.height, texts)) ++failures;
   }
   if (!o.pdf.empty()) {
     // Printed as the program prints: a landscape page of a PDF printer.
@@ -556,6 +572,7 @@ int main(int argc, char* argv[]) {
     run.X = o.specialX, run.Y = o.specialY;
     run.From = o.from, run.To = o.to, run.Grid = o.grid;
     run.Png = o.png, run.Wmf = o.wmf, run.List = o.list;
+    run.TextBoxes = o.textBoxes;
     run.Width = o.width, run.Height = o.height;
     return plotdump::DrawSpecialPlotPicture(std::move(model), run, FreshState(o));
   }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "drawing/core/PlotScale.h"
 #include "model/Rounding.h"
@@ -163,12 +164,16 @@ void AxisBaseAndExponent(double& lowest, double& highest, double& scaleDelta, st
   }
 }
 
-void PrepareAxisNumbers(std::int32_t pixels, bool isYAxis, double min, double span, std::int32_t pageWidth,
-                        double& lowest, double& highest, double& tickStep, double& scaleDelta, std::int8_t& exponent,
-                        TickLabelArray& labels, std::uint8_t& labelCount, std::string& baseText,
-                        std::string& exponentText) {
+namespace {
+
+// PrepareAxisNumbers with the step chosen for an axis of `room` units;
+// `pixels` is the axis's length.
+void NumbersForRoom(std::int32_t room, std::int32_t pixels, bool isYAxis, double min, double span,
+                    std::int32_t pageWidth, double& lowest, double& highest, double& tickStep, double& scaleDelta,
+                    std::int8_t& exponent, TickLabelArray& labels, std::uint8_t& labelCount, std::string& baseText,
+                    std::string& exponentText) {
   std::uint8_t count = 0;
-  ChooseAxisStep(pixels, count, lowest, min, span, highest, tickStep);
+  ChooseAxisStep(room, count, lowest, min, span, highest, tickStep);
 
   AxisBaseAndExponent(lowest, highest, scaleDelta, exponent);
 
@@ -189,7 +194,7 @@ void PrepareAxisNumbers(std::int32_t pixels, bool isYAxis, double min, double sp
       newMin = lowest;
       newSpan = 1e-4;
     }
-    ChooseAxisStep(pixels, count, lowest, newMin, newSpan, highest, tickStep);
+    ChooseAxisStep(room, count, lowest, newMin, newSpan, highest, tickStep);
   }
 
   // The texts of the ticks.
@@ -232,6 +237,48 @@ void PrepareAxisNumbers(std::int32_t pixels, bool isYAxis, double min, double sp
     for (int i = 0; i < ticks; ++i) labels[i + 1] = texts[i];
 
   if (!isYAxis) ThinCrowdedXNumbers(labels, ticks, unit, maxLength, pixels);
+}
+
+}  // namespace
+
+int ShownNumbers(const TickLabelArray& labels, int ticks) {
+  int n = 0;
+  for (int i = 1; i <= std::min(ticks, MaxLabels); ++i)
+    if (labels[i] != "*") ++n;
+  return n;
+}
+
+void PrepareAxisNumbers(std::int32_t pixels, bool isYAxis, double min, double span, std::int32_t pageWidth,
+                        double& lowest, double& highest, double& tickStep, double& scaleDelta, std::int8_t& exponent,
+                        TickLabelArray& labels, std::uint8_t& labelCount, std::string& baseText,
+                        std::string& exponentText) {
+  // Numbers thinned out down to one would leave the axis unreadable: the
+  // step is chosen as for a shorter axis, coarser, until two remain.
+  for (std::int32_t room = pixels;; room /= 2) {
+    NumbersForRoom(room, pixels, isYAxis, min, span, pageWidth, lowest, highest, tickStep, scaleDelta, exponent,
+                   labels, labelCount, baseText, exponentText);
+    if (ShownNumbers(labels, labelCount) >= 2 || room < 80) break;
+  }
+  // At the coarsest step the two ends of the axis keep their numbers.
+  const int ticks = std::min<int>(labelCount, MaxLabels);
+  if (ticks >= 2 && ShownNumbers(labels, ticks) < 2) {
+    labels[1] = AxisNumberText(lowest);
+    labels[ticks] = AxisNumberText(lowest + (ticks - 1) * tickStep);
+  }
+}
+
+void ThinOverlappingNumbers(TickLabelArray& labels, int ticks, const std::function<TextBox(int)>& boxOf) {
+  ticks = std::min(ticks, MaxLabels);
+  for (;;) {
+    std::vector<int> shown;
+    for (int i = 1; i <= ticks; ++i)
+      if (labels[i] != "*") shown.push_back(i);
+    if (shown.size() <= 2) return;
+    bool meet = false;
+    for (std::size_t k = 0; k + 1 < shown.size() && !meet; ++k) meet = boxOf(shown[k]).Meets(boxOf(shown[k + 1]));
+    if (!meet) return;
+    for (std::size_t k = 1; k < shown.size(); k += 2) labels[shown[k]] = "*";
+  }
 }
 
 std::size_t CommonTrailingZeros(const std::string* texts, int ticks) {

@@ -5,6 +5,7 @@
 // out so that they do not collide. Numbers are always written with a point.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "drawing/core/PlotState.h"
@@ -41,6 +42,15 @@ std::size_t CommonTrailingZeros(const std::string* texts, int ticks);
 // shortest kept one; labels[1 .. ticks] hold "*" for a number left out.
 void ThinCrowdedXNumbers(TickLabelArray& labels, int ticks, std::int64_t unit, std::size_t maxLength,
                          std::int32_t pixels);
+
+// How many of labels[1 .. ticks] are numbers (not "*").
+int ShownNumbers(const TickLabelArray& labels, int ticks);
+
+// Numbers that, as written, would lie on their neighbours (a large font on a
+// short axis): every second one is left out, again while some still meet,
+// as long as two remain. boxOf(i) is the box of labels[i] as it would be
+// written.
+void ThinOverlappingNumbers(TickLabelArray& labels, int ticks, const std::function<TextBox(int)>& boxOf);
 
 // Removes blanks, a leading zero before the point, trailing zeros and a
 // trailing point: "0.50000" -> ".5", "-0.00000" -> "0". Decimals: the digits

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "drawing/core/LineValueText.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
 #include "drawing/core/PlotScale.h"
@@ -34,14 +36,15 @@ std::string Padded(const std::string& text) {
 }
 
 // Writes a label; one that would lie on the axis numbers moves into the plot
-// by the overlap (right, away from the y numbers; up, away from the x ones).
-// One that would then lie on a label already written is not written: false.
+// by the overlap (right, away from the y numbers; up, away from the x ones),
+// and one that would reach beyond the picture's edge moves back inside it.
+// One that would then lie on a text already written is not written: false.
 bool WriteLabel(DrawingSurface& canvas, TPlotState& ps, const TDiagramArgs& a, int code, double x, double y,
                 double dx, double dy, const std::string& text) {
   const double h = ps.FontHeightSmall;
   x += ClearingShift(MarkedTextBox(canvas, ps, a.LogFont, code, h, x, y, dx, dy, text), ps.YNumberBoxes, 1, 0);
   y -= ClearingShift(MarkedTextBox(canvas, ps, a.LogFont, code, h, x, y, dx, dy, text), ps.XNumberBoxes, 0, -1);
-  return WriteLabelClear(canvas, ps, a.LogFont, code, h, x, y, dx, dy, text);
+  return WriteLabelInside(canvas, ps, a.LogFont, code, h, x, y, dx, dy, text);
 }
 
 // The label of line i at its points `from` and `to` (the label ends at
@@ -90,14 +93,18 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const TDiagramArgs& 
   const bool many = last - first >= 11;
   const int step = many && !anyText ? 2 : 1;
 
+  std::vector<double> lines;
+  for (int i = first; i <= last; ++i) lines.push_back(a.LineValues[i]);
   for (int i = first; i <= last; i += step) {
     const int n = CountOf(a, i);
     if (n < 1) continue;
     std::string text = a.LineLabels[i];
-    if (text.empty())
-      text = " " + FormatGeneral(a.LineValues[i], 4, ps.DecimalSeparator) + " ";
+    const bool ofValue = text.empty();
+    if (ofValue)
+      text = " " + LineValueText(a.LineValues[i], lines, 4, ps.DecimalSeparator) + " ";
     else if (many)
       text = Padded(text);
+    const WholeText label(canvas, ofValue ? static_cast<double>(a.LineValues[i]) : NAN);
 
     if (n == 1) {
       WriteLabelAt(canvas, ps, a, i, 1, 1, false, text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "drawing/core/CardinalSpline.h"
@@ -62,6 +63,36 @@ void DrawingSurface::SetBackgroundColor(TColor c) {
 }
 void DrawingSurface::SetTransform(const SurfaceTransform& t) {
   if (Assign(transform_, t)) AttributeChanged(Attribute::Transform);
+}
+
+TextBox DrawingSurface::OnDevice(const TextBox& box) const {
+  if (box.IsEmpty() || transform_.IsIdentity()) return box;
+  const SurfaceTransform& t = transform_;
+  const double xs[2] = {box.Left, box.Right}, ys[2] = {box.Top, box.Bottom};
+  TextBox out;
+  for (double x : xs)
+    for (double y : ys) {
+      const double dx = x * t.M11 + y * t.M21 + t.Dx, dy = x * t.M12 + y * t.M22 + t.Dy;
+      out = Enclosing(out, {dx, dy, dx, dy});
+    }
+  return out;
+}
+
+void DrawingSurface::LogRun(double x, double y, double degrees, double em, std::string_view text,
+                            bool antiAliased) {
+  auto width = [&](std::string_view part) {
+    if (part.empty()) return 0.0;
+    return antiAliased ? DoTextExtentF(em, part).cx : static_cast<double>(DoTextExtent(part).cx);
+  };
+  const double height = antiAliased ? DoTextExtentF(em, "0").cy : static_cast<double>(DoTextExtent("0").cy);
+  const std::size_t first = text.find_first_not_of(' ');
+  const std::string_view ink =
+      first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  const double lead = ink.empty() ? 0 : width(text.substr(0, first));
+  const double radians = degrees * std::numbers::pi / 180;
+  const double left = x + lead * std::cos(radians), top = y - lead * std::sin(radians);
+  const TextBox box = ink.empty() ? TextBox{} : OnDevice(TurnedBox(left, top, width(ink), height, radians));
+  textLog_->NoteRun(box, text, antiAliased, OnDevice(ClipArea()));
 }
 
 void DrawingSurface::MoveTo(int x, int y) {

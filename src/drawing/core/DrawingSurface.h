@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "drawing/core/TextLog.h"
 #include "model/MapTypes.h"
 
 namespace cambrel {
@@ -105,7 +106,10 @@ class DrawingSurface {
 
   // Text in the current font with the top-left corner of its first character
   // cell at (x, y) (before turning). Windows-1252 bytes, or Symbol codes.
-  void TextOut(int x, int y, std::string_view text) { DoTextOut(x, y, text); }
+  void TextOut(int x, int y, std::string_view text) {
+    if (textLog_) LogRun(x, y, static_cast<double>(Font().Escapement) / 10, 0, text, false);
+    DoTextOut(x, y, text);
+  }
   // Width and cell height of the text in the current font, unturned.
   TextSize TextExtent(std::string_view text) { return DoTextExtent(text); }
   // The same in another font, leaving the current font as it is.
@@ -133,6 +137,7 @@ class DrawingSurface {
   // corner of its first cell at (x, y), turned about that corner by `angle`
   // degrees counter-clockwise on the page.
   void TextOutF(double x, double y, double angle, double em, std::string_view text) {
+    if (textLog_) LogRun(x, y, angle, em, text, true);
     DoTextOutF(x, y, angle, em, text);
   }
   // Width (advances, trailing blanks included) and cell height, unturned.
@@ -153,6 +158,13 @@ class DrawingSurface {
   // set, otherwise the width of the device; 0 when the surface has no device
   // of its own (the recording surface).
   int ClipRight() const { return hasClip_ ? static_cast<int>(clipRight_) : DeviceWidth(); }
+  // The clip rectangle set last; empty when none is set.
+  TextBox ClipArea() const { return hasClip_ ? TextBox{clipLeft_, clipTop_, clipRight_, clipBottom_} : TextBox{}; }
+
+  // While a log is set, every text drawn is noted in it with the box it
+  // covers on the device; null stops. The log is the caller's.
+  void LogTexts(TextLog* log) { textLog_ = log; }
+  TextLog* LoggedTexts() const { return textLog_; }
 
  protected:
   enum class Attribute : std::uint8_t {
@@ -200,6 +212,13 @@ class DrawingSurface {
   virtual void DoSetSharpAxisLines(bool) {}
 
  private:
+  // Notes a run drawn at (x, y) turned by `degrees` counter-clockwise: the
+  // box of its characters without the blanks at either end, in the current
+  // font (at em height `em` for the fractional calls).
+  void LogRun(double x, double y, double degrees, double em, std::string_view text, bool antiAliased);
+  // The box on the device of a box in the coordinates of the calls.
+  TextBox OnDevice(const TextBox& box) const;
+
   TColor penColor_ = 0;
   int penWidth_ = 1;
   double penWidthF_ = 1;
@@ -213,6 +232,7 @@ class DrawingSurface {
   TColor backgroundColor_ = 0xFFFFFF;
   SurfaceTransform transform_;
   TPoint penPos_;
+  TextLog* textLog_ = nullptr;
   bool hasClip_ = false;
   double clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0;
 };

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "drawing/core/FreePlace.h"
 #include "drawing/core/GDIAxisNumbers.h"
 #include "drawing/core/GDIText.h"
 #include "drawing/core/PlotScale.h"
+#include "drawing/core/TitleFit.h"
 #include "model/Rounding.h"
 
 namespace cambrel {
@@ -69,18 +72,33 @@ void GDIXAxis(GDIGraphics& g, std::int32_t x0, std::int32_t length, std::int32_t
   s->LineF(x0, axisY, x0 + length, axisY);
 
   ps.XNumberBoxes.clear();
-  ps.LabelBoxes.clear();
   auto number = [&](int anchor, std::string_view text, double size, double x, double y) {
     ps.XNumberBoxes.push_back(GDITextBox(g, anchor, text, size, x, y, 0, 0));
     Write(g, anchor, text, size, x, y);
   };
   if (numbers) {
     Pen(*s, GDIBlack, ps.LineWidth * gs.LineWidthUnit);
-    for (int i = 0; i < MaxTicks; ++i) {
-      const double x = x0 + i * ps.ScaleX * ps.TickStepX;
-      s->LineF(x, axisY + tl, x, axisY);
-      if (ps.XTickLabels[i + 1] != "*") number(16, ps.XTickLabels[i + 1], gs.GDINumberTextSize, x, axisY + tl + 1);
-      if (!(x < x0 + length - 1)) break;
+    {
+      int ticks = 0;
+      while (ticks < MaxTicks && (ticks == 0 || x0 + (ticks - 1) * ps.ScaleX * ps.TickStepX < x0 + length - 1)) ++ticks;
+      if (!gs.Printing)
+        ThinOverlappingNumbers(ps.XTickLabels, ticks, [&](int i) {
+          return GDITextBox(g, 16, ps.XTickLabels[i], gs.GDINumberTextSize, x0 + (i - 1) * ps.ScaleX * ps.TickStepX,
+                            axisY + tl + 1, 0, 0);
+        });
+      const AxisNumberTexts texts(*s);
+      for (int i = 0; i < MaxTicks; ++i) {
+        const double x = x0 + i * ps.ScaleX * ps.TickStepX;
+        s->LineF(x, axisY + tl, x, axisY);
+        // A number at the end of a narrow page keeps on it.
+        const std::string& text = ps.XTickLabels[i + 1];
+        if (text != "*") {
+          double dx = 0, dy = 0;
+          MoveInside(ps.PageArea, GDITextBox(g, 16, text, gs.GDINumberTextSize, x, axisY + tl + 1, 0, 0), dx, dy);
+          number(16, text, gs.GDINumberTextSize, x + dx, axisY + tl + 1);
+        }
+        if (!(x < x0 + length - 1)) break;
+      }
     }
     const double below = axisY + 0.03 * ps.PageHeight + tl;
     if (ps.XBaseText != "0+") number(16, ps.XBaseText, gs.GDITitleTextSize, x0, below);
@@ -96,7 +114,12 @@ void GDIXAxis(GDIGraphics& g, std::int32_t x0, std::int32_t length, std::int32_t
   const double titleX = x0 + length / 2;
   double titleY = axisY + tl + gs.GDITitleTextSize;
   titleY += ClearingShift(GDITextBox(g, 16, title, gs.GDITitleTextSize, titleX, titleY, 0, 0), ps.XNumberBoxes, 0, 1);
-  Write(g, 16, title, gs.GDITitleTextSize, titleX, titleY);
+  // Wider than a narrow page: smaller, and at last cut short.
+  const TitleBoxOf boxOf = [&g](const TitlePlace& p) { return GDITextBox(g, 16, p.Text, p.Size, p.X, p.Y, 0, 0); };
+  const TitlePlace placed =
+      FitAcross(boxOf, {titleX, titleY, gs.GDITitleTextSize, std::string(title)}, ps.PageArea.Left,
+                ps.PageArea.Right, {gs.GDICharHeight, 0.05 * gs.GDITitleTextSize, false});
+  Write(g, 16, placed.Text, placed.Size, placed.X, placed.Y);
 }
 
 void GDIYAxis(GDIGraphics& g, std::uint8_t mode, std::uint8_t labelsHorizontal, std::int32_t x0, std::int32_t y0,
@@ -135,16 +158,54 @@ void GDIYAxis(GDIGraphics& g, std::uint8_t mode, std::uint8_t labelsHorizontal, 
     return w;
   };
   Pen(*s, GDIBlack, ps.LineWidth * gs.LineWidthUnit);
-  for (int i = 0; i < MaxTicks; ++i) {
-    const double y = y0 - i * ps.ScaleY * ps.TickStepY;
-    s->LineF(x0 - tl, y, x0, y);
-    if (ps.YTickLabels[i + 1] != "*") {
-      if (horizontal)
-        widest = std::max(widest, number(18, ps.YTickLabels[i + 1], gs.GDINumberTextSize, x0 - 0.8 * tl, y, 0));
-      else
-        number(14, ps.YTickLabels[i + 1], 0.8 * gs.GDINumberTextSize, x0 - 1.2 * tl, y, -1);
+  {
+    auto tickY = [&](int i) { return y0 - i * ps.ScaleY * ps.TickStepY; };
+    int numbers = 0;
+    for (int i = 0; i < MaxTicks; ++i) {
+      if (ps.YTickLabels[i + 1] != "*") ++numbers;
+      if (!(tickY(i) > y0 - length + 1)) break;
     }
-    if (!(y > y0 - length + 1)) break;
+    double size = horizontal ? gs.GDINumberTextSize : 0.8 * gs.GDINumberTextSize;
+    const double x = horizontal ? x0 - 0.8 * tl : x0 - 1.2 * tl;
+    const int anchor = horizontal ? 18 : 14;
+    const double dy = horizontal ? 0 : -1;
+    // Numbers wider than the page's margin leaves them are written smaller.
+    if (!ps.PageArea.IsEmpty()) {
+      auto tooWide = [&] {
+        for (int i = 0; i < MaxTicks; ++i) {
+          const std::string& text = ps.YTickLabels[i + 1];
+          if (text != "*" && GDITextBox(g, anchor, text, size, x, tickY(i), 0, dy).Left < ps.PageArea.Left)
+            return true;
+          if (!(tickY(i) > y0 - length + 1)) break;
+        }
+        return false;
+      };
+      while (size > gs.GDICharHeight && tooWide()) size *= 0.95;
+    }
+    int count = 0;
+    while (count < MaxTicks && (count == 0 || tickY(count - 1) > y0 - length + 1)) ++count;
+    if (!gs.Printing)
+      ThinOverlappingNumbers(ps.YTickLabels, count, [&](int i) {
+        return GDITextBox(g, anchor, ps.YTickLabels[i], size, x, tickY(i - 1), 0, dy);
+      });
+    const AxisNumberTexts ticks(*s);
+    for (int i = 0; i < MaxTicks; ++i) {
+      const double y = tickY(i);
+      s->LineF(x0 - tl, y, x0, y);
+      const std::string& text = ps.YTickLabels[i + 1];
+      // In the corner where the axes meet, a number that would lie on one of
+      // the x axis gives way to it while two others remain, and else rises
+      // clear of it.
+      const TextBox box = text == "*" ? TextBox{} : GDITextBox(g, anchor, text, size, x, y, 0, dy);
+      const bool tooWide = !ps.PageArea.IsEmpty() && box.Left < ps.PageArea.Left;
+      if (text != "*" && numbers > 2 && (tooWide || MeetsAny(box, ps.XNumberBoxes))) {
+        --numbers;
+      } else if (text != "*") {
+        const double w = number(anchor, text, size, x, y - ClearingShift(box, ps.XNumberBoxes, 0, -1), dy);
+        if (horizontal) widest = std::max(widest, w);
+      }
+      if (!(y > y0 - length + 1)) break;
+    }
   }
 
   const double baseY = y0 - 0.04 * length;
@@ -155,9 +216,26 @@ void GDIYAxis(GDIGraphics& g, std::uint8_t mode, std::uint8_t labelsHorizontal, 
       number(17, ps.YBaseText, gs.GDITitleTextSize, x0 - 1.1 * tl - gs.GDITitleTextSize, baseY, 0);
   }
   if (!ps.YAxisExponentText.empty()) {
-    const double x = x0 - 2 * tl, y = y0 - 0.975 * length;
+    double x = x0 - 2 * tl, y = y0 - 0.975 * length;
+    const std::string digits = ExponentDigits(ps.YAxisExponentText);
+    // The digits follow "*10" (written over its end they would not be
+    // read); where the two would lie on the numbers, they move left of them,
+    // or, with no room left on the page, above them, or else into the plot's
+    // corner beside them.
+    TextBox times = GDITextBox(g, 19, "*10", gs.GDISmallTextSize, x, y, 0, 0);
+    const TextBox power = Enclosing(times, GDITextBox(g, 13, digits, gs.GDICharWidth, times.Right, y, 0, 0));
+    const double left = ClearingShift(power, ps.YNumberBoxes, -1, 0);
+    const double up = ClearingShift(power, ps.YNumberBoxes, 0, -1);
+    const TextBox& page = ps.PageArea;
+    if (page.IsEmpty() || power.Left - left >= page.Left)
+      x -= left;
+    else if (power.Top - up >= page.Top)
+      y -= up;
+    else
+      x += x0 + tl - power.Left;
+    times = GDITextBox(g, 19, "*10", gs.GDISmallTextSize, x, y, 0, 0);
     number(19, "*10", gs.GDISmallTextSize, x, y, 0);
-    number(16, " " + ExponentDigits(ps.YAxisExponentText), gs.GDICharWidth, x, y, 0);
+    number(13, digits, gs.GDICharWidth, times.Right, y, 0);
   }
 
   std::string_view t = title;
@@ -167,7 +245,13 @@ void GDIYAxis(GDIGraphics& g, std::uint8_t mode, std::uint8_t labelsHorizontal, 
   double tx = horizontal ? std::max(x0 - widest - tl, gs.GDITitleTextSize) : x0 - 1.2 * tl - 0.8 * gs.GDITitleTextSize;
   // A title the offsets would put on the numbers moves left by the overlap.
   tx -= ClearingShift(GDITextBox(g, 14, t, size, tx, ty, 0, -1), ps.YNumberBoxes, -1, 0);
-  Write(g, 14, t, size, tx, ty, 0, -1);
+  const TitleBoxOf boxOf = [&g](const TitlePlace& p) { return GDITextBox(g, 14, p.Text, p.Size, p.X, p.Y, 0, -1); };
+  const TextBox plot{double(x0), double(y0 - length), double(ps.Xorigin + ps.Xpixels), double(y0)};
+  std::vector<TextBox> clearOf = ps.YNumberBoxes;
+  clearOf.insert(clearOf.end(), ps.XNumberBoxes.begin(), ps.XNumberBoxes.end());
+  const TitlePlace placed = FitUpwardTitle(boxOf, {tx, ty, size, std::string(t)}, ps.PageArea, clearOf, plot, tl,
+                                           {gs.GDICharHeight, 0.05 * size, false});
+  Write(g, 14, placed.Text, placed.Size, placed.X, placed.Y, 0, -1);
 }
 
 void GDIDrawGrid(GDIGraphics& g, std::uint16_t gridMode) {

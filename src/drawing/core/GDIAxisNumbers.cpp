@@ -26,13 +26,16 @@ std::string GDIAxisNumberText(double value, char separator) {
   return t;
 }
 
-void GDIPrepareAxisNumbers(std::int32_t pixels, bool isYAxis, double min, double span, std::int32_t pageWidth,
-                           char separator, double& lowest, double& highest, double& step, double& scaleDelta,
-                           std::int8_t& exponent, TickLabelArray& labels, std::uint8_t& labelCount,
-                           std::string& baseText, std::string& exponentText, std::uint8_t& intervalCount) {
-  if (!(span >= SmallestSpan)) span = SmallestSpan;
+namespace {
+
+// GDIPrepareAxisNumbers with the step chosen for an axis of `room` units;
+// `pixels` is the axis's length.
+void NumbersForRoom(std::int32_t room, std::int32_t pixels, bool isYAxis, double min, double span,
+                    std::int32_t pageWidth, char separator, double& lowest, double& highest, double& step,
+                    double& scaleDelta, std::int8_t& exponent, TickLabelArray& labels, std::uint8_t& labelCount,
+                    std::string& baseText, std::string& exponentText, std::uint8_t& intervalCount) {
   std::uint8_t count = 0;
-  GDIChooseAxisStep(pixels, count, lowest, min, span, highest, step);
+  GDIChooseAxisStep(room, count, lowest, min, span, highest, step);
   AxisBaseAndExponent(lowest, highest, scaleDelta, exponent);
 
   baseText.clear();
@@ -51,7 +54,7 @@ void GDIPrepareAxisNumbers(std::int32_t pixels, bool isYAxis, double min, double
       newMin = lowest;
       newSpan = SmallestSpan;
     }
-    GDIChooseAxisStep(pixels, count, lowest, newMin, newSpan, highest, step);
+    GDIChooseAxisStep(room, count, lowest, newMin, newSpan, highest, step);
   }
   intervalCount = count;
 
@@ -86,6 +89,28 @@ void GDIPrepareAxisNumbers(std::int32_t pixels, bool isYAxis, double min, double
     for (int i = 0; i < ticks; ++i) labels[i + 1] = texts[i];
 
   if (!isYAxis) ThinCrowdedXNumbers(labels, ticks, Round(0.01 * pageWidth), maxLength, pixels);
+}
+
+}  // namespace
+
+void GDIPrepareAxisNumbers(std::int32_t pixels, bool isYAxis, double min, double span, std::int32_t pageWidth,
+                           char separator, double& lowest, double& highest, double& step, double& scaleDelta,
+                           std::int8_t& exponent, TickLabelArray& labels, std::uint8_t& labelCount,
+                           std::string& baseText, std::string& exponentText, std::uint8_t& intervalCount) {
+  if (!(span >= SmallestSpan)) span = SmallestSpan;
+  // Numbers thinned out down to one would leave the axis unreadable: the
+  // step is chosen as for a shorter axis, coarser, until two remain.
+  for (std::int32_t room = pixels;; room /= 2) {
+    NumbersForRoom(room, pixels, isYAxis, min, span, pageWidth, separator, lowest, highest, step, scaleDelta, exponent,
+                   labels, labelCount, baseText, exponentText, intervalCount);
+    if (ShownNumbers(labels, labelCount) >= 2 || room < 80) break;
+  }
+  // At the coarsest step the two ends of the axis keep their numbers.
+  const int ticks = std::min<int>(labelCount, MaxLabels);
+  if (ticks >= 2 && ShownNumbers(labels, ticks) < 2) {
+    labels[1] = GDIAxisNumberText(lowest, separator);
+    labels[ticks] = GDIAxisNumberText(lowest + (ticks - 1) * step, separator);
+  }
 }
 
 }  // namespace cambrel

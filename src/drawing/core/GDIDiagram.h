@@ -25,6 +25,7 @@ struct TGDIDiagramArgs {
   NumberofPoints PointCount{};
   Parameter_Values LineValues{};  // shown as the label of a line without label text
   TextArray LineLabels;           // label text per line; empty: the line's value
+  bool LabelsAreValues = false;   // the label texts are the lines' values, written in a form of their own
 
   // Lines FirstLine..LastLine are drawn; both 0 draws the frame only.
   std::uint8_t FirstLine = 0, LastLine = 0;

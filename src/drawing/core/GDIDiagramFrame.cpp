@@ -11,6 +11,7 @@
 #include "drawing/core/GDISymbols.h"
 #include "drawing/core/GDIText.h"
 #include "drawing/core/GDITransforms.h"
+#include "drawing/core/TitleFit.h"
 #include "model/MapModel.h"
 #include "model/NumberFormat.h"
 #include "model/Rounding.h"
@@ -36,9 +37,44 @@ void CurvePen(const GDIDiagramCall& d) {
   s.SetPenWidthF(d.g.Plot.CurveLineWidth * d.g.State.LineWidthUnit);
 }
 
-void Title(GDIGraphics& g, const std::string& text, double size, double y) {
-  double h = 0, w = 0;
-  GDIWriteString(g, 11, text, size, g.Plot.Xorigin, y, 0, 0, GDIBlack, h, w);
+// The three heading lines above the plot, each on its line. Where the
+// picture is too low for their offsets, a heading rises above the one below
+// it instead of being written over it, and all of them come down again as
+// far as the page's top edge needs.
+void Titles(GDIGraphics& g, const TGDIDiagramArgs& a) {
+  const TPlotState& ps = g.Plot;
+  const TGDIState& gs = g.State;
+  struct Heading {
+    std::string text;
+    double size, y;
+    double x;
+    TextBox box;
+  };
+  Heading h[3] = {{a.Title1, gs.GDISmallTextSize, ps.Yorigin - 1.07 * ps.Ypixels, double(ps.Xorigin), {}},
+                  {a.Title2, gs.GDISmallTextSize, ps.Yorigin - 1.035 * ps.Ypixels, double(ps.Xorigin), {}},
+                  {a.Title3, gs.GDICharHeight, ps.Yorigin - 1.005 * ps.Ypixels, double(ps.Xorigin), {}}};
+  double above = HUGE_VAL;  // the top edge of the headings below
+  const TitleBoxOf boxOf = [&g](const TitlePlace& p) { return GDITextBox(g, 11, p.Text, p.Size, p.X, p.Y, 0, 0); };
+  for (int k = 2; k >= 0; --k) {
+    // Too wide for the page: smaller, from the page's left edge, cut short.
+    if (!ps.PageArea.IsEmpty()) {
+      const TitlePlace fitted =
+          FitHeading(boxOf, {double(ps.Xorigin), h[k].y, h[k].size, h[k].text}, ps.PageArea.Left + gs.GDITickLength,
+                     ps.PageArea.Right, {0.6 * h[k].size, 0.05 * h[k].size, false});
+      h[k].x = fitted.X, h[k].size = fitted.Size, h[k].text = fitted.Text;
+    }
+    h[k].box = GDITextBox(g, 11, h[k].text, h[k].size, h[k].x, h[k].y, 0, 0);
+    if (h[k].box.IsEmpty()) continue;
+    const double up = std::max(0.0, h[k].box.Bottom - above);
+    h[k].y -= up;
+    h[k].box = h[k].box.Moved(0, -up);
+    above = h[k].box.Top;
+  }
+  const double down = ps.PageArea.IsEmpty() || above == HUGE_VAL ? 0 : std::max(0.0, ps.PageArea.Top - above);
+  for (const Heading& k : h) {
+    double th = 0, tw = 0;
+    GDIWriteString(g, 11, k.text, k.size, k.x, k.y + down, 0, 0, GDIBlack, th, tw);
+  }
 }
 
 void GDIPointNumber(const GDIDiagramCall& d, const TRealPoint& p, int k) {
@@ -212,9 +248,7 @@ void GDIDrawFrame(GDIDiagramCall& d, bool symbolsByGroup, bool overlay) {
     if (symbolsByGroup && d.GroupCount > 1)
       GDIDrawSymbol(g, g.Pictures.SymbolFillColor, 1, ps.SymbolSize, ps.Xorigin,
                     ps.Yorigin - static_cast<double>(Round(0.95 * ps.Ypixels)));
-    Title(g, d.a.Title1, gs.GDISmallTextSize, ps.Yorigin - 1.07 * ps.Ypixels);
-    Title(g, d.a.Title2, gs.GDISmallTextSize, ps.Yorigin - 1.035 * ps.Ypixels);
-    Title(g, d.a.Title3, gs.GDICharHeight, ps.Yorigin - 1.005 * ps.Ypixels);
+    Titles(g, d.a);
   }
   if ((d.FirstLine == 0 && d.LastLine == 0) || d.a.DrawMode == 2) return;
   if (!g.Graphics) return;

@@ -1,9 +1,12 @@
 // The movable line labels of GDIDiagram.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "drawing/core/FreePlace.h"
 #include "drawing/core/GDIDiagramFrame.h"
 #include "drawing/core/GDIMovableText.h"
+#include "drawing/core/LineValueText.h"
 #include "model/NumberFormat.h"
 #include "model/Rounding.h"
 
@@ -124,31 +127,43 @@ void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
     }
   }
 
+  std::vector<double> lines;
+  for (int i = d.FirstLine; i <= d.LastLine; ++i) lines.push_back(d.a.LineValues[i]);
   for (int i = d.FirstLine; i <= d.LastLine; i += step) {
     const int n = std::min<int>(d.a.PointCount[i], MaxPoints);
     if (n == 0) continue;
-    const LabelPlace place = PlaceOnLine(d, i, n, mode);
-    const TRealPoint pa = GDIDevicePoint(d, i, place.A), pb = GDIDevicePoint(d, i, place.B);
-    const std::string text =
-        !d.LineLabels[i].empty() ? d.LineLabels[i] : FormatGeneral(d.a.LineValues[i], 6, g.Plot.DecimalSeparator);
-    int anchor = 0;
-    double dx = 0, dy = 0;
-    LabelDirection(place.AtEnd, pa, pb, anchor, dx, dy);
+    const bool ofValue = d.LineLabels[i].empty();
+    const std::string text = ofValue ? LineValueText(d.a.LineValues[i], lines, 6, g.Plot.DecimalSeparator)
+                                     : d.LineLabels[i];
 
     // Labels beyond the last entry are left out.
     if (gs.MovableTextCount >= MaxMovableTexts) continue;
     const int m = ++gs.MovableTextCount;
     if (static_cast<int>(gs.TextPositions.size()) <= m) gs.TextPositions.resize(static_cast<std::size_t>(m) + 1);
     TTextPosition& entry = gs.TextPositions[static_cast<std::size_t>(m)];
-    if (place.AtEnd)
-      GDIMovableNumber(g, entry, anchor, pa.x, pa.y, dx, dy, gs.GDISmallTextSize, true, true, text);
-    else
-      GDIMovableNumber(g, entry, 13, (pa.x + pb.x) / 2, (pa.y + pb.y) / 2, dx, dy, gs.GDISmallTextSize, false, true,
-                       text);
-    KeepClearOfNumbers(g.Plot, entry);
-    // Contour labels written after it keep off it.
-    g.Plot.LabelBoxes.push_back(BoxOf(entry));
-    GDIWriteMovableText(g, entry, !d.LineLabels[i].empty() ? d.LineLabels[i] : entry.text,
+    // Where the place asked for is taken or cut by the plot's edge, the
+    // line's other end; where that is too, the label is left out.
+    auto placed = [&](const LabelPlace& place) {
+      const TRealPoint pa = GDIDevicePoint(d, i, place.A), pb = GDIDevicePoint(d, i, place.B);
+      int anchor = 0;
+      double dx = 0, dy = 0;
+      LabelDirection(place.AtEnd, pa, pb, anchor, dx, dy);
+      if (place.AtEnd)
+        GDIMovableNumber(g, entry, anchor, pa.x, pa.y, dx, dy, gs.GDISmallTextSize, true, true, text);
+      else
+        GDIMovableNumber(g, entry, 13, (pa.x + pb.x) / 2, (pa.y + pb.y) / 2, dx, dy, gs.GDISmallTextSize, false,
+                         true, text);
+      KeepClearOfNumbers(g.Plot, entry);
+      double inX = 0, inY = 0;
+      MoveInside(LabelFrame(*g.Graphics, g.Plot), BoxOf(entry), inX, inY);
+      for (TRealPoint& c : entry.Corners) c.x += inX, c.y += inY;
+      return IsFreePlace(*g.Graphics, g.Plot, BoxOf(entry));
+    };
+    const LabelPlace asked = PlaceOnLine(d, i, n, mode);
+    if (!placed(asked) && (n == 1 || !placed(PlaceOnLine(d, i, n, asked.A == 1 && n > 1 ? 2 : 1)))) continue;
+    const WholeText label(*g.Graphics,
+                          ofValue || d.a.LabelsAreValues ? static_cast<double>(d.a.LineValues[i]) : NAN);
+    GDIWriteMovableText(g, entry, ofValue ? entry.text : d.LineLabels[i],
                         static_cast<TColor>(d.a.LineColor) & 0xFFFFFF);
   }
 }

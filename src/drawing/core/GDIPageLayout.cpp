@@ -1,6 +1,7 @@
 #include "drawing/core/GDIPageLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "drawing/core/GDIText.h"
 #include "drawing/core/GDITransforms.h"
@@ -32,7 +33,12 @@ void GDIPageLayout(GDIGraphics& g, std::int8_t axesCount, double left, double to
   gs.GDICharHeight = gs.GDINumberTextSize / 1.3;
 
   const double topMargin = static_cast<double>(Round(h * topFactor));
-  const double bottomMargin = std::max(static_cast<double>(Round(0.1 * h)), 2 * gs.GDITitleTextSize);
+  // Below the plot the x axis needs its ticks, a row of numbers and its
+  // title, each a text cell (1.2 character heights) high; in a low picture
+  // the margin grows to hold them, so that the title stays in it.
+  const double xAxisRoom = std::ceil(Round(0.005 * w) + 2 + 1.2 * (gs.GDINumberTextSize + gs.GDITitleTextSize));
+  const double bottomMargin =
+      std::max({static_cast<double>(Round(0.1 * h)), 2 * gs.GDITitleTextSize, xAxisRoom});
   const double leftMargin = axesCount == 1 ? static_cast<double>(Round(w * factor))
                                            : static_cast<double>(Round(0.065 * w) * axesCount);
   const double rightMargin = static_cast<double>(Round(0.4 * factor * w));
@@ -49,6 +55,8 @@ void GDIPageLayout(GDIGraphics& g, std::int8_t axesCount, double left, double to
   ps.SymbolSize = (gs.Printing ? 0.0008 : 0.001) * std::max(ps.Xpixels, ps.Ypixels);
   ps.PageHeight = RoundPosition(h);
   ps.PageWidth = RoundPosition(w);
+  ps.PageArea = {left, top, right, bottom};
+  ps.TextBoxes.clear();
 
   double th = 0, tw = 0;
   GDIWriteString(g, 13, ps.PageStampDate, gs.GDICharHeight, left, bottom, 0, 0, GDIBlack, th, tw);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "drawing/core/FreePlace.h"
+
 namespace cambrel {
 
 namespace {
@@ -86,10 +88,13 @@ void GDIWriteString(GDIGraphics& g, int anchor, std::string_view text, double he
   AnchorOffset(anchor, textHeight, textWidth, ox, oy);
   const double angle = GDITextAngle(dx, dy);
   const double c = std::cos(angle), sn = std::sin(angle);
+  if (!text.empty())
+    g.Plot.TextBoxes.push_back(TurnedBox(x + ox * c - oy * sn, y + ox * sn + oy * c, textWidth, textHeight, -angle));
   // The surface turns counter-clockwise: the same turn in 0 .. 360 degrees.
   double degrees = std::fmod(-angle * 180 / std::numbers::pi, 360.0);
   if (degrees < 0) degrees += 360;
 
+  const WholeText whole(*s);
   double backAfterSmall = 0;  // how far the run after a small run starts back
   bool first = true;
   for (const GDITextRun& run : GDIWriteRuns(text)) {
@@ -123,6 +128,15 @@ TextBox GDITextBox(GDIGraphics& g, int anchor, std::string_view text, double hei
   const double c = std::cos(angle), sn = std::sin(angle);
   // The frame is turned clockwise on the page (y grows downwards).
   return TurnedBox(x + ox * c - oy * sn, y + ox * sn + oy * c, box.cx, box.cy, -angle);
+}
+
+bool GDIWriteLabelClear(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y,
+                        double dx, double dy, TColor color) {
+  if (!g.Graphics || !IsFreePlace(*g.Graphics, g.Plot, GDITextBox(g, anchor, text, height, x, y, dx, dy)))
+    return false;
+  double h = 0, w = 0;
+  GDIWriteString(g, anchor, text, height, x, y, dx, dy, color, h, w);
+  return true;
 }
 
 void AnchorRotatedText(int anchor, std::string_view, double& x, double& angle, double& y, double height,

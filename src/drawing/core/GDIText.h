@@ -46,6 +46,12 @@ void GDIWriteString(GDIGraphics& g, int anchor, std::string_view text, double he
 TextBox GDITextBox(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y, double dx,
                    double dy);
 
+// A label: GDIWriteString, unless its box would lie outside the page or the
+// clip or meet a text already written on the page (FreePlace); then it is
+// left out and false returned.
+bool GDIWriteLabelClear(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y,
+                        double dx, double dy, TColor color);
+
 // The angle of a turned text box and the top-left corner of the box for an
 // anchor at (x, y): (dx, dy) points with y upwards and the angle turns
 // counter-clockwise; codes below 10 count as code + 10, other codes leave x

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "drawing/core/DisplayList.h"
+#include "drawing/core/FreePlace.h"
 #include "drawing/core/PlotScale.h"
 #include "model/Rounding.h"
 
@@ -222,10 +223,17 @@ TextBox MarkedTextBox(DrawingSurface& canvas, const TPlotState& ps, const TLogFo
 bool WriteLabelClear(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height,
                      double x, double y, double dx, double dy, std::string_view text) {
   const TextBox box = MarkedTextBox(canvas, ps, logFont, code, height, x, y, dx, dy, text);
-  if (MeetsAny(box, ps.LabelBoxes)) return false;
-  if (!box.IsEmpty()) ps.LabelBoxes.push_back(box);
+  if (!box.IsEmpty() && !IsFreePlace(canvas, ps, box)) return false;
   WriteString(canvas, ps, logFont, code, height, x, y, dx, dy, text);
   return true;
+}
+
+bool WriteLabelInside(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height,
+                      double x, double y, double dx, double dy, std::string_view text) {
+  double inX = 0, inY = 0;
+  MoveInside(LabelFrame(canvas, ps), MarkedTextBox(canvas, ps, logFont, code, height, x, y, dx, dy, text), inX, inY);
+  return WriteLabelClear(canvas, ps, logFont, code, height, x + WholeOutward(inX), y + WholeOutward(inY), dx, dy,
+                         text);
 }
 
 void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height, double x,
@@ -253,6 +261,7 @@ void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont
   const auto degrees = p.degrees;
 
   if (recording) {
+    ps.TextBoxes.push_back(MarkedTextBox(canvas, ps, logFont, code, height, x, y, dx, dy, text));
     RecordText(ps, Round(x0), Round(y0), degrees, text);
     return;
   }
@@ -265,6 +274,9 @@ void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont
     runs.NumRuns = 1;
     runs.Runs[1].Text.assign(text);
   }
+  const WholeText whole(canvas);
+  TextBox written;
+  const double radians = static_cast<double>(degrees) * std::numbers::pi / 180;
   const auto fullHeight = static_cast<int>(h);
   const auto indexHeight = static_cast<int>(Round(0.75 * h));
   const int lower = indexHeight / 2;
@@ -282,6 +294,7 @@ void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont
     }
     const TextSize extent = TextOutRun(canvas, baseFont, RoundPosition(x0), RoundPosition(y0), escapement, run.Text,
                                        run.Face, index ? indexHeight : fullHeight);
+    written = Enclosing(written, TurnedBox(RoundPosition(x0), RoundPosition(y0), extent.cx, extent.cy, radians));
     if (j == runs.NumRuns) {
       canvas.MoveTo(RoundPosition(x), RoundPosition(y));
       break;
@@ -294,6 +307,7 @@ void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont
       if (index) x0 -= lower;
     }
   }
+  if (!written.IsEmpty()) ps.TextBoxes.push_back(written);
 }
 
 }  // namespace cambrel

@@ -72,6 +72,9 @@ void PageLayout(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont,
   ps.FontHeightSmallest = Rounded(base / 1.6);
   ps.PageHeight = bottom - top;
   ps.PageWidth = right - left;
+  ps.PageArea = {static_cast<double>(left), static_cast<double>(top), static_cast<double>(right),
+                 static_cast<double>(bottom)};
+  ps.TextBoxes.clear();
 
   WriteString(canvas, ps, logFont, 13, ps.FontHeightSmallest, left, bottom, 0, 0, ps.PageStampDate);
   WriteString(canvas, ps, logFont, 19, ps.FontHeightSmallest, right, bottom, 0, 0, "Cambrel");

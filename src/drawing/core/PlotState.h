@@ -66,9 +66,12 @@ struct TPlotState : TPlotScale {
   // Where the last axes drew their numbers, base value and power of ten, so
   // that titles and line labels can keep clear of them.
   std::vector<TextBox> XNumberBoxes, YNumberBoxes;
-  // The line and contour labels written in the current picture since its x
-  // axis, so that no label is written over another.
-  std::vector<TextBox> LabelBoxes;
+  // The device rectangle of the current page, and the boxes of every text
+  // written on it since it was laid out (headings, axis numbers and titles,
+  // line and contour labels, legends), so that a label is written only where
+  // it meets no other text.
+  TextBox PageArea;
+  std::vector<TextBox> TextBoxes;
 
   // While RecordPlotCommands is set the primitives append display-list lines
   // to PlotCommandList instead of drawing; coordinates are then 0.01 mm of a

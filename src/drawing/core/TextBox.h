@@ -21,6 +21,9 @@ struct TextBox {
   TextBox Moved(double dx, double dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
 };
 
+// The smallest box holding both (an empty box adds nothing).
+TextBox Enclosing(const TextBox& a, const TextBox& b);
+
 // The box meets one of the boxes.
 bool MeetsAny(const TextBox& box, std::span<const TextBox> boxes);
 

@@ -8,6 +8,7 @@
 #include "diagrams/ContourLines.h"
 #include "diagrams/PictureArgs.h"
 #include "drawing/core/Diagram.h"
+#include "drawing/core/Legend.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
 #include "drawing/core/PlotScale.h"
@@ -59,9 +60,8 @@ void plot_peak_efficiency_line(DrawingSurface& canvas, TPlotState& ps, const Map
     first = false;
     lastX = x, lastY = y;
   }
-  const double y = ps.Yorigin + 0.07 * ps.Ypixels;
-  DashLine(canvas, ps, ps.DashLength, 0, ps.DashGap, 0.05 * ps.Xorigin, y, 0.7 * ps.Xorigin, y);
-  WriteString(canvas, ps, font, 12, ps.FontHeightSmallest, 0.75 * ps.Xorigin, y, 0, 0, " Peak Efficiency");
+  DrawLegend(canvas, ps, font, ps.FontHeightSmallest, LegendSample::Dashed, 0.05 * ps.Xorigin, 0.7 * ps.Xorigin,
+             0.75 * ps.Xorigin, ps.Yorigin + 0.07 * ps.Ypixels, " Peak Efficiency");
   PlotPenColor(canvas, ps, pen);
   PlotPenWidth(canvas, ps, width);
 }

@@ -7,6 +7,7 @@
 #include "diagrams/MapPictureCatalogue.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/DiagramRanges.h"
+#include "drawing/core/Legend.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
 #include "drawing/core/PlotScale.h"
@@ -186,12 +187,12 @@ void BetaMarks(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const 
   PlotPenWidth(canvas, ps, width);
   const double labelY = ps.Yorigin - 2;
   if (n >= 1) {
-    WriteString(canvas, ps, a.Font, overPR ? 17 : 11, ps.FontHeightSmall, DeviceX(ps, x[k][1]), labelY, 0, 0,
-                overPR ? "beta = 0" : " beta = 0");
+    WriteLabelInside(canvas, ps, a.Font, overPR ? 17 : 11, ps.FontHeightSmall, DeviceX(ps, x[k][1]), labelY, 0, 0,
+                     overPR ? "beta = 0" : " beta = 0");
   }
   if (nb >= 1 && n >= nb) {
-    WriteString(canvas, ps, a.Font, overPR ? 11 : 17, ps.FontHeightSmall, DeviceX(ps, x[k][nb]), labelY, 0, 0,
-                overPR ? " beta = 1" : "beta = 1");
+    WriteLabelInside(canvas, ps, a.Font, overPR ? 11 : 17, ps.FontHeightSmall, DeviceX(ps, x[k][nb]), labelY, 0, 0,
+                     overPR ? " beta = 1" : "beta = 1");
   }
   const bool zero = a.PlotType >= 2 && ps.min_y < 0 && ps.max_y > 0;
   const bool pressureRatioOne = (a.PlotType == 1 || a.PlotType == 3) && ps.min_x < 1 && ps.max_x > 1;
@@ -210,9 +211,8 @@ void IsentropicWork(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, c
   for (int j = 2; j <= std::min<int>(m.GridPointsPerLine[k], MaxPoints); ++j)
     DashedWorld(canvas, ps, x[k][j - 1], WorkFromPressureRatio(m, m.GridPressureRatio[k][j - 1], 1.0), x[k][j],
                 WorkFromPressureRatio(m, m.GridPressureRatio[k][j], 1.0));
-  const double y = a.Height - 10;
-  DashLine(canvas, ps, ps.DashLength, 0, ps.DashGap, 10, y, 50, y);
-  WriteString(canvas, ps, a.Font, 12, ps.FontHeightSmall, 55, y, 0, 0, "isentropic specific work");
+  DrawLegend(canvas, ps, a.Font, ps.FontHeightSmall, LegendSample::Dashed, 10, 50, 55, a.Height - 10,
+             "isentropic specific work");
   PlotPenColor(canvas, ps, Black);
   PlotPenStyle(canvas, ps, PenStyle::Solid);
 }
@@ -314,10 +314,9 @@ EfficiencyLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& p
       measuredPoints(s, symbol, fill, current);
       const double row = current ? 0.98 : (other == 0 ? 0.95 : 0.92);
       if (!current) ++other;
-      const std::int32_t y = ps.Yorigin - RoundPosition(row * ps.Ypixels);
-      DrawSymbol(canvas, ps, fill, symbol, ps.SymbolSize, ps.Xorigin + RoundPosition(0.05 * ps.Xpixels), y);
-      WriteString(canvas, ps, a.Font, 12, ps.FontHeightSmallest, ps.Xorigin + RoundPosition(0.07 * ps.Xpixels), y, 0, 0,
-                  prefix + ValueText(m, m.SpeedValues[s]));
+      DrawSymbolLegend(canvas, ps, a.Font, ps.FontHeightSmallest, fill, symbol,
+                       ps.Xorigin + RoundPosition(0.05 * ps.Xpixels), ps.Xorigin + RoundPosition(0.07 * ps.Xpixels),
+                       ps.Yorigin - RoundPosition(row * ps.Ypixels), prefix + ValueText(m, m.SpeedValues[s]));
     }
   } else {
     measuredPoints(k, 1, Blue, true);

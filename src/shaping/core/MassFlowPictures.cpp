@@ -7,6 +7,7 @@
 #include "diagrams/MapPictureCatalogue.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/DiagramRanges.h"
+#include "drawing/core/Legend.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
 #include "drawing/core/PlotScale.h"
@@ -138,10 +139,9 @@ SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, co
       measuredPoints(s, symbol, current ? Blue : Yellow);
       const double row = current ? 0.98 : (other == 0 ? 0.95 : 0.92);
       if (!current) ++other;
-      const std::int32_t y = ps.Yorigin - RoundPosition(row * ps.Ypixels);
-      DrawSymbol(canvas, ps, current ? Blue : Yellow, symbol, ps.SymbolSize, ps.Xorigin + RoundPosition(0.05 * ps.Xpixels), y);
-      WriteString(canvas, ps, a.Font, 12, ps.FontHeightSmallest, ps.Xorigin + RoundPosition(0.07 * ps.Xpixels), y, 0, 0,
-                  prefix + SpeedText(m, m.SpeedValues[s]));
+      DrawSymbolLegend(canvas, ps, a.Font, ps.FontHeightSmallest, current ? Blue : Yellow, symbol,
+                       ps.Xorigin + RoundPosition(0.05 * ps.Xpixels), ps.Xorigin + RoundPosition(0.07 * ps.Xpixels),
+                       ps.Yorigin - RoundPosition(row * ps.Ypixels), prefix + SpeedText(m, m.SpeedValues[s]));
     }
     for (int s = a.First; s <= a.Last; ++s) surgePoint(s);
     if (m.SecondaryDataPresent)
@@ -182,9 +182,12 @@ SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, co
     draw(d);
   }
   canvas.SetPenMode(PenMode::NotXor);
-  if (m.SpeedLineInterpolated[a.Line])
-    WriteString(canvas, ps, a.Font, 12, ps.FontHeightSmallest, 50, a.Height - 10, 0, 0,
-                " The line " + SpeedText(m, m.SpeedValues[a.Line]) + " is interpolated");
+  if (m.SpeedLineInterpolated[a.Line]) {
+    const std::string note = " The line " + SpeedText(m, m.SpeedValues[a.Line]) + " is interpolated";
+    double y = a.Height - 10;
+    if (FreeLegendHeight(canvas, ps, a.Font, 12, ps.FontHeightSmallest, 50, y, note))
+      WriteString(canvas, ps, a.Font, 12, ps.FontHeightSmallest, 50, y, 0, 0, note);
+  }
   DrawZeroSpeedLine(canvas, ps, m, a.Font, a.ZeroLineShape);
   if (a.ShowInterpolatedLine) DrawInterpolationPreview(canvas, ps, m, a.Line, a.ZeroLineShape);
   ps.CurveLineWidth = 2;

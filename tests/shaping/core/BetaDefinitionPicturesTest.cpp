@@ -75,6 +75,7 @@ TEST(PeakEfficiencyLine, OnlyTheLegendWithoutAnyPeak) {
   plot_peak_efficiency_line(legendOnly, ps, *m, TLogFont{});
   auto empty = shapingmaps::EmptyMap();
   RecordingSurface noLines;
+  ps.TextBoxes.clear();  // a page of its own, as a new layout gives it
   plot_peak_efficiency_line(noLines, ps, *empty, TLogFont{});
   EXPECT_EQ(legendOnly.Lines(), noLines.Lines());
   EXPECT_EQ(legendOnly.Lines({RecordingSurface::Kind::TextOut}).size(), 1u);
