@@ -217,13 +217,23 @@ int main(int argc, char* argv[]) {
   }
 
   int result = 0;
+  int waitsForTheWindow = 0;
   std::deque<std::string> steps(opt.actions.begin(), opt.actions.end());
   std::function<void()> next = [&] {
     if (steps.empty()) {
       if (!opt.out.empty()) {
         QWidget* w = FindWindow(QString::fromStdString(opt.window));
-        // Layouts changed by the last step are settled first.
+        // A window the last step opens may be shown a few events later (it
+        // is drawn first); grabbing it before would show its item views
+        // empty.
+        if (w && !w->isVisible() && ++waitsForTheWindow <= 100) {
+          QTimer::singleShot(10, next);
+          return;
+        }
+        // Layouts changed by the last step are settled first, and the item
+        // views lay out their items (they do it on a zero timer).
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
         if (!w) {
           std::fprintf(stderr, "appshot: no window %s\n", opt.window.c_str());
           result = 2;
