@@ -15,7 +15,7 @@
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
 #include "model/MapViewGuards.h"
-#include "tests/drawing/GDITestContext.h"
+#include "tests/drawing/core/GDITestContext.h"
 #include "tests/model/MapTestMaps.h"
 
 namespace cambrel {

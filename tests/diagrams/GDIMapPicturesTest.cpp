@@ -12,7 +12,7 @@
 #include "model/MapFilesLoad.h"
 #include "model/Prompts.h"
 #include "model/Thermodynamics.h"
-#include "tests/drawing/GDITestContext.h"
+#include "tests/drawing/core/GDITestContext.h"
 #include "tests/model/MapTestMaps.h"
 
 namespace cambrel {

@@ -25,7 +25,7 @@
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/Symbols.h"
 #include "tests/diagrams/PictureRecording.h"
-#include "tests/drawing/GDITestContext.h"
+#include "tests/drawing/core/GDITestContext.h"
 #include "tests/model/MapTestMaps.h"
 
 namespace cambrel {

@@ -11,7 +11,7 @@
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
 #include "drawing/core/Symbols.h"
-#include "tests/drawing/GDITestContext.h"
+#include "tests/drawing/core/GDITestContext.h"
 
 namespace cambrel {
 namespace {

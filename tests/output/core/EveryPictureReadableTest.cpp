@@ -32,7 +32,7 @@
 #include "shaping/core/ReferenceInputLogic.h"
 #include "shaping/core/SecMapDefinitionLogic.h"
 #include "shaping/core/SurgeLineLogic.h"
-#include "tests/drawing/ReadableTexts.h"
+#include "tests/drawing/core/ReadableTexts.h"
 #include "tests/shaping/core/FixtureMaps.h"
 #include "ui/core/ScriptedWindowContext.h"
 
