@@ -38,6 +38,9 @@ class PlotFormLogic {
   static constexpr int PictureBox = 1;
 
   explicit PlotFormLogic(const WindowContext& context);
+  // Its tools hold on to it.
+  PlotFormLogic(const PlotFormLogic&) = delete;
+  PlotFormLogic& operator=(const PlotFormLogic&) = delete;
 
   // Activation and closing.
   void FormActivate();

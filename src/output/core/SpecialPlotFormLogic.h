@@ -28,6 +28,9 @@ class SpecialPlotFormLogic {
   static constexpr int PlotBox = 1;
 
   explicit SpecialPlotFormLogic(const WindowContext& context);
+  // Its tools hold on to it.
+  SpecialPlotFormLogic(const SpecialPlotFormLogic&) = delete;
+  SpecialPlotFormLogic& operator=(const SpecialPlotFormLogic&) = delete;
 
   // The formula edits (Windows-1252), the line-range spin edits and their
   // upper limit, the variable list.

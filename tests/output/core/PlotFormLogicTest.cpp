@@ -290,6 +290,10 @@ TEST(PlotFormLogic, ADraggedInfoBoxKeepsItsPlaceAndTheAxes) {
 TEST(PlotFormLogic, ThePictureKeepsItsRangesWhateverAnotherWindowDraws) {
   for (const bool zoomed : {false, true}) {
     Window win;
+    const auto ranges = [&win] {
+      const TScaleSlot& s = win.logic.DrawnScale();
+      return std::array{s.min_x_, s.max_x_, s.min_y_, s.max_y_};
+    };
     if (zoomed) {
       RecordingSurface over;
       win.logic.Tool().Press({{400, 300}}, over);
@@ -297,7 +301,7 @@ TEST(PlotFormLogic, ThePictureKeepsItsRangesWhateverAnotherWindowDraws) {
       win.logic.Tool().Release({{460, 340}});
       win.Paint();
     }
-    const TScaleSlot before = win.logic.DrawnScale();
+    const auto before = ranges();
     win.w.windows.Script(FormId::SpecialPlotForm, 0, [&] {
       TPlotState& other = win.w.plot;
       other.min_x = -40, other.max_x = 40, other.min_y = 0.125, other.max_y = 0.25;
@@ -305,11 +309,7 @@ TEST(PlotFormLogic, ThePictureKeepsItsRangesWhateverAnotherWindowDraws) {
     win.logic.Special1Click();
     EXPECT_TRUE(win.logic.Redraw.Due(PlotFormLogic::PictureBox));
     win.Paint();
-    const TScaleSlot after = win.logic.DrawnScale();
-    EXPECT_EQ(after.min_x_, before.min_x_) << zoomed;
-    EXPECT_EQ(after.max_x_, before.max_x_) << zoomed;
-    EXPECT_EQ(after.min_y_, before.min_y_) << zoomed;
-    EXPECT_EQ(after.max_y_, before.max_y_) << zoomed;
+    EXPECT_EQ(ranges(), before) << zoomed;
   }
 }
 
