@@ -33,7 +33,13 @@ PlotFormLogic::PlotFormLogic(const WindowContext& context)
       windows_(context.Windows),
       ps_(context.Plot),
       gdi_(context.GDI),
-      texts_(context.AxisTexts) {}
+      texts_(context.AxisTexts),
+      zoom_(Boxes, PictureBox, Redraw, RubberBand{ClickWithinBothWays, BandColour, 1}, PictureCursor::Default) {
+  // A click returns to automatic ranges too.
+  zoom_.Released = [this](BandRelease::Kind kind) {
+    if (kind == BandRelease::Kind::Click) Fresh();
+  };
+}
 
 void PlotFormLogic::FormActivate() {
   GDIPlot = false;
@@ -53,7 +59,7 @@ void PlotFormLogic::FormActivate() {
   CycleDataEnabled = CycleDataChecked = m_.CycleDataPresent;
   Settings.CycleData = CycleDataChecked;
   Settings.markPa = 1;
-  Settings.initializePic = true;
+  Fresh();
   Drawn.SecondaryButtonVisible = m_.SecondaryDataPresent;
   Settings.plot_type = 1;
   m_.RelativizedOutput = false;
@@ -65,7 +71,6 @@ void PlotFormLogic::FormActivate() {
   ReadPanelVisible = false;
   Settings.FromLine = 1;
   Settings.ToLine = std::max<int>(m_.NumSpeedLines, 1);
-  Cursor = PlotCursor::Default;
   // The picture is the entry's, over Mach number or flow as the entry says,
   // whatever another window left in the plot state.
   TreeView1Click(SelectedNode);
@@ -85,13 +90,13 @@ void PlotFormLogic::TreeView1Click(int node) {
   const PictureChoice choice = ChoosePicture(type);
   Settings.CurrentPicture = choice.CurrentPicture;
   ps_.PlotOverMachNumber = choice.PlotOverMachNumber;
-  Settings.initializePic = true;
+  Fresh();
   ReadPanelVisible = false;
   SpinEditsEnabled = Settings.CurrentPicture >= 7;
   if (Settings.plot_type == 3) Settings.plot_type = 1;
   RelativizeEnabled = RelativizeAllowed(Tree.Nodes[static_cast<std::size_t>(node)].Caption);
   if (!RelativizeEnabled) m_.RelativizedOutput = false;
-  Redraw = true;
+  Redraw.Request(PictureBox);
 }
 
 void PlotFormLogic::TreeView1Expanding(int node) {
@@ -104,7 +109,7 @@ void PlotFormLogic::SecMapBtnClick() {
   const int last = Settings.CurrentPicture == 0 && m_.BypassRatioGiven ? 3 : 2;
   if (next > last) next = 1;
   Settings.plot_type = static_cast<std::uint8_t>(next);
-  Redraw = true;
+  Redraw.Request(PictureBox);
 }
 
 void PlotFormLogic::PolytropicBtnClick(bool down) {
@@ -112,7 +117,7 @@ void PlotFormLogic::PolytropicBtnClick(bool down) {
   m_.PolytropicInput = down;
   // Relative efficiencies follow the efficiency shown.
   if (m_.RelativizedOutput) SetReferenceEfficiency(m_);
-  Redraw = true;
+  Redraw.Request(PictureBox);
 }
 
 void PlotFormLogic::RelativizeCheckBoxClick(bool checked) {
@@ -120,86 +125,101 @@ void PlotFormLogic::RelativizeCheckBoxClick(bool checked) {
   if (checked && !(m_.RefSpeed > 0) && windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow) != 0)
     m_.RelativizedOutput = false;
   if (m_.RelativizedOutput) SetReferenceEfficiency(m_);
-  Settings.initializePic = true;
-  Redraw = true;
+  Fresh();
+  Redraw.Request(PictureBox);
 }
 
 void PlotFormLogic::Reference1Click() {
   if (windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow) > 0) m_.RelativizedOutput = false;
   TreeView1Click(SelectedNode);
-  Redraw = true;
+  Redraw.Request(PictureBox);
 }
 
 void PlotFormLogic::ScalesDone() {
-  Settings.initializePic = ps_.min_x == 0 && ps_.max_x == 0 && ps_.min_y == 0 && ps_.max_y == 0;
-  Redraw = true;
+  const PlotRange ranges{ps_.min_x, ps_.max_x, ps_.min_y, ps_.max_y};
+  if (ranges.Automatic())
+    Fresh();
+  else
+    Boxes.Request(PictureBox, ranges);
+  Redraw.Request(PictureBox);
 }
 
 void PlotFormLogic::SetGrid(int style) {
-  ps_.GridLineStyle = static_cast<std::uint16_t>(style);
   // The axes stay as they are.
-  Settings.initializePic = false;
-  Redraw = true;
+  ps_.GridLineStyle = static_cast<std::uint16_t>(style);
+  Redraw.Request(PictureBox);
 }
 
 void PlotFormLogic::CycleData1Click() {
   if (!CycleDataEnabled) return;
   CycleDataChecked = !CycleDataChecked;
   Settings.CycleData = CycleDataChecked;
-  Redraw = true;
+  Redraw.Request(PictureBox);
 }
 
 void PlotFormLogic::reArrangeBtnClick() {
   Settings.markPa = Settings.markPa == 1 ? 2 : 1;
-  Redraw = true;
+  Redraw.Request(PictureBox);
 }
 
 void PlotFormLogic::CheckBox1Click(bool checked) {
   Settings.ShowReferencePoint = checked;
-  Redraw = true;
+  Redraw.Request(PictureBox);
 }
 
 void PlotFormLogic::TextonAxes1Click() {
   windows_.ShowModal(FormId::EditTextOnAxes, Placement::OverMainWindow);
-  Redraw = true;
+  Redraw.Request(PictureBox);
 }
 
 void PlotFormLogic::Special1Click() {
   windows_.ShowModal(FormId::SpecialPlotForm, Placement::OverMainWindow);
-  Redraw = true;
+  Redraw.Request(PictureBox);
 }
 
 void PlotFormLogic::SpinEdit1Change(int from, int to, int refCircle) {
   Settings.FromLine = from;
   Settings.ToLine = to;
   Settings.RefCircle = refCircle;
-  Settings.initializePic = true;
-  Redraw = true;
+  Fresh();
+  Redraw.Request(PictureBox);
 }
 
 void PlotFormLogic::ReadBtnClick() {
   Reading = !Reading;
   XNumber.clear(), YNumber.clear(), ContourNumber.clear(), SpeedNumber.clear(), BetaNumber.clear();
   if (Reading) {
-    Cursor = PlotCursor::HairCross;
+    pick_.Begin();
     ReadPanelVisible = true;
     XLabel = Drawn.XText;
     YLabel = Drawn.YText;
     return;
   }
-  Cursor = PlotCursor::Default;
   ReadPanelVisible = false;
-  Redraw = true;
+  Redraw.Request(PictureBox);
+}
+
+PictureTool& PlotFormLogic::Tool() {
+  if (Reading) return pick_;
+  return boxOrZoom_;
+}
+
+void PlotFormLogic::Fresh() { Boxes.Reset(PictureBox); }
+
+void PlotFormLogic::PrepareDrawing() {
+  Settings.initializePic = Boxes.Automatic(PictureBox);
+  Boxes.PrepareDrawing(PictureBox, ps_);
 }
 
 void PlotFormLogic::PaintPicture(DrawingSurface& canvas, int width, int height) {
   paintWidth_ = width;
+  PrepareDrawing();
   CollectionTarget target{m_, ps_, gdi_, texts_, &polytropic_};
   Drawn = DrawPicture(canvas, target, Settings, TRectF{0, 0, static_cast<double>(width), static_cast<double>(height)});
   GDIPlot = Drawn.GDIPlot;
   // The box unticks: the next pictures are absolute, without the message.
   if (Drawn.RelativeRefused) m_.RelativizedOutput = false;
-  StoreScaleSlot(ps_, drawnScale_);
+  Boxes.Store(PictureBox, ps_);
   Redrawn();
 }
 
@@ -207,6 +227,10 @@ PictureToExport PlotFormLogic::Picture() {
   PictureToExport p;
   p.AntiAliased = PictureIsAntiAliased(m_, Settings);
   p.Draw = [this](DrawingSurface& surface, const TRectF& page) {
+    // The ranges of the screen's picture, or automatic ones where it has not
+    // drawn them yet; the screen's box keeps its own.
+    Settings.initializePic = Boxes.Automatic(PictureBox);
+    if (!Settings.initializePic) Boxes.Restore(PictureBox, ps_);
     CollectionTarget target{m_, ps_, gdi_, texts_, &polytropic_};
     DrawPicture(surface, target, Settings, page);
   };
@@ -223,29 +247,20 @@ void PlotFormLogic::Redrawn() {
       ps_.XBaseText.empty() && ps_.YBaseText.empty() && ps_.XAxisExponentText.empty() && ps_.YAxisExponentText.empty();
   ReadPanelVisible = false;
   // Any redraw ends pick mode.
-  if (PickEnabled && Reading) {
-    Reading = false;
-    Cursor = PlotCursor::Default;
-  }
-  if (!PickEnabled) Reading = false;
+  Reading = false;
 }
 
-void PlotFormLogic::PickMove(int x, int y) {
-  if (!Reading) return;
-  if (x < 5) {
-    Cursor = PlotCursor::Default;
-    return;
-  }
-  Cursor = PlotCursor::HairCross;
+bool PlotFormLogic::PickMove(int x, int y) {
+  if (!Reading || x < 5) return false;
   TPlotScale scale;
-  LoadScaleSlot(drawnScale_, scale);
+  Boxes.Restore(PictureBox, scale);
   double wx = 0, wy = 0;
   GDIFromPixelX(scale, x, wx);
   GDIFromPixelY(scale, y, wy);
   const char sep = ps_.DecimalSeparator;
   XNumber = ReadoutNumber(wx, sep);
   YNumber = ReadoutNumber(wy, sep);
-  if (!Drawn.WithContours) return;
+  if (!Drawn.WithContours) return true;
   const PickedValues p = PickMapValues(m_, x, y);
   if (p.Valid) {
     ContourNumber = ReadoutNumber(p.Value, sep);
@@ -254,12 +269,13 @@ void PlotFormLogic::PickMove(int x, int y) {
   } else {
     ContourNumber.clear(), BetaNumber.clear(), SpeedNumber.clear();
   }
+  return true;
 }
 
-PlotFormLogic::PixelBox PlotFormLogic::InfoBoxPixels() const {
-  const TScaleSlot& s = drawnScale_;
+InfoBoxPixels PlotFormLogic::InfoBoxPlace() const {
+  const TScaleSlot& s = DrawnScale();
   const TInfoBoxRect& r = Settings.InfoBox.InfoBoxRect;
-  PixelBox b;
+  InfoBoxPixels b;
   b.Left = s.Xorigin_ + Rounded(s.Xpixels_ * r.LeftRel);
   b.Top = (s.Yorigin_ - s.Ypixels_) + Rounded(s.Ypixels_ * r.TopRel);
   b.Width = Rounded((r.RightRel - r.LeftRel) * s.Xpixels_);
@@ -272,81 +288,21 @@ bool PlotFormLogic::InsideInfoBox(int x, int y) const {
   if (Settings.InfoBox.InfoBoxShown == 0 || type < 0 || type >= static_cast<int>(InfoBoxMovable.size()) ||
       !InfoBoxMovable[static_cast<std::size_t>(type)])
     return false;
-  const PixelBox b = InfoBoxPixels();
+  const InfoBoxPixels b = InfoBoxPlace();
   return b.Left < x && x < b.Left + b.Width && b.Top < y && y < b.Top + b.Height;
 }
 
-void PlotFormLogic::PaintBox1MouseDown(int x, int y) {
-  if (Reading) return;
-  Drawing = true;
-  if (InsideInfoBox(x, y)) {
-    const PixelBox b = InfoBoxPixels();
-    boxDrag_ = true;
-    Cursor = PlotCursor::Drag;
-    wr_ = b.Width, hr_ = b.Height;
-    origin_ = {b.Left, b.Top};
-    dx_ = x - b.Left, dy_ = y - b.Top;
-    movePt_ = {b.Left + wr_, b.Top + hr_};
-    return;
+void PlotFormLogic::PlaceInfoBox(const InfoBoxPixels& box) {
+  const TScaleSlot& s = DrawnScale();
+  TInfoBoxRect& r = Settings.InfoBox.InfoBoxRect;
+  const double width = s.Xpixels_, height = s.Ypixels_;
+  if (width != 0 && height != 0) {
+    r.LeftRel = (box.Left - s.Xorigin_) / width;
+    r.TopRel = (box.Top - (s.Yorigin_ - s.Ypixels_)) / height;
+    r.RightRel = r.LeftRel + box.Width / width;
+    r.BottomRel = r.TopRel + box.Height / height;
   }
-  band_.Begin({x, y});
-}
-
-void PlotFormLogic::PaintBox1MouseMove(DrawingSurface& canvas, int x, int y) {
-  if (Reading || !Drawing) return;
-  if (!boxDrag_) {
-    band_.Drag(canvas, {x, y});
-    return;
-  }
-  BoxOutline(canvas);
-  origin_ = {x - dx_, y - dy_};
-  movePt_ = {origin_.x + wr_, origin_.y + hr_};
-  BoxOutline(canvas);
-}
-
-void PlotFormLogic::DragStarted(DrawingSurface& canvas) {
-  if (boxDrag_) BoxOutline(canvas);
-}
-
-void PlotFormLogic::BoxOutline(DrawingSurface& canvas) const {
-  canvas.SetPenMode(PenMode::NotXor);
-  canvas.SetPenColor(BandColour);
-  canvas.SetPenWidth(1);
-  canvas.SetBrushStyle(BrushStyle::Clear);
-  canvas.Rectangle(origin_.x - 1, origin_.y - 1, movePt_.x + 1, movePt_.y + 1);
-  canvas.SetPenMode(PenMode::Copy);
-}
-
-void PlotFormLogic::PaintBox1MouseUp(int x, int y, bool leftButton) {
-  if (Reading || !Drawing) return;
-  Drawing = false;
-  if (boxDrag_) {
-    boxDrag_ = false;
-    Cursor = PlotCursor::Default;
-    Settings.initializePic = false;
-    const TScaleSlot& s = drawnScale_;
-    TInfoBoxRect& r = Settings.InfoBox.InfoBoxRect;
-    const double width = s.Xpixels_, height = s.Ypixels_;
-    if (width != 0 && height != 0) {
-      r.LeftRel = (x - dx_ - s.Xorigin_) / width;
-      r.TopRel = (y - dy_ - (s.Yorigin_ - s.Ypixels_)) / height;
-      r.RightRel = r.LeftRel + wr_ / width;
-      r.BottomRel = r.TopRel + hr_ / height;
-    }
-    Redraw = true;
-    return;
-  }
-  TPlotScale scale;
-  LoadScaleSlot(drawnScale_, scale);
-  const BandRelease release = band_.Release(scale, {x, y}, leftButton);
-  ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;
-  Settings.initializePic = true;
-  if (release.Result == BandRelease::Kind::Zoom) {
-    ps_.min_x = release.Ranges.XMin, ps_.max_x = release.Ranges.XMax;
-    ps_.min_y = release.Ranges.YMin, ps_.max_y = release.Ranges.YMax;
-    Settings.initializePic = false;
-  }
-  Redraw = true;
+  Redraw.Request(PictureBox);
 }
 
 }  // namespace cambrel

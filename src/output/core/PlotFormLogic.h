@@ -1,19 +1,23 @@
 #pragma once
 // What the events of the picture collection do, without its widgets: the
 // catalogue and the choice in it, the options that act on every picture, the
-// redraw with what follows it, pick mode with its readout, the zoom
-// rectangle and the drag of an info box. The form hands in clicks, mouse
-// positions and surfaces and shows the state kept here.
+// redraw with what follows it, and the picture's tools: pick mode with its
+// readout, the zoom rectangle and the drag of an info box. The form hands in
+// clicks, hands the picture's mouse to the current tool and shows the state
+// kept here.
 
 #include <array>
 #include <string>
 
 #include "drawing/core/DrawingSurface.h"
+#include "drawing/core/PictureBoxes.h"
 #include "drawing/core/PictureExport.h"
-#include "drawing/core/RubberBand.h"
+#include "drawing/core/RedrawRequests.h"
+#include "drawing/core/ZoomTool.h"
 #include "output/core/PictureReadout.h"
 #include "output/core/PlotFormCatalogue.h"
 #include "output/core/PlotFormPictures.h"
+#include "output/core/PlotFormTools.h"
 #include "ui/core/WindowContext.h"
 
 namespace cambrel {
@@ -23,8 +27,6 @@ namespace cambrel {
 inline constexpr int ReadPanelHighHeight = 93, ReadPanelLowHeight = 43;
 inline constexpr int ReadPanelWidth = 210;
 
-enum class PlotCursor { Default, HairCross, Drag };
-
 // Sets the reference efficiency of relative efficiencies at the reference
 // point: the isentropic one interpolated in the grid, and with polytropic
 // efficiencies shown its polytropic form at the reference pressure ratio.
@@ -32,7 +34,13 @@ void SetReferenceEfficiency(MapModel& m);
 
 class PlotFormLogic {
  public:
+  // The window's one picture box.
+  static constexpr int PictureBox = 1;
+
   explicit PlotFormLogic(const WindowContext& context);
+  // Its tools hold on to it.
+  PlotFormLogic(const PlotFormLogic&) = delete;
+  PlotFormLogic& operator=(const PlotFormLogic&) = delete;
 
   // Activation and closing.
   void FormActivate();
@@ -47,11 +55,13 @@ class PlotFormLogic {
   // A folder being opened closes every other one.
   void TreeView1Expanding(int node);
 
-  // The options. Each redraws (Redraw is set for the form).
+  // The options. Each leaves the picture due.
   void SecMapBtnClick();
   void PolytropicBtnClick(bool down);
   void RelativizeCheckBoxClick(bool checked);
   void Reference1Click();
+  // "Refresh".
+  void PlotItBtnClick() { Redraw.Request(PictureBox); }
   // The axis-scale dialog was left with OK (the window asks it over
   // DrawnScale until then): all four ranges 0 return to automatic ranges.
   void ScalesDone();
@@ -80,19 +90,15 @@ class PlotFormLogic {
   // the characteristic-values file in the current directory.
   bool StoreCharacteristicaClick();
 
-  // The mouse over the paint box (x, y in its pixels). A press inside a
-  // movable info box starts its drag (draw DragStarted's outline over the
-  // picture), any other press a zoom rectangle.
-  void PaintBox1MouseDown(int x, int y);
-  void DragStarted(DrawingSurface& canvas);
-  // The feedback of a drag, drawn in the not-XOR pen mode; true when a
-  // picture redraw is not needed for it.
-  void PaintBox1MouseMove(DrawingSurface& canvas, int x, int y);
-  // The readout of a move in pick mode (no drawing).
-  void PickMove(int x, int y);
-  // The release: a zoom, a reset to automatic ranges, or the box's new
-  // place; a redraw follows (Redraw).
-  void PaintBox1MouseUp(int x, int y, bool leftButton);
+  // The picture's mouse: the pick tool in pick mode, else the drag of an
+  // info box or the zoom rectangle (x, y in the paint box's pixels).
+  PictureTool& Tool();
+  // The readout of a move in pick mode; false where nothing is read (left
+  // of the picture's first five pixels, or out of pick mode).
+  bool PickMove(int x, int y);
+  // A dragged info box released at `box`: it keeps that place, and the axes
+  // stay as they are.
+  void PlaceInfoBox(const InfoBoxPixels& box);
 
   // What the form shows.
   PlotFormSettings Settings;
@@ -104,33 +110,33 @@ class PlotFormLogic {
   int ReadPanelLeft = 0;
   std::string XLabel, YLabel, ContourLabel;
   std::string XNumber, YNumber, ContourNumber, SpeedNumber, BetaNumber;
-  PlotCursor Cursor = PlotCursor::Default;
   bool RelativizeEnabled = false;
   bool PolytropicDown = false;
   bool CycleDataEnabled = false, CycleDataChecked = false;
   bool SpinEditsEnabled = false;
   bool GDIPlot = false;
-  bool Drawing = false;  // a mouse drag is in progress
   // The pictures whose info box may be dragged.
   std::array<bool, 71> InfoBoxMovable{};
-  // Set when the picture must be drawn anew; the form clears it.
-  bool Redraw = false;
+  // The picture's ranges: automatic for the drawing after a new choice,
+  // then those it drew until a zoom or the scale dialog asks for others.
+  PictureBoxes Boxes{PictureBox, PictureBox};
+  // The picture due for drawing anew.
+  RedrawRequests Redraw;
 
-  // The plot area and scaling of the last drawing.
-  const TScaleSlot& DrawnScale() const { return drawnScale_; }
+  // The plot area, scaling and ranges of the last drawing.
+  const TScaleSlot& DrawnScale() const { return Boxes.Slot(PictureBox); }
   // Whether the info box of the last drawing lies strictly around (x, y).
   bool InsideInfoBox(int x, int y) const;
+  // Where the info box of the last drawing lies.
+  InfoBoxPixels InfoBoxPlace() const;
 
  private:
   void SetGrid(int style);
+  // The next drawing starts from automatic ranges.
+  void Fresh();
+  // Before a drawing: its ranges, and whether it starts afresh.
+  void PrepareDrawing();
   void Redrawn();
-  // An info box's rectangle in pixels from its stored fractions.
-  struct PixelBox {
-    int Left = 0, Top = 0, Width = 0, Height = 0;
-  };
-  PixelBox InfoBoxPixels() const;
-  // The dragged box's outline one pixel outside it; drawn again it is gone.
-  void BoxOutline(DrawingSurface& canvas) const;
 
   MapModel& m_;
   Prompter& prompts_;
@@ -138,14 +144,12 @@ class PlotFormLogic {
   TPlotState& ps_;
   TGDIState& gdi_;
   TAxisTexts& texts_;
-  TScaleSlot drawnScale_;
   PolytropicMemo polytropic_;
   int paintWidth_ = 0;
 
-  RubberBand band_{ClickWithinBothWays, 0xFF0000, 1};
-  bool boxDrag_ = false;
-  TPoint origin_{}, movePt_{};
-  int wr_ = 0, hr_ = 0, dx_ = 0, dy_ = 0;
+  ZoomTool zoom_;
+  PickTool pick_{*this};
+  InfoBoxOrZoomTool boxOrZoom_{*this, zoom_};
 };
 
 }  // namespace cambrel

@@ -5,7 +5,16 @@
 namespace cambrel {
 
 SpecialPlotFormLogic::SpecialPlotFormLogic(const WindowContext& context)
-    : m_(context.Model), prompts_(context.Prompts), ps_(context.Plot) {}
+    : Zoom(Boxes, PlotBox, Redraw, RubberBand{ClickWithinBothWays, 0, 1}, PictureCursor::Default),
+      m_(context.Model),
+      prompts_(context.Prompts),
+      ps_(context.Plot) {
+  Zoom.Allowed = [this] { return PlotShown(); };
+  // A click returns to automatic ranges too.
+  Zoom.Released = [this](BandRelease::Kind kind) {
+    if (kind == BandRelease::Kind::Click) Boxes.Reset(PlotBox);
+  };
+}
 
 void SpecialPlotFormLogic::FormActivate() {
   FormActivating = true;
@@ -18,15 +27,15 @@ void SpecialPlotFormLogic::FormActivate() {
   DefinitionPanelVisible = true;
   sxedit = xEdit;
   syedit = yEdit;
-  CloseRequested = false;
-  Redraw = true;
+  Close = {};
+  Redraw.Request(PlotBox);
 }
 
 void SpecialPlotFormLogic::EditBtnClick() {
   DefinitionPanelVisible = true;
   sxedit = xEdit;
   syedit = yEdit;
-  Redraw = true;
+  Redraw.Request(PlotBox);
 }
 
 void SpecialPlotFormLogic::DrawBtnClick() {
@@ -56,39 +65,42 @@ void SpecialPlotFormLogic::DrawBtnClick() {
   Series = SpecialPlotSeries{};
   EvaluateSpecialPlotSeries(m_, Formulas, Series);
   markPa = 1;
-  initialize = true;
-  Redraw = true;
+  Boxes.Reset(PlotBox);
+  Redraw.Request(PlotBox);
 }
 
 void SpecialPlotFormLogic::CancelBtnClick() {
   xEdit = sxedit;
   yEdit = syedit;
-  CloseRequested = true;
+  Close.Request(false);
 }
 
 void SpecialPlotFormLogic::SpinEdit1Change(int from, int to) {
   SpinEdit1 = from;
   SpinEdit2 = to;
-  initialize = true;
-  if (PlotShown()) Redraw = true;
+  Boxes.Reset(PlotBox);
+  if (PlotShown()) Redraw.Request(PlotBox);
 }
 
 void SpecialPlotFormLogic::SetGrid(int style) {
   ps_.GridLineStyle = static_cast<std::uint16_t>(style);
   // The axes stay as they are.
-  initialize = false;
-  Redraw = true;
+  Boxes.Request(PlotBox, Boxes.Requested(PlotBox));
+  Redraw.Request(PlotBox);
 }
 
 void SpecialPlotFormLogic::ScalesDone() {
-  ranges_ = {ps_.min_x, ps_.max_x, ps_.min_y, ps_.max_y};
-  initialize = ranges_.Automatic();
-  Redraw = true;
+  const PlotRange ranges{ps_.min_x, ps_.max_x, ps_.min_y, ps_.max_y};
+  if (ranges.Automatic())
+    Boxes.Reset(PlotBox);
+  else
+    Boxes.Request(PlotBox, ranges);
+  Redraw.Request(PlotBox);
 }
 
 void SpecialPlotFormLogic::PosBtnClick() {
   markPa = markPa == 1 ? 2 : 1;
-  Redraw = true;
+  Redraw.Request(PlotBox);
 }
 
 SpecialPlotDrawing SpecialPlotFormLogic::Arguments(std::int32_t left, std::int32_t top, std::int32_t right,
@@ -98,7 +110,7 @@ SpecialPlotDrawing SpecialPlotFormLogic::Arguments(std::int32_t left, std::int32
   d.Left = left, d.Top = top, d.Right = right, d.Bottom = bottom;
   d.LabelMode = markPa;
   d.GridMode = ps_.GridLineStyle;
-  d.ResetRanges = initialize;
+  d.ResetRanges = Boxes.Automatic(PlotBox);
   d.OnPrinter = onPrinter;
   d.FromLine = SpinEdit1, d.ToLine = SpinEdit2;
   d.XTitle = xEdit, d.YTitle = yEdit;
@@ -106,15 +118,15 @@ SpecialPlotDrawing SpecialPlotFormLogic::Arguments(std::int32_t left, std::int32
 }
 
 void SpecialPlotFormLogic::Draw(DrawingSurface& canvas, const SpecialPlotDrawing& d) {
-  ps_.min_x = ranges_.XMin, ps_.max_x = ranges_.XMax, ps_.min_y = ranges_.YMin, ps_.max_y = ranges_.YMax;
+  Boxes.PrepareDrawing(PlotBox, ps_);
   DrawSpecialPlot(canvas, ps_, m_, Series, d);
-  ranges_ = {ps_.min_x, ps_.max_x, ps_.min_y, ps_.max_y};
 }
 
 void SpecialPlotFormLogic::PaintPlot(DrawingSurface& canvas, int width, int height) {
   if (!PlotShown()) return;
   Draw(canvas, Arguments(0, 0, width, height, false));
-  StoreScaleSlot(ps_, drawnScale_);
+  // Zoomed, the next drawing starts from the ranges this one drew.
+  Boxes.Store(PlotBox, ps_);
 }
 
 PictureToExport SpecialPlotFormLogic::Picture(bool onPrinter) {
@@ -122,32 +134,12 @@ PictureToExport SpecialPlotFormLogic::Picture(bool onPrinter) {
   p.Draw = [this, onPrinter](DrawingSurface& surface, const TRectF& page) {
     // A printed copy takes the axes of the plot on the screen, whatever
     // another window drew since.
-    if (onPrinter) LoadScaleSlot(drawnScale_, ps_);
+    if (onPrinter) Boxes.Restore(PlotBox, ps_);
     Draw(surface, Arguments(static_cast<std::int32_t>(page.Left), static_cast<std::int32_t>(page.Top),
                               static_cast<std::int32_t>(page.Right), static_cast<std::int32_t>(page.Bottom),
                               onPrinter));
   };
   return p;
-}
-
-void SpecialPlotFormLogic::PaintBox1MouseDown(int x, int y) {
-  if (PlotShown()) band_.Begin({x, y});
-}
-
-void SpecialPlotFormLogic::PaintBox1MouseMove(DrawingSurface& canvas, int x, int y) { band_.Drag(canvas, {x, y}); }
-
-void SpecialPlotFormLogic::PaintBox1MouseUp(int x, int y, bool leftButton) {
-  if (!band_.Active()) return;
-  TPlotScale scale;
-  LoadScaleSlot(drawnScale_, scale);
-  const BandRelease release = band_.Release(scale, {x, y}, leftButton);
-  ranges_ = {};
-  initialize = true;
-  if (release.Result == BandRelease::Kind::Zoom) {
-    ranges_ = release.Ranges;
-    initialize = false;
-  }
-  Redraw = true;
 }
 
 }  // namespace cambrel

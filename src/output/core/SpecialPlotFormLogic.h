@@ -2,26 +2,35 @@
 // What the events of the special plots window do, without its widgets: the
 // formula panel with its check, the series evaluated once per confirmed pair
 // of formulas, the line range, grid, scales and label place, and the zoom
-// rectangle on the plot. The form hands in what the user typed and the mouse,
-// and shows the state kept here.
+// tool of the plot. The form hands in what the user typed, hands the plot's
+// mouse to the zoom tool, and shows the state kept here.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "drawing/core/DrawingSurface.h"
+#include "drawing/core/PictureBoxes.h"
 #include "drawing/core/PictureExport.h"
-#include "drawing/core/RubberBand.h"
+#include "drawing/core/RedrawRequests.h"
+#include "drawing/core/ZoomTool.h"
 #include "output/core/SpecialPlotFormulas.h"
 #include "output/core/SpecialPlotPictures.h"
 #include "output/core/SpecialPlotSeries.h"
+#include "ui/core/CloseRequest.h"
 #include "ui/core/WindowContext.h"
 
 namespace cambrel {
 
 class SpecialPlotFormLogic {
  public:
+  // The window's one picture box.
+  static constexpr int PlotBox = 1;
+
   explicit SpecialPlotFormLogic(const WindowContext& context);
+  // Its tools hold on to it.
+  SpecialPlotFormLogic(const SpecialPlotFormLogic&) = delete;
+  SpecialPlotFormLogic& operator=(const SpecialPlotFormLogic&) = delete;
 
   // The formula edits (Windows-1252), the line-range spin edits and their
   // upper limit, the variable list.
@@ -32,11 +41,13 @@ class SpecialPlotFormLogic {
   // Set at each activation and cleared by an accepted OK: no plot yet.
   bool FormActivating = false;
   std::uint16_t markPa = 1;  // line labels at the first (1) or last (2) points
-  bool initialize = true;    // the next drawing starts from automatic ranges
-  // Set when the plot must be drawn anew (or blanked); the form clears it.
-  bool Redraw = false;
-  // Set by Cancel: the window closes.
-  bool CloseRequested = false;
+  // The plot's ranges: while the box is automatic, every drawing chooses its
+  // own (the plot state's are shared with other windows).
+  PictureBoxes Boxes{PlotBox, PlotBox, AutomaticRanges::UntilRequested};
+  // The plot due for drawing anew (or blanking).
+  RedrawRequests Redraw;
+  // Cancel closes the window.
+  CloseRequest Close;
 
   // The formulas' state and the series drawn.
   SpecialPlotFormulaState Formulas;
@@ -69,20 +80,17 @@ class SpecialPlotFormLogic {
   // or for the clipboard.
   PictureToExport Picture(bool onPrinter);
 
-  // Every press on the plot starts a zoom rectangle; a left release beyond 20
-  // pixels either way zooms into it, any other release returns to automatic
-  // ranges; a redraw follows (Redraw).
-  void PaintBox1MouseDown(int x, int y);
-  void PaintBox1MouseMove(DrawingSurface& canvas, int x, int y);
-  void PaintBox1MouseUp(int x, int y, bool leftButton);
-  bool Drawing() const { return band_.Active(); }
+  // The plot's mouse: every press on a plot shown starts a zoom rectangle; a
+  // left release beyond 20 pixels either way zooms into it, any other
+  // release returns to automatic ranges; the plot is due after each.
+  ZoomTool Zoom;
 
   // The plot area and scaling of the last drawing on the screen.
-  const TScaleSlot& DrawnScale() const { return drawnScale_; }
+  const TScaleSlot& DrawnScale() const { return Boxes.Slot(PlotBox); }
 
  private:
   void SetGrid(int style);
-  // Draws with the window's own requested ranges, and keeps those used.
+  // Draws with the window's own ranges.
   void Draw(DrawingSurface& canvas, const SpecialPlotDrawing& d);
   SpecialPlotDrawing Arguments(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                                bool onPrinter) const;
@@ -93,10 +101,6 @@ class SpecialPlotFormLogic {
   TLogFont ALogFont;
   // The edits' texts when the panel opened.
   std::string sxedit, syedit;
-  TScaleSlot drawnScale_;
-  // The requested ranges: the plot state's are shared with other windows.
-  PlotRange ranges_;
-  RubberBand band_{ClickWithinBothWays, 0, 1};
 };
 
 }  // namespace cambrel

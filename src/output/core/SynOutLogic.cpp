@@ -45,6 +45,7 @@ void SynOutLogic::FormActivate() {
   Menus.TecplotVisible = false;
   Menus.PWTablesVisible = false;
   Tag = 0;
+  Close = {};
   Menus.MeanMapEnabled = m_.SecondaryDataPresent && m_.BypassRatioGiven;
   m_.RelativizedOutput = false;
   ShowAbsolute();
@@ -140,7 +141,10 @@ int SynOutLogic::ShowReferenceWindow() {
 
 void SynOutLogic::Reference1Click() { ShowReferenceWindow(); }
 
-void SynOutLogic::Exit1Click() { Scaling.StreamChoicesShown = false; }
+void SynOutLogic::Exit1Click() {
+  Scaling.StreamChoicesShown = false;
+  Close.Request();
+}
 
 void SynOutLogic::RelativizedBtnClick() {
   m_.RelativizedOutput = !m_.RelativizedOutput;

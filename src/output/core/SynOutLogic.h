@@ -14,6 +14,7 @@
 #include "model/Prompts.h"
 #include "output/core/ManualScaling.h"
 #include "output/core/TableOutputOptions.h"
+#include "ui/core/CloseRequest.h"
 #include "ui/core/WindowRunner.h"
 
 namespace cambrel {
@@ -111,6 +112,8 @@ class SynOutLogic {
   void RelativizedBtnClick();
   // Closing by the window's own command hides the stream choices too.
   void Exit1Click();
+  // Exit closes the window.
+  CloseRequest Close;
 
   // Manual scaling: the save questions and the table of ones; the choice of
   // quantity; the three copy buttons; "S&cale it".

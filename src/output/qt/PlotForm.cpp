@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -18,7 +17,8 @@
 #include "drawing/qt/PaintBox.h"
 #include "drawing/qt/QtText.h"
 #include "ui/CommandButtons.h"
-#include "ui/HairCross.h"
+#include "ui/PicturePane.h"
+#include "ui/TreeChoice.h"
 #include "ui/core/HelpTopics.h"
 
 namespace cambrel {
@@ -58,7 +58,7 @@ TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
   Reference1 = MenuItem(nullptr, "Reference1", QStringLiteral("Re&ference"), &PlotFormLogic::Reference1Click);
   QMenu* plot = MainMenu->addMenu(QStringLiteral("&Plot"));
   plot->setObjectName(QStringLiteral("Plot1"));
-  PlotItBtn = MenuItem(plot, "PlotItBtn", QStringLiteral("Re&fresh"), nullptr);
+  PlotItBtn = MenuItem(plot, "PlotItBtn", QStringLiteral("Re&fresh"), &PlotFormLogic::PlotItBtnClick);
   MoveNumbers1 = MenuItem(plot, "MoveNumbers1", QStringLiteral("&Move Numbers"), &PlotFormLogic::reArrangeBtnClick);
   SecondMap1 = MenuItem(plot, "SecondMap1", QStringLiteral("&Second Map"), &PlotFormLogic::SecMapBtnClick);
   CycleData1 = MenuItem(plot, "CycleData1", QStringLiteral("&Cycle Data"), &PlotFormLogic::CycleData1Click);
@@ -140,12 +140,13 @@ TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
   left->addWidget(StoreCharacteristica);
   left->addWidget(MapKindLbl);
 
-  PaintBox1 = new PaintBox(this);
-  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-  PaintBox1->setMouseTracking(true);
+  Pane = new PicturePane(logic_.Boxes, PlotFormLogic::PictureBox, ClickWithinBothWays, nullptr, nullptr,
+                            "PaintBox1", this);
+  PaintBox1 = Pane->Box;
   PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.PaintPicture(s, w, h); });
-  HandleEventsOf(PaintBox1, [this](QEvent* event) { return PictureMouse(event); });
   ShowDrawingErrorsOf(PaintBox1);
+  DrawPicturesOf(logic_.Redraw);
+  DrawsPicture(PlotFormLogic::PictureBox, PaintBox1);
   // A redraw by a resize or a repaint changes what the widgets show too.
   connect(PaintBox1, &PaintBox::redrawn, this, [this] {
     if (!Syncing()) Sync();
@@ -156,7 +157,8 @@ TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
   ReadPanel->setFrameShape(QFrame::Panel);
   ReadPanel->setAutoFillBackground(true);
   ReadPanel->setBackgroundRole(QPalette::ToolTipBase);
-  ReadPanel->setMouseTracking(true);
+  // The mouse over it reads the picture under it.
+  ReadPanel->setAttribute(Qt::WA_TransparentForMouseEvents);
   auto* rows = new QGridLayout(ReadPanel);
   rows->setContentsMargins(4, 2, 4, 2);
   rows->setVerticalSpacing(0);
@@ -171,30 +173,13 @@ TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
     rows->addWidget(caption, row, 0);
     rows->addWidget(number, row++, 1, Qt::AlignRight);
   }
-  // Its moves read the picture under it.
-  HandleEventsOf(ReadPanel, [this](QEvent* event) {
-    if (event->type() != QEvent::MouseMove) return false;
-    const QPoint at = ReadPanel->mapToParent(static_cast<QMouseEvent*>(event)->position().toPoint());
-    logic_.PickMove(at.x(), at.y());
-    Sync();
-    return true;
-  });
   ReadPanel->hide();
 
-  LayOutBeside(panel, PaintBox1);
+  LayOutBeside(panel, Pane);
   CloseBy(CloseBtn);
   // The picture follows the current item, whether the mouse or a key moved
   // it; a click on the item already current chooses it again.
-  connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-    if (item) TreeClicked(item);
-  });
-  HandleEventsOf(TreeView1->viewport(), [this](QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) currentAtPress_ = TreeView1->currentItem();
-    return false;
-  });
-  connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-    if (item == currentAtPress_) TreeClicked(item);
-  });
+  ChoosesItems(TreeView1, [this](QTreeWidgetItem* item) { TreeClicked(item); });
   connect(TreeView1, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { TreeExpanded(item); });
   connect(CheckBox1, &QCheckBox::clicked, this,
           [this](bool checked) { Run([this, checked] { logic_.CheckBox1Click(checked); }); });
@@ -218,21 +203,13 @@ QPushButton* TPlotForm::PanelButton(const char* name, const QString& caption, vo
 
 QAction* TPlotForm::MenuItem(QMenu* menu, const char* name, const QString& caption, void (PlotFormLogic::*handler)()) {
   QAction* a = menu ? NamedItem(menu, name, caption) : NamedItem(MainMenu, name, caption);
-  connect(a, &QAction::triggered, this, [this, handler] {
-    Run([this, handler] {
-      if (handler)
-        (logic_.*handler)();
-      else
-        logic_.Redraw = true;
-    });
-  });
+  OnLogic(a, handler);
   return a;
 }
 
 void TPlotForm::Scales1Click() {
   ModifyScale(logic_.DrawnScale());
-  logic_.ScalesDone();
-  ShowResult();
+  Run([this] { logic_.ScalesDone(); });
 }
 
 PictureForOutput TPlotForm::Picture() {
@@ -256,6 +233,7 @@ void TPlotForm::FormActivate() {
   FillTree();
   // The spin edits are filled without their change events running.
   Sync();
+  DrawDuePictures();
   ShowResult();
 }
 
@@ -275,7 +253,6 @@ void TPlotForm::FillTree() {
     // The logic has chosen the entry: filling the tree and making that entry
     // current choose nothing.
     const QSignalBlocker quiet(TreeView1);
-    currentAtPress_ = nullptr;
     TreeView1->clear();
     std::vector<QTreeWidgetItem*> items;
     for (std::size_t k = 0; k < logic_.Tree.Nodes.size(); ++k) {
@@ -310,11 +287,6 @@ void TPlotForm::TreeExpanded(QTreeWidgetItem* item) {
     QTreeWidgetItem* other = TreeView1->topLevelItem(k);
     if (other != item && other->isExpanded()) other->setExpanded(false);
   }
-}
-
-void TPlotForm::ShowResult() {
-  RedrawWhenDue(logic_.Redraw, PaintBox1);
-  Sync();
 }
 
 void TPlotForm::ShowState() {
@@ -356,46 +328,12 @@ void TPlotForm::ShowState() {
   for (QLabel* row : {cLbl, cnumLbl, nlbl, nnumLbl, bLbl, bnumLbl}) row->setVisible(d.WithContours);
   ReadPanel->setGeometry((PaintBox1->width() - ReadPanelWidth) / 2, 0, ReadPanelWidth, l.ReadPanelHeight);
   ReadPanel->setVisible(l.ReadPanelVisible);
-  ShowCursor();
-}
-
-void TPlotForm::ShowCursor() {
-  switch (logic_.Cursor) {
-    case PlotCursor::HairCross: {
-      static const QCursor hairCross = DrawHairCrossCursor();
-      PaintBox1->setCursor(hairCross);
-      break;
-    }
-    case PlotCursor::Drag:
-      PaintBox1->setCursor(Qt::DragMoveCursor);
-      break;
-    case PlotCursor::Default:
-      PaintBox1->unsetCursor();
-      break;
+  // Pick mode comes and goes with the commands and the redraws.
+  PictureTool& tool = logic_.Tool();
+  if (&tool != attached_) {
+    Pane->Attach(tool, *this);
+    attached_ = &tool;
   }
-}
-
-bool TPlotForm::PictureMouse(QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return false;
-  auto* mouse = static_cast<QMouseEvent*>(event);
-  const QPoint at = mouse->position().toPoint();
-  if (type == QEvent::MouseButtonPress) {
-    logic_.PaintBox1MouseDown(at.x(), at.y());
-    PaintBox1->DrawOver([this](DrawingSurface& s) { logic_.DragStarted(s); });
-    Sync();
-  } else if (type == QEvent::MouseMove) {
-    if (logic_.Reading) {
-      logic_.PickMove(at.x(), at.y());
-      Sync();
-    } else if (logic_.Drawing) {
-      PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.PaintBox1MouseMove(s, at.x(), at.y()); });
-    }
-  } else {
-    logic_.PaintBox1MouseUp(at.x(), at.y(), mouse->button() == Qt::LeftButton);
-    ShowResult();
-  }
-  return true;
 }
 
 }  // namespace cambrel

@@ -21,6 +21,8 @@ class QTreeWidgetItem;
 
 namespace cambrel {
 
+class PicturePane;
+
 class TPlotForm : public LogicWindow<PlotFormLogic> {
   Q_OBJECT
 
@@ -28,6 +30,8 @@ class TPlotForm : public LogicWindow<PlotFormLogic> {
   explicit TPlotForm(const WindowContext& context, QWidget* parent = nullptr);
 
   QTreeWidget* TreeView1;
+  // The picture with its tools.
+  PicturePane* Pane;
   PaintBox* PaintBox1;
   QPushButton *CloseBtn, *RefPointBtn, *reArrangeBtn, *SecMapBtn, *ScalesBtn;
   QPushButton *NoGridBtn, *CoarseGridBtn, *FineGridBtn, *PolytropicBtn, *StoreCharacteristica, *PrintBtn;
@@ -47,7 +51,6 @@ class TPlotForm : public LogicWindow<PlotFormLogic> {
   void FormActivate() override;
   bool FormCloseQuery() override;
   void Resized() override;
-  void ShowResult() override;
   void ShowState() override;
 
  private:
@@ -56,15 +59,13 @@ class TPlotForm : public LogicWindow<PlotFormLogic> {
   void FillTree();
   void TreeClicked(QTreeWidgetItem* item);
   void TreeExpanded(QTreeWidgetItem* item);
-  bool PictureMouse(QEvent* event);
-  void ShowCursor();
   void Scales1Click();
   PictureForOutput Picture();
   void PrintBtnClick();
   void StoreWMFClick();
 
-  // The tree's current item when the mouse was last pressed on it.
-  QTreeWidgetItem* currentAtPress_ = nullptr;
+  // The tool the picture's mouse goes to.
+  PictureTool* attached_ = nullptr;
 };
 
 }  // namespace cambrel

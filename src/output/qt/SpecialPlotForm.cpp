@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -17,6 +16,7 @@
 #include "drawing/qt/PaintBox.h"
 #include "drawing/qt/QtText.h"
 #include "ui/CommandButtons.h"
+#include "ui/PicturePane.h"
 #include "ui/core/HelpTopics.h"
 
 namespace cambrel {
@@ -106,11 +106,15 @@ TSpecialPlotForm::TSpecialPlotForm(const WindowContext& context, QWidget* parent
   left->addStretch(1);
   left->addWidget(CloseBtn);
 
-  PaintBox1 = new PaintBox(this);
-  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  Plot = new PicturePane(logic_.Boxes, SpecialPlotFormLogic::PlotBox, ClickWithinBothWays, nullptr, nullptr,
+                         "PaintBox1", this);
+  PaintBox1 = Plot->Box;
   PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.PaintPlot(s, w, h); });
-  HandleEventsOf(PaintBox1, [this](QEvent* event) { return PictureMouse(event); });
+  Plot->Attach(logic_.Zoom, *this);
   ShowDrawingErrorsOf(PaintBox1);
+  DrawPicturesOf(logic_.Redraw);
+  DrawsPicture(SpecialPlotFormLogic::PlotBox, PaintBox1);
+  ClosesOnRequest(logic_.Close);
 
   // The formulas over the plot's place, the variables beside them.
   DefinitionPanel = new QFrame(PaintBox1);
@@ -138,7 +142,7 @@ TSpecialPlotForm::TSpecialPlotForm(const WindowContext& context, QWidget* parent
   ListBox1->setFont(QFont(QStringLiteral("Courier New")));
   ListBox1->setSelectionMode(QAbstractItemView::NoSelection);
 
-  LayOutBeside(panel, PaintBox1);
+  LayOutBeside(panel, Plot);
   CloseBy(CloseBtn);
   connect(Exit1, &QAction::triggered, this, [this] { done(QDialog::Accepted); });
   OnLogic(OKBtn, &SpecialPlotFormLogic::DrawBtnClick);
@@ -169,6 +173,7 @@ void TSpecialPlotForm::FormActivate() {
   logic_.FormActivate();
   ListBox1->clear();
   for (const std::string& entry : logic_.Variables) ListBox1->addItem(QStringFromCp1252(entry));
+  DrawDuePictures();
   ShowResult();
   xEdit->setFocus();
 }
@@ -176,17 +181,6 @@ void TSpecialPlotForm::FormActivate() {
 void TSpecialPlotForm::ReadWidgets() {
   logic_.xEdit = Cp1252FromQString(xEdit->text());
   logic_.yEdit = Cp1252FromQString(yEdit->text());
-}
-
-void TSpecialPlotForm::ShowResult() {
-  if (logic_.CloseRequested) {
-    logic_.CloseRequested = false;
-    Sync();
-    done(QDialog::Rejected);
-    return;
-  }
-  RedrawWhenDue(logic_.Redraw, PaintBox1);
-  Sync();
 }
 
 void TSpecialPlotForm::ShowState() {
@@ -218,8 +212,7 @@ void TSpecialPlotForm::keyPressEvent(QKeyEvent* event) {
 void TSpecialPlotForm::ScaleBtnClick() {
   if (!logic_.PlotShown()) return;
   ModifyScale(logic_.DrawnScale());
-  logic_.ScalesDone();
-  ShowResult();
+  Run([this] { logic_.ScalesDone(); });
 }
 
 PictureForOutput TSpecialPlotForm::Picture(bool onPrinter) {
@@ -237,23 +230,6 @@ void TSpecialPlotForm::PrintBtnClick() {
 
 void TSpecialPlotForm::StoreWMFClick() {
   if (logic_.PlotShown()) Output.CopyMetafile(Picture(false));
-}
-
-bool TSpecialPlotForm::PictureMouse(QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return false;
-  auto* mouse = static_cast<QMouseEvent*>(event);
-  const QPoint at = mouse->position().toPoint();
-  if (type == QEvent::MouseButtonPress) {
-    logic_.PaintBox1MouseDown(at.x(), at.y());
-  } else if (type == QEvent::MouseMove) {
-    if (logic_.Drawing())
-      PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.PaintBox1MouseMove(s, at.x(), at.y()); });
-  } else {
-    logic_.PaintBox1MouseUp(at.x(), at.y(), mouse->button() == Qt::LeftButton);
-    ShowResult();
-  }
-  return true;
 }
 
 }  // namespace cambrel

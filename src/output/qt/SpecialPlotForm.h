@@ -18,12 +18,16 @@ class QSpinBox;
 
 namespace cambrel {
 
+class PicturePane;
+
 class TSpecialPlotForm : public LogicWindow<SpecialPlotFormLogic> {
   Q_OBJECT
 
  public:
   explicit TSpecialPlotForm(const WindowContext& context, QWidget* parent = nullptr);
 
+  // The plot with its zoom.
+  PicturePane* Plot;
   PaintBox* PaintBox1;
   QPushButton *EditBtn, *PosBtn, *ScaleBtn, *NoGridBtn, *CoarseGridBtn, *FineGridBtn, *PrintBtn, *StoreWMF, *CloseBtn;
   QSpinBox *SpinEdit1, *SpinEdit2;
@@ -39,7 +43,6 @@ class TSpecialPlotForm : public LogicWindow<SpecialPlotFormLogic> {
  protected:
   void FormActivate() override;
   void ReadWidgets() override;
-  void ShowResult() override;
   void ShowState() override;
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -47,7 +50,6 @@ class TSpecialPlotForm : public LogicWindow<SpecialPlotFormLogic> {
   QPushButton* PanelButton(QWidget* panel, const char* name, const QString& caption, const QString& hint,
                            void (SpecialPlotFormLogic::*handler)());
   QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, void (SpecialPlotFormLogic::*handler)());
-  bool PictureMouse(QEvent* event);
   void ScaleBtnClick();
   PictureForOutput Picture(bool onPrinter);
   void PrintBtnClick();

@@ -2,11 +2,9 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,18 +28,12 @@ QString FromPath(const std::string& path) { return QString::fromStdString(path);
 }  // namespace
 
 TSynOut::TSynOut(const WindowContext& context, QWidget* parent)
-    : QDialog(parent),
-      m_(context.Model),
-      logic_(std::make_unique<SynOutLogic>(context.Model, context.Prompts, context.Windows)) {
-  setObjectName(QStringLiteral("SynOut"));
-  setProperty("HelpContext", HelpTopic::SynOut);
-  setWindowTitle(QStringLiteral("Output of performance tables"));
+    : LogicWindow(context, "SynOut", QStringLiteral("Output of performance tables"), HelpTopic::SynOut, parent,
+                  context.Model, context.Prompts, context.Windows) {
   // A taskbar button of its own.
   setWindowFlag(Qt::Window, true);
   resize(1024, 768);
 
-  MainMenu = new QMenuBar(this);
-  MainMenu->setObjectName(QStringLiteral("MainMenu"));
   QMenu* file = MainMenu->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("File1"));
   QMenu* decimal = file->addMenu(QStringLiteral("&Decimal Separator"));
@@ -75,22 +67,14 @@ TSynOut::TSynOut(const WindowContext& context, QWidget* parent)
   PWRelativized = Item(pw, "PWRelativized", QStringLiteral("&Relativized"), &SynOutLogic::PWRelativizedClick);
   Tecplot1 = Item(file, "Tecplot1", QStringLiteral("&Tecplot"), &SynOutLogic::Tecplot1Click);
   file->addSeparator();
-  QAction* close = file->addAction(QStringLiteral("&Close"));
-  close->setObjectName(QStringLiteral("Exit1"));
-  connect(close, &QAction::triggered, this, &TSynOut::Exit1Click);
-  QAction* title = MainMenu->addAction(QStringLiteral("&Title"));
-  title->setObjectName(QStringLiteral("Title1"));
-  connect(title, &QAction::triggered, this, [this] { Run(&SynOutLogic::EditTitleBtnClick); });
-  QAction* reference = MainMenu->addAction(QStringLiteral("&Reference"));
-  reference->setObjectName(QStringLiteral("Reference1"));
-  connect(reference, &QAction::triggered, this, [this] { Run(&SynOutLogic::Reference1Click); });
+  Item(file, "Exit1", QStringLiteral("&Close"), &SynOutLogic::Exit1Click);
+  OnLogic(NamedItem(MainMenu, "Title1", QStringLiteral("&Title")), &SynOutLogic::EditTitleBtnClick);
+  OnLogic(NamedItem(MainMenu, "Reference1", QStringLiteral("&Reference")), &SynOutLogic::Reference1Click);
   QMenu* scale = MainMenu->addMenu(QStringLiteral("&Scale"));
   scale->setObjectName(QStringLiteral("Scale2"));
   Item(scale, "Scale1", QStringLiteral("&Manually"), &SynOutLogic::Scale1Click);
   Item(scale, "Automatic1", QStringLiteral("&Automatic"), &SynOutLogic::Automatic1Click);
-  QAction* help = MainMenu->addAction(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("Help1"));
-  connect(help, &QAction::triggered, this, &TSynOut::Help1Click);
+  AddHelpItem();
 
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
@@ -121,15 +105,14 @@ TSynOut::TSynOut(const WindowContext& context, QWidget* parent)
       {"ScaleAutomaticBtn", "Scale Map Automatically", "Scale Automatically", &SynOutLogic::Automatic1Click},
   };
   for (const Button& b : buttons) {
-    QPushButton* button = PanelButton(b.name, QString::fromLatin1(b.caption), QString::fromLatin1(b.hint));
-    const auto handler = b.handler;
-    connect(button, &QPushButton::clicked, this, [this, handler] { Run(handler); });
+    QPushButton* button = CommandButton(nullptr, b.name, QString::fromLatin1(b.caption), QString::fromLatin1(b.hint));
+    OnLogic(button, b.handler);
     column->addWidget(button);
     if (std::string(b.name) == "RelativizedBtn") RelativizedBtn = button;
   }
   column->addStretch();
-  QPushButton* closeBtn = PanelButton("CloseBtn", QStringLiteral("Exit"), QStringLiteral("Close"));
-  connect(closeBtn, &QPushButton::clicked, this, &TSynOut::Exit1Click);
+  QPushButton* closeBtn = CommandButton(nullptr, "CloseBtn", QStringLiteral("Exit"), QStringLiteral("Close"));
+  OnLogic(closeBtn, &SynOutLogic::Exit1Click);
   column->addWidget(closeBtn);
 
   Image1 = new QLabel(this);
@@ -137,7 +120,8 @@ TSynOut::TSynOut(const WindowContext& context, QWidget* parent)
   Image1->setMinimumSize(1, 1);
   Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   // The scaling controls lie over the picture.
-  ScalingPanel = new TScalingPanel(context, [this](TScalingPanel::Command c) { Run(c); }, Image1);
+  ScalingPanel = new TScalingPanel(
+      context, [this](TScalingPanel::Command c) { Run([this, c] { (logic_.*c)(); }); }, Image1);
   (new QVBoxLayout(Image1))->addWidget(ScalingPanel, 0, Qt::AlignLeft | Qt::AlignTop);
 
   auto* body = new QHBoxLayout;
@@ -150,43 +134,31 @@ TSynOut::TSynOut(const WindowContext& context, QWidget* parent)
   layout->setSpacing(0);
   layout->setMenuBar(MainMenu);
   layout->addLayout(body);
-  ShowState();
+  ClosesOnRequest(logic_.Close);
+  Sync();
 }
 
-TSynOut::~TSynOut() = default;
-
 QAction* TSynOut::Item(QMenu* menu, const char* name, const QString& caption, void (SynOutLogic::*handler)()) {
-  QAction* a = menu->addAction(caption);
-  a->setObjectName(QString::fromLatin1(name));
-  connect(a, &QAction::triggered, this, [this, handler] { Run(handler); });
+  QAction* a = NamedItem(menu, name, caption);
+  OnLogic(a, handler);
   return a;
 }
 
-QPushButton* TSynOut::PanelButton(const char* name, const QString& caption, const QString& hint) {
-  return CommandButton(nullptr, name, caption, hint);
-}
+void TSynOut::ReadWidgets() { ScalingPanel->Store(logic_.Scaling); }
 
-void TSynOut::Run(void (SynOutLogic::*handler)()) {
-  ScalingPanel->Store(logic_->Scaling);
-  (logic_.get()->*handler)();
-  ShowState();
-}
-
-void TSynOut::showEvent(QShowEvent* event) {
-  logic_->FormActivate();
+void TSynOut::FormActivate() {
+  logic_.FormActivate();
   ShowPicture();
-  ShowState();  // visible by now: reads the glyph
-  QDialog::showEvent(event);
+  Sync();  // visible by now: reads the glyph
 }
 
-void TSynOut::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
+void TSynOut::Resized() {
   if (!picture_.isNull())
     Image1->setPixmap(picture_.scaled(Image1->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void TSynOut::ShowPicture() {
-  picture_.load(FromPath(logic_->PicturePath(OutputPicture)));
+  picture_.load(FromPath(logic_.PicturePath(OutputPicture)));
   if (picture_.isNull()) {
     Image1->clear();
     return;
@@ -195,8 +167,8 @@ void TSynOut::ShowPicture() {
 }
 
 void TSynOut::ShowState() {
-  Tag = logic_->Tag;
-  const SynOutMenus& menus = logic_->Menus;
+  Tag = logic_.Tag;
+  const SynOutMenus& menus = logic_.Menus;
   Tecplot1->setVisible(menus.TecplotVisible);
   OutputPWTables1->setVisible(menus.PWTablesVisible);
   MeanMap1->setEnabled(menus.MeanMapEnabled);
@@ -207,30 +179,19 @@ void TSynOut::ShowState() {
   Point1->setChecked(menus.Decimal == DecimalChoice::Point);
   Comma1->setChecked(menus.Decimal == DecimalChoice::Comma);
 
-  const RelativizedIndicator& indicator = logic_->Indicator;
+  const RelativizedIndicator& indicator = logic_.Indicator;
   RelativizedLbl->setText(FromModel(indicator.Caption));
   RelativizedLbl->setVisible(indicator.LabelVisible);
   RelativizedBtn->setToolTip(FromModel(indicator.Hint));
   RelativizedBtn->setProperty("Glyph", QString::fromStdString(indicator.Glyph));
   if (isVisible()) ShowGlyph();
-  ScalingPanel->Show(logic_->Scaling);
+  ScalingPanel->Show(logic_.Scaling);
 }
 
 // Read from its file only while the window is shown: the window is created
 // hidden at start, and reading a picture file loads the image readers.
 void TSynOut::ShowGlyph() {
-  RelativizedBtn->setIcon(QIcon(QPixmap(FromPath(logic_->PicturePath(logic_->Indicator.Glyph.c_str())))));
-}
-
-void TSynOut::Exit1Click() {
-  logic_->Exit1Click();
-  ShowState();
-  accept();
-}
-
-void TSynOut::Help1Click() {
-  // The window's help topic, as F1 asks for it.
-  QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+  RelativizedBtn->setIcon(QIcon(QPixmap(FromPath(logic_.PicturePath(logic_.Indicator.Glyph.c_str())))));
 }
 
 }  // namespace cambrel

@@ -37,7 +37,7 @@ struct Window {
   void Paint() {
     canvas = std::make_unique<RecordingSurface>();
     logic.PaintPicture(*canvas, 1000, 700);
-    logic.Redraw = false;
+    logic.Redraw.Clear();
   }
   int Node(const std::string& caption, int after = 0) const {
     for (std::size_t k = static_cast<std::size_t>(after); k < logic.Tree.Nodes.size(); ++k)
@@ -107,7 +107,7 @@ TEST(PlotFormLogic, ReopeningChoosesTheEntryChosenLast) {
     EXPECT_EQ(win.w.plot.PlotOverMachNumber, c.overMach);
     EXPECT_EQ(win.logic.OpenFolder, chosen.Parent);
     EXPECT_EQ(win.logic.SpinEditsEnabled, c.picture >= 7);
-    EXPECT_TRUE(win.logic.Redraw);
+    EXPECT_TRUE(win.logic.Redraw.Due(PlotFormLogic::PictureBox));
   }
 }
 
@@ -115,7 +115,7 @@ TEST(PlotFormLogic, AFolderDrawsNothingAndMachVariantsComeAndGo) {
   Window win;
   win.logic.TreeView1Click(win.Node("Flow"));
   EXPECT_EQ(win.logic.Settings.CurrentPicture, -1);
-  EXPECT_FALSE(win.logic.Redraw);
+  EXPECT_FALSE(win.logic.Redraw.AnyDue());
   win.Paint();
   EXPECT_TRUE(win.canvas->Calls().empty());
   EXPECT_FALSE(win.logic.Drawn.Drawn);
@@ -191,12 +191,12 @@ TEST(PlotFormLogic, ScalesOfFourZerosMeanAutomaticRanges) {
   Window win;
   win.w.plot.min_x = 5, win.w.plot.max_x = 20;
   win.logic.ScalesDone();
-  EXPECT_FALSE(win.logic.Settings.initializePic);
+  EXPECT_FALSE(win.logic.Boxes.Automatic(PlotFormLogic::PictureBox));
   win.Paint();
   EXPECT_EQ(win.w.plot.min_x, 5);
   win.w.plot.min_x = win.w.plot.max_x = win.w.plot.min_y = win.w.plot.max_y = 0;
   win.logic.ScalesDone();
-  EXPECT_TRUE(win.logic.Settings.initializePic);
+  EXPECT_TRUE(win.logic.Boxes.Automatic(PlotFormLogic::PictureBox));
 }
 
 TEST(PlotFormLogic, ClosingDropsRelativeAndPolytropicValues) {
@@ -215,18 +215,19 @@ TEST(PlotFormLogic, PickReadsTheContourMapAndAnyRedrawEndsIt) {
   win.logic.ReadBtnClick();
   EXPECT_TRUE(win.logic.Reading);
   EXPECT_TRUE(win.logic.ReadPanelVisible);
-  EXPECT_EQ(win.logic.Cursor, PlotCursor::HairCross);
+  EXPECT_EQ(win.logic.Tool().Cursor(), PictureCursor::HairCross);
   const MapModel& m = win.w.m;
   win.logic.PickMove(m.GridScreenX[4][5], m.GridScreenY[4][5]);
   EXPECT_EQ(win.logic.ContourNumber, ReadoutNumber(m.GridScratch[4][5], '.'));
   EXPECT_EQ(win.logic.SpeedNumber, ReadoutNumber(m.SpeedValues[4], '.'));
   EXPECT_EQ(win.logic.BetaNumber, ReadoutNumber(0.4, '.'));
   EXPECT_FALSE(win.logic.XNumber.empty());
-  win.logic.PickMove(2, 300);
-  EXPECT_EQ(win.logic.Cursor, PlotCursor::Default);
+  win.logic.Tool().Hover({2, 300});
+  EXPECT_EQ(win.logic.Tool().Cursor(), PictureCursor::Default);
   // Mouse presses do nothing in pick mode.
-  win.logic.PaintBox1MouseDown(300, 300);
-  EXPECT_FALSE(win.logic.Drawing);
+  RecordingSurface over;
+  win.logic.Tool().Press({{300, 300}}, over);
+  EXPECT_FALSE(win.logic.Tool().Dragging());
   win.Paint();
   EXPECT_FALSE(win.logic.Reading);
   EXPECT_FALSE(win.logic.ReadPanelVisible);
@@ -263,14 +264,14 @@ TEST(PlotFormLogic, ADraggedInfoBoxKeepsItsPlaceAndTheAxes) {
   const int top = axes.Yorigin_ - axes.Ypixels_ + static_cast<int>(std::lround(axes.Ypixels_ * box.TopRel));
   EXPECT_TRUE(win.logic.InsideInfoBox(left + 3, top + 3));
   EXPECT_FALSE(win.logic.InsideInfoBox(left, top));
-  win.logic.PaintBox1MouseDown(left + 3, top + 3);
-  EXPECT_EQ(win.logic.Cursor, PlotCursor::Drag);
   RecordingSurface feedback;
-  win.logic.PaintBox1MouseMove(feedback, left + 53, top + 33);
+  win.logic.Tool().Press({{left + 3, top + 3}}, feedback);
+  EXPECT_EQ(win.logic.Tool().Cursor(), PictureCursor::Drag);
+  win.logic.Tool().Drag({left + 53, top + 33}, feedback);
   EXPECT_EQ(feedback.CurrentPenMode(), PenMode::Copy);
-  win.logic.PaintBox1MouseUp(left + 103, top + 63, true);
-  EXPECT_EQ(win.logic.Cursor, PlotCursor::Default);
-  EXPECT_FALSE(win.logic.Settings.initializePic);
+  win.logic.Tool().Release({{left + 103, top + 63}});
+  EXPECT_EQ(win.logic.Tool().Cursor(), PictureCursor::Default);
+  EXPECT_FALSE(win.logic.Boxes.Automatic(PlotFormLogic::PictureBox));
   win.Paint();
   const TInfoBoxRect moved = win.logic.Settings.InfoBox.InfoBoxRect;
   EXPECT_NEAR(moved.LeftRel, (left + 100.0 - axes.Xorigin_) / axes.Xpixels_, 1e-9);
@@ -283,6 +284,45 @@ TEST(PlotFormLogic, ADraggedInfoBoxKeepsItsPlaceAndTheAxes) {
   EXPECT_EQ(after.ScaleY_, axes.ScaleY_);
 }
 
+
+// The picture keeps its own ranges, zoomed or not, whatever the special plots
+// or another window opened from it leave in the shared plot state.
+TEST(PlotFormLogic, ThePictureKeepsItsRangesWhateverAnotherWindowDraws) {
+  for (const bool zoomed : {false, true}) {
+    Window win;
+    const auto ranges = [&win] {
+      const TScaleSlot& s = win.logic.DrawnScale();
+      return std::array{s.min_x_, s.max_x_, s.min_y_, s.max_y_};
+    };
+    if (zoomed) {
+      RecordingSurface over;
+      win.logic.Tool().Press({{400, 300}}, over);
+      win.logic.Tool().Drag({460, 340}, over);
+      win.logic.Tool().Release({{460, 340}});
+      win.Paint();
+    }
+    const auto before = ranges();
+    win.w.windows.Script(FormId::SpecialPlotForm, 0, [&] {
+      TPlotState& other = win.w.plot;
+      other.min_x = -40, other.max_x = 40, other.min_y = 0.125, other.max_y = 0.25;
+    });
+    win.logic.Special1Click();
+    EXPECT_TRUE(win.logic.Redraw.Due(PlotFormLogic::PictureBox));
+    win.Paint();
+    EXPECT_EQ(ranges(), before) << zoomed;
+  }
+}
+
+// Commands that change nothing the picture shows leave it as it is: pick mode
+// begun shows its readout over the picture.
+TEST(PlotFormLogic, PickModeBegunLeavesThePictureAsItIs) {
+  Window win;
+  win.logic.ReadBtnClick();
+  EXPECT_TRUE(win.logic.Reading);
+  EXPECT_FALSE(win.logic.Redraw.AnyDue());
+  win.logic.ReadBtnClick();
+  EXPECT_TRUE(win.logic.Redraw.Due(PlotFormLogic::PictureBox));
+}
 
 std::size_t Count(const std::string& text, const std::string& what) {
   std::size_t n = 0;

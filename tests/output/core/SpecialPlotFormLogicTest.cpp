@@ -26,7 +26,7 @@ struct Window {
   void Paint() {
     canvas = std::make_unique<RecordingSurface>();
     logic.PaintPlot(*canvas, 1000, 700);
-    logic.Redraw = false;
+    logic.Redraw.Clear();
   }
   void Ok(const char* x, const char* y) {
     logic.xEdit = x, logic.yEdit = y;
@@ -34,11 +34,12 @@ struct Window {
     Paint();
   }
   void Drag(int x, int y, int dx, int dy, bool left = true) {
-    logic.PaintBox1MouseDown(x, y);
+    const MouseButton button = left ? MouseButton::Left : MouseButton::Right;
     RecordingSurface feedback;
-    logic.PaintBox1MouseMove(feedback, x + dx, y + dy);
-    logic.PaintBox1MouseUp(x + dx, y + dy, left);
-    EXPECT_TRUE(logic.Redraw);
+    logic.Zoom.Press({{x, y}, button}, feedback);
+    logic.Zoom.Drag({x + dx, y + dy}, feedback);
+    logic.Zoom.Release({{x + dx, y + dy}, button});
+    EXPECT_TRUE(logic.Redraw.Due(SpecialPlotFormLogic::PlotBox));
     Paint();
   }
   PlotRange Drawn() const {
@@ -74,6 +75,10 @@ TEST(SpecialPlotFormLogic, FirstOpeningShowsThePanelAndOkDrawsPressureRatioOverF
   EXPECT_EQ(win.logic.Variables.size(), 9u);
   EXPECT_EQ(win.logic.SpinEdit1, 1);
   EXPECT_EQ(win.logic.SpinEdit2, testmaps::TestLines);
+  // No plot yet: the line range changes nothing shown.
+  win.logic.SpinEdit1Change(2, 3);
+  EXPECT_FALSE(win.logic.Redraw.AnyDue());
+  win.logic.SpinEdit1Change(1, testmaps::TestLines);
 
   win.Ok("w", "pqp");
   EXPECT_FALSE(win.logic.DefinitionPanelVisible);
@@ -127,7 +132,7 @@ TEST(SpecialPlotFormLogic, ZoomGridAndLineRange) {
   win.Drag(400, 300, 21, 5);
   const PlotRange zoomed = win.Drawn();
   EXPECT_FALSE(Same(zoomed, automatic));
-  EXPECT_FALSE(win.logic.initialize);
+  EXPECT_FALSE(win.logic.Boxes.Automatic(SpecialPlotFormLogic::PlotBox));
   // A grid button keeps the axes.
   win.logic.FineGridBtnClick();
   win.Paint();
@@ -135,7 +140,7 @@ TEST(SpecialPlotFormLogic, ZoomGridAndLineRange) {
   EXPECT_TRUE(Same(win.Drawn(), zoomed));
   // A change of the line range returns to automatic ranges.
   win.logic.SpinEdit1Change(2, 5);
-  EXPECT_TRUE(win.logic.Redraw);
+  EXPECT_TRUE(win.logic.Redraw.Due(SpecialPlotFormLogic::PlotBox));
   win.Paint();
   const PlotRange lines2to5 = win.Drawn();
   EXPECT_FALSE(Same(lines2to5, zoomed));
@@ -205,13 +210,15 @@ TEST(SpecialPlotFormLogic, CancelRestoresTheTextsOfTheOpenedPanel) {
   // Only y changed: both go back, and the window closes.
   win.logic.yEdit = "eff";
   win.logic.CancelBtnClick();
-  EXPECT_TRUE(win.logic.CloseRequested);
+  EXPECT_TRUE(win.logic.Close.Requested);
+  EXPECT_FALSE(win.logic.Close.Accepted);
   EXPECT_EQ(win.logic.xEdit, "w");
   EXPECT_EQ(win.logic.yEdit, "pqp");
   // On a first opening with the default formulas they stay.
   Window fresh;
   fresh.logic.xEdit = "h";
   fresh.logic.CancelBtnClick();
+  EXPECT_FALSE(fresh.logic.Redraw.AnyDue());
   EXPECT_EQ(fresh.logic.xEdit, "w");
   EXPECT_EQ(fresh.logic.yEdit, "pqp");
 }

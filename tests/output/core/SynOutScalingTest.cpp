@@ -234,6 +234,7 @@ TEST(SynOutScaling, ActivationHidesTheControlsButNotTheStreamChoices) {
   EXPECT_TRUE(s.w->Scaling.StreamChoicesShown);
   s.w->Exit1Click();
   EXPECT_FALSE(s.w->Scaling.StreamChoicesShown);
+  EXPECT_TRUE(s.w->Close.Requested);
 }
 
 TEST(SynOutScaling, AutomaticScalingWritesTheScaledMap) {

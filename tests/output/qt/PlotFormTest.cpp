@@ -200,6 +200,14 @@ void PlotFormTest::PickReadsANodeAndARedrawEndsIt() {
   QCOMPARE(w.form.nnumLbl->text(), QString::fromStdString(ReadoutNumber(w.m.SpeedValues[3], '.')));
   QCOMPARE(w.form.bnumLbl->text(), QString::fromStdString(ReadoutNumber(0.6, '.')));
   QVERIFY(!w.form.xnumLbl->text().isEmpty());
+  // The readout lets the mouse through: a move over it reads the picture
+  // beneath.
+  const QString atNode = w.form.xnumLbl->text();
+  const QPoint overReadout = w.form.ReadPanel->geometry().center();
+  QTest::mouseMove(w.form.PaintBox1, overReadout);
+  QTRY_VERIFY(w.form.xnumLbl->text() != atNode);
+  QTest::mouseMove(w.form.PaintBox1, node);
+  QTRY_COMPARE(w.form.xnumLbl->text(), atNode);
   // A press in pick mode zooms nothing.
   const TScaleSlot before = w.Scale();
   w.Drag(node, node + QPoint(60, 60));
