@@ -134,7 +134,8 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
       if (event->type() == QEvent::Resize) boxes_.Reset(slot);
       return false;
     });
-    connect(pane, &PicturePane::resetRequested, this, [this, slot] { Run([this, slot] { RedrawPlot(slot); }); });
+    connect(pane, &PicturePane::resetRequested, this, [this, slot] { Run([this, slot] { logic_.Redraws.Request(slot); }); });
+    DrawsPicture(slot, [this, slot] { RedrawPlot(slot); });
     Splitter1->addWidget(pane);
   }
   ComboBox1 = Plots[0]->List, ResetBtn1 = Plots[0]->ResetBtn, PaintBox1 = Plots[0]->Box;
@@ -188,14 +189,8 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
   command(PlotThisLine, &QPushButton::clicked, [showLines] { showLines(&ManualInputLogic::PlotThisLineClick); });
   command(OneLine1, &QAction::triggered, [showLines] { showLines(&ManualInputLogic::OneLineClick); });
   command(AllLines1, &QAction::triggered, [showLines] { showLines(&ManualInputLogic::AllLinesClick); });
-  connect(AbortBtn, &QPushButton::clicked, this, [this] {
-    NumericKeyFilter::CommitOpenEditor(*StringGrid1);
-    if (logic_.AbortBtnClick()) done(QDialog::Rejected);
-  });
-  CloseBy(CloseBtn, [this] {
-    logic_.CloseBtn1Click();
-    done(QDialog::Accepted);
-  });
+  command(AbortBtn, &QPushButton::clicked, [this] { logic_.AbortBtnClick(); });
+  CloseBy(CloseBtn, [this] { Run([this] { logic_.CloseBtn1Click(); }); });
   connect(ShowRefBtn, &QPushButton::clicked, this,
           [this] { windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow); });
   connect(Help1, &QAction::triggered, this, [this] { ShowHelp(); });
@@ -212,7 +207,8 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
   connect(CoarseGridBtn, &QPushButton::clicked, this, [this] { SetGridStyle(1); });
   connect(FineGridBtn, &QPushButton::clicked, this, [this] { SetGridStyle(2); });
 
-  logic_.RedrawPlots = [this] { RedrawPlots(); };
+  DrawPicturesOf(logic_.Redraws);
+  ClosesOnRequest(logic_.Closing);
   logic_.LayoutReady = [this] { LayOut(); };
   logic_.Refresh = [this] { Sync(); };
 
@@ -267,6 +263,7 @@ bool TManualInput::FormCloseQuery() {
   NumericKeyFilter::CommitOpenEditor(*StringGrid1);
   const bool canClose = logic_.FormCloseQuery();
   Tag = logic_.Tag;
+  DrawDuePictures();
   if (!canClose) Sync();
   return canClose;
 }
@@ -366,11 +363,6 @@ void TManualInput::SelectCell(int row, int column) {
 
 // --- Plots -----------------------------------------------------------------
 
-void TManualInput::RedrawPlots() {
-  RedrawPlot(0);
-  RedrawPlot(1);
-}
-
 void TManualInput::RedrawPlot(int slot) {
   if (logic_.PlotsBlocked()) return;
   logic_.StoreGridLineQuietly();
@@ -383,7 +375,7 @@ void TManualInput::SetGridStyle(int style) {
   NoGridBtn->setChecked(style == 0);
   CoarseGridBtn->setChecked(style == 1);
   FineGridBtn->setChecked(style == 2);
-  Run([this] { RedrawPlots(); });
+  Run([this] { logic_.Redraws.RequestAll(); });
 }
 
 void TManualInput::DrawPlot(int slot, DrawingSurface& surface, int width, int height) {
