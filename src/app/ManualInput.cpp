@@ -19,8 +19,8 @@
 
 #include "app/ManualInputPictures.h"
 #include "drawing/qt/PaintBox.h"
+#include "drawing/qt/QtText.h"
 #include "model/Prompts.h"
-#include "model/TextCodec.h"
 #include "model/TextUtils.h"
 #include "ui/CommandButtons.h"
 #include "ui/GridSizing.h"
@@ -29,13 +29,6 @@
 #include "ui/core/WindowRunner.h"
 
 namespace cambrel {
-
-namespace {
-
-QString Ui(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
-std::string Cp(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
-
-}  // namespace
 
 TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
     : LogicWindow(context, "ManualInput", QStringLiteral("Input of Measured Data"), HelpTopic::ManualInput, parent,
@@ -224,14 +217,14 @@ TManualInput::~TManualInput() = default;
 std::string TManualInput::CellText(int row, int col) const {
   if (row == 0) {
     const QTableWidgetItem* h = col == 0 ? nullptr : StringGrid1->horizontalHeaderItem(col - 1);
-    return col == 0 ? "Point" : h ? Cp(h->text()) : std::string();
+    return col == 0 ? "Point" : h ? Cp1252FromQString(h->text()) : std::string();
   }
   if (col == 0) {
     const QTableWidgetItem* h = StringGrid1->verticalHeaderItem(row - 1);
-    return h ? Cp(h->text()) : std::string();
+    return h ? Cp1252FromQString(h->text()) : std::string();
   }
   const QTableWidgetItem* item = StringGrid1->item(row - 1, col - 1);
-  return item ? Cp(item->text()) : std::string();
+  return item ? Cp1252FromQString(item->text()) : std::string();
 }
 
 // --- Opening and closing ---------------------------------------------------
@@ -252,7 +245,7 @@ void TManualInput::LayOut() {
   const bool cycle = model_.CycleDataMode;
   for (QComboBox* c : {ComboBox1, ComboBox2}) {
     c->clear();
-    for (const std::string& item : EditorPlotItems(model_, cycle)) c->addItem(Ui(item));
+    for (const std::string& item : EditorPlotItems(model_, cycle)) c->addItem(QStringFromCp1252(item));
   }
   ComboBox1->setCurrentIndex(0);
   ComboBox2->setCurrentIndex(ComboBox2->count() > 1 ? 1 : 0);
@@ -286,7 +279,8 @@ void TManualInput::SetColumns() {
   int width = StringGrid1->verticalHeader()->width();
   for (int c = 1; c < static_cast<int>(columns.size()); ++c) {
     const int w = ColumnWidth(columns[static_cast<std::size_t>(c)].Width);
-    StringGrid1->setHorizontalHeaderItem(c - 1, new QTableWidgetItem(Ui(columns[static_cast<std::size_t>(c)].Title)));
+    StringGrid1->setHorizontalHeaderItem(
+        c - 1, new QTableWidgetItem(QStringFromCp1252(columns[static_cast<std::size_t>(c)].Title)));
     StringGrid1->setColumnHidden(c - 1, w == 0);
     if (w > 0) StringGrid1->setColumnWidth(c - 1, w);
     width += w;
@@ -304,7 +298,7 @@ void TManualInput::SyncGrid() {
   const bool cycle = model_.CycleDataMode;
   for (int r = 1; r < GridRowCount; ++r)
     for (int c = 1; c <= columns; ++c) {
-      const QString text = Ui(logic_.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+      const QString text = QStringFromCp1252(logic_.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
       QTableWidgetItem* item = StringGrid1->item(r - 1, c - 1);
       if (!item) {
         item = new QTableWidgetItem;
@@ -323,15 +317,15 @@ void TManualInput::ShowState() {
   if (logic_.Columns.size() != static_cast<std::size_t>(StringGrid1->columnCount()) + 1) SetColumns();
   SyncGrid();
   const ManualInputTexts& t = logic_.Texts;
-  setWindowTitle(Ui(t.Caption));
-  Speed1->setTitle(Ui(t.SpeedMenu));
-  NextBtn->setText(Ui(t.NextBtn));
-  PrevBtn->setText(Ui(t.PrevBtn));
-  NewLineBtn->setText(Ui(t.NewLineBtn));
-  EditSpdBtn->setText(Ui(t.EditSpdBtn));
-  EditSpeedValue1->setText(Ui(t.EditSpdBtn));
-  ClearLineBtn->setText(Ui(t.ClearLineBtn));
-  for (std::size_t i = 0; i < StatusPanels.size(); ++i) StatusPanels[i]->setText(Ui(logic_.Panels[i]));
+  setWindowTitle(QStringFromCp1252(t.Caption));
+  Speed1->setTitle(QStringFromCp1252(t.SpeedMenu));
+  NextBtn->setText(QStringFromCp1252(t.NextBtn));
+  PrevBtn->setText(QStringFromCp1252(t.PrevBtn));
+  NewLineBtn->setText(QStringFromCp1252(t.NewLineBtn));
+  EditSpdBtn->setText(QStringFromCp1252(t.EditSpdBtn));
+  EditSpeedValue1->setText(QStringFromCp1252(t.EditSpdBtn));
+  ClearLineBtn->setText(QStringFromCp1252(t.ClearLineBtn));
+  for (std::size_t i = 0; i < StatusPanels.size(); ++i) StatusPanels[i]->setText(QStringFromCp1252(logic_.Panels[i]));
 
   const ManualInputButtons& b = logic_.Buttons;
   for (QPushButton* w : {ClearSurgeBtn, NextBtn, PrevBtn, EditSpdBtn, NewLineBtn, ClearLineBtn, PlotThisLine})
@@ -353,7 +347,7 @@ void TManualInput::ShowState() {
 void TManualInput::CellChanged(int row, int column) {
   if (fillingGrid_) return;
   const QTableWidgetItem* item = StringGrid1->item(row, column);
-  logic_.CellEdited(row + 1, column + 1, item ? Cp(item->text()) : std::string());
+  logic_.CellEdited(row + 1, column + 1, item ? Cp1252FromQString(item->text()) : std::string());
 }
 
 void TManualInput::SelectCell(int row, int column) {
