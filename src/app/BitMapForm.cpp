@@ -31,6 +31,7 @@
 #include "ui/CommandButtons.h"
 #include "ui/GridSizing.h"
 #include "ui/NumericEditFilter.h"
+#include "ui/PictureMouseRoute.h"
 #include "ui/core/HelpTopics.h"
 
 namespace cambrel {
@@ -92,8 +93,7 @@ TBitMapForm::TBitMapForm(const WindowContext& context, QWidget* parent)
           [this] { canvas_->DrawOver([this](DrawingSurface& s) { logic_.Timer1Timer(s); }); });
 
   canvas_->SetMarks([this](DrawingSurface& s) { logic_.DrawMarks(s); });
-  canvas_->SetTool([this]() -> PictureTool& { return logic_.Tool(); },
-                   [this](const std::function<void()>& step) { Run(step); });
+  mouse_->Attach(logic_.Tool(), *this);
   logic_.LoadPicture = [this](const std::string& path) -> std::string {
     try {
       canvas_->SetPicture(ReadPicture(QString::fromStdString(path)));
@@ -246,6 +246,8 @@ QWidget* TBitMapForm::BuildPictureArea() {
   scroll->setObjectName(QStringLiteral("ScrollBox1"));
   canvas_ = new BitMapCanvas;
   canvas_->setObjectName(QStringLiteral("PaintBox1"));
+  mouse_ = new PictureMouseRoute(
+      canvas_, [this](const std::function<void(DrawingSurface&)>& draw) { canvas_->DrawFeedback(draw); });
   scroll->setWidget(canvas_);
   grid->addWidget(scroll, 0, 0);
 
@@ -325,8 +327,13 @@ void TBitMapForm::ShowState() {
   for (std::size_t i = 0; i < panels_.size(); ++i)  // a panel may name the picture's file
     ShowText(panels_[i], QString::fromStdString(ShownTextToUtf8(logic_.Panels()[i])));
   ShowRequests();
-  canvas_->ShowToolCursor();
+  mouse_->Attach(logic_.Tool(), *this);
   if (logic_.Blinking() != timer1_->isActive()) logic_.Blinking() ? timer1_->start() : timer1_->stop();
+}
+
+void TBitMapForm::SyncPictureState() {
+  ReadWidgets();
+  Sync();
 }
 
 void TBitMapForm::ShowCommands() {

@@ -6,7 +6,7 @@
 // or leaves them to be discarded (Tag 1).
 //
 // What every event does is BitMapLogic's; the form is the widgets, copies the
-// logic's state onto them after every command, hands the picture's mouse to
+// logic's state onto them after every command, attaches the picture's mouse to
 // the logic's mode and runs the blinking's timer.
 
 #include <array>
@@ -28,6 +28,7 @@ class QTimer;
 namespace cambrel {
 
 class BitMapCanvas;
+class PictureMouseRoute;
 
 class TBitMapForm : public LogicWindow<BitMapLogic> {
  public:
@@ -54,6 +55,10 @@ class TBitMapForm : public LogicWindow<BitMapLogic> {
   bool FormCloseQuery() override;
   void ReadWidgets() override;
   void ShowState() override;
+  // What is typed into the value entry is read in before the state is copied
+  // back after a press or a move on the picture, which would else put back
+  // the texts the entry had.
+  void SyncPictureState() override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -73,6 +78,7 @@ class TBitMapForm : public LogicWindow<BitMapLogic> {
   QButtonGroup* modeGroup_ = nullptr;
   QButtonGroup* kindGroup_ = nullptr;
   BitMapCanvas* canvas_ = nullptr;
+  PictureMouseRoute* mouse_ = nullptr;
   QTableWidget* grid_ = nullptr;
   std::array<QLabel*, 5> panels_{};
   QFrame* panel2_ = nullptr;

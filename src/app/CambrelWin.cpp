@@ -16,6 +16,7 @@
 #include "app/Pictures.h"
 #include "model/MapModel.h"
 #include "model/SpeedLineReview.h"
+#include "drawing/qt/QtText.h"
 #include "model/TextCodec.h"
 #include "ui/GridSizing.h"
 #include "ui/core/HelpTopics.h"
@@ -23,8 +24,6 @@
 namespace cambrel {
 
 namespace {
-
-QString FromCp1252(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
 
 struct ToolButton {
   Cmd cmd;
@@ -240,9 +239,9 @@ void TCambrelWin::ShowReviewTable(const SpeedReviewTable* table) {
   }
   stringGrid1_->clear();
   stringGrid1_->setRowCount(static_cast<int>(table->rows.size()));
-  stringGrid1_->setHorizontalHeaderLabels({FromCp1252(table->header[0]), FromCp1252(table->header[1])});
+  stringGrid1_->setHorizontalHeaderLabels({QStringFromCp1252(table->header[0]), QStringFromCp1252(table->header[1])});
   for (int r = 0; r < static_cast<int>(table->rows.size()); ++r)
-    for (int c = 0; c < 2; ++c) stringGrid1_->setItem(r, c, new QTableWidgetItem(FromCp1252(table->rows[r][c])));
+    for (int c = 0; c < 2; ++c) stringGrid1_->setItem(r, c, new QTableWidgetItem(QStringFromCp1252(table->rows[r][c])));
   stringGrid1_->show();
   // Seen while the question about the values is open.
   stringGrid1_->repaint();

@@ -10,7 +10,7 @@
 
 #include "ui/core/HelpTopics.h"
 #include "ui/NumericKeyFilter.h"
-#include "model/TextCodec.h"
+#include "drawing/qt/QtText.h"
 
 namespace cambrel {
 
@@ -53,7 +53,7 @@ TDsPtInput::TDsPtInput(MapModel& model, Prompter& prompts, QWidget* parent)
 }
 
 DesignPointFields TDsPtInput::Fields() const {
-  auto text = [](const QLineEdit* e) { return Utf8ToCp1252(e->text().toStdString()); };
+  auto text = [](const QLineEdit* e) { return Cp1252FromQString(e->text()); };
   return {text(RefPressEdit), text(RefMassEdit), text(RefEffEdit), text(RefSpdEdit)};
 }
 
@@ -61,7 +61,7 @@ void TDsPtInput::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   const DesignPointFields f = DesignPointFieldsOf(model_);
-  auto show = [](QLineEdit* e, const std::string& t) { e->setText(QString::fromStdString(Cp1252ToUtf8(t))); };
+  auto show = [](QLineEdit* e, const std::string& t) { e->setText(QStringFromCp1252(t)); };
   show(RefPressEdit, f.PressureRatio);
   show(RefMassEdit, f.MassFlow);
   show(RefEffEdit, f.Efficiency);

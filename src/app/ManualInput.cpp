@@ -19,8 +19,8 @@
 
 #include "app/ManualInputPictures.h"
 #include "drawing/qt/PaintBox.h"
+#include "drawing/qt/QtText.h"
 #include "model/Prompts.h"
-#include "model/TextCodec.h"
 #include "model/TextUtils.h"
 #include "ui/CommandButtons.h"
 #include "ui/GridSizing.h"
@@ -29,13 +29,6 @@
 #include "ui/core/WindowRunner.h"
 
 namespace cambrel {
-
-namespace {
-
-QString Ui(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
-std::string Cp(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
-
-}  // namespace
 
 TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
     : LogicWindow(context, "ManualInput", QStringLiteral("Input of Measured Data"), HelpTopic::ManualInput, parent,
@@ -134,7 +127,8 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
       if (event->type() == QEvent::Resize) boxes_.Reset(slot);
       return false;
     });
-    connect(pane, &PicturePane::resetRequested, this, [this, slot] { Run([this, slot] { RedrawPlot(slot); }); });
+    connect(pane, &PicturePane::resetRequested, this, [this, slot] { Run([this, slot] { logic_.Redraws.Request(slot); }); });
+    DrawsPicture(slot, [this, slot] { RedrawPlot(slot); });
     Splitter1->addWidget(pane);
   }
   ComboBox1 = Plots[0]->List, ResetBtn1 = Plots[0]->ResetBtn, PaintBox1 = Plots[0]->Box;
@@ -188,14 +182,8 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
   command(PlotThisLine, &QPushButton::clicked, [showLines] { showLines(&ManualInputLogic::PlotThisLineClick); });
   command(OneLine1, &QAction::triggered, [showLines] { showLines(&ManualInputLogic::OneLineClick); });
   command(AllLines1, &QAction::triggered, [showLines] { showLines(&ManualInputLogic::AllLinesClick); });
-  connect(AbortBtn, &QPushButton::clicked, this, [this] {
-    NumericKeyFilter::CommitOpenEditor(*StringGrid1);
-    if (logic_.AbortBtnClick()) done(QDialog::Rejected);
-  });
-  CloseBy(CloseBtn, [this] {
-    logic_.CloseBtn1Click();
-    done(QDialog::Accepted);
-  });
+  command(AbortBtn, &QPushButton::clicked, [this] { logic_.AbortBtnClick(); });
+  CloseBy(CloseBtn, [this] { Run([this] { logic_.CloseBtn1Click(); }); });
   connect(ShowRefBtn, &QPushButton::clicked, this,
           [this] { windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow); });
   connect(Help1, &QAction::triggered, this, [this] { ShowHelp(); });
@@ -212,7 +200,8 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
   connect(CoarseGridBtn, &QPushButton::clicked, this, [this] { SetGridStyle(1); });
   connect(FineGridBtn, &QPushButton::clicked, this, [this] { SetGridStyle(2); });
 
-  logic_.RedrawPlots = [this] { RedrawPlots(); };
+  DrawPicturesOf(logic_.Redraws);
+  ClosesOnRequest(logic_.Closing);
   logic_.LayoutReady = [this] { LayOut(); };
   logic_.Refresh = [this] { Sync(); };
 
@@ -228,14 +217,14 @@ TManualInput::~TManualInput() = default;
 std::string TManualInput::CellText(int row, int col) const {
   if (row == 0) {
     const QTableWidgetItem* h = col == 0 ? nullptr : StringGrid1->horizontalHeaderItem(col - 1);
-    return col == 0 ? "Point" : h ? Cp(h->text()) : std::string();
+    return col == 0 ? "Point" : h ? Cp1252FromQString(h->text()) : std::string();
   }
   if (col == 0) {
     const QTableWidgetItem* h = StringGrid1->verticalHeaderItem(row - 1);
-    return h ? Cp(h->text()) : std::string();
+    return h ? Cp1252FromQString(h->text()) : std::string();
   }
   const QTableWidgetItem* item = StringGrid1->item(row - 1, col - 1);
-  return item ? Cp(item->text()) : std::string();
+  return item ? Cp1252FromQString(item->text()) : std::string();
 }
 
 // --- Opening and closing ---------------------------------------------------
@@ -256,7 +245,7 @@ void TManualInput::LayOut() {
   const bool cycle = model_.CycleDataMode;
   for (QComboBox* c : {ComboBox1, ComboBox2}) {
     c->clear();
-    for (const std::string& item : EditorPlotItems(model_, cycle)) c->addItem(Ui(item));
+    for (const std::string& item : EditorPlotItems(model_, cycle)) c->addItem(QStringFromCp1252(item));
   }
   ComboBox1->setCurrentIndex(0);
   ComboBox2->setCurrentIndex(ComboBox2->count() > 1 ? 1 : 0);
@@ -267,6 +256,7 @@ bool TManualInput::FormCloseQuery() {
   NumericKeyFilter::CommitOpenEditor(*StringGrid1);
   const bool canClose = logic_.FormCloseQuery();
   Tag = logic_.Tag;
+  DrawDuePictures();
   if (!canClose) Sync();
   return canClose;
 }
@@ -289,7 +279,8 @@ void TManualInput::SetColumns() {
   int width = StringGrid1->verticalHeader()->width();
   for (int c = 1; c < static_cast<int>(columns.size()); ++c) {
     const int w = ColumnWidth(columns[static_cast<std::size_t>(c)].Width);
-    StringGrid1->setHorizontalHeaderItem(c - 1, new QTableWidgetItem(Ui(columns[static_cast<std::size_t>(c)].Title)));
+    StringGrid1->setHorizontalHeaderItem(
+        c - 1, new QTableWidgetItem(QStringFromCp1252(columns[static_cast<std::size_t>(c)].Title)));
     StringGrid1->setColumnHidden(c - 1, w == 0);
     if (w > 0) StringGrid1->setColumnWidth(c - 1, w);
     width += w;
@@ -307,7 +298,7 @@ void TManualInput::SyncGrid() {
   const bool cycle = model_.CycleDataMode;
   for (int r = 1; r < GridRowCount; ++r)
     for (int c = 1; c <= columns; ++c) {
-      const QString text = Ui(logic_.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+      const QString text = QStringFromCp1252(logic_.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
       QTableWidgetItem* item = StringGrid1->item(r - 1, c - 1);
       if (!item) {
         item = new QTableWidgetItem;
@@ -326,15 +317,15 @@ void TManualInput::ShowState() {
   if (logic_.Columns.size() != static_cast<std::size_t>(StringGrid1->columnCount()) + 1) SetColumns();
   SyncGrid();
   const ManualInputTexts& t = logic_.Texts;
-  setWindowTitle(Ui(t.Caption));
-  Speed1->setTitle(Ui(t.SpeedMenu));
-  NextBtn->setText(Ui(t.NextBtn));
-  PrevBtn->setText(Ui(t.PrevBtn));
-  NewLineBtn->setText(Ui(t.NewLineBtn));
-  EditSpdBtn->setText(Ui(t.EditSpdBtn));
-  EditSpeedValue1->setText(Ui(t.EditSpdBtn));
-  ClearLineBtn->setText(Ui(t.ClearLineBtn));
-  for (std::size_t i = 0; i < StatusPanels.size(); ++i) StatusPanels[i]->setText(Ui(logic_.Panels[i]));
+  setWindowTitle(QStringFromCp1252(t.Caption));
+  Speed1->setTitle(QStringFromCp1252(t.SpeedMenu));
+  NextBtn->setText(QStringFromCp1252(t.NextBtn));
+  PrevBtn->setText(QStringFromCp1252(t.PrevBtn));
+  NewLineBtn->setText(QStringFromCp1252(t.NewLineBtn));
+  EditSpdBtn->setText(QStringFromCp1252(t.EditSpdBtn));
+  EditSpeedValue1->setText(QStringFromCp1252(t.EditSpdBtn));
+  ClearLineBtn->setText(QStringFromCp1252(t.ClearLineBtn));
+  for (std::size_t i = 0; i < StatusPanels.size(); ++i) StatusPanels[i]->setText(QStringFromCp1252(logic_.Panels[i]));
 
   const ManualInputButtons& b = logic_.Buttons;
   for (QPushButton* w : {ClearSurgeBtn, NextBtn, PrevBtn, EditSpdBtn, NewLineBtn, ClearLineBtn, PlotThisLine})
@@ -356,7 +347,7 @@ void TManualInput::ShowState() {
 void TManualInput::CellChanged(int row, int column) {
   if (fillingGrid_) return;
   const QTableWidgetItem* item = StringGrid1->item(row, column);
-  logic_.CellEdited(row + 1, column + 1, item ? Cp(item->text()) : std::string());
+  logic_.CellEdited(row + 1, column + 1, item ? Cp1252FromQString(item->text()) : std::string());
 }
 
 void TManualInput::SelectCell(int row, int column) {
@@ -365,11 +356,6 @@ void TManualInput::SelectCell(int row, int column) {
 }
 
 // --- Plots -----------------------------------------------------------------
-
-void TManualInput::RedrawPlots() {
-  RedrawPlot(0);
-  RedrawPlot(1);
-}
 
 void TManualInput::RedrawPlot(int slot) {
   if (logic_.PlotsBlocked()) return;
@@ -383,7 +369,7 @@ void TManualInput::SetGridStyle(int style) {
   NoGridBtn->setChecked(style == 0);
   CoarseGridBtn->setChecked(style == 1);
   FineGridBtn->setChecked(style == 2);
-  Run([this] { RedrawPlots(); });
+  Run([this] { logic_.Redraws.RequestAll(); });
 }
 
 void TManualInput::DrawPlot(int slot, DrawingSurface& surface, int width, int height) {

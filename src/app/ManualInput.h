@@ -74,7 +74,6 @@ class TManualInput : public LogicWindow<ManualInputLogic> {
   void CellChanged(int row, int column);
   void SelectCell(int row, int column);
 
-  void RedrawPlots();
   void RedrawPlot(int slot);
   void SetGridStyle(int style);
   void DrawPlot(int slot, DrawingSurface& surface, int width, int height);

@@ -79,9 +79,7 @@ bool ManualInputLogic::PlotsBlocked() const {
          model.SpeedLineInterpolated[model.EditLine];
 }
 
-void ManualInputLogic::Redraw() {
-  if (RedrawPlots) RedrawPlots();
-}
+void ManualInputLogic::Redraw() { Redraws.RequestAll(); }
 
 // --- The grid --------------------------------------------------------------
 
@@ -524,16 +522,21 @@ void ManualInputLogic::AllLinesClick() {
 
 // --- Closing ---------------------------------------------------------------
 
-bool ManualInputLogic::AbortBtnClick() {
+void ManualInputLogic::AbortBtnClick() {
   const bool cycle = CycleMode();
   if (!prompts.Confirm(cycle ? "This will erase your cycle data. Continue?" : "This will erase all your data. Continue?"))
-    return false;
+    return;
   Canceled = true;
   if (cycle)
     ClearCycleData(model);
   else
     ClearMeasuredData(model);
-  return true;
+  Closing.Request(false);
+}
+
+void ManualInputLogic::CloseBtn1Click() {
+  Canceled = false;
+  Closing.Request();
 }
 
 void ManualInputLogic::CountLines() {

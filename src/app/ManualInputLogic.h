@@ -3,8 +3,8 @@
 // of the cycle points) as texts, showing and storing a line, the line
 // commands, the surge mark, clearing, and the checks on closing. Plain C++:
 // the form (TManualInput) mirrors Cells, Panels, Columns, Buttons and Texts
-// onto its widgets after every event, and draws the plots when RedrawPlots is
-// called. Tests drive it through ScriptedPrompts.
+// onto its widgets after every event, and draws the plots that Redraws marks
+// due. Tests drive it through ScriptedPrompts.
 //
 // Texts are Windows-1252 bytes.
 
@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "app/LineEntry.h"
+#include "drawing/core/RedrawRequests.h"
 #include "model/MapModel.h"
+#include "ui/core/CloseRequest.h"
 
 namespace cambrel {
 
@@ -84,10 +86,12 @@ class ManualInputLogic {
   void EditSpdBtnClick();
   void ClearLineBtnClick();
   void ClearSurgeBtnClick();
-  // "Clear All Data": true when the window is to close.
-  bool AbortBtnClick();
-  // "Exit" and "Close": the close that follows validates and stores.
-  void CloseBtn1Click() { Canceled = false; }
+  // "Clear All Data": the window closes as with Cancel once the data are
+  // erased.
+  void AbortBtnClick();
+  // "Exit" and "Close": the window closes, and the close validates and
+  // stores.
+  void CloseBtn1Click();
   void PlotThisLineClick();
   void OneLineClick();
   void AllLinesClick();
@@ -119,8 +123,10 @@ class ManualInputLogic {
   ManualInputButtons Buttons;
   ManualInputTexts Texts;
 
-  // Both plots are to be drawn again with automatic scaling.
-  std::function<void()> RedrawPlots;
+  // The plots due to be drawn again with automatic scaling: 0 the upper, 1
+  // the lower.
+  RedrawRequests Redraws;
+  CloseRequest Closing;
   // On opening, once the line word is known and before the first line is
   // shown: the form lays out its grid and plot selectors.
   std::function<void()> LayoutReady;

@@ -12,7 +12,7 @@
 
 #include "ui/RadioGroup.h"
 #include "ui/core/HelpTopics.h"
-#include "model/TextCodec.h"
+#include "drawing/qt/QtText.h"
 
 namespace cambrel {
 
@@ -62,7 +62,7 @@ TMapTitleForm::TMapTitleForm(const WindowContext& context, QWidget* parent)
 
 MapDescription TMapTitleForm::Description() const {
   MapDescription d;
-  d.Title = Utf8ToCp1252(MapTitleEdit->text().toStdString());
+  d.Title = Cp1252FromQString(MapTitleEdit->text());
   d.Type = static_cast<MapDescription::MapType>(std::max(0, MapTypes->checkedId()));
   d.Efficiency = static_cast<MapDescription::EfficiencyKind>(std::max(0, EfficiencyKinds->checkedId()));
   d.Relative = static_cast<MapDescription::Relativization>(std::max(0, DataKinds->checkedId()));

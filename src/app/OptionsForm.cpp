@@ -12,24 +12,12 @@
 #include <QVBoxLayout>
 
 #include "ui/core/HelpTopics.h"
+#include "ui/NamedWidget.h"
 #include "ui/NumericEditFilter.h"
 #include "model/MapModel.h"
-#include "model/TextCodec.h"
+#include "drawing/qt/QtText.h"
 
 namespace cambrel {
-
-namespace {
-
-QString FromCp1252(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
-std::string ToCp1252(const QString& s) { return Utf8ToCp1252(s.toStdString()); }
-
-template <class W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-}  // namespace
 
 TOptionsForm::TOptionsForm(MapModel& model, Prompter& prompts) : m_(model), prompts_(prompts) {
   setObjectName(QStringLiteral("OptionsForm"));
@@ -110,18 +98,18 @@ void TOptionsForm::RadioGroup1Click() {
 
 void TOptionsForm::FormActivate() {
   const GasOptionTexts t = GasOptionsForDisplay(m_, m_.DecimalSeparator);
-  gammaEdit_->setText(FromCp1252(t.Gamma));
-  rEdit_->setText(FromCp1252(t.R));
-  rLbl_->setText(FromCp1252(t.RUnit));
-  t1Edit_->setText(FromCp1252(t.T1));
-  t1Lbl_->setText(FromCp1252(t.T1Unit));
+  gammaEdit_->setText(QStringFromCp1252(t.Gamma));
+  rEdit_->setText(QStringFromCp1252(t.R));
+  rLbl_->setText(QStringFromCp1252(t.RUnit));
+  t1Edit_->setText(QStringFromCp1252(t.T1));
+  t1Lbl_->setText(QStringFromCp1252(t.T1Unit));
 }
 
 bool TOptionsForm::FormCloseQuery() {
   GasOptionTexts typed;
-  typed.Gamma = ToCp1252(gammaEdit_->text());
-  typed.R = ToCp1252(rEdit_->text());
-  typed.T1 = ToCp1252(t1Edit_->text());
+  typed.Gamma = Cp1252FromQString(gammaEdit_->text());
+  typed.R = Cp1252FromQString(rEdit_->text());
+  typed.T1 = Cp1252FromQString(t1Edit_->text());
   return StoreGasOptions(m_, Choice(), typed, prompts_);
 }
 

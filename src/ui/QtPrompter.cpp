@@ -6,14 +6,12 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "drawing/qt/QtText.h"
 #include "model/TextCodec.h"
 
 namespace cambrel {
 
 namespace {
-
-QString FromCp1252(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
-std::string ToCp1252(const QString& s) { return Utf8ToCp1252(s.toStdString()); }
 
 QWidget* DialogParent() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
@@ -74,7 +72,7 @@ QString MessageText(const std::string& cp1252) {
 }
 
 QString QtFileFilter(const std::string& filter) {
-  QStringList parts = FromCp1252(filter).split(QLatin1Char('|'));
+  QStringList parts = QStringFromCp1252(filter).split(QLatin1Char('|'));
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     QString name = parts[i].trimmed();
@@ -110,18 +108,18 @@ Answer QtPrompter::Ask(const std::string& text, Buttons buttons, MessageKind kin
 
 bool QtPrompter::Input(const std::string& caption, const std::string& prompt, std::string& value) {
   bool ok = false;
-  QString text = QInputDialog::getText(DialogParent(), FromCp1252(caption), MessageText(prompt), QLineEdit::Normal,
-                                       FromCp1252(value), &ok);
-  if (ok) value = ToCp1252(text);
+  QString text = QInputDialog::getText(DialogParent(), QStringFromCp1252(caption), MessageText(prompt),
+                                       QLineEdit::Normal, QStringFromCp1252(value), &ok);
+  if (ok) value = Cp1252FromQString(text);
   return ok;
 }
 
 bool QtPrompter::FileName(const FileBoxRequest& request, std::string& path, bool save) {
-  QFileDialog dialog(DialogParent(), FromCp1252(request.Title));
+  QFileDialog dialog(DialogParent(), QStringFromCp1252(request.Title));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!request.Filter.empty()) dialog.setNameFilter(QtFileFilter(request.Filter));
-  if (!request.DefaultExtension.empty()) dialog.setDefaultSuffix(FromCp1252(request.DefaultExtension));
+  if (!request.DefaultExtension.empty()) dialog.setDefaultSuffix(QStringFromCp1252(request.DefaultExtension));
   // File names stay as the file system spells them (UTF-8), both ways.
   if (!request.InitialDir.empty()) dialog.setDirectory(QString::fromStdString(request.InitialDir));
   if (!request.FileName.empty()) dialog.selectFile(QString::fromStdString(request.FileName));

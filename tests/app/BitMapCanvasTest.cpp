@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/BitMapCanvas.h"
+#include "ui/PictureHost.h"
+#include "ui/PictureMouseRoute.h"
 
 using namespace cambrel;
 
@@ -40,6 +42,16 @@ class NotingTool : public PictureTool {
   }
 };
 
+// Counts the steps and state copies the mouse asks of the window.
+struct CountingHost : PictureHost {
+  void RunPictureStep(const std::function<void()>& step) override {
+    ++steps;
+    step();
+  }
+  void SyncPictureState() override { ++steps; }
+  int steps = 0;
+};
+
 }  // namespace
 
 class BitMapCanvasTest : public QObject {
@@ -56,19 +68,17 @@ class BitMapCanvasTest : public QObject {
     QCOMPARE(canvas.Picture().pixel(10, 10), qRgb(255, 255, 255));
   }
 
-  // The canvas decides nothing: every press, move and release goes to the
-  // tool of the moment, each as one step of the window, what the tool draws
-  // at a press lands on what is shown, and the canvas wears the tool's cursor.
+  // The canvas decides nothing: routed as the window routes it, every press,
+  // move and release goes to the tool of the moment, each reaching the
+  // window, what the tool draws at a press lands on what is shown, and the
+  // canvas wears the tool's cursor.
   void theMouseGoesToTheCurrentTool() {
     BitMapCanvas canvas;
     NotingTool first, second;
-    NotingTool* current = &first;
-    int steps = 0;
-    canvas.SetTool([&]() -> PictureTool& { return *current; },
-                   [&](const std::function<void()>& step) {
-                     ++steps;
-                     step();
-                   });
+    CountingHost host;
+    PictureMouseRoute route(
+        &canvas, [&canvas](const std::function<void(DrawingSurface&)>& draw) { canvas.DrawFeedback(draw); });
+    route.Attach(first, host);
     canvas.show();
     QVERIFY(QTest::qWaitForWindowExposed(&canvas));
     QCOMPARE(canvas.cursor().shape(), Qt::CrossCursor);
@@ -82,11 +92,11 @@ class BitMapCanvasTest : public QObject {
     QTest::mouseClick(&canvas, Qt::RightButton, {}, {5, 6});
     QCOMPARE(first.noted, (std::vector<std::string>{"hover 20,30", "press 40,50", "drag 60,70", "release 60,70",
                                                      "press 5,6 right", "release 5,6 right"}));
-    QCOMPARE(steps, 6);
+    QCOMPARE(host.steps, 6);
     QCOMPARE(canvas.Image().pixelColor(45, 50), QColor(Qt::red));
 
     second.cursor = PictureCursor::Modify;
-    current = &second;
+    route.Attach(second, host);
     QTest::mouseMove(&canvas, {80, 90});
     QCOMPARE(second.noted, std::vector<std::string>{"hover 80,90"});
     QCOMPARE(first.noted.size(), std::size_t(6));

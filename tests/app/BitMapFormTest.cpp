@@ -332,6 +332,9 @@ void BitMapFormTest::ScaleMarkersAndTheValueEntry() {
   // An unreadable value keeps the entry open without a word; Cancel puts the
   // marker back.
   QTest::keyClicks(d.form->Edit1(), QStringLiteral("0.5"));
+  // The mouse over the picture keeps what is typed.
+  QTest::mouseMove(d.Canvas(), {200, 150});
+  QCOMPARE(d.form->Edit1()->text(), QStringLiteral("0.5"));
   QTest::mouseClick(d.form->OKBtn(), Qt::LeftButton);
   QVERIFY(d.form->Panel2()->isVisible());
   QCOMPARE(d.prompts.Texts().size(), std::size_t(1));

@@ -17,11 +17,9 @@ using Texts = std::vector<std::string>;
 
 struct Editor : ScriptedWindowContext<TestPrompts> {
   ManualInputLogic logic{m, prompts};
-  int redraws = 0;
 
   explicit Editor(std::unique_ptr<MapModel> map, bool cycle = false) : ScriptedWindowContext(std::move(map)) {
     m.CycleDataMode = cycle;
-    logic.RedrawPlots = [this] { ++redraws; };
     logic.FormCreate();
   }
   Editor& Open() {
@@ -59,6 +57,7 @@ class ManualInputLogicTest : public QObject {
   void NewLine();
   void SixtyFirstLineIsRefused();
   void EditLineValue();
+  void OnlyACommandThatChangesTheLineRedrawsThePlots();
   void ClearLineMovesTheLinesBelowUp();
   void ClearingTheLastLineKeepsTheCyclePoints();
   void SurgeMarkByDoubleClick();
@@ -143,7 +142,7 @@ void ManualInputLogicTest::NewMapInsistsOnTheFirstLineValue() {
   QVERIFY(!e.logic.Buttons.NextEnabled);
   QVERIFY(!e.logic.Buttons.PrevEnabled);
   // A line without points draws no plot.
-  QCOMPARE(e.redraws, 0);
+  QVERIFY(!e.logic.Redraws.AnyDue());
   QVERIFY(!e.logic.ShowAll);
 }
 
@@ -166,7 +165,7 @@ void ManualInputLogicTest::ShowsOneLineWithItsSurgeMarkAndStatus() {
   QVERIFY(e.logic.Buttons.NextEnabled);
   QVERIFY(!e.logic.Buttons.PrevEnabled);
   // The plots show the current line.
-  QCOMPARE(e.redraws, 1);
+  QVERIFY(e.logic.Redraws.AllDue());
   QVERIFY(!e.logic.ShowAll);
   // Values that need it are shown in exponent form with two exponent digits.
   QCOMPARE(EditorNumberText(1.5e-7, '.'), std::string("1.5E-07"));
@@ -335,6 +334,31 @@ void ManualInputLogicTest::EditLineValue() {
   a.logic.EditSpdBtnClick();
   QCOMPARE(a.prompts.Log().front().text, std::string("Edit Advance Ratio Value|Advace Ratio"));
   QCOMPARE(a.Shown(), Texts{" Advance Ratio = 0 is not allowed"});
+}
+
+void ManualInputLogicTest::OnlyACommandThatChangesTheLineRedrawsThePlots() {
+  struct Case {
+    const char* name;
+    std::function<void(Editor&)> command;
+    bool redraws;
+  };
+  for (const Case& c : {
+           Case{"next line", [](Editor& e) { e.logic.NextBtnClick(); }, true},
+           Case{"previous from the first", [](Editor& e) { e.logic.PrevBtnClick(); }, false},
+           Case{"a value edited", [](Editor& e) { e.prompts.Type("0.6875"); e.logic.EditSpdBtnClick(); }, true},
+           Case{"a value edit cancelled", [](Editor& e) { e.prompts.CancelInput(); e.logic.EditSpdBtnClick(); }, false},
+           Case{"a line cleared", [](Editor& e) { e.prompts.AnswerNext(Answer::Yes); e.logic.ClearLineBtnClick(); }, true},
+           Case{"a clear declined", [](Editor& e) { e.prompts.AnswerNext(Answer::No); e.logic.ClearLineBtnClick(); }, false},
+           Case{"a cell of the first row", [](Editor& e) { e.logic.StringGrid1SelectCell(2, 1); }, false},
+           Case{"a cell further down", [](Editor& e) { e.logic.StringGrid1SelectCell(2, 3); }, true},
+       }) {
+    Editor e(CompressorMap(3));
+    e.Open();
+    e.logic.Redraws.Clear();
+    c.command(e);
+    QVERIFY2(e.logic.Redraws.AllDue() == c.redraws, c.name);
+    QVERIFY2(e.logic.Redraws.AnyDue() == c.redraws, c.name);
+  }
 }
 
 void ManualInputLogicTest::ClearLineMovesTheLinesBelowUp() {
@@ -568,9 +592,12 @@ void ManualInputLogicTest::ClearAllData() {
   e.Open();
   e.logic.StringGrid1Click();
   e.prompts.AnswerNext(Answer::No);
-  QVERIFY(!e.logic.AbortBtnClick());
+  e.logic.AbortBtnClick();
+  QVERIFY(!e.logic.Closing.Requested);
   e.prompts.AnswerNext(Answer::Yes);
-  QVERIFY(e.logic.AbortBtnClick());
+  e.logic.AbortBtnClick();
+  // The window closes as with Cancel.
+  QVERIFY(e.logic.Closing.Requested && !e.logic.Closing.Accepted);
   QCOMPARE(e.Shown(), (Texts{"This will erase all your data. Continue?", "This will erase all your data. Continue?"}));
   QCOMPARE(e.m.NumSpeedLines, std::uint8_t(0));
   QCOMPARE(e.m.CyclePointCount, std::uint8_t(0));
@@ -583,6 +610,7 @@ void ManualInputLogicTest::ClearAllData() {
   e.prompts.Type("0.5");
   e.Open();
   e.logic.CloseBtn1Click();
+  QVERIFY(e.logic.Closing.Requested && e.logic.Closing.Accepted);
   e.prompts.AnswerNext(Answer::No);
   QVERIFY(e.logic.FormCloseQuery());
   QCOMPARE(e.Shown().back().substr(0, 30), std::string("You have entered data for less"));
@@ -591,7 +619,8 @@ void ManualInputLogicTest::ClearAllData() {
   AddCyclePoints(c.m, 2);
   c.Open();
   c.prompts.AnswerNext(Answer::Yes);
-  QVERIFY(c.logic.AbortBtnClick());
+  c.logic.AbortBtnClick();
+  QVERIFY(c.logic.Closing.Requested);
   QCOMPARE(c.Shown(), Texts{"This will erase your cycle data. Continue?"});
   QCOMPARE(c.m.CyclePointCount, std::uint8_t(0));
   QCOMPARE(c.m.NumSpeedLines, std::uint8_t(3));

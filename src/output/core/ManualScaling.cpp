@@ -8,7 +8,7 @@
 #include "model/NumberText.h"
 #include "model/PossibleValues.h"
 #include "model/Thermodynamics.h"
-#include "shaping/core/PolynomialSmoothing.h"
+#include "model/SmoothPointValue.h"
 
 namespace cambrel {
 

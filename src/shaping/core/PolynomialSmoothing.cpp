@@ -7,18 +7,11 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "model/BetaGrid.h"
 #include "model/Numerics.h"
-#include "model/Thermodynamics.h"
 
 namespace cambrel {
 
 namespace {
-
-void CheckLine(const MapModel& m, std::uint8_t line) {
-  if (line < 1 || line > 60 || m.NumBetaLines < 2 || m.NumBetaLines > 60)
-    throw std::out_of_range("speed line or beta-line count out of range");
-}
 
 // Every grid matrix a smoothing may write, in the order of FitUndoRows.
 using Member = TMapMatrix TBetaGrid::*;
@@ -69,63 +62,6 @@ bool RowsFinite(const MapModel& m, std::uint8_t line, int nb) {
   return true;
 }
 
-// Stores value into point j's quantity when `store`, then recomputes the
-// point's dependents from its values as `rules` say.
-void ApplyPoint(MapModel& m, std::uint8_t L, int j, SmoothedQuantity q, double value, bool store,
-                const DependentRules& rules = SmoothingRules) {
-  const double N = m.SpeedValues[L];
-  const auto f = [](double v) { return static_cast<float>(v); };
-  const auto work = [&](double w) { return rules.WorkFloor && w == 0 ? 1e-6 : w; };
-  const auto torqueFromWork = [&] {
-    if (rules.TorqueFollows && N != 0) m.GridTorque[L][j] = f(m.GridSpecificWork[L][j] / N);
-  };
-  switch (q) {
-    case SmoothedQuantity::Flow: {
-      if (store) {
-        m.GridMassFlow[L][j] = f(value);
-        m.GridMach[L][j] = f(MachFromCorrectedFlow(m, m.GridMassFlow[L][j]));
-      }
-      const double t = (j - 1) / double(m.NumBetaLines - 1);
-      m.GridPressureRatio[L][j] = f(BetaLineAt(m.BetaLineParabola, t).PressureRatio(m.GridMassFlow[L][j]));
-      break;
-    }
-    case SmoothedQuantity::Efficiency:
-      if (store) m.GridEfficiency[L][j] = f(value);
-      m.GridSpecificWork[L][j] = f(WorkFromPressureRatio(m, m.GridPressureRatio[L][j], m.GridEfficiency[L][j]));
-      torqueFromWork();
-      break;
-    case SmoothedQuantity::SpecificWork:
-      if (store) m.GridSpecificWork[L][j] = f(work(value));
-      torqueFromWork();
-      m.GridEfficiency[L][j] = f(EfficiencyFromWork(m, m.GridPressureRatio[L][j], m.GridSpecificWork[L][j]));
-      break;
-    case SmoothedQuantity::Torque:
-      if (store) m.GridTorque[L][j] = f(value);
-      m.GridSpecificWork[L][j] = f(work(double(m.GridTorque[L][j]) * N));
-      m.GridEfficiency[L][j] = f(EfficiencyFromWork(m, m.GridPressureRatio[L][j], m.GridSpecificWork[L][j]));
-      break;
-    case SmoothedQuantity::PressureRatio2:
-    case SmoothedQuantity::Efficiency2:
-      if (store) (q == SmoothedQuantity::PressureRatio2 ? m.GridPressureRatio2 : m.GridEfficiency2)[L][j] = f(value);
-      m.GridSpecificWork2[L][j] = f(WorkFromPressureRatio(m, m.GridPressureRatio2[L][j], m.GridEfficiency2[L][j]));
-      if (N != 0) m.GridTorque2[L][j] = f(m.GridSpecificWork2[L][j] / N);
-      break;
-    case SmoothedQuantity::BypassRatio:
-      if (store) m.GridBypassRatio[L][j] = f(value);
-      break;
-    case SmoothedQuantity::Torque2:
-      if (store) m.GridTorque2[L][j] = f(value);
-      m.GridSpecificWork2[L][j] = f(double(m.GridTorque2[L][j]) * N);
-      m.GridEfficiency2[L][j] = f(EfficiencyFromWork(m, m.GridPressureRatio2[L][j], m.GridSpecificWork2[L][j]));
-      break;
-    case SmoothedQuantity::SpecificWork2:
-      if (store) m.GridSpecificWork2[L][j] = f(value);
-      if (N != 0) m.GridTorque2[L][j] = f(m.GridSpecificWork2[L][j] / N);
-      m.GridEfficiency2[L][j] = f(EfficiencyFromWork(m, m.GridPressureRatio2[L][j], m.GridSpecificWork2[L][j]));
-      break;
-  }
-}
-
 }  // namespace
 
 int MaximumFitOrder(int nb) { return std::min(nb, std::max(MinimumFitOrder, std::min(9, nb - 4))); }
@@ -167,7 +103,7 @@ double SmoothedValue(const MapModel& m, std::uint8_t L, int j, SmoothedQuantity 
 }
 
 SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity quantity, int order) {
-  CheckLine(m, line);
+  CheckSmoothLine(m, line);
   const int nb = m.NumBetaLines;
   // Taken before the fit: Undo after a failed fit writes back the same values.
   KeepRowsForUndo(m, line);
@@ -192,7 +128,11 @@ SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity
     if (!std::isfinite(v[j])) return SmoothingStatus::ApplyFailed;
   }
   try {
-    for (int j = 1; j <= nb; ++j) ApplyPoint(m, line, j, quantity, v[j], v[j] != 0.0);
+    for (int j = 1; j <= nb; ++j)
+      if (v[j] != 0.0)
+        SetSmoothPointValue(m, line, j, quantity, v[j], SmoothingRules);
+      else
+        RecomputeSmoothPointDependents(m, line, j, quantity, SmoothingRules);
   } catch (const std::exception&) {
     RestoreKeptRows(m, quantity);
     return SmoothingStatus::ApplyFailed;
@@ -205,18 +145,11 @@ SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity
 }
 
 void UndoSmoothing(MapModel& m, std::uint8_t line, SmoothedQuantity quantity) {
-  CheckLine(m, line);
+  CheckSmoothLine(m, line);
   // The values before the smoothing come back as they were: recomputing the
   // dependents from them would not give the rows back (a pressure ratio read
   // from a file lies on its beta line only within the file's digits).
   if (m.FitUndoLine == line) RestoreKeptRows(m, quantity);
-}
-
-void SetSmoothPointValue(MapModel& m, std::uint8_t line, int j, SmoothedQuantity quantity, double value,
-                         const DependentRules& rules) {
-  CheckLine(m, line);
-  if (j < 1 || j > m.NumBetaLines) throw std::out_of_range("beta point out of range");
-  ApplyPoint(m, line, j, quantity, value, true, rules);
 }
 
 double PointValue(const MapModel& m, std::uint8_t line, int j, SmoothedQuantity quantity) {

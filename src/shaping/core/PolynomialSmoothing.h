@@ -8,22 +8,9 @@
 #include <string>
 
 #include "model/MapModel.h"
+#include "model/SmoothPointValue.h"
 
 namespace cambrel {
-
-// The quantity a window smooths along the line, and with it which dependents
-// are recomputed for every point.
-enum class SmoothedQuantity {
-  Flow,            // Mach number of stored points, pressure ratio of every point on its beta line
-  Efficiency,      // specific work from pressure ratio and efficiency
-  SpecificWork,    // efficiency from pressure ratio and specific work
-  Torque,          // fitted on specific work / N; specific work and efficiency follow
-  PressureRatio2,  // secondary map: specific work and torque follow
-  Efficiency2,     // secondary map: as for the second pressure ratio
-  BypassRatio,     // nothing follows
-  Torque2,         // secondary specific work and efficiency follow
-  SpecificWork2,   // secondary torque and efficiency follow
-};
 
 // The fit work area holds NB + 2 points in 1..60: a line of more beta lines
 // cannot be smoothed (the fit fails with status 3).
@@ -61,23 +48,6 @@ SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity
 // was of another line). For the efficiency views the caller also copies the
 // restored efficiencies into its saved row.
 void UndoSmoothing(MapModel& m, std::uint8_t line, SmoothedQuantity quantity);
-
-// How a point's dependents follow a new value of its quantity. A smoothing
-// recomputes them as its table says; a drop of the efficiency window's
-// mouse also recomputes the torque from the specific work (N not 0) and never
-// stores a specific work of exactly 0 (1e-6 instead).
-struct DependentRules {
-  bool TorqueFollows = false;
-  bool WorkFloor = false;
-};
-inline constexpr DependentRules SmoothingRules{};
-inline constexpr DependentRules DropRules{true, true};
-
-// Sets point j of `line` to `value` of `quantity` and recomputes its
-// dependents by `rules`. Flow and pressure ratio change only in the flow's
-// own quantity (its pressure ratio on the point's beta line).
-void SetSmoothPointValue(MapModel& m, std::uint8_t line, int j, SmoothedQuantity quantity, double value,
-                         const DependentRules& rules);
 
 // The stored value of point j's quantity, as a drop measures its move from
 // it: the torque as stored, every other quantity as SmoothedValue.

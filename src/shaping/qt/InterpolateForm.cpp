@@ -9,23 +9,12 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "model/TextCodec.h"
+#include "drawing/qt/QtText.h"
 #include "ui/core/HelpTopics.h"
+#include "ui/NamedWidget.h"
 #include "ui/NumericEditFilter.h"
 
 namespace cambrel {
-
-namespace {
-
-QString FromCp1252(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
-
-template <class W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-}  // namespace
 
 TInterpolateForm::TInterpolateForm(MapModel& model, Prompter& prompts, QWidget* parent)
     : QDialog(parent), model_(model), prompts_(prompts) {
@@ -76,9 +65,10 @@ TInterpolateForm::TInterpolateForm(MapModel& model, Prompter& prompts, QWidget* 
 void TInterpolateForm::ShowEntries(bool keepSelection) {
   const int row = keepSelection ? ListBox1->currentRow() : -1;
   ListBox1->clear();
-  for (const SpeedListEntry& e : entries_) ListBox1->addItem(FromCp1252(SpeedEntryText(e, model_.DecimalSeparator)));
+  for (const SpeedListEntry& e : entries_)
+    ListBox1->addItem(QStringFromCp1252(SpeedEntryText(e, model_.DecimalSeparator)));
   if (row >= 0 && row < ListBox1->count()) ListBox1->setCurrentRow(row);
-  StatusBar1->showMessage(FromCp1252(SpeedLineCountText(entries_)));
+  StatusBar1->showMessage(QStringFromCp1252(SpeedLineCountText(entries_)));
 }
 
 void TInterpolateForm::FormActivate() {
@@ -87,7 +77,7 @@ void TInterpolateForm::FormActivate() {
 }
 
 void TInterpolateForm::AddBtnClick() {
-  const std::string text = Utf8ToCp1252(InterpolateEdit->text().toStdString());
+  const std::string text = Cp1252FromQString(InterpolateEdit->text());
   const bool added = AddInterpolatedLine(model_, entries_, text, prompts_);
   if (added) InterpolateEdit->clear();
   ShowEntries(!added);

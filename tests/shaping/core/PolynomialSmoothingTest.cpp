@@ -221,65 +221,6 @@ TEST(PolynomialSmoothing, DependentsFollowTheQuantity) {
   }
 }
 
-TEST(PolynomialSmoothing, ADroppedValueSetsItsDependentsByTheRulesOfTheDrop) {
-  auto m = GridMap(10);
-  const double N = m->SpeedValues[1];
-  for (int j = 1; j <= 10; ++j) {
-    m->GridEfficiency[1][j] = 0.8125f;
-    m->GridSpecificWork[1][j] = static_cast<float>(WorkFromPressureRatio(*m, m->GridPressureRatio[1][j], 0.8125));
-    m->GridTorque[1][j] = static_cast<float>(m->GridSpecificWork[1][j] / N);
-    m->GridPressureRatio2[1][j] = 1.5f;
-    m->GridEfficiency2[1][j] = 0.75f;
-    m->GridSpecificWork2[1][j] = 20000;
-    m->GridTorque2[1][j] = static_cast<float>(20000 / N);
-  }
-  const double pr = m->GridPressureRatio[1][4];
-  struct Case {
-    SmoothedQuantity quantity;
-    DependentRules rules;
-    double value;
-    double eff, work, torque;  // expected; NaN: as the value gives it below
-  };
-  const double eff = 0.75, work0 = 1e-6;
-  const double workOfEff = WorkFromPressureRatio(*m, pr, eff);
-  for (const Case& c : {
-           Case{SmoothedQuantity::Efficiency, DropRules, eff, eff, workOfEff, workOfEff / N},
-           Case{SmoothedQuantity::SpecificWork, DropRules, 30000, EfficiencyFromWork(*m, pr, 30000), 30000, 30000 / N},
-           Case{SmoothedQuantity::SpecificWork, DropRules, 0, EfficiencyFromWork(*m, pr, work0), work0, work0 / N},
-           Case{SmoothedQuantity::Torque, DropRules, 1000, EfficiencyFromWork(*m, pr, 1000 * N), 1000 * N, 1000},
-           Case{SmoothedQuantity::Torque, DropRules, 0, EfficiencyFromWork(*m, pr, work0), work0, 0},
-       }) {
-    auto t = std::make_unique<MapModel>(*m);
-    SetSmoothPointValue(*t, 1, 4, c.quantity, c.value, c.rules);
-    const std::string at = std::to_string(static_cast<int>(c.quantity)) + " " + std::to_string(c.value);
-    EXPECT_FLOAT_EQ(t->GridEfficiency[1][4], static_cast<float>(c.eff)) << at;
-    EXPECT_FLOAT_EQ(t->GridSpecificWork[1][4], static_cast<float>(c.work)) << at;
-    EXPECT_FLOAT_EQ(t->GridTorque[1][4], static_cast<float>(c.torque)) << at;
-    EXPECT_EQ(t->GridPressureRatio, m->GridPressureRatio) << at;
-    EXPECT_EQ(t->GridMassFlow, m->GridMassFlow) << at;
-    EXPECT_EQ(t->GridEfficiency[1][3], m->GridEfficiency[1][3]) << at;
-  }
-  // The secondary map drops by the rules of its smoothing: no floor.
-  auto t = std::make_unique<MapModel>(*m);
-  SetSmoothPointValue(*t, 1, 4, SmoothedQuantity::SpecificWork2, 0, SmoothingRules);
-  EXPECT_EQ(t->GridSpecificWork2[1][4], 0.0f);
-  EXPECT_EQ(t->GridTorque2[1][4], 0.0f);
-  t = std::make_unique<MapModel>(*m);
-  SetSmoothPointValue(*t, 1, 4, SmoothedQuantity::PressureRatio2, 2, SmoothingRules);
-  const double work2 = WorkFromPressureRatio(*t, 2, 0.75);
-  EXPECT_FLOAT_EQ(t->GridSpecificWork2[1][4], static_cast<float>(work2));
-  EXPECT_FLOAT_EQ(t->GridTorque2[1][4], static_cast<float>(static_cast<float>(work2) / N));
-  SetSmoothPointValue(*t, 1, 4, SmoothedQuantity::BypassRatio, 3.5, SmoothingRules);
-  EXPECT_EQ(t->GridBypassRatio[1][4], 3.5f);
-  EXPECT_FLOAT_EQ(t->GridSpecificWork2[1][4], static_cast<float>(work2));
-  // The smoothing's own rules: a work of 0 stays 0, the torque is not touched.
-  t = std::make_unique<MapModel>(*m);
-  SetSmoothPointValue(*t, 1, 4, SmoothedQuantity::SpecificWork, 0, SmoothingRules);
-  EXPECT_EQ(t->GridSpecificWork[1][4], 0.0f);
-  EXPECT_EQ(t->GridTorque[1][4], m->GridTorque[1][4]);
-  EXPECT_THROW(SetSmoothPointValue(*t, 1, 11, SmoothedQuantity::Efficiency, 0.5, DropRules), std::out_of_range);
-}
-
 TEST(PolynomialSmoothing, OrderLimits) {
   struct Case { int nb, max; };
   for (auto [nb, max] : {Case{4, 3}, Case{7, 3}, Case{9, 5}, Case{10, 6}, Case{11, 7}, Case{12, 8}, Case{13, 9},

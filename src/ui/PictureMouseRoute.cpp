@@ -1,0 +1,82 @@
+#include "ui/PictureMouseRoute.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "ui/PictureCursors.h"
+#include "ui/PictureHost.h"
+
+namespace cambrel {
+
+namespace {
+
+// The buttons a tool knows; a press of another (a side button) is nobody's.
+std::optional<MouseButton> ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    case Qt::RightButton: return MouseButton::Right;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+PictureMouseRoute::PictureMouseRoute(QWidget* picture, DrawOver drawOver)
+    : QObject(picture), picture_(picture), drawOver_(std::move(drawOver)) {
+  picture_->installEventFilter(this);
+}
+
+void PictureMouseRoute::Attach(PictureTool& tool, PictureHost& host) {
+  tool_ = &tool;
+  host_ = &host;
+  picture_->setMouseTracking(true);
+  ShowToolCursor();
+}
+
+bool PictureMouseRoute::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == picture_ && tool_) {
+    if (event->type() == QEvent::Show) ShowToolCursor();
+    else if (Mouse(event)) return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+bool PictureMouseRoute::Mouse(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
+      type != QEvent::MouseButtonRelease)
+    return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint position = mouse->position().toPoint();
+  const TPoint at{position.x(), position.y()};
+  PictureTool& tool = *tool_;
+  if (type == QEvent::MouseMove) {
+    if (tool.Dragging())
+      drawOver_([&](DrawingSurface& over) { tool.Drag(at, over); });
+    else
+      tool.Hover(at);
+    host_->SyncPictureState();
+  } else if (const std::optional<MouseButton> button = ButtonOf(mouse->button())) {
+    const PictureMouse m{at, *button, type == QEvent::MouseButtonDblClick};
+    if (type == QEvent::MouseButtonRelease) {
+      host_->RunPictureStep([&tool, m] { tool.Release(m); });
+    } else {
+      drawOver_([&](DrawingSurface& over) { tool.Press(m, over); });
+      host_->SyncPictureState();
+    }
+  }
+  ShowToolCursor();
+  return true;
+}
+
+void PictureMouseRoute::ShowToolCursor() {
+  // The step may have attached another tool (a mode left).
+  if (!tool_ || !picture_->isVisible()) return;
+  const PictureCursor cursor = tool_->Cursor();
+  if (cursor_ == cursor) return;
+  cursor_ = cursor;
+  picture_->setCursor(PictureCursorShape(cursor));
+}
+
+}  // namespace cambrel
