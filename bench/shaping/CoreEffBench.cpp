@@ -14,6 +14,7 @@
 #include "../FrameTiming.h"
 #include "SixtyLines.h"
 #include "drawing/core/GDIPageLayout.h"
+#include "drawing/core/RecordingSurface.h"
 #include "model/Prompts.h"
 #include "shaping/core/BetaLimits.h"
 #include "shaping/core/InnerEffMapLogic.h"
@@ -35,17 +36,20 @@ struct Window {
   EditorPlotSettings settings;
   InnerEffMapLogic logic{m, prompts, ps, texts, settings};
   QImage contours{Width, Height, QImage::Format_RGB32};
-  PageDrawer draw = [this](int page) {
-    if (page == InnerEffMapLogic::ContoursPage)
+  RecordingSurface over;
+  // What the window does after a command: the Contours page drawn when due.
+  void DrawDue() {
+    if (logic.Redraw.Take().count(InnerEffMapLogic::ContoursPage))
       benchframe::Frame(contours, false,
                         [&](DrawingSurface& s) { logic.DrawContourPage(s, Width, Height, TLogFont{}); });
-  };
+  }
   Window() {
     m.BetaLineParabola = SetDefaultBetaLines(m, false);
     InitializeSmoothData(m, prompts);
     SetAxisTextsForMap(texts, m, false);
     logic.FormCreate();
-    logic.FormActivate(draw);
+    logic.FormActivate();
+    DrawDue();
   }
   // The floor of the Contours page as it stands.
   PictureFloor ContoursFloor(benchmark::State& state) {
@@ -66,8 +70,12 @@ void BM_BackboneDrop(benchmark::State& state) {
   const PictureFloor floor = w.ContoursFloor(state);
   benchframe::MeasureAgainstPictureFloor(state, floor, [&] {
     const TPoint at = w.logic.p01;
-    if (!w.logic.MouseDown(at.x, at.y)) state.SkipWithError("the handle was not picked");
-    w.logic.MouseUp(at.x, at.y + dy, Width, Height, w.draw);
+    PictureTool& handles = w.logic.ContourTool();
+    w.over.Clear();
+    handles.Press({at}, w.over);
+    if (!handles.Dragging()) state.SkipWithError("the handle was not picked");
+    handles.Release({{at.x, at.y + dy}});
+    w.DrawDue();
     dy = -dy;
   });
 }
@@ -79,7 +87,8 @@ void BM_CurvatureBarStep(benchmark::State& state) {
   int position = 101;
   const PictureFloor floor = w.ContoursFloor(state);
   benchframe::MeasureAgainstPictureFloor(state, floor, [&] {
-    w.logic.CurvatureBarChange(position, CurvatureBarMiddle, w.draw);
+    w.logic.CurvatureBarChange(position, CurvatureBarMiddle);
+    w.DrawDue();
     position = position == 101 ? 100 : 101;
   });
 }

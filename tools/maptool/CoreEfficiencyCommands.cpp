@@ -41,7 +41,6 @@ int Refuse(const std::string& why) {
 
 struct Session : ScriptedWindowContext<> {
   InnerEffMapLogic logic{m, prompts, plot, axisTexts, plotSettings};
-  PageDrawer draw = [](int) {};
 };
 
 // `count` numbers after args[k]; false when they are not there.
@@ -90,14 +89,14 @@ int CoreEfficiency(const std::vector<std::string>& args) {
 
   // The first activation: a fresh core efficiency, the modification mode.
   s.logic.FormCreate();
-  s.logic.FormActivate(s.draw);
+  s.logic.FormActivate();
   InnerEffMapLogic& l = s.logic;
   if (backbone && !l.DropBackboneHandles((*backbone)[0], (*backbone)[1], (*backbone)[2])) {
     PrintMessages(s.prompts);
     return 2;
   }
   if (bars) {
-    l.CurvatureBarChange(static_cast<int>((*bars)[0]), static_cast<int>((*bars)[1]), s.draw);
+    l.CurvatureBarChange(static_cast<int>((*bars)[0]), static_cast<int>((*bars)[1]));
     std::printf("bars %d %d\n", l.UpperBar, l.LowerBar);
   }
   if (apex) {

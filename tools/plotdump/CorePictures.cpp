@@ -20,7 +20,7 @@ struct CoreWindow {
     const bool first = m.CoreEffFirstActivation;
     logic.FormCreate();
     m.CoreEffFirstActivation = first;
-    logic.FormActivate([](int) {});
+    logic.FormActivate();
   }
   ScriptedPrompts prompts;
   TAxisTexts texts;

@@ -52,7 +52,7 @@ void InnerEffMapLogic::ResetBars(bool enabled) {
   BarsEnabled = enabled;
 }
 
-void InnerEffMapLogic::FormActivate(const PageDrawer& drawPage) {
+void InnerEffMapLogic::FormActivate() {
   Drawing = false;
   ActivePage = ContoursPage;
   if (m_.CoreEffFirstActivation) {
@@ -70,7 +70,7 @@ void InnerEffMapLogic::FormActivate(const PageDrawer& drawPage) {
     ModifyCaption = "Reset";
   }
   ReadPeakEfficiencies(m_);
-  drawPage(ContoursPage);
+  Redraw.Request(ContoursPage);
 }
 
 bool InnerEffMapLogic::FormCloseQuery() {
@@ -80,7 +80,7 @@ bool InnerEffMapLogic::FormCloseQuery() {
   return true;
 }
 
-void InnerEffMapLogic::ModifyBtnClick(const PageDrawer& drawPage) {
+void InnerEffMapLogic::ModifyBtnClick() {
   ModifyMap = !ModifyMap;
   if (ModifyMap) {
     ModifyCaption = "Modify";
@@ -91,7 +91,7 @@ void InnerEffMapLogic::ModifyBtnClick(const PageDrawer& drawPage) {
     BarsEnabled = false;
     ModifyCaption = "Reset";
   }
-  FormActivate(drawPage);
+  FormActivate();
 }
 
 int InnerEffMapLogic::StepBar(int position, int target, double CoreEffShape::*slope, double (*slopeOf)(int)) {
@@ -108,18 +108,18 @@ int InnerEffMapLogic::StepBar(int position, int target, double CoreEffShape::*sl
   return position;
 }
 
-void InnerEffMapLogic::CurvatureBarChange(int upperPosition, int lowerPosition, const PageDrawer& drawPage) {
+void InnerEffMapLogic::CurvatureBarChange(int upperPosition, int lowerPosition) {
   if (!ModifyMap) return;
   UpperBar = StepBar(UpperBar, upperPosition, &CoreEffShape::UpperSlope, UpperSlopeOfBar);
   LowerBar = StepBar(LowerBar, lowerPosition, &CoreEffShape::LowerSlope, LowerSlopeOfBar);
-  drawPage(ContoursPage);
+  Redraw.Request(ContoursPage);
 }
 
-void InnerEffMapLogic::PageControl1Change(const PageDrawer& drawPage) { drawPage(ActivePage); }
+void InnerEffMapLogic::PageControl1Change() { Redraw.Request(ActivePage); }
 
 void InnerEffMapLogic::ExitClick() {
   m_.CoreEffTablePresent = true;
-  CloseRequested = true;
+  Close.Request();
 }
 
 bool InnerEffMapLogic::MouseDown(int x, int y) {
@@ -191,14 +191,14 @@ bool InnerEffMapLogic::DropBackboneHandles(double speed, double beta1, double be
   return ReshapeOrKeep(kept);
 }
 
-void InnerEffMapLogic::MouseUp(int x, int y, int width, int height, const PageDrawer& drawPage) {
+void InnerEffMapLogic::MouseUp(int x, int y) {
   if (!ModifyMap) return;
   const int ns = Lines();
   const BackboneState kept = Backbone();
   if (Drawing && ns >= 1) {
     TPlotScale scale;
     boxes_.Restore(ContoursPage, scale);
-    const TPoint drop{std::clamp(x, 0, std::max(width, 0)), std::clamp(y, 0, std::max(height, 0))};
+    const TPoint drop{std::clamp(x, 0, std::max(contourWidth_, 0)), std::clamp(y, 0, std::max(contourHeight_, 0))};
     (nr == 2 ? p02 : p01) = drop;
     p02.x = HandlePoint(scale, m_.SpeedValues[ns], 0).x;
     if (p02.y > p01.y) p02.y = p01.y;
@@ -210,44 +210,44 @@ void InnerEffMapLogic::MouseUp(int x, int y, int width, int height, const PageDr
   }
   Drawing = false;
   ReshapeOrKeep(kept);
-  PageControl1Change(drawPage);
+  PageControl1Change();
 }
 
-void InnerEffMapLogic::PeakEffTrackBarChange(int position, const PageDrawer& drawPage) {
+void InnerEffMapLogic::PeakEffTrackBarChange(int position) {
   PeakTrack = std::clamp(position, -PeakTrackMax, PeakTrackMax);
   deltaPeakEff = PeakShiftForTrack(PeakTrack);
-  drawPage(PeakPage);
+  Redraw.Request(PeakPage);
 }
 
-void InnerEffMapLogic::ApplyPeakEffBtnClick(const PageDrawer& drawPage) {
+void InnerEffMapLogic::ApplyPeakEffBtnClick() {
   const int c = CurrentLine();
   if (c <= Lines())
     if (const auto impossible = ApplyCoreApex(m_, Shape, ModifyMap, c, OriginalEff[c] + deltaPeakEff)) {
       prompts_.Message(ApexRefusalText(m_, *impossible));
-      drawPage(PeakPage);
+      Redraw.Request(PeakPage);
       return;
     }
   apexChange_.Drop();
-  drawPage(PeakPage);
+  Redraw.Request(PeakPage);
 }
 
-void InnerEffMapLogic::StepLine(int delta, const PageDrawer& drawPage) {
+void InnerEffMapLogic::StepLine(int delta) {
   m_.CurrentSpeedLine = static_cast<std::uint8_t>(std::clamp(CurrentLine() + delta, 1, std::max(Lines(), 1)));
   apexChange_.Drop();
-  drawPage(PeakPage);
+  Redraw.Request(PeakPage);
 }
 
-void InnerEffMapLogic::NextBtnClick(const PageDrawer& drawPage) { StepLine(1, drawPage); }
-void InnerEffMapLogic::PrevBtnClick(const PageDrawer& drawPage) { StepLine(-1, drawPage); }
+void InnerEffMapLogic::NextBtnClick() { StepLine(1); }
+void InnerEffMapLogic::PrevBtnClick() { StepLine(-1); }
 
-void InnerEffMapLogic::SetGridStyle(int style, const PageDrawer& drawPage) {
+void InnerEffMapLogic::SetGridStyle(int style) {
   ps_.GridLineStyle = static_cast<std::uint16_t>(std::clamp(style, 0, 2));
-  PageControl1Change(drawPage);
+  PageControl1Change();
 }
 
-void InnerEffMapLogic::SetCoreContours(bool core, const PageDrawer& drawPage) {
+void InnerEffMapLogic::SetCoreContours(bool core) {
   CoreContours = core;
-  PageControl1Change(drawPage);
+  PageControl1Change();
 }
 
 void InnerEffMapLogic::PlaceBackboneHandles() {
@@ -265,6 +265,8 @@ void InnerEffMapLogic::PlaceBackboneHandles() {
 }
 
 void InnerEffMapLogic::DrawContourPage(DrawingSurface& canvas, int width, int height, const TLogFont& font) {
+  contourWidth_ = width;
+  contourHeight_ = height;
   if (Lines() < 1) return;
   DrawCoreContourPage(canvas, ps_, m_, texts_, font, 0, 0, width, height, 0);
   boxes_.Store(ContoursPage, ps_);

@@ -5,11 +5,12 @@
 // and the two curvature bars of the modification mode, the apex shift of one
 // line with its Apply, line stepping, the pages and their pictures, and the
 // Exit that makes the map carry its core efficiency table. No widgets: the
-// form hands in bar positions, mouse positions and surfaces, draws each page
-// through the callback it hands to the commands, and copies the state below
-// onto its controls. A change that would make a core efficiency impossible
-// is refused with a message that names the node, and the map stays as it
-// was; the curvature bars stop at their last step that keeps every value.
+// form hands in bar positions and surfaces, routes the Contours picture's
+// mouse to ContourTool(), draws the pages a command leaves due in Redraw,
+// closes when Close asks, and copies the state below onto its controls. A
+// change that would make a core efficiency impossible is refused with a
+// message that names the node, and the map stays as it was; the curvature
+// bars stop at their last step that keeps every value.
 
 #include <cstdint>
 #include <string>
@@ -20,10 +21,12 @@
 #include "drawing/core/GDIState.h"
 #include "drawing/core/PictureBoxes.h"
 #include "drawing/core/PlotState.h"
+#include "drawing/core/RedrawRequests.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
+#include "shaping/core/BackboneHandlesTool.h"
 #include "shaping/core/CoreEfficiency.h"
-#include "shaping/core/PendingChange.h"
+#include "ui/core/CloseRequest.h"
 
 namespace cambrel {
 
@@ -40,7 +43,8 @@ class InnerEffMapLogic {
   InnerEffMapLogic(const InnerEffMapLogic&) = delete;
   InnerEffMapLogic& operator=(const InnerEffMapLogic&) = delete;
 
-  // The pages, numbered as the form's tabs.
+  // The pages, numbered as the form's tabs; a command leaves the pages it
+  // changed due in Redraw.
   static constexpr int ContoursPage = 1, PeakPage = 2, MapPage = 3;
 
   // Events.
@@ -49,33 +53,36 @@ class InnerEffMapLogic {
   // (or after "Reset") initialises the core efficiency and enters the
   // modification mode, any other one the locked mode. The apex and overall
   // peak values are read from the grid again.
-  void FormActivate(const PageDrawer& drawPage);
+  void FormActivate();
   // Closing by any means: the modification mode ends, the bars go back to
   // the middle; never refused.
   bool FormCloseQuery();
   // "Modify" / "Reset": toggles the mode and activates again.
-  void ModifyBtnClick(const PageDrawer& drawPage);
+  void ModifyBtnClick();
   // A curvature bar moved to these positions (0..200): the slopes, the core
   // efficiency and the Contours page. Each bar moves one step at a time from
   // where it stood, the upper first, and stops at its last step that keeps
   // every core efficiency possible. Nothing outside the modification mode.
-  void CurvatureBarChange(int upperPosition, int lowerPosition, const PageDrawer& drawPage);
+  void CurvatureBarChange(int upperPosition, int lowerPosition);
   // The active page drawn anew.
-  void PageControl1Change(const PageDrawer& drawPage);
+  void PageControl1Change();
   // Exit (its three buttons and the menu item): the map carries the core
-  // efficiency table from now on; the window asks to be closed.
+  // efficiency table from now on; the window asks to be closed (as with OK).
   void ExitClick();
 
-  // The backbone handles (modification mode only; nothing otherwise).
-  // MouseDown is true when the press picked a handle; the caller then draws
-  // DrawPickedHandle over the Contours picture. MouseMoveFeedback draws the
-  // drag square in the not-XOR pen mode. MouseUp drops the handle (if one was
-  // picked), recomputes and redraws; refused (the backbone as it was) where
-  // the core efficiency would become impossible.
+  // The Contours picture's mouse: the backbone handles.
+  PictureTool& ContourTool() { return handlesTool_; }
+  // What the handles' tool does (modification mode only; nothing otherwise).
+  // MouseDown is true when the press picked a handle, which DrawPickedHandle
+  // then marks over the Contours picture. MouseMoveFeedback draws the drag
+  // square in the not-XOR pen mode. MouseUp drops the handle (if one was
+  // picked) within the picture as it was last drawn, recomputes and leaves
+  // the page due; refused (the backbone as it was) where the core efficiency
+  // would become impossible.
   bool MouseDown(int x, int y);
   void DrawPickedHandle(DrawingSurface& canvas) const;
   void MouseMoveFeedback(DrawingSurface& canvas, int x, int y);
-  void MouseUp(int x, int y, int width, int height, const PageDrawer& drawPage);
+  void MouseUp(int x, int y);
   // The handles dropped at these values of the Contours picture: the first
   // at `speed` (it snaps to the nearest of lines 2..NS - 1) and `beta1`, the
   // second on the top line at `beta2`, never below the first. The core
@@ -85,24 +92,44 @@ class InnerEffMapLogic {
   // The page "Peak Efficiency": the shift bar (-100..100: +0.05..-0.05),
   // Apply and the line steps, which drop a pending shift. A refused Apply
   // keeps the shift pending.
-  void PeakEffTrackBarChange(int position, const PageDrawer& drawPage);
-  void ApplyPeakEffBtnClick(const PageDrawer& drawPage);
-  void NextBtnClick(const PageDrawer& drawPage);
-  void PrevBtnClick(const PageDrawer& drawPage);
+  void PeakEffTrackBarChange(int position);
+  void ApplyPeakEffBtnClick();
+  void NextBtnClick();
+  void PrevBtnClick();
   // The page "Map": the grid style (0..2) and the contoured efficiency.
-  void SetGridStyle(int style, const PageDrawer& drawPage);
-  void SetCoreContours(bool core, const PageDrawer& drawPage);
+  void SetGridStyle(int style);
+  void SetCoreContours(bool core);
 
-  // The pictures of the pages. The Contours picture keeps its scaling for
-  // the handles and places the handles on the backbone.
+  // The pictures of the pages. The Contours picture keeps its scaling and
+  // its size for the handles and places the handles on the backbone.
   void DrawContourPage(DrawingSurface& canvas, int width, int height, const TLogFont& font);
   void DrawPeakPage(DrawingSurface& canvas, int width, int height, const TLogFont& font);
   // The Map picture into `page` of the anti-aliased layer (screen, printer,
   // metafile alike).
   void DrawMapPage(GDIGraphics& g, const TRectF& page);
 
-  // The apex shift, as the change a window previews before it is applied.
-  PendingChange& ApexChange() { return apexChange_; }
+  // The apex shift of the current line, previewed on the page "Peak
+  // Efficiency" until Apply; a step to another line drops it unasked.
+  class ApexShift {
+   public:
+    explicit ApexShift(InnerEffMapLogic& w) : w_(w) {}
+    bool Pending() const { return w_.deltaPeakEff != 0; }
+    void Drop() {
+      w_.PeakTrack = 0;
+      w_.deltaPeakEff = 0;
+    }
+
+   private:
+    InnerEffMapLogic& w_;
+  };
+  ApexShift& ApexChange() { return apexChange_; }
+
+  // The pictures' scalings, by page.
+  PictureBoxes& Boxes() { return boxes_; }
+  // The pages a command left due for drawing.
+  RedrawRequests Redraw;
+  // Exit's request to close the window.
+  CloseRequest Close;
 
   // The window's fields.
   bool Drawing = false;
@@ -125,27 +152,11 @@ class InnerEffMapLogic {
   int PeakTrack = 0;
   bool CoreContours = true;  // "Contours": "Core Efficiency" (else "Overall Efficiency")
   std::string ModifyCaption = "Modify";
-  bool CloseRequested = false;
 
  private:
-  class ApexShift final : public PendingChange {
-   public:
-    explicit ApexShift(InnerEffMapLogic& w) : w_(w) {}
-    bool Pending() const override { return w_.deltaPeakEff != 0; }
-    std::string Question() const override { return "Apply the efficiency change ?"; }
-    void Apply(const PageDrawer& drawPage) override { w_.ApplyPeakEffBtnClick(drawPage); }
-    void Drop() override {
-      w_.PeakTrack = 0;
-      w_.deltaPeakEff = 0;
-    }
-
-   private:
-    InnerEffMapLogic& w_;
-  };
-
   int Lines() const;
   int CurrentLine() const;
-  void StepLine(int delta, const PageDrawer& drawPage);
+  void StepLine(int delta);
   void ResetBars(bool enabled);
   // What a backbone drop changes besides the map, kept for a refusal.
   struct BackboneState {
@@ -173,7 +184,11 @@ class InnerEffMapLogic {
   TAxisTexts& texts_;
   EditorPlotSettings& settings_;
   PictureBoxes boxes_{ContoursPage, MapPage};
+  // The size of the Contours picture's last drawing, within which a handle
+  // is dropped.
+  int contourWidth_ = 0, contourHeight_ = 0;
   ApexShift apexChange_{*this};
+  BackboneHandlesTool handlesTool_{*this};
 };
 
 }  // namespace cambrel

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -20,6 +19,7 @@
 #include "shaping/core/PeakEfficiencyShift.h"
 #include "ui/CommandButtons.h"
 #include "ui/PageParts.h"
+#include "ui/PicturePane.h"
 #include "ui/RadioGroup.h"
 #include "ui/core/HelpTopics.h"
 
@@ -48,7 +48,7 @@ QFrame* ToolPanel(QWidget* parent, const char* name) {
 }
 
 // A page: its tool panel on the left, the picture beside it.
-void LayOutPage(QWidget* page, QFrame* panel, PaintBox* picture) {
+void LayOutPage(QWidget* page, QFrame* panel, QWidget* picture) {
   auto* l = new QHBoxLayout(page);
   l->setContentsMargins(2, 2, 2, 2);
   l->addWidget(panel);
@@ -62,7 +62,6 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
                   context.Model, context.Prompts, context.Plot, context.AxisTexts, context.PlotSettings),
       Output(context.Plot, gdi_, context.Model, context.Prompts) {
   setWindowFlag(Qt::Window, true);
-  drawPage_ = [this](int page) { DrawPage(page); };
 
   File1 = NamedMenu(MainMenu, "File1", QStringLiteral("&File"));
   Print1 = NamedItem(File1, "Print1", QStringLiteral("&Print"));
@@ -82,8 +81,11 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
     return p;
   };
 
-  // "Contours".
-  ContourPaintBox = box("ContourPaintBox");
+  // "Contours": its mouse moves the backbone handles.
+  auto* contours = new PicturePane(logic_.Boxes(), InnerEffMapLogic::ContoursPage, ClickWithinBothWays, nullptr,
+                                   nullptr, "ContourPaintBox");
+  contours->Attach(logic_.ContourTool(), *this);
+  ContourPaintBox = contours->Box;
   ContourPaintBox->SetPainterForShow(
       [this](DrawingSurface& s, int w, int h) { logic_.DrawContourPage(s, w, h, TLogFont{}); });
   Panel1 = ToolPanel(ContoursSheet, "Panel1");
@@ -105,8 +107,7 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
   tools1->addWidget(ModifyBtn);
   tools1->addWidget(PageControl2, 1);
   tools1->addWidget(CloseBtn1);
-  LayOutPage(ContoursSheet, Panel1, ContourPaintBox);
-  HandleEventsOf(ContourPaintBox, [this](QEvent* event) { return ContourMouse(event); });
+  LayOutPage(ContoursSheet, Panel1, contours);
 
   // "Peak Efficiency".
   PeakEffPaintbox = box("PeakEffPaintbox");
@@ -167,47 +168,42 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
 
   // Events.
   const auto on = [this](std::initializer_list<QObject*> sources, const std::function<void()>& f) {
-    for (QObject* o : sources) {
-      if (auto* b = qobject_cast<QPushButton*>(o))
-        connect(b, &QPushButton::clicked, this, f);
-      else if (auto* a = qobject_cast<QAction*>(o))
-        connect(a, &QAction::triggered, this, f);
-    }
+    for (QObject* o : sources) OnCommand(o, this, f);
   };
   using Logic = InnerEffMapLogic;
-  const auto run = [this](void (Logic::*member)(const PageDrawer&)) {
-    return [this, member] { Run([this, member](const PageDrawer& d) { (logic_.*member)(d); }); };
-  };
-  const auto exit = [this] { Run([this](const PageDrawer&) { logic_.ExitClick(); }); };
-  on({CloseBtn1, CloseBtn2, CloseBtn3, Exit1}, exit);
-  on({ModifyBtn}, run(&Logic::ModifyBtnClick));
-  on({NextBtn}, run(&Logic::NextBtnClick));
-  on({PrevBtn}, run(&Logic::PrevBtnClick));
-  on({ApplyPeakEffBtn}, run(&Logic::ApplyPeakEffBtnClick));
+  for (QObject* exit : std::initializer_list<QObject*>{CloseBtn1, CloseBtn2, CloseBtn3, Exit1})
+    OnLogic(exit, &Logic::ExitClick);
+  OnLogic(ModifyBtn, &Logic::ModifyBtnClick);
+  OnLogic(NextBtn, &Logic::NextBtnClick);
+  OnLogic(PrevBtn, &Logic::PrevBtnClick);
+  OnLogic(ApplyPeakEffBtn, &Logic::ApplyPeakEffBtnClick);
   on({PrintBtn, Print1}, [this] { PrintBtnClick(); });
   on({CopyToClipboardBtn, CopyToClipboard1}, [this] { CopyToClipboardBtnClick(); });
   on({Help1}, [this] { ShowHelp(); });
   for (QSlider* bar : {upperTrackbar, LowerTrackBar})
     connect(bar, &QSlider::valueChanged, this, [this] {
-      Run([this](const PageDrawer& d) {
-        logic_.CurvatureBarChange(upperTrackbar->value(), LowerTrackBar->value(), d);
-      });
+      Run([this] { logic_.CurvatureBarChange(upperTrackbar->value(), LowerTrackBar->value()); });
     });
   connect(PeakEffTrackBar, &QSlider::valueChanged, this,
-          [this](int position) { Run([this, position](const PageDrawer& d) { logic_.PeakEffTrackBarChange(position, d); }); });
+          [this](int position) { Run([this, position] { logic_.PeakEffTrackBarChange(position); }); });
   int style = 0;
   for (QPushButton* b : {NoGridBtn, CoarseGridBtn, FineGridBtn}) {
-    on({b}, [this, style] { Run([this, style](const PageDrawer& d) { logic_.SetGridStyle(style, d); }); });
+    on({b}, [this, style] { Run([this, style] { logic_.SetGridStyle(style); }); });
     ++style;
   }
   connect(RadioGroup1Buttons, &QButtonGroup::idClicked, this,
-          [this](int id) { Run([this, id](const PageDrawer& d) { logic_.SetCoreContours(id == 1, d); }); });
+          [this](int id) { Run([this, id] { logic_.SetCoreContours(id == 1); }); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
     if (Syncing()) return;
     logic_.ActivePage = index + 1;
-    Run([this](const PageDrawer& d) { logic_.PageControl1Change(d); });
+    Run([this] { logic_.PageControl1Change(); });
   });
   for (PaintBox* p : {ContourPaintBox, PeakEffPaintbox, MapPaintBox}) ShowDrawingErrorsOf(p);
+  DrawPicturesOf(logic_.Redraw);
+  DrawsPage(InnerEffMapLogic::ContoursPage, ContourPaintBox);
+  DrawsPage(InnerEffMapLogic::PeakPage, PeakEffPaintbox);
+  DrawsPage(InnerEffMapLogic::MapPage, MapPaintBox);
+  ClosesOnRequest(logic_.Close);
 
   logic_.FormCreate();
   resize(1024, 768);
@@ -216,7 +212,7 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
 void TInnerEffMap::FormActivate() {
   CenterOnScreen();
   LayOutBars();
-  Run([this](const PageDrawer& d) { logic_.FormActivate(d); });
+  Run([this] { logic_.FormActivate(); });
 }
 
 bool TInnerEffMap::FormCloseQuery() {
@@ -238,28 +234,11 @@ void TInnerEffMap::LayOutBars() {
   for (QSlider* bar : {upperTrackbar, LowerTrackBar}) bar->setGeometry(4, bar == LowerTrackBar ? tab : 0, 30, tab);
 }
 
-void TInnerEffMap::Run(const std::function<void(const PageDrawer&)>& command) {
-  WorkWindow::Run([this, &command] { command(drawPage_); });
-}
-
-void TInnerEffMap::ShowResult() {
-  Sync();
-  if (logic_.CloseRequested) {
-    logic_.CloseRequested = false;
-    done(QDialog::Accepted);
-  }
-}
-
-void TInnerEffMap::DrawPage(int page) {
-  if (model_.FormsInitializing || model_.ProgramClosing) return;
-  // The page shows before it is drawn, so that its picture has its size.
-  Sync();
-  switch (page) {
-    case InnerEffMapLogic::ContoursPage: ContourPaintBox->Redraw(); break;
-    case InnerEffMapLogic::PeakPage: PeakEffPaintbox->Redraw(); break;
-    case InnerEffMapLogic::MapPage: MapPaintBox->Redraw(); break;
-    default: break;
-  }
+void TInnerEffMap::DrawsPage(int page, PaintBox* box) {
+  DrawsPicture(page, [this, box] {
+    Sync();
+    box->Redraw();
+  });
 }
 
 void TInnerEffMap::ShowState() {
@@ -277,26 +256,6 @@ void TInnerEffMap::ShowState() {
   NoGridBtn->setChecked(plot_.GridLineStyle == 0);
   CoarseGridBtn->setChecked(plot_.GridLineStyle == 1);
   FineGridBtn->setChecked(plot_.GridLineStyle == 2);
-}
-
-bool TInnerEffMap::ContourMouse(QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return false;
-  const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-  if (type == QEvent::MouseButtonPress) {
-    if (logic_.MouseDown(at.x(), at.y()))
-      ContourPaintBox->DrawOver([this](DrawingSurface& s) { logic_.DrawPickedHandle(s); });
-    return true;
-  }
-  if (type == QEvent::MouseMove) {
-    if (logic_.Drawing)
-      ContourPaintBox->DrawOver([this, at](DrawingSurface& s) { logic_.MouseMoveFeedback(s, at.x(), at.y()); });
-    return true;
-  }
-  Run([this, at](const PageDrawer& d) {
-    logic_.MouseUp(at.x(), at.y(), ContourPaintBox->width(), ContourPaintBox->height(), d);
-  });
-  return true;
 }
 
 PictureForOutput TInnerEffMap::MapPicture(bool clipboard) {

@@ -59,20 +59,15 @@ class TInnerEffMap : public LogicWindow<InnerEffMapLogic> {
   void FormActivate() override;
   bool FormCloseQuery() override;
   void Resized() override;
-  // After a command of the logic: closed when the logic asks.
-  void ShowResult() override;
   void ShowState() override;
 
  private:
-  void DrawPage(int page);
-  void Run(const std::function<void(const PageDrawer&)>& command);
-  bool ContourMouse(QEvent* event);
+  // The page shows before it is drawn, so that its picture has its size.
+  void DrawsPage(int page, PaintBox* box);
   // The Map picture for the output helper; `clipboard` draws it inside the
   // margins of the clipboard's page.
   PictureForOutput MapPicture(bool clipboard);
   void LayOutBars();
-
-  PageDrawer drawPage_;
 };
 
 }  // namespace cambrel

@@ -256,7 +256,7 @@ void ShapingWindowPictures(const MapModel& m, std::vector<Picture>& list) {
     auto core = [](Window& w, const std::function<void(InnerEffMapLogic&)>& draw) {
       InnerEffMapLogic logic(w.w.m, w.w.prompts, w.w.plot, w.w.axisTexts, w.w.plotSettings);
       logic.FormCreate();
-      logic.FormActivate([](int) {});
+      logic.FormActivate();
       draw(logic);
     };
     Add(list, "core contours", [=](Window& w, int width, int height) {

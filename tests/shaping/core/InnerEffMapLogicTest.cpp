@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "../../model/MapTestMaps.h"
@@ -18,6 +19,8 @@ constexpr int Width = 800, Height = 600;
 
 bool operator==(TPoint a, TPoint b) { return a.x == b.x && a.y == b.y; }
 
+using Pages = std::vector<int>;
+
 struct Window {
   std::unique_ptr<MapModel> map = testmaps::CompressorTestMap();  // 7 lines, 11 beta lines
   MapModel& m = *map;
@@ -27,13 +30,21 @@ struct Window {
   EditorPlotSettings settings;
   InnerEffMapLogic logic{m, prompts, ps, texts, settings};
   RecordingSurface surface;
-  std::vector<int> pages;
-  PageDrawer draw = [this](int page) {
-    pages.push_back(page);
+  PictureTool& tool = logic.ContourTool();
+  void Draw(int page) {
     surface.Clear();
     if (page == InnerEffMapLogic::ContoursPage) logic.DrawContourPage(surface, Width, Height, TLogFont{});
     if (page == InnerEffMapLogic::PeakPage) logic.DrawPeakPage(surface, Width, Height, TLogFont{});
-  };
+  }
+  // What the window does after each command: the pages it left due, drawn.
+  Pages DrawDue() {
+    Pages pages;
+    for (int page : logic.Redraw.Take()) {
+      pages.push_back(page);
+      Draw(page);
+    }
+    return pages;
+  }
 
   // firstActivation false: the map was read with its core efficiency (type
   // 33) after the window was created.
@@ -43,16 +54,22 @@ struct Window {
       m.CoreEffFirstActivation = false;
       Spoil();
     }
-    logic.FormActivate(draw);
+    logic.FormActivate();
+    DrawDue();
   }
   // The device x of a speed and y of a beta in the Contours picture's scale.
   TPoint At(double speed, double beta) {
-    draw(InnerEffMapLogic::ContoursPage);
+    Draw(InnerEffMapLogic::ContoursPage);
     return HandlePoint(ps, speed, beta);
   }
+  // A handle pressed at `from` and dropped at `to`; the drop redraws the
+  // Contours page.
   void Drag(TPoint from, TPoint to) {
-    ASSERT_TRUE(logic.MouseDown(from.x, from.y));
-    logic.MouseUp(to.x, to.y, Width, Height, draw);
+    RecordingSurface over;
+    tool.Press({from}, over);
+    ASSERT_TRUE(tool.Dragging());
+    tool.Release({to});
+    ASSERT_EQ(DrawDue(), Pages{InnerEffMapLogic::ContoursPage});
   }
   // Every line's apex at `apex`, the core efficiency computed from it.
   void Apexes(float apex) {
@@ -75,18 +92,21 @@ TEST(InnerEffMapLogic, FirstActivationModifiesLaterOnesAreLockedAndResetModifies
   EXPECT_TRUE(w.logic.p01 == w.At(w.m.SpeedValues[4], w.logic.Shape.BetaBackbone[4]));
   EXPECT_TRUE(w.logic.p02 == w.At(w.m.SpeedValues[7], w.logic.Shape.BetaBackbone[7]));
 
-  w.logic.FormActivate(w.draw);
+  w.logic.FormActivate();
+  w.DrawDue();
   EXPECT_FALSE(w.logic.ModifyMap);
   EXPECT_FALSE(w.logic.BarsEnabled);
   EXPECT_EQ(w.logic.ModifyCaption, "Reset");
 
   w.Spoil();
-  w.logic.ModifyBtnClick(w.draw);  // "Reset": a fresh core efficiency
+  w.logic.ModifyBtnClick();  // "Reset": a fresh core efficiency
+  w.DrawDue();
   EXPECT_TRUE(w.logic.ModifyMap);
   EXPECT_EQ(w.logic.ModifyCaption, "Modify");
   EXPECT_FALSE(w.Spoilt());
   w.Spoil();
-  w.logic.ModifyBtnClick(w.draw);  // locked again, the core map kept
+  w.logic.ModifyBtnClick();  // locked again, the core map kept
+  w.DrawDue();
   EXPECT_FALSE(w.logic.ModifyMap);
   EXPECT_EQ(w.logic.ModifyCaption, "Reset");
   EXPECT_TRUE(w.Spoilt());
@@ -117,7 +137,7 @@ TEST(InnerEffMapLogic, TheFirstHandleSnapsToTheNearestOfLinesTwoToNsMinusOne) {
     EXPECT_FLOAT_EQ(w.logic.Shape.BetaBackbone[7], static_cast<float>(w.logic.y02));
     // The next drawing puts the handles back on the backbone where they were.
     const TPoint p01 = w.logic.p01;
-    w.draw(InnerEffMapLogic::ContoursPage);
+    w.Draw(InnerEffMapLogic::ContoursPage);
     EXPECT_TRUE(w.logic.p01 == p01);
   }
 }
@@ -136,46 +156,53 @@ TEST(InnerEffMapLogic, TheSecondHandleStaysOnTheTopLineAndNeverBelowTheFirst) {
   EXPECT_EQ(w.logic.DeltaBetaBackbone, 0);
 }
 
+// The second press of a double click picks no handle either, also on it.
 TEST(InnerEffMapLogic, APressBesideTheHandleStartsNoDragButItsReleaseRecomputes) {
-  struct Case { int dx, dy; bool picks; };
-  for (const Case c : {Case{5, 5, true}, Case{-5, 0, true}, Case{6, 0, false}, Case{0, -6, false}}) {
-    SCOPED_TRACE(testing::Message() << c.dx << " " << c.dy);
+  struct Case { int dx, dy; bool doubleClick, picks; };
+  for (const Case c : {Case{5, 5, false, true}, Case{-5, 0, false, true}, Case{6, 0, false, false},
+                       Case{0, -6, false, false}, Case{0, 0, true, false}}) {
+    SCOPED_TRACE(testing::Message() << c.dx << " " << c.dy << " " << c.doubleClick);
     Window w;
     const TPoint p01 = w.logic.p01;
-    EXPECT_EQ(w.logic.MouseDown(p01.x + c.dx, p01.y + c.dy), c.picks);
+    RecordingSurface over;
+    w.tool.Press({{p01.x + c.dx, p01.y + c.dy}, MouseButton::Left, c.doubleClick}, over);
     EXPECT_EQ(w.logic.Drawing, c.picks);
+    EXPECT_EQ(w.tool.Dragging(), c.picks);
+    // The picked handle is marked over the picture; the press redraws nothing.
+    EXPECT_EQ(over.Calls().empty(), !c.picks);
+    EXPECT_FALSE(w.logic.Redraw.AnyDue());
     if (c.picks) continue;
     w.Spoil();
-    w.pages.clear();
-    w.logic.MouseUp(p01.x + 40, p01.y + 40, Width, Height, w.draw);
+    w.tool.Release({{p01.x + 40, p01.y + 40}});
     EXPECT_FALSE(w.Spoilt());
-    EXPECT_EQ(w.pages, std::vector<int>{InnerEffMapLogic::ContoursPage});
+    EXPECT_EQ(w.DrawDue(), Pages{InnerEffMapLogic::ContoursPage});
     EXPECT_TRUE(w.logic.p01 == p01);  // nothing moved
   }
 }
 
 TEST(InnerEffMapLogic, LockedMouseAndBarsDoNothing) {
   Window w;
-  w.logic.FormActivate(w.draw);  // a later activation: locked
+  w.logic.FormActivate();  // a later activation: locked
+  w.DrawDue();
   const Parameter_Values backbone = w.logic.Shape.BetaBackbone;
   w.Spoil();
-  w.pages.clear();
-  EXPECT_FALSE(w.logic.MouseDown(w.logic.p01.x, w.logic.p01.y));
-  w.logic.MouseUp(w.logic.p01.x, 10, Width, Height, w.draw);
-  w.logic.CurvatureBarChange(0, 200, w.draw);
+  RecordingSurface over;
+  w.tool.Press({w.logic.p01}, over);
+  EXPECT_FALSE(w.tool.Dragging());
+  w.tool.Release({{w.logic.p01.x, 10}});
+  w.logic.CurvatureBarChange(0, 200);
   EXPECT_TRUE(w.Spoilt());
-  EXPECT_TRUE(w.pages.empty());
+  EXPECT_FALSE(w.logic.Redraw.AnyDue());
   EXPECT_EQ(w.logic.Shape.BetaBackbone, backbone);
   EXPECT_EQ(w.logic.UpperBar, CurvatureBarMiddle);
 }
 
 TEST(InnerEffMapLogic, CurvatureBarsSetTheSlopesAndRedrawTheContours) {
   Window w;
-  w.pages.clear();
-  w.logic.CurvatureBarChange(50, 150, w.draw);
+  w.logic.CurvatureBarChange(50, 150);
   EXPECT_DOUBLE_EQ(w.logic.Shape.UpperSlope, 0.25);
   EXPECT_DOUBLE_EQ(w.logic.Shape.LowerSlope, 0.25);
-  EXPECT_EQ(w.pages, std::vector<int>{InnerEffMapLogic::ContoursPage});
+  EXPECT_EQ(w.DrawDue(), Pages{InnerEffMapLogic::ContoursPage});
   // Closing puts the bars back in the middle, disabled, and ends the mode.
   EXPECT_TRUE(w.logic.FormCloseQuery());
   EXPECT_EQ(w.logic.UpperBar, CurvatureBarMiddle);
@@ -188,30 +215,67 @@ TEST(InnerEffMapLogic, ExitMakesTheMapCarryItsCoreTableClosingDoesNot) {
   Window w;
   w.logic.FormCloseQuery();
   EXPECT_FALSE(w.m.CoreEffTablePresent);
+  EXPECT_FALSE(w.logic.Close.Requested);
   w.logic.ExitClick();
   EXPECT_TRUE(w.m.CoreEffTablePresent);
-  EXPECT_TRUE(w.logic.CloseRequested);
+  EXPECT_TRUE(w.logic.Close.Requested);
+  EXPECT_TRUE(w.logic.Close.Accepted);
+}
+
+// Each command leaves due the page it changed and no other; the window shows
+// the Map page, whose grid style and efficiency redraw the page shown.
+TEST(InnerEffMapLogic, EachCommandLeavesDueThePageItChanges) {
+  using L = InnerEffMapLogic;
+  struct Case {
+    const char* command;
+    std::function<void(L&)> run;
+    Pages due;
+  };
+  const Case cases[] = {
+      {"activation", [](L& l) { l.FormActivate(); }, {L::ContoursPage}},
+      {"Modify", [](L& l) { l.ModifyBtnClick(); }, {L::ContoursPage}},
+      {"bars", [](L& l) { l.CurvatureBarChange(90, 110); }, {L::ContoursPage}},
+      {"peak shift", [](L& l) { l.PeakEffTrackBarChange(-20); }, {L::PeakPage}},
+      {"Apply", [](L& l) { l.ApplyPeakEffBtnClick(); }, {L::PeakPage}},
+      {"next line", [](L& l) { l.NextBtnClick(); }, {L::PeakPage}},
+      {"grid style", [](L& l) { l.SetGridStyle(2); }, {L::MapPage}},
+      {"overall contours", [](L& l) { l.SetCoreContours(false); }, {L::MapPage}},
+      {"Exit", [](L& l) { l.ExitClick(); }, {}},
+      {"closing", [](L& l) { l.FormCloseQuery(); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    Window w;
+    w.logic.ActivePage = L::MapPage;
+    c.run(w.logic);
+    EXPECT_EQ(w.DrawDue(), c.due);
+  }
 }
 
 TEST(InnerEffMapLogic, ThePeakShiftChangesOnlyTheCurrentLineAndOnlyOnApply) {
   Window w;
-  w.logic.FormActivate(w.draw);  // locked: the core map as it stands
+  w.logic.FormActivate();  // locked: the core map as it stands
+  w.DrawDue();
   w.m.CurrentSpeedLine = 7;
   w.logic.ActivePage = InnerEffMapLogic::PeakPage;
-  w.logic.PeakEffTrackBarChange(-100, w.draw);
+  w.logic.PeakEffTrackBarChange(-100);
+  w.DrawDue();
   EXPECT_DOUBLE_EQ(w.logic.deltaPeakEff, 0.05);
   EXPECT_TRUE(w.logic.ApexChange().Pending());
   EXPECT_FLOAT_EQ(w.logic.NewEff[7], w.logic.OriginalEff[7] + 0.05f);
   // Stepping drops the shift; at the top line "Increase Speed" keeps the line.
-  w.logic.NextBtnClick(w.draw);
+  w.logic.NextBtnClick();
+  w.DrawDue();
   EXPECT_EQ(w.m.CurrentSpeedLine, 7);
   EXPECT_EQ(w.logic.deltaPeakEff, 0);
   EXPECT_EQ(w.logic.PeakTrack, 0);
 
   const TMapMatrix before = w.m.GridEfficiency2;
   const float apex = w.m.CorePeakEfficiency[7];
-  w.logic.PeakEffTrackBarChange(100, w.draw);
-  w.logic.ApplyPeakEffBtnClick(w.draw);
+  w.logic.PeakEffTrackBarChange(100);
+  w.DrawDue();
+  w.logic.ApplyPeakEffBtnClick();
+  w.DrawDue();
   EXPECT_FLOAT_EQ(w.m.CorePeakEfficiency[7], apex - 0.05f);
   for (int j = 1; j <= 11; ++j) {
     EXPECT_FLOAT_EQ(w.m.GridEfficiency2[7][j], before[7][j] - 0.05f);
@@ -229,9 +293,9 @@ TEST(InnerEffMapLogic, ABackboneThatWouldMakeACoreEfficiencyImpossibleIsRefused)
   Window w;
   w.Apexes(0.75f);
   ASSERT_TRUE(w.logic.DropBackboneHandles(0.8, 0.5, 0.5));
-  w.logic.CurvatureBarChange(CurvatureBarMiddle, 0, w.draw);
+  w.logic.CurvatureBarChange(CurvatureBarMiddle, 0);
   ASSERT_EQ(w.logic.LowerBar, 0);
-  w.draw(InnerEffMapLogic::ContoursPage);
+  w.Draw(InnerEffMapLogic::ContoursPage);
   const auto before = std::make_unique<MapModel>(w.m);
   const Parameter_Values backbone = w.logic.Shape.BetaBackbone;
   const int handleLine = w.logic.HandleLine;
@@ -272,13 +336,13 @@ TEST(InnerEffMapLogic, TheCurvatureBarsStopAtTheirLastStepThatKeepsTheCoreEffici
     Window w;
     w.Apexes(0.75f);
     ASSERT_TRUE(w.logic.DropBackboneHandles(0.8, c.backbone, c.backbone));
-    w.pages.clear();
-    w.logic.CurvatureBarChange(c.upper, c.lower, w.draw);
+    w.DrawDue();
+    w.logic.CurvatureBarChange(c.upper, c.lower);
     EXPECT_EQ(w.logic.UpperBar, c.upperReached);
     EXPECT_EQ(w.logic.LowerBar, c.lowerReached);
     EXPECT_EQ(w.logic.Shape.UpperSlope, UpperSlopeOfBar(c.upperReached));
     EXPECT_EQ(w.logic.Shape.LowerSlope, LowerSlopeOfBar(c.lowerReached));
-    EXPECT_EQ(w.pages, std::vector<int>{InnerEffMapLogic::ContoursPage});
+    EXPECT_EQ(w.DrawDue(), Pages{InnerEffMapLogic::ContoursPage});
     EXPECT_TRUE(w.prompts.Texts().empty());
     const auto shown = w.m.GridEfficiency2;
     ComputeCoreEfficiency(w.m, w.logic.Shape);
@@ -292,7 +356,7 @@ TEST(InnerEffMapLogic, TheCurvatureBarsStopAtTheirLastStepThatKeepsTheCoreEffici
       EXPECT_LE(0.75 - 0.25 * LowerSlopeOfBar(c.lowerReached - 1), 0);
     }
     // Back towards the middle the bars move freely.
-    w.logic.CurvatureBarChange(CurvatureBarMiddle, CurvatureBarMiddle, w.draw);
+    w.logic.CurvatureBarChange(CurvatureBarMiddle, CurvatureBarMiddle);
     EXPECT_EQ(w.logic.UpperBar, CurvatureBarMiddle);
     EXPECT_EQ(w.logic.LowerBar, CurvatureBarMiddle);
   }
@@ -307,9 +371,11 @@ TEST(InnerEffMapLogic, APeakShiftBeyondOneIsRefusedAndStaysPending) {
   ASSERT_TRUE(w.logic.DropBackboneHandles(0.8, 0.5, 0.5));
   w.m.CurrentSpeedLine = 7;
   w.logic.ActivePage = InnerEffMapLogic::PeakPage;
-  w.logic.PeakEffTrackBarChange(-100, w.draw);
+  w.logic.PeakEffTrackBarChange(-100);
+  w.DrawDue();
   const auto before = std::make_unique<MapModel>(w.m);
-  w.logic.ApplyPeakEffBtnClick(w.draw);
+  w.logic.ApplyPeakEffBtnClick();
+  w.DrawDue();
   EXPECT_EQ(w.prompts.Texts(),
             std::vector<std::string>{"The peak efficiency cannot be shifted that far.\r"
                                      "Speed line 1.1, beta line 3: the core efficiency would be 1.0075"});

@@ -275,9 +275,8 @@ TEST(PossibleValuesProperty, TheCoreEfficiencyStaysPossibleWhereItWasAndTheOvera
     TAxisTexts texts;
     EditorPlotSettings settings;
     InnerEffMapLogic logic(*m, prompts, ps, texts, settings);
-    const PageDrawer draw = [](int) {};
     logic.FormCreate();
-    logic.FormActivate(draw);
+    logic.FormActivate();
     const int ns = m->NumSpeedLines;
     for (int step = 0; step < 8; ++step) {
       const auto before = std::make_unique<MapModel>(*m);
@@ -292,7 +291,7 @@ TEST(PossibleValuesProperty, TheCoreEfficiencyStaysPossibleWhereItWasAndTheOvera
         }
         case 1:
           operation = "bars";
-          logic.CurvatureBarChange(r.Int(0, CurvatureBarMax), r.Int(0, CurvatureBarMax), draw);
+          logic.CurvatureBarChange(r.Int(0, CurvatureBarMax), r.Int(0, CurvatureBarMax));
           break;
         default: {
           operation = "apex";
