@@ -3,7 +3,8 @@
 // similarity form beside the speed line being edited, so that a badly shaped
 // line stands out against its neighbours. A window keeps lists to choose
 // them from and pictures of its fixed pages; each list is a table of items,
-// each picture code a drawing: a request over the map picture catalogue.
+// each picture code a drawing: a form of a picture of the map picture
+// catalogue, from which the window's request is made.
 
 #include <cstdint>
 #include <optional>
