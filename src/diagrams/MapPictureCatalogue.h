@@ -4,7 +4,7 @@
 // fills the picture's arguments from the request, draws it with the cycle
 // points, the reference marker and the arrow over it, and reports what the
 // caller keeps (levels, info box, characteristic values). The windows' lists
-// of pictures are tables of requests over it.
+// of pictures are tables of its forms.
 //
 // The requested ranges are the plot state's (min_x .. max_y, all 0:
 // automatic; a fresh characteristica asks for 0 .. 1.2); the pictures that
@@ -27,7 +27,7 @@
 namespace cambrel {
 
 // One value per picture. Variant, ContourKind, Isentropic and OverCoefficient
-// of the request choose among a picture's forms where it has several.
+// of its form choose among a picture's forms where it has several.
 enum class MapPicture : std::uint8_t {
   MeasuredSpeedLines,  // the measured points and lines, the surge points red (the data editor's view)
   SpeedLineContours,   // the grid's speed lines, one contour family (ContourKind 1..4) cut at the red surge line
@@ -68,16 +68,30 @@ enum class ArrowAt : std::uint8_t {
   SurgePoint,      // its surge point (SurgeFlow, SurgePressureRatio), over Mach number its Mach number
 };
 
-// What is drawn over the picture once it stands, in its scale.
+// Which picture, drawn how: a picture of the catalogue in one of its forms,
+// with the cycle points over it in the axes of an overlay code. A row of a
+// window's list of pictures is one, and so is the part of a request that
+// chooses the drawing.
+struct MapPictureForm {
+  MapPicture Picture = MapPicture::ContourMap;
+  std::uint16_t Variant = 0;     // the picture's form where it has several (0: its first)
+  std::uint8_t ContourKind = 1;  // 1 efficiency, 2 work coefficient, 3 exit flow, 4 zero work
+  bool Isentropic = false;       // the isentropic work coefficient
+  bool OverCoefficient = false;  // efficiency over the flow or work coefficient
+  int OverlayCode = -1;          // the cycle points in the axes of this overlay code; -1 none
+
+  bool operator==(const MapPictureForm&) const = default;
+};
+
+// What else is drawn over the picture once it stands, in its scale.
 struct PictureMarks {
-  int OverlayCode = -1;      // the cycle points in the axes of this overlay code; -1 none
   int ReferenceMarker = -1;  // the reference marker of this kind (0-5, 10); -1 none
   ArrowAt Arrow = ArrowAt::None;
   std::optional<TColor> ArrowColour;  // none: the pen the picture leaves
 };
 
-struct MapPictureRequest {
-  MapPicture Picture = MapPicture::ContourMap;
+// A picture in its form, and where and for which lines and map the window draws it.
+struct MapPictureRequest : MapPictureForm {
   TRectF Page;       // the device rectangle; whole units on the canvas
   TLogFont LogFont;  // the window's font, template of every text
   // 1 the primary map, 2 the secondary map (with secondary data); 3 the mean
@@ -98,10 +112,6 @@ struct MapPictureRequest {
   // characteristica form them from the absolute grid themselves; for every
   // other picture the caller has made the grid relative around the drawing.
   bool Relativized = false;
-  std::uint16_t Variant = 0;      // the picture's form where it has several (0: its first)
-  std::uint8_t ContourKind = 1;   // 1 efficiency, 2 work coefficient, 3 exit flow, 4 zero work
-  bool Isentropic = false;        // the isentropic work coefficient
-  bool OverCoefficient = false;   // efficiency over the flow or work coefficient
   bool Polytropic = false;        // the efficiencies are polytropic (the contour map's caption)
   bool PeakEfficiencyLine = false, ChokeLine = false;  // the contour map's extra lines
   bool BetaLines = true;          // the beta-line map's beta lines

@@ -40,7 +40,7 @@ std::unique_ptr<TPointFormula> FormulaOf(const MapModel& m, const MapPictureRequ
 
 TCycleOverlayArgs OverlayOf(const MapPictureRequest& r, const TPointFormula* formula, Parameter_Values* betas) {
   TCycleOverlayArgs args;
-  args.Code = static_cast<std::uint8_t>(r.Marks.OverlayCode);
+  args.Code = static_cast<std::uint8_t>(r.OverlayCode);
   args.OnPrinter = r.OnPrinter;
   // A picture that relativizes itself reads the absolute grid.
   args.Relative = r.Relativized && !MapPictureInfoOf(r.Picture).RelativizesItself;
@@ -104,7 +104,7 @@ void DrawMarkedLineArrow(DrawingSurface& canvas, TPlotState& ps, const MapModel&
 void DrawPictureMarks(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const MapPictureRequest& request,
                       Parameter_Values* betas) {
   const PictureMarks& marks = request.Marks;
-  if (marks.OverlayCode >= 0) {
+  if (request.OverlayCode >= 0) {
     const std::unique_ptr<TPointFormula> formula = FormulaOf(m, request);
     DrawCycleDataPoints(canvas, ps, m, OverlayOf(request, formula.get(), betas));
   }
@@ -114,7 +114,7 @@ void DrawPictureMarks(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
 
 void DrawPictureMarks(GDIGraphics& g, const MapModel& m, const MapPictureRequest& request, Parameter_Values* betas) {
   const PictureMarks& marks = request.Marks;
-  if (marks.OverlayCode >= 0) {
+  if (request.OverlayCode >= 0) {
     const std::unique_ptr<TPointFormula> formula = FormulaOf(m, request);
     GDIDrawCycleDataPoints(g, m, OverlayOf(request, formula.get(), betas));
   }

@@ -228,7 +228,7 @@ TEST(MapPictureCatalogue, ARequestDrawsWhatTheRoutineDrawsWithTheArgumentsFilled
   {
     MapPictureRequest r = RequestFor(P::WorkOverFlowCoefficient);
     r.Isentropic = true;
-    r.Marks.OverlayCode = 12;
+    r.OverlayCode = 12;
     r.Marks.ReferenceMarker = 10;
     cases.push_back({"psi_is over phi with the cycle points placed by its formula and the marker", r,
                      [](Recording& w, MapPictureReport&) {
@@ -285,7 +285,7 @@ TEST(MapPictureCatalogue, OverMachLastsOneDrawingAndKeepsTheCyclePointsOff) {
   MapPictureRequest r = RequestFor(P::ContourMap);
   r.OverMach = true;
   DrawMapPicture(without.canvas, without.ps, *without.m, without.texts, r);
-  r.Marks.OverlayCode = 1;
+  r.OverlayCode = 1;
   DrawMapPicture(withPoints.canvas, withPoints.ps, *withPoints.m, withPoints.texts, r);
   EXPECT_EQ(withPoints.ps.PlotCommandList, without.ps.PlotCommandList);
   EXPECT_FALSE(withPoints.ps.PlotOverMachNumber);

@@ -57,6 +57,8 @@
 #include "model/MapViewGuards.h"
 #include "model/Prompts.h"
 #include "model/TextFile.h"
+#include "output/core/PlotFormCatalogue.h"
+#include "shaping/core/EfficiencyPictureLists.h"
 #include "tools/plotdump/CollectionPicture.h"
 #include "tools/plotdump/GDIPictures.h"
 #include "tools/plotdump/Pictures.h"
@@ -287,8 +289,9 @@ bool Parse(int argc, char* argv[], Options& o) {
   if (!o.printPdf.empty() && o.collection < 0) return false;
   if (o.overlay > 255 || o.refmarker > 255) return false;
   if (o.contour < 1 || o.contour > (o.gdi ? 3 : 4) || o.repeat < 1 || o.first < 0 || o.last < 0) return false;
-  if (o.view > 5 || o.code > 17) return false;
-  if (o.collection > 36 || (o.collection >= 0 && (o.map.empty() || o.gdi || (o.mean && o.secondary)))) return false;
+  if (o.view > 5 || o.code > CycleDeviationsCode) return false;
+  if (o.collection > LastMachVariant || (o.collection >= 0 && (o.map.empty() || o.gdi || (o.mean && o.secondary))))
+    return false;
   if (o.collection < 0 && (o.mean || o.pick || !o.pickGrid.empty() || !o.afterSmo.empty())) return false;
   if (o.collection >= 0 && (o.pick || !o.pickGrid.empty() || !o.afterSmo.empty() || !o.printPdf.empty())) return true;
   return !(o.png.empty() && o.pdf.empty() && o.wmf.empty() && o.list.empty() && o.textBoxes.empty());
@@ -385,7 +388,7 @@ MapPictureRequest RequestOf(const Options& o, MapPicture picture, bool relative)
   r.BetaLines = !o.nobetalines;
   r.StraightLines = !o.spline;
   r.RefCircleFactor = o.circle;
-  r.Marks.OverlayCode = o.overlay;
+  r.OverlayCode = o.overlay;
   r.Marks.ReferenceMarker = o.refmarker;
   return r;
 }

@@ -44,36 +44,6 @@ std::unique_ptr<RelativizedView> RelativeView(const CollectionTarget& t, bool ac
   return view;
 }
 
-MapPictureRequest RequestOf(const CollectionTarget& t, const PlotFormSettings& s, const CollectionPicture& row,
-                            const TRectF& page) {
-  MapPictureRequest r;
-  r.Picture = row.Picture;
-  r.Page = page;
-  r.LogFont = s.ALogFont;
-  r.GridMode = t.Plot.GridLineStyle;
-  r.InitializePic = s.initializePic;
-  r.OverMach = t.Plot.PlotOverMachNumber;
-  r.Variant = row.Variant;
-  r.ContourKind = row.ContourKind;
-  r.Isentropic = row.Isentropic;
-  r.OverCoefficient = row.OverCoefficient;
-  r.InfoBoxPlace = s.InfoBox.InfoBoxRect;
-  r.RefCircleFactor = s.RefCircle / 100.0;
-  const bool secondary = t.Model.SecondaryDataPresent && s.plot_type == 2;
-  if (Has(row, Selector) && secondary) r.Map = 2;
-  if (Has(row, LineRange)) {
-    int first = 1, last = 1;
-    ReadSpeedLineRange(t.Model, s.FromLine, s.ToLine, first, last);
-    r.FirstLine = first, r.LastLine = last;
-  }
-  if (Has(row, Numbers)) r.LabelMode = s.markPa;
-  if (Has(row, Relativized)) r.Relativized = t.Model.RelativizedOutput;
-  // The cycle points over the primary stream's picture only.
-  const bool overlay = s.CycleData && row.OverlayCode >= 0 && r.Map == 1 && !(row.Type == 4 && r.OverMach);
-  if (overlay) r.Marks.OverlayCode = row.OverlayCode;
-  return r;
-}
-
 void Labels(const CollectionTarget& t, const CollectionPicture& row, PictureDrawn& drawn) {
   const bool overMach = t.Plot.PlotOverMachNumber;
   drawn.XText = ReadoutText(row.X, t.Model, t.AxisTexts, overMach);
@@ -97,7 +67,7 @@ void DrawCanvasPicture(DrawingSurface& canvas, const CollectionTarget& t, PlotFo
   drawn.StoreVisible = row.Picture == MapPicture::MapCharacteristica && row.Variant == 1;
   std::unique_ptr<RelativizedView> view;
   if (Has(row, RelativizedAround)) view = RelativeView(t, m.RelativizedOutput, drawn);
-  MapPictureRequest r = RequestOf(t, s, row, page);
+  MapPictureRequest r = CollectionRequest(t, s, row, page);
   if (row.Type == 4 && r.OverMach) r.Picture = MapPicture::MachOverSpeed;
   if (view) r.Relativized = view->GridRelative();
   if (Has(row, MapKindTitle)) r.Title2 = drawn.MapKindText;
@@ -134,7 +104,7 @@ void DrawContourMaps(DrawingSurface& canvas, const CollectionTarget& t, PlotForm
   t.Plot.ContourKind = row.ContourKind;
   Labels(t, row, drawn);
 
-  MapPictureRequest r = RequestOf(t, s, row, page);
+  MapPictureRequest r = CollectionRequest(t, s, row, page);
   r.XTitle = drawn.XText;
   r.Relativized = relative && relative->GridRelative();
   r.Polytropic = polytropic && polytropic->GridPolytropic();
@@ -149,7 +119,7 @@ void DrawContourMaps(DrawingSurface& canvas, const CollectionTarget& t, PlotForm
     KeepReport(m, s, DrawMapPicture(canvas, t.Plot, m, t.AxisTexts, r), drawn);
   } else {
     GDIGraphics g{&canvas, t.Plot, t.GDI, m};
-    r.Marks.OverlayCode = s.CycleData ? 1 : -1;
+    r.OverlayCode = s.CycleData ? 1 : -1;
     r.Marks.ReferenceMarker = m.ShowReferencePoint ? 10 : -1;
     KeepReport(m, s, DrawMapPicture(g, m, t.AxisTexts, r), drawn);
     drawn.GDIPlot = true;
@@ -163,6 +133,32 @@ void DrawContourMaps(DrawingSurface& canvas, const CollectionTarget& t, PlotForm
 }
 
 }  // namespace
+
+MapPictureRequest CollectionRequest(const CollectionTarget& t, const PlotFormSettings& s, const CollectionPicture& row,
+                                    const TRectF& page) {
+  MapPictureRequest r;
+  static_cast<MapPictureForm&>(r) = row;
+  r.Page = page;
+  r.LogFont = s.ALogFont;
+  r.GridMode = t.Plot.GridLineStyle;
+  r.InitializePic = s.initializePic;
+  r.OverMach = t.Plot.PlotOverMachNumber;
+  r.InfoBoxPlace = s.InfoBox.InfoBoxRect;
+  r.RefCircleFactor = s.RefCircle / 100.0;
+  const bool secondary = t.Model.SecondaryDataPresent && s.plot_type == 2;
+  if (Has(row, Selector) && secondary) r.Map = 2;
+  if (Has(row, LineRange)) {
+    int first = 1, last = 1;
+    ReadSpeedLineRange(t.Model, s.FromLine, s.ToLine, first, last);
+    r.FirstLine = first, r.LastLine = last;
+  }
+  if (Has(row, Numbers)) r.LabelMode = s.markPa;
+  if (Has(row, Relativized)) r.Relativized = t.Model.RelativizedOutput;
+  // The cycle points with cycle data, over the primary stream's picture only and not over the Mach
+  // number of the flow over speed.
+  if (!s.CycleData || r.Map != 1 || (row.Type == 4 && r.OverMach)) r.OverlayCode = -1;
+  return r;
+}
 
 bool PictureIsAntiAliased(const MapModel& m, const PlotFormSettings& settings) {
   const CollectionPicture* row = CollectionPictureOf(settings.CurrentPicture, m);
@@ -224,7 +220,7 @@ PictureDrawn DrawPicture(DrawingSurface& canvas, const CollectionTarget& t, Plot
       } else {
         Labels(t, *row, drawn);
         GDIGraphics g{&canvas, ps, t.GDI, m};
-        MapPictureRequest r = RequestOf(t, s, *row, page);
+        MapPictureRequest r = CollectionRequest(t, s, *row, page);
         KeepReport(m, s, DrawMapPicture(g, m, t.AxisTexts, r), drawn);
         drawn.GDIPlot = true;
       }

@@ -67,16 +67,13 @@ enum CollectionOption : unsigned {
   MapKindTitle = 256,    // the map-kind text as the second heading
 };
 
-struct CollectionPicture {
+// A type: its picture in its form (the cycle points of the overlay code over
+// the primary stream's picture, with cycle data), and what the collection
+// alone has of it.
+struct CollectionPicture : MapPictureForm {
   int Type = 0;
   CollectionLayer Layer = CollectionLayer::Canvas;
-  MapPicture Picture = MapPicture::ContourMap;
-  std::uint16_t Variant = 0;
-  std::uint8_t ContourKind = 1;
-  bool Isentropic = false;
-  bool OverCoefficient = false;
   unsigned Options = 0;
-  int OverlayCode = -1;  // the cycle points in the axes of this code; -1 none
   ReadoutLabel X, Y;
 };
 
@@ -130,6 +127,11 @@ struct CollectionTarget {
   // The polytropic grid of the last drawing, for the next one (may be null).
   PolytropicMemo* Polytropic = nullptr;
 };
+
+// The catalogue's request for a row drawn into `page` with the window's
+// settings.
+MapPictureRequest CollectionRequest(const CollectionTarget& t, const PlotFormSettings& s, const CollectionPicture& row,
+                                    const TRectF& page);
 
 // The speed lines of the range: from and to, swapped when to is the smaller,
 // within 1..NumSpeedLines.

@@ -30,25 +30,21 @@ MapPictureRequest AnalysisRequest(const AnalysisDrawing& d, const MapModel& m, c
                                   int height) {
   using Mach = AnalysisDrawing::Mach;
   MapPictureRequest r;
-  r.Picture = d.Picture;
+  static_cast<MapPictureForm&>(r) = d;
   r.Page = {0, 0, static_cast<double>(width), static_cast<double>(height)};
   r.LogFont = font;
   if (d.MarkLine) r.MarkedLine = lines.Line;
   if (d.Neighbours) r.FirstLine = lines.First, r.LastLine = lines.Last;
   r.LabelMode = d.LabelMode;
   r.GridMode = d.GridLineStyle ? gridLineStyle : 1;
-  r.ContourKind = d.ContourKind;
   r.OverMach = d.OverMach == Mach::Always || (d.OverMach == Mach::Shared && overMach);
   if (d.OverMach == Mach::Always) r.XTitle = "Mach Number";
   if (d.XTitle) r.XTitle = d.XTitle;
-  r.Isentropic = d.Isentropic;
-  r.OverCoefficient = d.OverCoefficient;
   r.PeakEfficiencyLine = d.PeakLine;
-  r.Variant = d.Variant;
   r.PenColour = d.Pen;
   r.Marks.Arrow = d.Arrow;
   r.Marks.ArrowColour = d.ArrowColour;
-  if (m.CycleDataPresent && !r.OverMach) r.Marks.OverlayCode = d.Overlay;
+  if (!m.CycleDataPresent || r.OverMach) r.OverlayCode = -1;
   return r;
 }
 

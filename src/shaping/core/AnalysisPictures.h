@@ -3,7 +3,8 @@
 // similarity form beside the speed line being edited, so that a badly shaped
 // line stands out against its neighbours. A window keeps lists to choose
 // them from and pictures of its fixed pages; each list is a table of items,
-// each picture code a drawing: a request over the map picture catalogue.
+// each picture code a drawing: a form of a picture of the map picture
+// catalogue, from which the window's request is made.
 
 #include <cstdint>
 #include <optional>
@@ -36,24 +37,20 @@ struct AnalysisLines {
   int Line = 1, First = 1, Last = 1;
 };
 
-// How a picture code is drawn.
-struct AnalysisDrawing {
-  MapPicture Picture;
-  bool WorkFirst;   // the work and torque of the grid brought up to date first
-  bool Neighbours;  // the edited line with its neighbours, else every line
-  std::uint16_t LabelMode;
-  bool GridLineStyle;  // the window's grid style, else a coarse grid
-  ArrowAt Arrow;
-  std::optional<TColor> Pen, ArrowColour;
-  std::uint8_t ContourKind;
-  enum class Mach : std::uint8_t { Never, Shared, Always } OverMach;
-  bool Isentropic;
-  std::uint16_t Variant;
-  bool OverCoefficient = false;  // efficiency over the flow coefficient
+// How a picture code is drawn: the picture in its form, and how the window
+// draws it around the edited line (the overlay only with cycle data and not
+// over Mach number).
+struct AnalysisDrawing : MapPictureForm {
+  bool WorkFirst = false;   // the work and torque of the grid brought up to date first
+  bool Neighbours = false;  // the edited line with its neighbours, else every line
+  std::uint16_t LabelMode = 1;
+  bool GridLineStyle = false;  // the window's grid style, else a coarse grid
+  ArrowAt Arrow = ArrowAt::None;
+  std::optional<TColor> Pen{}, ArrowColour{};
+  enum class Mach : std::uint8_t { Never, Shared, Always } OverMach = Mach::Never;
   // The map's peak-efficiency line, which the window finds into the model
   // (MapLineArrayA/B) first.
   bool PeakLine = false;
-  int Overlay = -1;              // the cycle points in the axes of this code (with cycle data); -1 none
   bool MarkLine = true;          // the edited line is marked (the arrow's line)
   const char* XTitle = nullptr;  // the x-axis title where the picture's own is not wanted
 };

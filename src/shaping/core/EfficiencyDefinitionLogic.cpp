@@ -376,7 +376,7 @@ void EfficiencyDefinitionLogic::DrawPicture(EffPicture picture, DrawingSurface& 
   if (picture == EffPicture::PeakTop) {
     // The peaks over speed with the shift previewed on the current line.
     std::optional<AnalysisDrawing> peak = EfficiencyCodeDrawing(15, m_);
-    peak->Overlay = -1;
+    peak->OverlayCode = -1;
     DrawAnalysis(peak, canvas, width, height, font);
   } else if (picture == EffPicture::PeakLeft || picture == EffPicture::PeakRight) {
     const PeakShiftPreview preview(m_, Line(), SavedEfficiencies, PeakEffShift);

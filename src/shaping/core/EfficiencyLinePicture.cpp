@@ -324,7 +324,7 @@ EfficiencyLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& p
 
   MapPictureRequest over;
   over.LogFont = a.Font;
-  over.Marks.OverlayCode = m.CycleDataPresent ? ViewOverlayCode(view) : -1;
+  over.OverlayCode = m.CycleDataPresent ? ViewOverlayCode(view) : -1;
   over.Marks.ReferenceMarker = m.ShowReferencePoint ? ViewMarkerKind(view) : -1;
   DrawPictureMarks(canvas, ps, m, over);
   BetaMarks(canvas, ps, m, a);

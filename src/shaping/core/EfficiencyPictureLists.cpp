@@ -14,32 +14,31 @@ using P = MapPicture;
 using Mach = AnalysisDrawing::Mach;
 constexpr auto None = ArrowAt::None;
 
-// picture, work first, neighbours, label mode, grid style, arrow, pen, arrow colour, contour kind, over Mach,
-// isentropic, variant, over the flow coefficient, peak line, overlay, line marked, x title
+// {picture, variant, contour kind, isentropic, over coefficient, overlay}, work first, neighbours, label mode,
+// grid style, arrow, pen, arrow colour, over Mach, peak line, line marked, x title
 const std::array<AnalysisDrawing, CycleDeviationsCode + 1> Codes{{
-    {P::LossCharacteristic, false, true, 1, false, None, {}, {}, 1, Mach::Never, false, 1, false, false, 117},
-    {P::LossCharacteristic, false, true, 1, false, None, {}, {}, 1, Mach::Never, false, 2, false, false, 118},
-    {P::LossCharacteristic, false, true, 1, false, None, {}, {}, 1, Mach::Never, false, 5, false, false, 118},
-    {P::LossCharacteristic, false, true, 1, false, None, {}, {}, 1, Mach::Never, false, 3, false, false, 119},
-    {P::LossCharacteristic, false, true, 1, false, None, {}, {}, 1, Mach::Never, false, 4, false, false, 120},
-    {P::WorkOverFlowCoefficient, false, true, 1, true, None, {}, {}, 1, Mach::Never, false, 0, false, false, 121},
-    {P::WorkOverFlowCoefficient, false, true, 1, true, None, {}, {}, 1, Mach::Never, true, 0, false, false, 122},
-    {P::EfficiencyOverFlow, false, true, 1, true, None, {}, {}, 1, Mach::Never, false, 0, true, false, 123},
-    {P::WorkOverSpeedSquared, false, false, 1, false, ArrowAt::LastGridPoint, {}, {}, 1, Mach::Never, false, 0},
-    {P::ConstantWorkCoefficientLines, false, false, 1, true, None, {}, {}, 1, Mach::Never, false, 0},
-    {P::WorkPerFlowCoefficient, false, true, 1, true, None, {}, {}, 1, Mach::Never, false, 0},
-    {P::ContourMap, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, 1, Mach::Never, false, 0, false, true, 1},
-    {P::ContourMap, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, 1, Mach::Always, false, 0, false, true, -1,
-     true, "Mach No"},
-    {P::ContourMap, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, 2, Mach::Shared, false, 0},
-    {P::ContourMap, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, 3, Mach::Shared, false, 0},
-    {P::PeakEfficiency, false, false, 1, false, None, {}, {}, 1, Mach::Never, false, 0, false, false, 21},
-    {P::Backbone, false, false, 1, true, None, {}, {}, 1, Mach::Never, false, 1, false, false, -1, false},
-    {P::CycleDeviations, false, false, 1, false, None, {}, {}, 1, Mach::Never, false, 1},
+    {{P::LossCharacteristic, 1, 1, false, false, 117}, false, true},
+    {{P::LossCharacteristic, 2, 1, false, false, 118}, false, true},
+    {{P::LossCharacteristic, 5, 1, false, false, 118}, false, true},
+    {{P::LossCharacteristic, 3, 1, false, false, 119}, false, true},
+    {{P::LossCharacteristic, 4, 1, false, false, 120}, false, true},
+    {{P::WorkOverFlowCoefficient, 0, 1, false, false, 121}, false, true, 1, true},
+    {{P::WorkOverFlowCoefficient, 0, 1, true, false, 122}, false, true, 1, true},
+    {{P::EfficiencyOverFlow, 0, 1, false, true, 123}, false, true, 1, true},
+    {{P::WorkOverSpeedSquared}, false, false, 1, false, ArrowAt::LastGridPoint},
+    {{P::ConstantWorkCoefficientLines}, false, false, 1, true},
+    {{P::WorkPerFlowCoefficient}, false, true, 1, true},
+    {{P::ContourMap, 0, 1, false, false, 1}, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Never, true},
+    {{P::ContourMap}, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Always, true, true, "Mach No"},
+    {{P::ContourMap, 0, 2}, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Shared},
+    {{P::ContourMap, 0, 3}, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Shared},
+    {{P::PeakEfficiency, 0, 1, false, false, 21}},
+    {{P::Backbone, 1}, false, false, 1, true, None, {}, {}, Mach::Never, false, false},
+    {{P::CycleDeviations, 1}},
 }};
 
 AnalysisDrawing WithOverlay(AnalysisDrawing d, int overlay) {
-  d.Overlay = overlay;
+  d.OverlayCode = overlay;
   return d;
 }
 
@@ -50,9 +49,9 @@ AnalysisDrawing WithOverlay(AnalysisDrawing d, int overlay) {
 const std::array<AnalysisDrawing, 5> Pages{{
     Codes[8],
     WithOverlay(Codes[13], 1),
-    {P::ContourMap, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, 1, Mach::Never, false, 0, false, false, 1},
+    {{P::ContourMap, 0, 1, false, false, 1}, false, false, 1, false, ArrowAt::SurgePoint},
     Codes[9],
-    {P::Backbone, false, false, 1, true, None, {}, {}, 1, Mach::Never, false, 1},
+    {{P::Backbone, 1}, false, false, 1, true},
 }};
 
 const char* const MapWithEffFlow = "Map with Eff, Flow";
@@ -107,7 +106,7 @@ std::optional<AnalysisDrawing> EfficiencyCodeDrawing(int code, const MapModel& m
     d.Picture = P::PropellerMap;
     d.Arrow = None;
     d.PeakLine = false;
-    d.Overlay = -1;
+    d.OverlayCode = -1;
   }
   return d;
 }

@@ -38,22 +38,21 @@ const std::vector<AnalysisItem> ShiftPageItems = {
     {"Cycle Data Deviations", "Cycle Data Deviations", 10, true, false},
 };
 
-// picture, work first, neighbours, label mode, grid style, arrow, pen, arrow colour, contour kind, over Mach,
-// isentropic, variant
+// {picture, variant, contour kind, isentropic, over coefficient, overlay}, work first, neighbours, label mode,
+// grid style, arrow, pen, arrow colour, over Mach
 const AnalysisDrawing Codes[] = {
-    {P::WorkOverFlowCoefficient, true, true, 2, true, ArrowAt::None, {}, {}, 1, Mach::Never, true, 0},
-    {P::WorkOverInverseFlowCoefficient, true, true, 1, true, ArrowAt::None, {}, {}, 1, Mach::Never, false, 0},
-    {P::ConstantWorkCoefficientLines, true, false, 1, false, ArrowAt::FirstGridPoint, Blue, Black, 1, Mach::Never,
-     false, 0},
-    {P::WorkPerFlowCoefficient, false, true, 1, true, ArrowAt::None, {}, {}, 1, Mach::Never, false, 0},
-    {P::FlowOverSpeed, false, false, 1, false, ArrowAt::FirstGridPoint, {}, {}, 1, Mach::Never, false, 0},
-    {P::MachOverSpeed, false, false, 1, false, ArrowAt::FirstGridPoint, {}, {}, 1, Mach::Never, false, 0},
-    {P::PressureRiseOverSpeedSquared, false, false, 1, false, ArrowAt::LastGridPoint, {}, {}, 1, Mach::Never, false, 0},
-    {P::ContourMap, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, 2, Mach::Shared, false, 0},
+    {{P::WorkOverFlowCoefficient, 0, 1, true}, true, true, 2, true},
+    {{P::WorkOverInverseFlowCoefficient}, true, true, 1, true},
+    {{P::ConstantWorkCoefficientLines}, true, false, 1, false, ArrowAt::FirstGridPoint, Blue, Black},
+    {{P::WorkPerFlowCoefficient}, false, true, 1, true},
+    {{P::FlowOverSpeed}, false, false, 1, false, ArrowAt::FirstGridPoint},
+    {{P::MachOverSpeed}, false, false, 1, false, ArrowAt::FirstGridPoint},
+    {{P::PressureRiseOverSpeedSquared}, false, false, 1, false, ArrowAt::LastGridPoint},
+    {{P::ContourMap, 0, 2}, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Shared},
     // The efficiency map over flow shows the cycle points where they run.
-    {P::ContourMap, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, 1, Mach::Shared, false, 0, false, false, 1},
-    {P::ContourMap, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, 1, Mach::Always, false, 0},
-    {P::CycleDeviations, false, false, 1, false, ArrowAt::None, {}, {}, 1, Mach::Never, false, 2},
+    {{P::ContourMap, 0, 1, false, false, 1}, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Shared},
+    {{P::ContourMap}, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Always},
+    {{P::CycleDeviations, 2}},
 };
 
 // Pages 3 to 7: the first list's codes 0, 3, 6 and 2, and the inverse flow
@@ -68,7 +67,7 @@ const AnalysisDrawing Pages[] = {
     WithWork(Codes[3], true),
     Codes[6],
     WithWork(Codes[2], false),
-    {P::WorkOverInverseFlowCoefficient, false, true, 2, true, ArrowAt::None, {}, {}, 1, Mach::Never, false, 0},
+    {{P::WorkOverInverseFlowCoefficient}, false, true, 2, true},
 };
 
 }  // namespace
@@ -94,7 +93,7 @@ std::optional<AnalysisDrawing> CodeDrawing(int code, const MapModel& m) {
   if (code == 8 && m.PropellerMap) {
     d.Picture = P::PropellerMap;
     d.Arrow = ArrowAt::None;
-    d.Overlay = -1;
+    d.OverlayCode = -1;
   }
   return d;
 }

@@ -5,8 +5,8 @@
 // squared, the map with contours), so that a badly shaped speed line stands
 // out against its neighbours. Two lists to choose them from (the side
 // pictures of the map's page, the lower pictures of the speed-shift page) and
-// the fixed pictures of pages 3 to 7, each a table of requests over the map
-// picture catalogue.
+// the fixed pictures of pages 3 to 7, each a table of forms of the map
+// picture catalogue's pictures.
 
 #include <cstdint>
 #include <optional>

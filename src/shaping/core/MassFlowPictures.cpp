@@ -159,7 +159,7 @@ SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, co
   // The cycle points of the map view and the reference marker, in the map's axes.
   MapPictureRequest over;
   over.LogFont = a.Font;
-  over.Marks.OverlayCode = m.CycleDataPresent ? 111 : -1;
+  over.OverlayCode = m.CycleDataPresent ? 111 : -1;
   over.Marks.ReferenceMarker = m.ShowReferencePoint ? 10 : -1;
   DrawPictureMarks(canvas, ps, m, over);
   if (ps.min_y < 1.0) {

@@ -123,6 +123,42 @@ TEST(PlotFormPictures, ReadoutLabelsFollowTheMapKind) {
   for (int type = 0; type < CollectionTypes; ++type) EXPECT_EQ(CollectionPictures()[type].Type, type);
 }
 
+TEST(PlotFormPictures, ATypeIsDrawnInItsFormWithTheCyclePointsOverThePrimaryStreamOnly) {
+  Collection c(testmaps::FanTestMap(true));
+  const auto request = [&](int chosenType, bool cycleData, int plotType) {
+    const PictureChoice choice = ChoosePicture(chosenType);
+    c.settings.CycleData = cycleData;
+    c.settings.plot_type = static_cast<std::uint8_t>(plotType);
+    c.w.plot.PlotOverMachNumber = choice.PlotOverMachNumber;
+    const CollectionTarget target{c.w.m, c.w.plot, c.w.gdi, c.w.axisTexts};
+    return CollectionRequest(target, c.settings, *CollectionPictureOf(choice.CurrentPicture, c.w.m), {0, 0, 800, 600});
+  };
+  for (int type = 0; type < CollectionTypes; ++type) {
+    MapPictureForm form = *CollectionPictureOf(type, c.w.m);
+    EXPECT_EQ(static_cast<const MapPictureForm&>(request(type, true, 1)), form) << type;
+    form.OverlayCode = -1;
+    EXPECT_EQ(static_cast<const MapPictureForm&>(request(type, false, 1)), form) << type;
+  }
+  struct Case {
+    int chosenType;
+    bool cycleData;
+    int plotType;
+    int overlay;
+  };
+  for (const Case& k : {
+           Case{5, true, 1, 5},
+           Case{5, true, 2, -1},  // the secondary stream's work
+           Case{5, false, 1, -1},
+           Case{7, true, 2, -1},
+           Case{4, true, 1, 4},
+           Case{34, true, 1, -1},  // the flow over speed over Mach number
+           Case{36, true, 1, 19},  // the work over Mach number keeps its points
+           Case{15, true, 1, -1},
+       })
+    EXPECT_EQ(request(k.chosenType, k.cycleData, k.plotType).OverlayCode, k.overlay)
+        << k.chosenType << " " << k.cycleData << " " << k.plotType;
+}
+
 TEST(PlotFormPictures, ViewingAFanRelativeAndPolytropicLeavesTheGridBitIdentical) {
   Collection c(testmaps::FanTestMap(true));
   MapModel& m = c.w.m;

@@ -76,7 +76,7 @@ TEST(EfficiencyPictureLists, EachCodeDrawsItsPictureWithItsCyclePoints) {
   for (const Case& c : cases) {
     const MapPictureRequest r = request(*m, c.code);
     EXPECT_EQ(r.Picture, c.picture) << c.code;
-    EXPECT_EQ(r.Marks.OverlayCode, c.overlay) << c.code;
+    EXPECT_EQ(r.OverlayCode, c.overlay) << c.code;
     if (c.code <= 4) {
       EXPECT_EQ(r.Variant, variants[c.code]);
     }
@@ -92,12 +92,12 @@ TEST(EfficiencyPictureLists, EachCodeDrawsItsPictureWithItsCyclePoints) {
   EXPECT_EQ(request(*m, 16).MarkedLine, 0);
   EXPECT_EQ(request(*m, 17).MarkedLine, 4);
   EXPECT_EQ(AnalysisRequest(*EfficiencyPageDrawing(8), *m, lines, false, 1, TLogFont{}, 600, 400).MarkedLine, 4);
-  EXPECT_EQ(AnalysisRequest(*EfficiencyPageDrawing(4), *m, lines, false, 1, TLogFont{}, 600, 400).Marks.OverlayCode, 1);
+  EXPECT_EQ(AnalysisRequest(*EfficiencyPageDrawing(4), *m, lines, false, 1, TLogFont{}, 600, 400).OverlayCode, 1);
   // Without cycle points no overlay; a propeller's map has none either.
   m->CycleDataPresent = false;
-  EXPECT_EQ(request(*m, 0).Marks.OverlayCode, -1);
+  EXPECT_EQ(request(*m, 0).OverlayCode, -1);
   auto propeller = testmaps::PropellerTestMap({.CyclePoints = true});
-  EXPECT_EQ(request(*propeller, 11).Marks.OverlayCode, -1);
+  EXPECT_EQ(request(*propeller, 11).OverlayCode, -1);
 }
 
 TEST(EfficiencyPictureLists, TheEfficiencyMapsFindThePeakLineAndLeaveTheMachSwitch) {

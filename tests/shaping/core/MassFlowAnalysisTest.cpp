@@ -106,10 +106,10 @@ TEST(MassFlowAnalysis, EachCodeIsARequestOfTheCatalogue) {
     EXPECT_EQ(request(code).ContourKind, code == 7 ? 2 : 1);
   }
   EXPECT_EQ(request(9).XTitle, "Mach Number");
-  EXPECT_EQ(request(8).Marks.OverlayCode, -1);
+  EXPECT_EQ(request(8).OverlayCode, -1);
   m->CycleDataPresent = true;
-  EXPECT_EQ(request(8).Marks.OverlayCode, 1);
-  EXPECT_EQ(request(8, true).Marks.OverlayCode, -1);
+  EXPECT_EQ(request(8).OverlayCode, 1);
+  EXPECT_EQ(request(8, true).OverlayCode, -1);
   EXPECT_EQ(request(10).Picture, MapPicture::CycleDeviations);
   EXPECT_EQ(request(10).Variant, 2);
   m->PropellerMap = true;
