@@ -13,9 +13,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "../FrameTiming.h"
 #include "SixtyLines.h"
+#include "drawing/core/RecordingSurface.h"
 #include "model/Prompts.h"
 #include "shaping/core/BetaLimits.h"
 #include "shaping/core/EfficiencyDefinitionLogic.h"
@@ -56,8 +58,12 @@ struct Window {
   TAxisTexts texts;
   EfficiencyDefinitionLogic logic{m, prompts, windows, ps, texts};
   std::map<EffPicture, QImage> images;
-  EfficiencyDefinitionLogic::PageDrawer draw = [this](int page) {
+  // Draws the pages of page 1 and of the peak page whose pictures the
+  // command left due, as the window does.
+  void DrawDue() {
+    const std::set<int> due = logic.Redraw.Take();
     const auto pictures = [&](const auto& places) {
+      if (!due.count(SlotOf(places[0].picture))) return;
       for (const Place& p : places) {
         QImage& image = images[p.picture];
         if (image.isNull()) image = QImage(p.width, p.height, QImage::Format_RGB32);
@@ -65,9 +71,14 @@ struct Window {
                           [&](DrawingSurface& s) { logic.DrawPicture(p.picture, s, p.width, p.height, TLogFont{}); });
       }
     };
-    if (page == 1) pictures(PageOne);
-    if (page == EfficiencyDefinitionLogic::PeakPage) pictures(PageFive);
-  };
+    pictures(PageOne);
+    pictures(PageFive);
+  }
+  // A command of the logic, and what it left due drawn.
+  void Run(const std::function<void()>& command) {
+    command();
+    logic.Redraw.DrawNow();
+  }
   // The floors of a page's pictures.
   template <typename Places>
   std::vector<PictureFloor> Floors(benchmark::State& state, const Places& places) {
@@ -85,12 +96,13 @@ struct Window {
     benchframe::Frame(images[EffPicture::SpeedLine], false, draw, false);
   }
   Window() {
+    logic.Redraw.DrawHook = [this] { DrawDue(); };
     m.BetaLineParabola = SetDefaultBetaLines(m, false);
     InitializeSmoothData(m, prompts);
     logic.FormCreate();
     m.CurrentSpeedLine = 30;
     m.SwitchingSmoothWindows = true;
-    logic.FormActivate(draw);
+    Run([this] { logic.FormActivate(); });
   }
 };
 
@@ -110,9 +122,11 @@ void BM_LineDropAndRedraw(benchmark::State& state) {
   const std::vector<PictureFloor> floors = w.Floors(state, PageOne);
   benchframe::MeasureAgainstPictureFloors(state, {&floors[0], &floors[1], &floors[2], &floors[3]}, [&] {
     const TPoint at{w.logic.Editor.Drag.ScreenX[30], w.logic.Editor.Drag.ScreenY[30]};
-    w.logic.PaintBox1MouseDown(MouseButton::Left, false, at);
-    w.OverLine([&](DrawingSurface& s) { w.logic.PaintBox1MouseMove({at.x, at.y - 20}, s); });
-    w.logic.PaintBox1MouseUp(MouseButton::Left, {at.x, at.y - 20}, w.draw);
+    PictureTool& tool = w.logic.EditingTool();
+    RecordingSurface none;  // a press in the value draws nothing
+    tool.Press({at}, none);
+    w.OverLine([&](DrawingSurface& s) { tool.Drag({at.x, at.y - 20}, s); });
+    w.Run([&] { tool.Release({{at.x, at.y - 20}}); });
     for (auto matrix : {&TBetaGrid::GridEfficiency, &TBetaGrid::GridSpecificWork, &TBetaGrid::GridTorque})
       (w.m.*matrix)[k] = ((*line).*matrix)[k];
   });
@@ -125,10 +139,12 @@ void BM_DragFeedback(benchmark::State& state) {
   Window w;
   w.logic.Editor.PointWorkingBtnClick();
   const TPoint at{w.logic.Editor.Drag.ScreenX[30], w.logic.Editor.Drag.ScreenY[30]};
-  w.logic.PaintBox1MouseDown(MouseButton::Left, false, at);
+  PictureTool& tool = w.logic.EditingTool();
+  RecordingSurface none;  // a press in the value draws nothing
+  tool.Press({at}, none);
   int dy = 1;
   benchframe::MeasureAgainstFrameFloor(state, [&] {
-    w.OverLine([&](DrawingSurface& s) { w.logic.PaintBox1MouseMove({at.x, at.y - dy}, s); });
+    w.OverLine([&](DrawingSurface& s) { tool.Drag({at.x, at.y - dy}, s); });
     dy = dy == 1 ? 2 : 1;
   });
 }
@@ -138,12 +154,12 @@ BENCHMARK(BM_DragFeedback)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_PeakTrackStep(benchmark::State& state) {
   Window w;
   w.logic.ActivePage = EfficiencyDefinitionLogic::PeakPage;
-  w.logic.PageControl1Change(w.draw);
+  w.Run([&] { w.logic.PageControl1Change(); });
   int position = -10;
-  w.logic.TrackBar1Change(position, w.draw);
+  w.Run([&] { w.logic.TrackBar1Change(position); });
   const std::vector<PictureFloor> floors = w.Floors(state, PageFive);
   benchframe::MeasureAgainstPictureFloors(state, {&floors[0], &floors[1], &floors[2]}, [&] {
-    w.logic.TrackBar1Change(position, w.draw);
+    w.Run([&] { w.logic.TrackBar1Change(position); });
     position = position == -10 ? -11 : -10;
   });
 }

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "../FrameTiming.h"
 #include "SixtyLines.h"
@@ -43,18 +44,28 @@ struct Window {
   TAxisTexts texts;
   MassFlowDefLogic logic{m, prompts, windows, ps, texts};
   QImage image{Width, Height, QImage::Format_RGB32};
-  MassFlowDefLogic::PageDrawer draw = [this](int page) {
-    benchframe::Frame(image, false, [&](DrawingSurface& s) {
-      if (page == 1) logic.DrawMapPicture(s, Width, Height, TLogFont{});
-      if (page == 2) logic.DrawFlowPicture(s, Width, Height, TLogFont{});
-    });
-  };
+  // Draws the map or the flow over speed where the command left them due.
+  void DrawDue() {
+    const std::set<int> due = logic.Redraw.Take();
+    for (int box : {1, MassFlowDefLogic::FlowBox})
+      if (due.count(box))
+        benchframe::Frame(image, false, [&](DrawingSurface& s) {
+          if (box == 1) logic.DrawMapPicture(s, Width, Height, TLogFont{});
+          else logic.DrawFlowPicture(s, Width, Height, TLogFont{});
+        });
+  }
+  // A command of the logic, and what it left due drawn.
+  void Run(const std::function<void()>& command) {
+    command();
+    logic.Redraw.DrawNow();
+  }
   Window() {
+    logic.Redraw.DrawHook = [this] { DrawDue(); };
     m.BetaLineParabola = SetDefaultBetaLines(m, false);
     logic.FormCreate();
     m.CurrentSpeedLine = 30;
     m.SwitchingSmoothWindows = true;
-    logic.FormActivate(draw);
+    Run([this] { logic.FormActivate(); });
   }
 };
 
@@ -67,11 +78,11 @@ void BM_SmoothClick(benchmark::State& state) {
   Window w;
   if (w.logic.Tag != 0) state.SkipWithError("the grid was not built");
   w.logic.Editor.EnterWorkingMode();
-  w.logic.Editor.DeviationsBtnClick(w.draw);
+  w.Run([&] { w.logic.Editor.DeviationsBtnClick(); });
   const PictureFloor floor = benchframe::FloorOfFrame(
       state, w.image, false, [&](DrawingSurface& s) { w.logic.DrawMapPicture(s, Width, Height, TLogFont{}); });
   benchframe::MeasureAgainstPictureFloor(state, floor, [&] {
-    w.logic.Editor.SmoothBtnClick(w.draw);
+    w.Run([&] { w.logic.Editor.SmoothBtnClick(); });
     UndoSmoothing(w.m, w.m.CurrentSpeedLine, SmoothedQuantity::Flow);
   });
   if (!w.prompts.Texts().empty()) state.SkipWithError(w.prompts.Texts().front().c_str());
@@ -82,12 +93,12 @@ BENCHMARK(BM_SmoothClick)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_SpeedTrackStep(benchmark::State& state) {
   Window w;
   w.logic.ActivePage = 2;
-  w.logic.TabSetClick(w.draw);
+  w.Run([&] { w.logic.TabSetClick(); });
   int position = 10;
   const PictureFloor floor = benchframe::FloorOfFrame(
       state, w.image, false, [&](DrawingSurface& s) { w.logic.DrawFlowPicture(s, Width, Height, TLogFont{}); });
   benchframe::MeasureAgainstPictureFloor(state, floor, [&] {
-    w.logic.SpeedTrackBarChange(position, w.draw);
+    w.Run([&] { w.logic.SpeedTrackBarChange(position); });
     position = position == 10 ? 11 : 10;
   });
 }
@@ -101,8 +112,8 @@ struct MapPage : Window {
   QImage below{MapWidth, Height - MapHeight, QImage::Format_RGB32};
   QImage right[2] = {{Width - MapWidth, Height / 2, QImage::Format_RGB32},
                      {Width - MapWidth, Height / 2, QImage::Format_RGB32}};
-  MassFlowDefLogic::PageDrawer drawMapPage = [this](int page) {
-    if (page != 1) return;
+  void DrawMapPage() {
+    if (!logic.Redraw.Take().count(1)) return;
     benchframe::Frame(map, false, [&](DrawingSurface& s) { logic.DrawMapPicture(s, MapWidth, MapHeight, TLogFont{}); });
     QImage* sides[3] = {&below, &right[0], &right[1]};
     for (int n = 0; n < 3; ++n)
@@ -110,9 +121,11 @@ struct MapPage : Window {
         logic.DrawSidePicture(s, n, sides[n]->width(), sides[n]->height(), TLogFont{});
       });
     logic.RestorePlotScale(1);
-  };
+  }
   MapPage() {
-    drawMapPage(1);
+    logic.Redraw.DrawHook = [this] { DrawMapPage(); };
+    logic.PageDue(1);
+    logic.Redraw.DrawNow();
     logic.LineWorkingBtnClick();
   }
   // The floors of the page's four pictures.
@@ -148,9 +161,10 @@ void BM_LineDropAndRedraw(benchmark::State& state) {
   const std::vector<PictureFloor> floors = w.Floors(state);
   benchframe::MeasureAgainstPictureFloors(state, {&floors[0], &floors[1], &floors[2], &floors[3]}, [&] {
     const TPoint at = w.Point(30);
-    w.OverMap([&](DrawingSurface& s) { w.logic.PaintBox1MouseDown(MouseButton::Left, false, at, s); });
-    w.OverMap([&](DrawingSurface& s) { w.logic.PaintBox1MouseMove({at.x + 12, at.y - 8}, s); });
-    w.logic.PaintBox1MouseUp(MouseButton::Left, {at.x + 12, at.y - 8}, w.drawMapPage);
+    PictureTool& tool = w.logic.EditingTool();
+    w.OverMap([&](DrawingSurface& s) { tool.Press({at}, s); });
+    w.OverMap([&](DrawingSurface& s) { tool.Drag({at.x + 12, at.y - 8}, s); });
+    w.Run([&] { tool.Release({{at.x + 12, at.y - 8}}); });
     putBack();
   });
 }
@@ -161,10 +175,11 @@ BENCHMARK(BM_LineDropAndRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_DragFeedback(benchmark::State& state) {
   MapPage w;
   const TPoint at = w.Point(30);
-  w.OverMap([&](DrawingSurface& s) { w.logic.PaintBox1MouseDown(MouseButton::Left, false, at, s); });
+  PictureTool& tool = w.logic.EditingTool();
+  w.OverMap([&](DrawingSurface& s) { tool.Press({at}, s); });
   int dx = 1;
   benchframe::MeasureAgainstFrameFloor(state, [&] {
-    w.OverMap([&](DrawingSurface& s) { w.logic.PaintBox1MouseMove({at.x + dx, at.y - dx}, s); });
+    w.OverMap([&](DrawingSurface& s) { tool.Drag({at.x + dx, at.y - dx}, s); });
     dx = dx == 1 ? 2 : 1;
   });
 }

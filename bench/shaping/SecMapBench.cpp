@@ -13,6 +13,7 @@
 
 #include "../FrameTiming.h"
 #include "SixtyLines.h"
+#include "drawing/core/RecordingSurface.h"
 #include "model/AxisTexts.h"
 #include "model/Prompts.h"
 #include "shaping/core/SecMapDefinitionLogic.h"
@@ -64,8 +65,9 @@ struct Window {
   QImage below{EditWidth, Height - EditHeight, QImage::Format_RGB32};
   QImage right[2] = {{Width - EditWidth, Height / 2, QImage::Format_RGB32},
                      {Width - EditWidth, Height / 2, QImage::Format_RGB32}};
-  PageDrawer draw = [this](int page) {
-    if (page != 1) return;
+  // Draws page 1 where the command left it due, as the window does.
+  void DrawDue() {
+    if (!logic.Redraw.Take().count(1)) return;
     benchframe::Frame(editing, false,
                       [&](DrawingSurface& s) { logic.DrawEditingPicture(s, EditWidth, EditHeight, TLogFont{}); });
     QImage* sides[3] = {&below, &right[0], &right[1]};
@@ -74,12 +76,14 @@ struct Window {
         logic.DrawPicture(n + 2, s, sides[n]->width(), sides[n]->height(), TLogFont{});
       });
     logic.RestoreSecMapScale();
-  };
+  }
   Window() {
+    logic.Redraw.DrawHook = [this] { DrawDue(); };
     SetAxisTextsForMap(texts, m, false);
     logic.FormCreate();
     logic.nl = 30;
-    logic.FormActivate(draw);
+    logic.FormActivate();
+    logic.Redraw.DrawNow();
     logic.Editor.EnterWorkingMode();
   }
   // The floors of the page's four pictures.
@@ -112,9 +116,12 @@ void BM_SecondaryDropAndRedraw(benchmark::State& state) {
   const std::vector<PictureFloor> floors = w.Floors(state);
   benchframe::MeasureAgainstPictureFloors(state, {&floors[0], &floors[1], &floors[2], &floors[3]}, [&] {
     const TPoint at = w.Point(30);
-    w.logic.PaintBox1MouseDown(MouseButton::Left, false, at);
-    w.OverEditing([&](DrawingSurface& s) { w.logic.PaintBox1MouseMove({at.x, at.y - 10}, s); });
-    w.logic.PaintBox1MouseUp(MouseButton::Left, {at.x, at.y - 10}, w.draw);
+    PictureTool& tool = w.logic.EditingTool();
+    RecordingSurface none;  // a press in the value draws nothing
+    tool.Press({at}, none);
+    w.OverEditing([&](DrawingSurface& s) { tool.Drag({at.x, at.y - 10}, s); });
+    tool.Release({{at.x, at.y - 10}});
+    w.logic.Redraw.DrawNow();
     for (auto matrix : {&TBetaGrid::GridPressureRatio2, &TBetaGrid::GridSpecificWork2, &TBetaGrid::GridTorque2})
       (w.m.*matrix)[30] = ((*kept).*matrix)[30];
   });

@@ -170,6 +170,15 @@ PicturePane* WorkWindow::BandPane(PictureBoxes& boxes, int box, const RubberBand
   return pane;
 }
 
+PicturePane* WorkWindow::ToolPane(PictureBoxes& boxes, int box, PictureTool& tool, const char* list,
+                                  const char* reset, const char* name, PaintBox::Painter painter, QWidget* parent) {
+  auto* pane = new PicturePane(boxes, box, ClickWithinBothWays, list, reset, name, parent);
+  pane->Box->SetPainterForShow(std::move(painter));
+  ShowDrawingErrorsOf(pane->Box);
+  pane->Attach(tool, *this);
+  return pane;
+}
+
 void WorkWindow::AddHelpItem() {
   Help1 = MainMenu->addAction(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));

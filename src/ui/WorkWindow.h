@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 
+#include "drawing/core/PictureTool.h"
 #include "drawing/core/RedrawRequests.h"
 #include "drawing/core/RubberBand.h"
 #include "drawing/qt/PaintBox.h"
@@ -122,6 +123,12 @@ class WorkWindow : public QDialog, public PictureHost {
   // a click, with the drag cursor, drawn by `painter`, its drawing errors
   // shown. What its release does is the window's (PicturePane::Released).
   PicturePane* BandPane(PictureBoxes& boxes, int box, const RubberBand& band, const char* list, const char* reset,
+                        const char* name, PaintBox::Painter painter, QWidget* parent = nullptr);
+  // A picture of box `box` in a pane (the list and reset button where their
+  // names are given), drawn by `painter`, its drawing errors shown, its mouse
+  // handed to `tool`: the pane of a window whose logic holds its pictures'
+  // tools.
+  PicturePane* ToolPane(PictureBoxes& boxes, int box, PictureTool& tool, const char* list, const char* reset,
                         const char* name, PaintBox::Painter painter, QWidget* parent = nullptr);
   // The events of a widget (a picture's mouse) go to the handler first; it
   // returns true for those it takes.

@@ -78,15 +78,14 @@ void ShiftSpeed(Shell& s, int k, int track) {
   TPlotState ps;
   TAxisTexts texts;
   MassFlowDefLogic flow{s.m, s.prompts, s.windows, ps, texts};
-  const MassFlowDefLogic::PageDrawer draw = [](int) {};
   flow.FormCreate();
   s.m.CurrentSpeedLine = static_cast<std::uint8_t>(k);
   s.m.SwitchingSmoothWindows = true;
-  flow.FormActivate(draw);
+  flow.FormActivate();
   flow.ActivePage = 2;
-  flow.TabSetClick(draw);
-  flow.SpeedTrackBarChange(track, draw);
-  flow.ApplyBtnClick(draw);
+  flow.TabSetClick();
+  flow.SpeedTrackBarChange(track);
+  flow.ApplyBtnClick();
   flow.FormCloseQuery();
 }
 

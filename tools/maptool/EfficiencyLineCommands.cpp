@@ -40,7 +40,7 @@ const Quantity* QuantityNamed(const std::string& name) {
 }
 
 int Close(Session& s, const std::string& out) {
-  s.logic.CloseBtnClick(s.draw);
+  s.logic.CloseBtnClick();
   s.logic.FormCloseQuery();
   return WriteSmoothLineFile(s.m, out) ? 0 : 2;
 }
@@ -67,14 +67,14 @@ int SmoothEfficiencyLine(const std::vector<std::string>& args) {
                  editor.OrderMax, s.m.NumBetaLines);
     return 2;
   }
-  s.logic.SpeedBtnClick(quantity->View, s.draw);
-  editor.SpinEdit1Change(static_cast<int>(a.Order), s.draw);
+  s.logic.SpeedBtnClick(quantity->View);
+  editor.SpinEdit1Change(static_cast<int>(a.Order));
   editor.EnterWorkingMode();
-  editor.SmoothBtnClick(s.draw);
+  editor.SmoothBtnClick();
   std::printf("status %d\n", s.m.LastErrorCode);
   // The efficiency window says nothing of a failed fit: the status tells.
   if (s.m.LastErrorCode != 0) return 2;
-  if (a.Undo) editor.UndoBtnClick(s.draw);
+  if (a.Undo) editor.UndoBtnClick();
   return Close(s, a.Files[2]);
 }
 
@@ -86,9 +86,9 @@ int PeakShift(const std::vector<std::string>& args) {
   Session s;
   if (const int code = OpenOnLine("peak-shift", a, s)) return code;
   s.logic.ActivePage = EfficiencyDefinitionLogic::PeakPage;
-  s.logic.PageControl1Change(s.draw);
+  s.logic.PageControl1Change();
   s.logic.PeakEffShift = a.Shift;
-  s.logic.ApplyBtnClick(s.draw);
+  s.logic.ApplyBtnClick();
   std::printf("peak %.9g\n", GridPeakEfficiencies(s.m).Value[s.m.CurrentSpeedLine]);
   return Close(s, a.Files[2]);
 }

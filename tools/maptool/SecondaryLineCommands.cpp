@@ -85,23 +85,23 @@ int SmoothSecondaryLine(const std::vector<std::string>& args) {
   }
   s.logic.FormCreate();
   s.logic.nl = static_cast<std::uint8_t>(line);
-  s.logic.FormActivate(s.draw);
-  s.logic.TaskClick(static_cast<int>(quantity->Task), s.draw);
+  s.logic.FormActivate();
+  s.logic.TaskClick(static_cast<int>(quantity->Task));
   SpeedLineEditor& e = s.logic.Editor;
   if (order < MinimumFitOrder || order > e.OrderMax || order != static_cast<int>(order)) {
     std::fprintf(stderr, "maptool smooth-line: the order is %d to %d with %d beta lines\n", MinimumFitOrder,
                  e.OrderMax, s.m.NumBetaLines);
     return 2;
   }
-  e.SpinEdit1Change(static_cast<int>(order), s.draw);
+  e.SpinEdit1Change(static_cast<int>(order));
   e.EnterWorkingMode();
-  e.SmoothBtnClick(s.draw);
+  e.SmoothBtnClick();
   std::printf("status %d\n", s.m.LastErrorCode);
   if (!s.prompts.Texts().empty()) {
     PrintMessages(s.prompts);
     return 2;
   }
-  if (undo) e.UndoBtnClick(s.draw);
+  if (undo) e.UndoBtnClick();
   return WriteSmoothLineFile(s.m, files[2]) ? 0 : 2;
 }
 

@@ -61,15 +61,15 @@ int SmoothLine(const std::vector<std::string>& args) {
                  s.logic.Editor.OrderMax, s.m.NumBetaLines);
     return 2;
   }
-  s.logic.Editor.SpinEdit1Change(static_cast<int>(a.Order), s.draw);
+  s.logic.Editor.SpinEdit1Change(static_cast<int>(a.Order));
   s.logic.Editor.EnterWorkingMode();
-  s.logic.Editor.SmoothBtnClick(s.draw);
+  s.logic.Editor.SmoothBtnClick();
   std::printf("status %d\n", s.m.LastErrorCode);
   if (!s.prompts.Texts().empty()) {
     PrintMessages(s.prompts);
     return 2;
   }
-  if (a.Undo) s.logic.Editor.UndoBtnClick(s.draw);
+  if (a.Undo) s.logic.Editor.UndoBtnClick();
   return Close(s, a.Files[2]);
 }
 
@@ -82,10 +82,10 @@ int SpeedShift(const std::vector<std::string>& args) {
   Session s;
   if (const int code = Open("speed-shift", a, s)) return code;
   s.logic.ActivePage = 2;
-  s.logic.TabSetClick(s.draw);
-  s.logic.SpeedTrackBarChange(static_cast<int>(a.Track), s.draw);
+  s.logic.TabSetClick();
+  s.logic.SpeedTrackBarChange(static_cast<int>(a.Track));
   std::printf("shift %.9g\n", s.logic.SpeedShift);
-  s.logic.ApplyBtnClick(s.draw);
+  s.logic.ApplyBtnClick();
   std::printf("speed %.9g\n", s.m.SpeedValues[s.m.CurrentSpeedLine]);
   return Close(s, a.Files[2]);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A smoothing window's logic run by maptool without its window: over a
 // context with scripted prompts and a runner that leaves every window it
-// opens at once with tag 0, its pages drawn nowhere; and the window opened on
-// a line of the files given.
+// opens at once with tag 0, its pictures left due and drawn nowhere; and the
+// window opened on a line of the files given.
 
 #include <cstdio>
 #include <type_traits>
@@ -16,7 +16,6 @@ namespace maptool {
 template <class Logic>
 struct WindowSession : cambrel::ScriptedWindowContext<> {
   Logic logic = MakeLogic();
-  cambrel::PageDrawer draw = [](int) {};
 
  private:
   // A window that opens no other window takes no runner.
@@ -41,7 +40,7 @@ int OpenOnLine(const char* command, const LineArgs& a, WindowSession<Logic>& s) 
   s.logic.FormCreate();
   s.m.CurrentSpeedLine = static_cast<std::uint8_t>(a.Line);
   s.m.SwitchingSmoothWindows = true;
-  s.logic.FormActivate(s.draw);
+  s.logic.FormActivate();
   return 0;
 }
 

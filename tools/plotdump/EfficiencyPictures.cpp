@@ -24,7 +24,7 @@ void OnWindow(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, cons
   logic.FormCreate();
   m.CurrentSpeedLine = static_cast<std::uint8_t>(input.Line >= 1 && input.Line <= m.NumSpeedLines ? input.Line : 1);
   m.SwitchingSmoothWindows = true;
-  logic.FormActivate([](int) {});
+  logic.FormActivate();
   ps.GridLineStyle = input.GridMode;
   const SurfaceTransform transform = canvas.Transform();
   canvas.SetTransform(SurfaceTransform::ScaleAndMove(1, 1, page.Left, page.Top));
@@ -38,9 +38,10 @@ void OnWindow(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, cons
 void DrawEfficiencyLinePicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page,
                                const PictureInput& input) {
   OnWindow(canvas, ps, page, input, [&](EfficiencyDefinitionLogic& logic, int width, int height) {
-    logic.SpeedBtnClick(input.View, [&](int p) {
-      if (p == 1) logic.DrawPicture(EffPicture::SpeedLine, canvas, width, height, TLogFont{});
-    });
+    logic.Redraw.Clear();
+    logic.SpeedBtnClick(input.View);
+    if (logic.Redraw.Take().count(SlotOf(EffPicture::SpeedLine)))
+      logic.DrawPicture(EffPicture::SpeedLine, canvas, width, height, TLogFont{});
     LoadScaleSlot(logic.ScaleSlot(SlotOf(EffPicture::SpeedLine)), ps);
     std::printf("%s\n", logic.Caption.c_str());
   });

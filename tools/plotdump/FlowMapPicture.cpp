@@ -3,6 +3,7 @@
 // with the speed shift of a track position previewed, and the analysis
 // pictures of its lists by their codes.
 #include <cstdio>
+#include <set>
 
 #include "drawing/core/PlotScale.h"
 #include "model/Prompts.h"
@@ -24,28 +25,34 @@ void DrawFlowPage(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, 
   ScriptedWindowRunner windows;  // nothing opens: each window is left at once
   TAxisTexts texts;
   MassFlowDefLogic logic(m, prompts, windows, ps, texts);
-  const MassFlowDefLogic::PageDrawer none = [](int) {};
   logic.FormCreate();
   m.CurrentSpeedLine = static_cast<std::uint8_t>(input.Line >= 1 && input.Line <= m.NumSpeedLines ? input.Line : 1);
   m.SwitchingSmoothWindows = true;
-  logic.FormActivate(none);
+  logic.FormActivate();
   ps.GridLineStyle = input.GridMode;
   const int width = page.Right - page.Left, height = page.Bottom - page.Top;
   const SurfaceTransform transform = canvas.Transform();
   canvas.SetTransform(SurfaceTransform::ScaleAndMove(1, 1, page.Left, page.Top));
-  const MassFlowDefLogic::PageDrawer draw = [&](int p) {
-    if (p == 1 && pageNo == 1) logic.DrawMapPicture(canvas, width, height, TLogFont{});
-    if (p == 2 && pageNo == 2) logic.DrawFlowPicture(canvas, width, height, TLogFont{});
+  // From here on the page asked for is drawn where it is due.
+  const auto drawDue = [&] {
+    const std::set<int> due = logic.Redraw.Take();
+    if (pageNo == 1 && due.count(1)) logic.DrawMapPicture(canvas, width, height, TLogFont{});
+    if (pageNo == 2 && due.count(MassFlowDefLogic::FlowBox)) logic.DrawFlowPicture(canvas, width, height, TLogFont{});
   };
   if (pageNo == 0) {
     ps.PlotOverMachNumber = input.OverMach;
     logic.DrawAuxiliaryPlot(canvas, MassFlowDefLogic::SideBox, input.Code, width, height, TLogFont{});
   } else if (pageNo == 1) {
-    logic.TabSetClick(draw);
+    logic.Redraw.Clear();
+    logic.TabSetClick();
+    drawDue();
   } else {
     logic.ActivePage = 2;
-    logic.TabSetClick([](int) {});  // takes the line's speed as the base of the shift
-    logic.SpeedTrackBarChange(input.Track, draw);
+    logic.TabSetClick();  // takes the line's speed as the base of the shift
+    logic.Redraw.Clear();
+    logic.Redraw.DrawHook = drawDue;
+    logic.SpeedTrackBarChange(input.Track);
+    drawDue();
     std::printf("%s\n", logic.SpeedLbl.c_str());
   }
   canvas.SetTransform(transform);

@@ -16,11 +16,10 @@ void DrawSecMapPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& p
   TAxisTexts texts;
   SetAxisTextsForMap(texts, m, false);
   SecMapDefinitionLogic logic(m, prompts, ps, texts);
-  const PageDrawer none = [](int) {};
   logic.FormCreate();
   logic.nl = static_cast<std::uint8_t>(input.Line >= 1 && input.Line <= m.NumSpeedLines ? input.Line : 1);
-  logic.FormActivate(none);
-  logic.TaskClick(input.Task, none);
+  logic.FormActivate();
+  logic.TaskClick(input.Task);
   if (logic.PlotItem != input.Task)
     std::fprintf(stderr, "plotdump: task %d is not one of this map's; task %d drawn\n", input.Task, logic.PlotItem);
   OnPage(canvas, page, [&](int width, int height) { logic.DrawEditingPicture(canvas, width, height, TLogFont{}); });

@@ -16,6 +16,11 @@ void ZoomTool::Drag(TPoint at, DrawingSurface& over) { band_.Drag(over, at); }
 
 void ZoomTool::Release(const PictureMouse& mouse) {
   if (!band_.Active()) return;
+  if (TakesRelease) {
+    TakesRelease(band_, mouse);
+    band_.Cancel();
+    return;
+  }
   const BandRelease::Kind kind = boxes_.ApplyBand(box_, band_, mouse.At, mouse.Button == MouseButton::Left);
   redraw_.Request(box_);
   if (Released) Released(kind);

@@ -31,6 +31,11 @@ class ZoomTool : public PictureTool {
   std::function<void(BandRelease::Kind)> Released;
   // While it says no, a press begins no band (nothing to zoom yet).
   std::function<bool()> Allowed;
+  // A window whose release means more than the box's (what another button
+  // does there, what else is drawn anew) takes the release instead: it gets
+  // the band still under way, which the tool ends afterwards; the box's
+  // ranges are then the window's to change.
+  std::function<void(RubberBand& band, const PictureMouse& mouse)> TakesRelease;
 
   RubberBand& Band() { return band_; }
   int Box() const { return box_; }

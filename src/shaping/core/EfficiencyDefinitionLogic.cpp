@@ -66,8 +66,8 @@ int PageOf(EffPicture picture) { return RowOf(picture).Page; }
 
 EfficiencyDefinitionLogic::EfficiencyDefinitionLogic(MapModel& m, Prompter& prompts, WindowRunner& windows,
                                                      TPlotState& ps, TAxisTexts& texts)
-    : Editor(m, prompts, m.CurrentSpeedLine, SmoothedQuantity::Efficiency,
-             [this](const PageDrawer& drawPage) { PageControl1Change(drawPage); }),
+    : Editor(m, prompts, m.CurrentSpeedLine, SmoothedQuantity::Efficiency, Redraw,
+             {[this] { PageControl1Change(); }, [this](int page) { PageDue(page); }}),
       m_(m),
       prompts_(prompts),
       windows_(windows),
@@ -82,6 +82,21 @@ EfficiencyDefinitionLogic::EfficiencyDefinitionLogic(MapModel& m, Prompter& prom
   Editor.Abscissa = [this](int j) { return double(GridX(m_, plot_type)[Line()][j]); };
   for (EffPicture p : {EffPicture::Side2, EffPicture::Side3, EffPicture::Side4})
     Boxes.SetAutomaticRanges(SlotOf(p), AutomaticRanges::UntilRequested);
+  Editor.PointDropped = [this] { PageControl1Change(); };
+  for (int n = 1; n < EffPictureCount; ++n) {
+    const auto picture = static_cast<EffPicture>(n);
+    ZoomTool& tool =
+        analysisTools_.try_emplace(picture, Boxes, SlotOf(picture), Redraw, Editor.Band, PictureCursor::Drag)
+            .first->second;
+    tool.TakesRelease = [this, picture](RubberBand& band, const PictureMouse& mouse) {
+      PictureMouseUp(picture, band, mouse.At, mouse.Button);
+    };
+  }
+}
+
+void EfficiencyDefinitionLogic::PageDue(int page) {
+  for (int n = 0; n < EffPictureCount; ++n)
+    if (PageOf(static_cast<EffPicture>(n)) == page) Redraw.Request(SlotOf(static_cast<EffPicture>(n)));
 }
 
 void EfficiencyDefinitionLogic::FormCreate() {
@@ -104,9 +119,11 @@ void EfficiencyDefinitionLogic::DisableViewControls() {
   Editor.Smoothing.Undo = false;
 }
 
-bool EfficiencyDefinitionLogic::FormActivate(const PageDrawer& drawPage) {
+bool EfficiencyDefinitionLogic::FormActivate() {
   const bool first = m_.EffDefFirstActivation;
   Editor.Activate();
+  // The separator of the values the drag shows, as the map was read.
+  Editor.DecimalSeparator = m_.DecimalSeparator;
   if (first) {
     ps_.Xorigin = 0;
     SetAxisTextsForMap(texts_, m_, m_.RelativizedOutput);
@@ -134,8 +151,8 @@ bool EfficiencyDefinitionLogic::FormActivate(const PageDrawer& drawPage) {
   if (m_.CycleDataPresent) CycleBetas(m_);
   const int view = ShownView(m_, 0);
   plot_type = view;
-  PageControl1Change(drawPage);
-  SpeedBtnClick(view, drawPage);
+  PageControl1Change();
+  SpeedBtnClick(view);
   return first;
 }
 
@@ -145,16 +162,16 @@ void EfficiencyDefinitionLogic::DropShift() {
   RefreshSavedEfficiencies = true;
 }
 
-void EfficiencyDefinitionLogic::SpeedBtnClick(int plotType, const PageDrawer& drawPage) {
+void EfficiencyDefinitionLogic::SpeedBtnClick(int plotType) {
   plot_type = ShownView(m_, plotType);
   const EfficiencyView& view = ViewOf(plot_type);
   Editor.Description = view.Description;
   Editor.AutoScaling = true;
   Editor.SetQuantity(view.Smoothed);
-  PageControl1Change(drawPage);
+  PageControl1Change();
 }
 
-void EfficiencyDefinitionLogic::PageControl1Change(const PageDrawer& drawPage) {
+void EfficiencyDefinitionLogic::PageControl1Change() {
   if (m_.FormsInitializing || m_.ProgramClosing) return;
   Editor.FindNeighbours();
   switch (ActivePage) {
@@ -162,7 +179,7 @@ void EfficiencyDefinitionLogic::PageControl1Change(const PageDrawer& drawPage) {
       EnableViewControls();
       DropShift();
       Controls.ResetScale = false;
-      drawPage(1);
+      PageDue(1);
       break;
     case PeakPage:
       Controls.ResetScale = true;
@@ -171,35 +188,35 @@ void EfficiencyDefinitionLogic::PageControl1Change(const PageDrawer& drawPage) {
         SaveSpeedLineEfficiencies(Line());
         RefreshSavedEfficiencies = false;
       }
-      drawPage(PeakPage);
+      PageDue(PeakPage);
       break;
     default:
       DropShift();
       Controls.ResetScale = true;
       DisableViewControls();
       if (ActivePage == 4) Editor.AutoScaling = true;
-      drawPage(ActivePage);
+      PageDue(ActivePage);
       break;
   }
   RestorePlotScale(1);
 }
 
-void EfficiencyDefinitionLogic::StepLine(int delta, const PageDrawer& drawPage) {
-  Editor.StepLine(delta, drawPage);
+void EfficiencyDefinitionLogic::StepLine(int delta) {
+  Editor.StepLine(delta);
   if (ActivePage == PeakPage) DropShift();
   Editor.FindNeighbours();
   SaveSpeedLineEfficiencies(Line());
   if (ActivePage == 2) {
     Boxes.Reset(SlotOf(EffPicture::LossChar));
-    drawPage(2);
+    PageDue(2);
     RestorePlotScale(1);
   } else {
-    PageControl1Change(drawPage);
+    PageControl1Change();
   }
 }
 
-void EfficiencyDefinitionLogic::NextBtnClick(const PageDrawer& drawPage) { StepLine(1, drawPage); }
-void EfficiencyDefinitionLogic::PrevBtnClick(const PageDrawer& drawPage) { StepLine(-1, drawPage); }
+void EfficiencyDefinitionLogic::NextBtnClick() { StepLine(1); }
+void EfficiencyDefinitionLogic::PrevBtnClick() { StepLine(-1); }
 
 void EfficiencyDefinitionLogic::ResetPictureOfPage(int page) {
   switch (page) {
@@ -213,60 +230,60 @@ void EfficiencyDefinitionLogic::ResetPictureOfPage(int page) {
   }
 }
 
-void EfficiencyDefinitionLogic::ResetScaleBtnClick(const PageDrawer& drawPage) {
+void EfficiencyDefinitionLogic::ResetScaleBtnClick() {
   ResetPictureOfPage(ActivePage);
-  PageControl1Change(drawPage);
+  PageControl1Change();
 }
 
-void EfficiencyDefinitionLogic::SideComboChange(int box, int index, const PageDrawer& drawPage) {
+void EfficiencyDefinitionLogic::SideComboChange(int box, int index) {
   if (box < 2 || box > 4) throw std::out_of_range("No side picture " + std::to_string(box));
   SideIndex[static_cast<std::size_t>(box)] = index;
   Boxes.Reset(box);
-  PageControl1Change(drawPage);
+  PageControl1Change();
 }
 
-void EfficiencyDefinitionLogic::ComboBox20Change(int index, const PageDrawer& drawPage) {
+void EfficiencyDefinitionLogic::ComboBox20Change(int index) {
   LossIndex = index;
   Boxes.Reset(SlotOf(EffPicture::LossChar));
-  PageControl1Change(drawPage);
+  PageControl1Change();
 }
 
-void EfficiencyDefinitionLogic::ComboBox50LeftChange(int index, const PageDrawer& drawPage) {
+void EfficiencyDefinitionLogic::ComboBox50LeftChange(int index) {
   PeakLeftIndex = index;
   Boxes.Reset(SlotOf(EffPicture::PeakLeft));
-  PageControl1Change(drawPage);
+  PageControl1Change();
 }
 
-void EfficiencyDefinitionLogic::ComboBox50RightChange(int index, const PageDrawer& drawPage) {
+void EfficiencyDefinitionLogic::ComboBox50RightChange(int index) {
   PeakRightIndex = index;
   Boxes.Reset(SlotOf(EffPicture::PeakRight));
-  PageControl1Change(drawPage);
+  PageControl1Change();
 }
 
-void EfficiencyDefinitionLogic::TrackBar1Change(int position, const PageDrawer& drawPage) {
+void EfficiencyDefinitionLogic::TrackBar1Change(int position) {
   TrackPosition = std::clamp(position, -PeakTrackMax, PeakTrackMax);
   PeakEffShift = PeakShiftForTrack(TrackPosition);
   Boxes.Reset(SlotOf(EffPicture::PeakTop));
-  PageControl1Change(drawPage);
+  PageControl1Change();
   // The page has just been drawn: the table alone is refreshed.
   Editor.RefreshDeviationsIfShown();
 }
 
-void EfficiencyDefinitionLogic::ApplyBtnClick(const PageDrawer& drawPage) {
+void EfficiencyDefinitionLogic::ApplyBtnClick() {
   ApplyPeakShift(m_, Line(), SavedEfficiencies, PeakEffShift);
   Boxes.Reset(SlotOf(EffPicture::PeakTop));
   RefreshSavedEfficiencies = true;
-  TrackBar1Change(0, drawPage);
+  TrackBar1Change(0);
   PeakEffShift = 0;
 }
 
-void EfficiencyDefinitionLogic::CloseBtnClick(const PageDrawer& drawPage) { Editor.OfferPendingChange(drawPage); }
+void EfficiencyDefinitionLogic::CloseBtnClick() { Editor.OfferPendingChange(); }
 
 void EfficiencyDefinitionLogic::FormCloseQuery() { m_.InitializeSpeedMod = true; }
 
-bool EfficiencyDefinitionLogic::MassFlowBtnClick(const PageDrawer& drawPage) {
+bool EfficiencyDefinitionLogic::MassFlowBtnClick() {
   if (windows_.IsShowing(FormId::MassFlowDef)) return true;
-  Editor.OfferPendingChange(drawPage);
+  Editor.OfferPendingChange();
   const bool switching = m_.SwitchingSmoothWindows;
   m_.SwitchingSmoothWindows = false;
   {
@@ -276,44 +293,15 @@ bool EfficiencyDefinitionLogic::MassFlowBtnClick(const PageDrawer& drawPage) {
   }
   ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;
   Boxes.Reset(SlotOf(EffPicture::SpeedLine));
-  PageControl1Change(drawPage);
+  PageControl1Change();
   return false;
 }
 
-TPlotScale EfficiencyDefinitionLogic::LineScale() const {
-  TPlotScale s;
-  Boxes.Restore(SlotOf(EffPicture::SpeedLine), s);
-  return s;
-}
-
-EditorAction EfficiencyDefinitionLogic::PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at) {
-  Editor.DecimalSeparator = m_.DecimalSeparator;
-  return Editor.MouseDown(button, doubleClick, at, LineScale());
-}
-
-void EfficiencyDefinitionLogic::PaintBox1MouseMove(TPoint at, DrawingSurface& canvas) {
-  Editor.MouseMove(canvas, at, LineScale());
-}
-
-void EfficiencyDefinitionLogic::PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage) {
-  switch (Editor.MouseUp(button, at, LineScale())) {
-    case EditorAction::ApplyZoom:
-      drawPage(SpeedLineEditor::EditingPage);
-      break;
-    case EditorAction::Drop:
-      PageControl1Change(drawPage);
-      break;
-    default:
-      break;
-  }
-}
-
-void EfficiencyDefinitionLogic::PictureMouseUp(EffPicture picture, RubberBand& band, TPoint at, MouseButton button,
-                                               const PictureDrawer& drawPicture, const PageDrawer& drawPage) {
+void EfficiencyDefinitionLogic::PictureMouseUp(EffPicture picture, RubberBand& band, TPoint at, MouseButton button) {
   if (picture == EffPicture::SpeedLine || !band.Active()) return;
   if (button == MouseButton::Right) {
     band.Cancel();
-    ResetPicture(picture, drawPage);
+    ResetPicture(picture);
     return;
   }
   const int slot = SlotOf(picture);
@@ -322,27 +310,27 @@ void EfficiencyDefinitionLogic::PictureMouseUp(EffPicture picture, RubberBand& b
   Editor.ApplyZoomRect(band, slot, at, button, PageOf(picture) >= 3 ? Editor.zoom : otherZoom);
   const bool side = picture == EffPicture::Side2 || picture == EffPicture::Side3 || picture == EffPicture::Side4;
   if (side && button != MouseButton::Left) Boxes.Reset(slot);
-  drawPicture(picture);
+  Redraw.Request(slot);
   RestorePlotScale(1);
 }
 
-void EfficiencyDefinitionLogic::ResetPicture(EffPicture picture, const PageDrawer& drawPage) {
+void EfficiencyDefinitionLogic::ResetPicture(EffPicture picture) {
   switch (picture) {
     case EffPicture::Side2:
     case EffPicture::Side3:
     case EffPicture::Side4: {
       const int box = SlotOf(picture);
-      SideComboChange(box, SideIndex[static_cast<std::size_t>(box)], drawPage);
+      SideComboChange(box, SideIndex[static_cast<std::size_t>(box)]);
       break;
     }
     case EffPicture::PeakLeft:
-      ComboBox50LeftChange(PeakLeftIndex, drawPage);
+      ComboBox50LeftChange(PeakLeftIndex);
       break;
     case EffPicture::PeakRight:
-      ComboBox50RightChange(PeakRightIndex, drawPage);
+      ComboBox50RightChange(PeakRightIndex);
       break;
     default:
-      ResetScaleBtnClick(drawPage);
+      ResetScaleBtnClick();
       break;
   }
 }

@@ -4,19 +4,23 @@
 // mass-flow window and the close, and the zoom of the analysis pictures.
 // Zoom, modes, smoothing and the deviations of the speed-line picture are
 // its speed-line editor's, the scale slots its picture boxes'. No widgets:
-// the form copies the state below onto its controls and draws each page
-// through the callback it hands to PageControl1Change.
+// the form copies the state below onto its controls, hands each picture's
+// mouse to its tool, and draws the pictures the commands left due (Redraw,
+// by scale slot; a page is due as its pictures).
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "drawing/core/PictureBoxes.h"
 #include "drawing/core/PlotState.h"
+#include "drawing/core/RedrawRequests.h"
 #include "drawing/core/RubberBand.h"
+#include "drawing/core/ZoomTool.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
@@ -69,53 +73,53 @@ class EfficiencyDefinitionLogic {
   void StorePlotScale(int n) { Boxes.Store(n, ps_); }
   void RestorePlotScale(int n) { Boxes.Restore(n, ps_); }
 
-  // Events. `drawPage` draws the pages the logic asks for; `drawPicture`
-  // one picture.
-  using PageDrawer = cambrel::PageDrawer;
-  using PictureDrawer = std::function<void(EffPicture)>;
+  // The pictures the commands left due, by scale slot; a page is due as its
+  // pictures.
+  RedrawRequests Redraw;
+  void PageDue(int page);
+
+  // Events.
   void FormCreate();
   // True when the window is to be maximized (the first activation).
-  bool FormActivate(const PageDrawer& drawPage);
+  bool FormActivate();
   // The redraw of the active page.
-  void PageControl1Change(const PageDrawer& drawPage);
+  void PageControl1Change();
   // The view buttons, plot_type 0..5.
-  void SpeedBtnClick(int plotType, const PageDrawer& drawPage);
-  void NextBtnClick(const PageDrawer& drawPage);
-  void PrevBtnClick(const PageDrawer& drawPage);
-  void ResetScaleBtnClick(const PageDrawer& drawPage);
+  void SpeedBtnClick(int plotType);
+  void NextBtnClick();
+  void PrevBtnClick();
+  void ResetScaleBtnClick();
   // The list of a side picture (ComboBox2..ComboBox4: box 2..4) changes, or
   // its reset button: automatic ranges.
-  void SideComboChange(int box, int index, const PageDrawer& drawPage);
-  void ComboBox20Change(int index, const PageDrawer& drawPage);
-  void ComboBox50LeftChange(int index, const PageDrawer& drawPage);
-  void ComboBox50RightChange(int index, const PageDrawer& drawPage);
-  void TrackBar1Change(int position, const PageDrawer& drawPage);
-  void ApplyBtnClick(const PageDrawer& drawPage);
+  void SideComboChange(int box, int index);
+  void ComboBox20Change(int index);
+  void ComboBox50LeftChange(int index);
+  void ComboBox50RightChange(int index);
+  void TrackBar1Change(int position);
+  void ApplyBtnClick();
   // "Exit to Main Window": offers a pending shift; the window then closes.
-  void CloseBtnClick(const PageDrawer& drawPage);
+  void CloseBtnClick();
   void FormCloseQuery();
   // "Return to Mass Flow": true when this window is to close (it was opened
   // from the mass-flow window, which is showing beneath it).
-  bool MassFlowBtnClick(const PageDrawer& drawPage);
+  bool MassFlowBtnClick();
 
-  // The mouse on the speed-line picture: the editor's rubber band in zoom
-  // mode, its pick, drag and drop of a point in the view's quantity in the
-  // working modes. The release redraws what it changed.
-  EditorAction PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at);
-  void PaintBox1MouseMove(TPoint at, DrawingSurface& canvas);
-  void PaintBox1Hover() { Editor.Hover(); }
-  void PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage);
+  // The tools of the pictures: the speed-line picture's is the editor's in
+  // the current mode (its rubber band in zoom mode, its pick, drag and drop
+  // of a point in the view's quantity in the working modes); every other
+  // picture has a rubber band whose release is PictureMouseUp.
+  PictureTool& EditingTool() { return Editor.Tool(); }
+  PictureTool& AnalysisTool(EffPicture picture) { return analysisTools_.at(picture); }
 
   // The release of a rubber band on any other picture: a left band zooms, a
   // right release resets the picture (ResetPicture); another button keeps
   // the ranges (a side picture's go back to automatic), on pages 3 to 8 with
-  // the speed-line picture's zoom back at 1.0. The picture is drawn anew.
-  void PictureMouseUp(EffPicture picture, RubberBand& band, TPoint at, MouseButton button,
-                      const PictureDrawer& drawPicture, const PageDrawer& drawPage);
-  // The picture from automatic ranges, and the page drawn: a side picture or
-  // a lower picture of the peak page as its list's change does, the others as
-  // "Reset Scale" does.
-  void ResetPicture(EffPicture picture, const PageDrawer& drawPage);
+  // the speed-line picture's zoom back at 1.0. The picture is due.
+  void PictureMouseUp(EffPicture picture, RubberBand& band, TPoint at, MouseButton button);
+  // The picture from automatic ranges, and the page redrawn: a side picture
+  // or a lower picture of the peak page as its list's change does, the
+  // others as "Reset Scale" does.
+  void ResetPicture(EffPicture picture);
 
   // Draws a picture into its paint box with its scale slot. The speed-line
   // and side pictures of 100 x 140 pixels or less are not drawn.
@@ -160,7 +164,7 @@ class EfficiencyDefinitionLogic {
     explicit PeakChange(EfficiencyDefinitionLogic& w) : w_(w) {}
     bool Pending() const override { return w_.PeakEffShift != 0; }
     std::string Question() const override { return "Apply the efficiency change ?"; }
-    void Apply(const PageDrawer& drawPage) override { w_.ApplyBtnClick(drawPage); }
+    void Apply() override { w_.ApplyBtnClick(); }
     void Drop() override { w_.DropShift(); }
 
    private:
@@ -169,14 +173,13 @@ class EfficiencyDefinitionLogic {
 
   std::uint8_t Line() const { return Editor.Line(); }
   void DropShift();
-  void StepLine(int delta, const PageDrawer& drawPage);
+  void StepLine(int delta);
   void EnableViewControls();
   void DisableViewControls();
   void ResetPictureOfPage(int page);
   void DrawSpeedLinePicture(DrawingSurface& canvas, int width, int height, const TLogFont& font);
   void DrawAnalysis(const std::optional<AnalysisDrawing>& picture, DrawingSurface& canvas, int width, int height,
                     const TLogFont& font);
-  TPlotScale LineScale() const;
   // The code of the item chosen in a picture's list; -1 for a picture
   // without one.
   int ChosenCode(EffPicture picture) const;
@@ -187,6 +190,7 @@ class EfficiencyDefinitionLogic {
   TPlotState& ps_;
   TAxisTexts& texts_;
   PeakChange peakChange_{*this};
+  std::map<EffPicture, ZoomTool> analysisTools_;
 };
 
 }  // namespace cambrel

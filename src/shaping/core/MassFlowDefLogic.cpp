@@ -23,8 +23,8 @@ constexpr TColor Red = 0x0000FF, Magenta = 0xFF00FF, Yellow = 0x00FFFF;
 
 MassFlowDefLogic::MassFlowDefLogic(MapModel& m, Prompter& prompts, WindowRunner& windows, TPlotState& ps,
                                    TAxisTexts& texts)
-    : Editor(m, prompts, m.CurrentSpeedLine, SmoothedQuantity::Flow,
-             [this](const PageDrawer& drawPage) { TabSetClick(drawPage); }),
+    : Editor(m, prompts, m.CurrentSpeedLine, SmoothedQuantity::Flow, Redraw,
+             {[this] { TabSetClick(); }, [this](int page) { PageDue(page); }}),
       MapEditor(m, prompts, Editor),
       m_(m),
       prompts_(prompts),
@@ -44,6 +44,26 @@ MassFlowDefLogic::MassFlowDefLogic(MapModel& m, Prompter& prompts, WindowRunner&
     Controls.ResetScale = f.ResetScale;
     if (!enabled) Controls.ConstFlowDown = false;
   };
+  for (int box = SideBox; box <= ShiftPageBox + 1; ++box) {
+    ZoomTool& tool =
+        analysisTools_.try_emplace(box, Boxes, box, Redraw, Editor.Band, PictureCursor::Drag).first->second;
+    tool.TakesRelease = [this, box](RubberBand& band, const PictureMouse& mouse) {
+      AnalysisBandUp(box, band, mouse.At, mouse.Button);
+    };
+  }
+}
+
+void MassFlowDefLogic::PageDue(int page) {
+  switch (page) {
+    case 1:
+      for (int box = 1; box < SideBox + 3; ++box) Redraw.Request(box);
+      break;
+    case 2:
+      for (int box : {FlowBox, ShiftPageBox, ShiftPageBox + 1}) Redraw.Request(box);
+      break;
+    default:
+      if (page >= 3 && page <= Pages) Redraw.Request(PageBox(page));
+  }
 }
 
 void MassFlowDefLogic::FormCreate() {
@@ -60,7 +80,7 @@ void MassFlowDefLogic::SetViewControls(bool enabled) {
   Editor.SetViewControls(enabled);
 }
 
-bool MassFlowDefLogic::FormActivate(const PageDrawer& drawPage) {
+bool MassFlowDefLogic::FormActivate() {
   ActivePage = 1;
   Editor.Activate();
   m_.MassFlowDefActive = true;
@@ -90,7 +110,7 @@ bool MassFlowDefLogic::FormActivate(const PageDrawer& drawPage) {
       m_.MeasuredPressureRatio[k][1] = m_.GridPressureRatio[k][1];
     }
     BaseSpeed = 0;
-    TabSetClick(drawPage);
+    TabSetClick();
   }
   FindGridFlowMaximum(m_);
   TakeFlowEffSnapshot(m_);
@@ -100,7 +120,7 @@ bool MassFlowDefLogic::FormActivate(const PageDrawer& drawPage) {
   if (m_.CycleDataPresent) CycleBetas(m_);
   const bool first = m_.TakeFlowSnapshot;
   if (first) {
-    if (!Failed) TabSetClick(drawPage);
+    if (!Failed) TabSetClick();
     m_.TakeFlowSnapshot = false;
   }
   return first;
@@ -112,7 +132,7 @@ void MassFlowDefLogic::DropShift() {
   m_.InitializeSpeedMod = true;
 }
 
-void MassFlowDefLogic::TabSetClick(const PageDrawer& drawPage) {
+void MassFlowDefLogic::TabSetClick() {
   if (m_.FormsInitializing || m_.ProgramClosing) return;
   const std::uint8_t k = Line();
   Caption = MassFlowCaption(m_, k);
@@ -125,71 +145,69 @@ void MassFlowDefLogic::TabSetClick(const PageDrawer& drawPage) {
       DropShift();
       SetViewControls(true);
       Controls.ResetScale = false;
-      drawPage(1);
+      PageDue(1);
       break;
     case 2:
       SetViewControls(false);
       // Every redraw of the page starts the flow over speed from automatic
       // ranges; a band on it lasts until then.
       Boxes.Reset(FlowBox);
+      PageDue(2);
       if (m_.InitializeSpeedMod) {
         m_.InitializeSpeedMod = false;
         BaseSpeed = m_.SpeedValues[k];
-        drawPage(2);
       } else if (BaseSpeed != 0) {
         const SpeedShiftPreview preview(m_, k, BaseSpeed, SpeedShift);
-        drawPage(2);
-      } else {
-        drawPage(2);
+        Redraw.DrawNow();
       }
       break;
     case 6:
       SetViewControls(false);
-      drawPage(6);
+      PageDue(6);
       break;
     default:
       DropShift();
       SetViewControls(false);
-      drawPage(ActivePage);
+      PageDue(ActivePage);
       break;
   }
 }
 
-void MassFlowDefLogic::StepLine(int delta, const PageDrawer& drawPage) {
+void MassFlowDefLogic::StepLine(int delta) {
   Editor.zoom = 1.0;
   // The analysis pictures start from automatic ranges on the new line; the
   // map and the side pictures of page 1 keep theirs.
   for (int n = 5; n <= 12; ++n) Boxes.Reset(n);
-  Editor.StepLine(delta, drawPage);
+  Editor.StepLine(delta);
   if (ActivePage == 2) DropShift();
   BaseSpeed = m_.SpeedValues[Line()];
-  TabSetClick(drawPage);
+  TabSetClick();
 }
 
-void MassFlowDefLogic::NextBtnClick(const PageDrawer& drawPage) { StepLine(1, drawPage); }
-void MassFlowDefLogic::PrevBtnClick(const PageDrawer& drawPage) { StepLine(-1, drawPage); }
+void MassFlowDefLogic::NextBtnClick() { StepLine(1); }
+void MassFlowDefLogic::PrevBtnClick() { StepLine(-1); }
 
-void MassFlowDefLogic::SpeedTrackBarChange(int position, const PageDrawer& drawPage) {
+void MassFlowDefLogic::SpeedTrackBarChange(int position) {
   const std::uint8_t k = Line();
   SpeedTrackPosition = std::clamp(position, -SpeedTrackMax, SpeedTrackMax);
   SpeedShift = SpeedShiftForTrack(m_, k, SpeedTrackPosition);
-  TabSetClick(drawPage);
+  TabSetClick();
   SpeedLbl = SpeedShiftLabel(m_, m_.SpeedValues[k], m_.SpeedValues[k] + SpeedShift);
   // The page has just been drawn: the table alone is refreshed.
   Editor.RefreshDeviationsIfShown();
 }
 
-void MassFlowDefLogic::ApplyBtnClick(const PageDrawer& drawPage) {
+void MassFlowDefLogic::ApplyBtnClick() {
   const std::uint8_t k = Line();
   ApplySpeedShift(m_, k, BaseSpeed != 0 ? BaseSpeed : double(m_.SpeedValues[k]), SpeedShift);
   m_.InitializeSpeedMod = true;
-  SpeedTrackBarChange(0, drawPage);
+  SpeedTrackBarChange(0);
   SpeedLbl.clear();
 }
 
 void MassFlowDefLogic::CommitGridOnLeaving() { CommitGridSpeedsAndSurgeLine(m_, m_.LastErrorCode); }
 
-void MassFlowDefLogic::CloseBtnClick(const PageDrawer& drawPage) { Editor.OfferPendingChange(drawPage); }
+void MassFlowDefLogic::CloseBtnClick() { Editor.OfferPendingChange(); }
 
 void MassFlowDefLogic::FormCloseQuery() {
   m_.InitializeSpeedMod = true;
@@ -204,9 +222,9 @@ void MassFlowDefLogic::FormCloseQuery() {
   m_.MassFlowDefActive = false;
 }
 
-bool MassFlowDefLogic::EfficiencyBtnClick(const PageDrawer& drawPage) {
+bool MassFlowDefLogic::EfficiencyBtnClick() {
   if (windows_.IsShowing(FormId::EfficiencyDefinition)) return true;
-  Editor.OfferPendingChange(drawPage);
+  Editor.OfferPendingChange();
   CommitGridOnLeaving();
   const bool switching = m_.SwitchingSmoothWindows;
   m_.SwitchingSmoothWindows = false;
@@ -224,18 +242,17 @@ bool MassFlowDefLogic::EfficiencyBtnClick(const PageDrawer& drawPage) {
   TakeFlowEffSnapshot(m_);
   BaseSpeed = m_.SpeedValues[Line()];
   Editor.AutoScaling = true;
-  TabSetClick(drawPage);
+  TabSetClick();
   return false;
 }
 
-void MassFlowDefLogic::ReferenceBtnClick(const std::function<void()>& hide, const std::function<void()>& show,
-                                         const PageDrawer& drawPage) {
+void MassFlowDefLogic::ReferenceBtnClick(const std::function<void()>& hide, const std::function<void()>& show) {
   hide();
   {
     Finally shown(show);
     windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow);
   }
-  TabSetClick(drawPage);
+  TabSetClick();
 }
 
 void MassFlowDefLogic::PointWorkingBtnClick() { Editor.PointWorkingBtnClick(); }
@@ -255,77 +272,20 @@ void MassFlowDefLogic::ConstFlowClick() {
   if (Controls.ConstFlow) Controls.ConstFlowDown = true;
 }
 
-void MassFlowDefLogic::SpeedZeroSpdBtnClick(const PageDrawer& drawPage) {
+void MassFlowDefLogic::SpeedZeroSpdBtnClick() {
   PlotRange r = Boxes.Requested(1);
   r.XMin = std::min(r.XMin, 0.0);
   r.YMin = std::min(r.YMin, 0.9);
   Boxes.Request(1, r);
   Editor.AutoScaling = false;
-  drawPage(1);
+  PageDue(1);
 }
 
-TPlotScale MassFlowDefLogic::MapScale() const {
-  TPlotScale s;
-  Boxes.Restore(1, s);
-  return s;
-}
-
-EditorAction MassFlowDefLogic::PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at,
-                                                  DrawingSurface& canvas) {
-  TakeSituation();
-  const TPlotScale s = MapScale();
-  const EditorAction a = Editor.MouseDown(button, doubleClick, at, s);
-  if (Editor.Modifying && a != EditorAction::PickShape && a != EditorAction::None) MapEditor.ModifyingShape = false;
-  switch (a) {
-    case EditorAction::Pick: MapEditor.PickMapPoint(s, at); break;
-    case EditorAction::PickConstantFlow: MapEditor.PickConstantFlowPoint(canvas, s, at); break;
-    case EditorAction::PickShape: MapEditor.PickLineShape(canvas, s, at); break;
-    default: break;
-  }
-  return a;
-}
-
-void MassFlowDefLogic::TakeSituation() {
-  Editor.Situation.ConstFlowDown = Controls.ConstFlowDown;
-  Editor.Situation.Reshaping = MapEditor.ModifyingShape;
-}
-
-void MassFlowDefLogic::PaintBox1Hover() {
-  TakeSituation();
-  Editor.Hover();
-}
-
-void MassFlowDefLogic::PaintBox1MouseMove(TPoint at, DrawingSurface& canvas) {
-  TakeSituation();
-  const TPlotScale s = MapScale();
-  switch (Editor.MouseMove(canvas, at, s)) {
-    case EditorAction::DragPoint: MapEditor.DragMapPoint(canvas, s, at); break;
-    case EditorAction::DragConstantFlow: MapEditor.DragConstantFlowPoint(canvas, s, at); break;
-    case EditorAction::DragShape: MapEditor.DragLineShape(canvas, s, at); break;
-    default: break;
-  }
-}
-
-void MassFlowDefLogic::PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage) {
-  TakeSituation();
-  const TPlotScale s = MapScale();
-  const EditorAction a = Editor.MouseUp(button, at, s);
-  switch (a) {
-    case EditorAction::ApplyZoom: drawPage(1); return;
-    case EditorAction::ApplyShape:
-      MapEditor.ApplyLineShape();
-      TabSetClick(drawPage);
-      return;
-    case EditorAction::Drop:
-    case EditorAction::ApplyConstantFlow:
-      if (a == EditorAction::Drop) MapEditor.DropMapPoint(s, button);
-      else MapEditor.ApplyConstantFlow(button);
-      Editor.RefreshDeviationsIfShown();
-      ApplySmoothingEvent(Editor.Smoothing, SmoothingEvent::Drop);
-      TabSetClick(drawPage);
-      return;
-    default: return;
-  }
+PictureTool& MassFlowDefLogic::EditingTool() {
+  if (Editor.Mode() == EditingMode::Zoom) return Editor.Tool();
+  // "&Constant Flow" puts the constant-flow part down in line working too.
+  if (Controls.ConstFlowDown) return constFlowTool_;
+  return Editor.LineWorking ? lineTool_ : pointTool_;
 }
 
 void MassFlowDefLogic::PrepareMapPicture() {
@@ -414,51 +374,53 @@ void MassFlowDefLogic::DrawAnalysisPage(DrawingSurface& canvas, int page, int wi
   RestorePlotScale(1);
 }
 
-void MassFlowDefLogic::ComboBox2Change(int n, int index, const PageDrawer& drawPage) {
+void MassFlowDefLogic::ComboBox2Change(int n, int index) {
   SideIndex.at(static_cast<std::size_t>(n)) = index;
   Boxes.Reset(SideBox + n);
-  TabSetClick(drawPage);
+  TabSetClick();
 }
 
-void MassFlowDefLogic::ComboBox20Change(int n, int index, const PageDrawer& drawPage) {
+void MassFlowDefLogic::ComboBox20Change(int n, int index) {
   ShiftPageIndex.at(static_cast<std::size_t>(n)) = index;
   Boxes.Reset(ShiftPageBox + n);
-  TabSetClick(drawPage);
+  TabSetClick();
 }
 
-void MassFlowDefLogic::ResetScale2BtnClick(int n, const std::function<void()>& drawBox) {
+void MassFlowDefLogic::ResetScale2BtnClick(int n) {
+  // Automatic ranges for this drawing and the next redraw of the page: the
+  // box is drawn before it is reset once more.
   Boxes.Reset(SideBox + n);
-  drawBox();
+  Redraw.Request(SideBox + n);
+  Redraw.DrawNow();
   Boxes.Reset(SideBox + n);
 }
 
-void MassFlowDefLogic::ResetScale20Click(int n, const PageDrawer& drawPage) {
+void MassFlowDefLogic::ResetScale20Click(int n) {
   Boxes.Reset(ShiftPageBox + n);
-  TabSetClick(drawPage);
+  TabSetClick();
 }
 
-void MassFlowDefLogic::ResetScaleBtnClick(const PageDrawer& drawPage) {
+void MassFlowDefLogic::ResetScaleBtnClick() {
   if (ActivePage == 2) {
     for (int box : {FlowBox, ShiftPageBox, ShiftPageBox + 1}) Boxes.Reset(box);
   } else if (ActivePage >= 3 && ActivePage <= 7) {
     Boxes.Reset(PageBox(ActivePage));
   }
-  TabSetClick(drawPage);
+  TabSetClick();
 }
 
-void MassFlowDefLogic::AnalysisBandUp(int box, RubberBand& band, TPoint at, MouseButton button,
-                                      const PageDrawer& drawPage, const std::function<void()>& drawBox) {
+void MassFlowDefLogic::AnalysisBandUp(int box, RubberBand& band, TPoint at, MouseButton button) {
   const bool side = box >= SideBox && box < SideBox + 3, lower = box >= ShiftPageBox && box < ShiftPageBox + 2;
   if (button == MouseButton::Right) {
     band.Cancel();
-    if (side) ResetScale2BtnClick(box - SideBox, drawBox);
-    else if (lower) ResetScale20Click(box - ShiftPageBox, drawPage);
-    else ResetScaleBtnClick(drawPage);
+    if (side) ResetScale2BtnClick(box - SideBox);
+    else if (lower) ResetScale20Click(box - ShiftPageBox);
+    else ResetScaleBtnClick();
     return;
   }
   Editor.ApplyZoomRect(band, box, at, button, Editor.zoom);
-  if (lower) TabSetClick(drawPage);
-  else drawBox();
+  if (lower) TabSetClick();
+  else Redraw.Request(box);
 }
 
 void MassFlowDefLogic::DrawFlowPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) {

@@ -3,21 +3,26 @@
 // navigation, the speed shift, the hand over to the efficiency window, the
 // reference point and the close. Zoom, modes, smoothing and the deviations
 // are its speed-line editor's, and the scale slots its picture boxes'. No
-// widgets: the form copies the state below onto its controls and draws each
-// page through the callback it hands to TabSetClick.
+// widgets: the form copies the state below onto its controls, hands each
+// picture's mouse to its tool, and draws the boxes the commands left due
+// (Redraw; a page is due as its boxes).
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "drawing/core/PictureBoxes.h"
 #include "drawing/core/PlotState.h"
+#include "drawing/core/RedrawRequests.h"
+#include "drawing/core/ZoomTool.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "drawing/core/DrawingSurface.h"
+#include "shaping/core/MapPlaneTool.h"
 #include "shaping/core/MapPointEditor.h"
 #include "shaping/core/MassFlowAnalysis.h"
 #include "shaping/core/MassFlowPictures.h"
@@ -53,27 +58,29 @@ class MassFlowDefLogic {
   void StorePlotScale(int n) { Boxes.Store(n, ps_); }
   void RestorePlotScale(int n) { Boxes.Restore(n, ps_); }
 
-  // Events. `drawPage` draws the active page; the speed preview is in the
-  // grid while it runs for page 2.
-  using PageDrawer = cambrel::PageDrawer;
+  // The paint boxes the commands left due; a page is due as its boxes. The
+  // speed preview is in the grid only while page 2 is drawn, at once.
+  RedrawRequests Redraw;
+  void PageDue(int page);
+
+  // Events.
   void FormCreate();
   // True when the window is to be maximized (the first activation).
-  bool FormActivate(const PageDrawer& drawPage);
-  void TabSetClick(const PageDrawer& drawPage);
-  void NextBtnClick(const PageDrawer& drawPage);
-  void PrevBtnClick(const PageDrawer& drawPage);
-  void SpeedTrackBarChange(int position, const PageDrawer& drawPage);
-  void ApplyBtnClick(const PageDrawer& drawPage);
+  bool FormActivate();
+  void TabSetClick();
+  void NextBtnClick();
+  void PrevBtnClick();
+  void SpeedTrackBarChange(int position);
+  void ApplyBtnClick();
   // "Exit to Main Window": offers a pending shift; the window then closes.
-  void CloseBtnClick(const PageDrawer& drawPage);
+  void CloseBtnClick();
   void FormCloseQuery();
   // "Work on Efficiency": true when this window is to close (it was opened
   // from the efficiency window, which is showing beneath it).
-  bool EfficiencyBtnClick(const PageDrawer& drawPage);
+  bool EfficiencyBtnClick();
   // "Reference Point": hide and show are the form's, called around the
   // reference window on every way out.
-  void ReferenceBtnClick(const std::function<void()>& hide, const std::function<void()>& show,
-                         const PageDrawer& drawPage);
+  void ReferenceBtnClick(const std::function<void()>& hide, const std::function<void()>& show);
 
   // The modes, "Vertical Line Downwards" ("&Constant Flow" puts it down; in
   // line working it puts the point working mode down) and "Speed=0 ", which
@@ -82,19 +89,13 @@ class MassFlowDefLogic {
   void LineWorkingBtnClick();
   void ConstFlowBtnClick(bool down);
   void ConstFlowClick();
-  void SpeedZeroSpdBtnClick(const PageDrawer& drawPage);
+  void SpeedZeroSpdBtnClick();
 
-  // The map picture's mouse, converted with its scaling (slot 1). A press
-  // returns its action: Popup is the form's, at PopupPlace. The moves draw
-  // their feedback on `canvas`, over the picture as it stands; the release
-  // redraws.
-  EditorAction PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at, DrawingSurface& canvas);
-  void PaintBox1MouseMove(TPoint at, DrawingSurface& canvas);
-  // A drag under way (a point, a band or a reshape): the moves draw.
-  bool PaintBox1Dragging() const { return Editor.Drawing() || MapEditor.ModifyingShape; }
-  // A move with nothing under way sets the cursor only.
-  void PaintBox1Hover();
-  void PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage);
+  // The tool of the map picture in the current mode (the editor's zoom, the
+  // map plane's point, line or constant-flow tool), converted with its
+  // scaling (slot 1); and the band of analysis box `box` (2..12).
+  PictureTool& EditingTool();
+  PictureTool& AnalysisTool(int box) { return analysisTools_.at(box); }
 
   // Before the map picture is drawn: what it shows of the model (interpolated
   // lines' first measured point, the zero-speed line) is brought up to date.
@@ -126,23 +127,21 @@ class MassFlowDefLogic {
   static int PageBox(int page) { return page + 3; }
   // A choice in a list: the box starts from automatic ranges, the window is
   // redrawn.
-  void ComboBox2Change(int n, int index, const PageDrawer& drawPage);
-  void ComboBox20Change(int n, int index, const PageDrawer& drawPage);
-  // The reset buttons: a side picture is drawn with automatic ranges by
-  // drawBox, and the next redraw of the page chooses them again; a lower
+  void ComboBox2Change(int n, int index);
+  void ComboBox20Change(int n, int index);
+  // The reset buttons: a side picture is drawn at once with automatic
+  // ranges, and the next redraw of the page chooses them again; a lower
   // picture of page 2 and "Reset Scale" (the active page's boxes) redraw the
   // window.
-  void ResetScale2BtnClick(int n, const std::function<void()>& drawBox);
-  void ResetScale20Click(int n, const PageDrawer& drawPage);
-  void ResetScaleBtnClick(const PageDrawer& drawPage);
+  void ResetScale2BtnClick(int n);
+  void ResetScale20Click(int n);
+  void ResetScaleBtnClick();
   // A rubber band released over analysis box `box` (2..12), in the box's
   // scaling: the right button resets the box as its reset does; any other
   // ends the band as on the map (its automatic ranges off; a click keeps the
   // ranges; the middle button sets the map's zoom factor to 1.0), and the
-  // box is drawn anew by drawBox, the lower pictures of page 2 with their
-  // page.
-  void AnalysisBandUp(int box, RubberBand& band, TPoint at, MouseButton button, const PageDrawer& drawPage,
-                      const std::function<void()>& drawBox);
+  // box is due, the lower pictures of page 2 with their page.
+  void AnalysisBandUp(int box, RubberBand& band, TPoint at, MouseButton button);
 
   // The line on CurrentSpeedLine, the flow smoothed, the deviations of the
   // measured flows.
@@ -174,7 +173,7 @@ class MassFlowDefLogic {
     explicit SpeedChange(MassFlowDefLogic& w) : w_(w) {}
     bool Pending() const override { return w_.SpeedShift != 0; }
     std::string Question() const override { return "Apply the speed change ?"; }
-    void Apply(const PageDrawer& drawPage) override { w_.ApplyBtnClick(drawPage); }
+    void Apply() override { w_.ApplyBtnClick(); }
     void Drop() override { w_.DropShift(); }
 
    private:
@@ -183,14 +182,10 @@ class MassFlowDefLogic {
 
   std::uint8_t Line() const { return Editor.Line(); }
   void DropShift();
-  void StepLine(int delta, const PageDrawer& drawPage);
+  void StepLine(int delta);
   void CommitGridOnLeaving();
   void SetViewControls(bool enabled);
 
-  TPlotScale MapScale() const;
-  // The window's part of the mouse situation: "Vertical Line Downwards" and
-  // the reshape.
-  void TakeSituation();
   void DrawAnalysis(DrawingSurface& canvas, int box, const std::optional<AnalysisDrawing>& d, int width, int height,
                     const TLogFont& font);
 
@@ -200,6 +195,10 @@ class MassFlowDefLogic {
   TPlotState& ps_;
   TAxisTexts& texts_;
   SpeedChange speedChange_{*this};
+  MapPlaneTool pointTool_{Editor, MapEditor, EditingMode::PointWorking, false};
+  MapPlaneTool lineTool_{Editor, MapEditor, EditingMode::LineWorking, false};
+  MapPlaneTool constFlowTool_{Editor, MapEditor, EditingMode::PointWorking, true};
+  std::map<int, ZoomTool> analysisTools_;
 };
 
 }  // namespace cambrel

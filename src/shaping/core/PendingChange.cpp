@@ -2,12 +2,15 @@
 
 namespace cambrel {
 
-void OfferPendingChange(PendingChange& change, Prompter& prompts, const PageDrawer& drawPage) {
+void OfferPendingChange(PendingChange& change, Prompter& prompts, RedrawRequests& redraw) {
   if (!change.Pending()) return;
-  if (prompts.Ask(change.Question(), Buttons::YesNo) == Answer::Yes)
-    change.Apply(drawPage);
-  else
+  redraw.DrawNow();
+  if (prompts.Ask(change.Question(), Buttons::YesNo) == Answer::Yes) {
+    change.Apply();
+    redraw.DrawNow();
+  } else {
     change.Drop();
+  }
 }
 
 }  // namespace cambrel

@@ -8,11 +8,13 @@
 #include <functional>
 #include <string>
 
+#include "drawing/core/RedrawRequests.h"
 #include "model/Prompts.h"
 
 namespace cambrel {
 
-// Draws page n of a window: how a window's logic has its pictures drawn.
+// Draws page n of a window: how the core-stream window's logic still has its
+// pictures drawn.
 using PageDrawer = std::function<void(int page)>;
 
 class PendingChange {
@@ -22,14 +24,19 @@ class PendingChange {
   virtual bool Pending() const = 0;
   // "Apply the speed change ?"
   virtual std::string Question() const = 0;
-  // Commits the change as its own Apply command does, redrawing with drawPage.
-  virtual void Apply(const PageDrawer& drawPage) = 0;
+  // Commits the change as its own Apply command does, marking what it
+  // changed due.
+  virtual void Apply() {}
+  // The same for the window that still draws its pages through a drawer.
+  virtual void Apply(const PageDrawer&) {}
   // The preview is given up: the line stays as it was.
   virtual void Drop() = 0;
 };
 
 // Asks about a pending change and applies or drops it; nothing when none is
-// pending.
-void OfferPendingChange(PendingChange& change, Prompter& prompts, const PageDrawer& drawPage);
+// pending. The question is asked over the pictures as they stand, and an
+// applied change is shown at once: the window may go on to another line or
+// another window before it draws again.
+void OfferPendingChange(PendingChange& change, Prompter& prompts, RedrawRequests& redraw);
 
 }  // namespace cambrel

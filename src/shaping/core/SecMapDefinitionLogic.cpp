@@ -15,8 +15,8 @@ bool ShowsLossCharacteristic(SecMapTask t) {
 }  // namespace
 
 SecMapDefinitionLogic::SecMapDefinitionLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts)
-    : Editor(m, prompts, nl, SmoothedQuantity::PressureRatio2,
-             [this](const PageDrawer& drawPage) { TabSetClick(drawPage); }),
+    : Editor(m, prompts, nl, SmoothedQuantity::PressureRatio2, Redraw,
+             {[this] { TabSetClick(); }, [this](int page) { PageDue(page); }}),
       m_(m),
       prompts_(prompts),
       ps_(ps),
@@ -28,6 +28,18 @@ SecMapDefinitionLogic::SecMapDefinitionLogic(MapModel& m, Prompter& prompts, TPl
   // The points move in the value alone, over their beta lines.
   Editor.Abscissa = [this](int j) { return static_cast<double>(m_.BetaValues[static_cast<std::size_t>(j)]); };
   Editor.Situation.IgnoreDoubleClick = false;
+  Editor.PointDropped = [this] {
+    ApplySmoothingEvent(Editor.Smoothing, SmoothingEvent::Drop);
+    TabSetClick();
+  };
+}
+
+void SecMapDefinitionLogic::PageDue(int page) {
+  if (page == 1) {
+    for (int box : {1, 2, 3, 4}) Redraw.Request(box);
+  } else if (page >= 2 && page <= Pages) {
+    Redraw.Request(page * 10);
+  }
 }
 
 void SecMapDefinitionLogic::FormCreate() {
@@ -36,7 +48,7 @@ void SecMapDefinitionLogic::FormCreate() {
   Editor.Order = 6;
 }
 
-void SecMapDefinitionLogic::FormActivate(const PageDrawer& drawPage) {
+void SecMapDefinitionLogic::FormActivate() {
   // The map may have fewer lines than when the window was last open.
   nl = static_cast<std::uint8_t>(std::clamp<int>(nl, 1, std::max<int>(m_.NumSpeedLines, 1)));
   Editor.Activate();
@@ -51,7 +63,7 @@ void SecMapDefinitionLogic::FormActivate(const PageDrawer& drawPage) {
   SurgePressureRatio2FromGrid(m_);
   SecondaryTorqueFromWork(m_);
   ActivePage = 1;
-  TaskClick(static_cast<int>(SecMapTask::PressureRatio), drawPage);
+  TaskClick(static_cast<int>(SecMapTask::PressureRatio));
 }
 
 void SecMapDefinitionLogic::SetViewControls(bool enabled) {
@@ -59,7 +71,7 @@ void SecMapDefinitionLogic::SetViewControls(bool enabled) {
   Controls.Options = Controls.Contours = enabled;
 }
 
-void SecMapDefinitionLogic::TabSetClick(const PageDrawer& drawPage) {
+void SecMapDefinitionLogic::TabSetClick() {
   if (m_.FormsInitializing || m_.ProgramClosing) return;
   SurgePressureRatio2FromGrid(m_);
   Caption = SecMapCaption(m_, nl);
@@ -77,10 +89,10 @@ void SecMapDefinitionLogic::TabSetClick(const PageDrawer& drawPage) {
       break;
     default: SetViewControls(false); break;
   }
-  drawPage(ActivePage);
+  PageDue(ActivePage);
 }
 
-void SecMapDefinitionLogic::TaskClick(int plotItem, const PageDrawer& drawPage) {
+void SecMapDefinitionLogic::TaskClick(int plotItem) {
   if (plotItem < 1 || plotItem > 5) return;
   if (plotItem == static_cast<int>(SecMapTask::BypassRatio) && !m_.BypassRatioGiven) return;
   Editor.AutoScaling = true;
@@ -90,32 +102,32 @@ void SecMapDefinitionLogic::TaskClick(int plotItem, const PageDrawer& drawPage) 
   Description = Editor.Description = task.Description;
   PageCaption = task.PageCaption;
   ActivePage = 1;
-  TabSetClick(drawPage);
+  TabSetClick();
 }
 
-void SecMapDefinitionLogic::StepLine(int delta, const PageDrawer& drawPage) {
-  Editor.StepLine(delta, drawPage);
-  TabSetClick(drawPage);
+void SecMapDefinitionLogic::StepLine(int delta) {
+  Editor.StepLine(delta);
+  TabSetClick();
 }
 
-void SecMapDefinitionLogic::NextBtnClick(const PageDrawer& drawPage) { StepLine(1, drawPage); }
-void SecMapDefinitionLogic::PrevBtnClick(const PageDrawer& drawPage) { StepLine(-1, drawPage); }
+void SecMapDefinitionLogic::NextBtnClick() { StepLine(1); }
+void SecMapDefinitionLogic::PrevBtnClick() { StepLine(-1); }
 
-void SecMapDefinitionLogic::ZoomOutBtnClick(const PageDrawer& drawPage) {
+void SecMapDefinitionLogic::ZoomOutBtnClick() {
   Editor.ZoomOutBtnClick();
-  TabSetClick(drawPage);
+  TabSetClick();
 }
 
-void SecMapDefinitionLogic::InterPolateBtnClick(const PageDrawer& drawPage) { Editor.InterPolateBtnClick(drawPage); }
+void SecMapDefinitionLogic::InterPolateBtnClick() { Editor.InterPolateBtnClick(); }
 
-void SecMapDefinitionLogic::SetWorkCoefficientKind(int kind, const PageDrawer& drawPage) {
+void SecMapDefinitionLogic::SetWorkCoefficientKind(int kind) {
   ps_.WorkCoefficientKind = static_cast<std::uint8_t>(kind);
-  TabSetClick(drawPage);
+  TabSetClick();
 }
 
-void SecMapDefinitionLogic::SetContourKind(int kind, const PageDrawer& drawPage) {
+void SecMapDefinitionLogic::SetContourKind(int kind) {
   ps_.ContourKind = static_cast<std::uint8_t>(kind);
-  TabSetClick(drawPage);
+  TabSetClick();
 }
 
 void SecMapDefinitionLogic::PrepareInterpolatedLines() {
@@ -147,31 +159,6 @@ void SecMapDefinitionLogic::DrawEditingPicture(DrawingSurface& canvas, int width
   Editor.TakeLinePoints(EditingPicture);
   Editor.Cursor = Editor.Modifying ? EditorCursor::Modify : EditorCursor::Default;
   Boxes.Store(1, ps_);
-}
-
-TPlotScale SecMapDefinitionLogic::EditingScale() const {
-  TPlotScale s;
-  Boxes.Restore(1, s);
-  return s;
-}
-
-EditorAction SecMapDefinitionLogic::PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at) {
-  return Editor.MouseDown(button, doubleClick, at, EditingScale());
-}
-
-void SecMapDefinitionLogic::PaintBox1MouseMove(TPoint at, DrawingSurface& canvas) {
-  Editor.MouseMove(canvas, at, EditingScale());
-}
-
-void SecMapDefinitionLogic::PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage) {
-  switch (Editor.MouseUp(button, at, EditingScale())) {
-    case EditorAction::ApplyZoom: drawPage(1); return;
-    case EditorAction::Drop:
-      ApplySmoothingEvent(Editor.Smoothing, SmoothingEvent::Drop);
-      TabSetClick(drawPage);
-      return;
-    default: return;
-  }
 }
 
 MapPictureRequest SecMapDefinitionLogic::PictureRequest(int box) const {

@@ -4,8 +4,9 @@
 // window edits the secondary grid matrices of a fan map along its own line
 // (nl), never CurrentSpeedLine, and never a primary quantity. Zoom, modes and
 // smoothing are its speed-line editor's. No widgets: the form copies the
-// state below onto its controls and draws each page through the callback it
-// hands to the commands.
+// state below onto its controls, hands the editing picture's mouse to the
+// editor's tool, and draws the pictures the commands left due (Redraw, by box
+// number; a page is due as its pictures).
 
 #include <cstdint>
 #include <string>
@@ -14,6 +15,7 @@
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/PictureBoxes.h"
 #include "drawing/core/PlotState.h"
+#include "drawing/core/RedrawRequests.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
@@ -43,22 +45,26 @@ class SecMapDefinitionLogic {
   // with Eff. Cont." (boxes 20, 30, 40, 50).
   static constexpr int Pages = 5;
 
+  // The pictures the commands left due, by box number.
+  RedrawRequests Redraw;
+  void PageDue(int page);
+
   // Events.
   void FormCreate();
-  void FormActivate(const PageDrawer& drawPage);
+  void FormActivate();
   // Redraws the active page.
-  void TabSetClick(const PageDrawer& drawPage);
+  void TabSetClick();
   // The task buttons and the Task menu: plotItem 1..5 (SecMapTask).
-  void TaskClick(int plotItem, const PageDrawer& drawPage);
-  void NextBtnClick(const PageDrawer& drawPage);
-  void PrevBtnClick(const PageDrawer& drawPage);
-  void ZoomOutBtnClick(const PageDrawer& drawPage);
-  void InterPolateBtnClick(const PageDrawer& drawPage);
+  void TaskClick(int plotItem);
+  void NextBtnClick();
+  void PrevBtnClick();
+  void ZoomOutBtnClick();
+  void InterPolateBtnClick();
   // Options > Loss Char (1 (H - H,is)/N², 2 1 - P2/P2,is, 3 torque) and
   // Options > Contours (1 efficiency, 2 H/N²): settings of every window's
   // pictures.
-  void SetWorkCoefficientKind(int kind, const PageDrawer& drawPage);
-  void SetContourKind(int kind, const PageDrawer& drawPage);
+  void SetWorkCoefficientKind(int kind);
+  void SetContourKind(int kind);
 
   // The editing picture, drawn in the ranges of its scale slot or in
   // automatic ranges, its scaling kept in the slot; a paint box of 100 x 140
@@ -72,14 +78,11 @@ class SecMapDefinitionLogic {
   // state, for the mouse over it.
   void RestoreSecMapScale() { Boxes.Restore(1, ps_); }
 
-  // The mouse on the editing picture: the rubber band in zoom mode, in
-  // working mode the drag of a point in the task's value over its beta, set
-  // with its dependents at the drop. The release redraws.
-  EditorAction PaintBox1MouseDown(MouseButton button, bool doubleClick, TPoint at);
-  void PaintBox1MouseMove(TPoint at, DrawingSurface& canvas);
-  bool PaintBox1Dragging() const { return Editor.Drawing(); }
-  void PaintBox1Hover() { Editor.Hover(); }
-  void PaintBox1MouseUp(MouseButton button, TPoint at, const PageDrawer& drawPage);
+  // The tool of the editing picture, the editor's in the current mode: the
+  // rubber band in zoom mode, in working mode the drag of a point in the
+  // task's value over its beta, set with its dependents at the drop, after
+  // which the page is redrawn.
+  PictureTool& EditingTool() { return Editor.Tool(); }
 
   const SecMapTaskInfo& Task() const { return SecMapTaskOf(PlotItem); }
 
@@ -102,10 +105,9 @@ class SecMapDefinitionLogic {
 
  private:
   void SetViewControls(bool enabled);
-  void StepLine(int delta, const PageDrawer& drawPage);
+  void StepLine(int delta);
   // Interpolated lines shown take their one measured point from grid point 1.
   void PrepareInterpolatedLines();
-  TPlotScale EditingScale() const;
 
   MapModel& m_;
   Prompter& prompts_;

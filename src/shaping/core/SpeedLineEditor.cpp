@@ -11,8 +11,8 @@
 namespace cambrel {
 
 SpeedLineEditor::SpeedLineEditor(MapModel& m, Prompter& prompts, std::uint8_t& line, SmoothedQuantity quantity,
-                                 std::function<void(const PageDrawer&)> redrawWindow)
-    : Quantity(quantity), m_(m), prompts_(prompts), line_(line), redrawWindow_(std::move(redrawWindow)) {}
+                                 RedrawRequests& redraw, EditorPages pages)
+    : Quantity(quantity), m_(m), prompts_(prompts), line_(line), redraw_(redraw), pages_(std::move(pages)) {}
 
 void SpeedLineEditor::Activate() {
   ZoomingBtnClick();
@@ -39,11 +39,11 @@ void SpeedLineEditor::FindNeighbours() {
   nl2 = static_cast<std::uint8_t>(std::min<int>(nl2, m_.NumSpeedLines));
 }
 
-void SpeedLineEditor::StepLine(int delta, const PageDrawer& drawPage) {
+void SpeedLineEditor::StepLine(int delta) {
   AutoScaling = true;
   ApplySmoothingEvent(Smoothing, SmoothingEvent::LineChanged, Modifying);
   SetFitControls(Modifying);
-  OfferPendingChange(drawPage);
+  OfferPendingChange();
   const int ns = std::max<int>(m_.NumSpeedLines, 1);
   line_ = static_cast<std::uint8_t>(std::clamp(Line() + delta, 1, ns));
 }
@@ -75,9 +75,9 @@ EditingMode SpeedLineEditor::Mode() const {
   return LineWorking ? EditingMode::LineWorking : EditingMode::PointWorking;
 }
 
-void SpeedLineEditor::InterPolateBtnClick(const PageDrawer& drawPage) {
+void SpeedLineEditor::InterPolateBtnClick() {
   ShowInterpolatedLine = !ShowInterpolatedLine;
-  redrawWindow_(drawPage);
+  RedrawWindow();
 }
 
 void SpeedLineEditor::BeginZoomRect(TPoint at) {
@@ -146,52 +146,33 @@ bool SpeedLineEditor::ModifyLineByDrag(const TPlotScale& scale, MouseButton butt
   return true;
 }
 
-EditorAction SpeedLineEditor::MouseDown(MouseButton button, bool doubleClick, TPoint at, const TPlotScale& scale) {
-  Situation.Modifying = Modifying;
-  const EditorAction a = DispatchMouse(MouseStep::Press, button, doubleClick, Situation);
-  if (MarksModified(a)) m_.ModifiedMarker = "(modified)";
-  if (a == EditorAction::BeginZoom) BeginZoomRect(at);
-  if (a == EditorAction::Pick && !Situation.MapPlane) PickSmoothPoint(scale, at);
-  return a;
-}
-
-EditorAction SpeedLineEditor::MouseMove(DrawingSurface& canvas, TPoint at, const TPlotScale& scale) {
-  Situation.Modifying = Modifying;
-  const EditorAction a = DispatchMouse(MouseStep::Move, MouseButton::Left, false, Situation);
-  Cursor = CursorOf(a);
-  if (a == EditorAction::DragZoom) DragZoomRect(canvas, at);
-  if (a == EditorAction::DragPoint && !Situation.MapPlane) DrawDragFeedback(canvas, scale, at);
-  return a;
-}
-
-void SpeedLineEditor::Hover() {
-  Situation.Modifying = Modifying;
-  Cursor = CursorOf(DispatchMouse(MouseStep::Move, MouseButton::Left, false, Situation));
-}
-
-EditorAction SpeedLineEditor::MouseUp(MouseButton button, TPoint at, const TPlotScale& scale) {
-  Situation.Modifying = Modifying;
-  const EditorAction a = DispatchMouse(MouseStep::Release, button, false, Situation);
-  AutoScaling = false;
-  if (a == EditorAction::ApplyZoom) ApplyZoomRect(EditingBox, at, button, zoom);
-  if (a == EditorAction::Drop && !Situation.MapPlane) {
-    ModifyLineByDrag(scale, button);
-    RefreshDeviationsIfShown();
+PictureTool& SpeedLineEditor::Tool() {
+  switch (Mode()) {
+    case EditingMode::PointWorking: return pointTool_;
+    case EditingMode::LineWorking: return lineTool_;
+    case EditingMode::Zoom: break;
   }
-  Cursor = Modes().Cursor;
-  return a;
+  return zoomTool_;
 }
 
-void SpeedLineEditor::ZoomInBtnClick(const PageDrawer& drawPage) {
+TPlotScale SpeedLineEditor::EditingScale() const {
+  TPlotScale s;
+  if (Boxes) Boxes->Restore(EditingBox, s);
+  return s;
+}
+
+void SpeedLineEditor::MarkModified() { m_.ModifiedMarker = "(modified)"; }
+
+void SpeedLineEditor::ZoomInBtnClick() {
   AutoScaling = true;
   zoom -= 0.3;
   if (zoom < RubberBandZoom) {
     ZoomingBtnClick();
     prompts_.Message("to zoom in draw a rubber rectangle!");
-    redrawWindow_(drawPage);
+    RedrawWindow();
   } else {
     EnterWorkingMode();
-    drawPage(EditingPage);
+    PageDue(EditingPage);
   }
 }
 
@@ -216,7 +197,7 @@ void SpeedLineEditor::SetQuantity(SmoothedQuantity quantity) {
   ApplySmoothingEvent(Smoothing, SmoothingEvent::QuantityChanged);
 }
 
-void SpeedLineEditor::SmoothBtnClick(const PageDrawer& drawPage) {
+void SpeedLineEditor::SmoothBtnClick() {
   ApplySmoothingEvent(Smoothing, SmoothingEvent::SmoothingStarted);
   switch (SmoothSpeedLine(m_, Line(), Quantity, Order)) {
     case SmoothingStatus::FitFailed:
@@ -230,48 +211,48 @@ void SpeedLineEditor::SmoothBtnClick(const PageDrawer& drawPage) {
   // The table is refreshed first and shown with the redraw that follows.
   RefreshDeviationsIfShown();
   if (LineValuesChanged) LineValuesChanged();
-  redrawWindow_(drawPage);
+  RedrawWindow();
   ApplySmoothingEvent(Smoothing, SmoothingEvent::SmoothingCompleted);
 }
 
-void SpeedLineEditor::UndoBtnClick(const PageDrawer& drawPage) {
+void SpeedLineEditor::UndoBtnClick() {
   UndoSmoothing(m_, Line(), Quantity);
   ApplySmoothingEvent(Smoothing, SmoothingEvent::Undone);
   RefreshDeviationsIfShown();
   if (LineValuesChanged) LineValuesChanged();
-  redrawWindow_(drawPage);
+  RedrawWindow();
 }
 
-void SpeedLineEditor::SpinEdit1Change(int order, const PageDrawer& drawPage) {
+void SpeedLineEditor::SpinEdit1Change(int order) {
   Order = std::clamp(order, std::min(MinimumFitOrder, OrderMax), OrderMax);
-  if (Smoothing.Undo) UndoBtnClick(drawPage);
+  if (Smoothing.Undo) UndoBtnClick();
   ApplySmoothingEvent(Smoothing, SmoothingEvent::OrderChanged);
 }
 
-void SpeedLineEditor::DeviationsBtnClick(const PageDrawer& drawPage) {
+void SpeedLineEditor::DeviationsBtnClick() {
   if (!Deviations) return;
   Deviations->Refresh();
-  redrawWindow_(drawPage);
+  RedrawWindow();
 }
 
-void SpeedLineEditor::HidePanelBtnClick(const PageDrawer& drawPage) {
+void SpeedLineEditor::HidePanelBtnClick() {
   if (!Deviations) return;
   Deviations->Shown = false;
-  redrawWindow_(drawPage);
+  RedrawWindow();
 }
 
-void SpeedLineEditor::SetThreshold(int index, const PageDrawer& drawPage) {
+void SpeedLineEditor::SetThreshold(int index) {
   if (!Deviations) return;
   Deviations->ThresholdIndex = index;
-  DeviationsBtnClick(drawPage);
+  DeviationsBtnClick();
 }
 
 void SpeedLineEditor::RefreshDeviationsIfShown() {
   if (Deviations) Deviations->RefreshIfShown();
 }
 
-void SpeedLineEditor::OfferPendingChange(const PageDrawer& drawPage) {
-  if (Pending) cambrel::OfferPendingChange(*Pending, prompts_, drawPage);
+void SpeedLineEditor::OfferPendingChange() {
+  if (Pending) cambrel::OfferPendingChange(*Pending, prompts_, redraw_);
 }
 
 }  // namespace cambrel

@@ -5,11 +5,12 @@
 // within the speed lines; the zoom factor of the editing picture with the
 // zoom and working modes; the fit and view controls; smoothing, undo and
 // order for one quantity; the deviations table where the window lists them;
-// the pending change offered before the line is left; and the mouse on the
-// editing picture: the rubber band of zoom mode (on any picture box of the
-// window), and in the working modes the pick, drag and drop of a point,
-// moved in the value of the quantity (the mass-flow window moves its points
-// in the map plane itself, through the same dispatch, drag state and lock).
+// the pending change offered before the line is left; and the tools of the
+// editing picture, one per mode: the rubber band of zoom mode, and in the
+// working modes the pick, drag and drop of a point, moved in the value of the
+// quantity (the mass-flow window moves its points in the map plane with tools
+// of its own, through the same dispatch, drag state and lock). The commands
+// mark the pictures they change due in the window's RedrawRequests.
 // A window adds its own around these calls: its pages, pictures and controls.
 
 #include <cstdint>
@@ -17,10 +18,12 @@
 #include <optional>
 
 #include "drawing/core/PictureBoxes.h"
+#include "drawing/core/RedrawRequests.h"
 #include "drawing/core/RubberBand.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "shaping/core/EditingLinePicture.h"
+#include "shaping/core/EditingTools.h"
 #include "shaping/core/EditingModes.h"
 #include "shaping/core/LineDrag.h"
 #include "shaping/core/LineDeviations.h"
@@ -29,12 +32,22 @@
 
 namespace cambrel {
 
+// How the editor has the window's pictures drawn anew: the window's redraw of
+// its active page (what a change of page does), and the pictures of one page
+// marked due.
+struct EditorPages {
+  std::function<void()> RedrawWindow;
+  std::function<void(int page)> PageDue;
+};
+
 class SpeedLineEditor {
  public:
-  // line: the window's line index; redrawWindow: the window's redraw of its
-  // active page, which the commands end with.
+  // line: the window's line index; redraw: the window's requests, which the
+  // commands mark and the pending change draws at once.
   SpeedLineEditor(MapModel& m, Prompter& prompts, std::uint8_t& line, SmoothedQuantity quantity,
-                  std::function<void(const PageDrawer&)> redrawWindow);
+                  RedrawRequests& redraw, EditorPages pages);
+  SpeedLineEditor(const SpeedLineEditor&) = delete;
+  SpeedLineEditor& operator=(const SpeedLineEditor&) = delete;
 
   // The page of the editing picture, which zooming redraws alone.
   static constexpr int EditingPage = 1;
@@ -51,7 +64,7 @@ class SpeedLineEditor {
   // A step by delta within 1..NS: automatic ranges, Undo withdrawn, the fit
   // controls as the mode, and a pending change offered before the line
   // changes. The window redraws afterwards.
-  void StepLine(int delta, const PageDrawer& drawPage);
+  void StepLine(int delta);
 
   // Zoom of the editing picture and the modes. EnterWorkingMode is the point
   // working mode (the popup's "working mode", zoom in, the secondary map's
@@ -65,10 +78,10 @@ class SpeedLineEditor {
   // page is the active one.
   ModeState Modes(bool firstPage = true) const { return ModeStateOf(Mode(), WorkingModeImage, firstPage); }
   int WorkingModeImage = WorkingImage;
-  // zoom - 0.3: working mode and the editing picture redrawn, or below
+  // zoom - 0.3: working mode and the editing picture due, or below
   // RubberBandZoom "to zoom in draw a rubber rectangle!", zoom mode and the
   // window redrawn.
-  void ZoomInBtnClick(const PageDrawer& drawPage);
+  void ZoomInBtnClick();
   // Zoom mode; zoom + 0.3, at least 1.0. The caller redraws.
   void ZoomOutBtnClick();
   // The popup menu of the editing picture opens: the fit controls follow the mode.
@@ -80,7 +93,7 @@ class SpeedLineEditor {
   // The editing picture also shows the line as its neighbours would give it;
   // "Interpolated Line" switches it and redraws.
   bool ShowInterpolatedLine = false;
-  void InterPolateBtnClick(const PageDrawer& drawPage);
+  void InterPolateBtnClick();
   // The editing picture's arguments for line `line` as the editor shows it:
   // its neighbours, zoom and interpolated line.
   void ShowLine(EditingLineArgs& a, std::uint8_t line, const TLogFont& font, int width, int height) const;
@@ -90,9 +103,9 @@ class SpeedLineEditor {
     Drag.ScreenY = p.ScreenY;
   }
 
-  // The rubber band, on any picture box of the window (Boxes, which the
-  // window sets). A release first turns the editing picture's automatic
-  // ranges off. Another button than the left sets `zoomFactor` to 1.0 and
+  // The rubber band, on the editing picture and on the analysis pictures of
+  // the window (Boxes, which the window sets). A release first turns the
+  // editing picture's automatic ranges off. Another button than the left sets `zoomFactor` to 1.0 and
   // nothing else; a release within 20 pixels both ways is a click and keeps
   // the box's ranges; otherwise the box is asked for the band's ranges. The
   // caller redraws the box.
@@ -124,17 +137,22 @@ class SpeedLineEditor {
   DependentRules DropDependents = DropRules;
   char DecimalSeparator = '.';
 
-  // The mouse on the editing picture, dispatched by the mode. The window
-  // handles the actions of the map plane (MapPlane) and the popup; the
-  // release of a band or a drop leaves the redraw to the window too.
-  MouseSituation Situation;  // MapPlane, ConstFlowDown, Reshaping: the window's
-  EditorAction MouseDown(MouseButton button, bool doubleClick, TPoint at, const TPlotScale& scale);
-  EditorAction MouseMove(DrawingSurface& canvas, TPoint at, const TPlotScale& scale);
-  EditorAction MouseUp(MouseButton button, TPoint at, const TPlotScale& scale);
-  // The mouse moves over the picture with nothing under way: the cursor of
-  // the move.
-  void Hover();
+  // The tool of the editing picture in the current mode. A press that asks
+  // for the popup menu leaves where it opens in PopupAt, for the window to
+  // open it. After a drop of the working modes PointDropped runs:
+  // what the window redraws, and what else a drop means to it.
+  PictureTool& Tool();
+  MouseSituation Situation;  // MapPlane, IgnoreDoubleClick: the window's
   EditorCursor Cursor = EditorCursor::Default;
+  std::optional<TPoint> PopupAt;
+  std::function<void()> PointDropped;
+  // The editing picture's scaling, for converting the mouse over it.
+  TPlotScale EditingScale() const;
+  // A press of the working modes marks the map modified.
+  void MarkModified();
+  // The window's redraw of its active page, and the pictures of a page due.
+  void RedrawWindow() { pages_.RedrawWindow(); }
+  void PageDue(int page) { pages_.PageDue(page); }
 
   // Fit and view controls. A window whose own controls follow the fit
   // controls hooks FitControlsChanged.
@@ -147,9 +165,9 @@ class SpeedLineEditor {
 
   // Smoothing of Quantity on the line.
   void SetQuantity(SmoothedQuantity quantity);
-  void SmoothBtnClick(const PageDrawer& drawPage);
-  void UndoBtnClick(const PageDrawer& drawPage);
-  void SpinEdit1Change(int order, const PageDrawer& drawPage);
+  void SmoothBtnClick();
+  void UndoBtnClick();
+  void SpinEdit1Change(int order);
   SmoothedQuantity Quantity;
   int Order = 6;
   int OrderMax = 9;
@@ -160,21 +178,25 @@ class SpeedLineEditor {
   std::function<void()> LineValuesChanged;
 
   // The deviations table, in the windows that list deviations.
-  void DeviationsBtnClick(const PageDrawer& drawPage);
-  void HidePanelBtnClick(const PageDrawer& drawPage);
-  void SetThreshold(int index, const PageDrawer& drawPage);
+  void DeviationsBtnClick();
+  void HidePanelBtnClick();
+  void SetThreshold(int index);
   void RefreshDeviationsIfShown();
   std::optional<LineDeviations> Deviations;
 
   // The window's previewed change, offered before the line is left.
-  void OfferPendingChange(const PageDrawer& drawPage);
+  void OfferPendingChange();
   PendingChange* Pending = nullptr;
 
  private:
   MapModel& m_;
   Prompter& prompts_;
   std::uint8_t& line_;
-  std::function<void(const PageDrawer&)> redrawWindow_;
+  RedrawRequests& redraw_;
+  EditorPages pages_;
+  ZoomModeTool zoomTool_{*this};
+  PointWorkingTool pointTool_{*this, EditingMode::PointWorking};
+  PointWorkingTool lineTool_{*this, EditingMode::LineWorking};
 };
 
 }  // namespace cambrel

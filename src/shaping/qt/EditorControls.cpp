@@ -5,14 +5,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 
 #include "drawing/qt/PaintBox.h"
 #include "drawing/qt/QtText.h"
-#include "shaping/qt/EditorMouse.h"
 #include "ui/CommandButtons.h"
+#include "ui/PicturePane.h"
 
 namespace cambrel {
 
@@ -100,12 +99,11 @@ void EditorControls::AddDeviationsMenu(QMenuBar* bar) {
 }
 
 void EditorControls::Connect(QWidget* window, SpeedLineEditor& editor, const Commands& c) {
-  commands_ = c;
-  using Command = std::function<void(const PageDrawer&)>;
+  using Command = std::function<void()>;
   const auto on = [window](QObject* o, const std::function<void()>& f) { OnCommand(o, window, f); };
   const auto run = [c](Command command) { return [c, command] { c.Run(command); }; };
-  const auto edit = [&editor, run](void (SpeedLineEditor::*member)(const PageDrawer&)) {
-    return run([&editor, member](const PageDrawer& d) { (editor.*member)(d); });
+  const auto edit = [&editor, run](void (SpeedLineEditor::*member)()) {
+    return run([&editor, member] { (editor.*member)(); });
   };
   const auto now = [c](const std::function<void()>& f) {
     return [c, f] {
@@ -117,9 +115,9 @@ void EditorControls::Connect(QWidget* window, SpeedLineEditor& editor, const Com
   for (QObject* o : std::initializer_list<QObject*>{PrevBtn, Decr1, DecrSpeed1}) on(o, run(c.PrevLine));
   for (QObject* o : std::initializer_list<QObject*>{ZoomInBtn, In1, ZoomIn2})
     on(o, edit(&SpeedLineEditor::ZoomInBtnClick));
-  const Command zoomOut = c.ZoomOut ? c.ZoomOut : [&editor](const PageDrawer& d) {
+  const Command zoomOut = c.ZoomOut ? c.ZoomOut : [&editor] {
     editor.ZoomOutBtnClick();
-    d(SpeedLineEditor::EditingPage);
+    editor.PageDue(SpeedLineEditor::EditingPage);
   };
   for (QObject* o : std::initializer_list<QObject*>{ZoomOutBtn, Out1, ZoomOut2}) on(o, run(zoomOut));
   on(ZoomingBtn, now([&editor] { editor.ZoomingBtnClick(); }));
@@ -135,7 +133,7 @@ void EditorControls::Connect(QWidget* window, SpeedLineEditor& editor, const Com
     on(o, edit(&SpeedLineEditor::SmoothBtnClick));
   for (QObject* o : std::initializer_list<QObject*>{UndoBtn, UndoLine1}) on(o, edit(&SpeedLineEditor::UndoBtnClick));
   QObject::connect(SpinEdit1, &QSpinBox::valueChanged, window, [c, &editor](int order) {
-    c.Run([&editor, order](const PageDrawer& d) { editor.SpinEdit1Change(order, d); });
+    c.Run([&editor, order] { editor.SpinEdit1Change(order); });
   });
   if (DeviationsPanel) {
     for (QObject* o : std::initializer_list<QObject*>{DeviationsBtn, Show1})
@@ -144,7 +142,7 @@ void EditorControls::Connect(QWidget* window, SpeedLineEditor& editor, const Com
       on(o, edit(&SpeedLineEditor::HidePanelBtnClick));
     QObject::connect(
         DeviationsPanel->ThresholdComboBox, &QComboBox::currentIndexChanged, window,
-        [c, &editor](int index) { c.Run([&editor, index](const PageDrawer& d) { editor.SetThreshold(index, d); }); });
+        [c, &editor](int index) { c.Run([&editor, index] { editor.SetThreshold(index); }); });
   }
   QObject::connect(PopupMenu1, &QMenu::aboutToShow, window, [c, &editor] {
     editor.PopupMenu1Popup();
@@ -152,7 +150,7 @@ void EditorControls::Connect(QWidget* window, SpeedLineEditor& editor, const Com
   });
 }
 
-void EditorControls::Show(const SpeedLineEditor& e, bool firstPage, PaintBox* editingBox, QLabel* status) {
+void EditorControls::Show(const SpeedLineEditor& e, bool firstPage, QLabel* status) {
   for (QWidget* w : std::initializer_list<QWidget*>{InterPolateBtn, PointWorkingBtn, LineWorkingBtn, WorkingBtn,
                                                     ZoomingBtn, ZoomInBtn, ZoomOutBtn})
     if (w) w->setEnabled(e.ViewControls);
@@ -175,45 +173,20 @@ void EditorControls::Show(const SpeedLineEditor& e, bool firstPage, PaintBox* ed
   PopUpMode1->setChecked(mode.PopupChecked);
   PopUpMode1->setText(QString::fromLatin1(mode.PopupCaption));
   PopUpMode1->setProperty("ImageIndex", mode.PopupImage);
-  editingBox->setCursor(CursorShapeOf(e.Cursor));
   status->setText(QStringFromCp1252(e.Drag.Status[0]));
   if (DeviationsPanel) DeviationsPanel->Show(e.Deviations->Shown, e.Deviations->ThresholdIndex, e.Deviations->Table);
 }
 
-std::function<bool(QEvent*)> EditorControls::EditingPictureMouse(PaintBox* box, EditorMouseRoutes routes) {
-  box->setContextMenuPolicy(Qt::PreventContextMenu);
-  box->setMouseTracking(true);
-  return [this, box, routes](QEvent* event) { return RouteMouse(event, *box, routes); };
+void EditorControls::TakeEditingPicture(PicturePane* editing) {
+  editing_ = editing;
+  editing->Box->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
-bool EditorControls::RouteMouse(QEvent* event, PaintBox& box, const EditorMouseRoutes& routes) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
-      type != QEvent::MouseButtonRelease)
-    return false;
-  const auto* mouse = static_cast<QMouseEvent*>(event);
-  const TPoint at = EditorPoint(mouse->position().toPoint());
-  const MouseButton button = EditorButton(mouse->button());
-  if (type == QEvent::MouseButtonRelease) {
-    commands_.Run([&](const PageDrawer& d) { routes.Release(button, at, d); });
-    return true;
-  }
-  if (type == QEvent::MouseMove) {
-    if (routes.Dragging())
-      box.DrawOver([&](DrawingSurface& s) { routes.Drag(at, s); });
-    else
-      routes.Hover();
-    commands_.Sync();
-    return true;
-  }
-  EditorAction action = EditorAction::None;
-  box.DrawOver([&](DrawingSurface& s) { action = routes.Press(button, type == QEvent::MouseButtonDblClick, at, s); });
-  commands_.Sync();
-  if (action == EditorAction::Popup) {
-    const TPoint place = PopupPlace(at);
-    PopupMenu1->popup(box.mapToGlobal(QPoint(place.x, place.y)));
-  }
-  return true;
+void EditorControls::OpenPopupWhereAsked(SpeedLineEditor& editor) {
+  if (!editor.PopupAt || !editing_) return;
+  const TPoint place = *editor.PopupAt;
+  editor.PopupAt.reset();
+  PopupMenu1->popup(editing_->Box->mapToGlobal(QPoint(place.x, place.y)));
 }
 
 }  // namespace cambrel

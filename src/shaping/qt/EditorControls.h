@@ -3,19 +3,15 @@
 // the tool panel's buttons and order box, the menu items, the popup menu of
 // the editing picture and the deviations table, with the captions, hints and
 // object names the windows share; the editor's commands on them, the
-// editor's state shown on them, and the mouse on the editing picture. A
-// window places them in its panel and menu bar in its own order and adds its
-// own controls beside them.
+// editor's state shown on them, and the popup menu opened where a press on
+// the editing picture asks for it. A window places them in its panel and menu
+// bar in its own order and adds its own controls beside them.
 
-#include <QEvent>
-#include <QPoint>
 #include <QString>
 #include <functional>
 
-#include "drawing/core/DrawingSurface.h"
 #include "shaping/core/EditingModes.h"
 #include "shaping/core/SpeedLineEditor.h"
-#include "shaping/qt/EditorMouse.h"
 #include "ui/DeviationTablePanel.h"
 
 class QAction;
@@ -28,19 +24,7 @@ class QSpinBox;
 
 namespace cambrel {
 
-class PaintBox;
-
-// Where the mouse events of a window's editing picture go: its logic's
-// press (drawing over the picture), move while a band or a point is dragged
-// (drawing over it), move otherwise, and release (a command of the window,
-// which redraws); after each the window's state is copied onto the widgets.
-struct EditorMouseRoutes {
-  std::function<EditorAction(MouseButton, bool doubleClick, TPoint, DrawingSurface&)> Press;
-  std::function<bool()> Dragging;
-  std::function<void(TPoint, DrawingSurface&)> Drag;
-  std::function<void()> Hover;
-  std::function<void(MouseButton, TPoint, const PageDrawer&)> Release;
-};
+class PicturePane;
 
 // The parts of the editor a window has besides line stepping, zoom and
 // smoothing.
@@ -85,15 +69,15 @@ class EditorControls {
   void AddDeviationsMenu(QMenuBar* bar);
 
   // How the window runs the editor's commands: `Run` as an event step of the
-  // window with its page drawer, `Sync` after a command that draws nothing;
-  // the line steps are the window's, the working modes the editor's unless
-  // the window adds to them.
+  // window (which draws what the command left due), `Sync` after a command
+  // that draws nothing; the line steps are the window's, the working modes
+  // the editor's unless the window adds to them.
   struct Commands {
-    std::function<void(const std::function<void(const PageDrawer&)>&)> Run;
+    std::function<void(const std::function<void()>&)> Run;
     std::function<void()> Sync;
-    std::function<void(const PageDrawer&)> NextLine, PrevLine;
+    std::function<void()> NextLine, PrevLine;
     // The window's zoom out where it redraws more than the editing picture.
-    std::function<void(const PageDrawer&)> ZoomOut;
+    std::function<void()> ZoomOut;
     std::function<void()> PointWorking, LineWorking;
     // "&Interpolated" opens the help page of the interpolated line.
     std::function<void()> InterpolatedHelp;
@@ -101,21 +85,19 @@ class EditorControls {
   void Connect(QWidget* window, SpeedLineEditor& editor, const Commands& c);
 
   // The editor's state on the controls: view and fit controls, the modes,
-  // the popup item, the order, the deviations table; the editing picture's
-  // cursor and the picked value in `status`.
-  void Show(const SpeedLineEditor& editor, bool firstPage, PaintBox* editingBox, QLabel* status);
+  // the popup item, the order, the deviations table; the picked value in
+  // `status`.
+  void Show(const SpeedLineEditor& editor, bool firstPage, QLabel* status);
 
-  // The handler of the editing picture's mouse events, for the window to
-  // install: the events routed to `routes` and run as the commands given to
-  // Connect run, the popup menu opening where the dispatch says (not on Qt's
-  // own request), the move followed without a button; true for the events it
-  // takes.
-  std::function<bool(QEvent*)> EditingPictureMouse(PaintBox* box, EditorMouseRoutes routes);
+  // The editing picture, whose popup menu opens where the editor's press
+  // asks for it (not on Qt's own request, which it declines).
+  void TakeEditingPicture(PicturePane* editing);
+  // After a press: the popup menu opened where the editor asked, and no
+  // longer asked for.
+  void OpenPopupWhereAsked(SpeedLineEditor& editor);
 
  private:
-  bool RouteMouse(QEvent* event, PaintBox& box, const EditorMouseRoutes& routes);
-
-  Commands commands_;
+  PicturePane* editing_ = nullptr;
 };
 
 }  // namespace cambrel

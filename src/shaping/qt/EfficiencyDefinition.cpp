@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -18,7 +17,6 @@
 #include "drawing/qt/PaintBox.h"
 #include "drawing/qt/QtText.h"
 #include "shaping/core/EfficiencyViews.h"
-#include "shaping/qt/EditorMouse.h"
 #include "ui/CommandButtons.h"
 #include "ui/PageParts.h"
 #include "ui/core/HelpTopics.h"
@@ -27,16 +25,11 @@ namespace cambrel {
 
 PicturePane* TEfficiencyDefinition::Pane(EffPicture picture, const char* list, const char* reset, const char* box,
                                          QWidget* parent) {
-  PicturePane* pane = BandPane(
-      logic_.Boxes, SlotOf(picture), logic_.Editor.Band, list, reset, box,
+  PictureTool& tool = picture == EffPicture::SpeedLine ? logic_.EditingTool() : logic_.AnalysisTool(picture);
+  PicturePane* pane = ToolPane(
+      logic_.Boxes, SlotOf(picture), tool, list, reset, box,
       [this, picture](DrawingSurface& s, int w, int h) { logic_.DrawPicture(picture, s, w, h, TLogFont{}); }, parent);
   boxes_[picture] = pane->Box;
-  // The window's band: what another button does there is the window's.
-  pane->Released = [this, picture, pane](TPoint at, Qt::MouseButton button) {
-    Run([this, picture, pane, at, button](const EfficiencyDefinitionLogic::PageDrawer& d) {
-      logic_.PictureMouseUp(picture, pane->Band, at, EditorButton(button), drawPicture_, d);
-    });
-  };
   return pane;
 }
 
@@ -46,8 +39,6 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
                   context.Plot, context.AxisTexts),
       EditorControls(this) {
   setWindowFlag(Qt::Window, true);
-  drawPage_ = [this](int page) { DrawPage(page); };
-  drawPicture_ = [this](EffPicture picture) { BoxOf(picture)->Redraw(); };
 
   AddCloseItem();
   AddSpeedMenu(MainMenu);
@@ -104,12 +95,10 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
     views->addWidget(b, 1);
   }
   lineLayout->addLayout(views);
-  PaintBox1 = new PaintBox(linePanel);
-  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-  boxes_[EffPicture::SpeedLine] = PaintBox1;
-  PaintBox1->SetPainterForShow(
-      [this](DrawingSurface& s, int w, int h) { logic_.DrawPicture(EffPicture::SpeedLine, s, w, h, TLogFont{}); });
-  lineLayout->addWidget(PaintBox1, 1);
+  LinePane = Pane(EffPicture::SpeedLine, nullptr, nullptr, "PaintBox1", linePanel);
+  PaintBox1 = LinePane->Box;
+  TakeEditingPicture(LinePane);
+  lineLayout->addWidget(LinePane, 1);
   Pane2 = Pane(EffPicture::Side2, "ComboBox2", "ResetScale2", "PaintBox2", nullptr);
   Pane3 = Pane(EffPicture::Side3, "ComboBox3", "ResetScale3", "PaintBox3", nullptr);
   Pane4 = Pane(EffPicture::Side4, "ComboBox4", "ResetScale4", "PaintBox4", nullptr);
@@ -175,15 +164,19 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   ComboBox50Left = Pane50Left->List, ComboBox50Right = Pane50Right->List;
 
   connect(DeviationsPanel, &DeviationTablePanel::moved, this, [this] { PageControl1Change(); });
-  EditorMouseRoutes mouse;
-  mouse.Press = [this](MouseButton b, bool dbl, TPoint at, DrawingSurface&) {
-    return logic_.PaintBox1MouseDown(b, dbl, at);
-  };
-  mouse.Drag = [this](TPoint at, DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); };
-  mouse.Hover = [this] { logic_.PaintBox1Hover(); };
-  mouse.Dragging = [this] { return logic_.Editor.Drawing(); };
-  mouse.Release = [this](MouseButton b, TPoint at, const PageDrawer& d) { logic_.PaintBox1MouseUp(b, at, d); };
-  HandleEventsOf(PaintBox1, EditingPictureMouse(PaintBox1, mouse));
+
+  // The pictures by scale slot; the speed-line picture's page is laid out
+  // again before it is drawn.
+  DrawPicturesOf(logic_.Redraw);
+  for (const auto& [picture, box] : boxes_) {
+    if (picture == EffPicture::SpeedLine)
+      DrawsPicture(SlotOf(picture), [this, box = box] {
+        ApplyLayout();
+        box->Redraw();
+      });
+    else
+      DrawsPicture(SlotOf(picture), box);
+  }
 
   StatusBar1 = StatusBarWithPanels(this, StatusPanels);
   StatusPanels[0]->setMinimumWidth(200);
@@ -191,47 +184,34 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
 
   // Events.
   const auto run = [this](auto member) {
-    return [this, member] {
-      Run([this, member](const EfficiencyDefinitionLogic::PageDrawer& d) { (logic_.*member)(d); });
-    };
+    return [this, member] { Run([this, member] { (logic_.*member)(); }); };
   };
   const auto on = [this](QObject* o, const std::function<void()>& f) { OnCommand(o, this, f); };
   EditorControls::Commands commands;
-  commands.Run = [this](const std::function<void(const PageDrawer&)>& c) { Run(c); };
+  commands.Run = [this](const std::function<void()>& c) { Run(c); };
   commands.Sync = [this] { Sync(); };
-  commands.NextLine = [this](const PageDrawer& d) { logic_.NextBtnClick(d); };
-  commands.PrevLine = [this](const PageDrawer& d) { logic_.PrevBtnClick(d); };
+  commands.NextLine = [this] { logic_.NextBtnClick(); };
+  commands.PrevLine = [this] { logic_.PrevBtnClick(); };
   commands.InterpolatedHelp = [this] { ShowHelp(HelpTopic::InterpolatedLine); };
   Connect(this, logic_.Editor, commands);
   on(ResetScaleBtn, run(&EfficiencyDefinitionLogic::ResetScaleBtnClick));
   on(ApplyBtn, run(&EfficiencyDefinitionLogic::ApplyBtnClick));
   for (int v = 0; v < ViewCount; ++v)
     on(SpeedBtns[static_cast<std::size_t>(v)],
-       [this, v] { Run([this, v](const EfficiencyDefinitionLogic::PageDrawer& d) { logic_.SpeedBtnClick(v, d); }); });
+       [this, v] { Run([this, v] { logic_.SpeedBtnClick(v); }); });
   connect(TrackBar1, &QSlider::valueChanged, this, [this](int position) {
-    Run([this, position](const EfficiencyDefinitionLogic::PageDrawer& d) { logic_.TrackBar1Change(position, d); });
+    Run([this, position] { logic_.TrackBar1Change(position); });
   });
   for (auto [pane, box] : {std::pair{Pane2, 2}, std::pair{Pane3, 3}, std::pair{Pane4, 4}})
     connect(pane, &PicturePane::resetRequested, this, [this, pane, box] {
-      Run([this, pane, box](const EfficiencyDefinitionLogic::PageDrawer& d) {
-        logic_.SideComboChange(box, pane->List->currentIndex(), d);
-      });
+      Run([this, pane, box] { logic_.SideComboChange(box, pane->List->currentIndex()); });
     });
-  connect(Pane20, &PicturePane::resetRequested, this, [this] {
-    Run([this](const EfficiencyDefinitionLogic::PageDrawer& d) {
-      logic_.ComboBox20Change(ComboBox20->currentIndex(), d);
-    });
-  });
-  connect(Pane50Left, &PicturePane::resetRequested, this, [this] {
-    Run([this](const EfficiencyDefinitionLogic::PageDrawer& d) {
-      logic_.ComboBox50LeftChange(ComboBox50Left->currentIndex(), d);
-    });
-  });
-  connect(Pane50Right, &PicturePane::resetRequested, this, [this] {
-    Run([this](const EfficiencyDefinitionLogic::PageDrawer& d) {
-      logic_.ComboBox50RightChange(ComboBox50Right->currentIndex(), d);
-    });
-  });
+  connect(Pane20, &PicturePane::resetRequested, this,
+          [this] { Run([this] { logic_.ComboBox20Change(ComboBox20->currentIndex()); }); });
+  connect(Pane50Left, &PicturePane::resetRequested, this,
+          [this] { Run([this] { logic_.ComboBox50LeftChange(ComboBox50Left->currentIndex()); }); });
+  connect(Pane50Right, &PicturePane::resetRequested, this,
+          [this] { Run([this] { logic_.ComboBox50RightChange(ComboBox50Right->currentIndex()); }); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
     if (Syncing()) return;
     logic_.ActivePage = index + 1;
@@ -240,18 +220,18 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   for (QSplitter* s : {VerticalSplitter, LeftSplitter, RightSplitter, Splitter50, Splitter50Bottom})
     connect(s, &QSplitter::splitterMoved, this, [this] { PageControl1Change(); });
   CloseBy(CloseBtn, [this] {
-    logic_.CloseBtnClick(drawPage_);
+    logic_.CloseBtnClick();
     unsetCursor();
     done(QDialog::Accepted);
   });
   on(MassFlowBtn, [this] {
-    if (logic_.MassFlowBtnClick(drawPage_)) {
+    if (logic_.MassFlowBtnClick()) {
       done(QDialog::Accepted);
       return;
     }
+    ShowResult();
     FormActivate();
   });
-  ShowDrawingErrorsOf(PaintBox1);
 
   logic_.FormCreate();
   ApplyLayout();
@@ -262,7 +242,9 @@ void TEfficiencyDefinition::FormActivate() {
   CenterOnScreen();
   StatusPanels[0]->clear();
   StatusPanels[1]->setText(QStringFromCp1252(model_.MapTitle));
-  const bool first = logic_.FormActivate(drawPage_);
+  const bool first = logic_.FormActivate();
+  DrawDuePictures();
+  logic_.RestorePlotScale(1);
   if (first) {
     showMaximized();
     ApplyLayout();
@@ -276,20 +258,21 @@ bool TEfficiencyDefinition::FormCloseQuery() {
   return true;
 }
 
-void TEfficiencyDefinition::Run(const std::function<void(const EfficiencyDefinitionLogic::PageDrawer&)>& command) {
-  WorkWindow::Run([this, &command] { command(drawPage_); });
-}
-
 void TEfficiencyDefinition::PageControl1Change() {
   if (logic_.ActivePage == 1) ApplyLayout();
-  logic_.PageControl1Change(drawPage_);
+  logic_.PageControl1Change();
+  ShowResult();
+}
+
+void TEfficiencyDefinition::ShowResult() {
+  DrawDuePictures();
+  logic_.RestorePlotScale(1);
   Sync();
 }
 
-void TEfficiencyDefinition::DrawPage(int page) {
-  if (page == 1) ApplyLayout();
-  for (const auto& [picture, box] : boxes_)
-    if (PageOf(picture) == page) box->Redraw();
+void TEfficiencyDefinition::SyncPictureState() {
+  WorkWindow::SyncPictureState();
+  OpenPopupWhereAsked(logic_.Editor);
 }
 
 void TEfficiencyDefinition::ShowState() {
@@ -298,7 +281,8 @@ void TEfficiencyDefinition::ShowState() {
   setWindowTitle(QStringFromCp1252(l.Caption));
   CloseBtn->setEnabled(l.Controls.Exit);
   Close1->setEnabled(l.Controls.Exit);
-  Show(e, l.ActivePage == 1, PaintBox1, StatusPanels[0]);
+  Show(e, l.ActivePage == 1, StatusPanels[0]);
+  LinePane->Attach(logic_.EditingTool(), *this);
   ResetScaleBtn->setEnabled(l.Controls.ResetScale);
   SpeedBtns[static_cast<std::size_t>(l.plot_type)]->setChecked(true);
   const std::vector<std::string> first = ListTexts(EfficiencyItems(EfficiencyList::First), model_);

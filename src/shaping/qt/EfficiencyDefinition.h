@@ -36,6 +36,8 @@ class TEfficiencyDefinition : public LogicWindow<EfficiencyDefinitionLogic>, pub
   QTabWidget* PageControl1;
   std::array<QWidget*, EfficiencyDefinitionLogic::Pages> TabSheets{};
   PaintBox *PaintBox1, *PaintBox30, *PaintBox40, *PaintBox50Top, *PaintBox60, *PaintBox70, *PaintBox80;
+  // The speed-line picture, with the tool of the editor's mode.
+  PicturePane* LinePane;
   // The pictures with a list: page 1's side pictures, "Loss Char" and the
   // peak page's lower pictures.
   PicturePane *Pane2, *Pane3, *Pane4, *Pane20, *Pane50Left, *Pane50Right;
@@ -55,19 +57,19 @@ class TEfficiencyDefinition : public LogicWindow<EfficiencyDefinitionLogic>, pub
   bool FormCloseQuery() override;
   void Resized() override;
   void ShowState() override;
+  // The plot state keeps the speed-line picture's scaling between the steps,
+  // whichever picture was drawn last.
+  void ShowResult() override;
+  void SyncPictureState() override;
 
  private:
   // Redraws the active page (the logic's PageControl1Change) and copies the state.
   void PageControl1Change();
-  void DrawPage(int page);
-  void Run(const std::function<void(const EfficiencyDefinitionLogic::PageDrawer&)>& command);
   void ApplyLayout();
   // A picture in a pane (list and reset button where the names are given),
-  // whose band's release the window takes.
+  // its band the logic's.
   PicturePane* Pane(EffPicture picture, const char* list, const char* reset, const char* box, QWidget* parent);
 
-  EfficiencyDefinitionLogic::PageDrawer drawPage_;
-  EfficiencyDefinitionLogic::PictureDrawer drawPicture_;
   std::map<EffPicture, PaintBox*> boxes_;
 };
 

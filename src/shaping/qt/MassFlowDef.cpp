@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -22,7 +21,6 @@
 #include "drawing/qt/QtText.h"
 #include "model/Prompts.h"
 #include "shaping/core/SpeedShift.h"
-#include "shaping/qt/EditorMouse.h"
 #include "ui/CommandButtons.h"
 #include "ui/PageParts.h"
 #include "ui/core/HelpTopics.h"
@@ -30,22 +28,11 @@
 
 namespace cambrel {
 
-namespace {
-
-PaintBox* Box(QWidget* parent, const char* name) {
-  auto* p = new PaintBox(parent);
-  p->setObjectName(QString::fromLatin1(name));
-  return p;
-}
-
-}  // namespace
-
 TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
     : LogicWindow(context, "MassFlowDef", QStringLiteral("Mass Flow Definition"), HelpTopic::MassFlowDef, parent,
                   context.Model, context.Prompts, context.Windows, context.Plot, context.AxisTexts),
       EditorControls(this) {
   setWindowFlag(Qt::Window, true);
-  drawPage_ = [this](int page) { DrawPage(page); };
 
   AddCloseItem();
   AddSpeedMenu(MainMenu);
@@ -96,9 +83,12 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   VerticalSplitter = NamedSplitter(Qt::Horizontal, TabSheet1, "VerticalSplitter");
   LeftHoricontalSplitter = NamedSplitter(Qt::Vertical, VerticalSplitter, "LeftHoricontalSplitter");
   RightHrizontalSplitter = NamedSplitter(Qt::Vertical, VerticalSplitter, "RightHrizontalSplitter");
-  PaintBox1 = Box(LeftHoricontalSplitter, "PaintBox1");
-  PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawMapPicture(s, w, h, TLogFont{}); });
-  LeftHoricontalSplitter->addWidget(PaintBox1);
+  MapPane = ToolPane(
+      logic_.Boxes, 1, logic_.EditingTool(), nullptr, nullptr, "PaintBox1",
+      [this](DrawingSurface& s, int w, int h) { logic_.DrawMapPicture(s, w, h, TLogFont{}); }, LeftHoricontalSplitter);
+  PaintBox1 = MapPane->Box;
+  TakeEditingPicture(MapPane);
+  LeftHoricontalSplitter->addWidget(MapPane);
   const char* const sideNames[3][3] = {{"ComboBox2", "ResetScale2Btn", "PaintBox2"},
                                        {"ComboBox3", "ResetScale3Btn", "PaintBox3"},
                                        {"ComboBox4", "ResetScale4Btn", "PaintBox4"}};
@@ -110,14 +100,9 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
                                       });
     SidePanes[static_cast<std::size_t>(n)] = pane;
     (n == 0 ? LeftHoricontalSplitter : RightHrizontalSplitter)->addWidget(GreyPanel(VerticalSplitter, pane));
-    connect(pane->List, &QComboBox::activated, this, [this, n](int index) {
-      Run([this, n, index](const MassFlowDefLogic::PageDrawer& d) { logic_.ComboBox2Change(n, index, d); });
-    });
-    connect(pane->ResetBtn, &QPushButton::clicked, this, [this, n, pane] {
-      Run([this, n, pane](const MassFlowDefLogic::PageDrawer&) {
-        logic_.ResetScale2BtnClick(n, [pane] { pane->Box->Redraw(); });
-      });
-    });
+    connect(pane->List, &QComboBox::activated, this,
+            [this, n](int index) { Run([this, n, index] { logic_.ComboBox2Change(n, index); }); });
+    connect(pane->ResetBtn, &QPushButton::clicked, this, [this, n] { Run([this, n] { logic_.ResetScale2BtnClick(n); }); });
   }
   PaintBox2 = SidePanes[0]->Box, PaintBox3 = SidePanes[1]->Box, PaintBox4 = SidePanes[2]->Box;
   ComboBox2 = SidePanes[0]->List, ComboBox3 = SidePanes[1]->List, ComboBox4 = SidePanes[2]->List;
@@ -160,12 +145,9 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
                                       });
     ShiftPagePanes[static_cast<std::size_t>(n)] = pane;
     Splitter2->addWidget(pane);
-    connect(pane->List, &QComboBox::activated, this, [this, n](int index) {
-      Run([this, n, index](const MassFlowDefLogic::PageDrawer& d) { logic_.ComboBox20Change(n, index, d); });
-    });
-    connect(pane->ResetBtn, &QPushButton::clicked, this, [this, n] {
-      Run([this, n](const MassFlowDefLogic::PageDrawer& d) { logic_.ResetScale20Click(n, d); });
-    });
+    connect(pane->List, &QComboBox::activated, this,
+            [this, n](int index) { Run([this, n, index] { logic_.ComboBox20Change(n, index); }); });
+    connect(pane->ResetBtn, &QPushButton::clicked, this, [this, n] { Run([this, n] { logic_.ResetScale20Click(n); }); });
   }
   PaintBox20BottomLeft = ShiftPagePanes[0]->Box, PaintBox20BottomRight = ShiftPagePanes[1]->Box;
   ComboBox20Left = ShiftPagePanes[0]->List, ComboBox20Right = ShiftPagePanes[1]->List;
@@ -192,22 +174,23 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   Label3 = DeviationsPanel->Label3;
   HidePanelBtn = DeviationsPanel->HidePanelBtn;
   connect(DeviationsPanel, &DeviationTablePanel::moved, this, [this] { TabSetClick(); });
-  EditorMouseRoutes mouse;
-  mouse.Press = [this](MouseButton b, bool dbl, TPoint at, DrawingSurface& s) {
-    return logic_.PaintBox1MouseDown(b, dbl, at, s);
-  };
-  mouse.Drag = [this](TPoint at, DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); };
-  mouse.Hover = [this] { logic_.PaintBox1Hover(); };
-  mouse.Dragging = [this] { return logic_.PaintBox1Dragging(); };
-  mouse.Release = [this](MouseButton b, TPoint at, const PageDrawer& d) { logic_.PaintBox1MouseUp(b, at, d); };
-  HandleEventsOf(PaintBox1, EditingPictureMouse(PaintBox1, mouse));
+
+  // The boxes by number, each page's in the order a page is drawn.
+  DrawPicturesOf(logic_.Redraw);
+  DrawsPicture(1, PaintBox1);
+  for (int n = 0; n < 3; ++n) DrawsPicture(MassFlowDefLogic::SideBox + n, SidePanes[static_cast<std::size_t>(n)]->Box);
+  DrawsPicture(MassFlowDefLogic::FlowBox, PaintBox20);
+  for (int page = 3; page <= 7; ++page)
+    DrawsPicture(MassFlowDefLogic::PageBox(page), PagePanes[static_cast<std::size_t>(page - 3)]->Box);
+  for (int n = 0; n < 2; ++n)
+    DrawsPicture(MassFlowDefLogic::ShiftPageBox + n, ShiftPagePanes[static_cast<std::size_t>(n)]->Box);
 
   StatusBar1 = StatusBarWithPanels(this, StatusPanels);
   LayOutBeside(Panel1, PageControl1)->addWidget(StatusBar1);
 
   // Events.
   const auto run = [this](auto member) {
-    return [this, member] { Run([this, member](const MassFlowDefLogic::PageDrawer& d) { (logic_.*member)(d); }); };
+    return [this, member] { Run([this, member] { (logic_.*member)(); }); };
   };
   const auto on = [this](QObject* o, const std::function<void()>& f) { OnCommand(o, this, f); };
   const auto now = [this](const std::function<void()>& f) {
@@ -217,10 +200,10 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
     };
   };
   EditorControls::Commands commands;
-  commands.Run = [this](const std::function<void(const PageDrawer&)>& c) { Run(c); };
+  commands.Run = [this](const std::function<void()>& c) { Run(c); };
   commands.Sync = [this] { Sync(); };
-  commands.NextLine = [this](const PageDrawer& d) { logic_.NextBtnClick(d); };
-  commands.PrevLine = [this](const PageDrawer& d) { logic_.PrevBtnClick(d); };
+  commands.NextLine = [this] { logic_.NextBtnClick(); };
+  commands.PrevLine = [this] { logic_.PrevBtnClick(); };
   commands.PointWorking = [this] { logic_.PointWorkingBtnClick(); };
   commands.LineWorking = [this] { logic_.LineWorkingBtnClick(); };
   commands.InterpolatedHelp = [this] { ShowHelp(HelpTopic::InterpolatedLine); };
@@ -234,7 +217,7 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
     Sync();
   });
   connect(SpeedTrackBar, &QSlider::valueChanged, this, [this](int position) {
-    Run([this, position](const MassFlowDefLogic::PageDrawer& d) { logic_.SpeedTrackBarChange(position, d); });
+    Run([this, position] { logic_.SpeedTrackBarChange(position); });
   });
   connect(Speed0TrackBar, &QSlider::valueChanged, this, [this](int position) {
     logic_.Speed0Position = position;
@@ -253,20 +236,20 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
     connect(s, &QSplitter::splitterMoved, this, [this] { TabSetClick(); });
   CloseBy(CloseBtn, [this] { CloseBtnClick(); });
   on(EfficiencyBtn, [this] {
-    if (logic_.EfficiencyBtnClick(drawPage_)) {
+    if (logic_.EfficiencyBtnClick()) {
       done(QDialog::Accepted);
       return;
     }
+    DrawDuePictures();
     FormActivate();
   });
   for (QObject* o : std::initializer_list<QObject*>{ReferenceBtn, SetPoint1})
     on(o, [this] {
       // Hidden without ending this window's own modal loop.
-      logic_.ReferenceBtnClick([this] { QWidget::setVisible(false); }, [this] { QWidget::setVisible(true); },
-                               drawPage_);
+      logic_.ReferenceBtnClick([this] { QWidget::setVisible(false); }, [this] { QWidget::setVisible(true); });
+      DrawDuePictures();
       FormActivate();
     });
-  ShowDrawingErrorsOf(PaintBox1);
 
   logic_.FormCreate();
   ApplyLayout();
@@ -278,7 +261,8 @@ void TMassFlowDef::FormActivate() {
   StatusPanels[0]->clear();
   StatusPanels[1]->clear();
   StatusPanels[2]->setText(QStringFromCp1252(model_.MapTitle));
-  const bool first = logic_.FormActivate(drawPage_);
+  const bool first = logic_.FormActivate();
+  DrawDuePictures();
   Tag = logic_.Tag;
   if (first) {
     showMaximized();
@@ -294,35 +278,20 @@ bool TMassFlowDef::FormCloseQuery() {
 }
 
 void TMassFlowDef::CloseBtnClick() {
-  logic_.CloseBtnClick(drawPage_);
+  logic_.CloseBtnClick();
   unsetCursor();
   done(QDialog::Accepted);
 }
 
-void TMassFlowDef::Run(const std::function<void(const MassFlowDefLogic::PageDrawer&)>& command) {
-  WorkWindow::Run([this, &command] { command(drawPage_); });
-}
-
 void TMassFlowDef::TabSetClick() {
-  logic_.TabSetClick(drawPage_);
+  logic_.TabSetClick();
+  DrawDuePictures();
   Sync();
 }
 
-void TMassFlowDef::DrawPage(int page) {
-  switch (page) {
-    case 1:
-      PaintBox1->Redraw();
-      for (PicturePane* p : SidePanes) p->Box->Redraw();
-      logic_.RestorePlotScale(1);
-      break;
-    case 2:
-      for (PaintBox* p : {PaintBox20, PaintBox20BottomLeft, PaintBox20BottomRight}) p->Redraw();
-      break;
-    default: {
-      PaintBox* boxes[] = {PaintBox30, PaintBox40, PaintBox50, PaintBox60, PaintBox70};
-      if (page >= 3 && page <= 7) boxes[page - 3]->Redraw();
-    }
-  }
+void TMassFlowDef::SyncPictureState() {
+  WorkWindow::SyncPictureState();
+  OpenPopupWhereAsked(logic_.Editor);
 }
 
 void TMassFlowDef::ShowState() {
@@ -337,7 +306,8 @@ void TMassFlowDef::ShowState() {
   Speed1->menuAction()->setEnabled(l.Controls.Navigation);
   EfficiencyBtn->setEnabled(l.Controls.Efficiency);
   PageControl1->setEnabled(l.Controls.Pages);
-  Show(e, l.ActivePage == 1, PaintBox1, StatusPanels[0]);
+  Show(e, l.ActivePage == 1, StatusPanels[0]);
+  MapPane->Attach(logic_.EditingTool(), *this);
   ConstFlowBtn->setEnabled(l.Controls.ConstFlow);
   ConstFlowBtn->setChecked(l.Controls.ConstFlowDown);
   SpeedZeroSpdBtn->setEnabled(l.Controls.SpeedZero);
@@ -362,15 +332,8 @@ void TMassFlowDef::ApplyLayout() {
 
 PicturePane* TMassFlowDef::AnalysisPane(int box, const char* list, const char* reset, const char* name, int lines,
                                         PaintBox::Painter painter) {
-  PicturePane* pane = BandPane(logic_.Boxes, box, logic_.Editor.Band, list, reset, name, std::move(painter));
+  PicturePane* pane = ToolPane(logic_.Boxes, box, logic_.AnalysisTool(box), list, reset, name, std::move(painter));
   if (pane->List) pane->List->setMaxVisibleItems(lines);
-  // The window's band: another button than the left means what it means on
-  // the map, and a lower picture of page 2 is drawn with its page.
-  pane->Released = [this, box, pane](TPoint at, Qt::MouseButton button) {
-    Run([this, box, pane, at, button](const MassFlowDefLogic::PageDrawer& d) {
-      logic_.AnalysisBandUp(box, pane->Band, at, EditorButton(button), d, [pane] { pane->Box->Redraw(); });
-    });
-  };
   return pane;
 }
 

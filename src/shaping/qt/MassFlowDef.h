@@ -37,6 +37,8 @@ class TMassFlowDef : public LogicWindow<MassFlowDefLogic>, public EditorControls
   QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4, *TabSheet5, *TabSheet6, *TabSheet7;
   PaintBox *PaintBox1, *PaintBox2, *PaintBox3, *PaintBox4, *PaintBox20, *PaintBox20BottomLeft,
       *PaintBox20BottomRight, *PaintBox30, *PaintBox40, *PaintBox50, *PaintBox60, *PaintBox70;
+  // The map picture, with the tool of the editor's mode.
+  PicturePane* MapPane;
   // The analysis pictures, each with its band: the side pictures of page 1
   // and the lower pictures of page 2 with their lists and reset buttons, the
   // flow over speed and the pictures of pages 3..7 alone.
@@ -64,21 +66,17 @@ class TMassFlowDef : public LogicWindow<MassFlowDefLogic>, public EditorControls
   bool FormCloseQuery() override;
   void Resized() override;
   void ShowState() override;
+  void SyncPictureState() override;
 
  private:
   // Redraws the active page (the logic's TabSetClick) and copies the state.
   void TabSetClick();
-  void DrawPage(int page);
-  // A command of the logic that draws the pages it changes.
-  void Run(const std::function<void(const MassFlowDefLogic::PageDrawer&)>& command);
   // An analysis picture of box `box` with its list and reset button (null
-  // names: the picture alone), its band the window's.
+  // names: the picture alone), its band the logic's.
   PicturePane* AnalysisPane(int box, const char* list, const char* reset, const char* name, int lines,
                             PaintBox::Painter painter);
   void ApplyLayout();
   void CloseBtnClick();
-
-  MassFlowDefLogic::PageDrawer drawPage_;
 };
 
 }  // namespace cambrel

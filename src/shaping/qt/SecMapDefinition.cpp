@@ -15,6 +15,7 @@
 #include "drawing/qt/QtText.h"
 #include "ui/CommandButtons.h"
 #include "ui/PageParts.h"
+#include "ui/PicturePane.h"
 #include "ui/core/HelpTopics.h"
 
 namespace cambrel {
@@ -24,7 +25,6 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
                   context.Model, context.Prompts, context.Plot, context.AxisTexts),
       EditorControls(this, EditorParts{.LineWorking = false, .Deviations = false, .ResetScale = false}) {
   setWindowFlag(Qt::Window, true);
-  drawPage_ = [this](int page) { DrawPage(page); };
 
   AddCloseItem();
   Task1 = NamedMenu(MainMenu, "Task1", QStringLiteral("&Task"));
@@ -81,24 +81,29 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
   TabSheet4 = NamedPage(PageControl1, "TabSheet4", QString::fromUtf8("Map with H/N\u00B2 Cont."));
   TabSheet5 = NamedPage(PageControl1, "TabSheet5", QStringLiteral("Map with Eff. Cont."));
 
+  DrawPicturesOf(logic_.Redraw);
+  // The pictures other than the editing picture take no mouse.
   const auto box = [this](const char* name, int number) {
     auto* p = new PaintBox;
     p->setObjectName(QString::fromLatin1(name));
-    if (number == 1)
-      p->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawEditingPicture(s, w, h, TLogFont{}); });
-    else
-      p->SetPainterForShow(
-          [this, number](DrawingSurface& s, int w, int h) { logic_.DrawPicture(number, s, w, h, TLogFont{}); });
+    p->SetPainterForShow(
+        [this, number](DrawingSurface& s, int w, int h) { logic_.DrawPicture(number, s, w, h, TLogFont{}); });
+    ShowDrawingErrorsOf(p);
+    DrawsPicture(number, p);
     return p;
   };
-  PaintBox1 = box("PaintBox1", 1);
+  EditingPane = ToolPane(logic_.Boxes, 1, logic_.EditingTool(), nullptr, nullptr, "PaintBox1",
+                         [this](DrawingSurface& s, int w, int h) { logic_.DrawEditingPicture(s, w, h, TLogFont{}); });
+  PaintBox1 = EditingPane->Box;
+  TakeEditingPicture(EditingPane);
+  DrawsPicture(1, PaintBox1);
   PaintBox2 = box("PaintBox2", 2);
   PaintBox3 = box("PaintBox3", 3);
   PaintBox4 = box("PaintBox4", 4);
   Splitter2 = NamedSplitter(Qt::Horizontal, TabSheet1, "Splitter2");
   Splitter1 = NamedSplitter(Qt::Vertical, Splitter2, "Splitter1");
   Splitter3 = NamedSplitter(Qt::Vertical, Splitter2, "Splitter3");
-  Splitter1->addWidget(PaintBox1);
+  Splitter1->addWidget(EditingPane);
   Splitter1->addWidget(GreyPanel(Splitter1, PaintBox2));
   Splitter3->addWidget(GreyPanel(Splitter3, PaintBox3));
   Splitter3->addWidget(GreyPanel(Splitter3, PaintBox4));
@@ -113,18 +118,6 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
                           std::pair{TabSheet4, PaintBox40}, std::pair{TabSheet5, PaintBox50}})
     (new QVBoxLayout(sheet))->addWidget(p);
 
-  EditorMouseRoutes mouse;
-  mouse.Press = [this](MouseButton button, bool doubleClick, TPoint at, DrawingSurface&) {
-    return logic_.PaintBox1MouseDown(button, doubleClick, at);
-  };
-  mouse.Dragging = [this] { return logic_.PaintBox1Dragging(); };
-  mouse.Drag = [this](TPoint at, DrawingSurface& s) { logic_.PaintBox1MouseMove(at, s); };
-  mouse.Hover = [this] { logic_.PaintBox1Hover(); };
-  mouse.Release = [this](MouseButton button, TPoint at, const PageDrawer& d) {
-    logic_.PaintBox1MouseUp(button, at, d);
-  };
-  HandleEventsOf(PaintBox1, EditingPictureMouse(PaintBox1, mouse));
-
   StatusBar1 = StatusBarWithPanels(this, StatusPanels);
   LayOutBeside(Panel1, PageControl1)->addWidget(StatusBar1);
 
@@ -133,7 +126,7 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
     for (QObject* o : sources) OnCommand(o, this, f);
   };
   const auto task = [this](SecMapTask t) {
-    return [this, t] { Run([this, t](const PageDrawer& d) { logic_.TaskClick(static_cast<int>(t), d); }); };
+    return [this, t] { Run([this, t] { logic_.TaskClick(static_cast<int>(t)); }); };
   };
   on({DrawPressBtn, PressureRatio1}, task(SecMapTask::PressureRatio));
   on({DrawEffBtn, Efficiency1}, task(SecMapTask::Efficiency));
@@ -141,27 +134,25 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
   on({DrawTrqBtn, Torque1}, task(SecMapTask::Torque));
   on({DrawdHBtn, SpecWork1}, task(SecMapTask::SpecificWork));
   EditorControls::Commands commands;
-  commands.Run = [this](const std::function<void(const PageDrawer&)>& c) { Run(c); };
+  commands.Run = [this](const std::function<void()>& c) { Run(c); };
   commands.Sync = [this] { Sync(); };
-  commands.NextLine = [this](const PageDrawer& d) { logic_.NextBtnClick(d); };
-  commands.PrevLine = [this](const PageDrawer& d) { logic_.PrevBtnClick(d); };
-  commands.ZoomOut = [this](const PageDrawer& d) { logic_.ZoomOutBtnClick(d); };
+  commands.NextLine = [this] { logic_.NextBtnClick(); };
+  commands.PrevLine = [this] { logic_.PrevBtnClick(); };
+  commands.ZoomOut = [this] { logic_.ZoomOutBtnClick(); };
   commands.InterpolatedHelp = [this] { ShowHelp(HelpTopic::InterpolatedLine); };
   Connect(this, logic_.Editor, commands);
   for (auto [item, kind] : {std::pair{HHisN1, 1}, std::pair{N1P2P2is1, 2}, std::pair{TorqueChar1, 3}})
-    on({item}, [this, kind] { Run([this, kind](const PageDrawer& d) { logic_.SetWorkCoefficientKind(kind, d); }); });
+    on({item}, [this, kind] { Run([this, kind] { logic_.SetWorkCoefficientKind(kind); }); });
   for (auto [item, kind] : {std::pair{HNCont1, 2}, std::pair{EffCont1, 1}})
-    on({item}, [this, kind] { Run([this, kind](const PageDrawer& d) { logic_.SetContourKind(kind, d); }); });
+    on({item}, [this, kind] { Run([this, kind] { logic_.SetContourKind(kind); }); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
     if (Syncing()) return;
     logic_.ActivePage = index + 1;
-    Run([this](const PageDrawer& d) { logic_.TabSetClick(d); });
+    Run([this] { logic_.TabSetClick(); });
   });
   for (QSplitter* s : {Splitter1, Splitter2, Splitter3})
-    connect(s, &QSplitter::splitterMoved, this, [this] { Run([this](const PageDrawer& d) { logic_.TabSetClick(d); }); });
+    connect(s, &QSplitter::splitterMoved, this, [this] { Run([this] { logic_.TabSetClick(); }); });
   CloseBy(CloseBtn);
-  for (PaintBox* p : {PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox20, PaintBox30, PaintBox40, PaintBox50})
-    ShowDrawingErrorsOf(p);
 
   logic_.FormCreate();
   ApplyLayout();
@@ -174,25 +165,17 @@ void TSecMapDefinition::FormActivate() {
   StatusPanels[0]->clear();
   StatusPanels[1]->setText(QStringFromCp1252(model_.MapTitle));
   ApplyLayout();
-  Run([this](const PageDrawer& d) { logic_.FormActivate(d); });
+  Run([this] { logic_.FormActivate(); });
 }
 
-void TSecMapDefinition::Run(const std::function<void(const PageDrawer&)>& command) {
-  WorkWindow::Run([this, &command] { command(drawPage_); });
-}
-
-void TSecMapDefinition::DrawPage(int page) {
-  switch (page) {
-    case 1:
-      for (PaintBox* p : {PaintBox1, PaintBox2, PaintBox3, PaintBox4}) p->Redraw();
-      break;
-    case 2: PaintBox20->Redraw(); break;
-    case 3: PaintBox30->Redraw(); break;
-    case 4: PaintBox40->Redraw(); break;
-    case 5: PaintBox50->Redraw(); break;
-    default: break;
-  }
+void TSecMapDefinition::ShowResult() {
   logic_.RestoreSecMapScale();
+  Sync();
+}
+
+void TSecMapDefinition::SyncPictureState() {
+  WorkWindow::SyncPictureState();
+  OpenPopupWhereAsked(logic_.Editor);
 }
 
 void TSecMapDefinition::ShowState() {
@@ -221,7 +204,8 @@ void TSecMapDefinition::ShowState() {
   TorqueChar1->setChecked(plot_.WorkCoefficientKind == 3);
   HNCont1->setChecked(plot_.ContourKind == 2);
   EffCont1->setChecked(plot_.ContourKind == 1);
-  Show(logic_.Editor, l.ActivePage == 1, PaintBox1, StatusPanels[0]);
+  Show(logic_.Editor, l.ActivePage == 1, StatusPanels[0]);
+  EditingPane->Attach(logic_.EditingTool(), *this);
 }
 
 void TSecMapDefinition::ApplyLayout() {
@@ -232,7 +216,7 @@ void TSecMapDefinition::ApplyLayout() {
 
 void TSecMapDefinition::Resized() {
   ApplyLayout();
-  Run([this](const PageDrawer& d) { logic_.TabSetClick(d); });
+  Run([this] { logic_.TabSetClick(); });
 }
 
 }  // namespace cambrel

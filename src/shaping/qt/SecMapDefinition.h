@@ -30,6 +30,8 @@ class TSecMapDefinition : public LogicWindow<SecMapDefinitionLogic>, public Edit
   QTabWidget* PageControl1;
   QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4, *TabSheet5;
   PaintBox *PaintBox1, *PaintBox2, *PaintBox3, *PaintBox4, *PaintBox20, *PaintBox30, *PaintBox40, *PaintBox50;
+  // The editing picture, with the tool of the editor's mode.
+  PicturePane* EditingPane;
   QSplitter *Splitter1, *Splitter2, *Splitter3;
   QMenu *Task1, *Options1, *LossChar1, *Contours1;
   QAction *PressureRatio1, *Efficiency1, *SpecWork1, *Torque1, *BypassRatio1, *HHisN1, *N1P2P2is1, *TorqueChar1,
@@ -41,14 +43,13 @@ class TSecMapDefinition : public LogicWindow<SecMapDefinitionLogic>, public Edit
   void FormActivate() override;
   void Resized() override;
   void ShowState() override;
+  // The plot state keeps the editing picture's scaling between the steps,
+  // whichever picture was drawn last.
+  void ShowResult() override;
+  void SyncPictureState() override;
 
  private:
-  void DrawPage(int page);
-  // A command of the logic that draws the pages it changes.
-  void Run(const std::function<void(const PageDrawer&)>& command);
   void ApplyLayout();
-
-  PageDrawer drawPage_;
 };
 
 }  // namespace cambrel

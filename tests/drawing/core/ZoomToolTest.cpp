@@ -76,5 +76,34 @@ TEST(RedrawRequests, EveryPictureDueAndTheDrawNowHook) {
   EXPECT_FALSE(redraw.AnyDue());
 }
 
+TEST(ZoomTool, AWindowThatTakesTheReleaseGetsTheBandUnderWayAndTheBoxIsLeftToIt) {
+  PictureBoxes boxes = BoxesWithAScaledBox();
+  RedrawRequests redraw;
+  ZoomTool zoom(boxes, 2, redraw, RubberBand(ClickWithinBothWays), PictureCursor::Drag);
+  bool active = false;
+  MouseButton button = MouseButton::Left;
+  zoom.TakesRelease = [&](RubberBand& band, const PictureMouse& mouse) {
+    active = band.Active();
+    button = mouse.Button;
+  };
+  const bool automatic = boxes.Automatic(2);
+  const double xMax = boxes.Requested(2).XMax;
+  RecordingSurface over;
+  zoom.Press({{100, 400}, MouseButton::Middle}, over);
+  zoom.Drag({140, 300}, over);
+  zoom.Release({{140, 300}, MouseButton::Middle});
+  EXPECT_TRUE(active);
+  EXPECT_EQ(button, MouseButton::Middle);
+  EXPECT_FALSE(zoom.Dragging());
+  EXPECT_EQ(boxes.Automatic(2), automatic);
+  EXPECT_EQ(boxes.Requested(2).XMax, xMax);
+  EXPECT_FALSE(redraw.AnyDue());
+  // Without a band under way there is nothing to hand on.
+  active = true;
+  zoom.Release({{140, 300}});
+  EXPECT_TRUE(active);
+  EXPECT_EQ(button, MouseButton::Middle);
+}
+
 }  // namespace
 }  // namespace cambrel

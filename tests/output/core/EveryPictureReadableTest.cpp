@@ -175,7 +175,7 @@ struct MassFlowWindow {
     logic.FormCreate();
     w.w.m.CurrentSpeedLine = static_cast<std::uint8_t>((w.w.m.NumSpeedLines + 1) / 2);
     w.w.m.SwitchingSmoothWindows = true;
-    logic.FormActivate([](int) {});
+    logic.FormActivate();
   }
   MassFlowDefLogic logic;
 };
@@ -185,7 +185,7 @@ struct EfficiencyWindow {
     logic.FormCreate();
     w.w.m.CurrentSpeedLine = static_cast<std::uint8_t>((w.w.m.NumSpeedLines + 1) / 2);
     w.w.m.SwitchingSmoothWindows = true;
-    logic.FormActivate([](int) {});
+    logic.FormActivate();
   }
   EfficiencyDefinitionLogic logic;
 };
@@ -198,7 +198,7 @@ void ShapingWindowPictures(const MapModel& m, std::vector<Picture>& list) {
   Add(list, "mass-flow over speed", [](Window& w, int width, int height) {
     MassFlowWindow f(w);
     f.logic.ActivePage = 2;
-    f.logic.TabSetClick([](int) {});
+    f.logic.TabSetClick();
     f.logic.DrawFlowPicture(w.canvas, width, height, TLogFont{});
   });
   for (int code = 0; code <= 10; ++code)
@@ -215,7 +215,7 @@ void ShapingWindowPictures(const MapModel& m, std::vector<Picture>& list) {
   for (int view = 0; view < ViewCount; ++view)
     Add(list, "efficiency view " + std::to_string(view), [=](Window& w, int width, int height) {
       EfficiencyWindow e(w);
-      e.logic.SpeedBtnClick(view, [](int) {});
+      e.logic.SpeedBtnClick(view);
       e.logic.DrawPicture(EffPicture::SpeedLine, w.canvas, width, height, TLogFont{});
     });
   for (int code = 0; code <= 17; ++code)
@@ -232,8 +232,8 @@ void ShapingWindowPictures(const MapModel& m, std::vector<Picture>& list) {
   Add(list, "efficiency peak after Apply", [](Window& w, int width, int height) {
     EfficiencyWindow e(w);
     e.logic.ActivePage = EfficiencyDefinitionLogic::PeakPage;
-    e.logic.TrackBar1Change(20, [](int) {});
-    e.logic.ApplyBtnClick([](int) {});
+    e.logic.TrackBar1Change(20);
+    e.logic.ApplyBtnClick();
     e.logic.DrawPicture(EffPicture::PeakTop, w.canvas, width, height, TLogFont{});
   });
 
@@ -245,8 +245,8 @@ void ShapingWindowPictures(const MapModel& m, std::vector<Picture>& list) {
               SecMapDefinitionLogic logic(w.w.m, w.w.prompts, w.w.plot, w.w.axisTexts);
               logic.FormCreate();
               logic.nl = static_cast<std::uint8_t>((w.w.m.NumSpeedLines + 1) / 2);
-              logic.FormActivate([](int) {});
-              logic.TaskClick(task, [](int) {});
+              logic.FormActivate();
+              logic.TaskClick(task);
               if (box == 1)
                 logic.DrawEditingPicture(w.canvas, width, height, TLogFont{});
               else

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
+#include <type_traits>
 
 #include "../../model/MapTestMaps.h"
 #include "LogicFixture.h"
@@ -32,25 +34,50 @@ struct Window : test::LogicFixture {
   // The current line's efficiencies as the peak page's lower left picture
   // found them in the grid.
   std::vector<Row> previewed;
-  // Draws every picture of the page as the form's paint boxes do.
-  EfficiencyDefinitionLogic::PageDrawer draw = [this](int page) {
-    pagesDrawn.push_back(page);
-    surface.Clear();
-    for (EffPicture p : AllPictures)
-      if (PageOf(p) == page) DrawPicture(p);
-  };
-  EfficiencyDefinitionLogic::PictureDrawer drawPicture = [this](EffPicture p) { DrawPicture(p); };
+  // Draws what a command left due as the form's paint boxes do: a page
+  // whose pictures are all due as the page, other pictures alone; then the
+  // plot state back at the speed-line picture's scaling.
+  void DrawDue() {
+    const std::set<int> due = logic.Redraw.Take();
+    for (int page = 1; page <= EfficiencyDefinitionLogic::Pages; ++page) {
+      std::size_t onPage = 0, dueOnPage = 0;
+      for (EffPicture p : AllPictures)
+        if (PageOf(p) == page) ++onPage, dueOnPage += due.count(SlotOf(p));
+      if (dueOnPage > 0 && dueOnPage == onPage) {
+        pagesDrawn.push_back(page);
+        surface.Clear();
+      }
+      for (EffPicture p : AllPictures)
+        if (PageOf(p) == page && due.count(SlotOf(p))) DrawPicture(p);
+    }
+  }
+  // A command, and what it left due drawn, as the form runs it.
+  template <class Command>
+  auto Run(Command command) {
+    if constexpr (std::is_void_v<decltype(command())>) {
+      command();
+      DrawDue();
+      logic.RestorePlotScale(1);
+    } else {
+      auto result = command();
+      DrawDue();
+      logic.RestorePlotScale(1);
+      return result;
+    }
+  }
 
   explicit Window(const testmaps::MapSwitches& s = {}) : Window(testmaps::CompressorTestMap(s)) {}
   explicit Window(std::unique_ptr<MapModel> model) : LogicFixture(std::move(model)) {
     logic.FormCreate();
+    logic.Redraw.DrawHook = [this] { DrawDue(); };
     m.SwitchingSmoothWindows = true;
   }
   // A band on a picture from `from` released at `to`.
   void Band(EffPicture p, TPoint from, TPoint to, MouseButton button) {
-    RubberBand band = logic.Editor.Band;
-    band.Begin(from);
-    logic.PictureMouseUp(p, band, to, button, drawPicture, draw);
+    RecordingSurface over;
+    PictureTool& tool = logic.AnalysisTool(p);
+    tool.Press({from, button}, over);
+    Run([&] { tool.Release({to, button}); });
   }
   void DrawPicture(EffPicture p) {
     if (p == EffPicture::PeakLeft) {
@@ -70,10 +97,10 @@ struct Window : test::LogicFixture {
     logic.DrawPicture(p, surface, p == EffPicture::SpeedLine ? 900 : 600, p == EffPicture::SpeedLine ? 600 : 400,
                       TLogFont{});
   }
-  bool Open() { return logic.FormActivate(draw); }
+  bool Open() { return Run([this] { return logic.FormActivate(); }); }
   void ToPage(int page) {
     logic.ActivePage = page;
-    logic.PageControl1Change(draw);
+    Run([this] { logic.PageControl1Change(); });
   }
   Row Efficiencies(int line) const { return m.GridEfficiency[line]; }
 };
@@ -143,13 +170,13 @@ TEST(EfficiencyDefinitionLogic, ViewButtonsAndAPropellerWithAdvanceRatioLines) {
   w.Open();
   EXPECT_EQ(w.logic.plot_type, 1);
   for (int v = 0; v < ViewCount; ++v) {
-    w.logic.SpeedBtnClick(v, w.draw);
+    w.Run([&] { w.logic.SpeedBtnClick(v); });
     EXPECT_EQ(w.logic.plot_type, 1) << v;
     EXPECT_EQ(w.logic.Editor.Quantity, SmoothedQuantity::Efficiency);
   }
   EXPECT_EQ(w.logic.Caption, "Working on Efficiency for Advance Ratio = 0.5");
   w.m.AdvanceRatioLines = false;
-  w.logic.SpeedBtnClick(4, w.draw);
+  w.Run([&] { w.logic.SpeedBtnClick(4); });
   EXPECT_EQ(w.logic.plot_type, 4);
 }
 
@@ -157,14 +184,14 @@ TEST(EfficiencyDefinitionLogic, SmoothingChangesTheViewsQuantityAndItsDependents
   for (int v = 0; v < ViewCount; ++v) {
     Window w;
     w.Open();
-    w.logic.NextBtnClick(w.draw);
+    w.Run([&] { w.logic.NextBtnClick(); });
     const std::uint8_t k = 2;
     const EfficiencyView& view = ViewOf(v);
     (w.m.*view.Grid)[k][5] *= 1.01f;
-    w.logic.SpeedBtnClick(v, w.draw);
+    w.Run([&] { w.logic.SpeedBtnClick(v); });
     w.logic.Editor.EnterWorkingMode();
     const auto before = std::make_unique<MapModel>(w.m);
-    w.logic.Editor.SmoothBtnClick(w.draw);
+    w.Run([&] { w.logic.Editor.SmoothBtnClick(); });
     EXPECT_TRUE(w.prompts.Texts().empty()) << v;
     EXPECT_NE((w.m.*view.Grid)[k], ((*before).*view.Grid)[k]) << v;
     EXPECT_EQ(w.m.GridMassFlow, before->GridMassFlow) << v;
@@ -181,7 +208,7 @@ TEST(EfficiencyDefinitionLogic, SmoothingChangesTheViewsQuantityAndItsDependents
       for (int j = 1; j <= w.m.NumBetaLines; ++j)
         EXPECT_FLOAT_EQ(w.m.GridSpecificWork[k][j], w.m.GridTorque[k][j] * w.m.SpeedValues[k]) << j;
     }
-    w.logic.Editor.UndoBtnClick(w.draw);
+    w.Run([&] { w.logic.Editor.UndoBtnClick(); });
     EXPECT_EQ(w.logic.SavedEfficiencies, LineEfficiencies(w.m, k)) << v;
   }
 }
@@ -189,11 +216,11 @@ TEST(EfficiencyDefinitionLogic, SmoothingChangesTheViewsQuantityAndItsDependents
 TEST(EfficiencyDefinitionLogic, NavigationStaysOnTheLinesAndShowsItsNeighbours) {
   Window w;
   w.Open();
-  w.logic.PrevBtnClick(w.draw);
+  w.Run([&] { w.logic.PrevBtnClick(); });
   EXPECT_EQ(w.m.CurrentSpeedLine, 1);
   EXPECT_EQ(w.logic.Editor.nl1, 1);
   EXPECT_EQ(w.logic.Editor.nl2, 3);
-  for (int i = 0; i < 8; ++i) w.logic.NextBtnClick(w.draw);
+  for (int i = 0; i < 8; ++i) w.Run([&] { w.logic.NextBtnClick(); });
   EXPECT_EQ(w.m.CurrentSpeedLine, 7);
   EXPECT_EQ(w.logic.Editor.nl1, 5);
   EXPECT_EQ(w.logic.Editor.nl2, 7);
@@ -203,11 +230,11 @@ TEST(EfficiencyDefinitionLogic, NavigationStaysOnTheLinesAndShowsItsNeighbours) 
 TEST(EfficiencyDefinitionLogic, TheTrackBarsTopPreviewsTheShiftWhileThePageIsDrawn) {
   Window w;
   w.Open();
-  w.logic.NextBtnClick(w.draw);
+  w.Run([&] { w.logic.NextBtnClick(); });
   const auto before = std::make_unique<MapModel>(w.m);
   w.ToPage(5);
   w.previewed.clear();
-  w.logic.TrackBar1Change(-PeakTrackMax, w.draw);
+  w.Run([&] { w.logic.TrackBar1Change(-PeakTrackMax); });
   EXPECT_DOUBLE_EQ(w.logic.PeakEffShift, 0.05);
   ASSERT_EQ(w.previewed.size(), 1u);
   for (int j = 1; j <= w.m.NumBetaLines; ++j)
@@ -220,28 +247,27 @@ TEST(EfficiencyDefinitionLogic, TheTrackBarsTopPreviewsTheShiftWhileThePageIsDra
   EXPECT_EQ(w.logic.TrackPosition, 0);
   for (auto matrix : {&TBetaGrid::GridEfficiency, &TBetaGrid::GridSpecificWork, &TBetaGrid::GridTorque})
     EXPECT_EQ(w.m.*matrix, (*before).*matrix);
-  // A failing drawing takes the preview back too.
+  // A drawing that fails on its way takes the preview back too.
   w.ToPage(5);
-  w.logic.TrackBar1Change(-PeakTrackMax, [](int) {});
-  EXPECT_THROW(w.logic.PageControl1Change([&](int) {
-    w.logic.DrawPicture(EffPicture::PeakLeft, w.surface, 600, 400, TLogFont{});
-    throw std::runtime_error("drawing");
-  }),
-               std::runtime_error);
+  w.logic.TrackBar1Change(-PeakTrackMax);
+  struct Failing : RecordingSurface {
+    void DoMoveTo(int, int) override { throw std::runtime_error("drawing"); }
+  } failing;
+  EXPECT_THROW(w.logic.DrawPicture(EffPicture::PeakLeft, failing, 600, 400, TLogFont{}), std::runtime_error);
   EXPECT_EQ(w.m.GridEfficiency, before->GridEfficiency);
 }
 
 TEST(EfficiencyDefinitionLogic, AppliedShiftStaysOnTheLine) {
   Window w;
   w.Open();
-  w.logic.NextBtnClick(w.draw);
+  w.Run([&] { w.logic.NextBtnClick(); });
   const Row saved = w.Efficiencies(2);
   w.ToPage(5);
-  w.logic.TrackBar1Change(-PeakTrackMax, w.draw);
-  w.logic.ApplyBtnClick(w.draw);
+  w.Run([&] { w.logic.TrackBar1Change(-PeakTrackMax); });
+  w.Run([&] { w.logic.ApplyBtnClick(); });
   EXPECT_EQ(w.logic.PeakEffShift, 0);
   EXPECT_EQ(w.logic.TrackPosition, 0);
-  w.logic.PrevBtnClick(w.draw);
+  w.Run([&] { w.logic.PrevBtnClick(); });
   EXPECT_TRUE(w.prompts.Texts().empty());
   const double n = w.m.SpeedValues[2];
   for (int j = 1; j <= w.m.NumBetaLines; ++j) {
@@ -262,20 +288,20 @@ TEST(EfficiencyDefinitionLogic, APendingShiftIsOfferedBeforeTheLineIsLeft) {
                         Case{"close", Answer::No}, Case{"mass flow", Answer::Yes}, Case{"mass flow", Answer::No}}) {
     Window w;
     w.Open();
-    w.logic.NextBtnClick(w.draw);
+    w.Run([&] { w.logic.NextBtnClick(); });
     const Row saved = w.Efficiencies(2);
     w.ToPage(5);
-    w.logic.TrackBar1Change(-40, w.draw);
+    w.Run([&] { w.logic.TrackBar1Change(-40); });
     w.prompts.ClearLog();
     w.prompts.AnswerNext(c.answer);
     const std::string action = c.action;
-    if (action == "next") w.logic.NextBtnClick(w.draw);
+    if (action == "next") w.Run([&] { w.logic.NextBtnClick(); });
     if (action == "close") {
-      w.logic.CloseBtnClick(w.draw);
+      w.Run([&] { w.logic.CloseBtnClick(); });
       w.logic.FormCloseQuery();
     }
     if (action == "mass flow") {
-      EXPECT_FALSE(w.logic.MassFlowBtnClick(w.draw));
+      EXPECT_FALSE(w.Run([&] { return w.logic.MassFlowBtnClick(); }));
     }
     EXPECT_EQ(w.prompts.Texts(), Texts{"Apply the efficiency change ?"}) << c.action;
     const float shifted = static_cast<float>(saved[4] + 0.02);
@@ -290,7 +316,7 @@ TEST(EfficiencyDefinitionLogic, ALineStepFromTheLossPageThenAPageChangeLeavesBot
   w.ToPage(2);
   const auto before = std::make_unique<MapModel>(w.m);
   w.pagesDrawn.clear();
-  w.logic.NextBtnClick(w.draw);
+  w.Run([&] { w.logic.NextBtnClick(); });
   EXPECT_EQ(w.pagesDrawn, std::vector<int>{2});
   w.ToPage(5);
   w.ToPage(1);
@@ -302,10 +328,10 @@ TEST(EfficiencyDefinitionLogic, ALineStepFromTheLossPageThenAPageChangeLeavesBot
 TEST(EfficiencyDefinitionLogic, ZoomStepsByPointThree) {
   Window w;
   w.Open();
-  w.logic.Editor.ZoomInBtnClick(w.draw);
+  w.Run([&] { w.logic.Editor.ZoomInBtnClick(); });
   EXPECT_NEAR(w.logic.Editor.zoom, 0.7, 1e-12);
   EXPECT_TRUE(w.logic.Editor.Modifying && w.logic.Editor.Smoothing.SmoothButton);
-  w.logic.Editor.ZoomInBtnClick(w.draw);
+  w.Run([&] { w.logic.Editor.ZoomInBtnClick(); });
   EXPECT_EQ(w.prompts.Texts(), Texts{"to zoom in draw a rubber rectangle!"});
   EXPECT_FALSE(w.logic.Editor.Modifying);
   w.logic.Editor.ZoomOutBtnClick();
@@ -316,7 +342,7 @@ TEST(EfficiencyDefinitionLogic, TheOtherPagesTakeTheViewAndFitControls) {
   Window w;
   w.Open();
   w.logic.Editor.EnterWorkingMode();
-  w.logic.Editor.SmoothBtnClick(w.draw);
+  w.Run([&] { w.logic.Editor.SmoothBtnClick(); });
   EXPECT_TRUE(w.logic.Editor.Smoothing.Undo);
   for (int page = 2; page <= 8; ++page) {
     w.ToPage(page);
@@ -335,7 +361,7 @@ TEST(EfficiencyDefinitionLogic, ReturnToMassFlowOpensItOrClosesBackToIt) {
   bool switchingAtOpening = true;
   w.windows.Script(FormId::MassFlowDef, 0, [&] { switchingAtOpening = w.m.SwitchingSmoothWindows; });
   w.logic.Boxes.Request(1, {1, 2, 3, 4});
-  EXPECT_FALSE(w.logic.MassFlowBtnClick(w.draw));
+  EXPECT_FALSE(w.Run([&] { return w.logic.MassFlowBtnClick(); }));
   EXPECT_FALSE(switchingAtOpening);
   EXPECT_TRUE(w.m.SwitchingSmoothWindows);
   ASSERT_EQ(w.windows.Log().size(), 1u);
@@ -346,7 +372,8 @@ TEST(EfficiencyDefinitionLogic, ReturnToMassFlowOpensItOrClosesBackToIt) {
   // Opened from the mass-flow window: it only closes.
   bool closes = false;
   w.windows.ClearLog();
-  w.windows.Script(FormId::MassFlowDef, 0, [&] { closes = w.logic.MassFlowBtnClick(w.draw); });
+  w.windows.Script(FormId::MassFlowDef, 0,
+                   [&] { closes = w.Run([&] { return w.logic.MassFlowBtnClick(); }); });
   w.windows.ShowModal(FormId::MassFlowDef, Placement::HideMainWindow);
   EXPECT_TRUE(closes);
   EXPECT_EQ(w.windows.Log().size(), 1u);
@@ -384,12 +411,12 @@ TEST(EfficiencyDefinitionLogic, ABandZoomsTheSidePicturesAndAnotherButtonResetsT
   EXPECT_NEAR(zoomed.YMax, y0, 1e-4 * (zoomed.YMax - zoomed.YMin));
   // The next line keeps the zoom; a right release, the list or its reset
   // button, or another button returns to automatic ranges.
-  w.logic.NextBtnClick(w.draw);
+  w.Run([&] { w.logic.NextBtnClick(); });
   EXPECT_FALSE(w.logic.Boxes.Automatic(slot));
   w.Band(EffPicture::Side2, from, to, MouseButton::Right);
   EXPECT_TRUE(w.logic.Boxes.Automatic(slot));
   w.Band(EffPicture::Side2, from, to, MouseButton::Left);
-  w.logic.SideComboChange(2, 4, w.draw);
+  w.Run([&] { w.logic.SideComboChange(2, 4); });
   EXPECT_TRUE(w.logic.Boxes.Automatic(slot));
   EXPECT_EQ(w.logic.SideIndex[2], 4);
   w.Band(EffPicture::Side2, from, to, MouseButton::Left);
@@ -444,13 +471,17 @@ TEST(EfficiencyDefinitionLogic, ResetScaleStartsTheActivePagesPicturesFromAutoma
     for (EffPicture p : AllPictures)
       if (PageOf(p) == page) w.logic.Boxes.Request(SlotOf(p), {1, 2, 3, 4});
     std::map<int, PlotRange> drawn;
-    w.logic.ResetScaleBtnClick([&](int shown) {
-      for (EffPicture p : AllPictures)
-        if (PageOf(p) == shown) {
-          w.DrawPicture(p);
-          drawn[SlotOf(p)] = w.logic.Boxes.Requested(SlotOf(p));
-        }
-    });
+    w.logic.ResetScaleBtnClick();
+    const std::set<int> due = w.logic.Redraw.Take();
+    std::size_t onPage = 0;
+    for (EffPicture p : AllPictures)
+      if (PageOf(p) == page) {
+        ++onPage;
+        if (!due.count(SlotOf(p))) continue;
+        w.DrawPicture(p);
+        drawn[SlotOf(p)] = w.logic.Boxes.Requested(SlotOf(p));
+      }
+    EXPECT_EQ(drawn.size(), onPage) << page;
     for (const auto& [slot, r] : drawn) EXPECT_NE(r.XMin, 1) << page << " " << slot;
   }
 }
@@ -476,7 +507,7 @@ TEST(EfficiencyDefinitionLogic, ADropSetsThePointInTheViewsQuantity) {
   for (auto [view, to] : {Case{0, 0.8125}, Case{2, 0.0}, Case{3, 0.0}, Case{4, 0.0}}) {
     Window w;
     w.Open();
-    w.logic.SpeedBtnClick(view, w.draw);
+    w.Run([&] { w.logic.SpeedBtnClick(view); });
     w.logic.Editor.PointWorkingBtnClick();
     const std::uint8_t k = 1;
     const int j = 6;
@@ -486,7 +517,7 @@ TEST(EfficiencyDefinitionLogic, ADropSetsThePointInTheViewsQuantity) {
       w.logic.Editor.AutoScaling = false;
       const double top = 2 * GridY(w.m, view)[k][j];
       w.logic.Boxes.Request(1, {GridX(w.m, view)[k][11] * 0.9, GridX(w.m, view)[k][1] * 1.1, -top, top});
-      w.logic.PageControl1Change(w.draw);
+      w.Run([&] { w.logic.PageControl1Change(); });
     }
     const TMapMatrix flow = w.m.GridMassFlow, pressureRatio = w.m.GridPressureRatio;
     const TPoint at = LinePixel(w, x, GridY(w.m, view)[k][j]);
@@ -498,11 +529,15 @@ TEST(EfficiencyDefinitionLogic, ADropSetsThePointInTheViewsQuantity) {
     if (to == 0) {
       ASSERT_EQ(y, 0.0) << view;
     }
-    EXPECT_EQ(w.logic.PaintBox1MouseDown(MouseButton::Left, false, at), EditorAction::Pick);
+    PictureTool& tool = w.logic.EditingTool();
+    tool.Press({at}, w.surface);
+    ASSERT_TRUE(tool.Dragging());
     EXPECT_EQ(w.logic.Editor.Drag.nb, j);
-    w.logic.PaintBox1MouseMove(drop, w.surface);
+    tool.Drag(drop, w.surface);
     EXPECT_EQ(w.logic.Editor.Drag.Status[0].rfind(ViewOf(view).Description, 0), 0u) << view;
-    w.logic.PaintBox1MouseUp(MouseButton::Left, drop, w.draw);
+    w.pagesDrawn.clear();
+    w.Run([&] { tool.Release({drop}); });
+    EXPECT_EQ(w.pagesDrawn, std::vector<int>{1});
     EXPECT_EQ(w.m.GridMassFlow, flow);
     EXPECT_EQ(w.m.GridPressureRatio, pressureRatio);
     const double n = w.m.SpeedValues[k];

@@ -18,7 +18,8 @@ using Kind = RecordingSurface::Kind;
 // pressure ratio 1 at device y 1000.
 struct Editor : test::LogicFixture {
   std::uint8_t line = 2;
-  SpeedLineEditor editor{m, prompts, line, SmoothedQuantity::Flow, [](const PageDrawer&) {}};
+  RedrawRequests redraw;
+  SpeedLineEditor editor{m, prompts, line, SmoothedQuantity::Flow, redraw, {[] {}, [](int) {}}};
   MapPointEditor map{m, prompts, editor};
   TPlotScale scale;
 

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
+#include <type_traits>
 
 #include "FixtureMaps.h"
 #include "LogicFixture.h"
@@ -27,22 +29,51 @@ struct Window : test::LogicFixture {
   MassFlowDefLogic logic{m, prompts, windows, plot, axisTexts};
   std::vector<int> pagesDrawn;
   std::vector<float> speedsDrawn;  // of the current line, as each page saw it
-  MassFlowDefLogic::PageDrawer draw = [this](int page) {
+  std::vector<int> sidesDrawn;     // the side pictures drawn alone
+  void DrawPage(int page) {
     pagesDrawn.push_back(page);
     speedsDrawn.push_back(m.SpeedValues[m.CurrentSpeedLine]);
     surface.Clear();
     if (page == 1) logic.DrawMapPicture(surface, 900, 600, TLogFont{});
     if (page == 2) logic.DrawFlowPicture(surface, 900, 400, TLogFont{});
-  };
+  }
+  // What a command left due, drawn as the form draws it: a page whose first
+  // box is due (the map of page 1, the flow over speed of page 2), a side
+  // picture due without its page alone.
+  void DrawDue() {
+    const std::set<int> due = logic.Redraw.Take();
+    for (int page = 1; page <= MassFlowDefLogic::Pages; ++page) {
+      const int first = page == 1 ? 1 : page == 2 ? MassFlowDefLogic::FlowBox : MassFlowDefLogic::PageBox(page);
+      if (due.count(first)) DrawPage(page);
+    }
+    for (int n = 0; n < 3; ++n)
+      if (!due.count(1) && due.count(MassFlowDefLogic::SideBox + n)) {
+        sidesDrawn.push_back(n);
+        logic.DrawSidePicture(surface, n, 300, 200, TLogFont{});
+      }
+  }
+  // A command, and what it left due drawn, as the form runs it.
+  template <class Command>
+  auto Run(Command command) {
+    if constexpr (std::is_void_v<decltype(command())>) {
+      command();
+      DrawDue();
+    } else {
+      auto result = command();
+      DrawDue();
+      return result;
+    }
+  }
 
   Window() : LogicFixture(shapingmaps::ThreeLines(10)) {
     logic.FormCreate();
+    logic.Redraw.DrawHook = [this] { DrawDue(); };
     m.SwitchingSmoothWindows = true;
   }
-  bool Open() { return logic.FormActivate(draw); }
+  bool Open() { return Run([this] { return logic.FormActivate(); }); }
   void ToPage(int page) {
     logic.ActivePage = page;
-    logic.TabSetClick(draw);
+    Run([this] { logic.TabSetClick(); });
   }
 };
 
@@ -93,13 +124,13 @@ TEST(MassFlowDefLogic, ActivationBuildsTheGridAndNamesTheLine) {
 TEST(MassFlowDefLogic, NavigationStaysOnTheLinesAndShowsItsNeighbours) {
   Window w;
   w.Open();
-  w.logic.PrevBtnClick(w.draw);
+  w.Run([&] { w.logic.PrevBtnClick(); });
   EXPECT_EQ(w.m.CurrentSpeedLine, 1);
   EXPECT_EQ(w.logic.Editor.nl1, 1);
   EXPECT_EQ(w.logic.Editor.nl2, 3);
-  w.logic.NextBtnClick(w.draw);
-  w.logic.NextBtnClick(w.draw);
-  w.logic.NextBtnClick(w.draw);
+  w.Run([&] { w.logic.NextBtnClick(); });
+  w.Run([&] { w.logic.NextBtnClick(); });
+  w.Run([&] { w.logic.NextBtnClick(); });
   EXPECT_EQ(w.m.CurrentSpeedLine, 3);
   EXPECT_EQ(w.logic.Editor.nl1, 1);
   EXPECT_EQ(w.logic.Editor.nl2, 3);
@@ -109,10 +140,10 @@ TEST(MassFlowDefLogic, NavigationStaysOnTheLinesAndShowsItsNeighbours) {
 TEST(MassFlowDefLogic, TheShiftIsPreviewedOnlyWhilePageTwoIsDrawn) {
   Window w;
   w.Open();
-  w.logic.NextBtnClick(w.draw);
+  w.Run([&] { w.logic.NextBtnClick(); });
   w.ToPage(2);
   w.speedsDrawn.clear();
-  w.logic.SpeedTrackBarChange(50, w.draw);
+  w.Run([&] { w.logic.SpeedTrackBarChange(50); });
   EXPECT_EQ(w.logic.SpeedLbl, "Old Speed=0.75   New Speed =0.775");
   ASSERT_EQ(w.speedsDrawn.size(), 1u);
   EXPECT_FLOAT_EQ(w.speedsDrawn[0], 0.775f);
@@ -126,8 +157,9 @@ TEST(MassFlowDefLogic, TheShiftIsPreviewedOnlyWhilePageTwoIsDrawn) {
   EXPECT_EQ(w.m.SpeedValues[2], 0.75f);
   // A failing drawing still takes the preview back.
   w.ToPage(2);
-  w.logic.SpeedTrackBarChange(50, w.draw);
-  EXPECT_THROW(w.logic.TabSetClick([](int) { throw std::runtime_error("drawing"); }), std::runtime_error);
+  w.Run([&] { w.logic.SpeedTrackBarChange(50); });
+  w.logic.Redraw.DrawHook = [] { throw std::runtime_error("drawing"); };
+  EXPECT_THROW(w.logic.TabSetClick(), std::runtime_error);
   EXPECT_EQ(w.m.SpeedValues[2], 0.75f);
 }
 
@@ -142,18 +174,18 @@ TEST(MassFlowDefLogic, APendingShiftIsOfferedBeforeLeavingTheLine) {
                         Case{"efficiency", Answer::Yes, 0.775f}, Case{"efficiency", Answer::No, 0.75f}}) {
     Window w;
     w.Open();
-    w.logic.NextBtnClick(w.draw);
+    w.Run([&] { w.logic.NextBtnClick(); });
     w.ToPage(2);
-    w.logic.SpeedTrackBarChange(50, w.draw);
+    w.Run([&] { w.logic.SpeedTrackBarChange(50); });
     w.prompts.ClearLog();
     w.prompts.AnswerNext(c.answer);
     const std::string action = c.action;
-    if (action == "next") w.logic.NextBtnClick(w.draw);
+    if (action == "next") w.Run([&] { w.logic.NextBtnClick(); });
     if (action == "close") {
-      w.logic.CloseBtnClick(w.draw);
+      w.Run([&] { w.logic.CloseBtnClick(); });
       w.logic.FormCloseQuery();
     }
-    if (action == "efficiency") w.logic.EfficiencyBtnClick(w.draw);
+    if (action == "efficiency") w.Run([&] { return w.logic.EfficiencyBtnClick(); });
     EXPECT_EQ(w.prompts.Texts(), Texts{"Apply the speed change ?"}) << c.action;
     EXPECT_FLOAT_EQ(w.m.SpeedValues[2], c.speed) << c.action;
     EXPECT_EQ(w.m.FileSpeedValues[2], c.answer == Answer::Yes ? 0.775f : 0.0f) << c.action;
@@ -164,12 +196,12 @@ TEST(MassFlowDefLogic, APendingShiftIsOfferedBeforeLeavingTheLine) {
 TEST(MassFlowDefLogic, ZoomStepsByPointThree) {
   Window w;
   w.Open();
-  w.logic.Editor.ZoomInBtnClick(w.draw);
+  w.Run([&] { w.logic.Editor.ZoomInBtnClick(); });
   EXPECT_NEAR(w.logic.Editor.zoom, 0.7, 1e-12);
   EXPECT_TRUE(w.logic.Editor.Modifying);
   EXPECT_TRUE(w.logic.Editor.Smoothing.SmoothButton && w.logic.Controls.ConstFlow);
   EXPECT_TRUE(w.prompts.Texts().empty());
-  w.logic.Editor.ZoomInBtnClick(w.draw);
+  w.Run([&] { w.logic.Editor.ZoomInBtnClick(); });
   EXPECT_EQ(w.prompts.Texts(), Texts{"to zoom in draw a rubber rectangle!"});
   EXPECT_NEAR(w.logic.Editor.zoom, 0.4, 1e-12);
   EXPECT_FALSE(w.logic.Editor.Modifying);
@@ -188,15 +220,14 @@ TEST(MassFlowDefLogic, SpeedZeroWidensTheMapToTheZeroSpeedLine) {
     w.logic.PointWorkingBtnClick();
     EXPECT_TRUE(w.logic.Controls.SpeedZero);
     w.logic.Boxes.Request(1, c.shown);
-    w.pagesDrawn.clear();
-    w.logic.SpeedZeroSpdBtnClick([&](int page) { w.pagesDrawn.push_back(page); });
+    w.logic.SpeedZeroSpdBtnClick();
     const PlotRange r = w.logic.Boxes.Requested(1);
     EXPECT_EQ(r.XMin, c.widened.XMin);
     EXPECT_EQ(r.XMax, c.widened.XMax);
     EXPECT_EQ(r.YMin, c.widened.YMin);
     EXPECT_EQ(r.YMax, c.widened.YMax);
     EXPECT_FALSE(w.logic.Editor.AutoScaling);
-    EXPECT_EQ(w.pagesDrawn, std::vector<int>{1});
+    EXPECT_EQ(w.logic.Redraw.Take(), (std::set<int>{1, 2, 3, 4}));
   }
 }
 
@@ -212,11 +243,11 @@ TEST(MassFlowDefLogic, TheModesSetTheConstantFlowButtonAndTheCursor) {
   w.logic.ConstFlowBtnClick(true);
   EXPECT_TRUE(w.logic.Controls.ConstFlowDown);
   EXPECT_EQ(w.logic.Editor.Mode(), EditingMode::PointWorking);
-  w.logic.TabSetClick(w.draw);
+  w.Run([&] { w.logic.TabSetClick(); });
   EXPECT_EQ(w.logic.Editor.Cursor, EditorCursor::SizeNorthSouth);
   w.logic.LineWorkingBtnClick();
   EXPECT_FALSE(w.logic.Controls.ConstFlowDown);
-  w.logic.TabSetClick(w.draw);
+  w.Run([&] { w.logic.TabSetClick(); });
   EXPECT_EQ(w.logic.Editor.Cursor, EditorCursor::Modify);
   w.logic.ConstFlowClick();
   EXPECT_TRUE(w.logic.Controls.ConstFlowDown);
@@ -248,7 +279,7 @@ TEST(MassFlowDefLogic, AnInterpolatedLineIsNamed) {
   Window w;
   w.Open();
   w.m.SpeedLineInterpolated[2] = true;
-  w.logic.NextBtnClick(w.draw);
+  w.Run([&] { w.logic.NextBtnClick(); });
   bool named = false;
   for (const auto& line : w.surface.Lines({RecordingSurface::Kind::TextOut}))
     named = named || line.find(" The line 0.75 is interpolated") != std::string::npos;
@@ -342,7 +373,7 @@ TEST(MassFlowDefLogic, WorkOnEfficiencyHandsOverAndComesBack) {
     w.m.GridMassFlow[2][3] = 6.5f;  // the efficiency window's own work
   });
   w.m.EffDefAutoScaling = false;
-  EXPECT_FALSE(w.logic.EfficiencyBtnClick(w.draw));
+  EXPECT_FALSE(w.Run([&] { return w.logic.EfficiencyBtnClick(); }));
   EXPECT_FALSE(switchingAtOpening);
   EXPECT_FALSE(activeAtOpening);
   EXPECT_TRUE(w.m.MassFlowDefActive);
@@ -358,7 +389,8 @@ TEST(MassFlowDefLogic, WorkOnEfficiencyHandsOverAndComesBack) {
   // Opened from the efficiency window: it only closes.
   bool closes = false;
   w.windows.ClearLog();
-  w.windows.Script(FormId::EfficiencyDefinition, 0, [&] { closes = w.logic.EfficiencyBtnClick(w.draw); });
+  w.windows.Script(FormId::EfficiencyDefinition, 0,
+                   [&] { closes = w.Run([&] { return w.logic.EfficiencyBtnClick(); }); });
   w.windows.ShowModal(FormId::EfficiencyDefinition, Placement::HideMainWindow);
   EXPECT_TRUE(closes);
   EXPECT_EQ(w.windows.Log().size(), 1u);
@@ -372,11 +404,11 @@ TEST(MassFlowDefLogic, TheReferenceWindowOpensWithThisWindowHidden) {
   w.windows.Script(FormId::ReferenceInput, 0, [&] { throw std::runtime_error("failed"); });
   const auto hide = [&] { events.push_back("hide"); };
   const auto show = [&] { events.push_back("show"); };
-  w.logic.ReferenceBtnClick(hide, show, w.draw);
+  w.Run([&] { w.logic.ReferenceBtnClick(hide, show); });
   EXPECT_EQ(events, (Texts{"hide", "reference", "show"}));
   EXPECT_EQ(w.windows.Log()[0].placement, Placement::OverMainWindow);
   events.clear();
-  EXPECT_THROW(w.logic.ReferenceBtnClick(hide, show, w.draw), std::runtime_error);
+  EXPECT_THROW(w.Run([&] { w.logic.ReferenceBtnClick(hide, show); }), std::runtime_error);
   EXPECT_EQ(events, (Texts{"hide", "show"}));
 }
 
@@ -385,11 +417,11 @@ TEST(MassFlowDefLogic, SmoothingCommandsFollowTheirResults) {
   w.Open();
   w.logic.Editor.EnterWorkingMode();
   const auto flow = w.m.GridMassFlow;
-  w.logic.Editor.SmoothBtnClick(w.draw);
+  w.Run([&] { w.logic.Editor.SmoothBtnClick(); });
   EXPECT_TRUE(w.prompts.Texts().empty());
   EXPECT_FALSE(w.logic.Editor.Smoothing.SmoothButton);
   EXPECT_TRUE(w.logic.Editor.Smoothing.Undo);
-  w.logic.Editor.SpinEdit1Change(5, w.draw);  // undoes first
+  w.Run([&] { w.logic.Editor.SpinEdit1Change(5); });  // undoes first
   EXPECT_EQ(w.m.GridMassFlow, flow);
   EXPECT_TRUE(w.logic.Editor.Smoothing.SmoothButton);
   EXPECT_FALSE(w.logic.Editor.Smoothing.Undo);
@@ -398,7 +430,7 @@ TEST(MassFlowDefLogic, SmoothingCommandsFollowTheirResults) {
   // Too few beta lines for the order: the message, nothing changed.
   w.m.NumBetaLines = 5;
   w.logic.Editor.Order = 6;
-  w.logic.Editor.SmoothBtnClick(w.draw);
+  w.Run([&] { w.logic.Editor.SmoothBtnClick(); });
   EXPECT_EQ(w.prompts.Texts(),
             Texts{"Sorry, no polynominal of order 6 could be found.\rTry with a different polynominal order."});
   EXPECT_EQ(w.m.GridMassFlow, flow);
@@ -420,17 +452,17 @@ TEST(MassFlowDefLogic, UndoAndEveryOrderTriedStartFromTheLineAsItWas) {
   open(w);
   open(once);
   const auto before = std::make_unique<MapModel>(w.m);
-  w.logic.Editor.SmoothBtnClick(w.draw);
-  w.logic.Editor.UndoBtnClick(w.draw);
+  w.Run([&] { w.logic.Editor.SmoothBtnClick(); });
+  w.Run([&] { w.logic.Editor.UndoBtnClick(); });
   EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
 
-  w.logic.Editor.SpinEdit1Change(5, w.draw);
-  w.logic.Editor.SmoothBtnClick(w.draw);
-  w.logic.Editor.SpinEdit1Change(6, w.draw);  // undoes first
+  w.Run([&] { w.logic.Editor.SpinEdit1Change(5); });
+  w.Run([&] { w.logic.Editor.SmoothBtnClick(); });
+  w.Run([&] { w.logic.Editor.SpinEdit1Change(6); });  // undoes first
   EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
-  w.logic.Editor.SmoothBtnClick(w.draw);
-  once.logic.Editor.SpinEdit1Change(6, once.draw);
-  once.logic.Editor.SmoothBtnClick(once.draw);
+  w.Run([&] { w.logic.Editor.SmoothBtnClick(); });
+  once.Run([&] { once.logic.Editor.SpinEdit1Change(6); });
+  once.Run([&] { once.logic.Editor.SmoothBtnClick(); });
   EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, once.m));
 }
 
@@ -438,14 +470,14 @@ TEST(MassFlowDefLogic, DeviationsFollowTheThreshold) {
   Window w;
   w.Open();
   w.m.MeasuredMassFlow[2][3] *= 1.015f;  // 1.5 % off the grid
-  w.logic.Editor.DeviationsBtnClick(w.draw);
+  w.Run([&] { w.logic.Editor.DeviationsBtnClick(); });
   EXPECT_TRUE(w.logic.Editor.Deviations->Shown);
   EXPECT_EQ(w.logic.Editor.Deviations->Table.Rows.size(), 1u);
-  w.logic.Editor.SetThreshold(4, w.draw);
+  w.Run([&] { w.logic.Editor.SetThreshold(4); });
   EXPECT_TRUE(w.logic.Editor.Deviations->Table.Rows.empty());
   EXPECT_TRUE(w.logic.Editor.Deviations->Shown);
   EXPECT_EQ(ThresholdPercent(-1), 0.0);
-  w.logic.Editor.HidePanelBtnClick(w.draw);
+  w.Run([&] { w.logic.Editor.HidePanelBtnClick(); });
   EXPECT_FALSE(w.logic.Editor.Deviations->Shown);
 }
 
@@ -464,10 +496,10 @@ Texts ByPen(const RecordingSurface& surface, bool grey) {
 TEST(MassFlowDefLogic, TheSpeedTrackBarMovesOnlyTheBlueCurveAndItsTick) {
   Window w;
   w.Open();
-  w.logic.NextBtnClick(w.draw);
+  w.Run([&] { w.logic.NextBtnClick(); });
   w.ToPage(2);
   const RecordingSurface before = w.surface;
-  w.logic.SpeedTrackBarChange(50, w.draw);
+  w.Run([&] { w.logic.SpeedTrackBarChange(50); });
   EXPECT_EQ(ByPen(w.surface, true), ByPen(before, true));
   EXPECT_NE(ByPen(w.surface, false), ByPen(before, false));
   // The tick of the line at its previewed speed.
@@ -552,7 +584,7 @@ TEST(MassFlowDefLogic, AZoomOfTheFlowPictureLastsUntilThePageIsDrawnAgain) {
   EXPECT_NEAR(shown().min_x_, 0.4, 1e-6);
   // The map's scaling is the current one between the drawings.
   EXPECT_EQ(w.plot.Xorigin, w.logic.ScaleSlot(1).Xorigin_);
-  w.logic.TabSetClick(w.draw);
+  w.Run([&] { w.logic.TabSetClick(); });
   EXPECT_FALSE(std::abs(shown().min_x_ - 0.4) < 1e-6 && std::abs(shown().max_y_ - 12) < 1e-3);
 }
 
@@ -572,23 +604,21 @@ TEST(MassFlowDefLogic, TheAnalysisListsAndTheirResets) {
   // A choice in a list starts its picture from automatic ranges.
   for (int box = 1; box <= 12; ++box) w.logic.Boxes.Request(box, {1, 2, 3, 4});
   w.pagesDrawn.clear();
-  w.logic.ComboBox2Change(1, 3, w.draw);
+  w.Run([&] { w.logic.ComboBox2Change(1, 3); });
   EXPECT_EQ(w.logic.SideIndex[1], 3);
   EXPECT_TRUE(w.logic.Boxes.Automatic(3));
   EXPECT_FALSE(w.logic.Boxes.Automatic(2) || w.logic.Boxes.Automatic(4));
   EXPECT_EQ(w.pagesDrawn, std::vector<int>{1});
-  w.logic.ComboBox20Change(1, 2, w.draw);
+  w.Run([&] { w.logic.ComboBox20Change(1, 2); });
   EXPECT_TRUE(w.logic.Boxes.Automatic(12));
   EXPECT_FALSE(w.logic.Boxes.Automatic(11));
   // A side picture's reset draws it from automatic ranges, and the next
   // redraw of the page does so again.
-  int drawn = 0;
-  w.logic.ResetScale2BtnClick(2, [&] {
-    ++drawn;
-    w.logic.DrawSidePicture(w.surface, 2, 300, 200, TLogFont{});
-  });
-  EXPECT_EQ(drawn, 1);
+  w.sidesDrawn.clear();
+  w.logic.ResetScale2BtnClick(2);
+  EXPECT_EQ(w.sidesDrawn, std::vector<int>{2});
   EXPECT_TRUE(w.logic.Boxes.Automatic(4));
+  EXPECT_FALSE(w.logic.Redraw.AnyDue());
   // "Reset Scale": the boxes of the active page.
   struct Case {
     int page;
@@ -597,7 +627,7 @@ TEST(MassFlowDefLogic, TheAnalysisListsAndTheirResets) {
   for (const Case& c : {Case{2, {5, 11, 12}}, Case{3, {6}}, Case{4, {7}}, Case{5, {8}}, Case{6, {9}}, Case{7, {10}}}) {
     for (int box = 1; box <= 12; ++box) w.logic.Boxes.Request(box, {1, 2, 3, 4});
     w.logic.ActivePage = c.page;
-    w.logic.ResetScaleBtnClick([](int) {});
+    w.logic.ResetScaleBtnClick();
     for (int box = 1; box <= 12; ++box)
       EXPECT_EQ(w.logic.Boxes.Automatic(box), std::find(c.boxes.begin(), c.boxes.end(), box) != c.boxes.end())
           << c.page << " " << box;
@@ -607,7 +637,7 @@ TEST(MassFlowDefLogic, TheAnalysisListsAndTheirResets) {
 TEST(MassFlowDefLogic, TheAnalysisPicturesAreDrawnInTheirBoxes) {
   Window w;
   w.Open();
-  w.logic.NextBtnClick(w.draw);
+  w.Run([&] { w.logic.NextBtnClick(); });
   for (int n = 0; n < 3; ++n) {
     w.surface.Clear();
     w.logic.DrawSidePicture(w.surface, n, 300, 200, TLogFont{});
@@ -660,6 +690,75 @@ TEST(MassFlowDefLogic, PicturesOverprintNoLabelAndStayInTheirFrames) {
         EXPECT_EQ(shown.Beyond, std::vector<std::string>{}) << page.slot;
       }
     }
+  }
+}
+
+TEST(MassFlowDefLogic, TheModesChangeTheMapsToolAndRedrawNothingWhileTheToolsLeaveThePageDue) {
+  Window w;
+  w.Open();
+  const std::set<int> page1{1, 2, 3, 4};
+  struct Mode {
+    std::function<void()> enter;
+    PictureCursor hover;
+  };
+  std::set<const PictureTool*> tools;
+  for (const Mode& mode : {Mode{[&] { w.logic.Editor.ZoomingBtnClick(); }, PictureCursor::Drag},
+                           Mode{[&] { w.logic.PointWorkingBtnClick(); }, PictureCursor::Modify},
+                           Mode{[&] { w.logic.ConstFlowBtnClick(true); }, PictureCursor::SizeNorthSouth},
+                           Mode{[&] { w.logic.LineWorkingBtnClick(); }, PictureCursor::Modify}}) {
+    mode.enter();
+    EXPECT_FALSE(w.logic.Redraw.AnyDue());
+    PictureTool& tool = w.logic.EditingTool();
+    tools.insert(&tool);
+    tool.Hover({10, 10});
+    EXPECT_EQ(tool.Cursor(), mode.hover);
+  }
+  EXPECT_EQ(tools.size(), 4u);
+  // A band in zoom mode and a drop in point working leave the map's page due.
+  w.logic.Editor.ZoomingBtnClick();
+  RecordingSurface over;
+  w.logic.EditingTool().Press({{100, 100}}, over);
+  w.logic.EditingTool().Drag({300, 300}, over);
+  w.logic.EditingTool().Release({{300, 300}});
+  EXPECT_EQ(w.logic.Redraw.Take(), page1);
+  w.logic.PointWorkingBtnClick();
+  const TPoint at{w.logic.Editor.Drag.ScreenX[5], w.logic.Editor.Drag.ScreenY[5]};
+  PictureTool& point = w.logic.EditingTool();
+  point.Press({at}, over);
+  ASSERT_TRUE(point.Dragging());
+  point.Drag({at.x, at.y - 10}, over);
+  point.Release({{at.x, at.y - 10}});
+  EXPECT_EQ(w.logic.Redraw.Take(), page1);
+}
+
+// What is left due, and what is drawn at once: a side picture's reset, and
+// page 2 with the speed preview in the grid.
+TEST(MassFlowDefLogic, ABandOnAnAnalysisPictureLeavesThatPictureDueOrItsPage) {
+  struct Case {
+    int page, box;
+    MouseButton button;
+    std::set<int> due;
+    std::vector<int> sidesDrawn, pagesDrawn;
+  };
+  for (const Case& c : {Case{1, 2, MouseButton::Left, {2}, {}, {}}, Case{1, 3, MouseButton::Middle, {3}, {}, {}},
+                        Case{1, 3, MouseButton::Right, {}, {1}, {}}, Case{2, 11, MouseButton::Left, {}, {}, {2}},
+                        Case{2, 12, MouseButton::Right, {}, {}, {2}}, Case{3, 6, MouseButton::Left, {6}, {}, {}},
+                        Case{4, 7, MouseButton::Right, {7}, {}, {}}}) {
+    SCOPED_TRACE(testing::Message() << "box " << c.box << " button " << int(c.button));
+    Window w;
+    w.Open();
+    w.ToPage(c.page);
+    w.sidesDrawn.clear();
+    w.pagesDrawn.clear();
+    PictureTool& band = w.logic.AnalysisTool(c.box);
+    RecordingSurface over;
+    band.Press({{100, 100}, c.button}, over);
+    band.Drag({300, 300}, over);
+    band.Release({{300, 300}, c.button});
+    EXPECT_FALSE(band.Dragging());
+    EXPECT_EQ(w.logic.Redraw.Take(), c.due);
+    EXPECT_EQ(w.sidesDrawn, c.sidesDrawn);
+    EXPECT_EQ(w.pagesDrawn, c.pagesDrawn);
   }
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,24 +26,36 @@ std::unique_ptr<MapModel> Fan() {
 struct Window : test::LogicFixture {
   SecMapDefinitionLogic logic{m, prompts, plot, axisTexts};
   std::vector<int> pagesDrawn;
-  PageDrawer draw = [this](int page) {
-    pagesDrawn.push_back(page);
-    surface.Clear();
-    if (page == 1) {
-      logic.DrawEditingPicture(surface, 900, 600, TLogFont{});
-      for (int box : {2, 3, 4}) logic.DrawPicture(box, sideSurface, 500, 300, TLogFont{});
-    } else {
-      logic.DrawPicture(page * 10, sideSurface, 900, 600, TLogFont{});
+  // Draws the pages a command left due as the form does (each page by the
+  // first of its boxes), then the editing picture's scaling back.
+  void DrawDue() {
+    const std::set<int> due = logic.Redraw.Take();
+    for (int page = 1; page <= SecMapDefinitionLogic::Pages; ++page) {
+      if (!due.count(page == 1 ? 1 : page * 10)) continue;
+      pagesDrawn.push_back(page);
+      surface.Clear();
+      if (page == 1) {
+        logic.DrawEditingPicture(surface, 900, 600, TLogFont{});
+        for (int box : {2, 3, 4}) logic.DrawPicture(box, sideSurface, 500, 300, TLogFont{});
+      } else {
+        logic.DrawPicture(page * 10, sideSurface, 900, 600, TLogFont{});
+      }
     }
     logic.RestoreSecMapScale();
-  };
+  }
+  // A command, and what it left due drawn, as the form runs it.
+  void Run(const std::function<void()>& command) {
+    command();
+    DrawDue();
+  }
   RecordingSurface sideSurface;
 
   explicit Window(std::unique_ptr<MapModel> map = Fan()) : LogicFixture(std::move(map)) {
     SetAxisTextsForMap(axisTexts, m, false);
     logic.FormCreate();
+    logic.Redraw.DrawHook = [this] { DrawDue(); };
   }
-  void Open() { logic.FormActivate(draw); }
+  void Open() { Run([this] { logic.FormActivate(); }); }
   PlotRange Ranges() const {
     const TScaleSlot &s = logic.Boxes.Slot(1);
     return {s.min_x_, s.max_x_, s.min_y_, s.max_y_};
@@ -123,7 +137,7 @@ TEST(SecMapDefinitionLogic, TheTasks) {
     SCOPED_TRACE(c.item);
     w.logic.ActivePage = 3;
     w.logic.Editor.AutoScaling = false;
-    w.logic.TaskClick(c.item, w.draw);
+    w.Run([&] { w.logic.TaskClick(c.item); });
     EXPECT_EQ(w.logic.PlotItem, c.item);
     EXPECT_EQ(w.logic.Editor.Quantity, c.quantity);
     EXPECT_EQ(w.logic.Description, c.description);
@@ -142,7 +156,7 @@ TEST(SecMapDefinitionLogic, WithoutBypassRatiosTheBypassTaskIsNotOffered) {
   w.m.BypassRatioGiven = false;
   w.Open();
   EXPECT_FALSE(w.logic.Controls.BypassTask);
-  w.logic.TaskClick(3, w.draw);
+  w.Run([&] { w.logic.TaskClick(3); });
   EXPECT_EQ(w.logic.PlotItem, 1);
 }
 
@@ -153,14 +167,14 @@ TEST(SecMapDefinitionLogic, AnEditChangesTheTasksMatrixAndItsDependentsOnly) {
     SCOPED_TRACE(task.PageCaption);
     Window w;
     w.Open();
-    w.logic.TaskClick(static_cast<int>(task.Task), w.draw);
+    w.Run([&] { w.logic.TaskClick(static_cast<int>(task.Task)); });
     w.logic.Editor.EnterWorkingMode();
-    w.logic.NextBtnClick(w.draw);
+    w.Run([&] { w.logic.NextBtnClick(); });
     // A bump on the line, for the polynomial to take away.
     (w.m.*task.Grid)[2][5] *= 1.05f;
     const auto before = std::make_unique<MapModel>(w.m);
     w.logic.Editor.Order = 3;
-    w.logic.Editor.SmoothBtnClick(w.draw);
+    w.Run([&] { w.logic.Editor.SmoothBtnClick(); });
     ASSERT_TRUE(w.logic.Editor.Smoothing.Undo);
     std::vector<const TMapMatrix *> changing{&(w.m.*task.Grid)};
     for (auto dependent : task.Dependents) changing.push_back(&(w.m.*dependent));
@@ -207,15 +221,15 @@ TEST(SecMapDefinitionLogic, ActivationRecomputesTheSecondaryTorque) {
 TEST(SecMapDefinitionLogic, NavigationKeepsItsLineBetweenOpenings) {
   Window w;
   w.Open();
-  w.logic.PrevBtnClick(w.draw);
+  w.Run([&] { w.logic.PrevBtnClick(); });
   EXPECT_EQ(w.logic.nl, 1);
   EXPECT_EQ(w.logic.Editor.nl1, 1);
   EXPECT_EQ(w.logic.Editor.nl2, 3);
-  for (int k = 0; k < 7; ++k) w.logic.NextBtnClick(w.draw);
+  for (int k = 0; k < 7; ++k) w.Run([&] { w.logic.NextBtnClick(); });
   EXPECT_EQ(w.logic.nl, 6);
   EXPECT_EQ(w.logic.Editor.nl1, 4);
   EXPECT_EQ(w.logic.Editor.nl2, 6);
-  w.logic.PrevBtnClick(w.draw);
+  w.Run([&] { w.logic.PrevBtnClick(); });
   EXPECT_EQ(w.logic.Caption, "Working on Efficiency, Work and Torque for Speed = 1");
   w.Open();
   EXPECT_EQ(w.logic.nl, 5);
@@ -226,23 +240,23 @@ TEST(SecMapDefinitionLogic, ZoomSteps) {
   Window w;
   w.Open();
   SpeedLineEditor &e = w.logic.Editor;
-  w.logic.ZoomOutBtnClick(w.draw);
+  w.Run([&] { w.logic.ZoomOutBtnClick(); });
   EXPECT_DOUBLE_EQ(e.zoom, 1.3);
-  w.logic.ZoomOutBtnClick(w.draw);
+  w.Run([&] { w.logic.ZoomOutBtnClick(); });
   EXPECT_DOUBLE_EQ(e.zoom, 1.6);
   w.Open();
-  e.ZoomInBtnClick(w.draw);
+  w.Run([&] { e.ZoomInBtnClick(); });
   EXPECT_DOUBLE_EQ(e.zoom, 0.7);
   EXPECT_TRUE(e.Modifying);
   EXPECT_TRUE(w.prompts.Texts().empty());
-  e.ZoomInBtnClick(w.draw);
+  w.Run([&] { e.ZoomInBtnClick(); });
   EXPECT_NEAR(e.zoom, 0.4, 1e-12);
   EXPECT_FALSE(e.Modifying);
   EXPECT_EQ(w.prompts.Texts(), Texts{"to zoom in draw a rubber rectangle!"});
-  w.logic.ZoomOutBtnClick(w.draw);
+  w.Run([&] { w.logic.ZoomOutBtnClick(); });
   EXPECT_DOUBLE_EQ(e.zoom, 1.0);
-  e.ZoomInBtnClick(w.draw);
-  w.logic.ZoomOutBtnClick(w.draw);
+  w.Run([&] { e.ZoomInBtnClick(); });
+  w.Run([&] { w.logic.ZoomOutBtnClick(); });
   EXPECT_DOUBLE_EQ(e.zoom, 1.0);
 }
 
@@ -251,12 +265,12 @@ TEST(SecMapDefinitionLogic, ZoomSteps) {
 TEST(SecMapDefinitionLogic, BelowTheBandsZoomTheRangesStay) {
   Window w;
   w.Open();
-  w.logic.Editor.ZoomInBtnClick(w.draw);
-  w.logic.Editor.ZoomInBtnClick(w.draw);
+  w.Run([&] { w.logic.Editor.ZoomInBtnClick(); });
+  w.Run([&] { w.logic.Editor.ZoomInBtnClick(); });
   const PlotRange kept = w.Ranges();
-  w.logic.TaskClick(2, w.draw);
-  w.logic.NextBtnClick(w.draw);
-  w.logic.TaskClick(5, w.draw);
+  w.Run([&] { w.logic.TaskClick(2); });
+  w.Run([&] { w.logic.NextBtnClick(); });
+  w.Run([&] { w.logic.TaskClick(5); });
   // Each drawing moves the y range inwards by 1e-5 of its span, no more.
   const PlotRange now = w.Ranges();
   const double span = kept.YMax - kept.YMin;
@@ -264,7 +278,7 @@ TEST(SecMapDefinitionLogic, BelowTheBandsZoomTheRangesStay) {
   EXPECT_EQ(now.XMax, kept.XMax);
   EXPECT_NEAR(now.YMin, kept.YMin, 1e-3 * span);
   EXPECT_NEAR(now.YMax, kept.YMax, 1e-3 * span);
-  w.logic.ZoomOutBtnClick(w.draw);
+  w.Run([&] { w.logic.ZoomOutBtnClick(); });
   EXPECT_NE(w.Ranges().YMax, kept.YMax);
 }
 
@@ -350,7 +364,7 @@ TEST(SecMapDefinitionLogic, ThePictureOfAnInterpolatedLineSaysSo) {
   Window w;
   w.m.SpeedLineInterpolated[2] = true;
   w.Open();
-  w.logic.NextBtnClick(w.draw);
+  w.Run([&] { w.logic.NextBtnClick(); });
   const Texts written = w.Written();
   EXPECT_NE(std::find(written.begin(), written.end(), " Speed Line 0.625 is interpolated"), written.end());
   // Its one measured point stands at its first grid point.
@@ -361,7 +375,7 @@ TEST(SecMapDefinitionLogic, ThePictureOfAnInterpolatedLineSaysSo) {
 TEST(SecMapDefinitionLogic, TheComparisonLineNeedsTwoValidLines) {
   Window w;
   w.Open();
-  w.logic.InterPolateBtnClick(w.draw);
+  w.Run([&] { w.logic.InterPolateBtnClick(); });
   EXPECT_TRUE(w.logic.Editor.ShowInterpolatedLine);
   EXPECT_EQ(w.SilverSegments(), w.m.NumBetaLines - 1);
   std::array<double, 61> line{};
@@ -373,18 +387,18 @@ TEST(SecMapDefinitionLogic, TheComparisonLineNeedsTwoValidLines) {
               1e-6);
   for (int s = 2; s <= w.m.NumSpeedLines; ++s) w.m.SpeedLineInterpolated[s] = true;
   EXPECT_FALSE(InterpolatedSecLine(w.m, SecMapTaskOf(1), 1, line));
-  w.logic.TabSetClick(w.draw);
+  w.Run([&] { w.logic.TabSetClick(); });
   EXPECT_EQ(w.SilverSegments(), 0);
 }
 
 TEST(SecMapDefinitionLogic, OptionsAreTheSharedPictureSettings) {
   Window w;
   w.Open();
-  w.logic.SetWorkCoefficientKind(3, w.draw);
-  w.logic.SetContourKind(1, w.draw);
+  w.Run([&] { w.logic.SetWorkCoefficientKind(3); });
+  w.Run([&] { w.logic.SetContourKind(1); });
   EXPECT_EQ(w.plot.WorkCoefficientKind, 3);
   EXPECT_EQ(w.plot.ContourKind, 1);
-  w.logic.TaskClick(2, w.draw);
+  w.Run([&] { w.logic.TaskClick(2); });
   EXPECT_EQ(w.logic.PictureRequest(2).Variant, 3);
   EXPECT_EQ(w.logic.PictureRequest(4).ContourKind, 1);
   EXPECT_EQ(w.logic.PictureRequest(40).ContourKind, 2);
@@ -395,9 +409,9 @@ TEST(SecMapDefinitionLogic, TheSidePicturesByTask) {
   Window w;
   w.Open();
   EXPECT_EQ(w.logic.PictureRequest(2).Picture, MapPicture::WorkOverFlowCoefficient);
-  w.logic.TaskClick(4, w.draw);
+  w.Run([&] { w.logic.TaskClick(4); });
   EXPECT_EQ(w.logic.PictureRequest(2).Picture, MapPicture::LossCharacteristic);
-  w.logic.TaskClick(3, w.draw);
+  w.Run([&] { w.logic.TaskClick(3); });
   const MapPictureRequest mean = w.logic.PictureRequest(2);
   EXPECT_EQ(mean.Picture, MapPicture::ContourMap);
   EXPECT_EQ(mean.Map, 3);
@@ -406,11 +420,11 @@ TEST(SecMapDefinitionLogic, TheSidePicturesByTask) {
   // The loss page whatever the task, with its variant to choose.
   EXPECT_EQ(w.logic.PictureRequest(20).Picture, MapPicture::LossCharacteristic);
   w.logic.ActivePage = 2;
-  w.logic.TabSetClick(w.draw);
+  w.Run([&] { w.logic.TabSetClick(); });
   EXPECT_TRUE(w.logic.Controls.Options && w.logic.Controls.LossChar);
   EXPECT_FALSE(w.logic.Controls.Contours || w.logic.Editor.ViewControls);
   w.logic.ActivePage = 4;
-  w.logic.TabSetClick(w.draw);
+  w.Run([&] { w.logic.TabSetClick(); });
   EXPECT_FALSE(w.logic.Controls.Options);
   EXPECT_EQ(w.pagesDrawn.back(), 4);
 }
@@ -442,7 +456,7 @@ TEST(SecMapDefinitionLogic, TheSecondaryPicturesShowTheSecondaryStreamOnly) {
     SCOPED_TRACE(task);
     Window w;
     w.Open();
-    w.logic.TaskClick(task, w.draw);
+    w.Run([&] { w.logic.TaskClick(task); });
     const int box = task == 3 ? 2 : 4;
     const auto drawn = [&] {
       RecordingSurface fresh;
@@ -465,6 +479,32 @@ TEST(SecMapDefinitionLogic, TheSecondaryPicturesShowTheSecondaryStreamOnly) {
     for (int j = 1; j <= w.m.NumBetaLines; ++j) w.m.GridEfficiency2[3][j] = 0.5f + 0.02f * j;
     EXPECT_NE(drawn(), before);
   }
+}
+
+TEST(SecMapDefinitionLogic, ADropRedrawsThePageAndAZoomBandLeavesTheEditingPageDue) {
+  Window w;
+  w.Open();
+  RecordingSurface over;
+  w.logic.Editor.EnterWorkingMode();
+  EXPECT_FALSE(w.logic.Redraw.AnyDue());
+  const auto before = w.m.GridPressureRatio2;
+  PictureTool& point = w.logic.EditingTool();
+  const TPoint at{w.logic.Editor.Drag.ScreenX[3], w.logic.Editor.Drag.ScreenY[3]};
+  point.Press({at}, over);
+  ASSERT_TRUE(point.Dragging());
+  point.Drag({at.x, at.y - 20}, over);
+  w.pagesDrawn.clear();
+  w.Run([&] { point.Release({{at.x, at.y - 20}}); });
+  EXPECT_EQ(w.pagesDrawn, std::vector<int>{1});
+  EXPECT_GT(w.m.GridPressureRatio2[w.logic.nl][3], before[w.logic.nl][3]);
+  w.logic.Editor.ZoomingBtnClick();
+  EXPECT_FALSE(w.logic.Redraw.AnyDue());
+  PictureTool& zoom = w.logic.EditingTool();
+  EXPECT_NE(&zoom, &point);
+  zoom.Press({{100, 100}}, over);
+  zoom.Drag({300, 300}, over);
+  zoom.Release({{300, 300}});
+  EXPECT_EQ(w.logic.Redraw.Take(), (std::set<int>{1, 2, 3, 4}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,30 +20,34 @@ using Texts = std::vector<std::string>;
 
 // An editor on a line index of the window's own (as the secondary map has),
 // smoothing efficiencies on a built grid; the shared CurrentSpeedLine stays
-// on line 1. The redraws it asks for are noted.
+// on line 1. The redraws it asks for are noted: the window's, and the pages
+// drawn at once (with the line they were drawn on).
 struct Window : test::LogicFixture {
   std::uint8_t nl = 2;
   Texts redraws;
-  PageDrawer draw = [this](int page) { redraws.push_back("page " + std::to_string(page)); };
-  SpeedLineEditor editor{m, prompts, nl, SmoothedQuantity::Efficiency,
-                         [this](const PageDrawer&) { redraws.push_back("window"); }};
+  RedrawRequests redraw;
+  SpeedLineEditor editor{m, prompts, nl, SmoothedQuantity::Efficiency, redraw,
+                         {[this] { redraws.push_back("window"); }, [this](int page) { redraw.Request(page); }}};
 
   Window() : LogicFixture(shapingmaps::ThreeLines(10)) {
     EXPECT_TRUE(InitializeSmoothData(m, prompts).Built);
     m.CurrentSpeedLine = 1;
     editor.Activate();
+    redraw.DrawHook = [this] {
+      for (int page : redraw.Take()) redraws.push_back("page " + std::to_string(page) + " on line " + std::to_string(nl));
+    };
   }
 };
 
 // The change a window previews; it notes on which line it was applied.
 struct Preview final : PendingChange {
-  explicit Preview(const std::uint8_t& line) : line_(line) {}
+  Preview(const std::uint8_t& line, RedrawRequests& redraw) : line_(line), redraw_(redraw) {}
   bool Pending() const override { return pending; }
   std::string Question() const override { return "Apply the efficiency change ?"; }
-  void Apply(const PageDrawer& drawPage) override {
+  void Apply() override {
     appliedOn = line_;
     pending = false;
-    drawPage(5);
+    redraw_.Request(5);
   }
   void Drop() override {
     ++dropped;
@@ -53,6 +58,7 @@ struct Preview final : PendingChange {
 
  private:
   const std::uint8_t& line_;
+  RedrawRequests& redraw_;
 };
 
 TEST(SpeedLineEditor, StepsOverTheLineIndexTheWindowNames) {
@@ -67,9 +73,9 @@ TEST(SpeedLineEditor, StepsOverTheLineIndexTheWindowNames) {
     Window w;
     w.nl = from;
     if (working) w.editor.EnterWorkingMode();
-    w.editor.SmoothBtnClick(w.draw);
+    w.editor.SmoothBtnClick();
     w.editor.AutoScaling = false;
-    w.editor.StepLine(delta, w.draw);
+    w.editor.StepLine(delta);
     EXPECT_EQ(w.nl, to) << int(from) << " " << delta;
     EXPECT_EQ(w.editor.Line(), to);
     EXPECT_EQ(w.m.CurrentSpeedLine, 1);
@@ -90,14 +96,14 @@ TEST(SpeedLineEditor, SmoothsAndUndoesTheQuantityOfItsLine) {
   w.editor.LineValuesChanged = [&] { ++changes; };
   w.editor.EnterWorkingMode();
   const auto efficiency = w.m.GridEfficiency;
-  w.editor.SmoothBtnClick(w.draw);
+  w.editor.SmoothBtnClick();
   EXPECT_TRUE(w.prompts.Texts().empty());
   EXPECT_NE(w.m.GridEfficiency[2], efficiency[2]);
   EXPECT_EQ(w.m.GridEfficiency[1], efficiency[1]);
   EXPECT_EQ(w.m.GridEfficiency[3], efficiency[3]);
   EXPECT_FALSE(w.editor.Smoothing.SmoothButton);
   EXPECT_TRUE(w.editor.Smoothing.Undo);
-  w.editor.UndoBtnClick(w.draw);
+  w.editor.UndoBtnClick();
   for (int j = 1; j <= 10; ++j) EXPECT_EQ(w.m.GridEfficiency[2][j], efficiency[2][j]) << j;
   EXPECT_TRUE(w.editor.Smoothing.SmoothButton);
   EXPECT_FALSE(w.editor.Smoothing.Undo);
@@ -111,7 +117,7 @@ TEST(SpeedLineEditor, AFailedFitIsReportedOnlyWhereTheWindowSaysSo) {
     w.editor.ReportFailedFit = report;
     w.m.NumBetaLines = 5;  // too few points for order 6
     const auto efficiency = w.m.GridEfficiency;
-    w.editor.SmoothBtnClick(w.draw);
+    w.editor.SmoothBtnClick();
     EXPECT_EQ(w.prompts.Texts(), report ? Texts{NoPolynomialMessage(6)} : Texts{});
     EXPECT_EQ(w.m.GridEfficiency, efficiency);
     EXPECT_TRUE(w.redraws.empty());
@@ -126,14 +132,15 @@ TEST(SpeedLineEditor, APendingChangeIsOfferedBeforeTheLineIsLeft) {
     Texts shown, redraws;
   };
   const Texts question{"Apply the efficiency change ?"};
-  for (const Case& c : {Case{true, Answer::Yes, 2, 0, question, {"page 5"}}, Case{true, Answer::No, 0, 1, question, {}},
-                        Case{false, Answer::Yes, 0, 0, {}, {}}}) {
+  // An applied change is drawn at once, on the line it was applied on.
+  for (const Case& c : {Case{true, Answer::Yes, 2, 0, question, {"page 5 on line 2"}},
+                        Case{true, Answer::No, 0, 1, question, {}}, Case{false, Answer::Yes, 0, 0, {}, {}}}) {
     Window w;
-    Preview change(w.nl);
+    Preview change(w.nl, w.redraw);
     change.pending = c.pending;
     w.editor.Pending = &change;
     if (c.pending) w.prompts.AnswerNext(c.answer);
-    w.editor.StepLine(1, w.draw);
+    w.editor.StepLine(1);
     EXPECT_EQ(w.prompts.Texts(), c.shown);
     EXPECT_EQ(change.appliedOn, c.appliedOn);
     EXPECT_EQ(change.dropped, c.dropped);
@@ -167,9 +174,11 @@ struct Mouse : Window {
       editor.Drag.ScreenY[j] = scale.Yorigin - RoundPosition(ToPixelY(scale, m.GridEfficiency[2][j]));
     }
   }
-  EditorAction Press(TPoint at, MouseButton b = MouseButton::Left) { return editor.MouseDown(b, false, at, scale); }
-  void Move(TPoint at) { editor.MouseMove(canvas, at, scale); }
-  EditorAction Release(TPoint at, MouseButton b = MouseButton::Left) { return editor.MouseUp(b, at, scale); }
+  // The steps of the mode's tool, over the picture in `scale` (stored in the
+  // box).
+  void Press(TPoint at, MouseButton b = MouseButton::Left) { editor.Tool().Press({at, b}, canvas); }
+  void Move(TPoint at) { editor.Tool().Drag(at, canvas); }
+  void Release(TPoint at, MouseButton b = MouseButton::Left) { editor.Tool().Release({at, b}); }
   void DragPoint(int j, double value, MouseButton release = MouseButton::Left) {
     const TPoint at{editor.Drag.ScreenX[j], editor.Drag.ScreenY[j]};
     Press(at);
@@ -198,12 +207,16 @@ TEST(SpeedLineEditor, TheRubberBandZoomsWhenItIsLongerThanAClickOneWay) {
     Mouse w;
     w.boxes.Request(1, before);
     w.editor.zoom = 0.4;
-    ASSERT_EQ(w.Press(c.from), EditorAction::BeginZoom);
+    w.Press(c.from);
+    ASSERT_TRUE(w.editor.Tool().Dragging());
     w.Move(c.to);
     EXPECT_EQ(w.editor.Cursor, EditorCursor::Drag);
-    ASSERT_EQ(w.Release(c.to, c.button), EditorAction::ApplyZoom);
+    EXPECT_EQ(w.editor.Tool().Cursor(), PictureCursor::Drag);
+    w.Release(c.to, c.button);
     EXPECT_FALSE(w.editor.AutoScaling);
     EXPECT_FALSE(w.editor.Band.Active());
+    // Whatever the band asked, the editing page is drawn anew.
+    EXPECT_EQ(w.redraw.Take(), std::set<int>{SpeedLineEditor::EditingPage});
     const PlotRange r = w.boxes.Requested(1);
     EXPECT_NEAR(r.XMin, c.ranges.XMin, 1e-12);
     EXPECT_NEAR(r.XMax, c.ranges.XMax, 1e-12);
@@ -230,10 +243,12 @@ TEST(SpeedLineEditor, APickTakesTheNearestAbscissaTheLowerOnATie) {
                         Case{2000, 10, " Eff = "}, Case{-50, 1, " Eff = "}}) {
     Mouse w;
     w.scale.ScaleY = 7;  // y = (1000 - device y) / 7
+    w.boxes.Store(1, w.scale);
     w.editor.Description = c.description;
     w.editor.EnterWorkingMode();
     w.editor.Drag.ScreenY[c.nb] = 1;
-    ASSERT_EQ(w.Press({c.x, 400}), EditorAction::Pick);
+    w.Press({c.x, 400});
+    ASSERT_TRUE(w.editor.Drag.Drawing);
     EXPECT_EQ(w.editor.Drag.nb, c.nb) << c.x;
     EXPECT_EQ(w.editor.Drag.Status[0], std::string(c.description) + "142.71");
     EXPECT_EQ(w.m.ModifiedMarker, "(modified)");
@@ -332,6 +347,28 @@ TEST(SpeedLineEditor, EachSlotOfTheLockHoldsItsNodeOnEitherLockedLine) {
     }
 }
 
+TEST(SpeedLineEditor, APressButTheLeftAsksForThePopupMenuBelowAndRightOfIt) {
+  struct Case {
+    bool working;
+    MouseButton button;
+    bool popup;
+  };
+  for (const Case& c : {Case{false, MouseButton::Right, true}, Case{false, MouseButton::Middle, true},
+                        Case{true, MouseButton::Right, true}, Case{false, MouseButton::Left, false},
+                        Case{true, MouseButton::Left, false}}) {
+    SCOPED_TRACE(testing::Message() << c.working << int(c.button));
+    Mouse w;
+    if (c.working) w.editor.PointWorkingBtnClick();
+    w.Press({40, 50}, c.button);
+    ASSERT_EQ(w.editor.PopupAt.has_value(), c.popup);
+    if (c.popup) {
+      EXPECT_EQ(w.editor.PopupAt->x, 50);
+      EXPECT_EQ(w.editor.PopupAt->y, 70);
+      EXPECT_FALSE(w.editor.Tool().Dragging());
+    }
+  }
+}
+
 TEST(SpeedLineEditor, EveryReleaseEndsTheAutomaticRanges) {
   struct Case {
     bool working, pressed;
@@ -364,9 +401,9 @@ TEST(SpeedLineEditor, TheModesAndTheInterpolatedLine) {
   w.editor.ZoomingBtnClick();
   EXPECT_EQ(w.editor.Mode(), EditingMode::Zoom);
   EXPECT_FALSE(w.editor.Smoothing.SmoothButton);
-  w.editor.InterPolateBtnClick(w.draw);
+  w.editor.InterPolateBtnClick();
   EXPECT_TRUE(w.editor.ShowInterpolatedLine);
-  w.editor.InterPolateBtnClick(w.draw);
+  w.editor.InterPolateBtnClick();
   EXPECT_FALSE(w.editor.ShowInterpolatedLine);
   EXPECT_EQ(w.redraws, (Texts{"window", "window"}));
 }
