@@ -5,17 +5,12 @@
 // window is left, a pending change is offered with a Yes/No question: Yes
 // applies it, No drops it.
 
-#include <functional>
 #include <string>
 
 #include "drawing/core/RedrawRequests.h"
 #include "model/Prompts.h"
 
 namespace cambrel {
-
-// Draws page n of a window: how the core-stream window's logic still has its
-// pictures drawn.
-using PageDrawer = std::function<void(int page)>;
 
 class PendingChange {
  public:
@@ -26,9 +21,7 @@ class PendingChange {
   virtual std::string Question() const = 0;
   // Commits the change as its own Apply command does, marking what it
   // changed due.
-  virtual void Apply() {}
-  // The same for the window that still draws its pages through a drawer.
-  virtual void Apply(const PageDrawer&) {}
+  virtual void Apply() = 0;
   // The preview is given up: the line stays as it was.
   virtual void Drop() = 0;
 };
