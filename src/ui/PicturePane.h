@@ -55,6 +55,10 @@ class PicturePane : public QWidget {
   // cursor. A window whose picture changes with a mode attaches the mode's
   // tool anew.
   void Attach(PictureTool& tool, PictureHost& host);
+  // The attached tool's cursor, where it changed since it was last shown:
+  // for a window whose tool changes its cursor on a step outside the picture
+  // (a mode chosen by a button). A picture's own mouse shows it anyway.
+  void ShowToolCursor();
 
  signals:
   // A picture chosen from the list, or the reset button pressed.
@@ -66,7 +70,6 @@ class PicturePane : public QWidget {
  private:
   bool Mouse(QEvent* event);
   bool ToolMouse(QEvent* event);
-  void ShowToolCursor();
 
   PictureBoxes& boxes_;
   int box_;

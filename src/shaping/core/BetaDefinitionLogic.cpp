@@ -28,7 +28,7 @@ BetaDefinitionLogic::BetaDefinitionLogic(MapModel& m, Prompter& prompts, TPlotSt
 
 void BetaDefinitionLogic::FormActivate() {
   Drawing = false;
-  CloseRequested = false;
+  Close = {};
   m_.FormsInitializing = false;
   CoeffPanelVisible = false;
   openedWithSmoothData_ = m_.SmoothDataPresent;
@@ -50,6 +50,7 @@ void BetaDefinitionLogic::FormActivate() {
   SpinValue = m_.NumBetaLines == 0 ? 20 : std::clamp<int>(m_.NumBetaLines, SpinMinimum, MaxPoints);
   ManualScale = false;
   ps_.GridLineStyle = 1;
+  Redraws.RequestAll();
 }
 
 void BetaDefinitionLogic::ReadHandles() {
@@ -88,6 +89,7 @@ void BetaDefinitionLogic::PlaceHandles() {
 }
 
 void BetaDefinitionLogic::DrawMap(DrawingSurface& canvas, int width, int height) {
+  mapSize_ = {width, height};
   if (InitializeWindow) {
     if (!ManualScale) {
       const double low = BetaLineAt(m_.BetaLineParabola, 0).PressureRatio(minMass + 0.1 * (maxMass - minMass));
@@ -207,6 +209,9 @@ void BetaDefinitionLogic::Refit(int handle) {
 }
 
 void BetaDefinitionLogic::MouseUp(int x, int y, int width, int height) {
+  // A release without a handle changes the map only where it ends a range
+  // of the scale dialog or the placing of the handles on the lines.
+  if (Drawing || ManualScale || InitializeWindow) Redraws.RequestAll();
   if (Drawing && nr >= 1 && nr <= 6) {
     Handles[nr - 1u] = {std::clamp(x, 0, width), std::clamp(y, 0, height)};
     Refit(nr);
@@ -215,6 +220,14 @@ void BetaDefinitionLogic::MouseUp(int x, int y, int width, int height) {
   ManualScale = false;
   // The redraw reads the handles where the user left them.
   InitializeWindow = false;
+}
+
+void BetaDefinitionLogic::HandleTool::Press(const PictureMouse& mouse, DrawingSurface& over) {
+  if (logic_.MouseDown(mouse.At.x, mouse.At.y)) logic_.DrawPickedHandle(over);
+}
+
+void BetaDefinitionLogic::HandleTool::Release(const PictureMouse& mouse) {
+  logic_.MouseUp(mouse.At.x, mouse.At.y, logic_.mapSize_.x, logic_.mapSize_.y);
 }
 
 void BetaDefinitionLogic::CoeffBtnClick() { CoeffPanelVisible = true; }
@@ -239,6 +252,7 @@ bool BetaDefinitionLogic::OKBtnClick(const std::array<std::string, 6>& cells) {
   CoeffPanelVisible = false;
   InitializeWindow = true;
   ManualScale = false;
+  Redraws.RequestAll();
   return true;
 }
 
@@ -252,9 +266,10 @@ bool BetaDefinitionLogic::EraseSmoothData(bool cycleDataToo) {
   for (int s = 1; s <= std::min<int>(m_.NumSpeedLines, MaxLines); ++s) {
     if (!m_.SpeedLineInterpolated[s]) continue;
     prompts_.Message("Please read measured data again");
-    CloseRequested = true;
+    Close.Request();
   }
   ClearGridData(m_);
+  Redraws.RequestAll();
   return true;
 }
 
@@ -274,6 +289,7 @@ void BetaDefinitionLogic::ApplyDefaultLines() {
   m_.BetaLineParabola = SetDefaultBetaLines(m_, LinearBeta);
   InitializeWindow = true;
   ManualScale = false;
+  Redraws.RequestAll();
 }
 
 void BetaDefinitionLogic::LineTypeClick(bool linear) {
@@ -290,6 +306,7 @@ void BetaDefinitionLogic::ResetBtnClick() {
 }
 
 void BetaDefinitionLogic::ZoomDone() {
+  Redraws.RequestAll();
   if (ps_.min_x == 0 && ps_.max_x == 0 && ps_.min_y == 0 && ps_.max_y == 0) {
     const BetaPlotRange r = GetBetaPlotRange(m_);
     ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
@@ -300,16 +317,30 @@ void BetaDefinitionLogic::ZoomDone() {
   }
 }
 
-void BetaDefinitionLogic::SetGridStyle(int style) { ps_.GridLineStyle = static_cast<std::uint16_t>(style); }
+void BetaDefinitionLogic::SetGridStyle(int style) {
+  if (ps_.GridLineStyle == style) return;
+  ps_.GridLineStyle = static_cast<std::uint16_t>(style);
+  Redraws.RequestAll();
+}
 
 void BetaDefinitionLogic::SetShown(BetaLinesShown shown) {
-  Shown = shown;
   CoeffPanelVisible = false;
+  if (Shown == shown) return;
+  Shown = shown;
+  Redraws.RequestAll();
 }
 
 void BetaDefinitionLogic::SetShowHLines(bool on) {
+  if (ShowHLines == on && !ManualScale) return;
   ShowHLines = on;
   ManualScale = false;
+  Redraws.RequestAll();
+}
+
+void BetaDefinitionLogic::SetBetaLineCount(int count) {
+  if (SpinValue == count) return;
+  SpinValue = count;
+  if (Shown == BetaLinesShown::All) Redraws.RequestAll();
 }
 
 bool BetaDefinitionLogic::FormCloseQuery() {

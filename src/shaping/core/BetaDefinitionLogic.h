@@ -1,9 +1,9 @@
 #pragma once
 // What the events of the beta-line grid window do: the limit lines and their
 // six handles, the coefficient cells, the line type, the ranges of the map and
-// the commit on closing. No widgets: the form hands in the typed values, the
-// mouse positions and the surfaces of its paint boxes, and copies the state
-// back onto its widgets.
+// the commit on closing. No widgets: the form hands in the typed values and
+// the surfaces of its paint boxes, hands the map's mouse to MapTool, and
+// copies the state back onto its widgets.
 
 #include <array>
 #include <cstdint>
@@ -12,13 +12,16 @@
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/EditorPlotSettings.h"
 #include "drawing/core/PictureBoxes.h"
+#include "drawing/core/PictureTool.h"
 #include "drawing/core/PlotState.h"
+#include "drawing/core/RedrawRequests.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "shaping/core/BetaDefinitionPictures.h"
 #include "shaping/core/BetaGridCommit.h"
 #include "shaping/core/BetaLimits.h"
+#include "ui/core/CloseRequest.h"
 
 namespace cambrel {
 
@@ -34,6 +37,7 @@ class BetaDefinitionLogic {
   // The scaling of a paint box's last drawing; throws std::out_of_range for a
   // number that is not a paint box.
   const TScaleSlot& ScaleSlot(int box) const { return boxes_.Slot(box); }
+  PictureBoxes& Boxes() { return boxes_; }
 
   // Opening: the smooth grid saved, or the default limit lines; ranges,
   // axis titles and the window's settings reset.
@@ -50,11 +54,26 @@ class BetaDefinitionLogic {
   // The handle drag. MouseDown is true when a handle was picked; the caller
   // then draws DrawPickedHandle over the map. MouseMove gives the feedback to
   // draw (in the not-XOR pen mode) over the map; MouseUp refits the line of
-  // the handle and needs a redraw.
+  // the handle, inside a map of width x height.
   bool MouseDown(int x, int y);
   void DrawPickedHandle(DrawingSurface& canvas);
   void MouseMoveFeedback(DrawingSurface& canvas, int x, int y);
   void MouseUp(int x, int y, int width, int height);
+
+  // The mouse on the map: the handle drag, dropped inside the map as last
+  // drawn.
+  class HandleTool : public PictureTool {
+   public:
+    explicit HandleTool(BetaDefinitionLogic& logic) : logic_(logic) {}
+    void Press(const PictureMouse& mouse, DrawingSurface& over) override;
+    bool Dragging() const override { return logic_.Drawing; }
+    void Drag(TPoint at, DrawingSurface& over) override { logic_.MouseMoveFeedback(over, at.x, at.y); }
+    void Release(const PictureMouse& mouse) override;
+
+   private:
+    BetaDefinitionLogic& logic_;
+  };
+  HandleTool MapTool{*this};
 
   // The coefficient panel.
   void CoeffBtnClick();
@@ -76,13 +95,18 @@ class BetaDefinitionLogic {
   void SetGridStyle(int style);
   void SetShown(BetaLinesShown shown);
   void SetShowHLines(bool on);
+  // The spin edit's number of beta lines.
+  void SetBetaLineCount(int count);
 
   // Closing: false keeps the window open.
   bool FormCloseQuery();
 
-  // The window should close once the current handler has finished (after
-  // "Please read measured data again").
-  bool CloseRequested = false;
+  // The pictures a command changed: the map and the work-coefficient
+  // picture above it, drawn together.
+  RedrawRequests Redraws;
+  // After "Please read measured data again" the window closes once the
+  // current handler has finished.
+  CloseRequest Close;
 
   // The window's fields.
   double minMass = 0, maxMass = 0;
@@ -121,6 +145,7 @@ class BetaDefinitionLogic {
   // moved them inwards: a drop grows them, never shrinks them.
   BetaPlotRange shownRange_;
   PictureBoxes boxes_{MapBox, WorkBox};
+  TPoint mapSize_{};  // of the map's last drawing
 };
 
 }  // namespace cambrel

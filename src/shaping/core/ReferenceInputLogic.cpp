@@ -66,6 +66,7 @@ void ReferenceInputLogic::FormActivate() {
   const bool frozen = m_.ReferenceFrozen;
   if (frozen != Frozen) FreezeRefPointClick(frozen);
   MarkerShown = true;
+  Redraws.Request(MapBox);
 }
 
 void ReferenceInputLogic::SeatOnGrid() {
@@ -155,7 +156,12 @@ void ReferenceInputLogic::AutomaticBtnClick() {
   UpdateReferenceValues();
 }
 
-void ReferenceInputLogic::ReadBtnClick() { Reading = !Reading; }
+void ReferenceInputLogic::ReadBtnClick() {
+  Reading = !Reading;
+  // The marks of the pick go, and the marker moves to the reference the pick
+  // left.
+  if (!Reading) Redraws.Request(MapBox);
+}
 
 void ReferenceInputLogic::PickMove(DrawingSurface& canvas, int x, int y) {
   if (!Reading) return;
@@ -223,6 +229,7 @@ void ReferenceInputLogic::FreezeRefPointClick(bool checked) {
 }
 
 void ReferenceInputLogic::UpdateReferenceValues() {
+  Redraws.Request(MapBox);
   m_.ReferenceMarkerColor = Frozen ? FrozenMarkerColor : FreeMarkerColor;
   MarkerShown = false;
   double flow = 0, pr = 0;

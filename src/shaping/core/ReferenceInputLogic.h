@@ -11,7 +11,9 @@
 
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/PictureBoxes.h"
+#include "drawing/core/PictureTool.h"
 #include "drawing/core/PlotState.h"
+#include "drawing/core/RedrawRequests.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
@@ -31,6 +33,7 @@ class ReferenceInputLogic {
   // The scaling of the paint box's last drawing; std::out_of_range for a
   // number that is not a paint box.
   const TScaleSlot& ScaleSlot(int box) const { return boxes_.Slot(box); }
+  PictureBoxes& Boxes() { return boxes_; }
 
   // Opening: the reference seated on the grid, or chosen automatically.
   void FormActivate();
@@ -48,6 +51,27 @@ class ReferenceInputLogic {
   void RefMassEditKeyUp();
   void FreezeRefPointClick(bool checked);
   void UpdateReferenceValues();
+
+  // The mouse on the map: while reading, every move picks (its marks drawn
+  // over the map) under the hair cross; any release ends the reading and
+  // takes the point the texts show.
+  class PickTool : public PictureTool {
+   public:
+    explicit PickTool(ReferenceInputLogic& logic) : logic_(logic) {}
+    void Press(const PictureMouse&, DrawingSurface&) override {}
+    bool Dragging() const override { return logic_.Reading; }
+    void Drag(TPoint at, DrawingSurface& over) override { logic_.PickMove(over, at.x, at.y); }
+    void Release(const PictureMouse&) override { logic_.MouseUp(); }
+    PictureCursor Cursor() const override {
+      return logic_.Reading ? PictureCursor::HairCross : PictureCursor::Default;
+    }
+
+   private:
+    ReferenceInputLogic& logic_;
+  };
+  PickTool MapTool{*this};
+  // What a command changed: the map.
+  RedrawRequests Redraws;
 
   // Closing: false keeps the window open. Tag 1 after Ignore.
   bool FormCloseQuery();

@@ -44,13 +44,19 @@ int NearestSurgePoint(const SurgePointPositions& p, int lines, int x, int y) {
 }
 
 SurgeLineLogic::SurgeLineLogic(MapModel& m, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& settings)
-    : m_(m), ps_(ps), texts_(texts), settings_(settings) {}
+    : m_(m), ps_(ps), texts_(texts), settings_(settings) {
+  // Here a click, too, returns to automatic ranges.
+  Zoom.Released = [this](BandRelease::Kind kind) {
+    if (kind == BandRelease::Kind::Click) boxes_.Reset(MapBox);
+  };
+}
 
 void SurgeLineLogic::FormActivate() {
   boxes_.Reset(MapBox);
-  Band.Cancel();
+  Zoom.Band().Cancel();
   Drawing = PanelVisible = false;
   sWL_symbol_color = m_.SymbolFillColor;
+  Redraws.Request(MapBox);
 }
 
 void SurgeLineLogic::Close1Click() { m_.SymbolFillColor = sWL_symbol_color; }
@@ -65,7 +71,10 @@ void SurgeLineLogic::PaintSurgeLinePlot(DrawingSurface& canvas, int width, int h
   PanelPlace = {ps_.Xorigin + 20, ps_.Yorigin - ps_.Ypixels};
 }
 
-void SurgeLineLogic::ScaleDone() { boxes_.Request(MapBox, {ps_.min_x, ps_.max_x, ps_.min_y, ps_.max_y}); }
+void SurgeLineLogic::ScaleDone() {
+  boxes_.Request(MapBox, {ps_.min_x, ps_.max_x, ps_.min_y, ps_.max_y});
+  Redraws.Request(MapBox);
+}
 
 PointOnLine SurgeLineLogic::PointUnder(int x, int y) const {
   TPlotScale s;
@@ -87,13 +96,12 @@ bool SurgeLineLogic::MouseDown(int x, int y) {
   const TPoint at = p[ns];
   if (ns != 0 && std::abs(x - at.x) <= 4 && std::abs(y - at.y) <= 4) {
     Drawing = true;
-    Band.Cancel();
+    Zoom.Band().Cancel();
     OldPoint = at;
     Readout(at.x, at.y, "Mass flow      = ", "Pressure Ratio = ");
     PanelVisible = true;
     return true;
   }
-  Band.Begin({x, y});
   Drawing = false;
   return false;
 }
@@ -106,7 +114,7 @@ void SurgeLineLogic::DrawPicked(DrawingSurface& canvas) {
 
 void SurgeLineLogic::MouseMoveFeedback(DrawingSurface& canvas, int x, int y) {
   if (!Drawing) {
-    Band.Drag(canvas, {x, y});
+    Zoom.Drag({x, y}, canvas);
     return;
   }
   canvas.SetPenMode(PenMode::NotXor);
@@ -125,12 +133,23 @@ void SurgeLineLogic::MouseUp(int x, int y, bool leftButton) {
     // Coinciding limit lines give no beta, a drop far off the line no
     // physical point: the line keeps its surge point.
     if (at.ok) MoveSurgePoint(m_, ns, at.beta);
-  } else if (Band.Active()) {
-    // Here a click, too, returns to automatic ranges.
-    if (boxes_.ApplyBand(MapBox, Band, {x, y}, leftButton) == BandRelease::Kind::Click) boxes_.Reset(MapBox);
+    Redraws.Request(MapBox);
+  } else if (Zoom.Dragging()) {
+    Zoom.Release({{x, y}, leftButton ? MouseButton::Left : MouseButton::Right});
   }
-  Band.Cancel();
+  Zoom.Band().Cancel();
   Drawing = PanelVisible = false;
+}
+
+void SurgeLineLogic::SurgePointTool::Press(const PictureMouse& mouse, DrawingSurface& over) {
+  if (logic_.MouseDown(mouse.At.x, mouse.At.y))
+    logic_.DrawPicked(over);
+  else
+    logic_.Zoom.Press(mouse, over);
+}
+
+void SurgeLineLogic::SurgePointTool::Release(const PictureMouse& mouse) {
+  logic_.MouseUp(mouse.At.x, mouse.At.y, mouse.Button == MouseButton::Left);
 }
 
 }  // namespace cambrel

@@ -2,8 +2,8 @@
 // What the events of the surge-line window do: the pick of a line's surge
 // point within 4 pixels, its drag with the readout of the point on the grid
 // line, the drop that sets the line's surge beta, and the rubber band that
-// zooms. No widgets: the form hands in mouse positions and surfaces and shows
-// the readout and the panel as the logic says.
+// zooms. No widgets: the form hands the map's mouse to MapTool and shows the
+// readout and the panel as the logic says.
 
 #include <cstdint>
 #include <string>
@@ -11,8 +11,10 @@
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/EditorPlotSettings.h"
 #include "drawing/core/PictureBoxes.h"
+#include "drawing/core/PictureTool.h"
 #include "drawing/core/PlotState.h"
-#include "drawing/core/RubberBand.h"
+#include "drawing/core/RedrawRequests.h"
+#include "drawing/core/ZoomTool.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
 #include "shaping/core/SurgeLinePictures.h"
@@ -39,6 +41,7 @@ class SurgeLineLogic {
 
   static constexpr int MapBox = 1;
   const TScaleSlot& ScaleSlot(int box) const { return boxes_.Slot(box); }
+  PictureBoxes& Boxes() { return boxes_; }
 
   void FormActivate();
   // The closing: the symbol fill colour as it was at activation.
@@ -48,14 +51,38 @@ class SurgeLineLogic {
   void ScaleDone();
 
   // A press: true when a surge point was picked (draw DrawPicked over the
-  // map); otherwise a rubber band starts.
+  // map); otherwise the press is the zoom's.
   bool MouseDown(int x, int y);
   void DrawPicked(DrawingSurface& canvas);
   // The feedback of a move, drawn in the not-XOR pen mode.
   void MouseMoveFeedback(DrawingSurface& canvas, int x, int y);
   // The release: the drop, or the band, which zooms or (a click, another
-  // button) returns to automatic ranges; a repaint follows.
+  // button) returns to automatic ranges.
   void MouseUp(int x, int y, bool leftButton);
+
+ private:
+  PictureBoxes boxes_{MapBox, MapBox, AutomaticRanges::UntilRequested};
+
+ public:
+  // What a command changed: the map.
+  RedrawRequests Redraws;
+  // A press that picks no surge point begins its band.
+  ZoomTool Zoom{boxes_, MapBox, Redraws, RubberBand(ClickWithinBothWays), PictureCursor::Default};
+
+  // The mouse on the map: a surge point dragged along its line, else the
+  // zoom.
+  class SurgePointTool : public PictureTool {
+   public:
+    explicit SurgePointTool(SurgeLineLogic& logic) : logic_(logic) {}
+    void Press(const PictureMouse& mouse, DrawingSurface& over) override;
+    bool Dragging() const override { return logic_.Drawing || logic_.Zoom.Dragging(); }
+    void Drag(TPoint at, DrawingSurface& over) override { logic_.MouseMoveFeedback(over, at.x, at.y); }
+    void Release(const PictureMouse& mouse) override;
+
+   private:
+    SurgeLineLogic& logic_;
+  };
+  SurgePointTool MapTool{*this};
 
   // The readout panel over the plot.
   bool PanelVisible = false;
@@ -65,7 +92,6 @@ class SurgeLineLogic {
   // The picture chooses its own ranges until a band or the dialog sets them.
   bool Automatic() const { return boxes_.Automatic(MapBox); }
   bool Drawing = false;
-  RubberBand Band{ClickWithinBothWays};
   TPoint OldPoint{};
   SurgePointPositions p{};
   std::uint8_t ns = 0;
@@ -80,7 +106,6 @@ class SurgeLineLogic {
   TPlotState& ps_;
   TAxisTexts& texts_;
   EditorPlotSettings& settings_;
-  PictureBoxes boxes_{MapBox, MapBox, AutomaticRanges::UntilRequested};
 };
 
 }  // namespace cambrel

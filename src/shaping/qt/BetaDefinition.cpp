@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -23,6 +22,7 @@
 #include "ui/CommandButtons.h"
 #include "ui/GridSizing.h"
 #include "ui/NumericKeyFilter.h"
+#include "ui/PicturePane.h"
 #include "ui/core/HelpTopics.h"
 
 namespace cambrel {
@@ -97,13 +97,23 @@ TBetaDefinition::TBetaDefinition(const WindowContext& context, QWidget* parent)
   Splitter1->setObjectName(QStringLiteral("Splitter1"));
   PaintBox2 = new PaintBox(Splitter1);
   PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
-  PaintBox1 = new PaintBox(Splitter1);
-  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  Map = new PicturePane(logic_.Boxes(), BetaDefinitionLogic::MapBox, ClickWithinBothWays, nullptr, nullptr,
+                        "PaintBox1", Splitter1);
+  PaintBox1 = Map->Box;
   Splitter1->addWidget(PaintBox2);
-  Splitter1->addWidget(PaintBox1);
+  Splitter1->addWidget(Map);
   PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawMap(s, w, h); });
   PaintBox2->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawWorkCoefficient(s, w, h); });
-  HandleEventsOf(PaintBox1, [this](QEvent* event) { return MapMouse(event); });
+  Map->Attach(logic_.MapTool, *this);
+  // The map first: its drawing places the handles and decides whether the
+  // work-coefficient picture is shown.
+  DrawPicturesOf(logic_.Redraws);
+  DrawsPicture(BetaDefinitionLogic::MapBox, [this] {
+    SizeWorkPicture();
+    PaintBox1->Redraw();
+  });
+  DrawsPicture(BetaDefinitionLogic::WorkBox, PaintBox2);
+  ClosesOnRequest(logic_.Close);
   ShowDrawingErrorsOf(PaintBox1);
   ShowDrawingErrorsOf(PaintBox2);
 
@@ -127,11 +137,10 @@ TBetaDefinition::TBetaDefinition(const WindowContext& context, QWidget* parent)
   StringGrid1->setFixedSize(4 * StringGrid1->columnWidth(0) + 4, 3 * StringGrid1->rowHeight(0) + 4);
   auto* keys = new NumericKeyFilter(
       [this](char32_t& key) {
-        const bool smooth = model_.SmoothDataPresent;
         logic_.CoefficientKey(key);
         // Smooth data erased: redrawn (and closed when the measured data must
         // be read again) once the key has been handled.
-        if (smooth != model_.SmoothDataPresent) QTimer::singleShot(0, this, [this] { Run([] {}); });
+        if (logic_.Redraws.AnyDue()) QTimer::singleShot(0, this, [this] { Run([] {}); });
       },
       this);
   StringGrid1->setItemDelegate(keys);
@@ -171,12 +180,10 @@ TBetaDefinition::TBetaDefinition(const WindowContext& context, QWidget* parent)
     connect(b, &QPushButton::clicked, this, [this, style] { Run([this, style] { logic_.SetGridStyle(style); }); });
     ++style;
   }
-  connect(ShowHLinesCheckBox, &QCheckBox::clicked, this, [this](bool on) {
-    Run([this, on] { logic_.SetShowHLines(on); });
-    DrawBetaGrid();
-  });
+  connect(ShowHLinesCheckBox, &QCheckBox::clicked, this,
+          [this](bool on) { Run([this, on] { logic_.SetShowHLines(on); }); });
   connect(SpinEdit1, &QSpinBox::valueChanged, this,
-          [this](int value) { Run([this, value] { logic_.SpinValue = value; }); });
+          [this](int value) { Run([this, value] { logic_.SetBetaLineCount(value); }); });
   connect(Splitter1, &QSplitter::splitterMoved, this, [this] { DrawBetaGrid(); });
   resize(1100, 760);
 }
@@ -197,26 +204,21 @@ bool TBetaDefinition::FormCloseQuery() {
   return logic_.FormCloseQuery();
 }
 
-void TBetaDefinition::ShowResult() {
-  DrawBetaGrid();
-  if (logic_.CloseRequested) {
-    logic_.CloseRequested = false;
-    done(QDialog::Accepted);
-  }
-}
-
 void TBetaDefinition::DrawBetaGrid() {
   if (model_.FormsInitializing || model_.ProgramClosing) return;
   Sync();
+  logic_.Redraws.RequestAll();
+  DrawDuePictures();
+  Sync();
+}
+
+void TBetaDefinition::SizeWorkPicture() {
   // A redraw that places the handles anew ticks the H/u² box with smooth data.
   const bool shown = logic_.InitializeWindow ? model_.SmoothDataPresent : logic_.WorkPictureShown();
   QList<int> sizes = Splitter1->sizes();
   const int total = sizes.value(0) + sizes.value(1);
   const int top = shown ? 250 : 1;
   if (sizes.value(0) != top && total > top) Splitter1->setSizes({top, total - top});
-  PaintBox1->Redraw();
-  PaintBox2->Redraw();
-  Sync();
 }
 
 void TBetaDefinition::ShowState() {
@@ -239,23 +241,6 @@ void TBetaDefinition::ShowState() {
 void TBetaDefinition::ZoomInBtnClick() {
   ModifyScale(logic_.ScaleSlot(BetaDefinitionLogic::MapBox));
   Run([this] { logic_.ZoomDone(); });
-}
-
-bool TBetaDefinition::MapMouse(QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return false;
-  const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-  if (type == QEvent::MouseButtonPress) {
-    if (logic_.MouseDown(at.x(), at.y())) PaintBox1->DrawOver([this](DrawingSurface& s) { logic_.DrawPickedHandle(s); });
-    return true;
-  }
-  if (type == QEvent::MouseMove) {
-    if (logic_.Drawing)
-      PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.MouseMoveFeedback(s, at.x(), at.y()); });
-    return true;
-  }
-  Run([this, at] { logic_.MouseUp(at.x(), at.y(), PaintBox1->width(), PaintBox1->height()); });
-  return true;
 }
 
 void TBetaDefinition::Resized() {

@@ -19,6 +19,8 @@ class QTableWidget;
 
 namespace cambrel {
 
+class PicturePane;
+
 class TBetaDefinition : public LogicWindow<BetaDefinitionLogic> {
   Q_OBJECT
 
@@ -29,7 +31,8 @@ class TBetaDefinition : public LogicWindow<BetaDefinitionLogic> {
   QRadioButton *TwoLinesBtn, *FiveLinesBtn, *AllLinesBtn;
   QCheckBox *StraightLinesCheckBox, *ShowHLinesCheckBox;
   QPushButton *ResetBtn, *CoeffBtn, *ZoomInBtn, *NoGridBtn, *CoarseGridBtn, *FineGridBtn, *CloseBtn;
-  PaintBox *PaintBox1, *PaintBox2;
+  PicturePane* Map;
+  PaintBox *PaintBox1, *PaintBox2;  // the map's and the work coefficient's
   QSplitter* Splitter1;
   QFrame* CoeffPanel;
   QTableWidget* StringGrid1;
@@ -44,15 +47,18 @@ class TBetaDefinition : public LogicWindow<BetaDefinitionLogic> {
   void FormActivate() override;
   bool FormCloseQuery() override;
   void Resized() override;
-  // After a command of the logic: redrawn; closed when the logic asks.
-  void ShowResult() override;
   void ShowState() override;
+  // A press or a drag of a handle shows nothing on the widgets; copying the
+  // state would put back coefficients typed but not yet applied.
+  void SyncPictureState() override {}
 
  private:
-  // Redraws both paint boxes and copies the logic's state onto the widgets.
+  // The whole window drawn anew (shown, resized, the splitter moved) and the
+  // logic's state copied onto the widgets.
   void DrawBetaGrid();
+  // The work-coefficient picture given its height before the map is drawn.
+  void SizeWorkPicture();
   void ZoomInBtnClick();
-  bool MapMouse(QEvent* event);
 };
 
 }  // namespace cambrel

@@ -5,7 +5,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,8 +12,8 @@
 #include "drawing/qt/QtText.h"
 #include "model/Prompts.h"
 #include "ui/CommandButtons.h"
-#include "ui/HairCross.h"
 #include "ui/NumericEditFilter.h"
+#include "ui/PicturePane.h"
 #include "ui/core/HelpTopics.h"
 
 namespace cambrel {
@@ -75,26 +74,29 @@ TReferenceInput::TReferenceInput(const WindowContext& context, QWidget* parent)
   SpeedButton1 = CommandButton(left, "SpeedButton1", QStringLiteral("Exit"), QStringLiteral("close this window"));
   leftLayout->addWidget(SpeedButton1);
 
-  PaintBox1 = new PaintBox(this);
-  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  Map = new PicturePane(logic_.Boxes(), ReferenceInputLogic::MapBox, ClickWithinBothWays, nullptr, nullptr,
+                        "PaintBox1", this);
+  PaintBox1 = Map->Box;
   PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawMap(s, w, h); });
-  PaintBox1->setMouseTracking(true);
-  HandleEventsOf(PaintBox1, [this](QEvent* event) { return MapMouse(event); });
+  Map->Attach(logic_.MapTool, *this);
+  DrawPicturesOf(logic_.Redraws);
+  DrawsPicture(ReferenceInputLogic::MapBox, PaintBox1);
   ShowDrawingErrorsOf(PaintBox1);
 
   auto* keys = new NumericEditFilter(
       prompts_, [this] { return plot_.DecimalSeparator; }, this, ReferenceEditKey);
   for (QLineEdit* e : {RefPressEdit, RefMassEdit, RefFlowCoeffEdit, RefWorkCoeffEdit, RefMachEdit})
     e->installEventFilter(keys);
+  // A pick reads the Mach number and shows every edit between two steps:
+  // what is typed goes into the logic at once.
+  for (QLineEdit* e : {RefFlowCoeffEdit, RefWorkCoeffEdit, RefMachEdit})
+    connect(e, &QLineEdit::textEdited, this, [this] { ReadWidgets(); });
 
-  LayOutBeside(left, PaintBox1);
+  LayOutBeside(left, Map);
 
   CloseBy(SpeedButton1);
   OnLogic(AutomaticBtn, &ReferenceInputLogic::AutomaticBtnClick);
-  connect(ReadBtn, &QPushButton::clicked, this, [this] {
-    Run([this] { logic_.ReadBtnClick(); });
-    ShowReadingCursor(logic_.Reading);
-  });
+  OnLogic(ReadBtn, &ReferenceInputLogic::ReadBtnClick);
   connect(RefPressEdit, &QLineEdit::textEdited, this, [this] { Run([this] { logic_.RefPressEditKeyUp(); }); });
   connect(RefMassEdit, &QLineEdit::textEdited, this, [this] { Run([this] { logic_.RefMassEditKeyUp(); }); });
   connect(FreezeRefPoint, &QCheckBox::clicked, this,
@@ -112,7 +114,6 @@ bool TReferenceInput::FormCloseQuery() {
   ReadWidgets();
   if (!logic_.FormCloseQuery()) return false;
   Tag = logic_.Tag;
-  ShowReadingCursor(false);
   return true;
 }
 
@@ -122,22 +123,6 @@ void TReferenceInput::ReadWidgets() {
   logic_.FlowCoeffText = Cp1252FromQString(RefFlowCoeffEdit->text());
   logic_.WorkCoeffText = Cp1252FromQString(RefWorkCoeffEdit->text());
   logic_.MachText = Cp1252FromQString(RefMachEdit->text());
-}
-
-void TReferenceInput::ShowResult() {
-  PaintBox1->Redraw();
-  Sync();
-}
-
-void TReferenceInput::ShowReadingCursor(bool reading) {
-  if (reading == hairCrossShown_) return;
-  hairCrossShown_ = reading;
-  if (!reading) {
-    PaintBox1->unsetCursor();
-    return;
-  }
-  if (hairCross_.shape() != Qt::BitmapCursor) hairCross_ = DrawHairCrossCursor();
-  PaintBox1->setCursor(hairCross_);
 }
 
 void TReferenceInput::ShowState() {
@@ -159,25 +144,8 @@ void TReferenceInput::ShowState() {
   EffLbl->setText(QStringFromCp1252(logic_.EffCaption));
   FreezeRefPoint->setChecked(logic_.Frozen);
   ReadBtn->setChecked(logic_.Reading);
-}
-
-bool TReferenceInput::MapMouse(QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::MouseMove) {
-    ShowReadingCursor(logic_.Reading);
-    if (!logic_.Reading) return true;
-    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    ReadWidgets();
-    PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.PickMove(s, at.x(), at.y()); });
-    Sync();
-    return true;
-  }
-  if (type == QEvent::MouseButtonRelease) {
-    Run([this] { logic_.MouseUp(); });
-    ShowReadingCursor(false);
-    return true;
-  }
-  return type == QEvent::MouseButtonPress;
+  // Reading begins and ends with a button too.
+  Map->ShowToolCursor();
 }
 
 }  // namespace cambrel

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -12,6 +11,7 @@
 #include "drawing/qt/PaintBox.h"
 #include "drawing/qt/QtText.h"
 #include "ui/CommandButtons.h"
+#include "ui/PicturePane.h"
 #include "ui/core/HelpTopics.h"
 
 namespace cambrel {
@@ -39,10 +39,13 @@ TSurgeLineForm::TSurgeLineForm(const WindowContext& context, QWidget* parent)
   caption->setObjectName(QStringLiteral("Panel1Caption"));
   top->addWidget(caption, 1, Qt::AlignCenter);
 
-  PaintBox1 = new PaintBox(this);
-  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  Map = new PicturePane(logic_.Boxes(), SurgeLineLogic::MapBox, ClickWithinBothWays, nullptr, nullptr, "PaintBox1",
+                        this);
+  PaintBox1 = Map->Box;
   PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.PaintSurgeLinePlot(s, w, h); });
-  HandleEventsOf(PaintBox1, [this](QEvent* event) { return MapMouse(event); });
+  Map->Attach(logic_.MapTool, *this);
+  DrawPicturesOf(logic_.Redraws);
+  DrawsPicture(SurgeLineLogic::MapBox, PaintBox1);
   ShowDrawingErrorsOf(PaintBox1);
 
   Panel2 = new QFrame(this);
@@ -65,7 +68,7 @@ TSurgeLineForm::TSurgeLineForm(const WindowContext& context, QWidget* parent)
   auto* outer = new QVBoxLayout(this);
   outer->setMenuBar(MainMenu);
   outer->addWidget(Panel1);
-  outer->addWidget(PaintBox1, 1);
+  outer->addWidget(Map, 1);
 
   CloseBy(CloseBtn);
   connect(ScaleBtn, &QPushButton::clicked, this, &TSurgeLineForm::ScaleBtnClick);
@@ -84,7 +87,8 @@ void TSurgeLineForm::BeforeShowing() {
 
 void TSurgeLineForm::FormActivate() {
   CenterOverParent();
-  Repaint();
+  DrawDuePictures();
+  Sync();
 }
 
 bool TSurgeLineForm::FormCloseQuery() {
@@ -117,28 +121,7 @@ void TSurgeLineForm::ShowState() {
 
 void TSurgeLineForm::ScaleBtnClick() {
   ModifyScale(logic_.ScaleSlot(SurgeLineLogic::MapBox));
-  logic_.ScaleDone();
-  Repaint();
-}
-
-bool TSurgeLineForm::MapMouse(QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return false;
-  auto* mouse = static_cast<QMouseEvent*>(event);
-  const QPoint at = mouse->position().toPoint();
-  if (type == QEvent::MouseButtonPress) {
-    if (logic_.MouseDown(at.x(), at.y())) PaintBox1->DrawOver([this](DrawingSurface& s) { logic_.DrawPicked(s); });
-    Sync();
-  } else if (type == QEvent::MouseMove) {
-    if (logic_.Drawing || logic_.Band.Active()) {
-      PaintBox1->DrawOver([this, at](DrawingSurface& s) { logic_.MouseMoveFeedback(s, at.x(), at.y()); });
-      Sync();
-    }
-  } else {
-    logic_.MouseUp(at.x(), at.y(), mouse->button() == Qt::LeftButton);
-    Repaint();
-  }
-  return true;
+  Run([this] { logic_.ScaleDone(); });
 }
 
 void TSurgeLineForm::Resized() { Repaint(); }

@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace cambrel {
 
+class PicturePane;
+
 class TSurgeLineForm : public LogicWindow<SurgeLineLogic> {
   Q_OBJECT
 
@@ -23,7 +25,8 @@ class TSurgeLineForm : public LogicWindow<SurgeLineLogic> {
   QFrame *Panel1, *Panel2;
   QLabel *Label1, *MassLabel, *PressLabel;
   QPushButton *CloseBtn, *ScaleBtn;
-  PaintBox* PaintBox1;
+  PicturePane* Map;
+  PaintBox* PaintBox1;  // the map's
 
  protected:
   void BeforeShowing() override;
@@ -34,9 +37,9 @@ class TSurgeLineForm : public LogicWindow<SurgeLineLogic> {
   void ShowState() override;
 
  private:
+  // The map drawn anew as shown or resized, with the panel placed over it.
   void Repaint();
   void ScaleBtnClick();
-  bool MapMouse(QEvent* event);
 };
 
 }  // namespace cambrel

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FixtureMaps.h"
 #include "LogicFixture.h"
 #include "RecordedPicture.h"
@@ -254,7 +256,7 @@ TEST(BetaDefinitionLogic, ErasingSmoothDataAsksFirst) {
                                       "Please read your cycle data again"}));
   EXPECT_FALSE(w.m.SmoothDataPresent);
   EXPECT_FALSE(w.m.CycleDataPresent);
-  EXPECT_FALSE(w.logic.CloseRequested);
+  EXPECT_FALSE(w.logic.Close.Requested);
 }
 
 TEST(BetaDefinitionLogic, InterpolatedLinesMustBeReadAgain) {
@@ -266,7 +268,7 @@ TEST(BetaDefinitionLogic, InterpolatedLinesMustBeReadAgain) {
   w.prompts.AnswerNext(Answer::Yes);
   w.logic.StraightLinesCheckBoxClick(true);
   EXPECT_EQ(w.prompts.Texts(), (Texts{"This will erase all of your smooth data. Continue?", "Please read measured data again"}));
-  EXPECT_TRUE(w.logic.CloseRequested);
+  EXPECT_TRUE(w.logic.Close.Requested);
   EXPECT_TRUE(w.logic.LinearBeta);
   EXPECT_EQ(w.m.BetaLineParabola.a0, 0);
 }
@@ -377,6 +379,78 @@ TEST(BetaDefinitionLogic, WorkCoefficientPictureWithSmoothData) {
   EXPECT_LT(w.logic.PsiRanges.min_yPsi, w.logic.PsiRanges.max_yPsi);
   EXPECT_FLOAT_EQ(w.logic.PsiRanges.min_xPsi, 0.5);
   EXPECT_FLOAT_EQ(w.logic.PsiRanges.max_xPsi, 1.0);
+}
+
+// What a command leaves due: nothing where it changes nothing the pictures
+// show, the whole window (the map and the work coefficient above it) where it
+// changes the map.
+TEST(BetaDefinitionLogic, ACommandThatChangesNothingDrawsNothing) {
+  struct Case {
+    const char* command;
+    std::function<void(BetaDefinitionLogic&)> run;
+    bool due;
+  };
+  const Case cases[] = {
+      {"coefficients shown", [](BetaDefinitionLogic& l) { l.CoeffBtnClick(); }, false},
+      {"an unreadable coefficient", [](BetaDefinitionLogic& l) { l.OKBtnClick({"0", "0.1", "0.6", "x", "0.3", "0.6"}); },
+       false},
+      {"coefficients applied", [](BetaDefinitionLogic& l) { l.OKBtnClick({"0", "0.1", "0.6", "0", "0.3", "0.6"}); },
+       true},
+      {"two lines shown again", [](BetaDefinitionLogic& l) { l.SetShown(BetaLinesShown::Two); }, false},
+      {"five lines shown", [](BetaDefinitionLogic& l) { l.SetShown(BetaLinesShown::Five); }, true},
+      {"the coarse grid again", [](BetaDefinitionLogic& l) { l.SetGridStyle(1); }, false},
+      {"the fine grid", [](BetaDefinitionLogic& l) { l.SetGridStyle(2); }, true},
+      {"a count of beta lines not shown", [](BetaDefinitionLogic& l) { l.SetBetaLineCount(25); }, false},
+      {"a count of beta lines shown",
+       [](BetaDefinitionLogic& l) {
+         l.SetShown(BetaLinesShown::All);
+         l.Redraws.Clear();
+         l.SetBetaLineCount(25);
+       },
+       true},
+      {"the line type it has", [](BetaDefinitionLogic& l) { l.StraightLinesCheckBoxClick(false); }, false},
+      {"straight lines", [](BetaDefinitionLogic& l) { l.StraightLinesCheckBoxClick(true); }, true},
+      {"no H/u2 lines again", [](BetaDefinitionLogic& l) { l.SetShowHLines(false); }, false},
+      {"the scale dialog left", [](BetaDefinitionLogic& l) { l.ZoomDone(); }, true},
+      {"reset", [](BetaDefinitionLogic& l) { l.ResetBtnClick(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    Window w;
+    w.Open();
+    w.logic.Redraws.Clear();
+    c.run(w.logic);
+    EXPECT_EQ(w.logic.Redraws.AnyDue(), c.due);
+    EXPECT_EQ(w.logic.Redraws.AllDue(), c.due);
+  }
+}
+
+// The map's tool: a press beside every handle drags nothing and its release
+// draws nothing; a handle pressed is shown picked, and dropped beyond the map
+// it lands on the border of the map as last drawn, the window due.
+TEST(BetaDefinitionLogic, TheMapToolDropsAHandleInsideTheMapAndDrawsTheWindow) {
+  Window w;
+  w.Open();
+  w.logic.Redraws.Clear();
+  PictureTool& tool = w.logic.MapTool;
+  RecordingSurface over;
+  tool.Press({{5, 5}}, over);
+  EXPECT_FALSE(tool.Dragging());
+  EXPECT_TRUE(over.Calls().empty());
+  tool.Release({{5, 5}});
+  EXPECT_FALSE(w.logic.Redraws.AnyDue());
+
+  const TPoint h = w.logic.Handles[3];
+  tool.Press({h}, over);
+  ASSERT_TRUE(tool.Dragging());
+  EXPECT_FALSE(over.Calls().empty());
+  tool.Drag({h.x - 20, h.y + 400}, over);
+  EXPECT_FALSE(w.logic.Redraws.AnyDue());
+  tool.Release({{-50, 900}});
+  EXPECT_FALSE(tool.Dragging());
+  EXPECT_EQ(w.logic.Handles[3].x, 0);
+  EXPECT_EQ(w.logic.Handles[3].y, 700);
+  EXPECT_TRUE(w.logic.Redraws.AllDue());
 }
 
 }  // namespace

@@ -232,5 +232,38 @@ TEST(ReferenceInputLogic, OnAGridTheReferenceMarkerIsDrawnOnce) {
   EXPECT_EQ(markers, 1);
 }
 
+// Reading is the map's mode: the tool drags only while reading, under the
+// hair cross; its moves mark the picked point over the map and leave nothing
+// due; its release ends the reading and leaves the map due, with the marker
+// at the point. A reading begun, or an edit that reads no number, draws
+// nothing.
+TEST(ReferenceInputLogic, OnlyWhatMovesTheReferenceLeavesTheMapDue) {
+  Window w;
+  w.Open();
+  w.logic.Redraws.Clear();
+  PictureTool& tool = w.logic.MapTool;
+  EXPECT_FALSE(tool.Dragging());
+  EXPECT_EQ(tool.Cursor(), PictureCursor::Default);
+  w.logic.PressText = "";
+  w.logic.RefPressEditKeyUp();
+  EXPECT_FALSE(w.logic.Redraws.AnyDue());
+
+  w.logic.ReadBtnClick();
+  EXPECT_FALSE(w.logic.Redraws.AnyDue());
+  EXPECT_TRUE(tool.Dragging());
+  EXPECT_EQ(tool.Cursor(), PictureCursor::HairCross);
+  RecordingSurface over;
+  const TPoint near = w.Pixel(6.75, 1.78125);  // line 2, point 4
+  tool.Drag({near.x + 3, near.y - 2}, over);
+  EXPECT_FALSE(over.Calls().empty());
+  EXPECT_EQ(w.logic.MassText, "6.75");
+  EXPECT_FALSE(w.logic.Redraws.AnyDue());
+  tool.Release({near});
+  EXPECT_FALSE(tool.Dragging());
+  EXPECT_EQ(tool.Cursor(), PictureCursor::Default);
+  EXPECT_EQ(w.logic.Redraws.Take(), std::set<int>{ReferenceInputLogic::MapBox});
+  EXPECT_EQ(w.m.RefMassFlow, 6.75);
+}
+
 }  // namespace
 }  // namespace cambrel

@@ -26,6 +26,15 @@ struct Window : test::LogicFixture {
   TPoint Pixel(double flow, double pr) const {
     return test::PixelIn(logic.ScaleSlot(SurgeLineLogic::MapBox), flow, pr);
   }
+  // The map's mouse: a press, true when it picked a surge point.
+  bool Press(TPoint at) {
+    RecordingSurface over;
+    logic.MapTool.Press({at}, over);
+    return logic.Drawing;
+  }
+  void Release(TPoint at, bool left = true) {
+    logic.MapTool.Release({at, left ? MouseButton::Left : MouseButton::Right});
+  }
 };
 
 TEST(SurgeLineLogic, PicksWithinFourPixelsOtherwiseStartsABand) {
@@ -36,8 +45,8 @@ TEST(SurgeLineLogic, PicksWithinFourPixelsOtherwiseStartsABand) {
   for (auto [dx, dy, picked] : {Case{4, 4, true}, Case{-4, -4, true}, Case{5, 0, false}, Case{0, 5, false}}) {
     Window w;
     const TPoint at = w.logic.p[2];
-    EXPECT_EQ(w.logic.MouseDown(at.x + dx, at.y + dy), picked) << dx << "," << dy;
-    EXPECT_EQ(w.logic.Band.Active(), !picked);
+    EXPECT_EQ(w.Press({at.x + dx, at.y + dy}), picked) << dx << "," << dy;
+    EXPECT_EQ(w.logic.Zoom.Dragging(), !picked);
   }
 }
 
@@ -136,8 +145,8 @@ TEST(SurgeLineLogic, CoincidingLimitLinesKeepTheSurgeBeta) {
 TEST(SurgeLineLogic, AZoomedPictureDrawsNothingBeyondItsFrame) {
   Window w;
   const TPoint from = w.Pixel(3.8, 1.0), to = w.Pixel(5.2, 1.8);
-  ASSERT_FALSE(w.logic.MouseDown(from.x, from.y));
-  w.logic.MouseUp(to.x, to.y, true);
+  ASSERT_FALSE(w.Press(from));
+  w.Release(to);
   ASSERT_FALSE(w.logic.Automatic());
   RecordingSurface zoomed;
   w.logic.PaintSurgeLinePlot(zoomed, 1000, 700);
@@ -180,21 +189,21 @@ TEST(SurgeLineLogic, ABandZoomsOnlyOnALeftBandOfMoreThanTwentyPixels) {
                                     Case{2, -21, true, true}}) {
     Window w;
     const TPoint from = w.Pixel(3, 1.5);  // no surge point near
-    ASSERT_FALSE(w.logic.MouseDown(from.x, from.y));
-    w.logic.MouseUp(from.x + 100, from.y - 100, true);
+    ASSERT_FALSE(w.Press(from));
+    w.Release({from.x + 100, from.y - 100});
     ASSERT_FALSE(w.logic.Automatic());
     // A band on the zoomed window: a click or another button returns to automatic ranges.
     w.logic.PaintSurgeLinePlot(w.surface, 1000, 700);
     const TPoint again = w.Pixel(3, 1.5);
     const TScaleSlot& slot = w.logic.ScaleSlot(SurgeLineLogic::MapBox);
     const double span = slot.max_x_ - slot.min_x_;
-    ASSERT_FALSE(w.logic.MouseDown(again.x, again.y));
-    w.logic.MouseUp(again.x + dx, again.y + dy, left);
+    ASSERT_FALSE(w.Press(again));
+    w.Release({again.x + dx, again.y + dy}, left);
     EXPECT_EQ(w.logic.Automatic(), !zoom) << dx << "," << dy;
     if (zoom) {
       EXPECT_LT(slot.max_x_ - slot.min_x_, span / 10);
     }
-    EXPECT_FALSE(w.logic.Band.Active());
+    EXPECT_FALSE(w.logic.Zoom.Dragging());
   }
 }
 
@@ -226,6 +235,33 @@ TEST(SurgeLineLogic, ClosingRestoresTheSymbolFillColour) {
   EXPECT_NE(w.m.SymbolFillColor, 0x123456u);
   w.logic.Close1Click();
   EXPECT_EQ(w.m.SymbolFillColor, 0x123456u);
+}
+
+// The map's tool draws its press and drags over the map and leaves nothing
+// due; its release, a drop or the zoom's band or click, leaves the map due.
+TEST(SurgeLineLogic, TheMapIsDueAfterARelease) {
+  struct Case {
+    const char* gesture;
+    bool onSurgePoint;
+    TPoint by;
+  };
+  for (auto [gesture, onSurgePoint, by] :
+       {Case{"drop", true, {-30, -40}}, Case{"band", false, {100, -100}}, Case{"click", false, {2, 2}}}) {
+    SCOPED_TRACE(gesture);
+    Window w;
+    w.logic.Redraws.Clear();
+    const TPoint from = onSurgePoint ? w.logic.p[2] : w.Pixel(3, 1.5);
+    const TPoint to{from.x + by.x, from.y + by.y};
+    RecordingSurface over;
+    w.logic.MapTool.Press({from}, over);
+    ASSERT_TRUE(w.logic.MapTool.Dragging());
+    w.logic.MapTool.Drag(to, over);
+    EXPECT_FALSE(over.Calls().empty());
+    EXPECT_FALSE(w.logic.Redraws.AnyDue());
+    w.logic.MapTool.Release({to});
+    EXPECT_FALSE(w.logic.MapTool.Dragging());
+    EXPECT_EQ(w.logic.Redraws.Take(), std::set<int>{SurgeLineLogic::MapBox});
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
@@ -46,6 +47,8 @@ class BetaDefinitionTest : public QObject {
   void ClosingAsksAboveThirtyBetaLines();
   void ErasingSmoothDataByTypingClosesForInterpolatedLines();
   void EnterInTheBetaLineCountPressesNoButton();
+  void TheMapIsDrawnWhenACommandChangesIt();
+  void ACoefficientTypedStaysWhileTheMouseMovesOverTheMap();
 };
 
 void BetaDefinitionTest::OpensWithTheDefaultLines() {
@@ -154,6 +157,29 @@ void BetaDefinitionTest::EnterInTheBetaLineCountPressesNoButton() {
   QVERIFY(w.prompts.Texts().empty());  // Reset would ask before erasing the grid
   QVERIFY(w.form.isVisible());
   QVERIFY(w.m.SmoothDataPresent);
+}
+
+void BetaDefinitionTest::TheMapIsDrawnWhenACommandChangesIt() {
+  Window w;
+  w.Open();
+  QSignalSpy map(w.form.PaintBox1, &PaintBox::redrawn);
+  w.form.CoeffBtn->click();
+  w.form.CoarseGridBtn->click();  // the grid it has
+  QTest::mouseClick(w.form.PaintBox1, Qt::LeftButton, {}, QPoint(5, 5));  // beside every handle
+  QCOMPARE(map.count(), 0);
+  QVERIFY(w.form.CoarseGridBtn->isChecked());
+  w.form.FineGridBtn->click();
+  QCOMPARE(map.count(), 1);
+}
+
+void BetaDefinitionTest::ACoefficientTypedStaysWhileTheMouseMovesOverTheMap() {
+  Window w;
+  w.Open();
+  w.form.CoeffBtn->click();
+  w.form.StringGrid1->item(1, 2)->setText(QStringLiteral("0.2"));
+  QTest::mouseMove(w.form.PaintBox1, QPoint(5, 5));
+  QTest::mouseMove(w.form.PaintBox1, QPoint(30, 40));
+  QCOMPARE(w.form.StringGrid1->item(1, 2)->text(), QStringLiteral("0.2"));
 }
 
 QTEST_MAIN(BetaDefinitionTest)

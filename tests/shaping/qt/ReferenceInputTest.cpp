@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "../../ui/WindowFixture.h"
@@ -38,6 +39,8 @@ class ReferenceInputTest : public QObject {
   void KeysOtherThanDigitsAndTheSeparatorAreDropped();
   void InputErrorOkStaysIgnoreCancels();
   void EnterKeepsTheTypedValue();
+  void ThePickButtonShowsItsCursorAtOnceAndDrawsNothing();
+  void APickKeepsTheMachNumberTyped();
 };
 
 void ReferenceInputTest::OpensWithTheAutomaticSelection() {
@@ -107,6 +110,31 @@ void ReferenceInputTest::EnterKeepsTheTypedValue() {
   QTest::keyClick(w.form.RefMachEdit, Qt::Key_Return);  // no button takes it (the automatic selection resets to 0.5)
   QCOMPARE(w.form.RefMachEdit->text(), QStringLiteral("0.7"));
   QVERIFY(w.form.isVisible());
+}
+
+void ReferenceInputTest::ThePickButtonShowsItsCursorAtOnceAndDrawsNothing() {
+  Window w;
+  w.Open();
+  QSignalSpy map(w.form.PaintBox1, &PaintBox::redrawn);
+  QTest::mouseClick(w.form.ReadBtn, Qt::LeftButton);
+  QCOMPARE(w.form.PaintBox1->cursor().shape(), Qt::BitmapCursor);
+  QCOMPARE(map.count(), 0);
+  QTest::mouseClick(w.form.ReadBtn, Qt::LeftButton);
+  QCOMPARE(w.form.PaintBox1->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Typed while reading, between two steps: the pick reads it and shows it.
+void ReferenceInputTest::APickKeepsTheMachNumberTyped() {
+  Window w;
+  w.Open();
+  QTest::mouseClick(w.form.ReadBtn, Qt::LeftButton);
+  w.form.RefMachEdit->setFocus();
+  w.form.RefMachEdit->selectAll();
+  QTest::keyClicks(w.form.RefMachEdit, "0.7");
+  QTest::mouseMove(w.form.PaintBox1, w.Pixel(4.5, 1.375));
+  QTRY_COMPARE(w.form.RefSpdValueLbl->text(), QStringLiteral("0.5"));
+  QCOMPARE(w.form.RefMachEdit->text(), QStringLiteral("0.7"));
+  QCOMPARE(w.m.RefMach, 0.7);
 }
 
 QTEST_MAIN(ReferenceInputTest)

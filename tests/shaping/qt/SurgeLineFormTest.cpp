@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "../../ui/WindowFixture.h"
@@ -40,6 +41,7 @@ class SurgeLineFormTest : public QObject {
   void OpensWithItsCaptionAndTitles();
   void DraggingShowsTheReadoutAndTheDropMovesTheSurgePoint();
   void ScaleDialogUntilOk();
+  void AMoveWithoutAButtonDrawsNothingADropDrawsTheMap();
 };
 
 void SurgeLineFormTest::OpensWithItsCaptionAndTitles() {
@@ -87,6 +89,19 @@ void SurgeLineFormTest::ScaleDialogUntilOk() {
   QCOMPARE(w.windows.Order(), (std::vector<FormId>{FormId::ModifyScale, FormId::ModifyScale, FormId::ModifyScale}));
   QVERIFY(!w.form.Logic().Automatic());
   QCOMPARE(w.plot.min_x, 6.0);
+}
+
+void SurgeLineFormTest::AMoveWithoutAButtonDrawsNothingADropDrawsTheMap() {
+  Window w;
+  w.Open();
+  QSignalSpy map(w.form.PaintBox1, &PaintBox::redrawn);
+  const QPoint at = w.SurgePoint(2);
+  QTest::mouseMove(w.form.PaintBox1, at + QPoint(20, 20));
+  QCOMPARE(map.count(), 0);
+  QVERIFY(!w.form.Panel2->isVisible());
+  test::DragOn(w.form.PaintBox1, at, at + QPoint(-30, -40));
+  QCOMPARE(map.count(), 1);
+  QVERIFY(w.m.SurgeBeta[2] > 0.75f);
 }
 
 QTEST_MAIN(SurgeLineFormTest)
