@@ -126,12 +126,6 @@ void WorkWindow::ShowHelp(int topic) {
 
 void WorkWindow::SetHelpContext(int topic) { setProperty("HelpContext", topic); }
 
-void WorkWindow::RedrawWhenDue(bool& due, PaintBox* box) {
-  if (!due || model_.FormsInitializing || model_.ProgramClosing) return;
-  due = false;
-  box->Redraw();
-}
-
 void WorkWindow::ShowDrawingErrorsOf(PaintBox* box) {
   connect(box, &PaintBox::redrawn, this, &WorkWindow::ShowDrawingErrors);
 }
@@ -158,16 +152,6 @@ QVBoxLayout* WorkWindow::LayOutBeside(QWidget* side, QWidget* main) {
   outer->setMenuBar(MainMenu);
   outer->addLayout(body);
   return outer;
-}
-
-PicturePane* WorkWindow::BandPane(PictureBoxes& boxes, int box, const RubberBand& band, const char* list,
-                                  const char* reset, const char* name, PaintBox::Painter painter, QWidget* parent) {
-  auto* pane = new PicturePane(boxes, box, ClickWithinBothWays, list, reset, name, parent);
-  pane->Band = band;
-  pane->Box->setCursor(Qt::DragMoveCursor);
-  pane->Box->SetPainterForShow(std::move(painter));
-  ShowDrawingErrorsOf(pane->Box);
-  return pane;
 }
 
 PicturePane* WorkWindow::ToolPane(PictureBoxes& boxes, int box, PictureTool& tool, const char* list,

@@ -112,18 +112,9 @@ class WorkWindow : public QDialog, public PictureHost {
   // The help context from now on (a panel over the window has its own).
   void SetHelpContext(int topic);
 
-  // Draws the box anew when the logic asks for it by `due` (which it clears),
-  // unless the program is still creating its windows or closing.
-  void RedrawWhenDue(bool& due, PaintBox* box);
   // What a full redraw of the box could not draw (the messages it leaves in
   // the drawing state) is shown after it, outside the paint.
   void ShowDrawingErrorsOf(PaintBox* box);
-  // An analysis picture of box `box` in a pane (the list and reset button
-  // where their names are given) whose band is `band`, the window's rule of
-  // a click, with the drag cursor, drawn by `painter`, its drawing errors
-  // shown. What its release does is the window's (PicturePane::Released).
-  PicturePane* BandPane(PictureBoxes& boxes, int box, const RubberBand& band, const char* list, const char* reset,
-                        const char* name, PaintBox::Painter painter, QWidget* parent = nullptr);
   // A picture of box `box` in a pane (the list and reset button where their
   // names are given), drawn by `painter`, its drawing errors shown, its mouse
   // handed to `tool`: the pane of a window whose logic holds its pictures'
