@@ -35,7 +35,7 @@ using benchframe::Width;
 struct Scene {
   std::unique_ptr<MapModel> m = NewMapModel();
   Parameter_Values surgeX{}, surgeY{};
-  TContourArgs args;
+  ContourArgs args;
   TPlotState ps;
   Scene() {
     SetDefaultGasModel(*m);
@@ -113,11 +113,11 @@ void BM_ExitFlowContours(benchmark::State& state) {
 BENCHMARK(BM_ExitFlowContours)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The anti-aliased families with the layer's state of a screen picture.
-template <ContourLevelList (*Family)(GDIGraphics&, const MapModel&, const TContourArgs&)>
+template <ContourLevelList (*Family)(GDIGraphics&, const MapModel&, const ContourArgs&)>
 void GDIFamily(benchmark::State& state, bool efficiency) {
   Measure(state, [&](DrawingSurface& s, Scene& c) {
     c.args.S = efficiency ? &c.m->GridEfficiency : &c.m->GridSpecificWork;
-    TGDIState gs;
+    GDIState gs;
     GDIGraphics g{&s, c.ps, gs, *c.m};
     Family(g, *c.m, c.args);
   });
@@ -133,8 +133,8 @@ void BM_GDIExitFlowContours(benchmark::State& state) { GDIFamily<GDIDrawExitFlow
 BENCHMARK(BM_GDIExitFlowContours)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The map as a smoothing window redraws it while the mouse drags.
-TContourMapArgs MapArgs(Scene& c) {
-  TContourMapArgs a;
+ContourMapArgs MapArgs(Scene& c) {
+  ContourMapArgs a;
   a.ContourKind = 1;
   SetContourMapGrid(a, *c.m);
   a.Right = Width, a.Bottom = Height;
@@ -149,8 +149,8 @@ TContourMapArgs MapArgs(Scene& c) {
 
 void BM_ContourMapDiagram(benchmark::State& state) {
   Measure(state, [](DrawingSurface& s, Scene& c) {
-    TContourMapArgs a = MapArgs(c);
-    TInfoBox box;
+    ContourMapArgs a = MapArgs(c);
+    InfoBoxPlacement box;
     ContourMapDiagram(s, c.ps, *c.m, box, a);
   });
 }
@@ -158,10 +158,10 @@ BENCHMARK(BM_ContourMapDiagram)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_GDIContourMap(benchmark::State& state) {
   Measure(state, [](DrawingSurface& s, Scene& c) {
-    TGDIState gs;
+    GDIState gs;
     GDIGraphics g{&s, c.ps, gs, *c.m};
     c.ps.ContourKind = 1;
-    TGDIContourMapArgs a;
+    GDIContourMapArgs a;
     SetGDIContourMapGrid(a, *c.m, 1);
     a.Right = Width, a.Bottom = Height;
     a.GridMode = 1;

@@ -23,7 +23,7 @@ struct Scene {
   std::unique_ptr<MapModel> m = NewMapModel();
   TAxisTexts texts;
   TPlotState ps;
-  TEfficiencyArgs a;
+  EfficiencyArgs a;
   Scene() {
     SetMainWindowStartValues(*m);
     m->NumSpeedLines = 60;
@@ -61,7 +61,7 @@ void Drag(benchmark::State& state, bool overCoefficient, std::uint8_t current, s
   c.a.MarkedLine = current;
   benchframe::MeasureFrames(state, false, [&](DrawingSurface& s) {
     EfficiencyOverFlowDiagram(s, c.ps, *c.m, c.texts, c.a);
-    TRanges& r = c.a.Ranges;
+    AxisRanges& r = c.a.Ranges;
     if (r.XMin != 0 || r.XMax != 0) return;
     FromPixelX(c.ps, c.ps.Xorigin, r.XMin);
     FromPixelX(c.ps, c.ps.Xorigin + c.ps.Xpixels, r.XMax);

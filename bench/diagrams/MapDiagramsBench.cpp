@@ -32,8 +32,8 @@ struct Scene {
   std::unique_ptr<MapModel> m = NewMapModel();
   TAxisTexts texts;
   TPlotState ps;
-  TMapPictureArgs args;
-  TInfoBox box;
+  MapPictureArgs args;
+  InfoBoxPlacement box;
   Scene() {
     SetDefaultGasModel(*m);
     m->MapTitle = "Bench map";
@@ -101,8 +101,8 @@ BENCHMARK(BM_WorkFlowCoefficient)->UseManualTime()->Unit(benchmark::kMillisecond
 
 void BM_ConstantWorkCoefficientLines(benchmark::State& state) {
   Measure(state, [](DrawingSurface& s, Scene& c) {
-    TWorkCoefficientLinesArgs a;
-    static_cast<TMapPictureArgs&>(a) = c.args;
+    WorkCoefficientLinesArgs a;
+    static_cast<MapPictureArgs&>(a) = c.args;
     a.W = &c.m->GridMassFlow, a.PR = &c.m->GridPressureRatio, a.H = &c.m->GridSpecificWork;
     a.Speed = &c.m->SpeedValues;
     ConstantWorkCoefficientLinesDiagram(s, c.ps, *c.m, c.texts, a, RequestedRanges(c.ps));

@@ -82,7 +82,7 @@ BENCHMARK(BM_CycleOverlayOfTheCurrentLine)->UseManualTime()->Unit(benchmark::kMi
 
 void BM_GDICycleOverlay(benchmark::State& state) {
   Measure(state, false, [](DrawingSurface& s, CycleScene& c) {
-    TGDIState gs;
+    GDIState gs;
     GDIGraphics g{&s, c.ps, gs, *c.m};
     GDIDrawCycleDataPoints(g, *c.m, {.Code = 1});
   });
@@ -98,11 +98,11 @@ void BM_CycleDeviationsDiagram(benchmark::State& state) {
 BENCHMARK(BM_CycleDeviationsDiagram)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A first drawing of all 60 lines, measured points and grid curves.
-template <void (*Picture)(DrawingSurface&, TPlotState&, const MapModel&, const TAxisTexts&, const TMapPictureArgs&,
-                        const TRanges&)>
+template <void (*Picture)(DrawingSurface&, TPlotState&, const MapModel&, const TAxisTexts&, const MapPictureArgs&,
+                        const AxisRanges&)>
 void WorkPicture(benchmark::State& state) {
   Measure(state, false, [](DrawingSurface& s, CycleScene& c) {
-    TMapPictureArgs a;
+    MapPictureArgs a;
     a.Right = benchframe::Width, a.Bottom = benchframe::Height;
     a.FirstLine = 1, a.LastLine = 60;
     a.InitializePic = true;

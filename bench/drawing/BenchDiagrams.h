@@ -39,7 +39,7 @@ inline std::unique_ptr<MapModel> SixtyBySixty() {
 }
 
 inline void DrawDiagram(DrawingSurface& s, TPlotState& ps, const MapModel& m) {
-  TDiagramArgs a;
+  DiagramArgs a;
   a.XValues = &m.MeasuredMassFlow;
   a.YValues = &m.MeasuredPressureRatio;
   a.PointCount = m.PointsPerSpeedLine;
@@ -75,12 +75,12 @@ struct GDIMap {
 
 inline void DrawGDIDiagram(DrawingSurface& s, const GDIMap& m, std::uint16_t symbolKind, std::uint16_t gridMode) {
   TPlotState ps;
-  TGDIState gs;
-  TPictureSettings pictures;
+  GDIState gs;
+  PictureSettings pictures;
   pictures.SymbolFillColor = 0x00FFFF;
   GDIGraphics g{&s, ps, gs, pictures};
   GDIClearPicture(g);
-  TGDIDiagramArgs a;
+  GDIDiagramArgs a;
   a.XValues = &m.x, a.YValues = &m.y, a.PointCount = m.n, a.LineValues = m.values;
   a.FirstLine = 1, a.LastLine = 60;
   a.XMargin = a.YMargin = 0.02;

@@ -34,7 +34,7 @@ struct Collection {
   std::unique_ptr<MapModel> map = benchmaps::SixtyLines();
   MapModel& m = *map;
   TPlotState ps;
-  TGDIState gs;
+  GDIState gs;
   TAxisTexts texts;
   PlotFormSettings settings;
   PolytropicMemo memo;
@@ -54,7 +54,7 @@ struct Collection {
   }
   void Draw(DrawingSurface& s) {
     settings.initializePic = true;
-    DrawPicture(s, CollectionTarget{m, ps, gs, texts, &memo}, settings, TRectF{0, 0, Width, Height});
+    DrawPicture(s, CollectionTarget{m, ps, gs, texts, &memo}, settings, RectF{0, 0, Width, Height});
   }
   void DrawCollection() {
     benchframe::Frame(image, false, [&](DrawingSurface& s) { Draw(s); });

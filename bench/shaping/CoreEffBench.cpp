@@ -98,11 +98,11 @@ BENCHMARK(BM_CurvatureBarStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 // anti-aliased.
 void BM_MapPage(benchmark::State& state) {
   Window w;
-  TGDIState gdi;
+  GDIState gdi;
   benchframe::MeasureFrames(state, true, [&](DrawingSurface& s) {
     GDIGraphics g{&s, w.ps, gdi, w.m};
     GDIClearPicture(g);
-    w.logic.DrawMapPage(g, TRectF{0, 0, static_cast<double>(Width), static_cast<double>(Height)});
+    w.logic.DrawMapPage(g, RectF{0, 0, static_cast<double>(Width), static_cast<double>(Height)});
   });
 }
 BENCHMARK(BM_MapPage)->UseManualTime()->Unit(benchmark::kMillisecond);

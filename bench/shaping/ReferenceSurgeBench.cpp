@@ -17,7 +17,7 @@
 #include "shaping/core/BetaLimits.h"
 #include "shaping/core/ReferenceInputLogic.h"
 #include "shaping/core/SmoothGrid.h"
-#include "shaping/core/SurgeLineLogic.h"
+#include "shaping/core/SurgeLineFormLogic.h"
 
 using namespace cambrel;
 
@@ -79,7 +79,7 @@ void BM_SurgeDrop(benchmark::State& state) {
   TAxisTexts texts;
   EditorPlotSettings settings;
   InitEditorPlotSettings(settings, ps);
-  SurgeLineLogic logic(*m, ps, texts, settings);
+  SurgeLineFormLogic logic(*m, ps, texts, settings);
   logic.FormActivate();
   QImage image(Width, Height, QImage::Format_RGB32);
   const auto draw = [&](DrawingSurface& s) { logic.PaintSurgeLinePlot(s, Width, Height); };

@@ -120,7 +120,7 @@ QAction* TBitMapForm::MenuItem(Command c) const {
 
 void TBitMapForm::BuildMenus() {
   QMenu* file = NamedMenu(MainMenu, "File1", QStringLiteral("&File"));
-  OnLogic(NamedItem(file, "Open1", QStringLiteral("&Open")), &BitMapLogic::ReadMeaBtnClick);
+  OnLogic(NamedItem(file, "Open1", QStringLiteral("&Open")), &BitMapFormLogic::ReadMeaBtnClick);
   // The work window's own close item is this window's File > Close.
   AddCloseItem(file);
 
@@ -141,14 +141,14 @@ void TBitMapForm::BuildMenus() {
   }
 
   markMenu_ = NamedItem(MainMenu, "Mark1", QStringLiteral("&Mark"));
-  OnLogic(markMenu_, &BitMapLogic::SurgeBtnClick);
+  OnLogic(markMenu_, &BitMapFormLogic::SurgeBtnClick);
 
   speedMenu_ = NamedMenu(MainMenu, "Speed1", QStringLiteral("&Speed"));
-  const std::tuple<Command, const char*, QString, void (BitMapLogic::*)()> lines[] = {
-      {Command::NewLineBtn, "NewLine1", QStringLiteral("New &Line"), &BitMapLogic::NewLineBtnClick},
-      {Command::EditSpdBtn, "EditValue1", QStringLiteral("&Edit Value"), &BitMapLogic::EditSpdBtnClick},
-      {Command::NextBtn, "Next1", QStringLiteral("&Next"), &BitMapLogic::NextBtnClick},
-      {Command::PrevBtn, "Prev1", QStringLiteral("&Prev"), &BitMapLogic::PrevBtnClick}};
+  const std::tuple<Command, const char*, QString, void (BitMapFormLogic::*)()> lines[] = {
+      {Command::NewLineBtn, "NewLine1", QStringLiteral("New &Line"), &BitMapFormLogic::NewLineBtnClick},
+      {Command::EditSpdBtn, "EditValue1", QStringLiteral("&Edit Value"), &BitMapFormLogic::EditSpdBtnClick},
+      {Command::NextBtn, "Next1", QStringLiteral("&Next"), &BitMapFormLogic::NextBtnClick},
+      {Command::PrevBtn, "Prev1", QStringLiteral("&Prev"), &BitMapFormLogic::PrevBtnClick}};
   for (const auto& [c, name, caption, command] : lines)
     OnLogic(menuItems_[c] = NamedItem(speedMenu_, name, caption), command);
 
@@ -163,7 +163,7 @@ QWidget* TBitMapForm::BuildToolPanel() {
   v->setContentsMargins(6, 6, 6, 6);
   v->setSpacing(3);
 
-  OnLogic(MakeButton(Command::ReadMeaBtn, QStringLiteral("Read Bitmap"), "ReadMeaBtn"), &BitMapLogic::ReadMeaBtnClick);
+  OnLogic(MakeButton(Command::ReadMeaBtn, QStringLiteral("Read Bitmap"), "ReadMeaBtn"), &BitMapFormLogic::ReadMeaBtnClick);
   v->addWidget(buttons_[Command::ReadMeaBtn]);
 
   modeGroup_ = new QButtonGroup(this);
@@ -173,8 +173,8 @@ QWidget* TBitMapForm::BuildToolPanel() {
     b->setCheckable(true);
     modeGroup_->addButton(b);
   }
-  OnLogic(key, &BitMapLogic::keybtnClick);
-  OnLogic(read, &BitMapLogic::ReadBtnClick);
+  OnLogic(key, &BitMapFormLogic::keybtnClick);
+  OnLogic(read, &BitMapFormLogic::ReadBtnClick);
   v->addWidget(key);
 
   kindGroup_ = new QButtonGroup(this);
@@ -192,11 +192,11 @@ QWidget* TBitMapForm::BuildToolPanel() {
 
   auto* lines = new QGridLayout;
   lines->setSpacing(3);
-  const std::tuple<Command, const char*, int, int, void (BitMapLogic::*)()> lineButtons[] = {
-      {Command::NextBtn, "NextBtn", 0, 0, &BitMapLogic::NextBtnClick},
-      {Command::PrevBtn, "PrevBtn", 0, 1, &BitMapLogic::PrevBtnClick},
-      {Command::NewLineBtn, "NewLineBtn", 1, 0, &BitMapLogic::NewLineBtnClick},
-      {Command::EditSpdBtn, "EditSpdBtn", 1, 1, &BitMapLogic::EditSpdBtnClick}};
+  const std::tuple<Command, const char*, int, int, void (BitMapFormLogic::*)()> lineButtons[] = {
+      {Command::NextBtn, "NextBtn", 0, 0, &BitMapFormLogic::NextBtnClick},
+      {Command::PrevBtn, "PrevBtn", 0, 1, &BitMapFormLogic::PrevBtnClick},
+      {Command::NewLineBtn, "NewLineBtn", 1, 0, &BitMapFormLogic::NewLineBtnClick},
+      {Command::EditSpdBtn, "EditSpdBtn", 1, 1, &BitMapFormLogic::EditSpdBtnClick}};
   for (const auto& [c, name, row, col, command] : lineButtons) {
     lines->addWidget(MakeButton(c, QString(), name), row, col);
     OnLogic(buttons_[c], command);
@@ -204,10 +204,10 @@ QWidget* TBitMapForm::BuildToolPanel() {
   v->addLayout(lines);
 
   v->addWidget(read);
-  OnLogic(MakeButton(Command::DeleteBtn, QStringLiteral("Erase Point"), "DeleteBtn"), &BitMapLogic::DeleteBtnClick);
+  OnLogic(MakeButton(Command::DeleteBtn, QStringLiteral("Erase Point"), "DeleteBtn"), &BitMapFormLogic::DeleteBtnClick);
   v->addWidget(buttons_[Command::DeleteBtn]);
   OnLogic(MakeButton(Command::SurgeBtn, QStringLiteral("Mark as Surge Point"), "SurgeBtn"),
-          &BitMapLogic::SurgeBtnClick);
+          &BitMapFormLogic::SurgeBtnClick);
   v->addWidget(buttons_[Command::SurgeBtn]);
 
   // The rows come after the header is set up, so they are laid out once.
@@ -276,8 +276,8 @@ QWidget* TBitMapForm::BuildPictureArea() {
   cancelBtn_ = new QPushButton(QStringLiteral("Cancel"), panel2_);
   cancelBtn_->setObjectName(QStringLiteral("CancelBtn"));
   for (QPushButton* b : {okBtn_, cancelBtn_}) b->setAutoDefault(false);
-  OnLogic(okBtn_, &BitMapLogic::OKBtnClick);
-  OnLogic(cancelBtn_, &BitMapLogic::CancelBtnClick);
+  OnLogic(okBtn_, &BitMapFormLogic::OKBtnClick);
+  OnLogic(cancelBtn_, &BitMapFormLogic::CancelBtnClick);
   entry->addWidget(label1_, 0, 0, 1, 2);
   entry->addWidget(valueLabels_[0], 1, 0);
   entry->addWidget(edits_[0], 1, 1);

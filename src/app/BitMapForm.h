@@ -5,14 +5,14 @@
 // points per line. Closing stores the lines into the measured data (Tag 0),
 // or leaves them to be discarded (Tag 1).
 //
-// What every event does is BitMapLogic's; the form is the widgets, copies the
+// What every event does is BitMapFormLogic's; the form is the widgets, copies the
 // logic's state onto them after every command, attaches the picture's mouse to
 // the logic's mode and runs the blinking's timer.
 
 #include <array>
 #include <map>
 
-#include "app/BitMapLogic.h"
+#include "app/BitMapFormLogic.h"
 #include "ui/WorkWindow.h"
 
 class QAction;
@@ -30,7 +30,7 @@ namespace cambrel {
 class BitMapCanvas;
 class PictureMouseRoute;
 
-class TBitMapForm : public LogicWindow<BitMapLogic> {
+class TBitMapForm : public LogicWindow<BitMapFormLogic> {
  public:
   explicit TBitMapForm(const WindowContext& context, QWidget* parent = nullptr);
 

@@ -1,6 +1,6 @@
 #include "app/BitMapModes.h"
 
-#include "app/BitMapLogic.h"
+#include "app/BitMapFormLogic.h"
 #include "app/BitMapMarks.h"
 #include "model/MapModel.h"
 #include "model/NumberFormat.h"
@@ -17,7 +17,7 @@ void ScaleSettingMode::Reset() {
 
 void ScaleSettingMode::Press(const PictureMouse& mouse, DrawingSurface& over) {
   if (mouse.Button != MouseButton::Left) return;
-  BitMapLogic& l = logic_;
+  BitMapFormLogic& l = logic_;
   l.StopBlinking(&over);
   const int picked = PickScaleMarker(l.markers_, mouse.At.x, mouse.At.y);
   nr_ = 0;
@@ -45,7 +45,7 @@ void ScaleSettingMode::Drag(TPoint at, DrawingSurface& over) {
 
 void ScaleSettingMode::Release(const PictureMouse& mouse) {
   if (mouse.Button != MouseButton::Left) return;
-  BitMapLogic& l = logic_;
+  BitMapFormLogic& l = logic_;
   if (!Dragging()) {
     if (!l.entry_.Shown()) l.StartBlinking();
     return;
@@ -83,7 +83,7 @@ void ScaleSettingMode::Release(const PictureMouse& mouse) {
 
 void ReadingMode::Press(const PictureMouse& mouse, DrawingSurface& over) {
   if (mouse.Button != MouseButton::Left) return;
-  BitMapLogic& l = logic_;
+  BitMapFormLogic& l = logic_;
   if (!l.reading_.HasLine()) {
     l.NewLineBtnClick();
     if (!l.reading_.HasLine()) return;
@@ -100,7 +100,7 @@ void ReadingMode::Press(const PictureMouse& mouse, DrawingSurface& over) {
 }
 
 void ReadingMode::Hover(TPoint at) {
-  BitMapLogic& l = logic_;
+  BitMapFormLogic& l = logic_;
   double cx = 0, cy = 0;
   PixelToChart(l.scale_, at.x, at.y, cx, cy);
   l.panels_[2] = "x = " + FormatGeneral(cx, 6, l.m_.DecimalSeparator);

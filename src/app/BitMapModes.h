@@ -6,7 +6,7 @@
 
 namespace cambrel {
 
-class BitMapLogic;
+class BitMapFormLogic;
 
 // Scale setting: a press picks the scale marker within reach (and stops the
 // blinking, so that every marker shows), a drag moves its outline, and the
@@ -14,7 +14,7 @@ class BitMapLogic;
 // would make the scale singular.
 class ScaleSettingMode final : public PictureTool {
  public:
-  explicit ScaleSettingMode(BitMapLogic& logic) : logic_(logic) {}
+  explicit ScaleSettingMode(BitMapFormLogic& logic) : logic_(logic) {}
 
   void Press(const PictureMouse& mouse, DrawingSurface& over) override;
   bool Dragging() const override { return drawing_ && nr_ != 0; }
@@ -26,7 +26,7 @@ class ScaleSettingMode final : public PictureTool {
   void Reset();
 
  private:
-  BitMapLogic& logic_;
+  BitMapFormLogic& logic_;
   int nr_ = 0;  // the marker being dragged
   bool drawing_ = false;
   TPoint oldPoint_;  // where its outline was drawn last
@@ -36,7 +36,7 @@ class ScaleSettingMode final : public PictureTool {
 // it with a cross; a move shows the chart values under the mouse.
 class ReadingMode final : public PictureTool {
  public:
-  explicit ReadingMode(BitMapLogic& logic) : logic_(logic) {}
+  explicit ReadingMode(BitMapFormLogic& logic) : logic_(logic) {}
 
   void Press(const PictureMouse& mouse, DrawingSurface& over) override;
   bool Dragging() const override { return false; }
@@ -46,7 +46,7 @@ class ReadingMode final : public PictureTool {
   PictureCursor Cursor() const override { return PictureCursor::Select; }
 
  private:
-  BitMapLogic& logic_;
+  BitMapFormLogic& logic_;
 };
 
 }  // namespace cambrel

@@ -47,7 +47,7 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   plot_ = std::make_unique<TPlotState>();
   axisTexts_ = std::make_unique<TAxisTexts>();
   plotSettings_ = std::make_unique<EditorPlotSettings>();
-  gdi_ = std::make_unique<TGDIState>();
+  gdi_ = std::make_unique<GDIState>();
   // Files and cycle data written "with the system's separator" use this one.
   const QString point = QLocale().decimalPoint();
   model_->DecimalSeparator = point == QStringLiteral(",") ? ',' : '.';

@@ -100,7 +100,7 @@ class CambrelProgram {
   std::unique_ptr<TPlotState> plot_;
   std::unique_ptr<TAxisTexts> axisTexts_;
   std::unique_ptr<EditorPlotSettings> plotSettings_;
-  std::unique_ptr<TGDIState> gdi_;
+  std::unique_ptr<GDIState> gdi_;
   QtWindowRunner runner_;
   std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<HelpKeyFilter> helpKeys_;

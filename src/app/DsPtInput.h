@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "app/DesignPointLogic.h"
+#include "app/DsPtInputLogic.h"
 
 class QLabel;
 class QLineEdit;

@@ -59,8 +59,8 @@ TEditFileForm::TEditFileForm(const WindowContext& context, QWidget* parent)
   layout->addWidget(memo_);
   buffer_ = std::make_unique<MemoBuffer>(memo_);
 
-  findDialog_ = new TFindDialog(this);
-  replaceDialog_ = new TReplaceDialog(this);
+  findDialog_ = new FindDialog(this);
+  replaceDialog_ = new ReplaceDialog(this);
   findDialog_->OnFind = [this] { Run([this] { logic_.Find(*buffer_, findDialog_->Request()); }); };
   replaceDialog_->OnFind = [this] { Run([this] { logic_.Find(*buffer_, replaceDialog_->Request()); }); };
   replaceDialog_->OnReplace = [this](bool all) {

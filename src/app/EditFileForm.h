@@ -2,29 +2,29 @@
 // The text-file editor: a plain editor for the program's data files. It opens
 // with a file that failed to read, its faulty line marked, or empty (Edit >
 // File), and offers open, save, the clipboard commands, find and replace.
-// What the commands do is EditFileLogic's; this form is the text and menus.
+// What the commands do is EditFileFormLogic's; this form is the text and menus.
 
 #include <memory>
 
-#include "app/EditFileLogic.h"
+#include "app/EditFileFormLogic.h"
 #include "ui/WorkWindow.h"
 
 class QPlainTextEdit;
 
 namespace cambrel {
 
-class TFindDialog;
-class TReplaceDialog;
+class FindDialog;
+class ReplaceDialog;
 
 // Tag: always 0.
-class TEditFileForm : public LogicWindow<EditFileLogic> {
+class TEditFileForm : public LogicWindow<EditFileFormLogic> {
  public:
   explicit TEditFileForm(const WindowContext& context, QWidget* parent = nullptr);
   ~TEditFileForm() override;
 
   QPlainTextEdit* Memo1() const;
-  TFindDialog* FindDialog1() const { return findDialog_; }
-  TReplaceDialog* ReplaceDialog1() const { return replaceDialog_; }
+  FindDialog* FindDialog1() const { return findDialog_; }
+  ReplaceDialog* ReplaceDialog1() const { return replaceDialog_; }
 
  protected:
   void FormActivate() override;
@@ -43,8 +43,8 @@ class TEditFileForm : public LogicWindow<EditFileLogic> {
 
   QPlainTextEdit* memo_;
   std::unique_ptr<MemoBuffer> buffer_;
-  TFindDialog* findDialog_;
-  TReplaceDialog* replaceDialog_;
+  FindDialog* findDialog_;
+  ReplaceDialog* replaceDialog_;
 };
 
 }  // namespace cambrel

@@ -27,7 +27,7 @@ QPushButton* NamedButton(QDialogButtonBox* box, const QString& caption, const ch
 
 }  // namespace
 
-TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent) {
+FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FindDialog1"));
   setWindowTitle(QStringLiteral("Find"));
   auto* layout = new QVBoxLayout(this);
@@ -50,16 +50,16 @@ TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
 }
 
-SearchRequest TFindDialog::Request() const {
+SearchRequest FindDialog::Request() const {
   SearchRequest r;
   r.findText = findEdit_->text().toStdU16String();
   r.matchCase = matchCase_->isChecked();
   return r;
 }
 
-std::u16string TFindDialog::FindText() const { return findEdit_->text().toStdU16String(); }
+std::u16string FindDialog::FindText() const { return findEdit_->text().toStdU16String(); }
 
-TReplaceDialog::TReplaceDialog(QWidget* parent) : QDialog(parent) {
+ReplaceDialog::ReplaceDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ReplaceDialog1"));
   setWindowTitle(QStringLiteral("Replace"));
   auto* layout = new QVBoxLayout(this);
@@ -91,7 +91,7 @@ TReplaceDialog::TReplaceDialog(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
 }
 
-SearchRequest TReplaceDialog::Request() const {
+SearchRequest ReplaceDialog::Request() const {
   SearchRequest r;
   r.findText = findEdit_->text().toStdU16String();
   r.replaceText = replaceEdit_->text().toStdU16String();

@@ -1,12 +1,12 @@
 #pragma once
 // The find and replace dialogs of the text-file editor (Qt has none of its
 // own). Both are modeless over the editor and only report their buttons; the
-// search itself is EditFileLogic's.
+// search itself is EditFileFormLogic's.
 
 #include <QDialog>
 #include <functional>
 
-#include "app/EditFileLogic.h"
+#include "app/EditFileFormLogic.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -15,9 +15,9 @@ class QPushButton;
 namespace cambrel {
 
 // "Find what", "Match case"; Find Next closes the dialog, then searches.
-class TFindDialog : public QDialog {
+class FindDialog : public QDialog {
  public:
-  explicit TFindDialog(QWidget* parent);
+  explicit FindDialog(QWidget* parent);
 
   SearchRequest Request() const;
   std::u16string FindText() const;
@@ -31,9 +31,9 @@ class TFindDialog : public QDialog {
 
 // "Find what", "Replace with", "Match case"; Find Next, Replace, Replace All.
 // The dialog stays open while it works.
-class TReplaceDialog : public QDialog {
+class ReplaceDialog : public QDialog {
  public:
-  explicit TReplaceDialog(QWidget* parent);
+  explicit ReplaceDialog(QWidget* parent);
 
   SearchRequest Request() const;
 

@@ -16,14 +16,14 @@ constexpr TColor Black = 0x000000, Red = 0x0000FF, Yellow = 0x00FFFF, Blue = 0xF
 
 std::size_t Index(int i) { return static_cast<std::size_t>(std::clamp(i, 0, MaxLines)); }
 
-TDiagramArgs CommonArgs(const TPlotState& ps, const EditorPlotSettings& s, int left, int top, int right, int bottom,
+DiagramArgs CommonArgs(const TPlotState& ps, const EditorPlotSettings& s, int left, int top, int right, int bottom,
                         const PlotRange& range) {
-  TDiagramArgs a = DataPlotArgs(ps, s, left, top, right, bottom);
+  DiagramArgs a = DataPlotArgs(ps, s, left, top, right, bottom);
   a.XMin = range.XMin, a.XMax = range.XMax, a.YMin = range.YMin, a.YMax = range.YMax;
   return a;
 }
 
-void TakeRange(const TDiagramArgs& a, PlotRange& range) {
+void TakeRange(const DiagramArgs& a, PlotRange& range) {
   range.XMin = a.XMin, range.XMax = a.XMax, range.YMin = a.YMin, range.YMax = a.YMax;
 }
 
@@ -42,7 +42,7 @@ void PlotCycleData(DrawingSurface& canvas, TPlotState& ps, EditorPlotSettings& s
     default: break;
   }
   const int count = std::min<int>(m.CyclePointCount, MaxPoints);
-  TDiagramArgs a;
+  DiagramArgs a;
   for (std::size_t i = 1; i <= static_cast<std::size_t>(count); ++i) {
     m.EditorPlotScratchA[i][1] = (*x)[i];
     m.EditorPlotScratchB[i][1] = (*y)[i];
@@ -53,7 +53,7 @@ void PlotCycleData(DrawingSurface& canvas, TPlotState& ps, EditorPlotSettings& s
   m.SymbolFillColor = Blue;
   s.DiagramLabelMode = LabelsFirst;
   s.DiagramOption2 = false;
-  TDiagramArgs common = CommonArgs(ps, s, left, top, right, bottom, range);
+  DiagramArgs common = CommonArgs(ps, s, left, top, right, bottom, range);
   common.PointCount = a.PointCount;
   common.LineValues = a.LineValues;
   common.LineLabels = a.LineLabels;
@@ -147,7 +147,7 @@ void PlotMeasuredData(DrawingSurface& canvas, TPlotState& ps, const TAxisTexts& 
   }
 
   m.SymbolFillColor = Yellow;
-  TDiagramArgs a = CommonArgs(ps, s, left, top, right, bottom, range);
+  DiagramArgs a = CommonArgs(ps, s, left, top, right, bottom, range);
   a.PointCount = m.PointsPerSpeedLine;
   a.LineValues = m.SpeedValues;
   a.LineLabels = m.LineLabels;

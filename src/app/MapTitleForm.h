@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "app/MapDescriptionLogic.h"
+#include "app/MapTitleFormLogic.h"
 #include "ui/core/WindowContext.h"
 
 class QButtonGroup;

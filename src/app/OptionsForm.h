@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "app/GasOptions.h"
+#include "app/OptionsFormLogic.h"
 
 class QLabel;
 class QLineEdit;

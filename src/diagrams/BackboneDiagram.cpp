@@ -29,14 +29,14 @@ void ComputeBackboneCurves(const MapModel& m, BackboneCurves& c) {
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
   for (int s = 1; s <= ns; ++s) {
     const double n = m.SpeedValues[s];
-    const TMinLossPoint p = MinLossPoint(m, s);
+    const MinLossValues p = MinLossPoint(m, s);
     if (p.Found) {
       Add(c, 1, n, p.MinLoss);
       Add(c, 2, n, p.WorkCoeff);
       Add(c, 11, n, p.FlowCoeff);
     }
     if (!m.SecondaryDataPresent) continue;
-    const TMinLossPoint q = SecondaryMinLossPoint(m, s);
+    const MinLossValues q = SecondaryMinLossPoint(m, s);
     if (!q.Found) continue;
     Add(c, 3, n, q.MinLoss);
     Add(c, 4, n, q.WorkCoeff);
@@ -45,12 +45,12 @@ void ComputeBackboneCurves(const MapModel& m, BackboneCurves& c) {
 }
 
 void BackboneDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts&,
-                     const TBackboneArgs& a, TRangeRefs ranges) {
+                     const BackboneArgs& a, RangeRefs ranges) {
   const auto curves = std::make_unique<BackboneCurves>();
   ComputeBackboneCurves(m, *curves);
   const bool secondary = m.SecondaryDataPresent;
 
-  TDiagramArgs d;
+  DiagramArgs d;
   d.LogFont = a.LogFont;
   d.Left = a.Left, d.Top = a.Top, d.Right = a.Right, d.Bottom = a.Bottom;
   d.XValues = &curves->X;
@@ -87,7 +87,7 @@ void BackboneDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
   ranges.XMin = d.XMin, ranges.XMax = d.XMax, ranges.YMin = d.YMin, ranges.YMax = d.YMax;
 
   if (!lossAndLoading || a.MarkedLine < 1 || a.MarkedLine > m.NumSpeedLines) return;
-  const TMinLossPoint p = MinLossPoint(m, a.MarkedLine);
+  const MinLossValues p = MinLossPoint(m, a.MarkedLine);
   if (!p.Found) return;
   const double x = ps.Xorigin + ToPixelX(ps, m.SpeedValues[a.MarkedLine]);
   const double y = ps.Yorigin - ToPixelY(ps, p.WorkCoeff) - 5;

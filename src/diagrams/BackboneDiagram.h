@@ -18,7 +18,7 @@ namespace cambrel {
 // Variant: 1 "Loss & Loading", any other value the flow coefficient.
 // MarkedLine: the line to point at (0: none). Also used: rectangle, GridMode,
 // OnPrinter.
-struct TBackboneArgs : TMapPictureArgs {
+struct BackboneArgs : MapPictureArgs {
   // The data plots' settings the backbone draws with.
   std::uint16_t SymbolKind = 0;
   bool StraightLines = false;
@@ -35,6 +35,6 @@ void ComputeBackboneCurves(const MapModel& m, BackboneCurves& curves);
 
 // The ranges used go back to `ranges`.
 void BackboneDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                     const TBackboneArgs& a, TRangeRefs ranges);
+                     const BackboneArgs& a, RangeRefs ranges);
 
 }  // namespace cambrel

@@ -24,8 +24,8 @@ double StreamRatio(double secondary, double primary) {
 }
 
 void BypassRatioDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts&,
-                        const TBypassRatioArgs& a) {
-  TDiagramArgs d = PictureDiagramArgs(a, a.Ranges);
+                        const BypassRatioArgs& a) {
+  DiagramArgs d = PictureDiagramArgs(a, a.Ranges);
   if (a.InitializePic) d.XMin = d.XMax = d.YMin = d.YMax = 0;
   const bool pressure = a.Variant == 1;
   d.Title1 = m.MapTitle;
@@ -70,7 +70,7 @@ void BypassRatioDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& 
     FillPictureLine(measured->X, measured->Y, measured->Count, s, m.PointsPerSpeedLine[s],
                     ratio(m.MeasuredBypassRatio, m.MeasuredPressureRatio, m.MeasuredPressureRatio2,
                           m.MeasuredSpecificWork, m.MeasuredSpecificWork2, s));
-  TDiagramArgs points = d;
+  DiagramArgs points = d;
   points.Title1 = points.XTitle = points.YTitle = "";
   points.XValues = &measured->X;
   points.YValues = &measured->Y;

@@ -15,14 +15,14 @@ namespace cambrel {
 
 // Variant: 1 pressure ratios, any other value work. Also used: rectangle,
 // FirstLine, LastLine, GridMode, InitializePic (automatic ranges), OnPrinter.
-struct TBypassRatioArgs : TMapPictureArgs {
-  TRanges Ranges;  // requested
+struct BypassRatioArgs : MapPictureArgs {
+  AxisRanges Ranges;  // requested
 };
 
 // The ratio secondary / primary of one point; NaN when the primary value is 0.
 double StreamRatio(double secondary, double primary);
 
 void BypassRatioDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                        const TBypassRatioArgs& a);
+                        const BypassRatioArgs& a);
 
 }  // namespace cambrel

@@ -13,8 +13,8 @@ bool Usable(double v) { return v != 0 && std::isfinite(v); }
 
 }  // namespace
 
-TCoefficientScales CoefficientScales(const MapModel& m) {
-  TCoefficientScales s;
+CoefficientScaleFactors CoefficientScales(const MapModel& m) {
+  CoefficientScaleFactors s;
   const double speed = m.RefSpeed;
   if (!Usable(speed) || m.NumSpeedLines < 1 || m.NumBetaLines < 1) return s;
   const double velocity = AxialVelocityFromFlow(m, InterpolateInGrid(m, m.GridMassFlow, speed, m.RefBeta));
@@ -36,11 +36,11 @@ TCoefficientScales CoefficientScales(const MapModel& m) {
   return s;
 }
 
-double FlowCoefficient(const MapModel& m, double flow, double speed, const TCoefficientScales& s) {
+double FlowCoefficient(const MapModel& m, double flow, double speed, const CoefficientScaleFactors& s) {
   return AxialVelocityFromFlow(m, flow) / speed * s.Flow;
 }
 
-double InverseFlowCoefficient(const MapModel& m, double flow, double speed, const TCoefficientScales& s) {
+double InverseFlowCoefficient(const MapModel& m, double flow, double speed, const CoefficientScaleFactors& s) {
   return speed / AxialVelocityFromFlow(m, flow) * s.InverseFlow;
 }
 

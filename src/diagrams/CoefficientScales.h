@@ -10,7 +10,7 @@
 
 namespace cambrel {
 
-struct TCoefficientScales {
+struct CoefficientScaleFactors {
   // phi = AxialVelocityFromFlow(W) / N x Flow; the pictures over 1/phi
   // multiply N / Vax by InverseFlow = 1 / Flow.
   double Flow = 0, InverseFlow = 0;
@@ -25,12 +25,12 @@ struct TCoefficientScales {
 };
 
 // The scales from the grid at (RefSpeed, RefBeta).
-TCoefficientScales CoefficientScales(const MapModel& m);
+CoefficientScaleFactors CoefficientScales(const MapModel& m);
 
 // The point formulas, shared with the overlays of cycle points. Not finite
 // for a speed of 0 (or, over 1/phi, an axial velocity of 0).
-double FlowCoefficient(const MapModel& m, double flow, double speed, const TCoefficientScales& s);
-double InverseFlowCoefficient(const MapModel& m, double flow, double speed, const TCoefficientScales& s);
+double FlowCoefficient(const MapModel& m, double flow, double speed, const CoefficientScaleFactors& s);
+double InverseFlowCoefficient(const MapModel& m, double flow, double speed, const CoefficientScaleFactors& s);
 // work / N² x workScale.
 double WorkCoefficient(double work, double speed, double workScale);
 // The isentropic work of the pressure ratio / N² x workScale.

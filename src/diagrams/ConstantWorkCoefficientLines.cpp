@@ -26,12 +26,12 @@ constexpr TColor Grey = 0x808080;
 double Fraction(double level, double a, double b) { return std::fabs(b - a) <= 1e-30 ? 0.5 : (level - a) / (b - a); }
 
 struct Segment {
-  TLevelOnLine from, to;
+  LevelOnLine from, to;
 };
 
 // A point of the level between lines i and i + 1 along beta line j, where
 // the level leaves the grid between them.
-TLevelOnLine AlongBetaLine(const TMapMatrix& z, const TMapMatrix& v, const Parameter_Values& speed, int i, int j,
+LevelOnLine AlongBetaLine(const TMapMatrix& z, const TMapMatrix& v, const Parameter_Values& speed, int i, int j,
                            double level, double k) {
   const double t = Fraction(level, z[i][j], z[i + 1][j]);
   const double pi = v[i][j] / speed[i], pj = v[i + 1][j] / speed[i + 1];
@@ -48,7 +48,7 @@ void ClippedSolid(DrawingSurface& canvas, TPlotState& ps, double n1, double phi1
 
 // The level down to zero speed along phi = c + a N² through the two lowest
 // real lines' points, dashed, grey.
-void ZeroSpeedParabola(DrawingSurface& canvas, TPlotState& ps, const TLevelOnLine& pa, const TLevelOnLine& pb) {
+void ZeroSpeedParabola(DrawingSurface& canvas, TPlotState& ps, const LevelOnLine& pa, const LevelOnLine& pb) {
   const double den = pa.Speed * pa.Speed - pb.Speed * pb.Speed;
   const double a = std::fabs(den) <= 1e-30 ? 0 : (pa.Phi - pb.Phi) / den;
   const double c = pb.Phi - a * pb.Speed * pb.Speed;
@@ -67,9 +67,9 @@ bool Positive(double v) { return v > 0 && std::isfinite(v); }
 
 }  // namespace
 
-TLevelOnLine FindLevelOnLine(const TMapMatrix& z, const TMapMatrix& v, const Parameter_Values& speed, int nb,
+LevelOnLine FindLevelOnLine(const TMapMatrix& z, const TMapMatrix& v, const Parameter_Values& speed, int nb,
                              int line, double level, double k) {
-  TLevelOnLine r;
+  LevelOnLine r;
   if (nb < 2 || !(z[line][1] <= level && level <= z[line][nb])) return r;
   int j = nb;
   for (int b = 1; b <= nb; ++b)
@@ -85,17 +85,17 @@ TLevelOnLine FindLevelOnLine(const TMapMatrix& z, const TMapMatrix& v, const Par
   return r;
 }
 
-TWorkCoefficientLinesReport ConstantWorkCoefficientLinesDiagram(DrawingSurface& canvas, TPlotState& ps,
+WorkCoefficientLinesReport ConstantWorkCoefficientLinesDiagram(DrawingSurface& canvas, TPlotState& ps,
                                                                 const MapModel& m, const TAxisTexts& texts,
-                                                                const TWorkCoefficientLinesArgs& args,
-                                                                TRangeRefs ranges) {
-  TWorkCoefficientLinesReport report;
+                                                                const WorkCoefficientLinesArgs& args,
+                                                                RangeRefs ranges) {
+  WorkCoefficientLinesReport report;
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
   const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
   const int first = std::max<int>(args.FirstLine, 1), last = std::min<int>(args.LastLine, ns);
   const TColor entryColour = canvas.PenColor();
 
-  TDiagramArgs a;
+  DiagramArgs a;
   a.LogFont = args.LogFont;
   a.Title1 = m.MapTitle;
   a.Title2 = args.Title2;
@@ -117,7 +117,7 @@ TWorkCoefficientLinesReport ConstantWorkCoefficientLinesDiagram(DrawingSurface& 
   if (!args.W || !args.PR || !args.H || !args.Speed || ns < 2 || nb < 2 || first > last) return frameOnly();
   const TMapMatrix& w = *args.W;
   const Parameter_Values& speed = *args.Speed;
-  const TCoefficientScales scales = CoefficientScales(m);
+  const CoefficientScaleFactors scales = CoefficientScales(m);
   if (!scales.FlowDefined) return frameOnly();
   const double k = scales.Flow;
 
@@ -183,8 +183,8 @@ TWorkCoefficientLinesReport ConstantWorkCoefficientLinesDiagram(DrawingSurface& 
   for (int n = 1; n <= levels.Count; ++n) {
     const double level = levels.Value[n];
     for (int i = first; i < last; ++i) {
-      TLevelOnLine p = FindLevelOnLine(*z, *v, speed, nb, i, level, k);
-      TLevelOnLine q = FindLevelOnLine(*z, *v, speed, nb, i + 1, level, k);
+      LevelOnLine p = FindLevelOnLine(*z, *v, speed, nb, i, level, k);
+      LevelOnLine q = FindLevelOnLine(*z, *v, speed, nb, i + 1, level, k);
       const bool held = p.Found || q.Found;
       if (p.Found && !q.Found) {
         if ((*z)[i + 1][1] > level && level > (*z)[i][1])
@@ -200,8 +200,8 @@ TWorkCoefficientLinesReport ConstantWorkCoefficientLinesDiagram(DrawingSurface& 
       if (held && p.Phi != 0 && q.Phi != 0) ClippedSolid(canvas, ps, p.Speed, p.Phi, q.Speed, q.Phi);
 
       if (i != 1 || lineB == 0) continue;
-      const TLevelOnLine pa = FindLevelOnLine(*z, *v, speed, nb, lineA, level, k);
-      const TLevelOnLine pb = FindLevelOnLine(*z, *v, speed, nb, lineB, level, k);
+      const LevelOnLine pa = FindLevelOnLine(*z, *v, speed, nb, lineA, level, k);
+      const LevelOnLine pb = FindLevelOnLine(*z, *v, speed, nb, lineB, level, k);
       if (!pa.Found || !pb.Found) continue;
       ZeroSpeedParabola(canvas, ps, pa, pb);
       PlotPenColor(canvas, ps, entryColour);

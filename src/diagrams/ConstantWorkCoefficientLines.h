@@ -17,7 +17,7 @@
 
 namespace cambrel {
 
-struct TWorkCoefficientLinesArgs : TMapPictureArgs {
+struct WorkCoefficientLinesArgs : MapPictureArgs {
   std::string Title2;
   // The grid drawn: corrected flow, pressure ratio, specific work, and the
   // speed of each line.
@@ -33,15 +33,15 @@ struct TWorkCoefficientLinesArgs : TMapPictureArgs {
 // line nb: the line's speed and the flow coefficient there, interpolated
 // between the two bracketing beta lines in the axial velocities v (of the
 // line's points) and times the flow-coefficient scale k.
-struct TLevelOnLine {
+struct LevelOnLine {
   bool Found = false;
   double Speed = 0, Phi = 0;
 };
-TLevelOnLine FindLevelOnLine(const TMapMatrix& z, const TMapMatrix& v, const Parameter_Values& speed, int nb,
+LevelOnLine FindLevelOnLine(const TMapMatrix& z, const TMapMatrix& v, const Parameter_Values& speed, int nb,
                              int line, double level, double k);
 
 // What the picture found out: the relative levels drawn.
-struct TWorkCoefficientLinesReport {
+struct WorkCoefficientLinesReport {
   ContourLevelList Levels;
 };
 
@@ -50,9 +50,9 @@ struct TWorkCoefficientLinesReport {
 // point with its flow coefficient, a positive reference value of the levels
 // or with a speed of 0 the frame only is drawn. The ranges used go back to
 // `ranges`; the pen colour is the caller's again afterwards.
-TWorkCoefficientLinesReport ConstantWorkCoefficientLinesDiagram(DrawingSurface& canvas, TPlotState& ps,
+WorkCoefficientLinesReport ConstantWorkCoefficientLinesDiagram(DrawingSurface& canvas, TPlotState& ps,
                                                                 const MapModel& m, const TAxisTexts& texts,
-                                                                const TWorkCoefficientLinesArgs& args,
-                                                                TRangeRefs ranges);
+                                                                const WorkCoefficientLinesArgs& args,
+                                                                RangeRefs ranges);
 
 }  // namespace cambrel

@@ -10,19 +10,19 @@ namespace cambrel {
 
 namespace {
 
-bool Usable(const TContourArgs& a) { return a.S && a.X && a.Y && a.NumLines >= 2; }
+bool Usable(const ContourArgs& a) { return a.S && a.X && a.Y && a.NumLines >= 2; }
 
-int Lines(const TContourArgs& a) { return std::min<int>(a.NumLines, MaxLines); }
+int Lines(const ContourArgs& a) { return std::min<int>(a.NumLines, MaxLines); }
 
 // Points of line i that every family may read: never beyond the line's own.
-int Points(const TContourArgs& a, int i, bool limitToNumPoints) {
+int Points(const ContourArgs& a, int i, bool limitToNumPoints) {
   int n = std::min<int>(a.PointCount[i], MaxPoints);
   if (limitToNumPoints) n = std::min<int>(n, a.NumPoints);
   return n;
 }
 
 // X and Y copied, the point counts set; the families fill Z.
-void CopyGrid(const TContourArgs& a, bool limitToNumPoints, ContourField& f) {
+void CopyGrid(const ContourArgs& a, bool limitToNumPoints, ContourField& f) {
   f.NumLines = Lines(a);
   for (int i = 1; i <= f.NumLines; ++i) {
     const int n = Points(a, i, limitToNumPoints);
@@ -36,7 +36,7 @@ void CopyGrid(const TContourArgs& a, bool limitToNumPoints, ContourField& f) {
 
 }  // namespace
 
-bool PlanEfficiencyContours(const MapModel& m, const TContourArgs& a, bool overMach, ContourPlan& plan) {
+bool PlanEfficiencyContours(const MapModel& m, const ContourArgs& a, bool overMach, ContourPlan& plan) {
   if (!Usable(a)) return false;
   ContourField& f = plan.Field;
   CopyGrid(a, false, f);
@@ -75,7 +75,7 @@ bool PlanEfficiencyContours(const MapModel& m, const TContourArgs& a, bool overM
   return true;
 }
 
-bool PlanWorkCoefficientContours(const TContourArgs& a, ContourPlan& plan) {
+bool PlanWorkCoefficientContours(const ContourArgs& a, ContourPlan& plan) {
   if (!Usable(a) || !a.Speed) return false;
   ContourField& f = plan.Field;
   CopyGrid(a, true, f);
@@ -87,7 +87,7 @@ bool PlanWorkCoefficientContours(const TContourArgs& a, ContourPlan& plan) {
   return true;
 }
 
-bool PlanExitFlowContours(const MapModel& m, const TContourArgs& a, ContourPlan& plan) {
+bool PlanExitFlowContours(const MapModel& m, const ContourArgs& a, ContourPlan& plan) {
   if (!Usable(a)) return false;
   ContourField& f = plan.Field;
   CopyGrid(a, true, f);
@@ -98,7 +98,7 @@ bool PlanExitFlowContours(const MapModel& m, const TContourArgs& a, ContourPlan&
   return true;
 }
 
-bool PlanZeroWorkLine(const MapModel& m, const TContourArgs& a, ContourPlan& plan) {
+bool PlanZeroWorkLine(const MapModel& m, const ContourArgs& a, ContourPlan& plan) {
   if (!Usable(a)) return false;
   ContourField& f = plan.Field;
   CopyGrid(a, false, f);

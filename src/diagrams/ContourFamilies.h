@@ -16,7 +16,7 @@ namespace cambrel {
 
 // The named arguments of the contour routines. The matrices are indexed
 // [speed line][point], both from 1.
-struct TContourArgs {
+struct ContourArgs {
   TLogFont LogFont;  // the window's font, template of the labels (canvas layer)
   // S: efficiency (efficiency and zero-work families) or specific work
   // (work-coefficient and exit-flow families); X: corrected flow or Mach
@@ -51,9 +51,9 @@ struct ContourPlan {
 // Each family's grid and levels; false (nothing to draw) when the arguments
 // lack a matrix or have fewer than 2 lines. overMach: X is converted to Mach
 // numbers first (the anti-aliased efficiency family).
-bool PlanEfficiencyContours(const MapModel& m, const TContourArgs& a, bool overMach, ContourPlan& plan);
-bool PlanWorkCoefficientContours(const TContourArgs& a, ContourPlan& plan);
-bool PlanExitFlowContours(const MapModel& m, const TContourArgs& a, ContourPlan& plan);
-bool PlanZeroWorkLine(const MapModel& m, const TContourArgs& a, ContourPlan& plan);
+bool PlanEfficiencyContours(const MapModel& m, const ContourArgs& a, bool overMach, ContourPlan& plan);
+bool PlanWorkCoefficientContours(const ContourArgs& a, ContourPlan& plan);
+bool PlanExitFlowContours(const MapModel& m, const ContourArgs& a, ContourPlan& plan);
+bool PlanZeroWorkLine(const MapModel& m, const ContourArgs& a, ContourPlan& plan);
 
 }  // namespace cambrel

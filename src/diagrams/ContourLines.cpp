@@ -16,7 +16,7 @@ constexpr TColor Black = 0x000000;
 
 class CanvasSink : public ContourSink {
  public:
-  CanvasSink(DrawingSurface& canvas, TPlotState& ps, const TContourArgs& a, const ContourLevelList& levels)
+  CanvasSink(DrawingSurface& canvas, TPlotState& ps, const ContourArgs& a, const ContourLevelList& levels)
       : canvas_(canvas), ps_(ps), a_(a), levels_(levels) {}
 
   void Segment(const ContourSegment& s) override {
@@ -32,19 +32,19 @@ class CanvasSink : public ContourSink {
  private:
   DrawingSurface& canvas_;
   TPlotState& ps_;
-  const TContourArgs& a_;
+  const ContourArgs& a_;
   const ContourLevelList& levels_;
 };
 
 // The boundary of a family; none to cut at while cut is false.
-void Boundary(const TPlotState& ps, const TContourArgs& a, int count, bool rounded, bool cut, ContourBoundary& b) {
+void Boundary(const TPlotState& ps, const ContourArgs& a, int count, bool rounded, bool cut, ContourBoundary& b) {
   if (cut && a.CurveX && a.CurveY)
     BoundaryToDevice(ps, *a.CurveX, *a.CurveY, count, rounded, b);
   else
     b.Count = 0;
 }
 
-void Sweep(DrawingSurface& canvas, TPlotState& ps, const TContourArgs& a, const ContourPlan& plan,
+void Sweep(DrawingSurface& canvas, TPlotState& ps, const ContourArgs& a, const ContourPlan& plan,
            const ContourBoundary& boundary, ContourFamily family) {
   ContourSweep sweep;
   sweep.Family = family;
@@ -73,7 +73,7 @@ class Restore {
 }  // namespace
 
 ContourLevelList DrawEfficiencyContours(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                        const TContourArgs& a) {
+                                        const ContourArgs& a) {
   auto plan = std::make_unique<ContourPlan>();
   if (!PlanEfficiencyContours(m, a, false, *plan)) return {};
   ps.ContourLevelCount = plan->Levels.Count;
@@ -85,7 +85,7 @@ ContourLevelList DrawEfficiencyContours(DrawingSurface& canvas, TPlotState& ps, 
 }
 
 ContourLevelList DrawWorkCoefficientContours(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                             const TContourArgs& a) {
+                                             const ContourArgs& a) {
   auto plan = std::make_unique<ContourPlan>();
   if (!PlanWorkCoefficientContours(a, *plan)) return {};
   auto boundary = std::make_unique<ContourBoundary>();
@@ -103,7 +103,7 @@ ContourLevelList DrawWorkCoefficientContours(DrawingSurface& canvas, TPlotState&
 }
 
 ContourLevelList DrawExitFlowContours(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                      const TContourArgs& a) {
+                                      const ContourArgs& a) {
   auto plan = std::make_unique<ContourPlan>();
   if (!PlanExitFlowContours(m, a, *plan)) return {};
   auto boundary = std::make_unique<ContourBoundary>();
@@ -115,7 +115,7 @@ ContourLevelList DrawExitFlowContours(DrawingSurface& canvas, TPlotState& ps, co
   return plan->Levels;
 }
 
-bool DrawZeroWorkLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TContourArgs& a) {
+bool DrawZeroWorkLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const ContourArgs& a) {
   auto plan = std::make_unique<ContourPlan>();
   if (!PlanZeroWorkLine(m, a, *plan)) return false;
   auto boundary = std::make_unique<ContourBoundary>();

@@ -15,20 +15,20 @@ namespace cambrel {
 // the boundary curve are cut off. Leaves the level count in
 // ps.ContourLevelCount and returns the levels.
 ContourLevelList DrawEfficiencyContours(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                        const TContourArgs& a);
+                                        const ContourArgs& a);
 
 // Solid, dark red ($000080); cut at the boundary only while the model's
 // SurgeLineGiven is set. The pen is black afterwards.
 ContourLevelList DrawWorkCoefficientContours(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                             const TContourArgs& a);
+                                             const ContourArgs& a);
 
 // Dashed, black; cut at the boundary only while SurgeLineGiven is set.
 ContourLevelList DrawExitFlowContours(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                      const TContourArgs& a);
+                                      const ContourArgs& a);
 
 // The line of zero specific work (from the pressure ratio and the efficiency
 // S), dashed red (black on the printer), with the legend "zero specific work"
 // when some work is negative; true when the legend was drawn.
-bool DrawZeroWorkLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TContourArgs& a);
+bool DrawZeroWorkLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const ContourArgs& a);
 
 }  // namespace cambrel

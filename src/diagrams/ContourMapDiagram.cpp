@@ -29,8 +29,8 @@ constexpr TColor Navy = 0x800000;
 // The temporaries of one drawing.
 struct MapWork {
   TMapMatrix X{}, PX{}, PY{};
-  TSurgeCurve Surge;
-  TSurgeCutLines Cut;
+  SurgeCurve Surge;
+  SurgeCutLines Cut;
 };
 
 double DeviceX(const TPlotState& ps, double x) { return static_cast<double>(Round(ps.Xorigin + ToPixelX(ps, x))); }
@@ -63,7 +63,7 @@ struct PenBefore {
   }
 };
 
-void PeakEfficiencyLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TContourMapArgs& a,
+void PeakEfficiencyLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const ContourMapArgs& a,
                         const MapWork& w) {
   const PenBefore pen(canvas);
   // Over the picture's own x (Mach numbers too) and relative values.
@@ -84,7 +84,7 @@ void PeakEfficiencyLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& 
   pen.Restore(canvas, ps);
 }
 
-void ChokeLine(DrawingSurface& canvas, TPlotState& ps, const TContourMapArgs& a, const MapWork& w) {
+void ChokeLine(DrawingSurface& canvas, TPlotState& ps, const ContourMapArgs& a, const MapWork& w) {
   const PenBefore pen(canvas);
   PlotPenColor(canvas, ps, Navy);
   PlotPenWidth(canvas, ps, ps.CurveLineWidth * ps.PenScale);
@@ -98,9 +98,9 @@ void ChokeLine(DrawingSurface& canvas, TPlotState& ps, const TContourMapArgs& a,
   pen.Restore(canvas, ps);
 }
 
-ContourLevelList Contours(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TContourMapArgs& a,
+ContourLevelList Contours(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const ContourMapArgs& a,
                           const MapWork& w) {
-  TContourArgs c;
+  ContourArgs c;
   c.LogFont = a.LogFont;
   c.S = a.Z;
   c.X = &w.X;
@@ -128,7 +128,7 @@ ContourLevelList Contours(DrawingSurface& canvas, TPlotState& ps, const MapModel
 
 }  // namespace
 
-void SetContourMapGrid(TContourMapArgs& a, const MapModel& m) {
+void SetContourMapGrid(ContourMapArgs& a, const MapModel& m) {
   a.NumLines = m.NumSpeedLines;
   a.NumPoints = m.NumBetaLines;
   a.SurgePointCount = m.NumSpeedLines;
@@ -155,8 +155,8 @@ std::string ContourMapTitle3(std::uint8_t contourKind, bool polytropic) {
   }
 }
 
-ContourLevelList ContourMapDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, TInfoBox& box,
-                                   TContourMapArgs& a) {
+ContourLevelList ContourMapDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, InfoBoxPlacement& box,
+                                   ContourMapArgs& a) {
   const bool usable = a.X && a.Y && a.Z && a.NumLines >= 1;
   const int lines = std::min<int>(a.NumLines, 60);
   const bool rangeGiven = a.XMin != 0 || a.XMax != 0 || a.YMin != 0 || a.YMax != 0;
@@ -171,14 +171,14 @@ ContourLevelList ContourMapDiagram(DrawingSurface& canvas, TPlotState& ps, const
     for (int i = 1; i <= lines; ++i)
       for (int j = 1; j <= std::min<int>(a.PointCount[i], 60); ++j)
         w->X[i][j] = static_cast<float>(ContourMapX(m, a.OverMachNumber, (*a.X)[i][j]));
-    TSurgeCutRules rules;
+    SurgeCutRules rules;
     rules.RangeGiven = rangeGiven;
     rules.XMin = a.XMin, rules.YMin = a.YMin;
     CutSpeedLinesAtSurge(w->Surge, rules, lines, a.PointCount, w->X, *a.Y, w->PX, w->PY, w->Cut);
   }
 
   PlotPenColor(canvas, ps, Black);
-  TDiagramArgs d;
+  DiagramArgs d;
   d.LogFont = a.LogFont;
   d.XValues = &w->PX;
   d.YValues = &w->PY;

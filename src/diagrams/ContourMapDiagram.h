@@ -16,7 +16,7 @@
 
 namespace cambrel {
 
-struct TContourMapArgs {
+struct ContourMapArgs {
   TLogFont LogFont;  // the window's font
   std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;  // the device rectangle for Diagram
   // 1 efficiency, 2 work coefficient H/N², 3 exit corrected flow; any other
@@ -59,7 +59,7 @@ struct TContourMapArgs {
 // The primary grid of the model into the record: lines, points, choke
 // points, speeds, the surge line on every line, and Z by a.ContourKind
 // (efficiency for 1, specific work otherwise).
-void SetContourMapGrid(TContourMapArgs& a, const MapModel& m);
+void SetContourMapGrid(ContourMapArgs& a, const MapModel& m);
 
 // The x of a map point on this picture: its Mach number over Mach, else the
 // corrected flow; y is the pressure ratio.
@@ -68,8 +68,8 @@ double ContourMapX(const MapModel& m, bool overMach, double flow);
 // Draws the map. The reference box goes into `box`; the levels drawn are
 // returned and their count left in ps.ContourLevelCount. Without the
 // matrices or a line only the frame is drawn.
-ContourLevelList ContourMapDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, TInfoBox& box,
-                                   TContourMapArgs& a);
+ContourLevelList ContourMapDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, InfoBoxPlacement& box,
+                                   ContourMapArgs& a);
 
 // The third heading of the map by contour kind.
 std::string ContourMapTitle3(std::uint8_t contourKind, bool polytropic);

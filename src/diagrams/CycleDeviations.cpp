@@ -58,12 +58,12 @@ bool CycleDeviations(const MapModel& m, double& effDeviation, double& speedDevia
 }
 
 void CycleDeviationsDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                            const TCycleDeviationsArgs& args) {
+                            const CycleDeviationsArgs& args) {
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
   const int count = std::min<int>(m.CyclePointCount, MaxPoints);
   auto x = std::make_unique<TMapMatrix>(), y = std::make_unique<TMapMatrix>();
 
-  TDiagramArgs a;
+  DiagramArgs a;
   a.LogFont = args.LogFont;
   a.Left = args.Left, a.Top = args.Top, a.Right = args.Right, a.Bottom = args.Bottom;
   a.XValues = x.get();

@@ -21,7 +21,7 @@ namespace cambrel {
 bool CycleDeviations(const MapModel& m, double& effDeviation, double& speedDeviation, double w, double pr, double eff,
                      double n);
 
-struct TCycleDeviationsArgs {
+struct CycleDeviationsArgs {
   std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
   std::uint8_t Kind = 1;  // 1 the efficiency deviation, 2 the speed deviation
   std::uint8_t CurrentLine = 0;  // marked over the full plot height
@@ -37,6 +37,6 @@ struct TCycleDeviationsArgs {
 // The model is not written: the symbols' yellow fill and the interpolation
 // flags (none) are handed to the diagram.
 void CycleDeviationsDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                            const TCycleDeviationsArgs& args);
+                            const CycleDeviationsArgs& args);
 
 }  // namespace cambrel

@@ -22,10 +22,10 @@ constexpr TColor Black = 0x000000;
 
 // The world place of cycle point i in the picture of args.Code; false where
 // it gets no cross.
-bool PlaceOf(const MapModel& m, const TCycleOverlayArgs& args, int i, double& x, double& y) {
+bool PlaceOf(const MapModel& m, const CycleOverlayArgs& args, int i, double& x, double& y) {
   const int code = args.Code;
   const int s = m.CurrentSpeedLine;
-  TMapPointValues p = CyclePointValues(m, i, args.Relative);
+  MapPointValues p = CyclePointValues(m, i, args.Relative);
   if (code >= 100) {
     double lo = 0, hi = 0;
     if (!SpeedWindowOfLine(m, s, lo, hi) || !(p.Speed > lo && p.Speed < hi)) return false;
@@ -55,7 +55,7 @@ std::string_view LabelOf(const MapModel& m, int i, std::array<char, 8>& digits) 
 }
 
 template <typename Cross>
-int ForEachPlacedPoint(const MapModel& m, const TCycleOverlayArgs& args, Cross&& cross) {
+int ForEachPlacedPoint(const MapModel& m, const CycleOverlayArgs& args, Cross&& cross) {
   const int count = std::min<int>(m.CyclePointCount, MaxPoints);
   int drawn = 0;
   for (int i = 1; i <= count; ++i) {
@@ -67,7 +67,7 @@ int ForEachPlacedPoint(const MapModel& m, const TCycleOverlayArgs& args, Cross&&
 
 }  // namespace
 
-int DrawCycleDataPoints(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TCycleOverlayArgs& args) {
+int DrawCycleDataPoints(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const CycleOverlayArgs& args) {
   if (ps.PlotOverMachNumber) return 0;
   const double d = static_cast<double>(Round(0.01 * ps.Xpixels));
   const double labelShift = static_cast<double>(Round(1.2 * d));
@@ -93,7 +93,7 @@ int DrawCycleDataPoints(DrawingSurface& canvas, TPlotState& ps, const MapModel& 
   return drawn;
 }
 
-int GDIDrawCycleDataPoints(GDIGraphics& g, const MapModel& m, const TCycleOverlayArgs& args) {
+int GDIDrawCycleDataPoints(GDIGraphics& g, const MapModel& m, const CycleOverlayArgs& args) {
   TPlotState& ps = g.Plot;
   if (ps.PlotOverMachNumber || !g.Graphics) return 0;
   DrawingSurface& s = *g.Graphics;

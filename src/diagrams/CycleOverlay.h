@@ -21,7 +21,7 @@
 
 namespace cambrel {
 
-struct TCycleOverlayArgs {
+struct CycleOverlayArgs {
   std::uint8_t Code = 0;
   bool OnPrinter = false;  // black crosses
   // The map holds values relative to the reference point.
@@ -30,7 +30,7 @@ struct TCycleOverlayArgs {
   // every point. Without it the code's own quantities are used, except for
   // the codes that need the picture's formula (CodeNeedsPictureFormula): then
   // nothing is drawn.
-  const TPointFormula* Formula = nullptr;
+  const CyclePointFormula* Formula = nullptr;
   // Code 8: the beta of every point placed, for the caller to keep as the
   // cycle points' CycleBeta.
   Parameter_Values* Betas = nullptr;
@@ -41,10 +41,10 @@ struct TCycleOverlayArgs {
 // printer, each labelled with the point's name, or its number when it has
 // none. Only points inside the plot area (edges included) are drawn. The pen
 // colour is the caller's again afterwards. Returns the number drawn.
-int DrawCycleDataPoints(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TCycleOverlayArgs& args);
+int DrawCycleDataPoints(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const CycleOverlayArgs& args);
 
 // The same on the anti-aliased layer, with its own pen and no test against
 // the plot area: a name is written in black, a number in the cross's colour.
-int GDIDrawCycleDataPoints(GDIGraphics& g, const MapModel& m, const TCycleOverlayArgs& args);
+int GDIDrawCycleDataPoints(GDIGraphics& g, const MapModel& m, const CycleOverlayArgs& args);
 
 }  // namespace cambrel

@@ -16,8 +16,8 @@ bool Finite(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
 
 }  // namespace
 
-TMapPointValues CyclePointValues(const MapModel& m, int i, bool relative) {
-  TMapPointValues p;
+MapPointValues CyclePointValues(const MapModel& m, int i, bool relative) {
+  MapPointValues p;
   p.Flow = m.CycleMassFlow[i];
   p.PressureRatio = m.CyclePressureRatio[i];
   p.Efficiency = m.CycleEfficiency[i];
@@ -53,7 +53,7 @@ bool CodeNeedsPictureFormula(int code, bool relative) {
   }
 }
 
-bool CycleTablePlace(const MapModel& m, int code, const TMapPointValues& p, double& x, double& y) {
+bool CycleTablePlace(const MapModel& m, int code, const MapPointValues& p, double& x, double& y) {
   const double w = p.Flow, pr = p.PressureRatio, n = p.Speed, h = p.Work;
   // The exit flow of a map split by its bypass ratio is the stream's share,
   // which a cycle point does not know.

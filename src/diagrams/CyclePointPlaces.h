@@ -15,7 +15,7 @@ namespace cambrel {
 // One map point as the pictures read the map at the moment: relative to the
 // reference point while the map is shown relative (work then as a multiple
 // of the reference work), absolute otherwise.
-struct TMapPointValues {
+struct MapPointValues {
   double Flow = 0, PressureRatio = 0, Efficiency = 0, Speed = 0;
   double Work = 0;                     // from pressure ratio and efficiency
   double IsentropicWork = 0;           // of the pressure ratio
@@ -29,22 +29,22 @@ struct TMapPointValues {
 
 // A picture's own point formula: (x, y) of a map point in the picture's
 // axes; false where the picture would draw no such point.
-class TPointFormula {
+class CyclePointFormula {
  public:
-  virtual ~TPointFormula() = default;
-  virtual bool Place(const TMapPointValues& p, double& x, double& y) const = 0;
+  virtual ~CyclePointFormula() = default;
+  virtual bool Place(const MapPointValues& p, double& x, double& y) const = 0;
 };
 
 // The values of cycle point i as the pictures read them; relative: the map
 // (cycle points included) holds values relative to the reference point.
-TMapPointValues CyclePointValues(const MapModel& m, int i, bool relative);
+MapPointValues CyclePointValues(const MapModel& m, int i, bool relative);
 
 // The quantities on the axes of picture `code` for the values, where the code
 // names plain quantities of the operating point. False for a code without
 // such axes (a picture with its own formula, or none), where a quantity is
 // not finite (a speed of 0 under a division, say), and for the exit flow of
 // a map split by its bypass ratio (a cycle point has none).
-bool CycleTablePlace(const MapModel& m, int code, const TMapPointValues& p, double& x, double& y);
+bool CycleTablePlace(const MapModel& m, int code, const MapPointValues& p, double& x, double& y);
 
 // Whether picture `code` needs its own point formula: scaled coefficients or
 // losses against a min-loss point, and, while the map is relative, every

@@ -11,7 +11,7 @@
 namespace cambrel {
 
 ContourLevelList EfficiencyContourDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                          TEfficiencyContourArgs& a) {
+                                          EfficiencyContourArgs& a) {
   const int lines = std::min<int>(a.NumLines, 60);
   const int points = std::min<int>(a.NumPoints, 60);
   const bool usable = a.X && a.Y && a.Z && lines >= 1 && points >= 2;
@@ -31,7 +31,7 @@ ContourLevelList EfficiencyContourDiagram(DrawingSurface& canvas, TPlotState& ps
   }
 
   PlotPenColor(canvas, ps, 0x000000);
-  TDiagramArgs d;
+  DiagramArgs d;
   d.LogFont = a.LogFont;
   d.XValues = a.X;
   d.YValues = power.get();
@@ -53,7 +53,7 @@ ContourLevelList EfficiencyContourDiagram(DrawingSurface& canvas, TPlotState& ps
   if (!usable) return {};
 
   PlotPenColor(canvas, ps, a.OnPrinter ? 0x000000 : 0x0000FF);
-  TContourArgs c;
+  ContourArgs c;
   c.LogFont = a.LogFont;
   c.S = a.Z;
   c.X = a.X;

@@ -12,7 +12,7 @@
 
 namespace cambrel {
 
-struct TEfficiencyContourArgs {
+struct EfficiencyContourArgs {
   TLogFont LogFont;
   std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
   bool OnPrinter = false;
@@ -33,6 +33,6 @@ struct TEfficiencyContourArgs {
 // Draws the map; returns the efficiency levels (their count also in
 // ps.ContourLevelCount). Without the matrices or 2 beta lines only the frame.
 ContourLevelList EfficiencyContourDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                          TEfficiencyContourArgs& a);
+                                          EfficiencyContourArgs& a);
 
 }  // namespace cambrel

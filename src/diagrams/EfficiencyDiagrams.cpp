@@ -87,7 +87,7 @@ bool ShowsReferenceMarker(const MapModel& m) {
 // gives the other quantity of a point, shown on the horizontal axis unless
 // efficiencyHorizontal. Returns the arguments of what is laid over them.
 template <typename OtherOf>
-TDiagramArgs DrawMeasuredPoints(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, TDiagramArgs frame,
+DiagramArgs DrawMeasuredPoints(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, DiagramArgs frame,
                                 bool relativized, bool efficiencyHorizontal, int first, int last, const Matrices& mat,
                                 OtherOf otherOf) {
   TMapMatrix& other = efficiencyHorizontal ? *mat.Y : *mat.X;
@@ -111,12 +111,12 @@ TDiagramArgs DrawMeasuredPoints(DrawingSurface& canvas, TPlotState& ps, const Ma
   fill(m.MeasuredEfficiency, m.MeasuredPressureRatio, false);
   Diagram(canvas, ps, m, frame);
 
-  TDiagramArgs overlay = frame;
+  DiagramArgs overlay = frame;
   overlay.Title1 = overlay.Title2 = overlay.Title3 = overlay.XTitle = overlay.YTitle = "";
   overlay.Overlay = true;
   if (m.SecondaryDataPresent) {
     fill(m.MeasuredEfficiency2, m.MeasuredPressureRatio2, true);
-    TDiagramArgs secondary = overlay;
+    DiagramArgs secondary = overlay;
     secondary.SymbolKind = static_cast<std::uint16_t>(frame.SymbolKind + 1);
     secondary.SymbolFillColor = PictureWhite;
     Diagram(canvas, ps, m, secondary);
@@ -127,14 +127,14 @@ TDiagramArgs DrawMeasuredPoints(DrawingSurface& canvas, TPlotState& ps, const Ma
 }
 
 void EfficiencyOverQuantity(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                            const TEfficiencyArgs& a, const QuantityView& v) {
-  TDiagramArgs d = PictureDiagramArgs(a, a.Ranges);
+                            const EfficiencyArgs& a, const QuantityView& v) {
+  DiagramArgs d = PictureDiagramArgs(a, a.Ranges);
   d.Title1 = m.MapTitle;
   d.XTitle = v.XTitle;
   d.YTitle = texts.EfficiencyAxisText;
   std::uint8_t first = 0, last = 0;
   if (!PictureLinesOrFrame(canvas, ps, m, a, d, first, last)) return;
-  const TRanges& r = a.Ranges;
+  const AxisRanges& r = a.Ranges;
   const bool initialize = a.InitializePic || (r.XMin == 0 && r.XMax == 0 && r.YMin == 0 && r.YMax == 0);
   if (initialize) {
     LinesValueRange(m, a.Relativized, first, last, d.YMin, d.YMax);
@@ -151,7 +151,7 @@ void EfficiencyOverQuantity(DrawingSurface& canvas, TPlotState& ps, const MapMod
     return Quantity(m, v, m.MeasuredMassFlow[i][j],
                     secondary ? m.MeasuredSpecificWork2[i][j] : m.MeasuredSpecificWork[i][j], i);
   };
-  TDiagramArgs overlay;
+  DiagramArgs overlay;
   if (current == 0) {
     overlay = DrawMeasuredPoints(canvas, ps, m, d, a.Relativized, false, first, last, mat, measuredX);
   } else {
@@ -193,7 +193,7 @@ void EfficiencyOverQuantity(DrawingSurface& canvas, TPlotState& ps, const MapMod
             static_cast<float>(ShownEfficiency(m, a.Relativized, efficiency[i][j], m.GridPressureRatio[i][j]));
       }
     }
-    TDiagramArgs grid = overlay;
+    DiagramArgs grid = overlay;
     grid.XValues = &x;
     grid.YValues = &y;
     grid.PointCount = m.GridPointsPerLine;
@@ -206,7 +206,7 @@ void EfficiencyOverQuantity(DrawingSurface& canvas, TPlotState& ps, const MapMod
     Diagram(canvas, ps, m, grid);
     return grid;
   };
-  const TDiagramArgs grid = gridCurves(m.GridEfficiency, m.GridSpecificWork, a.LabelMode);
+  const DiagramArgs grid = gridCurves(m.GridEfficiency, m.GridSpecificWork, a.LabelMode);
   if (current > 0) DrawMarkedLine(canvas, ps, m, grid, current, "speed = ", true);
 
   // The peaks at the flow (Mach number) or the work of their grid point.
@@ -234,7 +234,7 @@ void EfficiencyOverQuantity(DrawingSurface& canvas, TPlotState& ps, const MapMod
 }  // namespace
 
 void EfficiencyOverFlowDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                               const TEfficiencyArgs& a) {
+                               const EfficiencyArgs& a) {
   QuantityView v;
   if (a.OverCoefficient) {
     v.Axis = EfficiencyAxis::FlowCoefficient;
@@ -249,18 +249,18 @@ void EfficiencyOverFlowDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
 }
 
 void EfficiencyOverWorkCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                          const TAxisTexts& texts, const TEfficiencyArgs& a) {
+                                          const TAxisTexts& texts, const EfficiencyArgs& a) {
   QuantityView v;
   v.Axis = EfficiencyAxis::Work;
   v.XTitle = texts.WorkAxisText;
   if (a.OverCoefficient) {
     // Scaled so that the reference point shows the reference work coefficient.
-    const TCoefficientScales scales = CoefficientScales(m);
+    const CoefficientScaleFactors scales = CoefficientScales(m);
     v.Axis = EfficiencyAxis::WorkCoefficient;
     v.WorkScale = scales.Work;
     v.XTitle = "Work Coefficient #$Y";
     if (!scales.WorkDefined) {
-      TDiagramArgs d = PictureDiagramArgs(a, a.Ranges);
+      DiagramArgs d = PictureDiagramArgs(a, a.Ranges);
       d.Title1 = m.MapTitle;
       d.XTitle = v.XTitle;
       d.YTitle = texts.EfficiencyAxisText;
@@ -273,8 +273,8 @@ void EfficiencyOverWorkCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps
 }
 
 void EfficiencyOverPressureRatioDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                        const TAxisTexts& texts, const TEfficiencyArgs& a) {
-  TDiagramArgs d = PictureDiagramArgs(a, a.Ranges);
+                                        const TAxisTexts& texts, const EfficiencyArgs& a) {
+  DiagramArgs d = PictureDiagramArgs(a, a.Ranges);
   d.Title1 = m.MapTitle;
   d.XTitle = texts.EfficiencyAxisText;
   d.YTitle = texts.PressureRatioAxisText;
@@ -286,7 +286,7 @@ void EfficiencyOverPressureRatioDiagram(DrawingSurface& canvas, TPlotState& ps, 
   }
   Matrices mat;
   TMapMatrix& x = *mat.X;
-  const TDiagramArgs overlay =
+  const DiagramArgs overlay =
       DrawMeasuredPoints(canvas, ps, m, d, a.Relativized, true, first, last, mat, [&](int i, int j, bool secondary) {
         return secondary ? m.MeasuredPressureRatio2[i][j] : m.MeasuredPressureRatio[i][j];
       });
@@ -299,7 +299,7 @@ void EfficiencyOverPressureRatioDiagram(DrawingSurface& canvas, TPlotState& ps, 
   // Both streams' grid curves are shown where the primary pressure ratio counts.
   auto gridCurves = [&](const TMapMatrix& eff, const TMapMatrix& pr, std::uint16_t labelMode) {
     shown(eff, m.GridPressureRatio, m.GridPointsPerLine);
-    TDiagramArgs grid = overlay;
+    DiagramArgs grid = overlay;
     grid.XValues = &x;
     grid.YValues = &pr;
     grid.PointCount = m.GridPointsPerLine;

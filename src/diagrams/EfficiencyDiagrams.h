@@ -18,8 +18,8 @@ namespace cambrel {
 // Also used: rectangle, FirstLine, LastLine, MarkedLine (the line being
 // smoothed, drawn in blue between two neighbour lines of measured points; 0
 // none), LabelMode, GridMode, InitializePic, OnPrinter.
-struct TEfficiencyArgs : TMapPictureArgs {
-  TRanges Ranges;  // requested; all 0 counts as InitializePic
+struct EfficiencyArgs : MapPictureArgs {
+  AxisRanges Ranges;  // requested; all 0 counts as InitializePic
   // Over the flow (work) coefficient instead of the flow (work); over the
   // flow, ps.PlotOverMachNumber chooses the Mach number.
   bool OverCoefficient = false;
@@ -27,11 +27,11 @@ struct TEfficiencyArgs : TMapPictureArgs {
 };
 
 void EfficiencyOverFlowDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                               const TEfficiencyArgs& a);
+                               const EfficiencyArgs& a);
 void EfficiencyOverWorkCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                          const TAxisTexts& texts, const TEfficiencyArgs& a);
+                                          const TAxisTexts& texts, const EfficiencyArgs& a);
 // OverCoefficient and MarkedLine are not used.
 void EfficiencyOverPressureRatioDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                        const TAxisTexts& texts, const TEfficiencyArgs& a);
+                                        const TAxisTexts& texts, const EfficiencyArgs& a);
 
 }  // namespace cambrel

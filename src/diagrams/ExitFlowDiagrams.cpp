@@ -33,9 +33,9 @@ using PointFormula = TRealPoint (*)(const MapModel&, std::uint16_t, const ExitFl
 
 // Both pictures: grid curves, measured points, surge line, reference marker.
 void ExitFlowDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const ExitFlowTitles& titles,
-                     const TExitFlowArgs& a, PointFormula point) {
+                     const ExitFlowArgs& a, PointFormula point) {
   const std::uint16_t map = StreamShown(m, a.Map);
-  TDiagramArgs d = PictureDiagramArgs(a, a.Ranges);
+  DiagramArgs d = PictureDiagramArgs(a, a.Ranges);
   d.Title1 = m.MapTitle;
   d.Title2 = !m.SecondaryDataPresent ? " " : map == 1 ? "Primary Map" : "Secondary Map";
   d.XTitle = titles.X;
@@ -67,7 +67,7 @@ void ExitFlowDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
   Diagram(canvas, ps, m, d);
 
   for (int i = 1; i <= ns; ++i) fill(MeasuredPoint, std::min<int>(m.PointsPerSpeedLine[i], MaxPoints), i);
-  TDiagramArgs measured = d;
+  DiagramArgs measured = d;
   measured.Title1 = measured.Title2 = measured.XTitle = measured.YTitle = "";
   measured.PointCount = m.PointsPerSpeedLine;
   measured.LineColor = PictureBlue;
@@ -137,12 +137,12 @@ ExitFlowTitles ExitFlowOverPressureRatioTitles(const MapModel& m, std::uint16_t 
 }
 
 void ExitFlowOverFlowDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                             const TExitFlowArgs& a) {
+                             const ExitFlowArgs& a) {
   ExitFlowDiagram(canvas, ps, m, ExitFlowOverFlowTitles(m, a.Map, texts), a, ExitFlowOverFlowPoint);
 }
 
 void ExitFlowOverPressureRatioDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                      const TAxisTexts& texts, const TExitFlowArgs& a) {
+                                      const TAxisTexts& texts, const ExitFlowArgs& a) {
   ExitFlowDiagram(canvas, ps, m, ExitFlowOverPressureRatioTitles(m, a.Map, texts), a,
                   ExitFlowOverPressureRatioPoint);
 }

@@ -17,8 +17,8 @@ namespace cambrel {
 // Map: 1 the primary stream, 2 the secondary stream (with secondary data
 // only). Also used: rectangle, FirstLine, LastLine, LabelMode, GridMode,
 // OnPrinter.
-struct TExitFlowArgs : TMapPictureArgs {
-  TRanges Ranges;  // requested; the ranges drawn are the scale's
+struct ExitFlowArgs : MapPictureArgs {
+  AxisRanges Ranges;  // requested; the ranges drawn are the scale's
 };
 
 // One point of the map: inlet corrected flow, the pressure ratios and
@@ -51,8 +51,8 @@ ExitFlowTitles ExitFlowOverFlowTitles(const MapModel& m, std::uint16_t map, cons
 ExitFlowTitles ExitFlowOverPressureRatioTitles(const MapModel& m, std::uint16_t map, const TAxisTexts& t);
 
 void ExitFlowOverFlowDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                             const TExitFlowArgs& a);
+                             const ExitFlowArgs& a);
 void ExitFlowOverPressureRatioDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                      const TAxisTexts& texts, const TExitFlowArgs& a);
+                                      const TAxisTexts& texts, const ExitFlowArgs& a);
 
 }  // namespace cambrel

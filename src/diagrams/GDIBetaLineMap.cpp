@@ -21,7 +21,7 @@ constexpr int BetaLinePoints = 60;
 
 // The grid's span: x from the lowest line's last beta point to the top
 // line's first, y over the pressure ratios of those two lines.
-void FreshRange(const MapModel& m, int first, int last, TGDIDiagramArgs& d) {
+void FreshRange(const MapModel& m, int first, int last, GDIDiagramArgs& d) {
   const int nb = std::min<int>(m.NumBetaLines, 60);
   d.XMin = m.GridMassFlow[first][nb];
   d.XMax = m.GridMassFlow[last][1];
@@ -39,9 +39,9 @@ void FreshRange(const MapModel& m, int first, int last, TGDIDiagramArgs& d) {
 }
 
 // An overlay of grey lines into the frame drawn last.
-TGDIDiagramArgs Overlay(const TGDIDiagramArgs& frame, const TMapMatrix& x, const TMapMatrix& y,
+GDIDiagramArgs Overlay(const GDIDiagramArgs& frame, const TMapMatrix& x, const TMapMatrix& y,
                         const NumberofPoints& count) {
-  TGDIDiagramArgs d;
+  GDIDiagramArgs d;
   d.XValues = &x;
   d.YValues = &y;
   d.PointCount = count;
@@ -58,7 +58,7 @@ TGDIDiagramArgs Overlay(const TGDIDiagramArgs& frame, const TMapMatrix& x, const
   return d;
 }
 
-void BetaLines(GDIGraphics& g, const MapModel& m, const TGDIDiagramArgs& frame) {
+void BetaLines(GDIGraphics& g, const MapModel& m, const GDIDiagramArgs& frame) {
   const int nb = std::min<int>(m.NumBetaLines, 60);
   if (nb < 2) return;
   TPlotState& ps = g.Plot;
@@ -76,7 +76,7 @@ void BetaLines(GDIGraphics& g, const MapModel& m, const TGDIDiagramArgs& frame) 
       (*by)[b][k] = static_cast<float>(BetaLineY(m.BetaLineParabola, b, nb, x));
     }
   }
-  TGDIDiagramArgs d = Overlay(frame, *bx, *by, count);
+  GDIDiagramArgs d = Overlay(frame, *bx, *by, count);
   d.LineValues = m.BetaValues;
   d.LineLabels = TextArray{};
   d.FirstLine = 1;
@@ -91,16 +91,16 @@ void BetaLines(GDIGraphics& g, const MapModel& m, const TGDIDiagramArgs& frame) 
 
 }  // namespace
 
-double BetaLineY(const TBetaParabolas& p, int b, int numBetaLines, double x) {
+double BetaLineY(const BetaParabolas& p, int b, int numBetaLines, double x) {
   const double lo = (p.a0 * x + p.b0) * x + p.c0;
   const double hi = (p.a1 * x + p.b1) * x + p.c1;
   return lo + (b - 1) / static_cast<double>(numBetaLines - 1) * (hi - lo);
 }
 
-void GDIBetaLineMap(GDIGraphics& g, const MapModel& m, const TAxisTexts& texts, const TGDIBetaLineMapArgs& a) {
+void GDIBetaLineMap(GDIGraphics& g, const MapModel& m, const TAxisTexts& texts, const GDIBetaLineMapArgs& a) {
   const int lines = std::min<int>(m.NumSpeedLines, 60);
   const bool grid = m.SmoothDataPresent && m.NumBetaLines >= 1;
-  TGDIDiagramArgs d;
+  GDIDiagramArgs d;
   d.XValues = &m.MeasuredMassFlow;
   d.YValues = &m.MeasuredPressureRatio;
   d.PointCount = m.PointsPerSpeedLine;
@@ -136,21 +136,21 @@ void GDIBetaLineMap(GDIGraphics& g, const MapModel& m, const TAxisTexts& texts, 
   if (grid && a.DrawBetaLines) BetaLines(g, m, d);
 
   if (m.SecondaryDataPresent) {
-    TPictureSettings white = g.Pictures;
+    PictureSettings white = g.Pictures;
     white.SymbolFillColor = White;
     GDIGraphics secondary{g.Graphics, g.Plot, g.State, white};
-    TGDIDiagramArgs s = Overlay(d, m.MeasuredMassFlow, m.MeasuredPressureRatio2, m.PointsPerSpeedLine);
+    GDIDiagramArgs s = Overlay(d, m.MeasuredMassFlow, m.MeasuredPressureRatio2, m.PointsPerSpeedLine);
     s.SymbolKind = static_cast<std::uint16_t>(kind + 1);
     s.DrawCurves = false;
     GDIDiagram(secondary, s);
   }
 
   if (grid) {
-    TGDIDiagramArgs p = Overlay(d, m.GridMassFlow, m.GridPressureRatio, m.GridPointsPerLine);
+    GDIDiagramArgs p = Overlay(d, m.GridMassFlow, m.GridPressureRatio, m.GridPointsPerLine);
     p.LabelMode = a.LabelMode;
     GDIDiagram(g, p);
     if (m.SecondaryDataPresent) {
-      TGDIDiagramArgs q = Overlay(d, m.GridMassFlow, m.GridPressureRatio2, m.GridPointsPerLine);
+      GDIDiagramArgs q = Overlay(d, m.GridMassFlow, m.GridPressureRatio2, m.GridPointsPerLine);
       GDIDiagram(g, q);
     }
   }

@@ -11,7 +11,7 @@
 
 namespace cambrel {
 
-struct TGDIBetaLineMapArgs {
+struct GDIBetaLineMapArgs {
   std::uint16_t LabelMode = 1;  // of the grid speed lines
   std::uint16_t GridMode = 0;
   double Left = 0, Top = 0, Right = 0, Bottom = 0;  // the picture rectangle
@@ -25,11 +25,11 @@ struct TGDIBetaLineMapArgs {
 
 // The beta line b (1..NumBetaLines) at world x: its share of the way from the
 // choke-side to the surge-side limit parabola.
-double BetaLineY(const TBetaParabolas& p, int b, int numBetaLines, double x);
+double BetaLineY(const BetaParabolas& p, int b, int numBetaLines, double x);
 
 // Draws the picture; the ranges drawn stay in the plot scale. The model's
 // symbol fill is not changed (the secondary lines' white fill is the
 // picture's own).
-void GDIBetaLineMap(GDIGraphics& g, const MapModel& m, const TAxisTexts& texts, const TGDIBetaLineMapArgs& a);
+void GDIBetaLineMap(GDIGraphics& g, const MapModel& m, const TAxisTexts& texts, const GDIBetaLineMapArgs& a);
 
 }  // namespace cambrel

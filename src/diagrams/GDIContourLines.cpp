@@ -60,7 +60,7 @@ class ContourPen {
   PenStyle style_;
 };
 
-ContourLevelList Draw(GDIGraphics& g, const MapModel& m, const TContourArgs& a, const ContourPlan& plan,
+ContourLevelList Draw(GDIGraphics& g, const MapModel& m, const ContourArgs& a, const ContourPlan& plan,
                       ContourFamily family, TColor colour) {
   auto boundary = std::make_unique<ContourBoundary>();
   const bool efficiency = family == ContourFamily::Efficiency;
@@ -85,20 +85,20 @@ ContourLevelList Draw(GDIGraphics& g, const MapModel& m, const TContourArgs& a, 
 
 }  // namespace
 
-ContourLevelList GDIDrawEfficiencyContours(GDIGraphics& g, const MapModel& m, const TContourArgs& a) {
+ContourLevelList GDIDrawEfficiencyContours(GDIGraphics& g, const MapModel& m, const ContourArgs& a) {
   auto plan = std::make_unique<ContourPlan>();
   if (!g.Graphics || !PlanEfficiencyContours(m, a, g.Plot.PlotOverMachNumber, *plan)) return {};
   g.Plot.ContourLevelCount = plan->Levels.Count;
   return Draw(g, m, a, *plan, ContourFamily::Efficiency, Black);
 }
 
-ContourLevelList GDIDrawWorkCoefficientContours(GDIGraphics& g, const MapModel& m, const TContourArgs& a) {
+ContourLevelList GDIDrawWorkCoefficientContours(GDIGraphics& g, const MapModel& m, const ContourArgs& a) {
   auto plan = std::make_unique<ContourPlan>();
   if (!g.Graphics || !PlanWorkCoefficientContours(a, *plan)) return {};
   return Draw(g, m, a, *plan, ContourFamily::WorkCoefficient, DarkRed);
 }
 
-ContourLevelList GDIDrawExitFlowContours(GDIGraphics& g, const MapModel& m, const TContourArgs& a) {
+ContourLevelList GDIDrawExitFlowContours(GDIGraphics& g, const MapModel& m, const ContourArgs& a) {
   auto plan = std::make_unique<ContourPlan>();
   if (!g.Graphics || !PlanExitFlowContours(m, a, *plan)) return {};
   return Draw(g, m, a, *plan, ContourFamily::ExitFlow, DarkRed);

@@ -12,9 +12,9 @@ namespace cambrel {
 
 // Black; X is taken as Mach numbers (converted from the flows) while
 // PlotOverMachNumber is set. Leaves the level count in ContourLevelCount.
-ContourLevelList GDIDrawEfficiencyContours(GDIGraphics& g, const MapModel& m, const TContourArgs& a);
+ContourLevelList GDIDrawEfficiencyContours(GDIGraphics& g, const MapModel& m, const ContourArgs& a);
 // Dark red ($000080); the caller passes X in the picture's x quantity.
-ContourLevelList GDIDrawWorkCoefficientContours(GDIGraphics& g, const MapModel& m, const TContourArgs& a);
-ContourLevelList GDIDrawExitFlowContours(GDIGraphics& g, const MapModel& m, const TContourArgs& a);
+ContourLevelList GDIDrawWorkCoefficientContours(GDIGraphics& g, const MapModel& m, const ContourArgs& a);
+ContourLevelList GDIDrawExitFlowContours(GDIGraphics& g, const MapModel& m, const ContourArgs& a);
 
 }  // namespace cambrel

@@ -21,26 +21,26 @@ namespace {
 
 struct GDIMapWork {
   TMapMatrix MachX{}, PX{}, PY{};
-  TSurgeCurve Surge;
-  TSurgeCutLines Cut;
+  SurgeCurve Surge;
+  SurgeCutLines Cut;
 };
 
 // GDIMarkerMode as it was, also on an early return or an exception.
 class MarkerModeKept {
  public:
-  explicit MarkerModeKept(TGDIState& s) : state_(s), mode_(s.GDIMarkerMode) { s.GDIMarkerMode = 0; }
+  explicit MarkerModeKept(GDIState& s) : state_(s), mode_(s.GDIMarkerMode) { s.GDIMarkerMode = 0; }
   ~MarkerModeKept() { state_.GDIMarkerMode = mode_; }
   MarkerModeKept(const MarkerModeKept&) = delete;
   MarkerModeKept& operator=(const MarkerModeKept&) = delete;
 
  private:
-  TGDIState& state_;
+  GDIState& state_;
   std::int32_t mode_;
 };
 
 }  // namespace
 
-void SetGDIContourMapGrid(TGDIContourMapArgs& a, const MapModel& m, std::uint8_t contourKind) {
+void SetGDIContourMapGrid(GDIContourMapArgs& a, const MapModel& m, std::uint8_t contourKind) {
   a.NumLines = m.NumSpeedLines;
   a.NumPoints = m.NumBetaLines;
   a.SurgePointCount = m.NumSpeedLines;
@@ -63,7 +63,7 @@ TextArray ContourMapLineLabels(const Parameter_Values& speed, int numLines, char
   return labels;
 }
 
-ContourLevelList GDIContourMap(GDIGraphics& g, const MapModel& m, TGDIContourMapArgs& a) {
+ContourLevelList GDIContourMap(GDIGraphics& g, const MapModel& m, GDIContourMapArgs& a) {
   const MarkerModeKept markerMode(g.State);
   TPlotState& ps = g.Plot;
   const bool overMach = ps.PlotOverMachNumber;
@@ -77,14 +77,14 @@ ContourLevelList GDIContourMap(GDIGraphics& g, const MapModel& m, TGDIContourMap
   for (int k = 1; k <= surgeCount; ++k) surgeX[k] = static_cast<float>(toX(a.SurgeFlow[k]));
   SetSurgeCurve(w->Surge, surgeX, a.SurgePressureRatio, surgeCount);
 
-  TGDIDiagramArgs d;
+  GDIDiagramArgs d;
   if (usable) {
     for (int i = 1; i <= lines; ++i) {
       for (int j = 1; j <= std::min<int>(a.PointCount[i], 60); ++j)
         w->MachX[i][j] = static_cast<float>(toX((*a.X)[i][j]));
       d.LineValues[i] = static_cast<float>(Round(1000.0 * a.Speed[i]) / 1000.0);
     }
-    TSurgeCutRules rules;
+    SurgeCutRules rules;
     rules.KeepFirst = rules.ExtendBoth = true;
     CutSpeedLinesAtSurge(w->Surge, rules, lines, a.PointCount, w->MachX, *a.Y, w->PX, w->PY, w->Cut);
     d.LineLabels = ContourMapLineLabels(a.Speed, lines, ps.DecimalSeparator);
@@ -116,7 +116,7 @@ ContourLevelList GDIContourMap(GDIGraphics& g, const MapModel& m, TGDIContourMap
 
   GDIThickLine(g, 0x0000FF, w->Surge.Count, w->Surge.X, w->Surge.Y);
 
-  TContourArgs c;
+  ContourArgs c;
   c.S = a.S;
   c.X = &w->MachX;
   c.Y = a.Y;

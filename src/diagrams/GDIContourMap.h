@@ -12,7 +12,7 @@
 
 namespace cambrel {
 
-struct TGDIContourMapArgs {
+struct GDIContourMapArgs {
   bool Relativized = false;  // the pressure-ratio validity rule of the efficiency contours
   double Left = 0, Top = 0, Right = 0, Bottom = 0;  // the picture rectangle
   std::uint16_t GridMode = 0;
@@ -34,7 +34,7 @@ struct TGDIContourMapArgs {
 };
 
 // The primary grid of the model into the record, S by ps.ContourKind.
-void SetGDIContourMapGrid(TGDIContourMapArgs& a, const MapModel& m, std::uint8_t contourKind);
+void SetGDIContourMapGrid(GDIContourMapArgs& a, const MapModel& m, std::uint8_t contourKind);
 
 // The speed-line labels: each speed with 3 significant digits, the top
 // line's as "N«/ÖQ»=" and its value (N over the root of theta).
@@ -44,7 +44,7 @@ TextArray ContourMapLineLabels(const Parameter_Values& speed, int numLines, char
 // GDIMarkerMode is 0 while drawing and as before afterwards. Returns the
 // levels (their count also in ContourLevelCount). Without the matrices or a
 // line only the frame is drawn.
-ContourLevelList GDIContourMap(GDIGraphics& g, const MapModel& m, TGDIContourMapArgs& a);
+ContourLevelList GDIContourMap(GDIGraphics& g, const MapModel& m, GDIContourMapArgs& a);
 
 // The polyline through world points 1..count, one line per segment, dashed,
 // two line widths wide.

@@ -20,7 +20,7 @@ std::int32_t R(double v) { return static_cast<std::int32_t>(Round(v)); }
 
 }  // namespace
 
-void DrawInfoBox(DrawingSurface& canvas, TPlotState& ps, TInfoBox& box, bool reposition,
+void DrawInfoBox(DrawingSurface& canvas, TPlotState& ps, InfoBoxPlacement& box, bool reposition,
                  std::span<const std::string> lines) {
   if (ps.Xpixels == 0) return;
   box.InfoBoxShown = 1;
@@ -101,12 +101,12 @@ void DrawInfoBox(DrawingSurface& canvas, TPlotState& ps, TInfoBox& box, bool rep
   ps.TextBoxes.push_back({double(left), double(top), double(right), double(bottom)});
 }
 
-void WriteInfoBoxLine(DrawingSurface& canvas, TPlotState& ps, const TInfoBox& box, const TLogFont& logFont,
+void WriteInfoBoxLine(DrawingSurface& canvas, TPlotState& ps, const InfoBoxPlacement& box, const TLogFont& logFont,
                       std::span<const std::string> lines, int index) {
   if (ps.Xpixels == 0 || index < 1 || index > static_cast<int>(lines.size())) return;
   const std::string& text = lines[static_cast<std::size_t>(index - 1)];
   if (text.empty()) return;
-  const TInfoBoxRect& r = box.InfoBoxRect;
+  const InfoBoxArea& r = box.InfoBoxRect;
   const double yp = ps.Ypixels;
   const std::int64_t step = Round((r.BottomRel - r.TopRel) * yp / (static_cast<double>(lines.size()) + 1));
   const double x = ps.Xorigin + Round((r.LeftRel + 0.032) * ps.Xpixels);
@@ -124,7 +124,7 @@ std::vector<std::string> ReferenceBoxLines(const MapModel& m, char decimalSepara
           "Spd  = " + value(m.RefSpeed)};
 }
 
-void DrawReferenceBox(DrawingSurface& canvas, TPlotState& ps, TInfoBox& box, const MapModel& m,
+void DrawReferenceBox(DrawingSurface& canvas, TPlotState& ps, InfoBoxPlacement& box, const MapModel& m,
                       const TLogFont& logFont, bool reposition) {
   box.InfoBoxShown = 1;
   const std::vector<std::string> lines = ReferenceBoxLines(m, ps.DecimalSeparator);

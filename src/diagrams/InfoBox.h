@@ -18,15 +18,15 @@ namespace cambrel {
 
 // Edges as fractions of the plot area from its top-left corner: x of
 // Xpixels from Xorigin, y of Ypixels from the top edge Yorigin - Ypixels.
-struct TInfoBoxRect {
+struct InfoBoxArea {
   double TopRel = 0, LeftRel = 0, BottomRel = 0, RightRel = 0;
 };
 
 // Owned by the window that shows the picture. InfoBoxShown is set whenever a
 // box is drawn; the window clears it before a drawing and lets the box be
 // dragged only while it is set.
-struct TInfoBox {
-  TInfoBoxRect InfoBoxRect;
+struct InfoBoxPlacement {
+  InfoBoxArea InfoBoxRect;
   std::uint8_t InfoBoxShown = 0;
 };
 
@@ -34,12 +34,12 @@ struct TInfoBox {
 // it at its default place (and keeps that place in box.InfoBoxRect), else it
 // is drawn where box.InfoBoxRect says. Nothing while the plot area has no
 // width. The brush is clear afterwards.
-void DrawInfoBox(DrawingSurface& canvas, TPlotState& ps, TInfoBox& box, bool reposition,
+void DrawInfoBox(DrawingSurface& canvas, TPlotState& ps, InfoBoxPlacement& box, bool reposition,
                  std::span<const std::string> lines);
 
 // Line `index` (1..lines.size()) into the box, left-aligned, in the small
 // text height; an empty line writes nothing.
-void WriteInfoBoxLine(DrawingSurface& canvas, TPlotState& ps, const TInfoBox& box, const TLogFont& logFont,
+void WriteInfoBoxLine(DrawingSurface& canvas, TPlotState& ps, const InfoBoxPlacement& box, const TLogFont& logFont,
                       std::span<const std::string> lines, int index);
 
 // "Reference:", then pressure ratio, specific work, flow, efficiency and
@@ -47,7 +47,7 @@ void WriteInfoBoxLine(DrawingSurface& canvas, TPlotState& ps, const TInfoBox& bo
 std::vector<std::string> ReferenceBoxLines(const MapModel& m, char decimalSeparator);
 
 // The reference box: the lines above in an info box, pen black.
-void DrawReferenceBox(DrawingSurface& canvas, TPlotState& ps, TInfoBox& box, const MapModel& m,
+void DrawReferenceBox(DrawingSurface& canvas, TPlotState& ps, InfoBoxPlacement& box, const MapModel& m,
                       const TLogFont& logFont, bool reposition);
 
 }  // namespace cambrel

@@ -23,9 +23,9 @@ constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
 
 // isentropic: the isentropic works of the line's grid points when the caller
 // has them already.
-TMinLossPoint MinLossOn(const MapModel& m, int line, const TMapMatrix& pressureRatio, const TMapMatrix& work,
+MinLossValues MinLossOn(const MapModel& m, int line, const TMapMatrix& pressureRatio, const TMapMatrix& work,
                         const DoubleArray61* isentropic = nullptr) {
-  TMinLossPoint p;
+  MinLossValues p;
   const double n = m.SpeedValues[line];
   float minLoss = 1e30f;
   for (int j = 1; j <= std::min<int>(m.NumBetaLines, MaxPoints); ++j) {
@@ -85,7 +85,7 @@ void Relative(std::string& title) {
 bool UsesMinLoss(int variant) { return variant == 1 || variant == 5; }
 
 // Whether the scales and reference values the variant divides by exist.
-bool FrameDefined(const MapModel& m, const TLossFrame& f, bool relativize) {
+bool FrameDefined(const MapModel& m, const LossFrame& f, bool relativize) {
   switch (f.Variant) {
     case 1: return f.Scales.WorkDefined;
     case 5: return f.Scales.WorkDefined && f.Scales.FlowDefined;
@@ -100,23 +100,23 @@ bool FrameDefined(const MapModel& m, const TLossFrame& f, bool relativize) {
 
 // A measured point whose efficiency is missing (or exactly 1.0, what a "*"
 // is read as) is not drawn where the variant needs its efficiency.
-bool MissingEfficiencyHidden(const TLossFrame& f, double eff) {
+bool MissingEfficiencyHidden(const LossFrame& f, double eff) {
   const bool rule = f.Variant >= 2 ? f.Variant <= 4 : f.Primary;
   return rule && (IsMissingEfficiency(eff) || eff == 1.0);
 }
 
 }  // namespace
 
-TMinLossPoint MinLossPoint(const MapModel& m, int line) {
+MinLossValues MinLossPoint(const MapModel& m, int line) {
   return MinLossOn(m, line, m.GridPressureRatio, m.GridSpecificWork);
 }
 
-TMinLossPoint SecondaryMinLossPoint(const MapModel& m, int line) {
+MinLossValues SecondaryMinLossPoint(const MapModel& m, int line) {
   return MinLossOn(m, line, m.GridPressureRatio2, m.GridSpecificWork2);
 }
 
-bool LossFrameOf(const MapModel& m, int variant, bool primary, bool relativize, TLossFrame& f) {
-  f = TLossFrame{};
+bool LossFrameOf(const MapModel& m, int variant, bool primary, bool relativize, LossFrame& f) {
+  f = LossFrame{};
   f.Variant = variant;
   f.Primary = primary;
   f.Scales = CoefficientScales(m);
@@ -129,20 +129,20 @@ bool LossFrameOf(const MapModel& m, int variant, bool primary, bool relativize, 
   return FrameDefined(m, f, relativize);
 }
 
-bool LossFrameOfLine(const MapModel& m, TLossFrame& f, int line) {
+bool LossFrameOfLine(const MapModel& m, LossFrame& f, int line) {
   if (!UsesMinLoss(f.Variant)) return true;
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
   if (line < 1 || line > ns) return false;
-  const TMinLossPoint p = f.Primary ? MinLossPoint(m, line) : SecondaryMinLossPoint(m, line);
+  const MinLossValues p = f.Primary ? MinLossPoint(m, line) : SecondaryMinLossPoint(m, line);
   f.MinLoss = p.MinLoss * f.Scales.Work;
   f.PsiMin = p.WorkCoeff * f.Scales.Work;
   f.PhiMin = p.FlowCoeff * f.Scales.Flow;
   return p.Found;
 }
 
-TLossInput LossGridInput(const MapModel& m, bool primary, int line, int beta) {
+LossInput LossGridInput(const MapModel& m, bool primary, int line, int beta) {
   const LossSources src = SourcesOf(m, primary);
-  TLossInput p{m.GridMassFlow[line][beta], (*src.gridPR)[line][beta], (*src.gridEff)[line][beta],
+  LossInput p{m.GridMassFlow[line][beta], (*src.gridPR)[line][beta], (*src.gridEff)[line][beta],
                (*src.gridWork)[line][beta], m.BetaValues[beta]};
   if (beta == 1 && primary) p.Beta = -0.000001;
   return p;
@@ -152,13 +152,13 @@ namespace {
 
 // The efficiency a variant computes the work with: variant 1 of the primary
 // map takes at least 0.01.
-double WorkEfficiency(const TLossFrame& f, double eff) {
+double WorkEfficiency(const LossFrame& f, double eff) {
   return f.Variant == 1 && f.Primary ? std::max(eff, 0.01) : eff;
 }
 
 // LossPoint with the work at that efficiency and the isentropic work of the
 // point's pressure ratio given (variants 1 and 5 read them).
-bool LossPointOfWorks(const MapModel& m, const TLossFrame& f, double speed, const TLossInput& p, double work,
+bool LossPointOfWorks(const MapModel& m, const LossFrame& f, double speed, const LossInput& p, double work,
                       double isentropicWork, double& x, double& y) {
   const double n2 = speed * speed;
   const double workScale = f.Scales.Work;
@@ -219,8 +219,8 @@ void Works(PointWorks& works, const MapModel& m, std::size_t slot, double pressu
 }
 
 // LossPoint with the works of the point looked up where the variant reads them.
-bool RememberedLossPoint(PointWorks& works, std::size_t slot, const MapModel& m, const TLossFrame& f, double speed,
-                         const TLossInput& p, double& x, double& y) {
+bool RememberedLossPoint(PointWorks& works, std::size_t slot, const MapModel& m, const LossFrame& f, double speed,
+                         const LossInput& p, double& x, double& y) {
   double work = 0, isentropicWork = 0;
   if (UsesMinLoss(f.Variant))
     Works(works, m, slot, p.PressureRatio, WorkEfficiency(f, p.Efficiency), work, isentropicWork);
@@ -229,7 +229,7 @@ bool RememberedLossPoint(PointWorks& works, std::size_t slot, const MapModel& m,
 
 }  // namespace
 
-bool LossPoint(const MapModel& m, const TLossFrame& f, double speed, const TLossInput& p, double& x, double& y) {
+bool LossPoint(const MapModel& m, const LossFrame& f, double speed, const LossInput& p, double& x, double& y) {
   double work = 0, isentropicWork = 0;
   if (f.Variant == 1)
     WorksFromPressureRatio(m, p.PressureRatio, WorkEfficiency(f, p.Efficiency), work, isentropicWork);
@@ -239,12 +239,12 @@ bool LossPoint(const MapModel& m, const TLossFrame& f, double speed, const TLoss
 }
 
 void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                               const TMapPictureArgs& args, TRangeRefs ranges, TInfoBox& box) {
+                               const MapPictureArgs& args, RangeRefs ranges, InfoBoxPlacement& box) {
   (void)texts;  // the titles of these pictures are their own
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
   const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
   const int first = std::max<int>(args.FirstLine, 1), last = std::min<int>(args.LastLine, ns);
-  TLossFrame f;
+  LossFrame f;
   const bool defined = LossFrameOf(m, args.Variant, args.Map == 1, args.Relativize, f);
   const LossSources src = SourcesOf(m, f.Primary);
   Titles titles = TitlesOf(f.Variant);
@@ -260,7 +260,7 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
     }
   }
 
-  TDiagramArgs a = GreySpeedLinesArgs(m, args);
+  DiagramArgs a = GreySpeedLinesArgs(m, args);
   a.XMin = ranges.XMin, a.XMax = ranges.XMax, a.YMin = ranges.YMin, a.YMax = ranges.YMax;
   a.Title3 = " ";
   a.XTitle = titles.x;
@@ -285,7 +285,7 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
   auto works = std::make_unique<std::array<DoubleArray61, 61>>();
   auto isentropicWorks = std::make_unique<std::array<DoubleArray61, 61>>();
   PointWorks& remembered = RememberedWorks(m);
-  std::array<TLossFrame, 61> frames;
+  std::array<LossFrame, 61> frames;
   True_or_false shown{};
   for (int s = 1; s <= ns; ++s) {
     if (!needed[s]) continue;
@@ -295,7 +295,7 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
     for (int j = 1; j <= nb; ++j)
       Works(remembered, m, GridSlot(s, j), gridPR[s][j], WorkEfficiency(f, gridEff[s][j]), (*works)[s][j],
             (*isentropicWorks)[s][j]);
-    const TMinLossPoint p = MinLossOn(m, s, gridPR, gridWork, &(*isentropicWorks)[s]);
+    const MinLossValues p = MinLossOn(m, s, gridPR, gridWork, &(*isentropicWorks)[s]);
     shown[s] = p.Found;
     frames[s].MinLoss = p.MinLoss * f.Scales.Work;
     frames[s].PsiMin = p.WorkCoeff * f.Scales.Work;
@@ -309,14 +309,14 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
     if (!shown[s]) continue;
     const int points = std::min<int>(m.GridPointsPerLine[s], nb);
     FillPictureLine(*x, *y, gridCounts, s, points, [&](int j, double& px, double& py) {
-      const TLossInput in = LossGridInput(m, f.Primary, s, j);
+      const LossInput in = LossGridInput(m, f.Primary, s, j);
       if (!UsesMinLoss(f.Variant)) return LossPoint(m, frames[s], m.SpeedValues[s], in, px, py);
       return LossPointOfWorks(m, frames[s], m.SpeedValues[s], in, (*works)[s][j], (*isentropicWorks)[s][j], px, py);
     });
   }
 
   auto measured = [&](int s, int p) {
-    return TLossInput{m.MeasuredMassFlow[s][p], (*src.measPR)[s][p], (*src.measEff)[s][p], (*src.measWork)[s][p],
+    return LossInput{m.MeasuredMassFlow[s][p], (*src.measPR)[s][p], (*src.measEff)[s][p], (*src.measWork)[s][p],
                       m.MeasuredBeta[s][p]};
   };
   if (f.Variant == 1 && f.Primary && a.XMin == 0 && a.XMax == 0 && a.YMin == 0 && a.YMax == 0) {
@@ -339,7 +339,7 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
   Parameter_Values surgeX{}, surgeY{};
   for (int s = first; s <= last; ++s) {
     double px = Nan, py = Nan;
-    const TLossInput p{m.SurgeFlow[s], (*src.surgePR)[s], (*src.surgeEff)[s], (*src.surgeWork)[s], m.SurgeBeta[s]};
+    const LossInput p{m.SurgeFlow[s], (*src.surgePR)[s], (*src.surgeEff)[s], (*src.surgeWork)[s], m.SurgeBeta[s]};
     if (!shown[s] || !RememberedLossPoint(remembered, SurgeSlot(s), m, frames[s], m.SpeedValues[s], p, px, py))
       px = py = Nan;
     surgeX[s] = static_cast<float>(px);
@@ -356,7 +356,7 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
   for (int s = 1; s <= ns; ++s) {
     if (!shown[s]) continue;
     FillPictureLine(*x, *y, pointCounts, s, m.PointsPerSpeedLine[s], [&](int p, double& px, double& py) {
-      const TLossInput in = measured(s, p);
+      const LossInput in = measured(s, p);
       return !MissingEfficiencyHidden(f, in.Efficiency) &&
              RememberedLossPoint(remembered, MeasuredSlot(s, p), m, frames[s], m.SpeedValues[s], in, px, py);
     });

@@ -18,21 +18,21 @@ namespace cambrel {
 // coefficient Vax / N there. Grid points at or below a pressure ratio of
 // 1.0001 never count; the first of equal losses wins. Found is false, and
 // the values 1e30 / N², 0 and 0, when no point counts.
-struct TMinLossPoint {
+struct MinLossValues {
   float MinLoss = 0, WorkCoeff = 0, FlowCoeff = 0;
   bool Found = false;
 };
-TMinLossPoint MinLossPoint(const MapModel& m, int line);
+MinLossValues MinLossPoint(const MapModel& m, int line);
 // The same on the secondary map (its flow coefficient still from GridMassFlow).
-TMinLossPoint SecondaryMinLossPoint(const MapModel& m, int line);
+MinLossValues SecondaryMinLossPoint(const MapModel& m, int line);
 
 // How a point of the picture is computed: the variant, the map, the scales
 // and the divisors of relative values, and the min-loss values of the line
 // (scaled) in variants 1 and 5.
-struct TLossFrame {
+struct LossFrame {
   int Variant = 1;
   bool Primary = true;
-  TCoefficientScales Scales;
+  CoefficientScaleFactors Scales;
   double XRef = 1, YRef = 1;
   double MinLoss = 0, PsiMin = 0, PhiMin = 0;
 };
@@ -41,24 +41,24 @@ struct TLossFrame {
 // divisors of relative values when relativize is set; false where the
 // picture can draw its frame only (the scales or reference values the
 // variant divides by are missing, or the variant is not 1..5).
-bool LossFrameOf(const MapModel& m, int variant, bool primary, bool relativize, TLossFrame& f);
+bool LossFrameOf(const MapModel& m, int variant, bool primary, bool relativize, LossFrame& f);
 // The min-loss values of speed line `line` into the frame, for the variants
 // measured against them (others need nothing); false when the line has no
 // min-loss point.
-bool LossFrameOfLine(const MapModel& m, TLossFrame& f, int line);
+bool LossFrameOfLine(const MapModel& m, LossFrame& f, int line);
 
 // One map point of a speed line of speed `speed`: corrected flow, pressure
 // ratio, efficiency, specific work and beta, as the variant reads them.
-struct TLossInput {
+struct LossInput {
   double Flow = 0, PressureRatio = 0, Efficiency = 0, Work = 0, Beta = 0;
 };
 
 // Grid point [line][beta] of the primary or secondary map. Its beta is the
 // beta line's value, but on the primary map beta line 1 sits just left of 0.
-TLossInput LossGridInput(const MapModel& m, bool primary, int line, int beta);
+LossInput LossGridInput(const MapModel& m, bool primary, int line, int beta);
 
 // The point (x, y) of the picture; false when it is not finite.
-bool LossPoint(const MapModel& m, const TLossFrame& f, double speed, const TLossInput& p, double& x, double& y);
+bool LossPoint(const MapModel& m, const LossFrame& f, double speed, const LossInput& p, double& x, double& y);
 
 // Args used: rectangle, Variant, Map, FirstLine, LastLine, MarkedLine,
 // LabelMode, GridMode, InitializePic, Relativize (relative torque and loss
@@ -68,6 +68,6 @@ bool LossPoint(const MapModel& m, const TLossFrame& f, double speed, const TLoss
 // to `ranges`; the reference box is placed by `box` (InitializePic puts it at
 // its default place).
 void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                               const TMapPictureArgs& args, TRangeRefs ranges, TInfoBox& box);
+                               const MapPictureArgs& args, RangeRefs ranges, InfoBoxPlacement& box);
 
 }  // namespace cambrel

@@ -84,7 +84,7 @@ double SurgePressureRatioAt(int ns, const Parameter_Values& flow, const Paramete
   return pr[i] + t * (static_cast<double>(pr[j]) - pr[i]);
 }
 
-void DrawCharacteristicaBox(DrawingSurface& canvas, TPlotState& ps, const TCharacteristicaArgs& a, TInfoBox& box,
+void DrawCharacteristicaBox(DrawingSurface& canvas, TPlotState& ps, const CharacteristicaArgs& a, InfoBoxPlacement& box,
                             const std::array<std::string, 6>& lines) {
   PlotPenColor(canvas, ps, 0);
   DrawInfoBox(canvas, ps, box, a.InitializePic, lines);
@@ -93,7 +93,7 @@ void DrawCharacteristicaBox(DrawingSurface& canvas, TPlotState& ps, const TChara
 
 }  // namespace
 
-bool ComputeMapCharacteristics(const MapModel& m, const TCharacteristicaArgs& a, CharacteristicaReference& ref,
+bool ComputeMapCharacteristics(const MapModel& m, const CharacteristicaArgs& a, CharacteristicaReference& ref,
                                TMapCharacteristics& values, CharacteristicaCurves& curves) {
   const int ns = m.NumSpeedLines;
   if (ns < 2 || ns > MaxLines || m.NumBetaLines < 2 || m.NumBetaLines > MaxPoints || !a.SurgeFlowLine ||
@@ -196,8 +196,8 @@ void DrawReferenceCircle(DrawingSurface& canvas, TPlotState& ps, const Reference
 }
 
 void MapCharacteristicaDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts&,
-                               const TCharacteristicaArgs& a, TInfoBox& box, TMapCharacteristics& values) {
-  TDiagramArgs d = PictureDiagramArgs(a, a.Ranges);
+                               const CharacteristicaArgs& a, InfoBoxPlacement& box, TMapCharacteristics& values) {
+  DiagramArgs d = PictureDiagramArgs(a, a.Ranges);
   d.Title1 = m.MapTitle;
   d.XTitle = a.Variant == 1 ? "rel Flow" : "rel Speed";
   d.YTitle = " ";

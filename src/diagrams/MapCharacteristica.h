@@ -22,8 +22,8 @@ namespace cambrel {
 // Variant: 1 over relative flow, 2 over relative speed. Also used:
 // rectangle, FirstLine, LastLine (the curves; the values use every line),
 // GridMode, InitializePic (the box to its default place), OnPrinter.
-struct TCharacteristicaArgs : TMapPictureArgs {
-  TRanges Ranges;  // requested
+struct CharacteristicaArgs : MapPictureArgs {
+  AxisRanges Ranges;  // requested
   // The surge line's flow and pressure ratio per speed line.
   const Parameter_Values* SurgeFlowLine = nullptr;
   const Parameter_Values* SurgePressureRatioLine = nullptr;
@@ -49,7 +49,7 @@ struct CharacteristicaCurves {
 // none), the characteristic values and the curves of lines first..last;
 // false, with nothing found, when the map lacks what they need (2 speed lines
 // and beta lines, nonzero speeds and reference values, the surge line).
-bool ComputeMapCharacteristics(const MapModel& m, const TCharacteristicaArgs& a, CharacteristicaReference& ref,
+bool ComputeMapCharacteristics(const MapModel& m, const CharacteristicaArgs& a, CharacteristicaReference& ref,
                                TMapCharacteristics& values, CharacteristicaCurves& curves);
 
 // The six lines of the box.
@@ -73,6 +73,6 @@ void DrawReferenceCircle(DrawingSurface& canvas, TPlotState& ps, const Reference
 // place with InitializePic) and leaves its values (RefCircleFactor copied
 // from the arguments) in `values`.
 void MapCharacteristicaDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                               const TCharacteristicaArgs& a, TInfoBox& box, TMapCharacteristics& values);
+                               const CharacteristicaArgs& a, InfoBoxPlacement& box, TMapCharacteristics& values);
 
 }  // namespace cambrel

@@ -9,7 +9,7 @@
 
 namespace cambrel {
 
-struct TMapPictureArgs {
+struct MapPictureArgs {
   TLogFont LogFont;  // the calling window's font, template of every text
   std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;  // the device rectangle
   std::uint16_t Map = 1;      // 1 the primary map; any other value the secondary map
@@ -28,17 +28,17 @@ struct TMapPictureArgs {
 
 // The requested ranges of a picture that writes back the ranges it used;
 // min = max = 0 is automatic. Callers pass the plot state's.
-struct TRangeRefs {
+struct RangeRefs {
   double& XMin;
   double& XMax;
   double& YMin;
   double& YMax;
 };
 
-inline TRangeRefs RequestedRanges(TPlotScale& s) { return {s.min_x, s.max_x, s.min_y, s.max_y}; }
+inline RangeRefs RequestedRanges(TPlotScale& s) { return {s.min_x, s.max_x, s.min_y, s.max_y}; }
 
 // Requested ranges taken by value.
-struct TRanges {
+struct AxisRanges {
   double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
 };
 

@@ -96,7 +96,7 @@ class MachFlag {
 
 std::int32_t Whole(double v) { return static_cast<std::int32_t>(v); }
 
-TRanges Requested(const TPlotScale& s) { return {s.min_x, s.max_x, s.min_y, s.max_y}; }
+AxisRanges Requested(const TPlotScale& s) { return {s.min_x, s.max_x, s.min_y, s.max_y}; }
 
 template <class Args>
 void WriteBackRanges(TPlotScale& s, const Args& a) {
@@ -124,8 +124,8 @@ std::string ContourCaption(int kind, bool polytropic) {
 
 // The named arguments of the pictures over the speed lines: the line range
 // within the map's lines, the marked line, the variant (0: the first).
-TMapPictureArgs ArgsOf(const MapModel& m, const MapPictureRequest& r) {
-  TMapPictureArgs a;
+MapPictureArgs ArgsOf(const MapModel& m, const MapPictureRequest& r) {
+  MapPictureArgs a;
   a.LogFont = r.LogFont;
   a.Left = Whole(r.Page.Left), a.Top = Whole(r.Page.Top), a.Right = Whole(r.Page.Right);
   a.Bottom = Whole(r.Page.Bottom);
@@ -148,18 +148,18 @@ TMapPictureArgs ArgsOf(const MapModel& m, const MapPictureRequest& r) {
 template <class Args>
 Args ArgsAs(const MapModel& m, const MapPictureRequest& r) {
   Args a;
-  static_cast<TMapPictureArgs&>(a) = ArgsOf(m, r);
+  static_cast<MapPictureArgs&>(a) = ArgsOf(m, r);
   return a;
 }
 
 using TrendRoutine = void (*)(DrawingSurface&, TPlotState&, const MapModel&, const TAxisTexts&,
-                              const TMapPictureArgs&, TRangeRefs);
+                              const MapPictureArgs&, RangeRefs);
 using WorkRoutine = void (*)(DrawingSurface&, TPlotState&, const MapModel&, const TAxisTexts&,
-                             const TMapPictureArgs&, const TRanges&);
+                             const MapPictureArgs&, const AxisRanges&);
 using EfficiencyRoutine = void (*)(DrawingSurface&, TPlotState&, const MapModel&, const TAxisTexts&,
-                                   const TEfficiencyArgs&);
+                                   const EfficiencyArgs&);
 using ExitFlowRoutine = void (*)(DrawingSurface&, TPlotState&, const MapModel&, const TAxisTexts&,
-                                 const TExitFlowArgs&);
+                                 const ExitFlowArgs&);
 
 TrendRoutine TrendOf(MapPicture p) {
   switch (p) {
@@ -203,7 +203,7 @@ ExitFlowRoutine ExitFlowOf(MapPicture p) {
 void DrawContourMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                     const MapPictureRequest& r, MapPictureReport& report) {
   if (!m.SmoothDataPresent) return;
-  TContourMapArgs a;
+  ContourMapArgs a;
   a.LogFont = r.LogFont;
   a.ContourKind = r.ContourKind;
   SetContourMapGrid(a, m);
@@ -247,7 +247,7 @@ void DrawContourMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, c
 void DrawPropellerMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const MapPictureRequest& r,
                       MapPictureReport& report) {
   if (!m.SmoothDataPresent) return;
-  TEfficiencyContourArgs a;
+  EfficiencyContourArgs a;
   a.LogFont = r.LogFont;
   a.Left = Whole(r.Page.Left), a.Top = Whole(r.Page.Top), a.Right = Whole(r.Page.Right);
   a.Bottom = Whole(r.Page.Bottom);
@@ -278,14 +278,14 @@ void DrawCanvasPicture(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
     return trend(canvas, ps, m, texts, ArgsOf(m, r), RequestedRanges(ps));
   if (const WorkRoutine work = WorkOf(r.Picture)) return work(canvas, ps, m, texts, ArgsOf(m, r), Requested(ps));
   if (const EfficiencyRoutine efficiency = EfficiencyOf(r.Picture)) {
-    auto a = ArgsAs<TEfficiencyArgs>(m, r);
+    auto a = ArgsAs<EfficiencyArgs>(m, r);
     a.Ranges = Requested(ps);
     a.OverCoefficient = r.OverCoefficient;
     a.Relativized = r.Relativized;
     return efficiency(canvas, ps, m, texts, a);
   }
   if (const ExitFlowRoutine exitFlow = ExitFlowOf(r.Picture)) {
-    auto a = ArgsAs<TExitFlowArgs>(m, r);
+    auto a = ArgsAs<ExitFlowArgs>(m, r);
     a.Ranges = Requested(ps);
     return exitFlow(canvas, ps, m, texts, a);
   }
@@ -301,7 +301,7 @@ void DrawCanvasPicture(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
       LossCharacteristicDiagram(canvas, ps, m, texts, ArgsOf(m, r), RequestedRanges(ps), report.InfoBox);
       break;
     case P::ConstantWorkCoefficientLines: {
-      auto a = ArgsAs<TWorkCoefficientLinesArgs>(m, r);
+      auto a = ArgsAs<WorkCoefficientLinesArgs>(m, r);
       a.Title2 = r.Title2;
       a.W = &m.GridMassFlow;
       const bool secondary = m.SecondaryDataPresent && r.Map == 2;
@@ -309,33 +309,33 @@ void DrawCanvasPicture(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
       a.H = secondary ? &m.GridSpecificWork2 : &m.GridSpecificWork;
       a.Speed = &m.SpeedValues;
       a.AutoRange = r.InitializePic;
-      const TWorkCoefficientLinesReport lines =
+      const WorkCoefficientLinesReport lines =
           ConstantWorkCoefficientLinesDiagram(canvas, ps, m, texts, a, RequestedRanges(ps));
       report.Levels = LevelsOf(lines.Levels);
       break;
     }
     case P::MapCharacteristica: {
-      auto a = ArgsAs<TCharacteristicaArgs>(m, r);
+      auto a = ArgsAs<CharacteristicaArgs>(m, r);
       a.Variant = r.Variant == 2 ? 2 : 1;
       a.SurgeFlowLine = &m.SurgeFlow;
       a.SurgePressureRatioLine = &m.SurgePressureRatio;
       a.RefCircleFactor = r.RefCircleFactor;
       // A fresh picture shows relative values up to 1.2.
-      a.Ranges = r.InitializePic ? TRanges{0, 1.2, 0, 1.2} : Requested(ps);
+      a.Ranges = r.InitializePic ? AxisRanges{0, 1.2, 0, 1.2} : Requested(ps);
       TMapCharacteristics values;
       MapCharacteristicaDiagram(canvas, ps, m, texts, a, report.InfoBox, values);
       report.Characteristics = values;
       break;
     }
     case P::BypassRatio: {
-      auto a = ArgsAs<TBypassRatioArgs>(m, r);
+      auto a = ArgsAs<BypassRatioArgs>(m, r);
       a.Variant = static_cast<std::uint16_t>(r.Variant == 0 ? 1 : r.Variant);
       a.Ranges = Requested(ps);
       BypassRatioDiagram(canvas, ps, m, texts, a);
       break;
     }
     case P::Backbone: {
-      auto a = ArgsAs<TBackboneArgs>(m, r);
+      auto a = ArgsAs<BackboneArgs>(m, r);
       a.Variant = r.Variant == 1 ? 1 : 0;
       a.SymbolKind = 101;
       a.StraightLines = r.StraightLines;
@@ -358,7 +358,7 @@ void DrawCanvasPicture(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
       break;
     }
     case P::CycleDeviations: {
-      TCycleDeviationsArgs a;
+      CycleDeviationsArgs a;
       a.Left = Whole(r.Page.Left), a.Top = Whole(r.Page.Top), a.Right = Whole(r.Page.Right);
       a.Bottom = Whole(r.Page.Bottom);
       a.Kind = r.Variant == 2 ? 2 : 1;
@@ -378,7 +378,7 @@ void DrawGDIContourMap(GDIGraphics& g, const MapModel& m, const TAxisTexts& text
   if (!m.SmoothDataPresent) return;
   // The kind stays the picture settings' for the readout of the picture.
   g.Plot.ContourKind = r.ContourKind;
-  TGDIContourMapArgs a;
+  GDIContourMapArgs a;
   SetGDIContourMapGrid(a, m, g.Plot.ContourKind);
   a.Relativized = r.Relativized;
   a.Left = r.Page.Left, a.Top = r.Page.Top, a.Right = r.Page.Right, a.Bottom = r.Page.Bottom;
@@ -394,7 +394,7 @@ void DrawGDIContourMap(GDIGraphics& g, const MapModel& m, const TAxisTexts& text
 
 void DrawGDIBetaLineMap(GDIGraphics& g, const MapModel& m, const TAxisTexts& texts, const MapPictureRequest& r) {
   const int lines = std::max<int>(m.NumSpeedLines, 1);
-  TGDIBetaLineMapArgs a;
+  GDIBetaLineMapArgs a;
   a.LabelMode = r.LabelMode;
   a.GridMode = r.GridMode;
   a.Left = r.Page.Left, a.Top = r.Page.Top, a.Right = r.Page.Right, a.Bottom = r.Page.Bottom;

@@ -92,7 +92,7 @@ struct PictureMarks {
 
 // A picture in its form, and where and for which lines and map the window draws it.
 struct MapPictureRequest : MapPictureForm {
-  TRectF Page;       // the device rectangle; whole units on the canvas
+  RectF Page;       // the device rectangle; whole units on the canvas
   TLogFont LogFont;  // the window's font, template of every text
   // 1 the primary map, 2 the secondary map (with secondary data); 3 the mean
   // map of both streams, which only the contour map's efficiency contours
@@ -121,14 +121,14 @@ struct MapPictureRequest : MapPictureForm {
   std::string Title2;             // a second heading where the picture has one (the map kind shown)
   std::optional<TColor> PenColour;  // the pen the picture starts with (none: as it stands)
   double Shift = 0;               // the peak picture: the change previewed on the marked line
-  TInfoBoxRect InfoBoxPlace;      // where the window keeps the picture's info box
+  InfoBoxArea InfoBoxPlace;      // where the window keeps the picture's info box
   PictureMarks Marks;
 };
 
 struct MapPictureReport {
   bool Drawn = false;          // false: the picture has no form on that layer
   std::vector<double> Levels;  // the contour levels drawn
-  TInfoBox InfoBox;            // the box's place and whether one was shown
+  InfoBoxPlacement InfoBox;            // the box's place and whether one was shown
   std::optional<TMapCharacteristics> Characteristics;  // the characteristica's values
   // The cycle points' betas, with those that overlay code 8 placed: the
   // caller keeps them as CycleBeta.

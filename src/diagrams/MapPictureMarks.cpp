@@ -22,7 +22,7 @@ using P = MapPicture;
 
 // The point formula of the pictures whose axes are not plain quantities of an
 // operating point; null where the overlay code says enough.
-std::unique_ptr<TPointFormula> FormulaOf(const MapModel& m, const MapPictureRequest& r) {
+std::unique_ptr<CyclePointFormula> FormulaOf(const MapModel& m, const MapPictureRequest& r) {
   switch (r.Picture) {
     case P::ExitFlowOverFlow: return std::make_unique<ExitFlowPictureFormula>(m, false);
     case P::ExitFlowOverPressureRatio: return std::make_unique<ExitFlowPictureFormula>(m, true);
@@ -38,8 +38,8 @@ std::unique_ptr<TPointFormula> FormulaOf(const MapModel& m, const MapPictureRequ
   }
 }
 
-TCycleOverlayArgs OverlayOf(const MapPictureRequest& r, const TPointFormula* formula, Parameter_Values* betas) {
-  TCycleOverlayArgs args;
+CycleOverlayArgs OverlayOf(const MapPictureRequest& r, const CyclePointFormula* formula, Parameter_Values* betas) {
+  CycleOverlayArgs args;
   args.Code = static_cast<std::uint8_t>(r.OverlayCode);
   args.OnPrinter = r.OnPrinter;
   // A picture that relativizes itself reads the absolute grid.
@@ -69,7 +69,7 @@ bool ArrowPoint(const MapModel& m, const MapPictureRequest& r, double& x, double
       return true;
     case P::ConstantWorkCoefficientLines: {
       // The picture's flow coefficient Vax/N, as it places the line's point.
-      const TCoefficientScales scales = CoefficientScales(m);
+      const CoefficientScaleFactors scales = CoefficientScales(m);
       if (n == 0 || !scales.FlowDefined) return false;
       x = n, y = AxialVelocityFromFlow(m, m.GridMassFlow[k][j]) / n * scales.Flow;
       return true;
@@ -105,7 +105,7 @@ void DrawPictureMarks(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
                       Parameter_Values* betas) {
   const PictureMarks& marks = request.Marks;
   if (request.OverlayCode >= 0) {
-    const std::unique_ptr<TPointFormula> formula = FormulaOf(m, request);
+    const std::unique_ptr<CyclePointFormula> formula = FormulaOf(m, request);
     DrawCycleDataPoints(canvas, ps, m, OverlayOf(request, formula.get(), betas));
   }
   if (marks.ReferenceMarker >= 0) DrawReferencePoint(canvas, ps, m, static_cast<std::uint8_t>(marks.ReferenceMarker));
@@ -115,7 +115,7 @@ void DrawPictureMarks(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
 void DrawPictureMarks(GDIGraphics& g, const MapModel& m, const MapPictureRequest& request, Parameter_Values* betas) {
   const PictureMarks& marks = request.Marks;
   if (request.OverlayCode >= 0) {
-    const std::unique_ptr<TPointFormula> formula = FormulaOf(m, request);
+    const std::unique_ptr<CyclePointFormula> formula = FormulaOf(m, request);
     GDIDrawCycleDataPoints(g, m, OverlayOf(request, formula.get(), betas));
   }
   if (marks.ReferenceMarker >= 0) GDIDrawReferencePoint(g, m, static_cast<std::uint8_t>(marks.ReferenceMarker));

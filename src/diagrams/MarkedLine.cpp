@@ -19,7 +19,7 @@ constexpr TColor Grey = 0x808080;
 constexpr TColor White = 0xFFFFFF;
 constexpr TColor Yellow = 0x00FFFF;
 
-void Symbols(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, TDiagramArgs& a, std::uint8_t line,
+void Symbols(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, DiagramArgs& a, std::uint8_t line,
              std::uint16_t kind, TColor colour, TColor fill) {
   if (line < 1 || line > MaxLines) return;
   a.FirstLine = a.LastLine = line;
@@ -31,8 +31,8 @@ void Symbols(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, TDiagram
 
 }  // namespace
 
-TDiagramArgs GreySpeedLinesArgs(const MapModel& m, const TMapPictureArgs& args) {
-  TDiagramArgs a;
+DiagramArgs GreySpeedLinesArgs(const MapModel& m, const MapPictureArgs& args) {
+  DiagramArgs a;
   a.LogFont = args.LogFont;
   a.LineValues = m.SpeedValues;
   a.LineLabels = m.LineLabels;
@@ -47,10 +47,10 @@ TDiagramArgs GreySpeedLinesArgs(const MapModel& m, const TMapPictureArgs& args) 
   return a;
 }
 
-void DrawMarkedLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TDiagramArgs& grid,
+void DrawMarkedLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const DiagramArgs& grid,
                     std::uint8_t marked, std::string_view speedWord, bool symbolsInsideOnly) {
   if (marked < 1 || marked > MaxLines || !grid.XValues || !grid.YValues) return;
-  TDiagramArgs a = grid;
+  DiagramArgs a = grid;
   a.FirstLine = a.LastLine = marked;
   a.LineColor = Blue;
   a.SymbolKind = 0;
@@ -87,7 +87,7 @@ void DrawMarkedLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, c
   WriteLabelInside(canvas, ps, grid.LogFont, 12, ps.FontHeightSmall, x, y - 6, 0, 1, "beta=1");
 }
 
-TNeighbourLines MarkedLineNeighbours(const MapModel& m, std::uint8_t first, std::uint8_t last, std::uint8_t marked) {
+NeighbourLines MarkedLineNeighbours(const MapModel& m, std::uint8_t first, std::uint8_t last, std::uint8_t marked) {
   if (marked == 0) return {};
   if (marked == 1) return {2, 3};
   if (marked == m.NumSpeedLines) return {first, static_cast<std::uint8_t>(m.NumSpeedLines - 1)};
@@ -98,15 +98,15 @@ True_or_false LinesWithMarkedLine(const MapModel& m, std::uint8_t first, std::ui
   True_or_false lines{};
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
   for (int s = std::max<int>(first, 1); s <= std::min<int>(last, ns); ++s) lines[s] = true;
-  const TNeighbourLines n = MarkedLineNeighbours(m, first, last, marked);
+  const NeighbourLines n = MarkedLineNeighbours(m, first, last, marked);
   for (int s : {int(n.Lower), int(n.Upper), int(marked)})
     if (s >= 1 && s <= ns) lines[s] = true;
   return lines;
 }
 
-void DrawMeasuredPointSymbols(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TDiagramArgs& points,
+void DrawMeasuredPointSymbols(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const DiagramArgs& points,
                               std::uint8_t first, std::uint8_t last, std::uint8_t marked) {
-  TDiagramArgs a = points;
+  DiagramArgs a = points;
   a.Overlay = true;
   a.DrawCurves = false;
   a.LabelMode = LabelsNone;
@@ -119,7 +119,7 @@ void DrawMeasuredPointSymbols(DrawingSurface& canvas, TPlotState& ps, const MapM
     Diagram(canvas, ps, m, a);
     return;
   }
-  const TNeighbourLines n = MarkedLineNeighbours(m, first, last, marked);
+  const NeighbourLines n = MarkedLineNeighbours(m, first, last, marked);
   Symbols(canvas, ps, m, a, n.Lower, 2, Grey, White);
   Symbols(canvas, ps, m, a, n.Upper, 3, Grey, White);
   Symbols(canvas, ps, m, a, marked, 1, Blue, Yellow);

@@ -78,7 +78,7 @@ void SurgePoints(const MapModel& m, const SpeedLinesView& view, Mark mark) {
 void DrawMeasuredSpeedLines(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
                             const MapPictureRequest& request) {
   const SpeedLinesView view(m);
-  TDiagramArgs a;
+  DiagramArgs a;
   FillSpeedLines(a, m, view, request, ps);
   a.LogFont = request.LogFont;
   a.SymbolFillColor = Yellow;
@@ -95,9 +95,9 @@ void DrawMeasuredSpeedLines(DrawingSurface& canvas, TPlotState& ps, const MapMod
 void DrawMeasuredSpeedLines(GDIGraphics& g, const MapModel& m, const MapPictureRequest& request) {
   const SpeedLinesView view(m);
   // The editor's yellow fill, whatever the settings of the caller.
-  const TPictureSettings yellow{Yellow};
+  const PictureSettings yellow{Yellow};
   GDIGraphics editor{g.Graphics, g.Plot, g.State, yellow};
-  TGDIDiagramArgs a;
+  GDIDiagramArgs a;
   FillSpeedLines(a, m, view, request, g.Plot);
   a.XMargin = a.YMargin = 0.01;
   a.Left = request.Page.Left, a.Top = request.Page.Top, a.Right = request.Page.Right, a.Bottom = request.Page.Bottom;

@@ -68,7 +68,7 @@ void PeakOverSpeedDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel
     (*x)[1][n] = m.SpeedValues[s];
     (*y)[1][n] = static_cast<float>(Shown(a, s, false));
   }
-  TDiagramArgs d;
+  DiagramArgs d;
   d.LogFont = a.LogFont;
   d.XValues = x.get();
   d.YValues = y.get();

@@ -8,8 +8,8 @@
 
 namespace cambrel {
 
-TDiagramArgs PictureDiagramArgs(const TMapPictureArgs& a, const TRanges& ranges) {
-  TDiagramArgs d;
+DiagramArgs PictureDiagramArgs(const MapPictureArgs& a, const AxisRanges& ranges) {
+  DiagramArgs d;
   d.LogFont = a.LogFont;
   d.Left = a.Left, d.Top = a.Top, d.Right = a.Right, d.Bottom = a.Bottom;
   d.GridMode = a.GridMode;
@@ -21,7 +21,7 @@ TDiagramArgs PictureDiagramArgs(const TMapPictureArgs& a, const TRanges& ranges)
   return d;
 }
 
-void SetSpeedLineMap(TDiagramArgs& d, const MapModel& m, bool grid) {
+void SetSpeedLineMap(DiagramArgs& d, const MapModel& m, bool grid) {
   d.XValues = grid ? &m.GridMassFlow : &m.MeasuredMassFlow;
   d.YValues = grid ? &m.GridPressureRatio : &m.MeasuredPressureRatio;
   d.PointCount = grid ? m.GridPointsPerLine : m.PointsPerSpeedLine;
@@ -31,7 +31,7 @@ void SetSpeedLineMap(TDiagramArgs& d, const MapModel& m, bool grid) {
   d.LastLine = m.NumSpeedLines;
 }
 
-bool PictureLineRange(const MapModel& m, const TMapPictureArgs& a, std::uint8_t& first, std::uint8_t& last) {
+bool PictureLineRange(const MapModel& m, const MapPictureArgs& a, std::uint8_t& first, std::uint8_t& last) {
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
   if (ns < 1 || a.FirstLine < 1 || a.LastLine < a.FirstLine || a.FirstLine > ns) return false;
   first = a.FirstLine;
@@ -39,8 +39,8 @@ bool PictureLineRange(const MapModel& m, const TMapPictureArgs& a, std::uint8_t&
   return true;
 }
 
-bool PictureLinesOrFrame(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TMapPictureArgs& a,
-                         TDiagramArgs& d, std::uint8_t& first, std::uint8_t& last) {
+bool PictureLinesOrFrame(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const MapPictureArgs& a,
+                         DiagramArgs& d, std::uint8_t& first, std::uint8_t& last) {
   if (PictureLineRange(m, a, first, last) && m.NumBetaLines >= 2) return true;
   d.FirstLine = d.LastLine = 0;
   Diagram(canvas, ps, m, d);

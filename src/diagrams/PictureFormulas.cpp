@@ -9,9 +9,9 @@ namespace cambrel {
 LossPictureFormula::LossPictureFormula(const MapModel& m, int variant, bool primary, bool relativize)
     : m_(m), defined_(LossFrameOf(m, variant, primary, relativize, frame_)) {}
 
-bool LossPictureFormula::Place(const TMapPointValues& p, double& x, double& y) const {
+bool LossPictureFormula::Place(const MapPointValues& p, double& x, double& y) const {
   if (!defined_) return false;
-  TLossFrame f = frame_;
+  LossFrame f = frame_;
   if (!LossFrameOfLine(m_, f, p.Line)) return false;
   return LossPoint(m_, f, p.Speed, {p.Flow, p.PressureRatio, p.Efficiency, p.Work, p.Beta}, x, y);
 }
@@ -19,11 +19,11 @@ bool LossPictureFormula::Place(const TMapPointValues& p, double& x, double& y) c
 CoefficientPictureFormula::CoefficientPictureFormula(const MapModel& m, CoefficientPicture kind, bool isentropic)
     : m_(m), frame_(CoefficientFrameOf(m, kind, isentropic)), defined_(CoefficientFrameDefined(frame_)) {}
 
-bool CoefficientPictureFormula::Place(const TMapPointValues& p, double& x, double& y) const {
+bool CoefficientPictureFormula::Place(const MapPointValues& p, double& x, double& y) const {
   return defined_ && CoefficientPoint(m_, frame_, p.Speed, p.Flow, p.PressureRatio, p.Work, x, y);
 }
 
-bool ExitFlowPictureFormula::Place(const TMapPointValues& p, double& x, double& y) const {
+bool ExitFlowPictureFormula::Place(const MapPointValues& p, double& x, double& y) const {
   if (m_.SecondaryDataPresent && m_.BypassRatioGiven) return false;
   const ExitFlowPointData point{p.Flow, p.PressureRatio, p.Work, 0, 0, 0};
   const TRealPoint r =

@@ -12,31 +12,31 @@
 namespace cambrel {
 
 // A variant 1..5 of the loss characteristics. Variants 1 and 5 measure each
-// point against the min-loss point of its line (TMapPointValues::Line): no
+// point against the min-loss point of its line (MapPointValues::Line): no
 // line, or a line without one, places nothing.
-class LossPictureFormula : public TPointFormula {
+class LossPictureFormula : public CyclePointFormula {
  public:
   LossPictureFormula(const MapModel& m, int variant, bool primary, bool relativize);
   // False where the picture draws its frame only: then nothing is placed.
   bool Defined() const { return defined_; }
-  bool Place(const TMapPointValues& p, double& x, double& y) const override;
+  bool Place(const MapPointValues& p, double& x, double& y) const override;
 
  private:
   const MapModel& m_;
-  TLossFrame frame_;
+  LossFrame frame_;
   bool defined_ = false;
 };
 
 // One of the three coefficient pictures, of psi or psi_is.
-class CoefficientPictureFormula : public TPointFormula {
+class CoefficientPictureFormula : public CyclePointFormula {
  public:
   CoefficientPictureFormula(const MapModel& m, CoefficientPicture kind, bool isentropic);
   bool Defined() const { return defined_; }
-  bool Place(const TMapPointValues& p, double& x, double& y) const override;
+  bool Place(const MapPointValues& p, double& x, double& y) const override;
 
  private:
   const MapModel& m_;
-  TCoefficientFrame frame_;
+  CoefficientFrame frame_;
   bool defined_ = false;
 };
 
@@ -44,10 +44,10 @@ class CoefficientPictureFormula : public TPointFormula {
 // the pressure ratio, as those pictures place a point of the map's values
 // (relative ones too). A map split by its bypass ratio shows a stream's
 // share, which a cycle point cannot give: nothing is placed.
-class ExitFlowPictureFormula : public TPointFormula {
+class ExitFlowPictureFormula : public CyclePointFormula {
  public:
   ExitFlowPictureFormula(const MapModel& m, bool overPressureRatio) : m_(m), overPressureRatio_(overPressureRatio) {}
-  bool Place(const TMapPointValues& p, double& x, double& y) const override;
+  bool Place(const MapPointValues& p, double& x, double& y) const override;
 
  private:
   const MapModel& m_;

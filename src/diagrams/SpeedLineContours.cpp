@@ -27,7 +27,7 @@ struct ContoursView {
   const TMapMatrix* x = nullptr;
   std::uint8_t first = 1, last = 1;
   std::string xTitle, yTitle;
-  TContourArgs args;
+  ContourArgs args;
 
   ContoursView(const MapModel& m, const TAxisTexts& texts, const MapPictureRequest& r) {
     const int lines = std::min<int>(m.NumSpeedLines, MaxLines);
@@ -85,7 +85,7 @@ ContourLevelList DrawSpeedLineContours(DrawingSurface& canvas, TPlotState& ps, c
   if (!m.SmoothDataPresent) return {};
   ContoursView v(m, texts, request);
 
-  TDiagramArgs a;
+  DiagramArgs a;
   FillSpeedLineArgs(a, m, v, request, ps);
   a.LogFont = request.LogFont;
   a.Left = static_cast<std::int32_t>(request.Page.Left), a.Top = static_cast<std::int32_t>(request.Page.Top);
@@ -125,7 +125,7 @@ ContourLevelList DrawSpeedLineContours(GDIGraphics& g, const MapModel& m, const 
   ContoursView v(m, texts, request);
   const TPlotState& ps = g.Plot;
 
-  TGDIDiagramArgs a;
+  GDIDiagramArgs a;
   FillSpeedLineArgs(a, m, v, request, ps);
   a.Left = request.Page.Left, a.Top = request.Page.Top, a.Right = request.Page.Right, a.Bottom = request.Page.Bottom;
   a.StraightLines = true;

@@ -62,7 +62,7 @@ void ReferenceMarker(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
 }
 
 void DrawTrend(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-               const TMapPictureArgs& args, TRangeRefs ranges, Trend trend) {
+               const MapPictureArgs& args, RangeRefs ranges, Trend trend) {
   const bool primary = args.Map == 1 || !OverSpeedSquared(trend);
   const TrendSource source = SourceOf(m, trend, primary);
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
@@ -112,7 +112,7 @@ void DrawTrend(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const 
     }
   }
 
-  TDiagramArgs a;
+  DiagramArgs a;
   a.LogFont = args.LogFont;
   a.XValues = x.get();
   a.YValues = y.get();
@@ -179,22 +179,22 @@ void DrawTrend(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const 
 }  // namespace
 
 void FlowOverSpeedDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                          const TMapPictureArgs& args, TRangeRefs ranges) {
+                          const MapPictureArgs& args, RangeRefs ranges) {
   DrawTrend(canvas, ps, m, texts, args, ranges, Trend::Flow);
 }
 
 void MachOverSpeedDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                          const TMapPictureArgs& args, TRangeRefs ranges) {
+                          const MapPictureArgs& args, RangeRefs ranges) {
   DrawTrend(canvas, ps, m, texts, args, ranges, Trend::Mach);
 }
 
 void WorkOverSpeedSquaredDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                                 const TMapPictureArgs& args, TRangeRefs ranges) {
+                                 const MapPictureArgs& args, RangeRefs ranges) {
   DrawTrend(canvas, ps, m, texts, args, ranges, Trend::Work);
 }
 
 void PressureRiseOverSpeedSquaredDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                         const TAxisTexts& texts, const TMapPictureArgs& args, TRangeRefs ranges) {
+                                         const TAxisTexts& texts, const MapPictureArgs& args, RangeRefs ranges) {
   DrawTrend(canvas, ps, m, texts, args, ranges, Trend::PressureRise);
 }
 

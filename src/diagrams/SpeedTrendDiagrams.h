@@ -14,15 +14,15 @@ namespace cambrel {
 
 // Corrected mass flow over speed.
 void FlowOverSpeedDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                          const TMapPictureArgs& args, TRangeRefs ranges);
+                          const MapPictureArgs& args, RangeRefs ranges);
 // Mach number from the corrected flow over speed, every speed line.
 void MachOverSpeedDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                          const TMapPictureArgs& args, TRangeRefs ranges);
+                          const MapPictureArgs& args, RangeRefs ranges);
 // Specific work of the primary or secondary map over speed squared.
 void WorkOverSpeedSquaredDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                                 const TMapPictureArgs& args, TRangeRefs ranges);
+                                 const MapPictureArgs& args, RangeRefs ranges);
 // Pressure ratio - 1 of the primary or secondary map over speed squared.
 void PressureRiseOverSpeedSquaredDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                         const TAxisTexts& texts, const TMapPictureArgs& args, TRangeRefs ranges);
+                                         const TAxisTexts& texts, const MapPictureArgs& args, RangeRefs ranges);
 
 }  // namespace cambrel

@@ -9,7 +9,7 @@ namespace {
 
 // The curve piece for x: the first point beyond x, minus one unless it is the
 // first; the last piece when no point lies beyond.
-int PieceIndex(const TSurgeCurve& c, double x) {
+int PieceIndex(const SurgeCurve& c, double x) {
   if (c.Ascending) {
     const auto k = static_cast<int>(std::upper_bound(c.X.begin() + 1, c.X.begin() + c.Count + 1, x) - c.X.begin());
     if (k <= c.Count) return k > 1 ? k - 1 : k;
@@ -20,17 +20,17 @@ int PieceIndex(const TSurgeCurve& c, double x) {
   return c.Count - 1;
 }
 
-double CurveHeight(const TSurgeCurve& c, int k, double x) { return c.Y[k] + (x - c.X[k]) * c.Slope[k]; }
+double CurveHeight(const SurgeCurve& c, int k, double x) { return c.Y[k] + (x - c.X[k]) * c.Slope[k]; }
 
 // Left of the first point the canvas rule takes the curve as horizontal.
-bool Above(const TSurgeCurve& c, int k, double x, double y, bool extend) {
+bool Above(const SurgeCurve& c, int k, double x, double y, bool extend) {
   if (extend || x > c.X[1]) return CurveHeight(c, k, x) < y;
   return y > c.Y[k];
 }
 
 }  // namespace
 
-void SetSurgeCurve(TSurgeCurve& curve, const Parameter_Values& x, const Parameter_Values& y, int count) {
+void SetSurgeCurve(SurgeCurve& curve, const Parameter_Values& x, const Parameter_Values& y, int count) {
   curve.Count = std::clamp(count, 0, 60);
   curve.X = x;
   curve.Y = y;
@@ -44,7 +44,7 @@ void SetSurgeCurve(TSurgeCurve& curve, const Parameter_Values& x, const Paramete
     curve.Ascending = curve.Ascending && std::isfinite(x[k]) && (k == 1 || x[k - 1] <= x[k]);
 }
 
-bool SegmentCrossesCurve(const TSurgeCurve& c, double& x1, double& y1, double& x2, double& y2, bool& above1,
+bool SegmentCrossesCurve(const SurgeCurve& c, double& x1, double& y1, double& x2, double& y2, bool& above1,
                          bool& above2, bool extendBoth) {
   above1 = above2 = false;
   if (c.Count < 2) return true;
@@ -76,14 +76,14 @@ bool SegmentCrossesCurve(const TSurgeCurve& c, double& x1, double& y1, double& x
   return true;
 }
 
-bool PointAboveLine(const TSurgeCurve& curve, double& x1, double& y1, double& x2, double& y2, bool& above1,
+bool PointAboveLine(const SurgeCurve& curve, double& x1, double& y1, double& x2, double& y2, bool& above1,
                     bool& above2) {
   return SegmentCrossesCurve(curve, x1, y1, x2, y2, above1, above2, true);
 }
 
-void CutSpeedLinesAtSurge(const TSurgeCurve& curve, const TSurgeCutRules& rules, int numLines,
+void CutSpeedLinesAtSurge(const SurgeCurve& curve, const SurgeCutRules& rules, int numLines,
                           const NumberofPoints& pointCount, const TMapMatrix& x, const TMapMatrix& y, TMapMatrix& px,
-                          TMapMatrix& py, TSurgeCutLines& cut) {
+                          TMapMatrix& py, SurgeCutLines& cut) {
   numLines = std::clamp(numLines, 0, 60);
   cut.Count.fill(0);
   cut.FirstLine = 0, cut.LastLine = 0;

@@ -115,11 +115,11 @@ struct PictureKind {
 
 // The measured points of both streams, the grid curves of both streams, the
 // extras of the picture.
-void SpeedLinesPicture(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TMapPictureArgs& a,
-                       const TRanges& ranges, const PictureKind& kind) {
+void SpeedLinesPicture(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const MapPictureArgs& a,
+                       const AxisRanges& ranges, const PictureKind& kind) {
   const bool overMach = ps.PlotOverMachNumber;
   const bool secondary = m.SecondaryDataPresent;
-  TDiagramArgs d = PictureDiagramArgs(a, ranges);
+  DiagramArgs d = PictureDiagramArgs(a, ranges);
   d.Title1 = m.MapTitle;
   d.XTitle = kind.XTitle;
   d.YTitle = kind.YTitle;
@@ -166,7 +166,7 @@ void SpeedLinesPicture(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
   d.PointCount = measured.Count;
   Diagram(canvas, ps, m, d);
 
-  TDiagramArgs over = d;
+  DiagramArgs over = d;
   over.Title1 = over.XTitle = over.YTitle = "";
   over.Overlay = true;
   if (secondary) {
@@ -219,27 +219,27 @@ bool TorqueCoefficientPoint(const MapModel& m, double flow, double work, double 
 }
 
 void WorkOverFlowDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                         const TMapPictureArgs& a, const TRanges& ranges) {
+                         const MapPictureArgs& a, const AxisRanges& ranges) {
   SpeedLinesPicture(canvas, ps, m, a, ranges,
                     {WorkOverFlow, RangeKind::WorkOverFlow,
                      ps.PlotOverMachNumber ? "Mach No" : texts.FlowAxisText, texts.WorkAxisText, false, true});
 }
 
 void WorkOverPressureRatioDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                                  const TMapPictureArgs& a, const TRanges& ranges) {
+                                  const MapPictureArgs& a, const AxisRanges& ranges) {
   SpeedLinesPicture(canvas, ps, m, a, ranges,
                     {WorkOverPressureRatio, RangeKind::WorkOverPressureRatio, texts.PressureRatioAxisText,
                      texts.WorkAxisText, true, true});
 }
 
 void PressureRiseCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                    const TAxisTexts&, const TMapPictureArgs& a, const TRanges& ranges) {
+                                    const TAxisTexts&, const MapPictureArgs& a, const AxisRanges& ranges) {
   SpeedLinesPicture(canvas, ps, m, a, ranges,
                     {PressureRiseCoefficient, RangeKind::FromGrid, "1/#$F", "(P/P - 1)/Flow\xB2", false, false, true});
 }
 
 void TorqueCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts&,
-                              const TMapPictureArgs& a, const TRanges& ranges) {
+                              const MapPictureArgs& a, const AxisRanges& ranges) {
   SpeedLinesPicture(canvas, ps, m, a, ranges,
                     {TorqueCoefficient, RangeKind::FromGrid, "1/#$F", "Trq/(P#\xA7" "1#*Flow\xB2)", false, false,
                      true});

@@ -30,12 +30,12 @@ bool TorqueCoefficientPoint(const MapModel& m, double flow, double work, double 
 // line's first, y the work range of the lines. The reference marker at
 // (flow or Mach number, work).
 void WorkOverFlowDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                         const TMapPictureArgs& a, const TRanges& ranges);
+                         const MapPictureArgs& a, const AxisRanges& ranges);
 
 // With InitializePic: the pressure-ratio and work ranges of the lines. The
 // line of isentropic work is drawn over the grid curves.
 void WorkOverPressureRatioDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                                  const TMapPictureArgs& a, const TRanges& ranges);
+                                  const MapPictureArgs& a, const AxisRanges& ranges);
 
 // The isentropic work over the pressure ratios visible in the plot area, 20
 // points from its left to its right edge, dashed and clipped, with the legend
@@ -45,8 +45,8 @@ void DrawIsentropicWorkLine(DrawingSurface& canvas, TPlotState& ps, const MapMod
 // With InitializePic the ranges hold every grid point of the lines (both
 // streams' y with secondary data); no surge line, no reference marker.
 void PressureRiseCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                    const TAxisTexts& texts, const TMapPictureArgs& a, const TRanges& ranges);
+                                    const TAxisTexts& texts, const MapPictureArgs& a, const AxisRanges& ranges);
 void TorqueCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                              const TMapPictureArgs& a, const TRanges& ranges);
+                              const MapPictureArgs& a, const AxisRanges& ranges);
 
 }  // namespace cambrel

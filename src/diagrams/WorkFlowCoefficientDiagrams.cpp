@@ -16,13 +16,13 @@
 
 namespace cambrel {
 
-bool CoefficientFrameDefined(const TCoefficientFrame& f) {
+bool CoefficientFrameDefined(const CoefficientFrame& f) {
   if (!f.scales.FlowDefined || !f.scales.WorkDefined) return false;
   return !f.isentropic || f.kind == CoefficientPicture::WorkOverFlow || f.scales.IsentropicDefined;
 }
 
-TCoefficientFrame CoefficientFrameOf(const MapModel& m, CoefficientPicture kind, bool isentropic) {
-  TCoefficientFrame f;
+CoefficientFrame CoefficientFrameOf(const MapModel& m, CoefficientPicture kind, bool isentropic) {
+  CoefficientFrame f;
   f.kind = kind;
   f.isentropic = isentropic;
   f.scales = CoefficientScales(m);
@@ -30,12 +30,12 @@ TCoefficientFrame CoefficientFrameOf(const MapModel& m, CoefficientPicture kind,
   return f;
 }
 
-bool CoefficientPoint(const MapModel& m, const TCoefficientFrame& f, double speed, double flow, double pressureRatio,
+bool CoefficientPoint(const MapModel& m, const CoefficientFrame& f, double speed, double flow, double pressureRatio,
                       double work, double& x, double& y) {
   return CoefficientPointOfVelocity(m, f, speed, AxialVelocityFromFlow(m, flow), pressureRatio, work, x, y);
 }
 
-bool CoefficientPointOfVelocity(const MapModel& m, const TCoefficientFrame& f, double speed, double v,
+bool CoefficientPointOfVelocity(const MapModel& m, const CoefficientFrame& f, double speed, double v,
                                 double pressureRatio, double work, double& x, double& y) {
   const double h = f.isentropic ? WorkFromPressureRatio(m, pressureRatio, 1.0) : work;
   // The axial velocity once: phi = v / N x Flow, 1/phi = N / v x InverseFlow.
@@ -69,13 +69,13 @@ CoefficientTitles TitlesOf(CoefficientPicture kind, bool isentropic) {
   return {};
 }
 
-void DrawCoefficients(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TMapPictureArgs& args,
+void DrawCoefficients(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const MapPictureArgs& args,
                       double& xMin, double& xMax, double& yMin, double& yMax, CoefficientPicture kind) {
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
   const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
   const int first = std::max<int>(args.FirstLine, 1), last = std::min<int>(args.LastLine, ns);
   const bool primary = args.Map == 1;
-  const TCoefficientFrame f = CoefficientFrameOf(m, kind, args.Isentropic);
+  const CoefficientFrame f = CoefficientFrameOf(m, kind, args.Isentropic);
   const CoefficientTitles titles = TitlesOf(kind, f.isentropic);
   const TMapMatrix& gridPR = primary ? m.GridPressureRatio : m.GridPressureRatio2;
   const TMapMatrix& gridWork = primary ? m.GridSpecificWork : m.GridSpecificWork2;
@@ -84,7 +84,7 @@ void DrawCoefficients(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
   const Parameter_Values& surgePR = primary ? m.SurgePressureRatio : m.SurgePressureRatio2;
   const Parameter_Values& surgeWork = primary ? m.SurgeWork : m.SurgeWork2;
 
-  TDiagramArgs a = GreySpeedLinesArgs(m, args);
+  DiagramArgs a = GreySpeedLinesArgs(m, args);
   a.XMin = xMin, a.XMax = xMax, a.YMin = yMin, a.YMax = yMax;
   a.XTitle = titles.x;
   a.YTitle = titles.y;
@@ -143,21 +143,21 @@ void DrawCoefficients(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
 }  // namespace
 
 void WorkFlowCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                                const TMapPictureArgs& args, TRanges ranges) {
+                                const MapPictureArgs& args, AxisRanges ranges) {
   (void)texts;  // the coefficient titles are the pictures' own
   DrawCoefficients(canvas, ps, m, args, ranges.XMin, ranges.XMax, ranges.YMin, ranges.YMax,
                    CoefficientPicture::WorkOverFlow);
 }
 
 void WorkPerFlowCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                                   const TMapPictureArgs& args, TRangeRefs ranges) {
+                                   const MapPictureArgs& args, RangeRefs ranges) {
   (void)texts;
   DrawCoefficients(canvas, ps, m, args, ranges.XMin, ranges.XMax, ranges.YMin, ranges.YMax,
                    CoefficientPicture::WorkPerFlow);
 }
 
 void WorkOverInverseFlowCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                           const TAxisTexts& texts, const TMapPictureArgs& args, TRangeRefs ranges) {
+                                           const TAxisTexts& texts, const MapPictureArgs& args, RangeRefs ranges) {
   (void)texts;
   DrawCoefficients(canvas, ps, m, args, ranges.XMin, ranges.XMax, ranges.YMin, ranges.YMax,
                    CoefficientPicture::WorkOverInverseFlow);

@@ -22,23 +22,23 @@ enum class CoefficientPicture { WorkOverFlow, WorkPerFlow, WorkOverInverseFlow }
 
 // How a picture computes its points: the scales at the reference point and
 // the work scale of psi or psi_is.
-struct TCoefficientFrame {
+struct CoefficientFrame {
   CoefficientPicture kind = CoefficientPicture::WorkOverFlow;
   bool isentropic = false;
-  TCoefficientScales scales;
+  CoefficientScaleFactors scales;
   double workScale = 0;
 };
 
-TCoefficientFrame CoefficientFrameOf(const MapModel& m, CoefficientPicture kind, bool isentropic);
+CoefficientFrame CoefficientFrameOf(const MapModel& m, CoefficientPicture kind, bool isentropic);
 // Whether the scales the picture divides by exist.
-bool CoefficientFrameDefined(const TCoefficientFrame& f);
+bool CoefficientFrameDefined(const CoefficientFrame& f);
 
 // The point formula, shared with the cycle overlay: one map point of a line
 // of speed `speed` in the picture's coordinates; false when not finite.
-bool CoefficientPoint(const MapModel& m, const TCoefficientFrame& f, double speed, double flow, double pressureRatio,
+bool CoefficientPoint(const MapModel& m, const CoefficientFrame& f, double speed, double flow, double pressureRatio,
                       double work, double& x, double& y);
 // The same with the flow's axial velocity (AxialVelocityFromFlow) already known.
-bool CoefficientPointOfVelocity(const MapModel& m, const TCoefficientFrame& f, double speed, double velocity,
+bool CoefficientPointOfVelocity(const MapModel& m, const CoefficientFrame& f, double speed, double velocity,
                                 double pressureRatio, double work, double& x, double& y);
 
 // psi or psi_is over phi; the requested ranges are taken by value (the
@@ -46,15 +46,15 @@ bool CoefficientPointOfVelocity(const MapModel& m, const TCoefficientFrame& f, d
 // psi, so that it is RefWorkCoeff times the reference efficiency at the
 // reference point.
 void WorkFlowCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                                const TMapPictureArgs& args, TRanges ranges);
+                                const MapPictureArgs& args, AxisRanges ranges);
 
 // psi/phi (psi_is/phi) over 1/phi; psi_is is RefWorkCoeff at the reference
 // point. The ranges used go back to `ranges`.
 void WorkPerFlowCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
-                                   const TMapPictureArgs& args, TRangeRefs ranges);
+                                   const MapPictureArgs& args, RangeRefs ranges);
 
 // psi (psi_is) over 1/phi, as WorkPerFlowCoefficientDiagram.
 void WorkOverInverseFlowCoefficientDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
-                                           const TAxisTexts& texts, const TMapPictureArgs& args, TRangeRefs ranges);
+                                           const TAxisTexts& texts, const MapPictureArgs& args, RangeRefs ranges);
 
 }  // namespace cambrel

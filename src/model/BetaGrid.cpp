@@ -6,7 +6,7 @@
 namespace cambrel {
 
 double BetaBetweenLimitParabolas(const MapModel& m, double flow, double pressureRatio) {
-  const TBetaParabolas& p = m.BetaLineParabola;
+  const BetaParabolas& p = m.BetaLineParabola;
   double p0 = (p.a0 * flow + p.b0) * flow + p.c0;
   double p1 = (p.a1 * flow + p.b1) * flow + p.c1;
   return (pressureRatio - p0) / (p1 - p0);

@@ -25,8 +25,8 @@ struct BetaLineCoefficients {
 };
 
 // The beta line with relative position t (0 = choke-side limit, 1 = surge-side).
-inline BetaLineCoefficients BetaLineAt(const TBetaParabolas& limits, double t) {
-  const TBetaParabolas& p = limits;
+inline BetaLineCoefficients BetaLineAt(const BetaParabolas& limits, double t) {
+  const BetaParabolas& p = limits;
   return {p.a0 + (p.a1 - p.a0) * t, p.b0 + (p.b1 - p.b0) * t, p.c0 + (p.c1 - p.c0) * t};
 }
 

@@ -19,7 +19,7 @@ void ComputeBetaLimitParabolas(MapModel& m) {
   auto W = [&](int i, int k) { return static_cast<double>(m.GridMassFlow[i][k]); };
   auto P = [&](int i, int k) { return static_cast<double>(m.GridPressureRatio[i][k]); };
 
-  TBetaParabolas& p = m.BetaLineParabola;
+  BetaParabolas& p = m.BetaLineParabola;
   std::uint8_t flag = 0;
   ParabolaThrough3Points(p.a0, p.b0, p.c0, W(1, 1), P(1, 1), W(mid, 1), P(mid, 1), W(ns, 1), P(ns, 1), flag);
   m.LastErrorCode = flag;

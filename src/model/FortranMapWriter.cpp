@@ -76,7 +76,7 @@ void WriteFortranValueLines(std::vector<std::string>& lines, const std::vector<s
 
 }  // namespace
 
-std::string FortranLimitLinesProblem(const TBetaParabolas& p) {
+std::string FortranLimitLinesProblem(const BetaParabolas& p) {
   if (p.a0 != 0.0 || p.a1 != 0.0) return "Error:\rPW tables use straight beta lines\rYou have used parabolas.";
   if (std::fabs(p.b1 - p.b0) < 1e-30) return "Error:\rYour beta lines are parallel\rThis is not allowed";
   return {};
@@ -87,7 +87,7 @@ int FortranDataBlockCount(int speedLines, int betaLines) {
 }
 
 bool CheckFortranLimitLines(MapModel& m, Prompter& prompts) {
-  const TBetaParabolas& p = m.BetaLineParabola;
+  const BetaParabolas& p = m.BetaLineParabola;
   const std::string problem = FortranLimitLinesProblem(p);
   if (!problem.empty()) {
     prompts.Message(problem);
@@ -197,7 +197,7 @@ FortranTablesResult FortranTablesText(MapModel& m, Prompter& prompts, std::vecto
     lines.push_back("Error");
     return FortranTablesResult::Error;
   }
-  const TBetaParabolas& p = m.BetaLineParabola;
+  const BetaParabolas& p = m.BetaLineParabola;
   if (!WriteFortranMap(m, m.RelativizedOutput, lines, p.b0, p.b1, m.BetaIntersectionFlow,
                        m.BetaIntersectionPressureRatio))
     return FortranTablesResult::NotWritten;

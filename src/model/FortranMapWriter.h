@@ -16,7 +16,7 @@ class Prompter;
 
 // Why the beta limit lines do not suit the FORTRAN tables (the message for the
 // user), or "" when they are straight and not parallel.
-std::string FortranLimitLinesProblem(const TBetaParabolas& limits);
+std::string FortranLimitLinesProblem(const BetaParabolas& limits);
 
 // The beta limit lines as the FORTRAN tables need them: both straight and not
 // parallel. Otherwise shows why and returns false. On success stores their

@@ -123,7 +123,7 @@ void GridLineFromMeasuredPoints(MapModel& m, std::uint8_t line, const Parameter_
   // The pressure ratios and their isentropic work first, the work in a loop
   // of its own: one node's power does not wait for the divisions of the one
   // before.
-  const TBetaParabolas limits = m.BetaLineParabola;
+  const BetaParabolas limits = m.BetaLineParabola;
   std::array<double, MaxPoints + 1> isentropicWork;
   for (int k = 1; k <= nb; ++k) {
     const BetaLineCoefficients beta = BetaLineAt(limits, betaOf[k]);

@@ -64,7 +64,7 @@ struct TBetaGrid {
   NumberofPoints GridPointsPerLine{};
   Parameter_Values GridSpeedValues{};
   NumberofPoints GridSurgePointIndex{};  // as read from a smooth-line file
-  TBetaParabolas BetaLineParabola{};
+  BetaParabolas BetaLineParabola{};
   NumberofPoints ConstFlowPoints{};
   bool SmoothDataPresent = false;
   bool GridChanged = false;
@@ -247,7 +247,7 @@ struct TMapCharacteristics {
 };
 
 // Settings of the pictures that the model's own routines touch.
-struct TPictureSettings {
+struct PictureSettings {
   TColor SymbolFillColor = 0;
 };
 
@@ -276,10 +276,10 @@ struct TTableNumbers {
   std::array<std::int32_t, 17> TableNumbers{};
 };
 
-struct TScratchMatrices {
+struct ScratchMatrices {
   // Device position of each grid node in the last drawn map.
-  TIntMatrix GridScreenX{};
-  TIntMatrix GridScreenY{};
+  IntMatrix GridScreenX{};
+  IntMatrix GridScreenY{};
   TMapMatrix GridScratch{};
   TMapMatrix EditorPlotScratchA{};
   TMapMatrix EditorPlotScratchB{};
@@ -300,11 +300,11 @@ struct MapModel : TMeasuredMap,
                   TSmoothingSession,
                   TAppState,
                   TMapCharacteristics,
-                  TPictureSettings,
+                  PictureSettings,
                   TOutputWork,
                   TReynoldsCorrection,
                   TTableNumbers,
-                  TScratchMatrices,
+                  ScratchMatrices,
                   TSpecialPlot {
   // The start values of the program (before any window exists).
   MapModel();

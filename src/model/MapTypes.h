@@ -22,7 +22,7 @@ inline bool IsMissingEfficiency(double eff) { return eff == static_cast<double>(
 // [speed line][measured point or beta line], single precision.
 using TMapMatrix = std::array<std::array<float, 61>, 61>;
 // Same shape, holding integer device positions.
-using TIntMatrix = std::array<std::array<std::int32_t, 61>, 61>;
+using IntMatrix = std::array<std::array<std::int32_t, 61>, 61>;
 // One value per speed line (or per beta line, or per cycle point).
 using Parameter_Values = std::array<float, 61>;
 // Per-line counts and indices.
@@ -76,10 +76,10 @@ struct TTextPosition {
 
 // Lower (index 0) and upper (index 1) limit line of the beta grid:
 // PR = a*W^2 + b*W + c over corrected flow W. a0 = a1 = 0 means straight lines.
-struct TBetaParabolas {
+struct BetaParabolas {
   double a0 = 0, b0 = 0, c0 = 0;
   double a1 = 0, b1 = 0, c1 = 0;
-  bool operator==(const TBetaParabolas&) const = default;
+  bool operator==(const BetaParabolas&) const = default;
 };
 
 }  // namespace cambrel

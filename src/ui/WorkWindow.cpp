@@ -180,7 +180,7 @@ void WorkWindow::CloseBy(QPushButton* button, std::function<void()> close) {
   if (Close1) connect(Close1, &QAction::triggered, this, close);
 }
 
-void WorkWindow::ModifyScale(const TScaleSlot& slot) {
+void WorkWindow::ModifyScale(const PictureScaleSlot& slot) {
   LoadScaleSlot(slot, plot_);
   while (windows_.ShowModal(FormId::ModifyScale, Placement::OverMainWindow) == ModalResultCancel) {
   }

@@ -142,7 +142,7 @@ class WorkWindow : public QDialog, public PictureHost {
   // The axis-scale dialog over the scaling and the ranges of a picture's last
   // drawing, asked again until it is left with OK (invalid input leaves it
   // with Cancel); the plot state then holds what was chosen.
-  void ModifyScale(const TScaleSlot& slot);
+  void ModifyScale(const PictureScaleSlot& slot);
 
   MapModel& model_;
   Prompter& prompts_;

@@ -471,7 +471,7 @@ void CambrelWinLogicTest::GridOpensReferenceAndSmoothLines() {
     s.m.MeasuredPressureRatio[2][j] = 1.5f + 0.5f * (j - 1);
   }
   s.windows.Script(FormId::BetaDefinition, 0, [&] {
-    s.m.BetaLineParabola = TBetaParabolas{0, 0, 1, 0, 0, 3};
+    s.m.BetaLineParabola = BetaParabolas{0, 0, 1, 0, 0, 3};
   });
   s.logic.DefineGridBtnClick();
   QCOMPARE(s.m.MeasuredBeta[2][1], 0.25f);

@@ -11,10 +11,10 @@
 #include <QtTest>
 
 #include "../ui/WindowFixture.h"
-#include "app/DesignPointLogic.h"
+#include "app/DsPtInputLogic.h"
 #include "app/DsPtInput.h"
 #include "app/LineEntry.h"
-#include "app/MapDescriptionLogic.h"
+#include "app/MapTitleFormLogic.h"
 #include "app/MapTitleForm.h"
 #include "ui/core/WindowRunner.h"
 #include "EditorTestMaps.h"

@@ -22,7 +22,7 @@ namespace {
 
 struct Editor : ScriptedWindowContext<> {
   QTemporaryDir dir;
-  EditFileLogic logic{m, prompts};
+  EditFileFormLogic logic{m, prompts};
   StringBuffer text;
 
   std::string Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
@@ -99,7 +99,7 @@ void EditFileFormTest::EditFileShowsAnEmptyTextUnderTheLastFileName() {
     }
     std::string boxFileName;
   } prompts;
-  EditFileLogic empty{e.m, prompts};
+  EditFileFormLogic empty{e.m, prompts};
   e.FailedRead(file, 2);
   empty.Opening(e.text);
   e.m.ErrorFileLines.clear();
@@ -299,7 +299,7 @@ void EditFileFormTest::DialogsSearchTheWindowsText() {
   form.Memo1()->setPlainText(QStringLiteral("Mass Flow\nmass flow\nPressure Ratio"));
 
   form.findChild<QAction*>("Find1")->trigger();
-  TFindDialog* find = form.FindDialog1();
+  FindDialog* find = form.FindDialog1();
   QVERIFY(find->isVisible());
   find->findChild<QLineEdit*>("FindText")->setText(QStringLiteral("FLOW"));
   find->findChild<QPushButton*>("FindBtn")->click();
@@ -310,7 +310,7 @@ void EditFileFormTest::DialogsSearchTheWindowsText() {
   QCOMPARE(form.Memo1()->textCursor().selectionStart(), 15);
 
   form.findChild<QAction*>("Replace1")->trigger();
-  TReplaceDialog* replace = form.ReplaceDialog1();
+  ReplaceDialog* replace = form.ReplaceDialog1();
   QVERIFY(replace->isVisible());
   replace->findChild<QLineEdit*>("FindText")->setText(QStringLiteral("mass"));
   replace->findChild<QLineEdit*>("ReplaceText")->setText(QStringLiteral("Corr"));

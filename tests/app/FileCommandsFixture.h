@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/CambrelWinLogic.h"
-#include "app/EditFileLogic.h"
+#include "app/EditFileFormLogic.h"
 #include "model/SpeedLineReview.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"

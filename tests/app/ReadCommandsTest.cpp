@@ -82,7 +82,7 @@ void ReadCommandsTest::FaultyLineOpensTheEditorWithTheLineMarked() {
 
   // What the editor then shows: the file, its faulty line marked.
   StringBuffer text;
-  EditFileLogic editor(s.m, s.prompts);
+  EditFileFormLogic editor(s.m, s.prompts);
   editor.Opening(text);
   QCOMPARE(editor.CurrentFile(), file);
   const std::vector<std::string> lines = TextToLines(text.text);

@@ -28,7 +28,7 @@ TEST(BackboneDiagram, CurvesByVariantAndSecondaryData) {
                         Case{true, false, {"  Primary Stream", "  Secondary Stream"}, {}}}) {
     auto m = c.fan ? testmaps::FanTestMap(false) : testmaps::CompressorTestMap();
     RecordedPage r;
-    TBackboneArgs a;
+    BackboneArgs a;
     a.Right = r.ps.MetafilePageWidth, a.Bottom = r.ps.MetafilePageHeight;
     a.Variant = c.lossAndLoading ? 1 : 0;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
@@ -50,7 +50,7 @@ TEST(BackboneDiagram, ValuesAreTheRawMinLossQuantities) {
   BackboneCurves c;
   ComputeBackboneCurves(*m, c);
   for (int s = 1; s <= m->NumSpeedLines; ++s) {
-    const TMinLossPoint p = MinLossPoint(*m, s), q = SecondaryMinLossPoint(*m, s);
+    const MinLossValues p = MinLossPoint(*m, s), q = SecondaryMinLossPoint(*m, s);
     EXPECT_EQ(c.X[1][s], m->SpeedValues[s]);
     EXPECT_EQ(c.Y[1][s], p.MinLoss);
     EXPECT_EQ(c.Y[2][s], p.WorkCoeff);
@@ -69,13 +69,13 @@ TEST(BackboneDiagram, ArrowFiveUnitsAboveTheMarkedLinesLoadingOnly) {
   for (const bool lossAndLoading : {true, false}) {
     auto m = testmaps::CompressorTestMap();
     RecordedPage r;
-    TBackboneArgs a;
+    BackboneArgs a;
     a.Right = r.ps.MetafilePageWidth, a.Bottom = r.ps.MetafilePageHeight;
     a.Variant = lossAndLoading ? 1 : 0;
     a.MarkedLine = 4;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     BackboneDiagram(r.canvas, r.ps, *m, r.texts, a, {xMin, xMax, yMin, yMax});
-    const TMinLossPoint p = MinLossPoint(*m, 4);
+    const MinLossValues p = MinLossPoint(*m, 4);
     const int x = RoundPosition(r.ps.Xorigin + ToPixelX(r.ps, m->SpeedValues[4]));
     const int y = RoundPosition(r.ps.Yorigin - ToPixelY(r.ps, p.WorkCoeff) - 5);
     const auto& list = r.ps.PlotCommandList;

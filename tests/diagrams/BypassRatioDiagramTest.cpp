@@ -18,7 +18,7 @@ TEST(BypassRatioDiagram, VariantOneDrawsPressureRatiosAnyOtherWork) {
   for (const Case c : {Case{1, "Press,sec/Press,prim"}, Case{2, "Work,sec/Work,prim"}, Case{0, "Work,sec/Work,prim"}}) {
     auto m = testmaps::FanTestMap(true);
     recordedpage::RecordedPage r;
-    TBypassRatioArgs a;
+    BypassRatioArgs a;
     r.Page(a);
     a.FirstLine = 1, a.LastLine = 7;
     a.Variant = c.variant;

@@ -38,7 +38,7 @@ TEST(FindLevelOnLine, InterpolatesBetweenTheBracketingBetaLines) {
                         // The first beta line above the level decides: a level
                         // on the flat step is found at its end.
                         Case{0.875, true, 70}}) {
-    const TLevelOnLine r = FindLevelOnLine(z, v, speed, 4, 1, c.level, 1.0);
+    const LevelOnLine r = FindLevelOnLine(z, v, speed, 4, 1, c.level, 1.0);
     EXPECT_EQ(r.Found, c.found) << c.level;
     if (!c.found) continue;
     EXPECT_EQ(r.Speed, 2) << c.level;
@@ -54,7 +54,7 @@ struct LinesPicture {
   TAxisTexts texts;
   TPlotState ps = WindowState();
   RecordingSurface canvas;
-  TWorkCoefficientLinesArgs args;
+  WorkCoefficientLinesArgs args;
   explicit LinesPicture(std::unique_ptr<MapModel> map) : m(std::move(map)) {
     m->RefFlowCoeff = 0.5;
     args.Right = 1200, args.Bottom = 800;
@@ -63,7 +63,7 @@ struct LinesPicture {
     args.Speed = &m->SpeedValues;
     args.AutoRange = true;
   }
-  TWorkCoefficientLinesReport Draw() {
+  WorkCoefficientLinesReport Draw() {
     return ConstantWorkCoefficientLinesDiagram(canvas, ps, *m, texts, args, RequestedRanges(ps));
   }
   // The solid segments drawn: a move followed by a line.
@@ -147,7 +147,7 @@ std::unique_ptr<MapModel> ThreeLines() {
 
 TEST(ConstantWorkCoefficientLinesDiagram, ALevelLeavingTheGridFollowsTheLastBetaLine) {
   LinesPicture p(ThreeLines());
-  const TWorkCoefficientLinesReport report = p.Draw();
+  const WorkCoefficientLinesReport report = p.Draw();
   ASSERT_GT(report.Levels.Count, 0);
   const MapModel& m = *p.m;
   const double k = CoefficientScales(m).Flow;
@@ -247,7 +247,7 @@ TEST(ConstantWorkCoefficientLinesDiagram, FrameOnlyWithoutItsPreconditions) {
                         Case{"one beta line", [](MapModel& m) { m.NumBetaLines = 1; }}}) {
     LinesPicture p(testmaps::CompressorTestMap());
     c.spoil(*p.m);
-    const TWorkCoefficientLinesReport r = p.Draw();
+    const WorkCoefficientLinesReport r = p.Draw();
     EXPECT_EQ(r.Levels.Count, 0) << c.name;
     EXPECT_EQ(PenColourUses(p.canvas, Blue), 0) << c.name;
     EXPECT_TRUE(p.Segments().size() < 40) << c.name;  // the frame and its ticks only

@@ -171,7 +171,7 @@ TEST(PlanEfficiencyContours, RepairWherePressureRatiosAreInvalid) {
       {{0.9, 1.2, 0.95, 0.9}, {0.5, 0.8, 0.6, 0.4}, {1.0, 0.8, 0.6, 0.4}},
       {{0.9, 0.9, 0.9, 1.5}, {0.5, 0.6, 0.7, 0.8}, {0.8, 0.8, 0.8, 0.8}},   // only the top point valid
   };
-  TContourArgs a;
+  ContourArgs a;
   a.S = &s, a.X = &x, a.Y = &y;
   a.NumLines = static_cast<std::uint8_t>(cases.size());
   for (std::size_t c = 0; c < cases.size(); ++c) {
@@ -222,7 +222,7 @@ struct IslandWithBoundary {
   IslandWithBoundary() {
     s.Xorigin = 100, s.Xpixels = 1000, s.ScaleX = 40, s.LowestX = 5;
     s.Yorigin = 900, s.Ypixels = 800, s.ScaleY = 250, s.LowestY = 1;
-    TContourArgs a;
+    ContourArgs a;
     a.S = &m->GridEfficiency, a.X = &m->GridMassFlow, a.Y = &m->GridPressureRatio;
     a.PointCount = m->GridPointsPerLine;
     a.NumLines = m->NumSpeedLines;

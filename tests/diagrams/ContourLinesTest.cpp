@@ -19,7 +19,7 @@ struct Recording {
   std::unique_ptr<MapModel> m = testmaps::CompressorTestMap();
   TPlotState ps;
   RecordingSurface canvas;
-  TContourArgs a;
+  ContourArgs a;
   Recording() {
     ps.Xorigin = 100, ps.Xpixels = 1000, ps.ScaleX = 40, ps.LowestX = 5;
     ps.Yorigin = 900, ps.Ypixels = 800, ps.ScaleY = 250, ps.LowestY = 1;
@@ -125,7 +125,7 @@ TEST(ContourPreconditions, NothingWithoutMatricesOrWithOneLine) {
   r.a.NumLines = 1;
   EXPECT_EQ(DrawEfficiencyContours(r.canvas, r.ps, *r.m, r.a).Count, 0);
   EXPECT_TRUE(r.ps.PlotCommandList.empty());
-  TGDIState gs;
+  GDIState gs;
   GDIGraphics g{nullptr, r.ps, gs, *r.m};
   r.a.NumLines = r.m->NumSpeedLines;
   EXPECT_EQ(GDIDrawEfficiencyContours(g, *r.m, r.a).Count, 0);  // no surface
@@ -135,7 +135,7 @@ TEST(GDIDrawEfficiencyContours, DottedLinesAndTheSameLevels) {
   Recording r;
   r.ps.RecordPlotCommands = false;
   r.a.S = &r.m->GridEfficiency;
-  TGDIState gs;
+  GDIState gs;
   GDIGraphics g{&r.canvas, r.ps, gs, *r.m};
   const ContourLevelList levels = GDIDrawEfficiencyContours(g, *r.m, r.a);
   EXPECT_EQ(levels.Count, r.ps.ContourLevelCount);

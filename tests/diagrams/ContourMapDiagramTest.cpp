@@ -23,8 +23,8 @@ struct MapRecording {
   std::unique_ptr<MapModel> m;
   TPlotState ps;
   RecordingSurface canvas;
-  TInfoBox box;
-  TContourMapArgs a;
+  InfoBoxPlacement box;
+  ContourMapArgs a;
   explicit MapRecording(std::uint8_t kind = 1, const testmaps::MapSwitches& s = {})
       : m(testmaps::CompressorTestMap(s)) {
     ps.RecordPlotCommands = true;
@@ -239,7 +239,7 @@ TEST(EfficiencyContourDiagram, PowerCoefficientOverAdvanceRatioBoundedByTheLastB
   TPlotState ps;
   ps.RecordPlotCommands = true;
   RecordingSurface canvas;
-  TEfficiencyContourArgs a;
+  EfficiencyContourArgs a;
   a.Right = 1600, a.Bottom = 1000;
   a.Title1 = m->MapTitle, a.XTitle = "Advance Ratio", a.YTitle = "Power Coefficient";
   a.NumLines = m->NumSpeedLines, a.NumPoints = m->NumBetaLines;

@@ -124,9 +124,9 @@ TEST(CycleOverlay, RelativeValuesLandOnTheRelativeNodes) {
 }
 
 // A picture's own formula: twice the flow over the line the point was given.
-class LineFormula : public TPointFormula {
+class LineFormula : public CyclePointFormula {
  public:
-  bool Place(const TMapPointValues& p, double& x, double& y) const override {
+  bool Place(const MapPointValues& p, double& x, double& y) const override {
     if (p.Line == 0) return false;
     x = 2 * p.Flow, y = p.Line;
     return true;
@@ -321,7 +321,7 @@ TEST(CycleOverlay, LossAndCoefficientPicturesPlaceAPointOnANodeAtTheNode) {
     SCOPED_TRACE(testing::Message() << code << " variant " << variant);
     LossPictureFormula formula(*m, variant, true, relativize);
     ASSERT_TRUE(formula.Defined());
-    TLossFrame f;
+    LossFrame f;
     ASSERT_TRUE(LossFrameOf(*m, variant, true, relativize, f));
     ASSERT_TRUE(LossFrameOfLine(*m, f, line));
     double x = 0, y = 0;

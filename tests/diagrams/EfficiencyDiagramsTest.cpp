@@ -74,7 +74,7 @@ TEST(EfficiencyPoints, ShownEfficiencyAxisValuesAndLinePeaks) {
 }
 
 TEST(EfficiencyDiagrams, MarkerAndPeakLineOnlyOverAbsoluteIsentropicFlowWorkOrPressureRatio) {
-  using Picture = void (*)(DrawingSurface&, TPlotState&, const MapModel&, const TAxisTexts&, const TEfficiencyArgs&);
+  using Picture = void (*)(DrawingSurface&, TPlotState&, const MapModel&, const TAxisTexts&, const EfficiencyArgs&);
   struct Case {
     Picture picture;
     bool coefficient, polytropic, fan;
@@ -95,7 +95,7 @@ TEST(EfficiencyDiagrams, MarkerAndPeakLineOnlyOverAbsoluteIsentropicFlowWorkOrPr
     m->ReferenceMarkerColor = recordedpage::MarkerColour;
     m->RefWorkCoeff = 0.5;
     RecordedPage r;
-    TEfficiencyArgs a;
+    EfficiencyArgs a;
     r.Page(a);
     a.FirstLine = 1, a.LastLine = 7;
     a.InitializePic = true;
@@ -110,7 +110,7 @@ TEST(EfficiencyOverFlowDiagram, OverMachTheAxisIsTheMachNumberOfTheFlow) {
   auto m = testmaps::CompressorTestMap();
   RecordedPage r;
   r.ps.PlotOverMachNumber = true;
-  TEfficiencyArgs a;
+  EfficiencyArgs a;
   r.Page(a);
   a.FirstLine = 2, a.LastLine = 6;
   EfficiencyOverFlowDiagram(r.canvas, r.ps, *m, r.texts, a);
@@ -136,7 +136,7 @@ TEST(EfficiencyOverFlowDiagram, CurrentLineBetweenItsNeighbours) {
   for (const Case c : {Case{1, 7, 22}, Case{1, 1, 22}, Case{1, 0, 0}}) {
     auto m = testmaps::CompressorTestMap();
     RecordedPage r;
-    TEfficiencyArgs a;
+    EfficiencyArgs a;
     r.Page(a);
     a.FirstLine = c.first, a.LastLine = 7;
     a.OverCoefficient = true;

@@ -82,7 +82,7 @@ TEST(ExitFlowOverFlowDiagram, StreamTitlesAndTheReferenceMarkerOnlyWithoutSecond
     m->ShowReferencePoint = true;
     m->ReferenceMarkerColor = recordedpage::MarkerColour;
     RecordedPage r;
-    TExitFlowArgs a;
+    ExitFlowArgs a;
     r.Page(a);
     a.FirstLine = 1, a.LastLine = 7;
     a.Map = c.map;
@@ -109,7 +109,7 @@ TEST(ExitFlowDiagrams, SurgeLineUnlessTheFlowIsSplitOrOneLineIsDrawn) {
     for (auto picture : {ExitFlowOverFlowDiagram, ExitFlowOverPressureRatioDiagram}) {
       auto m = c.fan ? testmaps::FanTestMap(c.bypass) : testmaps::CompressorTestMap();
       RecordedPage r;
-      TExitFlowArgs a;
+      ExitFlowArgs a;
       r.Page(a);
       a.FirstLine = c.first, a.LastLine = c.last;
       picture(r.canvas, r.ps, *m, r.texts, a);

@@ -27,7 +27,7 @@ long CountWith(const std::vector<std::string>& lines, const std::string& text) {
 struct GDIMap {
   std::unique_ptr<MapModel> m;
   test::GDITestContext c;
-  TGDIContourMapArgs a;
+  GDIContourMapArgs a;
   explicit GDIMap(std::uint8_t kind = 1, std::unique_ptr<MapModel> model = testmaps::CompressorTestMap())
       : m(std::move(model)) {
     c.ps.ContourKind = kind;
@@ -147,7 +147,7 @@ TEST(GDIThickLine, OneDashedLinePerSegmentTwoLineWidthsWide) {
 }
 
 TEST(BetaLineY, ShareOfTheWayBetweenTheLimitParabolas) {
-  const TBetaParabolas p{0.001, 0.1, 0.5, 0.002, 0.16, 0.6};
+  const BetaParabolas p{0.001, 0.1, 0.5, 0.002, 0.16, 0.6};
   for (const double x : {5.0, 12.5, 20.0}) {
     const double lo = (0.001 * x + 0.1) * x + 0.5, hi = (0.002 * x + 0.16) * x + 0.6;
     for (const int b : {1, 4, 11}) EXPECT_NEAR(BetaLineY(p, b, 11, x), lo + (b - 1) / 10.0 * (hi - lo), 1e-12);
@@ -158,7 +158,7 @@ struct BetaMap {
   std::unique_ptr<MapModel> m;
   test::GDITestContext c;
   TAxisTexts texts;
-  TGDIBetaLineMapArgs a;
+  GDIBetaLineMapArgs a;
   explicit BetaMap(std::unique_ptr<MapModel> model) : m(std::move(model)) {
     SetDefaultAxisTexts(texts, *m);
     c.pictures.SymbolFillColor = 0x00FFFF;

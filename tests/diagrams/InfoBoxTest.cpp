@@ -14,7 +14,7 @@ namespace {
 struct Recording {
   TPlotState ps;
   RecordingSurface canvas;
-  TInfoBox box;
+  InfoBoxPlacement box;
   TLogFont font;
   Recording() {
     ps.Xorigin = 100, ps.Xpixels = 1000, ps.ScaleX = 40, ps.LowestX = 5;

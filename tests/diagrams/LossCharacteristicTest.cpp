@@ -47,7 +47,7 @@ TEST(MinLossPoint, TheFirstSmallestLossAbovePressureRatioOne) {
     // The secondary map holds the same values: its search is the same.
     m->GridPressureRatio2 = m->GridPressureRatio;
     m->GridSpecificWork2 = m->GridSpecificWork;
-    for (const TMinLossPoint& p : {MinLossPoint(*m, 1), SecondaryMinLossPoint(*m, 1)}) {
+    for (const MinLossValues& p : {MinLossPoint(*m, 1), SecondaryMinLossPoint(*m, 1)}) {
       EXPECT_EQ(p.Found, c.found > 0) << c.name;
       if (c.found == 0) {
         EXPECT_FLOAT_EQ(p.MinLoss, 1e30f / 4) << c.name;
@@ -68,9 +68,9 @@ TEST(LossPoint, OneHandComputedPointPerVariant) {
   SetDefaultGasModel(*m);
   m->RefMach = 0.5, m->RefMassFlow = 20;  // for the axial velocity
   const double speed = 2;
-  TLossFrame f;
+  LossFrame f;
   f.Scales.Work = 3, f.Scales.Flow = 0.5;
-  TLossInput p;
+  LossInput p;
   p.Flow = 12, p.PressureRatio = 2, p.Efficiency = 0.8, p.Beta = 0.375;
   // A work whose isentropic pressure ratio is 2.5.
   p.Work = WorkFromPressureRatio(*m, 2.5, 1.0);
@@ -118,11 +118,11 @@ TEST(LossPoint, VariantOneOfThePrimaryMapTakesAnEfficiencyOfAtLeastOnePerCent) {
     double efficiency;
   };
   for (const Case c : {Case{true, 0.01}, Case{false, 0.0}}) {
-    TLossFrame f;
+    LossFrame f;
     f.Variant = 1;
     f.Primary = c.primary;
     f.Scales.Work = 1, f.Scales.Flow = 1;
-    const TLossInput p = LossGridInput(*m, c.primary, 2, 3);
+    const LossInput p = LossGridInput(*m, c.primary, 2, 3);
     ASSERT_EQ(p.Efficiency, 0);
     double x = 0, y = 0;
     ASSERT_TRUE(LossPoint(*m, f, speed, p, x, y)) << c.primary;
@@ -149,8 +149,8 @@ struct LossPicture {
   TAxisTexts texts;
   TPlotState ps = WindowState();
   RecordingSurface canvas;
-  TMapPictureArgs args;
-  TInfoBox box;
+  MapPictureArgs args;
+  InfoBoxPlacement box;
   explicit LossPicture(std::unique_ptr<MapModel> map, int variant) : m(std::move(map)) {
     m->RefFlowCoeff = 0.5, m->RefWorkCoeff = 0.25;
     args.Right = 1200, args.Bottom = 800;
@@ -196,11 +196,11 @@ TEST(LossCharacteristicDiagram, VariantOneFindsTwiceTheMeasuredExtent) {
   p.Draw();
   // The range holds 0 and twice every measured point.
   const MapModel& m = *p.m;
-  TLossFrame f;
+  LossFrame f;
   f.Scales = CoefficientScales(m);
   double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
   for (int s = 1; s <= m.NumSpeedLines; ++s) {
-    const TMinLossPoint mp = MinLossPoint(m, s);
+    const MinLossValues mp = MinLossPoint(m, s);
     f.MinLoss = mp.MinLoss * f.Scales.Work, f.PsiMin = mp.WorkCoeff * f.Scales.Work;
     for (int k = 1; k <= m.PointsPerSpeedLine[s]; ++k) {
       double x = 0, y = 0;
@@ -302,7 +302,7 @@ TEST(LossCharacteristicDiagram, TheRelativeTorqueDividesByTheReferenceValues) {
   // Variant 3 relative: x = W / RefMassFlow, y = H / N / (RefWork / RefSpeed).
   LossPicture p(testmaps::CompressorTestMap(), 3);
   const MapModel& m = *p.m;
-  TLossFrame f;
+  LossFrame f;
   f.Variant = 3;
   f.XRef = m.RefMassFlow, f.YRef = m.RefWork / m.RefSpeed;
   double x = 0, y = 0;

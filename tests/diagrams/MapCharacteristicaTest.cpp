@@ -27,7 +27,7 @@ constexpr double PeakPressureRatios[] = {0, 1.5, 2.0, 2.5, 3.0};
 
 struct PeakMap {
   std::unique_ptr<MapModel> m = NewMapModel();
-  TCharacteristicaArgs a;
+  CharacteristicaArgs a;
   PeakMap() {
     SetMainWindowStartValues(*m);
     m->NumSpeedLines = 4;
@@ -181,7 +181,7 @@ TEST(MapCharacteristicaDiagram, WithoutAReferenceChoosesOneAndLeavesTheModelAlon
   p.a.Right = 28000, p.a.Bottom = 20000;
   p.a.RefCircleFactor = 1.5;
   TMapCharacteristics v;
-  TInfoBox box;
+  InfoBoxPlacement box;
   p.a.InitializePic = true;
   MapCharacteristicaDiagram(canvas, ps, *p.m, texts, p.a, box, v);
   // The automatic reference is the line of speed 1.0 at its peak.
@@ -219,7 +219,7 @@ TEST(MapCharacteristicaDiagram, AMapReadWithoutAReferenceShowsTheValuesOfTheAuto
     TAxisTexts texts;
     p.a.Right = 1000, p.a.Bottom = 700;
     TMapCharacteristics v;
-    TInfoBox box;
+    InfoBoxPlacement box;
     MapCharacteristicaDiagram(canvas, ps, *p.m, texts, p.a, box, v);
     return v;
   };

@@ -57,8 +57,8 @@ MapPictureRequest RequestFor(MapPicture picture) {
   return r;
 }
 
-TMapPictureArgs PageArgs() {
-  TMapPictureArgs a;
+MapPictureArgs PageArgs() {
+  MapPictureArgs a;
   a.Right = 1200, a.Bottom = 800;
   a.FirstLine = 1, a.LastLine = testmaps::TestLines;
   a.LabelMode = LabelsFirst;
@@ -131,7 +131,7 @@ TEST(MapPictureCatalogue, ARequestDrawsWhatTheRoutineDrawsWithTheArgumentsFilled
     r.GridMode = 2;
     cases.push_back({"the efficiency map over Mach number with its peak and choke lines", r,
                      [](Recording& w, MapPictureReport& expected) {
-                       TContourMapArgs a;
+                       ContourMapArgs a;
                        a.ContourKind = 1;
                        SetContourMapGrid(a, *w.m);
                        a.Right = 1200, a.Bottom = 800;
@@ -156,7 +156,7 @@ TEST(MapPictureCatalogue, ARequestDrawsWhatTheRoutineDrawsWithTheArgumentsFilled
     r.LabelMode = LabelsLast;
     cases.push_back({"the third loss characteristic, relative, around line 4", r,
                      [](Recording& w, MapPictureReport& expected) {
-                       TMapPictureArgs a = PageArgs();
+                       MapPictureArgs a = PageArgs();
                        a.Variant = 3;
                        a.Relativize = true;
                        a.FirstLine = 2, a.LastLine = 6, a.MarkedLine = 4;
@@ -170,8 +170,8 @@ TEST(MapPictureCatalogue, ARequestDrawsWhatTheRoutineDrawsWithTheArgumentsFilled
     r.RefCircleFactor = 1.5;
     cases.push_back({"the characteristica of a fresh picture: relative values up to 1.2", r,
                      [](Recording& w, MapPictureReport& expected) {
-                       TCharacteristicaArgs a;
-                       static_cast<TMapPictureArgs&>(a) = PageArgs();
+                       CharacteristicaArgs a;
+                       static_cast<MapPictureArgs&>(a) = PageArgs();
                        a.SurgeFlowLine = &w.m->SurgeFlow;
                        a.SurgePressureRatioLine = &w.m->SurgePressureRatio;
                        a.RefCircleFactor = 1.5;
@@ -187,7 +187,7 @@ TEST(MapPictureCatalogue, ARequestDrawsWhatTheRoutineDrawsWithTheArgumentsFilled
     r.Marks.Arrow = ArrowAt::LastGridPoint;
     cases.push_back({"P/P - 1 over N² with the arrow 5 above line 4 at the last beta line", r,
                      [](Recording& w, MapPictureReport&) {
-                       TMapPictureArgs a = PageArgs();
+                       MapPictureArgs a = PageArgs();
                        a.MarkedLine = 4;
                        PressureRiseOverSpeedSquaredDiagram(w.canvas, w.ps, *w.m, w.texts, a, RequestedRanges(w.ps));
                        const MapModel& m = *w.m;
@@ -204,8 +204,8 @@ TEST(MapPictureCatalogue, ARequestDrawsWhatTheRoutineDrawsWithTheArgumentsFilled
     r.Marks.ArrowColour = 0x000000;
     cases.push_back({"the constant-work lines begun in blue, a black arrow over line 4 at its Vax/N", r,
                      [](Recording& w, MapPictureReport& expected) {
-                       TWorkCoefficientLinesArgs a;
-                       static_cast<TMapPictureArgs&>(a) = PageArgs();
+                       WorkCoefficientLinesArgs a;
+                       static_cast<MapPictureArgs&>(a) = PageArgs();
                        a.MarkedLine = 4;
                        a.W = &w.m->GridMassFlow;
                        a.PR = &w.m->GridPressureRatio;
@@ -232,11 +232,11 @@ TEST(MapPictureCatalogue, ARequestDrawsWhatTheRoutineDrawsWithTheArgumentsFilled
     r.Marks.ReferenceMarker = 10;
     cases.push_back({"psi_is over phi with the cycle points placed by its formula and the marker", r,
                      [](Recording& w, MapPictureReport&) {
-                       TMapPictureArgs a = PageArgs();
+                       MapPictureArgs a = PageArgs();
                        a.Isentropic = true;
                        WorkFlowCoefficientDiagram(w.canvas, w.ps, *w.m, w.texts, a, {});
                        const CoefficientPictureFormula formula(*w.m, CoefficientPicture::WorkOverFlow, true);
-                       TCycleOverlayArgs cycle;
+                       CycleOverlayArgs cycle;
                        cycle.Code = 12;
                        cycle.Formula = &formula;
                        EXPECT_GT(DrawCycleDataPoints(w.canvas, w.ps, *w.m, cycle), 0);
@@ -248,7 +248,7 @@ TEST(MapPictureCatalogue, ARequestDrawsWhatTheRoutineDrawsWithTheArgumentsFilled
     r.Variant = 2;
     r.MarkedLine = 6;
     cases.push_back({"the speed deviations with line 6 marked", r, [](Recording& w, MapPictureReport&) {
-                       TCycleDeviationsArgs a;
+                       CycleDeviationsArgs a;
                        a.Right = 1200, a.Bottom = 800;
                        a.Kind = 2;
                        a.CurrentLine = 6;
@@ -317,7 +317,7 @@ TEST(MapPictureCatalogue, EachLayerDrawsOnlyThePicturesItHas) {
   const MapPictureReport report = DrawMapPicture(byRequest.g, *m, texts, r);
   GDIClearPicture(byHand.g);
   byHand.ps.ContourKind = 2;
-  TGDIContourMapArgs a;
+  GDIContourMapArgs a;
   SetGDIContourMapGrid(a, *m, 2);
   a.Right = 1200, a.Bottom = 800;
   a.GridMode = 1;

@@ -29,7 +29,7 @@ struct RecordedPage {
     texts.EfficiencyAxisText = "Eff";
     texts.WorkAxisText = "Work";
   }
-  void Page(TMapPictureArgs& a) const { a.Right = ps.MetafilePageWidth, a.Bottom = ps.MetafilePageHeight; }
+  void Page(MapPictureArgs& a) const { a.Right = ps.MetafilePageWidth, a.Bottom = ps.MetafilePageHeight; }
   long Count(const std::string& part) const {
     return std::count_if(ps.PlotCommandList.begin(), ps.PlotCommandList.end(),
                          [&](const std::string& l) { return l.find(part) != std::string::npos; });

@@ -18,14 +18,14 @@ namespace {
 using namespace testpictures;
 
 using TrendRoutine = void (*)(DrawingSurface&, TPlotState&, const MapModel&, const TAxisTexts&,
-                              const TMapPictureArgs&, TRangeRefs);
+                              const MapPictureArgs&, RangeRefs);
 
 struct TrendPicture {
   std::unique_ptr<MapModel> m;
   TAxisTexts texts;
   TPlotState ps = WindowState();
   RecordingSurface canvas;
-  TMapPictureArgs args;
+  MapPictureArgs args;
   explicit TrendPicture(std::unique_ptr<MapModel> map) : m(std::move(map)) {
     args.Right = 1200, args.Bottom = 800;
     m->ShowReferencePoint = true;

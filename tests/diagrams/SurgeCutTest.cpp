@@ -6,10 +6,10 @@ namespace cambrel {
 namespace {
 
 // The straight surge line y = 2x through (1, 2), (2, 4), (3, 6).
-TSurgeCurve StraightSurge() {
+SurgeCurve StraightSurge() {
   Parameter_Values x{}, y{};
   for (int k = 1; k <= 3; ++k) x[k] = static_cast<float>(k), y[k] = static_cast<float>(2 * k);
-  TSurgeCurve c;
+  SurgeCurve c;
   SetSurgeCurve(c, x, y, 3);
   return c;
 }
@@ -29,13 +29,13 @@ void Fill(const std::vector<Line>& lines, TMapMatrix& x, TMapMatrix& y, Numberof
 }
 
 TEST(CutSpeedLinesAtSurge, RisingLineKeepsItsLastPointBelowAndEndsOnTheCrossing) {
-  const TSurgeCurve surge = StraightSurge();
+  const SurgeCurve surge = StraightSurge();
   TMapMatrix x{}, y{}, px{}, py{};
   NumberofPoints n{};
   // Line 1 rises through y = 2x between (2, 3) and (2.5, 6): crossing (2.25, 4.5).
   // Line 2 starts above, comes back below between (1.25, 3) and (2, 3): crossing (1.5, 3).
   Fill({{{{1, 1}, {1.5, 2}, {2, 3}, {2.5, 6}, {3, 7}}}, {{{1.25, 3}, {2, 3}, {2.5, 3.5}}}}, x, y, n);
-  TSurgeCutLines cut;
+  SurgeCutLines cut;
   CutSpeedLinesAtSurge(surge, {}, 2, n, x, y, px, py, cut);
   ASSERT_EQ(cut.Count[1], 4);
   EXPECT_EQ(px[1][3], 2.0f);  // the last real point below stays
@@ -53,18 +53,18 @@ TEST(CutSpeedLinesAtSurge, RisingLineKeepsItsLastPointBelowAndEndsOnTheCrossing)
 }
 
 TEST(CutSpeedLinesAtSurge, LinesWhollyAboveKeepNothingAndFirstPointRules) {
-  const TSurgeCurve surge = StraightSurge();
+  const SurgeCurve surge = StraightSurge();
   TMapMatrix x{}, y{}, px{}, py{};
   NumberofPoints n{};
   Fill({{{{1.5, 5}, {2, 6}}}, {{{2, 7}, {2.5, 8}}}, {{{2.5, 9}, {3, 10}}}}, x, y, n);
-  TSurgeCutLines cut;
+  SurgeCutLines cut;
   CutSpeedLinesAtSurge(surge, {}, 3, n, x, y, px, py, cut);
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(cut.Count[i], 0);
   EXPECT_EQ(cut.FirstLine, 3);
   EXPECT_EQ(cut.LastLine, 1);
 
   // The anti-aliased rule keeps every first point, whatever the range.
-  TSurgeCutRules keep;
+  SurgeCutRules keep;
   keep.KeepFirst = keep.ExtendBoth = true;
   keep.RangeGiven = true, keep.XMin = 5;
   CutSpeedLinesAtSurge(surge, keep, 3, n, x, y, px, py, cut);
@@ -73,7 +73,7 @@ TEST(CutSpeedLinesAtSurge, LinesWhollyAboveKeepNothingAndFirstPointRules) {
 
   // The canvas rule leaves a first point out that lies below the range.
   Fill({{{{1, 1}, {1.5, 2}}}}, x, y, n);
-  TSurgeCutRules range;
+  SurgeCutRules range;
   range.RangeGiven = true, range.XMin = 1.2;
   CutSpeedLinesAtSurge(surge, range, 1, n, x, y, px, py, cut);
   ASSERT_EQ(cut.Count[1], 1);
@@ -81,7 +81,7 @@ TEST(CutSpeedLinesAtSurge, LinesWhollyAboveKeepNothingAndFirstPointRules) {
 }
 
 TEST(SegmentCrossesCurve, SidesByRuleLeftOfTheFirstSurgePoint) {
-  const TSurgeCurve surge = StraightSurge();
+  const SurgeCurve surge = StraightSurge();
   struct Case {
     double x1, y1, x2, y2;
     bool extend, above1, above2;
@@ -111,10 +111,10 @@ TEST(SegmentCrossesCurve, HalvingFindsThePiecesTheWalkFinds) {
   Parameter_Values x{}, y{};
   const float xs[] = {1, 1.5f, 1.5f, 2, 3.25f, 4, 4, 5.5f};
   for (int k = 1; k <= 8; ++k) x[k] = xs[k - 1], y[k] = static_cast<float>(1 + 0.5 * k + 0.125 * (k % 3));
-  TSurgeCurve halving;
+  SurgeCurve halving;
   SetSurgeCurve(halving, x, y, 8);
   ASSERT_TRUE(halving.Ascending);
-  TSurgeCurve walking = halving;
+  SurgeCurve walking = halving;
   walking.Ascending = false;
   for (double x1 = 0.25; x1 <= 6; x1 += 0.25)
     for (const double x2 : {x1 + 0.5, x1 - 0.75, 1.5, 4.0})
@@ -130,7 +130,7 @@ TEST(SegmentCrossesCurve, HalvingFindsThePiecesTheWalkFinds) {
       }
   // A curve that turns back is walked.
   x[4] = 1.25f;
-  TSurgeCurve turning;
+  SurgeCurve turning;
   SetSurgeCurve(turning, x, y, 8);
   EXPECT_FALSE(turning.Ascending);
 }

@@ -40,8 +40,8 @@ void Edges(const Recorded& r, double& left, double& right, double& bottom, doubl
   FromPixelY(r.ps, r.ps.Yorigin - r.ps.Ypixels, top);
 }
 
-TMapPictureArgs Args(bool initialize) {
-  TMapPictureArgs a;
+MapPictureArgs Args(bool initialize) {
+  MapPictureArgs a;
   Recorded{}.Page(a);
   a.FirstLine = 1, a.LastLine = 7;
   a.InitializePic = initialize;

@@ -30,7 +30,7 @@ std::unique_ptr<MapModel> WithCoefficients(std::unique_ptr<MapModel> m) {
 
 TEST(CoefficientScales, TheReferencePointCarriesTheReferenceCoefficients) {
   auto m = WithCoefficients(testmaps::CompressorTestMap());
-  const TCoefficientScales s = CoefficientScales(*m);
+  const CoefficientScaleFactors s = CoefficientScales(*m);
   ASSERT_TRUE(s.Defined());
   const double n = m->SpeedValues[RefLine];
   const double eta = m->GridEfficiency[RefLine][RefBetaLine];
@@ -57,7 +57,7 @@ TEST(CoefficientScales, UndefinedWithoutTheReferenceValues) {
        }) {
     auto m = WithCoefficients(testmaps::CompressorTestMap());
     c.spoil(*m);
-    const TCoefficientScales s = CoefficientScales(*m);
+    const CoefficientScaleFactors s = CoefficientScales(*m);
     EXPECT_EQ(s.FlowDefined, c.flow) << c.name;
     EXPECT_EQ(s.WorkDefined, c.work) << c.name;
     EXPECT_FALSE(s.Defined()) << c.name;
@@ -71,7 +71,7 @@ struct CoefficientPicture {
   TAxisTexts texts;
   TPlotState ps = WindowState();
   RecordingSurface canvas;
-  TMapPictureArgs args;
+  MapPictureArgs args;
   explicit CoefficientPicture(std::unique_ptr<MapModel> map) : m(WithCoefficients(std::move(map))) {
     args.Right = 1200, args.Bottom = 800;
     args.FirstLine = 1, args.LastLine = m->NumSpeedLines;
@@ -95,7 +95,7 @@ struct CoefficientPicture {
 
 enum class Kind { WorkOverFlow, WorkPerFlow, WorkOverInverseFlow };
 
-void Draw(CoefficientPicture& p, Kind kind, TRanges given = {}) {
+void Draw(CoefficientPicture& p, Kind kind, AxisRanges given = {}) {
   switch (kind) {
     case Kind::WorkOverFlow: WorkFlowCoefficientDiagram(p.canvas, p.ps, *p.m, p.texts, p.args, given); break;
     case Kind::WorkPerFlow:
@@ -153,7 +153,7 @@ TEST(WorkFlowCoefficientPictures, TheSecondaryMapUsesThePrimaryScales) {
   p.args.Map = 2;
   Draw(p, Kind::WorkOverFlow);
   const MapModel& m = *p.m;
-  const TCoefficientScales s = CoefficientScales(m);
+  const CoefficientScaleFactors s = CoefficientScales(m);
   const double expected = WorkCoefficient(m.GridSpecificWork2[RefLine][RefBetaLine], m.SpeedValues[RefLine], s.Work);
   const std::vector<TRealPoint> marks = p.Marks();
   ASSERT_EQ(marks.size(), 11u);
@@ -173,7 +173,7 @@ TEST(WorkFlowCoefficientPictures, RangesSpeedTextAndMarksOutsideThePlot) {
     // The first picture gets a range that leaves most of the highlighted
     // line outside the plot: its kind-9 symbols are drawn all the same. The
     // others find their ranges and write them back.
-    TRanges given{0.49, 0.51, 0.24, 0.26};
+    AxisRanges given{0.49, 0.51, 0.24, 0.26};
     Draw(p, c.kind, given);
     EXPECT_EQ(p.Marks().size(), 11u) << c.speedText;
     EXPECT_TRUE(HasText(p.canvas, c.speedText)) << c.speedText;

@@ -138,8 +138,8 @@ TEST(GridLineFromMeasuredPoints, BelowTheFirstPointTheFlowNeverFallsTowardsChoke
 // pressure ratio would drop: it is held level and the flow moves along the
 // beta line, on the branch where the pressure ratio rises with flow.
 TEST(GridLineFromMeasuredPoints, SurgeSideHoldsThePressureRatioLevel) {
-  for (TBetaParabolas limits : {TBetaParabolas{0, 0.1, 0.6, 0, 0.3, 0.6}, TBetaParabolas{0.01, 0.2, 0.6, 0.01, 0.3, 0.6},
-                                 TBetaParabolas{-0.01, 0.2, 0.6, -0.01, 0.3, 0.6}}) {
+  for (BetaParabolas limits : {BetaParabolas{0, 0.1, 0.6, 0, 0.3, 0.6}, BetaParabolas{0.01, 0.2, 0.6, 0.01, 0.3, 0.6},
+                                 BetaParabolas{-0.01, 0.2, 0.6, -0.01, 0.3, 0.6}}) {
     SCOPED_TRACE(limits.a0);
     auto m = StraightLimits(5);
     m->BetaLineParabola = limits;
@@ -312,7 +312,7 @@ TEST(ComputeBetaLimitParabolas, StraightWithinTheToleranceOrParabolas) {
       m->GridPressureRatio[i][5] = static_cast<float>(curvature * surge[i] * surge[i] + 0.3 * surge[i] + 0.6);
     }
     ComputeBetaLimitParabolas(*m);
-    const TBetaParabolas& p = m->BetaLineParabola;
+    const BetaParabolas& p = m->BetaLineParabola;
     EXPECT_NEAR(p.a0, 0.0, 1e-6);
     EXPECT_NEAR(p.b0, 0.1, 1e-6);
     EXPECT_NEAR(p.c0, 0.6, 1e-6);

@@ -118,7 +118,7 @@ TEST(WriteFortranMap, SpeedLinesAreSplitIntoBlocksWithoutAStartLimit) {
 TEST(WriteFortranMap, MoreThanTenBlocksWritesNothing) {
   auto m = FortranGrid(60, 60);
   std::vector<std::string> lines = {"kept"};
-  const TBetaParabolas& p = m->BetaLineParabola;
+  const BetaParabolas& p = m->BetaLineParabola;
   EXPECT_FALSE(WriteFortranMap(*m, false, lines, p.b0, p.b1, -0.25, 0.575));
   EXPECT_EQ(lines, std::vector<std::string>{"kept"});
 
@@ -129,7 +129,7 @@ TEST(WriteFortranMap, MoreThanTenBlocksWritesNothing) {
 
 TEST(FortranTablesText, NeedsStraightNonParallelLimitLines) {
   struct Case {
-    TBetaParabolas limits;
+    BetaParabolas limits;
     const char* message;
   };
   for (const Case& c : {Case{{0.01, 0.1, 0.6, 0, 0.3, 0.65}, "Error:\rPW tables use straight beta lines\rYou have used parabolas."},
@@ -149,7 +149,7 @@ TEST(WriteFortranMap, ValuesThatAreNotFiniteWriteNothing) {
   auto m = FortranGrid(3, 5);
   m->GridSpecificWork[2][4] = INFINITY;
   std::vector<std::string> lines = {"kept"};
-  const TBetaParabolas& p = m->BetaLineParabola;
+  const BetaParabolas& p = m->BetaLineParabola;
   EXPECT_FALSE(WriteFortranMap(*m, false, lines, p.b0, p.b1, -0.25, 0.575));
   EXPECT_EQ(lines, std::vector<std::string>{"kept"});
 }

@@ -189,7 +189,7 @@ TEST(InstallSmoothGrid, SnapsNearlyStraightLimitsToStraightLines) {
   m->AutoStartFile = true;
   ScriptedPrompts prompts;
   ASSERT_EQ(InstallSmoothGrid(*m, GridSurgeLine::SmoothFile, prompts, nullptr), 0);
-  const TBetaParabolas& p = m->BetaLineParabola;
+  const BetaParabolas& p = m->BetaLineParabola;
   EXPECT_EQ(p.a0, 0.0);
   EXPECT_EQ(p.a1, 0.0);
   EXPECT_NEAR(p.b0, 0.1, 1e-5);
@@ -262,7 +262,7 @@ TEST(GridIsEquidistant, TheToleranceCoversTheDigitsAFileLoses) {
   const double step = 1.0 / m->NumBetaLines, onEdge = beta(1, 6) + step;
   auto moveTo = [&](double b) {
     const double w = m->GridMassFlow[4][6];
-    const TBetaParabolas& p = m->BetaLineParabola;
+    const BetaParabolas& p = m->BetaLineParabola;
     const double p0 = (p.a0 * w + p.b0) * w + p.c0, p1 = (p.a1 * w + p.b1) * w + p.c1;
     m->GridPressureRatio[4][6] = static_cast<float>(p0 + b * (p1 - p0));
   };

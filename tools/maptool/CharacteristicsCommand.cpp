@@ -65,7 +65,7 @@ int Characteristics(const std::vector<std::string>& args) {
 
   TPlotState ps;
   ps.DecimalSeparator = m.DecimalSeparator;
-  TGDIState gs;
+  GDIState gs;
   TAxisTexts texts;
   SetAxisTextsForMap(texts, m, false);
   PlotFormSettings settings;
@@ -73,7 +73,7 @@ int Characteristics(const std::vector<std::string>& args) {
   settings.FromLine = 1, settings.ToLine = m.NumSpeedLines;
   settings.RefCircle = refCircle;
   RecordingSurface offscreen;
-  DrawPicture(offscreen, CollectionTarget{m, ps, gs, texts}, settings, TRectF{0, 0, 1600, 1000});
+  DrawPicture(offscreen, CollectionTarget{m, ps, gs, texts}, settings, RectF{0, 0, 1600, 1000});
   for (const std::string& e : ps.DrawingErrors) std::fprintf(stderr, "maptool characteristics: %s\n", e.c_str());
   if (m.ReferencePressureRatio == 0) {
     std::fprintf(stderr, "maptool characteristics: the map characteristica cannot be computed for this map\n");

@@ -16,7 +16,7 @@
 #include "model/SurgeLineOnGrid.h"
 #include "model/Thermodynamics.h"
 #include "shaping/core/ReferenceInputLogic.h"
-#include "shaping/core/SurgeLineLogic.h"
+#include "shaping/core/SurgeLineFormLogic.h"
 #include "tools/maptool/Commands.h"
 #include "tools/maptool/SmoothMapLoad.h"
 #include "ui/core/ScriptedWindowContext.h"
@@ -140,7 +140,7 @@ int SurgeDrop(const std::vector<std::string>& args) {
     return Fail("surge-drop", "the smooth lines have no line " + std::to_string(a.line), usage);
   InitEditorPlotSettings(w.plotSettings, w.plot);
   SetDefaultAxisTexts(w.axisTexts, m);
-  SurgeLineLogic logic(m, w.plot, w.axisTexts, w.plotSettings);
+  SurgeLineFormLogic logic(m, w.plot, w.axisTexts, w.plotSettings);
   logic.FormActivate();
   RecordingSurface screen;
   logic.PaintSurgeLinePlot(screen, ScreenWidth, ScreenHeight);
@@ -148,7 +148,7 @@ int SurgeDrop(const std::vector<std::string>& args) {
   if (!logic.MouseDown(from.x, from.y) || logic.ns != a.line)
     return Fail("surge-drop", "another line's surge point lies on that of line " + std::to_string(a.line), usage);
   TPlotScale s;
-  LoadScaleSlot(logic.ScaleSlot(SurgeLineLogic::MapBox), s);
+  LoadScaleSlot(logic.ScaleSlot(SurgeLineFormLogic::MapBox), s);
   const TPoint to = DevicePoint(s, a.at->first, a.at->second);
   logic.MouseUp(to.x, to.y, true);
   logic.Close1Click();

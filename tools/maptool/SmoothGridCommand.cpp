@@ -35,7 +35,7 @@ int Usage(const char* command, const char* usage, const std::string& why) {
 constexpr const char* SmoothGridUsage =
     "IN.MEA OUT.SMO --betas N (--limits a0 b0 c0 a1 b1 c1 | --default [--straight]) [--from OLD.SMO] [--zero SHARE]";
 
-void PrintLimits(const TBetaParabolas& p) {
+void PrintLimits(const BetaParabolas& p) {
   std::printf("limits %.9g %.9g %.9g %.9g %.9g %.9g\n", p.a0, p.b0, p.c0, p.a1, p.b1, p.c1);
 }
 
@@ -102,7 +102,7 @@ int SmoothGrid(const std::vector<std::string>& args) {
     SaveSmoothArrays(m, *smooth);
   }
   m.BetaLineParabola = useDefault ? SetDefaultBetaLines(m, straight)
-                                  : TBetaParabolas{limits[0], limits[1], limits[2], limits[3], limits[4], limits[5]};
+                                  : BetaParabolas{limits[0], limits[1], limits[2], limits[3], limits[4], limits[5]};
   ScriptedPrompts prompts;
   prompts.AnswerNext(Answer::Yes);  // more than 30 beta lines: ignored
   const BetaGridClose closed = CommitBetaGrid(m, prompts, static_cast<int>(betas), smooth ? &*smooth : nullptr);

@@ -70,7 +70,7 @@ bool Write(bool ok, const std::string& file) {
 int DrawCollectionPicture(MapModel& m, TAxisTexts& texts, const CollectionRun& run, const TPlotState& fresh) {
   // The window's state after a choice in the catalogue and the switches.
   TPlotState ps = fresh;
-  TGDIState gs;
+  GDIState gs;
   PlotFormSettings settings;
   const PictureChoice choice = ChoosePicture(run.Type);
   settings.CurrentPicture = choice.CurrentPicture;
@@ -91,7 +91,7 @@ int DrawCollectionPicture(MapModel& m, TAxisTexts& texts, const CollectionRun& r
   const QImage image = RenderImage(run.Width, run.Height, [&](DrawingSurface& s) {
     PlotFormSettings fresh = settings;
     s.LogTexts(&drawnTexts);
-    drawn = DrawPicture(s, target, fresh, TRectF{0, 0, double(run.Width), double(run.Height)});
+    drawn = DrawPicture(s, target, fresh, RectF{0, 0, double(run.Width), double(run.Height)});
     s.LogTexts(nullptr);
   });
   for (const std::string& e : ps.DrawingErrors) std::fprintf(stderr, "plotdump: %s\n", e.c_str());
@@ -119,11 +119,11 @@ int DrawCollectionPicture(MapModel& m, TAxisTexts& texts, const CollectionRun& r
         drawn.GDIPlot
             ? PrintGDIPicture(printer, gs,
                               [&](DrawingSurface& s, double left, double top, double right, double bottom) {
-                                DrawPicture(s, target, fresh, TRectF{left, top, right, bottom});
+                                DrawPicture(s, target, fresh, RectF{left, top, right, bottom});
                               })
             : PrintPicture(printer, [&](DrawingSurface& s, std::int32_t left, std::int32_t top, std::int32_t right,
                                         std::int32_t bottom) {
-                DrawPicture(s, target, fresh, TRectF{double(left), double(top), double(right), double(bottom)});
+                DrawPicture(s, target, fresh, RectF{double(left), double(top), double(right), double(bottom)});
               });
     if (!Write(printed, run.Pdf)) ++failures;
   }
@@ -131,7 +131,7 @@ int DrawCollectionPicture(MapModel& m, TAxisTexts& texts, const CollectionRun& r
   PictureToExport picture;
   picture.AntiAliased = drawn.GDIPlot;
   PlotFormSettings kept = settings;
-  picture.Draw = [&](DrawingSurface& s, const TRectF& page) { DrawPicture(s, target, kept, page); };
+  picture.Draw = [&](DrawingSurface& s, const RectF& page) { DrawPicture(s, target, kept, page); };
   if (!run.PrintPdf.empty()) {
     ScriptedPrompts prompts;
     PictureOutput output(ps, gs, m, prompts);
@@ -166,7 +166,7 @@ int DrawCollectionPicture(MapModel& m, TAxisTexts& texts, const CollectionRun& r
     RecordingSurface unused;
     PlotFormSettings fresh2 = settings;
     DrawPicture(unused, CollectionTarget{m, recorded, gs, texts}, fresh2,
-                TRectF{0, 0, double(recorded.MetafilePageWidth), double(recorded.MetafilePageHeight)});
+                RectF{0, 0, double(recorded.MetafilePageWidth), double(recorded.MetafilePageHeight)});
     if (!Write(WriteTextLines(run.List, recorded.PlotCommandList), run.List)) ++failures;
   }
   return failures == 0 ? 0 : 1;

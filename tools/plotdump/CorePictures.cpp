@@ -46,7 +46,7 @@ void DrawCorePeaksPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect
   ReportErrors(ps);
 }
 
-void DrawCoreMapPicture(GDIGraphics& g, const TRectF& page, const PictureInput& input) {
+void DrawCoreMapPicture(GDIGraphics& g, const RectF& page, const PictureInput& input) {
   CoreWindow w(*input.Map, g.Plot);
   w.logic.DrawMapPage(g, page);
 }

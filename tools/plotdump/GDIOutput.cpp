@@ -22,8 +22,8 @@ namespace {
 
 // As on screen: into an image of width x height, the page stamp inside it.
 // `texts`: where the last drawing put its texts.
-QImage OnScreen(const GDIDraw& draw, const TPictureSettings& pictures, const OutputFiles& files, TPlotState& ps,
-                TGDIState& gs, int repeat, TextLog* texts = nullptr) {
+QImage OnScreen(const GDIDraw& draw, const PictureSettings& pictures, const OutputFiles& files, TPlotState& ps,
+                GDIState& gs, int repeat, TextLog* texts = nullptr) {
   return RenderImage(files.width, files.height, [&](DrawingSurface& s) {
     GDIGraphics g{&s, ps, gs, pictures};
     const double bottom = files.height - PageStampStrip(files.height);
@@ -31,7 +31,7 @@ QImage OnScreen(const GDIDraw& draw, const TPictureSettings& pictures, const Out
     s.LogTexts(texts);
     for (int k = 0; k < repeat; ++k) {
       if (texts) texts->Clear();
-      draw(g, TRectF{0, 0, static_cast<double>(files.width), bottom});
+      draw(g, RectF{0, 0, static_cast<double>(files.width), bottom});
     }
     s.LogTexts(nullptr);
     if (repeat > 1) {
@@ -43,12 +43,12 @@ QImage OnScreen(const GDIDraw& draw, const TPictureSettings& pictures, const Out
 
 }  // namespace
 
-int WriteGDIPicture(const GDIDraw& draw, const TPictureSettings& pictures, const OutputFiles& files,
+int WriteGDIPicture(const GDIDraw& draw, const PictureSettings& pictures, const OutputFiles& files,
                     const TPlotState& fresh) {
   int failures = 0;
   if (!files.png.empty() || !files.textBoxes.empty()) {
     TPlotState ps = fresh;
-    TGDIState gs;
+    GDIState gs;
     TextLog texts;
     const QImage image = OnScreen(draw, pictures, files, ps, gs, files.repeat, &texts);
     if (!files.png.empty() && !image.save(QString::fromStdString(files.png), "PNG")) {
@@ -62,14 +62,14 @@ int WriteGDIPicture(const GDIDraw& draw, const TPictureSettings& pictures, const
     // Printed as the program prints: the picture on screen first, then a
     // landscape page of a PDF printer that keeps its numbers.
     TPlotState ps = fresh;
-    TGDIState gs;
+    GDIState gs;
     OnScreen(draw, pictures, files, ps, gs, 1);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setOutputFileName(QString::fromStdString(files.pdf));
     if (!PrintGDIPicture(printer, gs, [&](DrawingSurface& s, double left, double top, double right, double bottom) {
           GDIGraphics g{&s, ps, gs, pictures};
-          draw(g, TRectF{left, top, right, bottom});
+          draw(g, RectF{left, top, right, bottom});
         })) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", files.pdf.c_str());
       ++failures;
@@ -79,11 +79,11 @@ int WriteGDIPicture(const GDIDraw& draw, const TPictureSettings& pictures, const
   if (!files.wmf.empty()) {
     // The metafile page in 0.01 mm, the page stamp inside it.
     TPlotState ps = fresh;
-    TGDIState gs;
+    GDIState gs;
     const auto bytes = GDIPictureToMetafile(
         ps, gs, pictures, DefaultMetafilePageWidth, DefaultMetafilePageHeight,
-        [&](GDIGraphics& g, const TRectF& page) {
-          TRectF inside = page;
+        [&](GDIGraphics& g, const RectF& page) {
+          RectF inside = page;
           inside.Bottom -= PageStampStrip(DefaultMetafilePageHeight);
           draw(g, inside);
         });

@@ -14,7 +14,7 @@
 namespace plotdump {
 
 // Draws the picture, with what goes over it, into the page rectangle.
-using GDIDraw = std::function<void(cambrel::GDIGraphics& g, const cambrel::TRectF& page)>;
+using GDIDraw = std::function<void(cambrel::GDIGraphics& g, const cambrel::RectF& page)>;
 
 struct OutputFiles {
   std::string png, pdf, wmf;
@@ -27,7 +27,7 @@ struct OutputFiles {
 
 // Writes the picture into the files asked for, drawn with the settings of
 // `pictures`; the number that failed.
-int WriteGDIPicture(const GDIDraw& draw, const cambrel::TPictureSettings& pictures, const OutputFiles& files,
+int WriteGDIPicture(const GDIDraw& draw, const cambrel::PictureSettings& pictures, const OutputFiles& files,
                     const cambrel::TPlotState& fresh);
 
 }  // namespace plotdump

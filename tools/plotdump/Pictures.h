@@ -36,7 +36,7 @@ struct PictureInput {
 using PictureFunction = void (*)(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                                  const PictureInput& input);
 // An own picture of the anti-aliased layer (--gdi).
-using GDIPictureFunction = void (*)(cambrel::GDIGraphics& g, const cambrel::TRectF& page, const PictureInput& input);
+using GDIPictureFunction = void (*)(cambrel::GDIGraphics& g, const cambrel::RectF& page, const PictureInput& input);
 
 struct Picture {
   const char* Name;
@@ -116,6 +116,6 @@ void DrawCoreContoursPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotStat
                              const PictureInput& input);
 void DrawCorePeaksPicture(cambrel::DrawingSurface& canvas, cambrel::TPlotState& ps, const PageRect& page,
                           const PictureInput& input);
-void DrawCoreMapPicture(cambrel::GDIGraphics& g, const cambrel::TRectF& page, const PictureInput& input);
+void DrawCoreMapPicture(cambrel::GDIGraphics& g, const cambrel::RectF& page, const PictureInput& input);
 
 }  // namespace plotdump

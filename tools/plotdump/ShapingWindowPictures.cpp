@@ -7,7 +7,7 @@
 #include "model/Prompts.h"
 #include "model/SurgeLineOnGrid.h"
 #include "shaping/core/ReferenceInputLogic.h"
-#include "shaping/core/SurgeLineLogic.h"
+#include "shaping/core/SurgeLineFormLogic.h"
 #include "tools/plotdump/Pictures.h"
 
 namespace plotdump {
@@ -45,11 +45,11 @@ void DrawSurgeLinePicture(DrawingSurface& canvas, TPlotState& ps, const PageRect
   ps.GridLineStyle = input.GridMode;
   settings.DiagramOption1 = !input.Splines;
   SurgeLineFromGrid(m, 1, m.NumSpeedLines);
-  SurgeLineLogic logic(m, ps, texts, settings);
+  SurgeLineFormLogic logic(m, ps, texts, settings);
   logic.FormActivate();
   OnPage(canvas, page, [&](int width, int height) { logic.PaintSurgeLinePlot(canvas, width, height); });
   logic.Close1Click();
-  LoadScaleSlot(logic.ScaleSlot(SurgeLineLogic::MapBox), ps);
+  LoadScaleSlot(logic.ScaleSlot(SurgeLineFormLogic::MapBox), ps);
   ReportErrors(ps, ScriptedPrompts{});
 }
 

@@ -63,7 +63,7 @@ int DrawSpecialPlotPicture(std::unique_ptr<MapModel> map, const SpecialRun& run,
     MetafilePageSize(w.plot);
     w.plot.RecordPlotCommands = true;
     RecordingSurface unused;
-    picture.Draw(unused, TRectF{0, 0, double(w.plot.MetafilePageWidth), double(w.plot.MetafilePageHeight)});
+    picture.Draw(unused, RectF{0, 0, double(w.plot.MetafilePageWidth), double(w.plot.MetafilePageHeight)});
     w.plot.RecordPlotCommands = false;
     if (!Write(WriteTextLines(run.List, w.plot.PlotCommandList), run.List)) ++failures;
   }

@@ -480,7 +480,7 @@ int Draw(const Options& o, Drawing& d) {
     files.width = o.width, files.height = o.height;
     files.repeat = o.repeat;
     files.drawn = [](const char* output, const TPlotState& ps) { PrintScale(output, ps, true); };
-    const plotdump::GDIDraw draw = [&d](GDIGraphics& g, const TRectF& page) {
+    const plotdump::GDIDraw draw = [&d](GDIGraphics& g, const RectF& page) {
       if (d.picture.DrawGDI) return d.picture.DrawGDI(g, page, d.input);
       d.request.Page = page;
       d.report = DrawMapPicture(g, *d.map, d.texts, d.request);

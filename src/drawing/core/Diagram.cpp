@@ -35,7 +35,7 @@ class PenGuard {
   int width_;
 };
 
-void DrawFrame(DrawingSurface& canvas, TPlotState& ps, const TDiagramArgs& a, double xSpan, double ySpan) {
+void DrawFrame(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a, double xSpan, double ySpan) {
   const std::vector<TextBox> xNumbers = PlannedXNumberBoxes(canvas, ps, a.LogFont, a.OnPrinter, a.Top, a.Bottom,
                                                             ps.Xorigin, ps.Xpixels, ps.Yorigin, a.XMin, xSpan);
   YAxis(canvas, ps, a.LogFont, a.OnPrinter, a.Left, a.Right, ps.Xorigin, ps.Yorigin, ps.Ypixels, a.YMin, ySpan,
@@ -81,7 +81,7 @@ void DrawFrame(DrawingSurface& canvas, TPlotState& ps, const TDiagramArgs& a, do
 
 }  // namespace
 
-void Diagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& model, TDiagramArgs& a) {
+void Diagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& model, DiagramArgs& a) {
   PenGuard pen(canvas);
   SetPenScale(ps, a.Right, a.Left);
 

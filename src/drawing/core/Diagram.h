@@ -21,7 +21,7 @@ namespace cambrel {
 // point.
 enum DiagramLabelPlace : std::uint16_t { LabelsNone = 0, LabelsFirst = 1, LabelsLast = 2, LabelsAuto = 3, LabelsMiddle = 4 };
 
-struct TDiagramArgs {
+struct DiagramArgs {
   TLogFont LogFont;  // the caller's font, template of every text
 
   // The lines: x and y of [line][point], points 1..PointCount[line].
@@ -83,6 +83,6 @@ struct TDiagramArgs {
 // Draws the diagram. Reads SymbolFillColor and SpeedLineInterpolated of the
 // model unless args override them. Leaves the scale describing the diagram drawn; the canvas pen gets
 // its colour and width back.
-void Diagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& model, TDiagramArgs& args);
+void Diagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& model, DiagramArgs& args);
 
 }  // namespace cambrel

@@ -119,7 +119,7 @@ void SmallSquare(DrawingSurface& canvas, TPlotState& ps, Device p) {
     canvas.Rectangle(x - 2, y - 2, x + 2, y + 2);
 }
 
-void PointNumber(DrawingSurface& canvas, TPlotState& ps, const TDiagramArgs& a, int k, Device p) {
+void PointNumber(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a, int k, Device p) {
   const double left = ps.Xorigin - 1.0, right = ps.Xorigin + static_cast<double>(ps.Xpixels) + 1;
   const double bottom = ps.Yorigin + 1.0, top = ps.Yorigin - static_cast<double>(ps.Ypixels) - 1;
   if (p.x < left || p.x > right || p.y < top || p.y > bottom) return;
@@ -149,7 +149,7 @@ LineSymbol LineSymbolOf(std::uint16_t symbolKind, int lineOffset) {
   return s;
 }
 
-void DrawDiagramCurves(DrawingSurface& canvas, TPlotState& ps, const MapModel& model, const TDiagramArgs& a) {
+void DrawDiagramCurves(DrawingSurface& canvas, TPlotState& ps, const MapModel& model, const DiagramArgs& a) {
   if (!a.XValues || !a.YValues || (a.FirstLine == 0 && a.LastLine == 0)) return;
   const TMapMatrix& xs = *a.XValues;
   const TMapMatrix& ys = *a.YValues;

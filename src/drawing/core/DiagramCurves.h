@@ -24,6 +24,6 @@ LineSymbol LineSymbolOf(std::uint16_t symbolKind, int lineOffset);
 std::uint16_t NextSymbolKind(std::uint16_t c);
 
 // Draws lines FirstLine..LastLine of the arguments into the current diagram.
-void DrawDiagramCurves(DrawingSurface& canvas, TPlotState& ps, const MapModel& model, const TDiagramArgs& args);
+void DrawDiagramCurves(DrawingSurface& canvas, TPlotState& ps, const MapModel& model, const DiagramArgs& args);
 
 }  // namespace cambrel

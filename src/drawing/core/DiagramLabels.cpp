@@ -20,14 +20,14 @@ struct Device {
   double x = 0, y = 0;
 };
 
-Device PointOf(const TPlotState& ps, const TDiagramArgs& a, int line, int k) {
+Device PointOf(const TPlotState& ps, const DiagramArgs& a, int line, int k) {
   return {ps.Xorigin + static_cast<double>(Round(ToPixelX(ps, (*a.XValues)[line][k]))),
           ps.Yorigin - static_cast<double>(Round(ToPixelY(ps, (*a.YValues)[line][k])))};
 }
 
 double Distance(Device a, Device b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-int CountOf(const TDiagramArgs& a, int line) { return std::min<int>(a.PointCount[line], MaxPoints); }
+int CountOf(const DiagramArgs& a, int line) { return std::min<int>(a.PointCount[line], MaxPoints); }
 
 // A label text with a blank at each end (where it has none).
 std::string Padded(const std::string& text) {
@@ -39,7 +39,7 @@ std::string Padded(const std::string& text) {
 // by the overlap (right, away from the y numbers; up, away from the x ones),
 // and one that would reach beyond the picture's edge moves back inside it.
 // One that would then lie on a text already written is not written: false.
-bool WriteLabel(DrawingSurface& canvas, TPlotState& ps, const TDiagramArgs& a, int code, double x, double y,
+bool WriteLabel(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a, int code, double x, double y,
                 double dx, double dy, const std::string& text) {
   const double h = ps.FontHeightSmall;
   x += ClearingShift(MarkedTextBox(canvas, ps, a.LogFont, code, h, x, y, dx, dy, text), ps.YNumberBoxes, 1, 0);
@@ -51,7 +51,7 @@ bool WriteLabel(DrawingSurface& canvas, TPlotState& ps, const TDiagramArgs& a, i
 // `from`, turned along the line towards `to`), or centred on the middle of
 // the two; false when that piece of the line lies outside the plot or the
 // place is taken by a label already written.
-bool WriteLabelAt(DrawingSurface& canvas, TPlotState& ps, const TDiagramArgs& a, int i, int from, int to, bool middle,
+bool WriteLabelAt(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a, int i, int from, int to, bool middle,
                   const std::string& text) {
   Device pa = PointOf(ps, a, i, from), pb = PointOf(ps, a, i, to);
   if (!ClipToPlotArea(ps, pa.x, pa.y, pb.x, pb.y)) return false;
@@ -66,7 +66,7 @@ bool WriteLabelAt(DrawingSurface& canvas, TPlotState& ps, const TDiagramArgs& a,
 
 }  // namespace
 
-std::uint16_t AutomaticLabelMode(const TPlotState& ps, const TDiagramArgs& a) {
+std::uint16_t AutomaticLabelMode(const TPlotState& ps, const DiagramArgs& a) {
   double s1 = 0, s2 = 0;
   int prev = -1;
   for (int i = a.FirstLine; i <= std::min<int>(a.LastLine, MaxLines); ++i) {
@@ -83,7 +83,7 @@ std::uint16_t AutomaticLabelMode(const TPlotState& ps, const TDiagramArgs& a) {
   return s1 < s2 ? LabelsFirst : LabelsLast;
 }
 
-void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const TDiagramArgs& a) {
+void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a) {
   if (a.LabelMode == LabelsNone || !a.XValues || !a.YValues || (a.FirstLine == 0 && a.LastLine == 0)) return;
   const int first = a.FirstLine, last = std::min<int>(a.LastLine, MaxLines);
   const std::uint16_t mode = a.LabelMode == LabelsAuto ? AutomaticLabelMode(ps, a) : a.LabelMode;

@@ -64,7 +64,7 @@ void EnsureRange(double& min, double& max) {
   if (max - min < 1e-9) max = min + 1e-9;
 }
 
-void SettleDiagramRanges(const TPlotScale& s, TDiagramArgs& a, double& xSpan, double& ySpan) {
+void SettleDiagramRanges(const TPlotScale& s, DiagramArgs& a, double& xSpan, double& ySpan) {
   if (a.OnPrinter) {
     RangeOfScale(s.LowestX, s.HighestX, s.ExponentX, s.ScaleDeltaX, a.XMin, a.XMax);
     RangeOfScale(s.LowestY, s.HighestY, s.ExponentY, s.ScaleDeltaY, a.YMin, a.YMax);

@@ -28,6 +28,6 @@ void EnsureRange(double& min, double& max);
 // minimum of 0 stays 0; a range without span is kept, and its axis shows 1 %
 // of its value (or 1 for 0). Given ranges are put in order; the y range is
 // then moved inwards by 1e-5 of its span.
-void SettleDiagramRanges(const TPlotScale& scale, TDiagramArgs& args, double& xSpan, double& ySpan);
+void SettleDiagramRanges(const TPlotScale& scale, DiagramArgs& args, double& xSpan, double& ySpan);
 
 }  // namespace cambrel

@@ -65,9 +65,9 @@ void RecordText(TPlotState& ps, long long x, long long y, long long degrees, std
   ps.PlotCommandList.push_back(std::move(line));
 }
 
-bool ParsePlotCommand(std::string& line, TPlotCoords& coords, std::uint8_t& count) {
-  coords.X.fill(TPlotCoords::Unused);
-  coords.Y.fill(TPlotCoords::Unused);
+bool ParsePlotCommand(std::string& line, PlotCoords& coords, std::uint8_t& count) {
+  coords.X.fill(PlotCoords::Unused);
+  coords.Y.fill(PlotCoords::Unused);
   count = 0;
   if (line.size() <= 3) return true;
   const bool isText = line.compare(0, 2, "TX") == 0;

@@ -29,7 +29,7 @@ void RecordWord(TPlotState& ps, std::string_view key, std::string_view word);
 void RecordText(TPlotState& ps, long long x, long long y, long long degrees, std::string_view text);
 
 // Up to ten (x, y) pairs of one display-list line, unused slots -12345.
-struct TPlotCoords {
+struct PlotCoords {
   static constexpr int Unused = -12345;
   std::array<std::int32_t, 11> X{};  // used at 1..10
   std::array<std::int32_t, 11> Y{};
@@ -40,6 +40,6 @@ struct TPlotCoords {
 // replaced by the text: everything after the angle, so a text may hold ";".
 // False when a value is not a whole number or the line holds more than ten
 // pairs.
-bool ParsePlotCommand(std::string& line, TPlotCoords& coords, std::uint8_t& count);
+bool ParsePlotCommand(std::string& line, PlotCoords& coords, std::uint8_t& count);
 
 }  // namespace cambrel

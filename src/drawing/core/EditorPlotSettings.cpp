@@ -12,9 +12,9 @@ void InitEditorPlotSettings(EditorPlotSettings& s, TPlotState& ps) {
   s.LogFont.Weight = 400;
 }
 
-TDiagramArgs DataPlotArgs(const TPlotState& ps, const EditorPlotSettings& s, int left, int top, int right,
+DiagramArgs DataPlotArgs(const TPlotState& ps, const EditorPlotSettings& s, int left, int top, int right,
                           int bottom) {
-  TDiagramArgs a;
+  DiagramArgs a;
   a.LogFont = s.LogFont;
   a.Title1 = s.DataPlotTitle1, a.Title2 = s.DataPlotTitle2, a.Title3 = s.DataPlotTitle3;
   a.Left = left, a.Top = top, a.Right = right, a.Bottom = bottom;

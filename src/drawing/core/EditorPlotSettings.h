@@ -32,7 +32,7 @@ void InitEditorPlotSettings(EditorPlotSettings& s, TPlotState& ps);
 // the settings' font, captions, label mode, segments, point numbers and
 // curves, the shared symbols and grid style, black lines. Lines and ranges are
 // the caller's.
-TDiagramArgs DataPlotArgs(const TPlotState& ps, const EditorPlotSettings& s, int left, int top, int right,
+DiagramArgs DataPlotArgs(const TPlotState& ps, const EditorPlotSettings& s, int left, int top, int right,
                           int bottom);
 
 }  // namespace cambrel

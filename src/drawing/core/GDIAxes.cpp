@@ -53,7 +53,7 @@ int FineSubdivisions(double step) {
 void GDIXAxis(GDIGraphics& g, std::int32_t x0, std::int32_t length, std::int32_t axisY, double min, double span,
               std::string_view title) {
   TPlotState& ps = g.Plot;
-  TGDIState& gs = g.State;
+  GDIState& gs = g.State;
   const bool numbers = title.find(NoNumbersMark) == std::string_view::npos;
   if (!numbers) title = title.size() > NoNumbersMark.size() ? title.substr(NoNumbersMark.size()) : std::string_view();
 
@@ -125,7 +125,7 @@ void GDIXAxis(GDIGraphics& g, std::int32_t x0, std::int32_t length, std::int32_t
 void GDIYAxis(GDIGraphics& g, std::uint8_t mode, std::uint8_t labelsHorizontal, std::int32_t x0, std::int32_t y0,
               std::int32_t length, double min, double span, std::string_view title, std::uint8_t& intervalCount) {
   TPlotState& ps = g.Plot;
-  TGDIState& gs = g.State;
+  GDIState& gs = g.State;
   std::uint8_t intervals = 0;
   if (!gs.Printing) {
     GDIPrepareAxisNumbers(length, true, min, span, ps.PageWidth, ps.DecimalSeparator, ps.LowestY, ps.HighestY,
@@ -258,7 +258,7 @@ void GDIDrawGrid(GDIGraphics& g, std::uint16_t gridMode) {
   DrawingSurface* s = g.Graphics;
   if (!s) return;
   const TPlotState& ps = g.Plot;
-  const TGDIState& gs = g.State;
+  const GDIState& gs = g.State;
   const double unit = ps.LineWidth * gs.LineWidthUnit;
   const double left = ps.Xorigin, right = ps.Xorigin + ps.Xpixels;
   const double bottom = ps.Yorigin, top = ps.Yorigin - ps.Ypixels;

@@ -24,11 +24,11 @@ NumberofPoints FirstLineOnly(const NumberofPoints& counts) {
   return only;
 }
 
-void ClearLabelShifts(TGDIState& gs) {
+void ClearLabelShifts(GDIState& gs) {
   for (TTextPosition& e : gs.TextPositions) e.xPxlShift = e.yPxlShift = 0;
 }
 
-void AutomaticRanges(GDIDiagramCall& d, const NumberofPoints& counts, TGDIDiagramArgs& a) {
+void AutomaticRanges(GDIDiagramCall& d, const NumberofPoints& counts, GDIDiagramArgs& a) {
   ClearLabelShifts(d.g.State);
   if (d.GroupCount <= 1) {
     GDILinesMinMax(true, d.X, d.Y, a.XMargin, a.YMargin, counts, d.FirstLine, d.LastLine, a.XMin, a.XMax, a.YMin,
@@ -48,7 +48,7 @@ void AutomaticRanges(GDIDiagramCall& d, const NumberofPoints& counts, TGDIDiagra
 }
 
 // A printed copy keeps the ranges of the picture on screen.
-void RangesFromTheScale(const TPlotState& ps, TGDIDiagramArgs& a) {
+void RangesFromTheScale(const TPlotState& ps, GDIDiagramArgs& a) {
   a.XMin = PowerOfTen(ps.ExponentX) * ps.LowestX + ps.ScaleDeltaX;
   a.XMax = PowerOfTen(ps.ExponentX) * ps.HighestX + ps.ScaleDeltaX;
   const double dx = 0.01 * (a.XMax - a.XMin);
@@ -59,9 +59,9 @@ void RangesFromTheScale(const TPlotState& ps, TGDIDiagramArgs& a) {
   a.YMin += dy, a.YMax -= dy;
 }
 
-void Ranges(GDIDiagramCall& d, TGDIDiagramArgs& a, bool firstLineOnly) {
+void Ranges(GDIDiagramCall& d, GDIDiagramArgs& a, bool firstLineOnly) {
   TPlotState& ps = d.g.Plot;
-  TGDIState& gs = d.g.State;
+  GDIState& gs = d.g.State;
   if (gs.Printing) RangesFromTheScale(ps, a);
   const NumberofPoints counts = firstLineOnly ? FirstLineOnly(a.PointCount) : a.PointCount;
   if (a.XMin == 0 && a.XMax == 0) {
@@ -85,7 +85,7 @@ void Ranges(GDIDiagramCall& d, TGDIDiagramArgs& a, bool firstLineOnly) {
 
 }  // namespace
 
-void GDIDiagram(GDIGraphics& g, TGDIDiagramArgs& a) {
+void GDIDiagram(GDIGraphics& g, GDIDiagramArgs& a) {
   if (a.Left == a.Right || a.Top == a.Bottom) return;
   static const TMapMatrix noValues{};
   const double topFactor = a.Title1.empty() && a.Title2.empty() && a.Title3.empty() ? 0.03 : 0.1;

@@ -18,7 +18,7 @@ namespace cambrel {
 // middle of the visible part of the line.
 // Draw modes: 0 the complete diagram; 1 an overlay into the diagram drawn
 // last (no ranges, layout, axes, grid or titles); 2 the frame without lines.
-struct TGDIDiagramArgs {
+struct GDIDiagramArgs {
   // The lines: x and y of [line][point], points 1..PointCount[line].
   const TMapMatrix* XValues = nullptr;
   const TMapMatrix* YValues = nullptr;
@@ -73,6 +73,6 @@ struct TGDIDiagramArgs {
 // caller's further drawing is clipped too. A failure while drawing (a text
 // size of 0, no surface) ends the drawing quietly; debug builds write it to
 // standard error.
-void GDIDiagram(GDIGraphics& g, TGDIDiagramArgs& args);
+void GDIDiagram(GDIGraphics& g, GDIDiagramArgs& args);
 
 }  // namespace cambrel

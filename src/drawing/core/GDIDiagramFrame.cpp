@@ -41,9 +41,9 @@ void CurvePen(const GDIDiagramCall& d) {
 // picture is too low for their offsets, a heading rises above the one below
 // it instead of being written over it, and all of them come down again as
 // far as the page's top edge needs.
-void Titles(GDIGraphics& g, const TGDIDiagramArgs& a) {
+void Titles(GDIGraphics& g, const GDIDiagramArgs& a) {
   const TPlotState& ps = g.Plot;
-  const TGDIState& gs = g.State;
+  const GDIState& gs = g.State;
   struct Heading {
     std::string text;
     double size, y;
@@ -237,7 +237,7 @@ TRealPoint GDIDevicePoint(const GDIDiagramCall& d, int line, int point) {
 void GDIDrawFrame(GDIDiagramCall& d, bool symbolsByGroup, bool overlay) {
   GDIGraphics& g = d.g;
   TPlotState& ps = g.Plot;
-  TGDIState& gs = g.State;
+  GDIState& gs = g.State;
   if (!overlay) {
     gs.MovableTextCount = 0;
     ps.Ypixels = gs.SavedYpixels;
@@ -253,7 +253,7 @@ void GDIDrawFrame(GDIDiagramCall& d, bool symbolsByGroup, bool overlay) {
   if ((d.FirstLine == 0 && d.LastLine == 0) || d.a.DrawMode == 2) return;
   if (!g.Graphics) return;
 
-  const TRectF clip = GDIPlotAreaRegion(ps, gs);
+  const RectF clip = GDIPlotAreaRegion(ps, gs);
   g.Graphics->SetClipRectF(clip.Left, clip.Top, clip.Right, clip.Bottom);
 
   MarkerState m;

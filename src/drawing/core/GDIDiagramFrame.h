@@ -13,7 +13,7 @@ namespace cambrel {
 
 struct GDIDiagramCall {
   GDIGraphics& g;
-  const TGDIDiagramArgs& a;
+  const GDIDiagramArgs& a;
   const TMapMatrix& X;
   const TMapMatrix& Y;
   TextArray LineLabels;  // the diagram's own copy: labels may get blanks around them

@@ -110,7 +110,7 @@ void KeepClearOfNumbers(const TPlotState& ps, TTextPosition& entry) {
 void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
   GDIGraphics& g = d.g;
   if (!g.Graphics) return;
-  TGDIState& gs = g.State;
+  GDIState& gs = g.State;
 
   int step = 1;
   if (d.LastLine - d.FirstLine > 10) {

@@ -17,16 +17,16 @@ namespace cambrel {
 // height (0.01 mm) and returns its bytes. GDIMetafileOutput is set while it
 // draws, so that line widths follow the page, and cleared again afterwards,
 // also when the drawing throws.
-std::vector<std::uint8_t> GDIPictureToMetafile(TPlotState& ps, TGDIState& gs, const TPictureSettings& pictures,
+std::vector<std::uint8_t> GDIPictureToMetafile(TPlotState& ps, GDIState& gs, const PictureSettings& pictures,
                                                std::int32_t width, std::int32_t height,
-                                               const std::function<void(GDIGraphics& g, const TRectF& page)>& draw,
+                                               const std::function<void(GDIGraphics& g, const RectF& page)>& draw,
                                                const TextMeasurer& measurer = DefaultTextMeasurer());
 
 // The same into an enhanced metafile whose frame is width x height pixels at
 // 96 per inch; the page handed to draw is (0, 0, width, height).
 std::vector<std::uint8_t> GDIPictureToEnhancedMetafile(
-    TPlotState& ps, TGDIState& gs, const TPictureSettings& pictures, std::int32_t width, std::int32_t height,
-    const std::function<void(GDIGraphics& g, const TRectF& page)>& draw,
+    TPlotState& ps, GDIState& gs, const PictureSettings& pictures, std::int32_t width, std::int32_t height,
+    const std::function<void(GDIGraphics& g, const RectF& page)>& draw,
     const TextMeasurer& measurer = DefaultTextMeasurer());
 
 }  // namespace cambrel

@@ -14,7 +14,7 @@ void GDIClearPicture(GDIGraphics& g) {
   if (g.Graphics) g.Graphics->Clear(GDIPictureBackground);
 }
 
-TRectF GDIPlotAreaRegion(const TPlotState& ps, const TGDIState& gs) {
+RectF GDIPlotAreaRegion(const TPlotState& ps, const GDIState& gs) {
   const double f = ps.AxisLineWidth * gs.LineWidthUnit / 2;
   return {ps.Xorigin + f, static_cast<double>(ps.Yorigin - ps.Ypixels), static_cast<double>(ps.Xorigin + ps.Xpixels),
           ps.Yorigin - f};
@@ -23,7 +23,7 @@ TRectF GDIPlotAreaRegion(const TPlotState& ps, const TGDIState& gs) {
 void GDIPageLayout(GDIGraphics& g, std::int8_t axesCount, double left, double topFactor, double factor, double top,
                    double right, double bottom) {
   TPlotState& ps = g.Plot;
-  TGDIState& gs = g.State;
+  GDIState& gs = g.State;
   const double h = bottom - top, w = right - left;
 
   gs.GDITitleTextSize = std::max(0.0275 * h, 0.015 * w);

@@ -7,7 +7,7 @@
 
 namespace cambrel {
 
-struct TRectF {
+struct RectF {
   double Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
@@ -16,7 +16,7 @@ void GDIClearPicture(GDIGraphics& g);
 
 // The plot area with its left and bottom edges moved inwards by half the axis
 // pen, so that curves clipped to it never paint over the axis lines.
-TRectF GDIPlotAreaRegion(const TPlotState& ps, const TGDIState& gs);
+RectF GDIPlotAreaRegion(const TPlotState& ps, const GDIState& gs);
 
 // Lays out a page from left, top, right, bottom (device units, fractions
 // allowed): text sizes, margins (top `topFactor` of the height; left `factor`

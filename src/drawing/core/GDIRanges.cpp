@@ -63,7 +63,7 @@ void WidenRange(double& min, double& max) {
   }
 }
 
-void RangeFromXWindow(TGDIState& gs, const TMapMatrix& xValues, const TMapMatrix& yValues,
+void RangeFromXWindow(GDIState& gs, const TMapMatrix& xValues, const TMapMatrix& yValues,
                       const NumberofPoints& pointCount, std::uint8_t groupCount, double xMin, double xMax,
                       double& yMin, double& yMax) {
   const int n = Points(pointCount, 1);

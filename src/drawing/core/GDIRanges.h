@@ -26,7 +26,7 @@ void WidenRange(double& min, double& max);
 // The y range of the points whose x (of line 1) lies in xMin .. xMax, over
 // the y values of line groupCount, with 1 % added at each end (not below a
 // minimum of 0); gs.GDIYSpan receives its span.
-void RangeFromXWindow(TGDIState& gs, const TMapMatrix& xValues, const TMapMatrix& yValues,
+void RangeFromXWindow(GDIState& gs, const TMapMatrix& xValues, const TMapMatrix& yValues,
                       const NumberofPoints& pointCount, std::uint8_t groupCount, double xMin, double xMax,
                       double& yMin, double& yMax);
 

@@ -4,7 +4,7 @@
 // diagram state (TPlotState: scaling, plot rectangle, line-width factors,
 // symbol size, axis texts) like the canvas layer does, so transforms, mouse
 // read-outs and the axis-scale dialog work on its pictures unchanged; what
-// only this layer uses is kept in TGDIState.
+// only this layer uses is kept in GDIState.
 
 #include <cstdint>
 #include <stdexcept>
@@ -17,12 +17,12 @@
 
 namespace cambrel {
 
-struct TPictureSettings;
+struct PictureSettings;
 
 // Label boxes one picture keeps; further labels are left out.
 inline constexpr int MaxMovableTexts = 120;
 
-struct TGDIState {
+struct GDIState {
   // Device width of one step of a line-width factor: 1 on screen, a fraction
   // of the page width on the printer and in a metafile (SetLineWidthUnit).
   double LineWidthUnit = 1.0;
@@ -59,8 +59,8 @@ struct TGDIState {
 struct GDIGraphics {
   DrawingSurface* Graphics;  // null: nothing can be drawn
   TPlotState& Plot;
-  TGDIState& State;
-  const TPictureSettings& Pictures;
+  GDIState& State;
+  const PictureSettings& Pictures;
 };
 
 // A failed check of the layer ("Assertion in GDIWriteString failed: Font size

@@ -33,7 +33,7 @@ void GDIFromPixelY(const TPlotScale& s, double py, double& y) {
   y = s.ScaleDeltaY - PowerOfTen(s.ExponentY) * ((py - s.Yorigin) / s.ScaleY - s.LowestY);
 }
 
-void SetLineWidthUnit(TGDIState& gs, double right, double left) {
+void SetLineWidthUnit(GDIState& gs, double right, double left) {
   gs.LineWidthUnit = 1.0;
   if (gs.Printing) gs.LineWidthUnit = 0.0007 * (right - left);
   if (gs.GDIMetafileOutput) gs.LineWidthUnit = 0.001 * (right - left);

@@ -21,7 +21,7 @@ void GDIFromPixelY(const TPlotScale& s, double py, double& y);
 
 // LineWidthUnit for a page from left to right: 1 on screen, 0.0007 of the
 // width while printing, 0.001 of it into a metafile (which wins).
-void SetLineWidthUnit(TGDIState& gs, double right, double left);
+void SetLineWidthUnit(GDIState& gs, double right, double left);
 
 // Red, green and blue of a colour $BBGGRR.
 void SplitColor(TColor color, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b);

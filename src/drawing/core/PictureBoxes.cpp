@@ -19,11 +19,11 @@ const PictureBoxes::Box& PictureBoxes::At(int box) const {
   return boxes_[static_cast<std::size_t>(box - first_)];
 }
 
-const TScaleSlot& PictureBoxes::Slot(int box) const { return At(box).Slot; }
+const PictureScaleSlot& PictureBoxes::Slot(int box) const { return At(box).Slot; }
 
 void PictureBoxes::Store(int box, const TPlotScale& ps) { StoreScaleSlot(ps, At(box).Slot); }
 
-void PictureBoxes::Store(int box, const TScaleSlot& drawn) { At(box).Slot = drawn; }
+void PictureBoxes::Store(int box, const PictureScaleSlot& drawn) { At(box).Slot = drawn; }
 
 void PictureBoxes::Restore(int box, TPlotScale& ps) const { LoadScaleSlot(At(box).Slot, ps); }
 
@@ -48,7 +48,7 @@ void PictureBoxes::Request(int box, const PlotRange& r) {
 void PictureBoxes::SetAutomaticRanges(int box, AutomaticRanges automatic) { At(box).Lasting = automatic; }
 
 PlotRange PictureBoxes::Requested(int box) const {
-  const TScaleSlot& s = At(box).Slot;
+  const PictureScaleSlot& s = At(box).Slot;
   return {s.min_x_, s.max_x_, s.min_y_, s.max_y_};
 }
 

@@ -29,11 +29,11 @@ class PictureBoxes {
 
   // The scaling and the ranges of the box's last drawing (or the ranges it
   // was asked for since).
-  const TScaleSlot& Slot(int box) const;
+  const PictureScaleSlot& Slot(int box) const;
   // After a drawing: the plot state's scaling and ranges become the box's.
   void Store(int box, const TPlotScale& ps);
   // The same for a picture that hands back the scaling it drew with.
-  void Store(int box, const TScaleSlot& drawn);
+  void Store(int box, const PictureScaleSlot& drawn);
   // Before a mouse position over the box is converted, or before it is drawn
   // again as it was: the box's scaling and ranges into the plot state.
   void Restore(int box, TPlotScale& ps) const;
@@ -64,7 +64,7 @@ class PictureBoxes {
 
  private:
   struct Box {
-    TScaleSlot Slot;
+    PictureScaleSlot Slot;
     bool Automatic = true;
     AutomaticRanges Lasting = AutomaticRanges::ForOneDrawing;
   };

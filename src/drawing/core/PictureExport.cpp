@@ -37,7 +37,7 @@ bool RecordedMetafile(TPlotState& ps, const PictureToExport& picture, std::strin
   Recording recording(ps);
   // The primitives write the list; nothing reaches this surface.
   RecordingSurface unused(measurer);
-  picture.Draw(unused, TRectF{0, 0, static_cast<double>(ps.MetafilePageWidth),
+  picture.Draw(unused, RectF{0, 0, static_cast<double>(ps.MetafilePageWidth),
                               static_cast<double>(ps.MetafilePageHeight)});
   if (ReplayPlotToMetafile(ps, measurer, &error)) return true;
   error = "a line of the display list is not understood: " + error;
@@ -47,7 +47,7 @@ bool RecordedMetafile(TPlotState& ps, const PictureToExport& picture, std::strin
 
 }  // namespace
 
-bool PictureToMetafile(TPlotState& ps, TGDIState& gs, const TPictureSettings& pictures,
+bool PictureToMetafile(TPlotState& ps, GDIState& gs, const PictureSettings& pictures,
                        const PictureToExport& picture, std::string& error, const TextMeasurer& measurer) {
   ps.PlotMetafile.clear();
   try {
@@ -56,8 +56,8 @@ bool PictureToMetafile(TPlotState& ps, TGDIState& gs, const TPictureSettings& pi
     // the page.
     ps.PlotMetafile = GDIPictureToMetafile(
         ps, gs, pictures, DefaultMetafilePageWidth, DefaultMetafilePageHeight,
-        [&picture](GDIGraphics& g, const TRectF& page) {
-          TRectF inside = page;
+        [&picture](GDIGraphics& g, const RectF& page) {
+          RectF inside = page;
           inside.Bottom -= PageStampStrip(static_cast<std::int32_t>(page.Bottom - page.Top));
           picture.Draw(*g.Graphics, inside);
         },
@@ -70,14 +70,14 @@ bool PictureToMetafile(TPlotState& ps, TGDIState& gs, const TPictureSettings& pi
   return false;
 }
 
-bool PictureToEnhancedMetafile(TPlotState& ps, TGDIState& gs, const TPictureSettings& pictures,
+bool PictureToEnhancedMetafile(TPlotState& ps, GDIState& gs, const PictureSettings& pictures,
                                const PictureToExport& picture, std::int32_t width, std::int32_t height,
                                std::vector<std::uint8_t>& bytes, std::string& error, const TextMeasurer& measurer) {
   bytes.clear();
   try {
     bytes = GDIPictureToEnhancedMetafile(
         ps, gs, pictures, width, height,
-        [&picture](GDIGraphics& g, const TRectF& page) { picture.Draw(*g.Graphics, page); }, measurer);
+        [&picture](GDIGraphics& g, const RectF& page) { picture.Draw(*g.Graphics, page); }, measurer);
     return true;
   } catch (const std::exception& e) {
     error = e.what();

@@ -20,9 +20,9 @@ namespace cambrel {
 struct PictureToExport {
   bool AntiAliased = false;  // drawn on the anti-aliased layer
   // Draws the whole picture into the device rectangle `page` of the surface,
-  // through the window's plot state and (anti-aliased) its TGDIState. A
+  // through the window's plot state and (anti-aliased) its GDIState. A
   // failure may be thrown: the export then fails with its message.
-  std::function<void(DrawingSurface& surface, const TRectF& page)> Draw;
+  std::function<void(DrawingSurface& surface, const RectF& page)> Draw;
 };
 
 // The picture as a placeable Windows metafile of the A4 landscape page, in
@@ -30,7 +30,7 @@ struct PictureToExport {
 // and the metafile flag of gs cleared, on every way out. False, with the
 // reason in `error` and PlotMetafile empty, when the drawing or the replay
 // fails.
-bool PictureToMetafile(TPlotState& ps, TGDIState& gs, const TPictureSettings& pictures,
+bool PictureToMetafile(TPlotState& ps, GDIState& gs, const PictureSettings& pictures,
                        const PictureToExport& picture, std::string& error,
                        const TextMeasurer& measurer = DefaultTextMeasurer());
 
@@ -38,7 +38,7 @@ bool PictureToMetafile(TPlotState& ps, TGDIState& gs, const TPictureSettings& pi
 // `bytes`: either layer drawn through the writer onto the page (0, 0, width,
 // height), as on a paint box of that size. False, with the
 // reason and `bytes` empty, when the drawing fails.
-bool PictureToEnhancedMetafile(TPlotState& ps, TGDIState& gs, const TPictureSettings& pictures,
+bool PictureToEnhancedMetafile(TPlotState& ps, GDIState& gs, const PictureSettings& pictures,
                                const PictureToExport& picture, std::int32_t width, std::int32_t height,
                                std::vector<std::uint8_t>& bytes, std::string& error,
                                const TextMeasurer& measurer = DefaultTextMeasurer());

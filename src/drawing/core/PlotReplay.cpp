@@ -18,7 +18,7 @@ struct ReplayFont {
   int indexHeight = 0;  // Round(0.75 x height)
 };
 
-void ReplayText(DrawingSurface& s, const TLogFont& base, const ReplayFont& font, const TPlotCoords& c,
+void ReplayText(DrawingSurface& s, const TLogFont& base, const ReplayFont& font, const PlotCoords& c,
                 const std::string& text, TextRuns& runs) {
   const int angle = c.X[2];
   const bool upright = angle == 0 || angle == 90;
@@ -68,7 +68,7 @@ bool ReplayPlotCommands(const std::vector<std::string>& list, DrawingSurface& s,
   font.indexHeight = static_cast<int>(Round(0.75 * font.height));
   s.SetFont(base);
 
-  TPlotCoords c;
+  PlotCoords c;
   std::uint8_t count = 0;
   TextRuns runs;
   std::array<TPoint, 6> corners{};

@@ -85,7 +85,7 @@ void SetPenScale(TPlotState& ps, std::int32_t right, std::int32_t left) {
   ps.PenScale = static_cast<std::uint8_t>(scale);
 }
 
-void StoreScaleSlot(const TPlotScale& s, TScaleSlot& slot) {
+void StoreScaleSlot(const TPlotScale& s, PictureScaleSlot& slot) {
   slot.ScaleDeltaX_ = s.ScaleDeltaX;
   slot.Xorigin_ = s.Xorigin;
   slot.Xpixels_ = s.Xpixels;
@@ -104,7 +104,7 @@ void StoreScaleSlot(const TPlotScale& s, TScaleSlot& slot) {
   slot.max_y_ = s.max_y;
 }
 
-void LoadScaleSlot(const TScaleSlot& slot, TPlotScale& s) {
+void LoadScaleSlot(const PictureScaleSlot& slot, TPlotScale& s) {
   s.ScaleDeltaX = slot.ScaleDeltaX_;
   s.Xorigin = slot.Xorigin_;
   s.Xpixels = slot.Xpixels_;

@@ -2,7 +2,7 @@
 // The drawing state: the current diagram's world-to-device scaling and what
 // every primitive shares (pen widths, font heights, axis texts, the display
 // list). The caller owns one TPlotState and hands it by reference to every
-// drawing routine; a window with several paint boxes keeps a TScaleSlot per
+// drawing routine; a window with several paint boxes keeps a PictureScaleSlot per
 // paint box and loads it before it draws or converts a mouse position.
 
 #include <array>
@@ -107,7 +107,7 @@ struct TPlotState : TPlotScale {
 };
 
 // The part of the scaling a window keeps per paint box.
-struct TScaleSlot {
+struct PictureScaleSlot {
   double ScaleDeltaX_ = 0;
   std::int32_t Xorigin_ = 0, Xpixels_ = 1;
   double ScaleX_ = 1, LowestX_ = 0;
@@ -119,8 +119,8 @@ struct TScaleSlot {
   double min_x_ = 0, max_x_ = 0, min_y_ = 0, max_y_ = 0;
 };
 
-void StoreScaleSlot(const TPlotScale& scale, TScaleSlot& slot);
-void LoadScaleSlot(const TScaleSlot& slot, TPlotScale& scale);
+void StoreScaleSlot(const TPlotScale& scale, PictureScaleSlot& slot);
+void LoadScaleSlot(const PictureScaleSlot& slot, TPlotScale& scale);
 
 // A requested world range of a picture; all 0 scales automatically.
 struct PlotRange {

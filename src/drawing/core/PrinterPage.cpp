@@ -32,7 +32,7 @@ PrinterFrame StartPrinterPage(DrawingSurface& canvas, std::int32_t pageWidth, st
   return f;
 }
 
-TRectF GDIPrinterPage(const TRectF& page) {
+RectF GDIPrinterPage(const RectF& page) {
   const double width = page.Right - page.Left, height = page.Bottom - page.Top;
   return {page.Left + static_cast<double>(Round(0.05 * width)), page.Top + static_cast<double>(Round(0.05 * height)),
           page.Left + static_cast<double>(Round(width)), page.Top + static_cast<double>(Round(height))};

@@ -30,6 +30,6 @@ PrinterFrame StartPrinterPage(DrawingSurface& canvas, std::int32_t pageWidth, st
 // The rectangle of an anti-aliased picture on a page given in millimetres:
 // left and top 5 % of the page's width and height in, right and bottom at the
 // page's edge (the picture keeps its own margins there). Whole millimetres.
-TRectF GDIPrinterPage(const TRectF& page);
+RectF GDIPrinterPage(const RectF& page);
 
 }  // namespace cambrel

@@ -4,7 +4,7 @@
 
 namespace cambrel {
 
-bool PrintGDIPicture(QPrinter& printer, TGDIState& gs, const GDIPagePainter& draw) {
+bool PrintGDIPicture(QPrinter& printer, GDIState& gs, const GDIPagePainter& draw) {
   struct PrintingFlag {
     bool& f;
     explicit PrintingFlag(bool& flag) : f(flag) { f = true; }

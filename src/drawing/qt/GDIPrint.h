@@ -1,6 +1,6 @@
 #pragma once
 // Printing a picture of the anti-aliased layer: the landscape page of
-// PrintPicture, measured in millimetres, with TGDIState::Printing set while it
+// PrintPicture, measured in millimetres, with GDIState::Printing set while it
 // draws (line widths follow the page, the axes keep the numbers of the picture
 // last drawn on screen).
 
@@ -16,6 +16,6 @@ namespace cambrel {
 // printer cannot be opened.
 using GDIPagePainter = std::function<void(DrawingSurface& surface, double left, double top, double right,
                                           double bottom)>;
-bool PrintGDIPicture(QPrinter& printer, TGDIState& gs, const GDIPagePainter& draw);
+bool PrintGDIPicture(QPrinter& printer, GDIState& gs, const GDIPagePainter& draw);
 
 }  // namespace cambrel

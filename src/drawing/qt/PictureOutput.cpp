@@ -24,7 +24,7 @@ namespace {
 
 // Draws the picture, turning a failure into its message: the page is ended
 // whatever happens.
-bool DrawCaught(const PictureForOutput& picture, DrawingSurface& surface, const TRectF& page, std::string& error) {
+bool DrawCaught(const PictureForOutput& picture, DrawingSurface& surface, const RectF& page, std::string& error) {
   try {
     picture.Draw(surface, page);
     return true;
@@ -67,7 +67,7 @@ PrintDialogStep PrintIntoPdf(const std::string& path) {
   };
 }
 
-PictureOutput::PictureOutput(TPlotState& plot, TGDIState& gdi, const TPictureSettings& pictures, Prompter& prompts)
+PictureOutput::PictureOutput(TPlotState& plot, GDIState& gdi, const PictureSettings& pictures, Prompter& prompts)
     : ps_(plot), gs_(gdi), pictures_(pictures), prompts_(prompts) {}
 
 void PictureOutput::Failed(const std::string& what, const std::string& error) {
@@ -99,7 +99,7 @@ bool PictureOutput::PrintCanvas(QPrinter& printer, const PictureForOutput& pictu
     QtSurface surface(painter);
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const PrinterFrame f = StartPrinterPage(surface, page.width(), page.height(), printer.resolution());
-    drawn = DrawCaught(picture, surface, TRectF{double(f.Left), double(f.Top), double(f.Right), double(f.Bottom)},
+    drawn = DrawCaught(picture, surface, RectF{double(f.Left), double(f.Top), double(f.Right), double(f.Bottom)},
                        error);
   }
   const bool ended = painter.end();
@@ -111,7 +111,7 @@ bool PictureOutput::PrintAntiAliased(QPrinter& printer, const PictureForOutput& 
   bool drawn = false;
   const bool ended =
       PrintGDIPicture(printer, gs_, [&](DrawingSurface& s, double left, double top, double right, double bottom) {
-        drawn = DrawCaught(picture, s, GDIPrinterPage(TRectF{left, top, right, bottom}), error);
+        drawn = DrawCaught(picture, s, GDIPrinterPage(RectF{left, top, right, bottom}), error);
       });
   if (!ended && error.empty()) error = "the printer cannot be opened";
   return drawn && ended;

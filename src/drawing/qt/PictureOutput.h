@@ -42,7 +42,7 @@ class PictureOutput {
  public:
   // The window's plot state and anti-aliased layer, the settings its
   // pictures read, and its prompter.
-  PictureOutput(TPlotState& plot, TGDIState& gdi, const TPictureSettings& pictures, Prompter& prompts);
+  PictureOutput(TPlotState& plot, GDIState& gdi, const PictureSettings& pictures, Prompter& prompts);
 
   PrintDialogStep PrintDialog = ShowPrintDialog;
 
@@ -73,8 +73,8 @@ class PictureOutput {
   void Failed(const std::string& what, const std::string& error);
 
   TPlotState& ps_;
-  TGDIState& gs_;
-  const TPictureSettings& pictures_;
+  GDIState& gs_;
+  const PictureSettings& pictures_;
   Prompter& prompts_;
 };
 

@@ -215,7 +215,7 @@ void PlotFormLogic::PaintPicture(DrawingSurface& canvas, int width, int height) 
   paintWidth_ = width;
   PrepareDrawing();
   CollectionTarget target{m_, ps_, gdi_, texts_, &polytropic_};
-  Drawn = DrawPicture(canvas, target, Settings, TRectF{0, 0, static_cast<double>(width), static_cast<double>(height)});
+  Drawn = DrawPicture(canvas, target, Settings, RectF{0, 0, static_cast<double>(width), static_cast<double>(height)});
   GDIPlot = Drawn.GDIPlot;
   // The box unticks: the next pictures are absolute, without the message.
   if (Drawn.RelativeRefused) m_.RelativizedOutput = false;
@@ -226,7 +226,7 @@ void PlotFormLogic::PaintPicture(DrawingSurface& canvas, int width, int height) 
 PictureToExport PlotFormLogic::Picture() {
   PictureToExport p;
   p.AntiAliased = PictureIsAntiAliased(m_, Settings);
-  p.Draw = [this](DrawingSurface& surface, const TRectF& page) {
+  p.Draw = [this](DrawingSurface& surface, const RectF& page) {
     // The ranges of the screen's picture, or automatic ones where it has not
     // drawn them yet; the screen's box keeps its own.
     Settings.initializePic = Boxes.Automatic(PictureBox);
@@ -273,8 +273,8 @@ bool PlotFormLogic::PickMove(int x, int y) {
 }
 
 InfoBoxPixels PlotFormLogic::InfoBoxPlace() const {
-  const TScaleSlot& s = DrawnScale();
-  const TInfoBoxRect& r = Settings.InfoBox.InfoBoxRect;
+  const PictureScaleSlot& s = DrawnScale();
+  const InfoBoxArea& r = Settings.InfoBox.InfoBoxRect;
   InfoBoxPixels b;
   b.Left = s.Xorigin_ + Rounded(s.Xpixels_ * r.LeftRel);
   b.Top = (s.Yorigin_ - s.Ypixels_) + Rounded(s.Ypixels_ * r.TopRel);
@@ -293,8 +293,8 @@ bool PlotFormLogic::InsideInfoBox(int x, int y) const {
 }
 
 void PlotFormLogic::PlaceInfoBox(const InfoBoxPixels& box) {
-  const TScaleSlot& s = DrawnScale();
-  TInfoBoxRect& r = Settings.InfoBox.InfoBoxRect;
+  const PictureScaleSlot& s = DrawnScale();
+  InfoBoxArea& r = Settings.InfoBox.InfoBoxRect;
   const double width = s.Xpixels_, height = s.Ypixels_;
   if (width != 0 && height != 0) {
     r.LeftRel = (box.Left - s.Xorigin_) / width;

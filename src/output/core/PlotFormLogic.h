@@ -124,7 +124,7 @@ class PlotFormLogic {
   RedrawRequests Redraw;
 
   // The plot area, scaling and ranges of the last drawing.
-  const TScaleSlot& DrawnScale() const { return Boxes.Slot(PictureBox); }
+  const PictureScaleSlot& DrawnScale() const { return Boxes.Slot(PictureBox); }
   // Whether the info box of the last drawing lies strictly around (x, y).
   bool InsideInfoBox(int x, int y) const;
   // Where the info box of the last drawing lies.
@@ -142,7 +142,7 @@ class PlotFormLogic {
   Prompter& prompts_;
   WindowRunner& windows_;
   TPlotState& ps_;
-  TGDIState& gdi_;
+  GDIState& gdi_;
   TAxisTexts& texts_;
   PolytropicMemo polytropic_;
   int paintWidth_ = 0;

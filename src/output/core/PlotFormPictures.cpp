@@ -59,7 +59,7 @@ void KeepReport(MapModel& m, PlotFormSettings& s, const MapPictureReport& report
 }
 
 void DrawCanvasPicture(DrawingSurface& canvas, const CollectionTarget& t, PlotFormSettings& s,
-                       const CollectionPicture& row, const TRectF& page, PictureDrawn& drawn) {
+                       const CollectionPicture& row, const RectF& page, PictureDrawn& drawn) {
   MapModel& m = t.Model;
   if (Has(row, NoAdvanceRatio) && m.PropellerMap && m.AdvanceRatioLines) return;
   if (Has(row, NumbersAtTwoWhenFresh) && s.initializePic) s.markPa = 2;
@@ -88,7 +88,7 @@ ShownStream StreamShown(const MapModel& m, int plotType, const MeanMap* mean) {
 }
 
 void DrawContourMaps(DrawingSurface& canvas, const CollectionTarget& t, PlotFormSettings& s,
-                     const CollectionPicture& row, const TRectF& page, PictureDrawn& drawn) {
+                     const CollectionPicture& row, const RectF& page, PictureDrawn& drawn) {
   MapModel& m = t.Model;
   const int type = row.Type;
   // Type 0 views the map polytropic and relative for the drawing; the
@@ -135,7 +135,7 @@ void DrawContourMaps(DrawingSurface& canvas, const CollectionTarget& t, PlotForm
 }  // namespace
 
 MapPictureRequest CollectionRequest(const CollectionTarget& t, const PlotFormSettings& s, const CollectionPicture& row,
-                                    const TRectF& page) {
+                                    const RectF& page) {
   MapPictureRequest r;
   static_cast<MapPictureForm&>(r) = row;
   r.Page = page;
@@ -201,7 +201,7 @@ void FillPickGrid(MapModel& m, const TPlotScale& scale, int type, bool overMach,
   }
 }
 
-PictureDrawn DrawPicture(DrawingSurface& canvas, const CollectionTarget& t, PlotFormSettings& s, const TRectF& page) {
+PictureDrawn DrawPicture(DrawingSurface& canvas, const CollectionTarget& t, PlotFormSettings& s, const RectF& page) {
   MapModel& m = t.Model;
   TPlotState& ps = t.Plot;
   if (s.initializePic) ps.min_x = ps.max_x = ps.min_y = ps.max_y = 0;

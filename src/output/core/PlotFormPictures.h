@@ -99,7 +99,7 @@ struct PlotFormSettings {
   bool CycleData = false;          // "Cycle Data" enabled and ticked
   int RefCircle = 100;             // per cent
   TLogFont ALogFont;
-  TInfoBox InfoBox;  // the info box's place; InfoBoxShown is InfoBoxLines
+  InfoBoxPlacement InfoBox;  // the info box's place; InfoBoxShown is InfoBoxLines
 };
 
 // What a drawing leaves for the window.
@@ -122,7 +122,7 @@ struct PictureDrawn {
 struct CollectionTarget {
   MapModel& Model;
   TPlotState& Plot;
-  TGDIState& GDI;
+  GDIState& GDI;
   TAxisTexts& AxisTexts;
   // The polytropic grid of the last drawing, for the next one (may be null).
   PolytropicMemo* Polytropic = nullptr;
@@ -131,7 +131,7 @@ struct CollectionTarget {
 // The catalogue's request for a row drawn into `page` with the window's
 // settings.
 MapPictureRequest CollectionRequest(const CollectionTarget& t, const PlotFormSettings& s, const CollectionPicture& row,
-                                    const TRectF& page);
+                                    const RectF& page);
 
 // The speed lines of the range: from and to, swapped when to is the smaller,
 // within 1..NumSpeedLines.
@@ -148,7 +148,7 @@ bool PictureIsAntiAliased(const MapModel& m, const PlotFormSettings& settings);
 // failure of a routine) is added to Plot.DrawingErrors for the caller to
 // show after painting. The map is as before afterwards, bit for bit.
 PictureDrawn DrawPicture(DrawingSurface& canvas, const CollectionTarget& target, PlotFormSettings& settings,
-                         const TRectF& page);
+                         const RectF& page);
 
 // The contour quantity of a contour-map type at grid node (i, j) of the map
 // as it is now: 0 the efficiency (pressure ratio and efficiency of the map

@@ -131,7 +131,7 @@ void SpecialPlotFormLogic::PaintPlot(DrawingSurface& canvas, int width, int heig
 
 PictureToExport SpecialPlotFormLogic::Picture(bool onPrinter) {
   PictureToExport p;
-  p.Draw = [this, onPrinter](DrawingSurface& surface, const TRectF& page) {
+  p.Draw = [this, onPrinter](DrawingSurface& surface, const RectF& page) {
     // A printed copy takes the axes of the plot on the screen, whatever
     // another window drew since.
     if (onPrinter) Boxes.Restore(PlotBox, ps_);

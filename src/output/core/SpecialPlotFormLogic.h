@@ -86,7 +86,7 @@ class SpecialPlotFormLogic {
   ZoomTool Zoom;
 
   // The plot area and scaling of the last drawing on the screen.
-  const TScaleSlot& DrawnScale() const { return Boxes.Slot(PlotBox); }
+  const PictureScaleSlot& DrawnScale() const { return Boxes.Slot(PlotBox); }
 
  private:
   void SetGrid(int style);

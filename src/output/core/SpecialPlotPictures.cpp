@@ -11,7 +11,7 @@ void DrawSpecialPlot(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
   int nl1 = 1, nl2 = 1;
   ReadSpeedLineRange(m, d.FromLine, d.ToLine, nl1, nl2);
 
-  TDiagramArgs a;
+  DiagramArgs a;
   a.LogFont = d.LogFont;
   a.XValues = &series.GridX;
   a.YValues = &series.GridY;

@@ -83,7 +83,7 @@ TableFile WriteTables(const MapModel& m, const TableOutputOptions& o) {
     }
     case TableOutputKind::FortranTables: {
       TableFile f;
-      const TBetaParabolas& p = m.BetaLineParabola;
+      const BetaParabolas& p = m.BetaLineParabola;
       WriteFortranMap(m, o.Relativized, f.Lines, p.b0, p.b1, m.BetaIntersectionFlow, m.BetaIntersectionPressureRatio);
       return f;
     }

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "model/Prompts.h"
-#include "output/core/ReynoldsCells.h"
+#include "output/core/ReynoldsLogic.h"
 #include "ui/GridSizing.h"
 #include "ui/NumericKeyFilter.h"
 

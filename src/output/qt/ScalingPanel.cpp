@@ -30,7 +30,7 @@ constexpr int ColumnWidth = 78;
 
 }  // namespace
 
-TScalingPanel::TScalingPanel(const WindowContext& context, std::function<void(Command)> run, QWidget* parent)
+ScalingPanel::ScalingPanel(const WindowContext& context, std::function<void(Command)> run, QWidget* parent)
     : QWidget(parent), run_(std::move(run)) {
   setObjectName(QStringLiteral("ScalingPanel"));
   setAutoFillBackground(true);
@@ -112,14 +112,14 @@ TScalingPanel::TScalingPanel(const WindowContext& context, std::function<void(Co
   layout->addLayout(side);
 }
 
-QLineEdit* TScalingPanel::FactorEdit(const char* name) {
+QLineEdit* ScalingPanel::FactorEdit(const char* name) {
   auto* edit = new QLineEdit(QStringLiteral("1"), this);
   edit->setObjectName(QString::fromLatin1(name));
   edit->setFixedWidth(70);
   return edit;
 }
 
-void TScalingPanel::Store(ScalingControls& c) const {
+void ScalingPanel::Store(ScalingControls& c) const {
   NumericKeyFilter::CommitOpenEditor(*StringGrid1);
   const int rows = std::min<int>(StringGrid1->rowCount() - 1, static_cast<int>(c.Rows.size()));
   for (int r = 1; r <= rows; ++r)
@@ -134,7 +134,7 @@ void TScalingPanel::Store(ScalingControls& c) const {
   c.PressureStreams = static_cast<ScaledStreams>(std::max(pressStreams_->checkedId(), 0));
 }
 
-void TScalingPanel::ShowTable(const ScalingControls& c) {
+void ScalingPanel::ShowTable(const ScalingControls& c) {
   const int rows = static_cast<int>(c.Rows.size()) + 1;
   StringGrid1->setRowCount(rows);
   const auto cell = [this](int r, int col, const std::string& text, bool fixed) {
@@ -153,7 +153,7 @@ void TScalingPanel::ShowTable(const ScalingControls& c) {
   FitLastGridColumn(*StringGrid1);
 }
 
-void TScalingPanel::Show(const ScalingControls& c) {
+void ScalingPanel::Show(const ScalingControls& c) {
   setVisible(c.Shown || c.StreamChoicesShown);
   for (QWidget* w :
        {static_cast<QWidget*>(StringGrid1), static_cast<QWidget*>(RadioGroup1), static_cast<QWidget*>(ScaleBtn)})

@@ -22,13 +22,13 @@ class QTableWidget;
 
 namespace cambrel {
 
-class TScalingPanel : public QWidget {
+class ScalingPanel : public QWidget {
   Q_OBJECT
  public:
   using Command = void (SynOutLogic::*)();
   // run: how the window runs a command of its logic (Store, the command,
   // then Show). Keys of the table and the edits pass ScalingFactorKeyAccepted.
-  TScalingPanel(const WindowContext& context, std::function<void(Command)> run, QWidget* parent);
+  ScalingPanel(const WindowContext& context, std::function<void(Command)> run, QWidget* parent);
 
   // What the user typed into the table and the edits and chose.
   void Store(ScalingControls& controls) const;

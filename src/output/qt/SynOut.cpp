@@ -120,8 +120,8 @@ TSynOut::TSynOut(const WindowContext& context, QWidget* parent)
   Image1->setMinimumSize(1, 1);
   Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   // The scaling controls lie over the picture.
-  ScalingPanel = new TScalingPanel(
-      context, [this](TScalingPanel::Command c) { Run([this, c] { (logic_.*c)(); }); }, Image1);
+  ScalingPanel = new cambrel::ScalingPanel(
+      context, [this](cambrel::ScalingPanel::Command c) { Run([this, c] { (logic_.*c)(); }); }, Image1);
   (new QVBoxLayout(Image1))->addWidget(ScalingPanel, 0, Qt::AlignLeft | Qt::AlignTop);
 
   auto* body = new QHBoxLayout;

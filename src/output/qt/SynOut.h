@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace cambrel {
 
-class TScalingPanel;
+class ScalingPanel;
 
 class TSynOut : public LogicWindow<SynOutLogic> {
   Q_OBJECT
@@ -45,7 +45,7 @@ class TSynOut : public LogicWindow<SynOutLogic> {
   QLabel* RelativizedLbl = nullptr;
   QPushButton* RelativizedBtn = nullptr;
   QLabel* Image1 = nullptr;
-  TScalingPanel* ScalingPanel = nullptr;
+  cambrel::ScalingPanel* ScalingPanel = nullptr;
 };
 
 }  // namespace cambrel

@@ -139,7 +139,7 @@ void BetaDefinitionLogic::DrawMap(DrawingSurface& canvas, int width, int height)
 
 void BetaDefinitionLogic::DrawWorkCoefficient(DrawingSurface& canvas, int width, int height) {
   if (!WorkPictureShown() || !m_.SmoothDataPresent) return;
-  TScaleSlot drawn;
+  PictureScaleSlot drawn;
   DrawWorkCoefficientPicture(canvas, ps_, m_, settings_, width, height, InitializeWindow, PsiRanges, drawn);
   boxes_.Store(WorkBox, drawn);
 }
@@ -199,7 +199,7 @@ void BetaDefinitionLogic::Refit(int handle) {
     LineThrough2Points(a, b, c, xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], flag);
   else
     ParabolaThrough3Points(a, b, c, xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], flag);
-  TBetaParabolas& p = m_.BetaLineParabola;
+  BetaParabolas& p = m_.BetaLineParabola;
   if (upper)
     p.a1 = a, p.b1 = b, p.c1 = c;
   else
@@ -233,7 +233,7 @@ void BetaDefinitionLogic::HandleTool::Release(const PictureMouse& mouse) {
 void BetaDefinitionLogic::CoeffBtnClick() { CoeffPanelVisible = true; }
 
 std::array<std::string, 6> BetaDefinitionLogic::CoefficientTexts() const {
-  const TBetaParabolas& p = m_.BetaLineParabola;
+  const BetaParabolas& p = m_.BetaLineParabola;
   std::array<std::string, 6> t;
   const double values[6] = {p.a0, p.b0, p.c0, p.a1, p.b1, p.c1};
   for (std::size_t k = 0; k < 6; ++k) t[k] = FormatGeneral(values[k], 5, m_.DecimalSeparator);

@@ -36,7 +36,7 @@ class BetaDefinitionLogic {
   static constexpr int MapBox = 1, WorkBox = 2;
   // The scaling of a paint box's last drawing; throws std::out_of_range for a
   // number that is not a paint box.
-  const TScaleSlot& ScaleSlot(int box) const { return boxes_.Slot(box); }
+  const PictureScaleSlot& ScaleSlot(int box) const { return boxes_.Slot(box); }
   PictureBoxes& Boxes() { return boxes_; }
 
   // Opening: the smooth grid saved, or the default limit lines; ranges,

@@ -29,7 +29,7 @@ double DeviceY(const TPlotState& ps, double y) { return ps.Yorigin - static_cast
 
 void DrawMeasuredBetaMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const EditorPlotSettings& s,
                          const TAxisTexts& texts, int width, int height) {
-  TDiagramArgs a = DataPlotArgs(ps, s, 0, 0, width, height);
+  DiagramArgs a = DataPlotArgs(ps, s, 0, 0, width, height);
   a.NumberPoints = false;
   SetSpeedLineMap(a, m, false);
   a.XMin = ps.min_x, a.XMax = ps.max_x, a.YMin = ps.min_y, a.YMax = ps.max_y;
@@ -67,7 +67,7 @@ void plot_peak_efficiency_line(DrawingSurface& canvas, TPlotState& ps, const Map
 }
 
 void DrawWorkCoefficientLines(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TLogFont& font) {
-  TContourArgs a;
+  ContourArgs a;
   a.LogFont = font;
   a.S = &m.GridSpecificWork;
   a.X = &m.GridMassFlow;
@@ -143,7 +143,7 @@ void DrawBetaLines(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, co
 
 void DrawWorkCoefficientPicture(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const EditorPlotSettings& s,
                                 int width, int height, bool initialize, PsiRange& range,
-                                TScaleSlot& drawn) {
+                                PictureScaleSlot& drawn) {
   const TPlotScale saved = ps;
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
   auto x = std::make_unique<TMapMatrix>();
@@ -165,7 +165,7 @@ void DrawWorkCoefficientPicture(DrawingSurface& canvas, TPlotState& ps, const Ma
     const double span = hi - lo;
     range = {m.SpeedValues[1], m.SpeedValues[ns], lo - 0.1 * span, hi + 0.1 * span};
   }
-  TDiagramArgs a;
+  DiagramArgs a;
   a.LogFont = s.LogFont;
   a.XValues = x.get();
   a.YValues = y.get();

@@ -58,6 +58,6 @@ struct PsiRange {
 };
 void DrawWorkCoefficientPicture(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const EditorPlotSettings& s,
                                 int width, int height, bool initialize, PsiRange& range,
-                                TScaleSlot& drawn);
+                                PictureScaleSlot& drawn);
 
 }  // namespace cambrel

@@ -17,7 +17,7 @@ struct SmoothGridCopy {
   TMapMatrix SaveSmoothMass{}, saveSmoothEff{}, saveSmoothdH{}, saveSmoothPress{};
   std::uint8_t SaveSmoothPoints = 0;  // beta lines of the copies
   True_or_false SaveInterpolated_Line{};
-  TBetaParabolas SaveLimits{};
+  BetaParabolas SaveLimits{};
 };
 void SaveSmoothArrays(const MapModel& m, SmoothGridCopy& copy);
 

@@ -30,8 +30,8 @@ int PointCount(const MapModel& m, int s) { return std::clamp<int>(m.PointsPerSpe
 
 }  // namespace
 
-TBetaParabolas FitDefaultBetaParabolas(const MapModel& m) {
-  TBetaParabolas p;
+BetaParabolas FitDefaultBetaParabolas(const MapModel& m) {
+  BetaParabolas p;
   const int ns = TopLine(m);
   const double wTopLast = LastFlow(m, ns, PointCount(m, ns));
   double c1 = 1.0, b1 = 0, a1 = 0;
@@ -89,7 +89,7 @@ TBetaParabolas FitDefaultBetaParabolas(const MapModel& m) {
   return p;
 }
 
-TBetaParabolas FitDefaultBetaLines(const MapModel& m) {
+BetaParabolas FitDefaultBetaLines(const MapModel& m) {
   const int ns = TopLine(m);
   const double wTopFirst = FirstFlow(m, ns);
   double bestS = 0, b1 = 0, c1 = 0;
@@ -119,7 +119,7 @@ TBetaParabolas FitDefaultBetaLines(const MapModel& m) {
   return {0, b0, c0, 0, b1, c1};
 }
 
-TBetaParabolas SetDefaultBetaLines(const MapModel& m, bool linearBeta) {
+BetaParabolas SetDefaultBetaLines(const MapModel& m, bool linearBeta) {
   return linearBeta ? FitDefaultBetaLines(m) : FitDefaultBetaParabolas(m);
 }
 

@@ -16,14 +16,14 @@ namespace cambrel {
 // lower line through PR 0.9 below every line's first point. Propeller maps
 // get a flat lower line at 1.00001. Lines flagged interpolated, and a line
 // with a first (last) flow of 0, take no part in the first (last) ratios.
-TBetaParabolas FitDefaultBetaParabolas(const MapModel& m);
+BetaParabolas FitDefaultBetaParabolas(const MapModel& m);
 
 // Default straight limit lines (a0 = a1 = 0), each the best of eleven trials
 // of its intercept.
-TBetaParabolas FitDefaultBetaLines(const MapModel& m);
+BetaParabolas FitDefaultBetaLines(const MapModel& m);
 
 // The default straight or parabolic limit lines.
-TBetaParabolas SetDefaultBetaLines(const MapModel& m, bool linearBeta);
+BetaParabolas SetDefaultBetaLines(const MapModel& m, bool linearBeta);
 
 // The plot range of the limit lines: flow 0 to the top line's first flow,
 // pressure ratio from the lowest beta 0 value to the highest beta 1 value

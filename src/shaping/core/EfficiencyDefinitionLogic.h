@@ -69,7 +69,7 @@ class EfficiencyDefinitionLogic {
 
   static constexpr int Pages = 8;
   static constexpr int PeakPage = 5;
-  const TScaleSlot& ScaleSlot(int n) const { return Boxes.Slot(n); }
+  const PictureScaleSlot& ScaleSlot(int n) const { return Boxes.Slot(n); }
   void StorePlotScale(int n) { Boxes.Store(n, ps_); }
   void RestorePlotScale(int n) { Boxes.Restore(n, ps_); }
 

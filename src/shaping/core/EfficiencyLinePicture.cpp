@@ -121,8 +121,8 @@ class Frame {
         const EfficiencyLinePlotArgs& a)
       : canvas_(canvas), ps_(ps), m_(m), texts_(texts), a_(a) {}
 
-  TDiagramArgs Line(const TMapMatrix& x, const TMapMatrix& y, const NumberofPoints& counts, int line) const {
-    TDiagramArgs d;
+  DiagramArgs Line(const TMapMatrix& x, const TMapMatrix& y, const NumberofPoints& counts, int line) const {
+    DiagramArgs d;
     d.XValues = &x;
     d.YValues = &y;
     d.PointCount = counts;
@@ -131,7 +131,7 @@ class Frame {
     d.FirstLine = d.LastLine = static_cast<std::uint8_t>(line);
     return d;
   }
-  void Draw(TDiagramArgs& d) {
+  void Draw(DiagramArgs& d) {
     d.LogFont = a_.Font;
     d.Right = a_.Width, d.Bottom = a_.Height;
     d.Overlay = framed_;
@@ -290,7 +290,7 @@ EfficiencyLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& p
   const TMapMatrix &gridX = GridX(m, view), &gridY = GridY(m, view), &measuredX = MeasuredX(m, view);
   Frame frame(canvas, ps, m, texts, a);
   const auto measuredPoints = [&](int s, std::uint8_t symbol, TColor fill, bool labelled) {
-    TDiagramArgs d = frame.Line(measuredX, *measuredY, m.PointsPerSpeedLine, s);
+    DiagramArgs d = frame.Line(measuredX, *measuredY, m.PointsPerSpeedLine, s);
     d.DrawCurves = false;
     d.SymbolKind = symbol;
     d.SymbolFillColor = fill;
@@ -300,7 +300,7 @@ EfficiencyLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& p
   if (a.Zoom >= 1) {
     for (int s = a.First; s <= a.Last; ++s) {
       if (s == k || m.GridPointsPerLine[s] == 0) continue;
-      TDiagramArgs d = frame.Line(gridX, gridY, m.GridPointsPerLine, s);
+      DiagramArgs d = frame.Line(gridX, gridY, m.GridPointsPerLine, s);
       d.LineColor = Grey;
       d.StraightLines = true;
       d.LabelMode = LabelsLast;
@@ -331,7 +331,7 @@ EfficiencyLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& p
 
   if (m.SecondaryDataPresent && !m.SpeedLineInterpolated[k] && a.Zoom >= 1) {
     const ShownMeasuredY measuredY2(m, view, &MeasuredY2, m.MeasuredEfficiency2);
-    TDiagramArgs d = frame.Line(measuredX, *measuredY2, m.PointsPerSpeedLine, k);
+    DiagramArgs d = frame.Line(measuredX, *measuredY2, m.PointsPerSpeedLine, k);
     d.DrawCurves = false;
     d.SymbolKind = 4;
     d.SymbolFillColor = White;

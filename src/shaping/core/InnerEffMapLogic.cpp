@@ -286,7 +286,7 @@ void InnerEffMapLogic::DrawPeakPage(DrawingSurface& canvas, int width, int heigh
   DrawPeakEffPage(canvas, ps_, m_, texts_, font, width, height, OriginalEff, NewEff, c);
 }
 
-void InnerEffMapLogic::DrawMapPage(GDIGraphics& g, const TRectF& page) {
+void InnerEffMapLogic::DrawMapPage(GDIGraphics& g, const RectF& page) {
   DrawCoreEffMapPage(g, m_, texts_, settings_, CoreContours, page);
 }
 

@@ -106,7 +106,7 @@ class InnerEffMapLogic {
   void DrawPeakPage(DrawingSurface& canvas, int width, int height, const TLogFont& font);
   // The Map picture into `page` of the anti-aliased layer (screen, printer,
   // metafile alike).
-  void DrawMapPage(GDIGraphics& g, const TRectF& page);
+  void DrawMapPage(GDIGraphics& g, const RectF& page);
 
   // The apex shift of the current line, previewed on the page "Peak
   // Efficiency" until Apply; a step to another line drops it unasked.

@@ -35,7 +35,7 @@ void DrawCoreContourPage(DrawingSurface& canvas, TPlotState& ps, const MapModel&
   const int ns = Lines(m);
   if (ns < 1) return;
   auto x = std::make_unique<TMapMatrix>(), y = std::make_unique<TMapMatrix>();
-  TDiagramArgs d;
+  DiagramArgs d;
   for (int i = 1; i <= ns; ++i) {
     (*x)[i][1] = (*x)[i][2] = m.SpeedValues[i];
     (*y)[i][1] = 0.0f;
@@ -120,12 +120,12 @@ void DrawPeakEffPage(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
 }
 
 void DrawCoreEffMapPage(GDIGraphics& g, const MapModel& m, const TAxisTexts& texts, EditorPlotSettings& settings,
-                        bool coreEfficiency, const TRectF& page) {
+                        bool coreEfficiency, const RectF& page) {
   TPlotState& ps = g.Plot;
   ps.min_x = ps.max_x = ps.min_y = ps.max_y = 0;
   settings.DataPlotTitle2 = coreEfficiency ? "Core Stream Efficiency" : "Overall Efficiency";
   ps.ContourKind = 1;
-  TGDIContourMapArgs a;
+  GDIContourMapArgs a;
   SetGDIContourMapGrid(a, m, ps.ContourKind);
   a.S = coreEfficiency ? &m.GridEfficiency2 : &m.GridEfficiency;
   a.Relativized = m.RelativizedOutput;
@@ -139,7 +139,7 @@ void DrawCoreEffMapPage(GDIGraphics& g, const MapModel& m, const TAxisTexts& tex
   ps.min_x = a.XMin, ps.max_x = a.XMax, ps.min_y = a.YMin, ps.max_y = a.YMax;
 }
 
-TRectF ClipboardPictureRect(double width, double height) {
+RectF ClipboardPictureRect(double width, double height) {
   const double left = static_cast<double>(Round(0.025 * width)), top = static_cast<double>(Round(0.025 * height));
   const double pictureWidth = 0.95 * width;
   return {left, top, left + static_cast<double>(Round(pictureWidth)),

@@ -55,13 +55,13 @@ void DrawPeakEffPage(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
 // the contour caption, goes into settings.DataPlotTitle2, and ContourKind
 // becomes 1 (efficiency), which stays for the other windows.
 void DrawCoreEffMapPage(GDIGraphics& g, const MapModel& m, const TAxisTexts& texts, EditorPlotSettings& settings,
-                        bool coreEfficiency, const TRectF& page);
+                        bool coreEfficiency, const RectF& page);
 
 // The rectangle of the copied map on its metafile page: margins of 2.5 % of
 // the page, a width of 95 % of the page's width and a height of three
 // quarters of that width, rounded half to even ((24, 18)-(946, 709) on
 // 970 x 727).
-TRectF ClipboardPictureRect(double width, double height);
+RectF ClipboardPictureRect(double width, double height);
 inline constexpr int ClipboardPageWidth = 970, ClipboardPageHeight = 727;
 
 }  // namespace cambrel

@@ -54,7 +54,7 @@ class MassFlowDefLogic {
   static constexpr int Pages = 7;
   // Scale slots of the paint boxes, 1..20 (13..20 unused); others throw
   // std::out_of_range.
-  const TScaleSlot& ScaleSlot(int n) const { return Boxes.Slot(n); }
+  const PictureScaleSlot& ScaleSlot(int n) const { return Boxes.Slot(n); }
   void StorePlotScale(int n) { Boxes.Store(n, ps_); }
   void RestorePlotScale(int n) { Boxes.Restore(n, ps_); }
 

@@ -30,9 +30,9 @@ std::int32_t DeviceY(const TPlotState& ps, double y) { return ps.Yorigin - Round
 
 std::string SpeedText(const MapModel& m, double v) { return FormatGeneral(v, 5, m.DecimalSeparator); }
 
-TDiagramArgs LinesArgs(const TPlotState& ps, const MapModel& m, const TMapMatrix& x, const TMapMatrix& y,
+DiagramArgs LinesArgs(const TPlotState& ps, const MapModel& m, const TMapMatrix& x, const TMapMatrix& y,
                        const NumberofPoints& counts, int line) {
-  TDiagramArgs a;
+  DiagramArgs a;
   a.XValues = &x;
   a.YValues = &y;
   a.PointCount = counts;
@@ -58,7 +58,7 @@ bool MapPictureRanges(const MapModel& m, std::uint8_t line, std::uint8_t first, 
   WidenNarrowRange(r.XMin, r.XMax);
   r.MeanPress = (r.YMin + r.YMax) / 2;
   if (zoom < 1) {
-    const TBetaParabolas& p = m.BetaLineParabola;
+    const BetaParabolas& p = m.BetaLineParabola;
     const BetaLineCoefficients middle{(p.a0 + p.a1) / 2, (p.b0 + p.b1) / 2, (p.c0 + p.c1) / 2};
     r.YMax = std::max(r.YMax, middle.PressureRatio(r.XMax));
     r.YMin = std::min(r.YMin, middle.PressureRatio(r.XMin));
@@ -100,7 +100,7 @@ SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, co
   canvas.SetPenMode(PenMode::Copy);
   const std::string prefix = m.PropellerMap ? (m.AdvanceRatioLines ? " Advance Ratio = " : " Pitch = ") : " Speed = ";
   bool framed = false;
-  const auto draw = [&](TDiagramArgs& d) {
+  const auto draw = [&](DiagramArgs& d) {
     d.LogFont = a.Font;
     d.Right = a.Width, d.Bottom = a.Height;
     d.Overlay = framed;
@@ -112,7 +112,7 @@ SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, co
     framed = true;
   };
   const auto measuredPoints = [&](int s, std::uint8_t symbol, TColor fill) {
-    TDiagramArgs d = LinesArgs(ps, m, m.MeasuredMassFlow, m.MeasuredPressureRatio, m.PointsPerSpeedLine, s);
+    DiagramArgs d = LinesArgs(ps, m, m.MeasuredMassFlow, m.MeasuredPressureRatio, m.PointsPerSpeedLine, s);
     d.DrawCurves = false;
     d.SymbolKind = symbol;
     d.SymbolFillColor = fill;
@@ -126,7 +126,7 @@ SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, co
   if (a.Zoom >= 1) {
     for (int s = a.First; s <= a.Last; ++s) {
       if (s == a.Line || m.GridPointsPerLine[s] <= 1) continue;
-      TDiagramArgs d = LinesArgs(ps, m, m.GridMassFlow, m.GridPressureRatio, m.GridPointsPerLine, s);
+      DiagramArgs d = LinesArgs(ps, m, m.GridMassFlow, m.GridPressureRatio, m.GridPointsPerLine, s);
       d.LineColor = Grey;
       d.StraightLines = true;
       d.LabelMode = LabelsFirst;
@@ -146,7 +146,7 @@ SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, co
     for (int s = a.First; s <= a.Last; ++s) surgePoint(s);
     if (m.SecondaryDataPresent)
       for (int s = a.First; s <= a.Last; ++s) {
-        TDiagramArgs d = LinesArgs(ps, m, m.MeasuredMassFlow, m.MeasuredPressureRatio2, m.PointsPerSpeedLine, s);
+        DiagramArgs d = LinesArgs(ps, m, m.MeasuredMassFlow, m.MeasuredPressureRatio2, m.PointsPerSpeedLine, s);
         d.DrawCurves = false;
         d.SymbolKind = 4;
         d.SymbolFillColor = White;
@@ -175,7 +175,7 @@ SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, co
     result.ScreenY[j] = DeviceY(ps, m.GridPressureRatio[a.Line][j]);
   }
   if (m.GridPointsPerLine[a.Line] > 1) {
-    TDiagramArgs d = LinesArgs(ps, m, m.GridMassFlow, m.GridPressureRatio, m.GridPointsPerLine, a.Line);
+    DiagramArgs d = LinesArgs(ps, m, m.GridMassFlow, m.GridPressureRatio, m.GridPointsPerLine, a.Line);
     d.LineColor = Blue;
     d.StraightLines = true;
     d.LabelMode = LabelsFirst;
@@ -211,7 +211,7 @@ void DrawFlowOverSpeed(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
     }
   }
   for (int j = 1; j <= nb; ++j) counts[j] = static_cast<std::uint8_t>(n), betas[j] = m.BetaValues[j];
-  TDiagramArgs d;
+  DiagramArgs d;
   d.LogFont = font;
   d.XValues = x.get();
   d.YValues = y.get();

@@ -32,7 +32,7 @@ class ReferenceInputLogic {
   static constexpr int MapBox = 1;
   // The scaling of the paint box's last drawing; std::out_of_range for a
   // number that is not a paint box.
-  const TScaleSlot& ScaleSlot(int box) const { return boxes_.Slot(box); }
+  const PictureScaleSlot& ScaleSlot(int box) const { return boxes_.Slot(box); }
   PictureBoxes& Boxes() { return boxes_; }
 
   // Opening: the reference seated on the grid, or chosen automatically.

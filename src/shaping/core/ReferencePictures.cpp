@@ -19,7 +19,7 @@ constexpr TColor Blue = 0xFF0000, White = 0xFFFFFF;
 
 void DrawReferenceContourMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                              const TLogFont& font, int width, int height) {
-  TContourMapArgs a;
+  ContourMapArgs a;
   a.LogFont = font;
   a.Right = width, a.Bottom = height;
   a.ContourKind = 1;
@@ -33,7 +33,7 @@ void DrawReferenceContourMap(DrawingSurface& canvas, TPlotState& ps, const MapMo
   a.YTitle = texts.PressureRatioAxisText;
   a.XMin = ps.min_x, a.XMax = ps.max_x, a.YMin = ps.min_y, a.YMax = ps.max_y;
   SetContourMapGrid(a, m);
-  TInfoBox box;  // relative values only: no reference box here
+  InfoBoxPlacement box;  // relative values only: no reference box here
   ContourMapDiagram(canvas, ps, m, box, a);
   ps.min_x = a.XMin, ps.max_x = a.XMax, ps.min_y = a.YMin, ps.max_y = a.YMax;
 }
@@ -55,7 +55,7 @@ void DrawReferenceMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
     DrawReferenceContourMap(canvas, ps, m, texts, font, width, height);
     return;
   }
-  TDiagramArgs a;
+  DiagramArgs a;
   a.LogFont = font;
   SetSpeedLineMap(a, m, false);
   a.XMin = ps.min_x, a.XMax = ps.max_x, a.YMin = ps.min_y, a.YMax = ps.max_y;

@@ -222,7 +222,7 @@ void SecMapDefinitionLogic::DrawPicture(int box, DrawingSurface& canvas, int wid
   if (height <= 100 || width <= 140) return;
   MapPictureRequest r = PictureRequest(box);
   if (r.Map == 0) return;
-  r.Page = TRectF{0, 0, static_cast<double>(width), static_cast<double>(height)};
+  r.Page = RectF{0, 0, static_cast<double>(width), static_cast<double>(height)};
   r.LogFont = font;
   ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;
   DrawMapPicture(canvas, ps_, m_, texts_, r);

@@ -106,7 +106,7 @@ SecMapPlotResult PaintSecMapDiagram(DrawingSurface& canvas, TPlotState& ps, cons
 
   bool framed = false;
   True_or_false labelled{};
-  const auto draw = [&](TDiagramArgs& d, int s) {
+  const auto draw = [&](DiagramArgs& d, int s) {
     d.LineValues = m.SpeedValues;
     d.LineLabels = m.LineLabels;
     d.FirstLine = d.LastLine = static_cast<std::uint8_t>(s);
@@ -124,7 +124,7 @@ SecMapPlotResult PaintSecMapDiagram(DrawingSurface& canvas, TPlotState& ps, cons
     framed = true;
   };
   const auto measuredPoints = [&](int s, std::uint8_t symbol, TColor fill) {
-    TDiagramArgs d;
+    DiagramArgs d;
     d.XValues = &m.MeasuredBeta;
     d.YValues = &(m.*task.Measured);
     d.PointCount = m.PointsPerSpeedLine;
@@ -138,7 +138,7 @@ SecMapPlotResult PaintSecMapDiagram(DrawingSurface& canvas, TPlotState& ps, cons
     int other = 0;
     for (int s = a.First; s <= a.Last; ++s) {
       if (s == a.Line || m.GridPointsPerLine[s] == 0) continue;
-      TDiagramArgs d;
+      DiagramArgs d;
       d.XValues = betas.get();
       d.YValues = &grid;
       d.PointCount = m.GridPointsPerLine;

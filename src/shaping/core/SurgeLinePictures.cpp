@@ -45,7 +45,7 @@ void DrawSurgePoints(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
 
 void DrawSurgeLinePlot(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const EditorPlotSettings& s,
                        const TAxisTexts& texts, int width, int height, SurgePointPositions& drawn) {
-  TDiagramArgs grid = DataPlotArgs(ps, s, 0, 0, width, height);
+  DiagramArgs grid = DataPlotArgs(ps, s, 0, 0, width, height);
   SetSpeedLineMap(grid, m, true);
   grid.XMin = ps.min_x, grid.XMax = ps.max_x, grid.YMin = ps.min_y, grid.YMax = ps.max_y;
   // A surge point dropped beyond the grid lines stays in the frame, where it
@@ -65,7 +65,7 @@ void DrawSurgeLinePlot(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
   ps.min_x = grid.XMin, ps.max_x = grid.XMax, ps.min_y = grid.YMin, ps.max_y = grid.YMax;
 
   ps.CurveLineWidth = 1;
-  TDiagramArgs measured = DataPlotArgs(ps, s, 0, 0, width, height);
+  DiagramArgs measured = DataPlotArgs(ps, s, 0, 0, width, height);
   SetSpeedLineMap(measured, m, false);
   measured.LineColor = Black;
   measured.SymbolFillColor = Yellow;

@@ -132,7 +132,7 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
   MapPaintBox->SetPainterForShow([this](DrawingSurface& s, int w, int h) {
     GDIGraphics g{&s, plot_, gdi_, model_};
     GDIClearPicture(g);
-    logic_.DrawMapPage(g, TRectF{0, 0, static_cast<double>(w), static_cast<double>(h)});
+    logic_.DrawMapPage(g, RectF{0, 0, static_cast<double>(w), static_cast<double>(h)});
   });
   Panel3 = ToolPanel(MapSheet, "Panel3");
   auto* tools3 = new QVBoxLayout(Panel3);
@@ -261,7 +261,7 @@ void TInnerEffMap::ShowState() {
 PictureForOutput TInnerEffMap::MapPicture(bool clipboard) {
   PictureForOutput p;
   p.AntiAliased = true;
-  p.Draw = [this, clipboard](DrawingSurface& s, const TRectF& page) {
+  p.Draw = [this, clipboard](DrawingSurface& s, const RectF& page) {
     GDIGraphics g{&s, plot_, gdi_, model_};
     logic_.DrawMapPage(g, clipboard ? ClipboardPictureRect(page.Right - page.Left, page.Bottom - page.Top) : page);
   };

@@ -39,13 +39,13 @@ TSurgeLineForm::TSurgeLineForm(const WindowContext& context, QWidget* parent)
   caption->setObjectName(QStringLiteral("Panel1Caption"));
   top->addWidget(caption, 1, Qt::AlignCenter);
 
-  Map = new PicturePane(logic_.Boxes(), SurgeLineLogic::MapBox, ClickWithinBothWays, nullptr, nullptr, "PaintBox1",
+  Map = new PicturePane(logic_.Boxes(), SurgeLineFormLogic::MapBox, ClickWithinBothWays, nullptr, nullptr, "PaintBox1",
                         this);
   PaintBox1 = Map->Box;
   PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.PaintSurgeLinePlot(s, w, h); });
   Map->Attach(logic_.MapTool, *this);
   DrawPicturesOf(logic_.Redraws);
-  DrawsPicture(SurgeLineLogic::MapBox, PaintBox1);
+  DrawsPicture(SurgeLineFormLogic::MapBox, PaintBox1);
   ShowDrawingErrorsOf(PaintBox1);
 
   Panel2 = new QFrame(this);
@@ -120,7 +120,7 @@ void TSurgeLineForm::ShowState() {
 }
 
 void TSurgeLineForm::ScaleBtnClick() {
-  ModifyScale(logic_.ScaleSlot(SurgeLineLogic::MapBox));
+  ModifyScale(logic_.ScaleSlot(SurgeLineFormLogic::MapBox));
   Run([this] { logic_.ScaleDone(); });
 }
 

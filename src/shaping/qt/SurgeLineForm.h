@@ -1,10 +1,10 @@
 #pragma once
 // The surge-line window "Surge Line": the grid speed lines with the measured
 // lines over them and the surge line through one point per line, which the
-// user drags along its speed line. SurgeLineLogic decides what every event
+// user drags along its speed line. SurgeLineFormLogic decides what every event
 // does.
 
-#include "shaping/core/SurgeLineLogic.h"
+#include "shaping/core/SurgeLineFormLogic.h"
 #include "ui/WorkWindow.h"
 
 class QAction;
@@ -16,7 +16,7 @@ namespace cambrel {
 
 class PicturePane;
 
-class TSurgeLineForm : public LogicWindow<SurgeLineLogic> {
+class TSurgeLineForm : public LogicWindow<SurgeLineFormLogic> {
   Q_OBJECT
 
  public:

@@ -27,7 +27,7 @@ struct ScriptedWindowContext {
   TPlotState plot;
   TAxisTexts axisTexts;
   EditorPlotSettings plotSettings;
-  TGDIState gdi;
+  GDIState gdi;
 };
 
 }  // namespace cambrel

@@ -23,7 +23,7 @@ struct WindowContext {
   TPlotState& Plot;
   TAxisTexts& AxisTexts;
   EditorPlotSettings& PlotSettings;
-  TGDIState& GDI;
+  GDIState& GDI;
 };
 
 }  // namespace cambrel

@@ -114,7 +114,7 @@ constexpr PaintBoxSize Sizes[] = {{300, 200}, {400, 250}, {640, 400}, {740, 300}
 
 struct CanvasCase {
   std::unique_ptr<MapModel> model = NewMapModel();
-  TDiagramArgs args;
+  DiagramArgs args;
   TPlotState ps;
   CanvasCase(PaintBoxSize size, std::uint16_t labels) {
     MapModel& m = *model;
@@ -164,7 +164,7 @@ TEST(AxisTextClearance, AntiAliasedTitlesAndLabels) {
   for (const PaintBoxSize size : Sizes) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     TMapMatrix x{}, y{};
-    TGDIDiagramArgs a;
+    GDIDiagramArgs a;
     FillMap(x, y, a.PointCount, a.LineValues);
     a.XValues = &x, a.YValues = &y;
     a.FirstLine = 1, a.LastLine = 10;
@@ -174,8 +174,8 @@ TEST(AxisTextClearance, AntiAliasedTitlesAndLabels) {
     const ArialMeasurer arial;
     RecordingSurface surface(arial);
     TPlotState ps;
-    TGDIState gs;
-    TPictureSettings pictures;
+    GDIState gs;
+    PictureSettings pictures;
     GDIGraphics g{&surface, ps, gs, pictures};
     GDIDiagram(g, a);
     const auto drawn = TextsDrawn(surface);

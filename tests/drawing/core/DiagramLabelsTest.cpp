@@ -26,7 +26,7 @@ TPlotState UnitScale() {
 
 struct Fixture {
   std::unique_ptr<TMapMatrix> x = std::make_unique<TMapMatrix>(), y = std::make_unique<TMapMatrix>();
-  TDiagramArgs args;
+  DiagramArgs args;
   Fixture() {
     args.XValues = x.get();
     args.YValues = y.get();

@@ -23,8 +23,8 @@ struct Lines {
     }
     count[line] = static_cast<std::uint8_t>(k);
   }
-  TDiagramArgs Args(std::uint8_t first, std::uint8_t last) const {
-    TDiagramArgs a;
+  DiagramArgs Args(std::uint8_t first, std::uint8_t last) const {
+    DiagramArgs a;
     a.XValues = x.get();
     a.YValues = y.get();
     a.PointCount = count;
@@ -40,7 +40,7 @@ TEST(DiagramRanges, AutomaticRangesGetOnePerCentExceptAtZero) {
   Lines l;
   l.Add(1, {{0, 2}, {5, 3}});
   l.Add(2, {{10, 4}});
-  TDiagramArgs a = l.Args(1, 2);
+  DiagramArgs a = l.Args(1, 2);
   double xSpan = 0, ySpan = 0;
   SettleDiagramRanges(TPlotScale(), a, xSpan, ySpan);
   EXPECT_EQ(a.XMin, 0);  // an axis starting at 0 keeps starting there
@@ -61,7 +61,7 @@ TEST(DiagramRanges, AutomaticRangesGetOnePerCentExceptAtZero) {
 TEST(DiagramRanges, SinglePointKeepsItsRangeAndTheAxisShowsOnePerCent) {
   Lines l;
   l.Add(3, {{5, 5}});
-  TDiagramArgs a = l.Args(3, 3);
+  DiagramArgs a = l.Args(3, 3);
   double xSpan = 0, ySpan = 0;
   SettleDiagramRanges(TPlotScale(), a, xSpan, ySpan);
   EXPECT_EQ(a.XMin, 5);
@@ -79,7 +79,7 @@ TEST(DiagramRanges, NoPointsGiveAnAutomaticUnitRange) {
   Lines l;
   l.Add(1, {{5, 5}});
   for (auto [first, last] : {std::pair<int, int>{0, 0}, {2, 4}}) {
-    TDiagramArgs a = l.Args(static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(last));
+    DiagramArgs a = l.Args(static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(last));
     double xSpan = 0, ySpan = 0;
     SettleDiagramRanges(TPlotScale(), a, xSpan, ySpan);
     EXPECT_EQ(a.XMin, 0);
@@ -97,7 +97,7 @@ TEST(DiagramRanges, AutomaticRangesTakeInTheRangePoints) {
   l.Add(1, {{0, 2}, {5, 3}});
   l.Add(2, {{10, 4}});
   for (bool lines : {true, false}) {
-    TDiagramArgs a = lines ? l.Args(1, 2) : l.Args(0, 0);
+    DiagramArgs a = lines ? l.Args(1, 2) : l.Args(0, 0);
     a.RangePoints = {{12, 5}, {1, std::numeric_limits<double>::infinity()}, {std::nan(""), -7}};
     if (!lines) a.RangePoints.push_back({0, 2});
     double xSpan = 0, ySpan = 0;
@@ -107,7 +107,7 @@ TEST(DiagramRanges, AutomaticRangesTakeInTheRangePoints) {
     EXPECT_DOUBLE_EQ(a.YMin, 1.97) << lines;
     EXPECT_DOUBLE_EQ(a.YMax, 5.03) << lines;
   }
-  TDiagramArgs given = l.Args(1, 2);
+  DiagramArgs given = l.Args(1, 2);
   given.XMin = 0, given.XMax = 10, given.YMin = 2, given.YMax = 4;
   given.RangePoints = {{12, 5}};
   double xSpan = 0, ySpan = 0;
@@ -119,7 +119,7 @@ TEST(DiagramRanges, AutomaticRangesTakeInTheRangePoints) {
 TEST(DiagramRanges, GivenRangesAreOrderedAndYIsMovedInwards) {
   Lines l;
   l.Add(1, {{0, 0}});
-  TDiagramArgs a = l.Args(1, 1);
+  DiagramArgs a = l.Args(1, 1);
   a.XMin = 2, a.XMax = 1;  // typed the wrong way round
   a.YMin = 5, a.YMax = 3;
   double xSpan = 0, ySpan = 0;
@@ -141,7 +141,7 @@ TEST(DiagramRanges, PrintedCopyTakesTheRangeOfTheCurrentScale) {
   TPlotScale s;
   s.LowestX = 2, s.HighestX = 4, s.ExponentX = 3;          // 2000 .. 4000
   s.LowestY = 0, s.HighestY = 0.5, s.ScaleDeltaY = 1000;  // 1000 .. 1000.5
-  TDiagramArgs a;
+  DiagramArgs a;
   a.OnPrinter = true;
   double xSpan = 0, ySpan = 0;
   SettleDiagramRanges(s, a, xSpan, ySpan);

@@ -21,7 +21,7 @@ using K = RecordingSurface::Kind;
 // Three speed lines of four points, values exact in binary.
 struct SmallMap {
   std::unique_ptr<MapModel> model = NewMapModel();
-  TDiagramArgs args;
+  DiagramArgs args;
   SmallMap() {
     MapModel& m = *model;
     const float flows[3][4] = {{4.75f, 4.5f, 4.25f, 4.0f}, {6.75f, 6.5f, 6.25f, 6.0f}, {8.75f, 8.5f, 8.25f, 8.0f}};

@@ -47,7 +47,7 @@ TEST(DisplayList, ParseLines) {
            Case{"MT:", 0, {-12345, -12345}, "MT:"},
        }) {
     std::string line = c.line;
-    TPlotCoords coords;
+    PlotCoords coords;
     std::uint8_t count = 99;
     ASSERT_TRUE(ParsePlotCommand(line, coords, count)) << c.line;
     EXPECT_EQ(count, c.count) << c.line;
@@ -60,7 +60,7 @@ TEST(DisplayList, ParseLines) {
   std::string eleven = "PG:";
   for (int i = 0; i < 11; ++i) eleven += "1;2;";
   for (std::string bad : {std::string("MT:1;x"), std::string("LT:1;;2"), std::string("PW:1.5"), eleven}) {
-    TPlotCoords coords;
+    PlotCoords coords;
     std::uint8_t count = 0;
     EXPECT_FALSE(ParsePlotCommand(bad, coords, count)) << bad;
   }

@@ -19,7 +19,7 @@ namespace {
 struct TestDiagram {
   test::GDITestContext t;
   TMapMatrix x{}, y{};
-  TGDIDiagramArgs a;
+  GDIDiagramArgs a;
 
   TestDiagram() {
     for (int i = 1; i <= 3; ++i) {
@@ -79,7 +79,7 @@ TEST(GDIDiagram, CompleteDiagramWritesBackItsRangesAndLeavesTheClip) {
   // is still set for the caller's further drawing.
   EXPECT_TRUE(d.t.surface.HasClip());
   EXPECT_EQ(d.Count(K::ResetClip), 0u);
-  const TRectF area = GDIPlotAreaRegion(d.t.ps, d.t.gs);
+  const RectF area = GDIPlotAreaRegion(d.t.ps, d.t.gs);
   EXPECT_DOUBLE_EQ(area.Left, d.t.ps.Xorigin + 1.5);
   EXPECT_DOUBLE_EQ(area.Bottom, d.t.ps.Yorigin - 1.5);
   EXPECT_EQ(d.t.Lines({K::ClipRectF}).size(), 1u);
@@ -265,7 +265,7 @@ TEST(GDIDiagram, DecimalCommaOnlyInTheAntiAliasedLayer) {
   ps.DecimalSeparator = ',';
   RecordingSurface canvas;
   const auto model = NewMapModel();
-  TDiagramArgs a;
+  DiagramArgs a;
   a.XValues = &d.x, a.YValues = &d.y, a.PointCount = d.a.PointCount;
   a.FirstLine = 1, a.LastLine = 3;
   a.XMin = 0, a.XMax = 10, a.YMin = 0.5, a.YMax = 2;

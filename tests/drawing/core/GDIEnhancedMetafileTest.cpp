@@ -19,9 +19,9 @@ using testemf::ReadEmf;
 namespace {
 
 // A diagram of one curve in the rectangle, as a copy command draws it.
-void DrawDiagram(GDIGraphics& g, const TRectF& r) {
+void DrawDiagram(GDIGraphics& g, const RectF& r) {
   static TMapMatrix x{}, y{};
-  TGDIDiagramArgs a;
+  GDIDiagramArgs a;
   a.PointCount[1] = 3;
   for (int k = 1; k <= 3; ++k) x[1][k] = static_cast<float>(k), y[1][k] = static_cast<float>(k * k);
   a.XValues = &x, a.YValues = &y;
@@ -36,14 +36,14 @@ void DrawDiagram(GDIGraphics& g, const TRectF& r) {
 
 TEST(GDIEnhancedMetafile, PictureInItsRectangleWithFrameSizedLines) {
   TPlotState ps;
-  TGDIState gs;
-  TPictureSettings pictures;
+  GDIState gs;
+  PictureSettings pictures;
   // The clipboard's page: margins of 2.5 % around a picture 95 % wide.
-  const TRectF picture{24, 18, 946, 709};
-  TRectF handed{};
+  const RectF picture{24, 18, 946, 709};
+  RectF handed{};
   double unitWhileDrawing = 0;
   bool flagWhileDrawing = false;
-  const auto bytes = GDIPictureToEnhancedMetafile(ps, gs, pictures, 970, 727, [&](GDIGraphics& g, const TRectF& page) {
+  const auto bytes = GDIPictureToEnhancedMetafile(ps, gs, pictures, 970, 727, [&](GDIGraphics& g, const RectF& page) {
     handed = page;
     flagWhileDrawing = g.State.GDIMetafileOutput;
     DrawDiagram(g, picture);
@@ -87,16 +87,16 @@ TEST(GDIEnhancedMetafile, PictureInItsRectangleWithFrameSizedLines) {
 
 TEST(GDIEnhancedMetafile, FlagClearedOnEveryWayOut) {
   TPlotState ps;
-  TGDIState gs;
-  TPictureSettings pictures;
+  GDIState gs;
+  PictureSettings pictures;
   EXPECT_THROW(GDIPictureToEnhancedMetafile(ps, gs, pictures, 970, 727,
-                                            [](GDIGraphics&, const TRectF&) { throw std::runtime_error("x"); }),
+                                            [](GDIGraphics&, const RectF&) { throw std::runtime_error("x"); }),
                std::runtime_error);
   EXPECT_FALSE(gs.GDIMetafileOutput);
 
   // A flag left set by an earlier failure elsewhere is cleared too.
   gs.GDIMetafileOutput = true;
-  const auto bytes = GDIPictureToEnhancedMetafile(ps, gs, pictures, 10, 10, [](GDIGraphics&, const TRectF&) {});
+  const auto bytes = GDIPictureToEnhancedMetafile(ps, gs, pictures, 10, 10, [](GDIGraphics&, const RectF&) {});
   EXPECT_FALSE(gs.GDIMetafileOutput);
   ReadEmf(bytes);
 }

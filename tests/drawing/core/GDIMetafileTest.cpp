@@ -28,15 +28,15 @@ std::vector<std::uint16_t> Functions(const std::vector<std::uint8_t>& bytes) {
 
 TEST(GDIMetafile, DiagramExportsWithPageSizedLines) {
   TPlotState ps;
-  TGDIState gs;
-  TPictureSettings pictures;
+  GDIState gs;
+  PictureSettings pictures;
   TMapMatrix x{}, y{};
   NumberofPoints n{};
   n[1] = 3;
   for (int k = 1; k <= 3; ++k) x[1][k] = static_cast<float>(k), y[1][k] = static_cast<float>(k * k);
   double unitWhileDrawing = 0;
-  const auto bytes = GDIPictureToMetafile(ps, gs, pictures, 29700, 21000, [&](GDIGraphics& g, const TRectF& page) {
-    TGDIDiagramArgs a;
+  const auto bytes = GDIPictureToMetafile(ps, gs, pictures, 29700, 21000, [&](GDIGraphics& g, const RectF& page) {
+    GDIDiagramArgs a;
     a.XValues = &x, a.YValues = &y, a.PointCount = n;
     a.FirstLine = a.LastLine = 1;
     a.Title1 = "T", a.XTitle = "x", a.YTitle = "y";
@@ -60,10 +60,10 @@ TEST(GDIMetafile, DiagramExportsWithPageSizedLines) {
 
 TEST(GDIMetafile, FlagClearedWhenTheDrawingThrows) {
   TPlotState ps;
-  TGDIState gs;
-  TPictureSettings pictures;
+  GDIState gs;
+  PictureSettings pictures;
   EXPECT_THROW(GDIPictureToMetafile(ps, gs, pictures, 1000, 1000,
-                                    [](GDIGraphics&, const TRectF&) { throw std::runtime_error("x"); }),
+                                    [](GDIGraphics&, const RectF&) { throw std::runtime_error("x"); }),
                std::runtime_error);
   EXPECT_FALSE(gs.GDIMetafileOutput);
 }

@@ -69,7 +69,7 @@ TEST(GDIRanges, GivenRangeNarrowerThanAThousandthOfTheData) {
 TEST(GDIRanges, YRangeFromTheXWindow) {
   Lines l;
   l.Set(1, {1, 2, 3, 4, 5}, {10, 30, 20, 50, 40});
-  TGDIState gs;
+  GDIState gs;
   double yMin = 0, yMax = 0;
   RangeFromXWindow(gs, l.x, l.y, l.n, 1, 1.5, 3.5, yMin, yMax);
   EXPECT_DOUBLE_EQ(yMin, 19.9);

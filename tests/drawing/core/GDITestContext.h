@@ -12,8 +12,8 @@ struct GDITestContext {
   FixedAdvanceMeasurer measurer{0.5};
   RecordingSurface surface{measurer};
   TPlotState ps;
-  TGDIState gs;
-  TPictureSettings pictures;
+  GDIState gs;
+  PictureSettings pictures;
   GDIGraphics g{&surface, ps, gs, pictures};
 
   // The calls of these kinds, as text.

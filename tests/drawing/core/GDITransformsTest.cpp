@@ -36,7 +36,7 @@ TEST(GDITransforms, FromPixelTakesFractionsAndInvertsToPixel) {
 }
 
 TEST(GDITransforms, LineWidthUnitOfScreenPrinterAndMetafile) {
-  TGDIState gs;
+  GDIState gs;
   SetLineWidthUnit(gs, 1600, 0);
   EXPECT_DOUBLE_EQ(gs.LineWidthUnit, 1.0);
   gs.Printing = true;

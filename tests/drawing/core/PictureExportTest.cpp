@@ -19,8 +19,8 @@ std::uint32_t U32(const std::vector<std::uint8_t>& b, std::size_t at) {
 
 struct Export {
   TPlotState ps;
-  TGDIState gs;
-  TPictureSettings pictures;
+  GDIState gs;
+  PictureSettings pictures;
   std::string error;
   bool Wmf(const PictureToExport& p) { return PictureToMetafile(ps, gs, pictures, p, error); }
   // The state every export leaves, also a failed one.
@@ -31,8 +31,8 @@ struct Export {
   }
 };
 
-PictureToExport Canvas(std::function<void(DrawingSurface&, const TRectF&)> draw) { return {false, std::move(draw)}; }
-PictureToExport AntiAliased(std::function<void(DrawingSurface&, const TRectF&)> draw) {
+PictureToExport Canvas(std::function<void(DrawingSurface&, const RectF&)> draw) { return {false, std::move(draw)}; }
+PictureToExport AntiAliased(std::function<void(DrawingSurface&, const RectF&)> draw) {
   return {true, std::move(draw)};
 }
 
@@ -40,9 +40,9 @@ PictureToExport AntiAliased(std::function<void(DrawingSurface&, const TRectF&)> 
 
 TEST(PictureExport, CanvasPictureIsRecordedOnTheMetafilePageAndReplayed) {
   Export e;
-  TRectF drawnInto;
+  RectF drawnInto;
   bool recording = false;
-  ASSERT_TRUE(e.Wmf(Canvas([&](DrawingSurface& s, const TRectF& page) {
+  ASSERT_TRUE(e.Wmf(Canvas([&](DrawingSurface& s, const RectF& page) {
     drawnInto = page;
     recording = e.ps.RecordPlotCommands;
     DrawLine(s, e.ps, 1000, 1000, 20000, 15000);
@@ -57,9 +57,9 @@ TEST(PictureExport, CanvasPictureIsRecordedOnTheMetafilePageAndReplayed) {
 
 TEST(PictureExport, AntiAliasedPictureIsDrawnThroughTheWriterAboveItsStamp) {
   Export e;
-  TRectF drawnInto;
+  RectF drawnInto;
   bool metafileFlag = false;
-  ASSERT_TRUE(e.Wmf(AntiAliased([&](DrawingSurface& s, const TRectF& page) {
+  ASSERT_TRUE(e.Wmf(AntiAliased([&](DrawingSurface& s, const RectF& page) {
     drawnInto = page;
     metafileFlag = e.gs.GDIMetafileOutput;
     s.LineF(100, 100, 20000, 15000);
@@ -80,16 +80,16 @@ TEST(PictureExport, AFailureLeavesNoMetafileAndRecordingOff) {
   };
   Export e;
   const Case cases[] = {
-      {"canvas drawing throws", Canvas([&](DrawingSurface& s, const TRectF&) {
+      {"canvas drawing throws", Canvas([&](DrawingSurface& s, const RectF&) {
          DrawLine(s, e.ps, 0, 0, 10, 10);
          throw std::runtime_error("no scale");
        }),
        "no scale"},
-      {"anti-aliased drawing throws", AntiAliased([](DrawingSurface&, const TRectF&) {
+      {"anti-aliased drawing throws", AntiAliased([](DrawingSurface&, const RectF&) {
          throw std::runtime_error("no font");
        }),
        "no font"},
-      {"a list line the replay does not take", Canvas([&](DrawingSurface&, const TRectF&) {
+      {"a list line the replay does not take", Canvas([&](DrawingSurface&, const RectF&) {
          e.ps.PlotCommandList.push_back("LT:12;x");
        }),
        "a line of the display list is not understood: "},
@@ -106,9 +106,9 @@ TEST(PictureExport, AFailureLeavesNoMetafileAndRecordingOff) {
 
 TEST(PictureExport, EnhancedMetafileTakesTheWholeFrame) {
   Export e;
-  TRectF drawnInto;
+  RectF drawnInto;
   std::vector<std::uint8_t> bytes;
-  ASSERT_TRUE(PictureToEnhancedMetafile(e.ps, e.gs, e.pictures, AntiAliased([&](DrawingSurface& s, const TRectF& page) {
+  ASSERT_TRUE(PictureToEnhancedMetafile(e.ps, e.gs, e.pictures, AntiAliased([&](DrawingSurface& s, const RectF& page) {
                                           drawnInto = page;
                                           s.LineF(24, 18, 946, 709);
                                         }),
@@ -118,7 +118,7 @@ TEST(PictureExport, EnhancedMetafileTakesTheWholeFrame) {
   ASSERT_GT(bytes.size(), 88u);
   EXPECT_EQ(U32(bytes, 0), 1u);  // the header record
   EXPECT_FALSE(e.gs.GDIMetafileOutput);
-  EXPECT_FALSE(PictureToEnhancedMetafile(e.ps, e.gs, e.pictures, AntiAliased([](DrawingSurface&, const TRectF&) {
+  EXPECT_FALSE(PictureToEnhancedMetafile(e.ps, e.gs, e.pictures, AntiAliased([](DrawingSurface&, const RectF&) {
                                            throw std::runtime_error("no font");
                                          }),
                                          970, 727, bytes, e.error));

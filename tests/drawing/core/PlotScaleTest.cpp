@@ -98,7 +98,7 @@ TEST(PlotScale, SlotKeepsTheScaleOfAPaintBox) {
   TPlotScale s = Scale();
   s.ScaleDeltaX = 3, s.ExponentX = 3, s.ExponentY = -3, s.ScaleDeltaY = 0.5;
   s.min_x = 1, s.max_x = 2, s.min_y = 3, s.max_y = 4;
-  TScaleSlot slot;
+  PictureScaleSlot slot;
   StoreScaleSlot(s, slot);
   TPlotScale other;
   LoadScaleSlot(slot, other);

@@ -41,12 +41,12 @@ TEST(PrinterPage, BordersFollowTheWidthAndKeepTheProportion) {
 }
 
 TEST(PrinterPage, AntiAliasedPageHasMarginsLeftAndTopOnly) {
-  const TRectF page = GDIPrinterPage(TRectF{0, 0, 297, 210});
+  const RectF page = GDIPrinterPage(RectF{0, 0, 297, 210});
   EXPECT_EQ(page.Left, 15);  // 14.85
   EXPECT_EQ(page.Top, 10);   // 10.5, to even
   EXPECT_EQ(page.Right, 297);
   EXPECT_EQ(page.Bottom, 210);
-  const TRectF moved = GDIPrinterPage(TRectF{2, 3, 102, 53});
+  const RectF moved = GDIPrinterPage(RectF{2, 3, 102, 53});
   EXPECT_EQ(moved.Left, 7);
   EXPECT_EQ(moved.Top, 5);  // 3 + 2.5, to even
   EXPECT_EQ(moved.Right, 102);

@@ -71,7 +71,7 @@ TEST(RecordingSurfaceReplay, MakesTheSameCalls) {
       EveryCall,
       [&](DrawingSurface& s) {
         TPlotState ps;
-        TDiagramArgs a;
+        DiagramArgs a;
         a.XValues = &m->MeasuredMassFlow, a.YValues = &m->MeasuredPressureRatio;
         a.PointCount = m->PointsPerSpeedLine, a.LineValues = m->SpeedValues;
         a.FirstLine = 1, a.LastLine = 3, a.Right = 800, a.Bottom = 600;
@@ -80,11 +80,11 @@ TEST(RecordingSurfaceReplay, MakesTheSameCalls) {
       },
       [&](DrawingSurface& s) {
         TPlotState ps;
-        TGDIState gs;
-        TPictureSettings settings;
+        GDIState gs;
+        PictureSettings settings;
         GDIGraphics g{&s, ps, gs, settings};
         GDIClearPicture(g);
-        TGDIDiagramArgs a;
+        GDIDiagramArgs a;
         a.XValues = &m->MeasuredMassFlow, a.YValues = &m->MeasuredPressureRatio;
         a.PointCount = m->PointsPerSpeedLine, a.LineValues = m->SpeedValues;
         a.FirstLine = 1, a.LastLine = 3, a.Right = 800, a.Bottom = 600;

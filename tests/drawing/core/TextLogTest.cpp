@@ -88,8 +88,8 @@ TEST(TextLog, TheAntiAliasedLayerWritesOneTextWordByWord) {
   TextLog log;
   s.LogTexts(&log);
   TPlotState ps;
-  TGDIState gs;
-  TPictureSettings pictures;
+  GDIState gs;
+  PictureSettings pictures;
   GDIGraphics g{&s, ps, gs, pictures};
   double h = 0, w = 0;
   GDIWriteString(g, 11, "Isentropic Efficiency Contours", 12, 10, 100, 0, 0, 0, h, w);

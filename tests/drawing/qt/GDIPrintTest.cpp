@@ -17,15 +17,15 @@ class GDIPrintTest : public QObject {
  private slots:
   void printsTheScreenPictureOnAPageInMillimetres() {
     TMapMatrix x{}, y{};
-    TGDIDiagramArgs a;
+    GDIDiagramArgs a;
     a.XValues = &x, a.YValues = &y;
     a.PointCount[1] = 3;
     for (int k = 1; k <= 3; ++k) x[1][k] = static_cast<float>(k), y[1][k] = static_cast<float>(k * k);
     a.FirstLine = a.LastLine = 1;
     a.XTitle = "x", a.YTitle = "y";
     TPlotState ps;
-    TGDIState gs;
-    TPictureSettings pictures;
+    GDIState gs;
+    PictureSettings pictures;
     RenderImage(800, 500, [&](DrawingSurface& s) {
       GDIGraphics g{&s, ps, gs, pictures};
       a.Right = 800, a.Bottom = 480;

@@ -60,7 +60,7 @@ struct Output {
       return true;
     };
   }
-  PictureForOutput Picture(bool antiAliased, std::function<void(DrawingSurface&, const TRectF&)> draw) {
+  PictureForOutput Picture(bool antiAliased, std::function<void(DrawingSurface&, const RectF&)> draw) {
     PictureForOutput p;
     p.AntiAliased = antiAliased;
     p.Draw = std::move(draw);
@@ -72,8 +72,8 @@ struct Output {
 
   std::filesystem::path dir;
   TPlotState ps;
-  TGDIState gs;
-  TPictureSettings pictures;
+  GDIState gs;
+  PictureSettings pictures;
   Prompts prompts;
   PictureOutput output{ps, gs, pictures, prompts};
   int redraws = 0;
@@ -89,8 +89,8 @@ class PictureOutputTest : public QObject {
     Output o;
     const auto pdf = o.dir / "canvas.pdf";
     o.output.PrintDialog = o.PdfPage(pdf);
-    TRectF page;
-    QVERIFY(o.output.Print(o.Picture(false, [&](DrawingSurface& s, const TRectF& p) {
+    RectF page;
+    QVERIFY(o.output.Print(o.Picture(false, [&](DrawingSurface& s, const RectF& p) {
       page = p;
       s.MoveTo(int(p.Left), int(p.Top));
       s.LineTo(int(p.Right), int(p.Bottom));
@@ -109,7 +109,7 @@ class PictureOutputTest : public QObject {
       Output o;
       const auto pdf = o.dir / "failed.pdf";
       o.output.PrintDialog = o.PdfPage(pdf);
-      QVERIFY(!o.output.Print(o.Picture(antiAliased, [](DrawingSurface& s, const TRectF&) {
+      QVERIFY(!o.output.Print(o.Picture(antiAliased, [](DrawingSurface& s, const RectF&) {
         s.LineTo(100, 100);
         throw std::runtime_error("the scale is not set");
       })));
@@ -124,9 +124,9 @@ class PictureOutputTest : public QObject {
     Output o;
     const auto pdf = o.dir / "gdi.pdf";
     o.output.PrintDialog = o.PdfPage(pdf);
-    TRectF page;
+    RectF page;
     bool printing = false;
-    QVERIFY(o.output.Print(o.Picture(true, [&](DrawingSurface& s, const TRectF& p) {
+    QVERIFY(o.output.Print(o.Picture(true, [&](DrawingSurface& s, const RectF& p) {
       page = p;
       printing = o.gs.Printing;
       s.LineF(p.Left, p.Top, p.Right, p.Bottom);
@@ -144,7 +144,7 @@ class PictureOutputTest : public QObject {
     Output o;
     o.output.PrintDialog = [](QPrinter&) { return false; };
     bool drawn = false;
-    QVERIFY(!o.output.Print(o.Picture(false, [&](DrawingSurface&, const TRectF&) { drawn = true; })));
+    QVERIFY(!o.output.Print(o.Picture(false, [&](DrawingSurface&, const RectF&) { drawn = true; })));
     QVERIFY(!drawn);
     QCOMPARE(o.redraws, 0);
   }
@@ -154,7 +154,7 @@ class PictureOutputTest : public QObject {
     const auto wmf = o.dir / "picture.WMF";
     o.ps.LastMetafileName = "before.WMF";
     o.prompts.FileNext(wmf.string());
-    auto canvas = o.Picture(false, [&](DrawingSurface& s, const TRectF&) { DrawLine(s, o.ps, 0, 0, 20000, 10000); });
+    auto canvas = o.Picture(false, [&](DrawingSurface& s, const RectF&) { DrawLine(s, o.ps, 0, 0, 20000, 10000); });
     QVERIFY(o.output.SaveMetafile(canvas));
     QCOMPARE(o.prompts.lastRequest.FileName, std::string("before.WMF"));
     QCOMPARE(o.prompts.lastRequest.DefaultExtension, std::string("WMF"));
@@ -176,7 +176,7 @@ class PictureOutputTest : public QObject {
     Output o;
     const auto wmf = o.dir / "failed.WMF";
     o.prompts.FileNext(wmf.string());
-    QVERIFY(!o.output.SaveMetafile(o.Picture(false, [&](DrawingSurface& s, const TRectF&) {
+    QVERIFY(!o.output.SaveMetafile(o.Picture(false, [&](DrawingSurface& s, const RectF&) {
       DrawLine(s, o.ps, 0, 0, 100, 100);
       throw std::runtime_error("no scale");
     })));
@@ -191,14 +191,14 @@ class PictureOutputTest : public QObject {
     o.prompts.ClearLog();
     Output other;
     other.prompts.FileNext((o.dir / "no-such-folder" / "x.WMF").string());
-    QVERIFY(!other.output.SaveMetafile(other.Picture(true, [](DrawingSurface& s, const TRectF&) { s.LineF(0, 0, 9, 9); })));
+    QVERIFY(!other.output.SaveMetafile(other.Picture(true, [](DrawingSurface& s, const RectF&) { s.LineF(0, 0, 9, 9); })));
     QCOMPARE(other.prompts.Texts().size(), std::size_t{1});
     QVERIFY(other.prompts.Texts()[0].rfind("Cannot create file " + (o.dir / "no-such-folder" / "x.WMF").string() + "\r", 0) == 0);
   }
 
   void copyPutsTheMetafileAndTheImageOnTheClipboard() {
     Output o;
-    QVERIFY(o.output.CopyMetafile(o.Picture(false, [&](DrawingSurface& s, const TRectF&) {
+    QVERIFY(o.output.CopyMetafile(o.Picture(false, [&](DrawingSurface& s, const RectF&) {
       DrawLine(s, o.ps, 0, 0, 20000, 10000);
     })));
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -214,8 +214,8 @@ class PictureOutputTest : public QObject {
     Output o;
     const QString temporary = QDir(QDir::tempPath()).filePath(QString::fromLatin1(ClipboardMetafileName));
     QFile::remove(temporary);
-    TRectF page;
-    QVERIFY(o.output.CopyEnhancedMetafile(o.Picture(true, [&](DrawingSurface& s, const TRectF& p) {
+    RectF page;
+    QVERIFY(o.output.CopyEnhancedMetafile(o.Picture(true, [&](DrawingSurface& s, const RectF& p) {
       page = p;
       s.LineF(24, 18, 946, 709);
     }), 970, 727));
@@ -233,7 +233,7 @@ class PictureOutputTest : public QObject {
     QVERIFY(leftOver.open(QIODevice::WriteOnly));
     leftOver.close();
     QVERIFY(!o.output.CopyEnhancedMetafile(
-        o.Picture(true, [](DrawingSurface&, const TRectF&) { throw std::runtime_error("no font"); }), 970, 727));
+        o.Picture(true, [](DrawingSurface&, const RectF&) { throw std::runtime_error("no font"); }), 970, 727));
     QVERIFY(!QFile::exists(temporary));
     QVERIFY(!o.gs.GDIMetafileOutput);
     QCOMPARE(o.redraws, 2);

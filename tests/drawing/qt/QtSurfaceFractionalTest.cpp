@@ -32,8 +32,8 @@ struct Map {
       for (int k = 1; k <= 6; ++k) x[i][k] = static_cast<float>(i + k), y[i][k] = static_cast<float>(i * k);
     }
   }
-  TGDIDiagramArgs Args() const {
-    TGDIDiagramArgs a;
+  GDIDiagramArgs Args() const {
+    GDIDiagramArgs a;
     a.XValues = &x, a.YValues = &y, a.PointCount = n;
     a.FirstLine = 1, a.LastLine = 3;
     a.XTitle = "x", a.YTitle = "y";
@@ -205,12 +205,12 @@ class QtSurfaceFractionalTest : public QObject {
   void diagramLeavesTheClipForTheCallersDrawing() {
     Map m;
     TPlotState ps;
-    TGDIState gs;
-    TPictureSettings pictures;
+    GDIState gs;
+    PictureSettings pictures;
     QImage image = RenderImage(400, 300, [&](DrawingSurface& s) {
       GDIGraphics g{&s, ps, gs, pictures};
       GDIClearPicture(g);
-      TGDIDiagramArgs a = m.Args();
+      GDIDiagramArgs a = m.Args();
       a.Right = 400, a.Bottom = 280;
       a.LineColor = 0xFF0000;
       GDIDiagram(g, a);
@@ -227,14 +227,14 @@ class QtSurfaceFractionalTest : public QObject {
   void paintBoxShowsTheAntiAliasedPicture() {
     Map m;
     TPlotState ps;
-    TGDIState gs;
-    TPictureSettings pictures;
+    GDIState gs;
+    PictureSettings pictures;
     PaintBox box;
     box.resize(300, 200);
     box.SetPainter([&](DrawingSurface& s, int width, int height) {
       GDIGraphics g{&s, ps, gs, pictures};
       GDIClearPicture(g);
-      TGDIDiagramArgs a = m.Args();
+      GDIDiagramArgs a = m.Args();
       a.Right = width, a.Bottom = height - 20;
       a.GridMode = 1;
       GDIDiagram(g, a);

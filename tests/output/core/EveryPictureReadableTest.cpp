@@ -31,7 +31,7 @@
 #include "shaping/core/MassFlowDefLogic.h"
 #include "shaping/core/ReferenceInputLogic.h"
 #include "shaping/core/SecMapDefinitionLogic.h"
-#include "shaping/core/SurgeLineLogic.h"
+#include "shaping/core/SurgeLineFormLogic.h"
 #include "tests/drawing/core/ReadableTexts.h"
 #include "tests/shaping/core/FixtureMaps.h"
 #include "ui/core/ScriptedWindowContext.h"
@@ -137,7 +137,7 @@ void CataloguePictures(const MapModel& m, std::vector<Picture>& list) {
               r.ContourKind = static_cast<std::uint8_t>(kind);
               r.Map = static_cast<std::uint16_t>(map);
               r.InitializePic = true;
-              r.Page = TRectF{0, 0, double(width), double(height)};
+              r.Page = RectF{0, 0, double(width), double(height)};
               if (antiAliased) {
                 GDIGraphics g = w.G();
                 DrawMapPicture(g, w.w.m, w.w.axisTexts, r);
@@ -165,7 +165,7 @@ void CollectionPictures(const MapModel& m, std::vector<Picture>& list) {
             settings.CycleData = w.w.m.CycleDataPresent;
             settings.initializePic = true;
             DrawPicture(w.canvas, CollectionTarget{w.w.m, w.w.plot, w.w.gdi, w.w.axisTexts}, settings,
-                        TRectF{0, 0, double(width), double(height)});
+                        RectF{0, 0, double(width), double(height)});
           });
 }
 
@@ -268,7 +268,7 @@ void ShapingWindowPictures(const MapModel& m, std::vector<Picture>& list) {
     Add(list, "core map anti-aliased", [=](Window& w, int width, int height) {
       core(w, [&](InnerEffMapLogic& l) {
         GDIGraphics g = w.G();
-        l.DrawMapPage(g, TRectF{0, 0, double(width), double(height)});
+        l.DrawMapPage(g, RectF{0, 0, double(width), double(height)});
       });
     });
   }
@@ -282,7 +282,7 @@ void ShapingWindowPictures(const MapModel& m, std::vector<Picture>& list) {
   Add(list, "surge-line map", [](Window& w, int width, int height) {
     InitEditorPlotSettings(w.w.plotSettings, w.w.plot);
     SurgeLineFromGrid(w.w.m, 1, w.w.m.NumSpeedLines);
-    SurgeLineLogic logic(w.w.m, w.w.plot, w.w.axisTexts, w.w.plotSettings);
+    SurgeLineFormLogic logic(w.w.m, w.w.plot, w.w.axisTexts, w.w.plotSettings);
     logic.FormActivate();
     logic.PaintSurgeLinePlot(w.canvas, width, height);
   });

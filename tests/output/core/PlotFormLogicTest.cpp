@@ -257,8 +257,8 @@ TEST(PlotFormLogic, ADraggedInfoBoxKeepsItsPlaceAndTheAxes) {
   win.logic.RelativizeCheckBoxClick(true);
   win.Choose("Loss Characteristic 1");
   ASSERT_NE(win.logic.Settings.InfoBox.InfoBoxShown, 0);
-  const TScaleSlot axes = win.logic.DrawnScale();
-  const TInfoBoxRect box = win.logic.Settings.InfoBox.InfoBoxRect;
+  const PictureScaleSlot axes = win.logic.DrawnScale();
+  const InfoBoxArea box = win.logic.Settings.InfoBox.InfoBoxRect;
   // The stored fractions give the pixel box.
   const int left = axes.Xorigin_ + static_cast<int>(std::lround(axes.Xpixels_ * box.LeftRel));
   const int top = axes.Yorigin_ - axes.Ypixels_ + static_cast<int>(std::lround(axes.Ypixels_ * box.TopRel));
@@ -273,11 +273,11 @@ TEST(PlotFormLogic, ADraggedInfoBoxKeepsItsPlaceAndTheAxes) {
   EXPECT_EQ(win.logic.Tool().Cursor(), PictureCursor::Default);
   EXPECT_FALSE(win.logic.Boxes.Automatic(PlotFormLogic::PictureBox));
   win.Paint();
-  const TInfoBoxRect moved = win.logic.Settings.InfoBox.InfoBoxRect;
+  const InfoBoxArea moved = win.logic.Settings.InfoBox.InfoBoxRect;
   EXPECT_NEAR(moved.LeftRel, (left + 100.0 - axes.Xorigin_) / axes.Xpixels_, 1e-9);
   EXPECT_NEAR(moved.TopRel, (top + 60.0 - (axes.Yorigin_ - axes.Ypixels_)) / axes.Ypixels_, 1e-9);
   EXPECT_NEAR(moved.RightRel - moved.LeftRel, box.RightRel - box.LeftRel, 2.0 / axes.Xpixels_);
-  const TScaleSlot after = win.logic.DrawnScale();
+  const PictureScaleSlot after = win.logic.DrawnScale();
   EXPECT_EQ(after.Xorigin_, axes.Xorigin_);
   EXPECT_EQ(after.ScaleX_, axes.ScaleX_);
   EXPECT_EQ(after.LowestY_, axes.LowestY_);
@@ -291,7 +291,7 @@ TEST(PlotFormLogic, ThePictureKeepsItsRangesWhateverAnotherWindowDraws) {
   for (const bool zoomed : {false, true}) {
     Window win;
     const auto ranges = [&win] {
-      const TScaleSlot& s = win.logic.DrawnScale();
+      const PictureScaleSlot& s = win.logic.DrawnScale();
       return std::array{s.min_x_, s.max_x_, s.min_y_, s.max_y_};
     };
     if (zoomed) {
@@ -350,7 +350,7 @@ TEST(PlotFormLogic, PrintedContourMapShowsTheViewsOfTheScreen) {
   ASSERT_TRUE(picture.AntiAliased);
   RecordingSurface printer;
   win.w.gdi.Printing = true;
-  picture.Draw(printer, TRectF{15, 10, 297, 200});
+  picture.Draw(printer, RectF{15, 10, 297, 200});
   win.w.gdi.Printing = false;
   const std::vector<std::string> printed = Texts(printer);
   // The words of the relative flow's title and of the polytropic caption.

@@ -38,7 +38,7 @@ struct Collection {
     w.plot.PlotOverMachNumber = c.PlotOverMachNumber;
     settings.initializePic = true;
     surface = std::make_unique<RecordingSurface>();
-    return DrawPicture(*surface, CollectionTarget{w.m, w.plot, w.gdi, w.axisTexts}, settings, TRectF{0, 0, 1000, 700});
+    return DrawPicture(*surface, CollectionTarget{w.m, w.plot, w.gdi, w.axisTexts}, settings, RectF{0, 0, 1000, 700});
   }
 };
 

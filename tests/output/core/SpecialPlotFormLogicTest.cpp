@@ -43,7 +43,7 @@ struct Window {
     Paint();
   }
   PlotRange Drawn() const {
-    const TScaleSlot& s = logic.DrawnScale();
+    const PictureScaleSlot& s = logic.DrawnScale();
     return {s.min_x_, s.max_x_, s.min_y_, s.max_y_};
   }
 };
@@ -231,7 +231,7 @@ TEST(SpecialPlotFormLogic, PrintedPlotTakesTheScreensAxesInBlack) {
   // Another window's drawing leaves other axes in the shared plot state.
   win.w.plot.LowestX = -5, win.w.plot.HighestX = 50, win.w.plot.ScaleX = 1;
   RecordingSurface printer;
-  win.logic.Picture(true).Draw(printer, TRectF{150, 200, 2850, 1800});
+  win.logic.Picture(true).Draw(printer, RectF{150, 200, 2850, 1800});
   // The axis numbers of the zoomed plot on the screen.
   EXPECT_EQ(Texts(printer), screen);
   const auto colours = printer.Lines({RecordingSurface::Kind::PenColor});

@@ -210,7 +210,7 @@ TEST(SynOutLogic, PropellerCycleMapHasItsReminder) {
 
 TEST(SynOutLogic, FortranTablesGateComesBeforeTheBox) {
   struct Case {
-    TBetaParabolas limits;
+    BetaParabolas limits;
     const char* message;
   };
   for (const Case& c : {Case{{0.01, 0.5, 0.5, 0, 0.25, 1}, "Error:\rPW tables use straight beta lines\rYou have used parabolas."},

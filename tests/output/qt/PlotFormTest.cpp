@@ -47,10 +47,10 @@ struct Window : test::WindowFixture<TPlotForm> {
     QTest::mouseMove(form.PaintBox1, to);
     QTest::mouseRelease(form.PaintBox1, button, {}, to);
   }
-  TScaleSlot Scale() { return form.Logic().DrawnScale(); }
+  PictureScaleSlot Scale() { return form.Logic().DrawnScale(); }
 };
 
-bool SameScale(const TScaleSlot& a, const TScaleSlot& b) {
+bool SameScale(const PictureScaleSlot& a, const PictureScaleSlot& b) {
   return a.LowestX_ == b.LowestX_ && a.ScaleX_ == b.ScaleX_ && a.LowestY_ == b.LowestY_ && a.ScaleY_ == b.ScaleY_;
 }
 
@@ -140,7 +140,7 @@ void PlotFormTest::ThePictureFollowsTheCurrentItem() {
   QCOMPARE(w.form.Logic().Settings.CurrentPicture, 0);
   QVERIFY(w.plot.PlotOverMachNumber);
 
-  const TScaleSlot automatic = w.Scale();
+  const PictureScaleSlot automatic = w.Scale();
   w.Drag(QPoint(400, 300), QPoint(460, 340));
   QVERIFY(!SameScale(w.Scale(), automatic));
   redraws = 0;
@@ -166,7 +166,7 @@ void PlotFormTest::ThePictureFollowsTheCurrentItem() {
 void PlotFormTest::ADragZoomsAndAClickOrTheRightButtonResets() {
   Window w;
   w.Open();
-  const TScaleSlot automatic = w.Scale();
+  const PictureScaleSlot automatic = w.Scale();
   const QPoint from(400, 300);
   w.Drag(from, from + QPoint(21, 5));
   QVERIFY(!SameScale(w.Scale(), automatic));
@@ -209,7 +209,7 @@ void PlotFormTest::PickReadsANodeAndARedrawEndsIt() {
   QTest::mouseMove(w.form.PaintBox1, node);
   QTRY_COMPARE(w.form.xnumLbl->text(), atNode);
   // A press in pick mode zooms nothing.
-  const TScaleSlot before = w.Scale();
+  const PictureScaleSlot before = w.Scale();
   w.Drag(node, node + QPoint(60, 60));
   QVERIFY(SameScale(w.Scale(), before));
   w.form.PlotItBtn->trigger();
@@ -227,13 +227,13 @@ void PlotFormTest::AnInfoBoxIsDraggedToANewPlace() {
   QVERIFY(w.m.RelativizedOutput);
   const PlotFormLogic& logic = w.form.Logic();
   QVERIFY(logic.Settings.InfoBox.InfoBoxShown != 0);
-  const TScaleSlot axes = w.Scale();
-  const TInfoBoxRect box = logic.Settings.InfoBox.InfoBoxRect;
+  const PictureScaleSlot axes = w.Scale();
+  const InfoBoxArea box = logic.Settings.InfoBox.InfoBoxRect;
   const QPoint inside(axes.Xorigin_ + qRound(axes.Xpixels_ * box.LeftRel) + 5,
                       axes.Yorigin_ - axes.Ypixels_ + qRound(axes.Ypixels_ * box.TopRel) + 5);
   QVERIFY(logic.InsideInfoBox(inside.x(), inside.y()));
   w.Drag(inside, inside + QPoint(80, 50));
-  const TInfoBoxRect moved = logic.Settings.InfoBox.InfoBoxRect;
+  const InfoBoxArea moved = logic.Settings.InfoBox.InfoBoxRect;
   QVERIFY(qAbs(moved.LeftRel - box.LeftRel - 80.0 / axes.Xpixels_) < 1.5 / axes.Xpixels_);
   QVERIFY(qAbs(moved.TopRel - box.TopRel - 50.0 / axes.Ypixels_) < 1.5 / axes.Ypixels_);
   QVERIFY(SameScale(w.Scale(), axes));
@@ -243,7 +243,7 @@ void PlotFormTest::AnInfoBoxIsDraggedToANewPlace() {
 void PlotFormTest::ScalesAreAskedUntilOk() {
   Window w;
   w.Open();
-  const TScaleSlot automatic = w.Scale();
+  const PictureScaleSlot automatic = w.Scale();
   w.windows.Script(FormId::ModifyScale, ModalResultCancel);
   w.windows.Script(FormId::ModifyScale, ModalResultOk, [&] { w.plot.min_x = 10, w.plot.max_x = 20; });
   w.form.Scales1->trigger();

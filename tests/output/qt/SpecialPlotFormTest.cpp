@@ -105,7 +105,7 @@ void SpecialPlotFormTest::ADragZoomsTheRightButtonResets() {
   Window w;
   w.Open();
   QTest::mouseClick(w.form.OKBtn, Qt::LeftButton);
-  const TScaleSlot automatic = w.form.Logic().DrawnScale();
+  const PictureScaleSlot automatic = w.form.Logic().DrawnScale();
   auto drag = [&](QPoint from, QPoint to, Qt::MouseButton button) {
     QTest::mousePress(w.form.PaintBox1, button, {}, from);
     QTest::mouseMove(w.form.PaintBox1, (from + to) / 2);

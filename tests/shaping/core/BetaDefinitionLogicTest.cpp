@@ -17,7 +17,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-bool SameAxes(const TScaleSlot& a, const TScaleSlot& b) {
+bool SameAxes(const PictureScaleSlot& a, const PictureScaleSlot& b) {
   return a.ScaleDeltaX_ == b.ScaleDeltaX_ && a.Xorigin_ == b.Xorigin_ && a.Xpixels_ == b.Xpixels_ &&
          a.ScaleX_ == b.ScaleX_ && a.LowestX_ == b.LowestX_ && a.ExponentX_ == b.ExponentX_ &&
          a.ScaleDeltaY_ == b.ScaleDeltaY_ && a.Yorigin_ == b.Yorigin_ && a.Ypixels_ == b.Ypixels_ &&
@@ -50,7 +50,7 @@ TEST(BetaDefinitionLogic, OpeningWithoutSmoothDataStartsFromTheDefaultLines) {
   Window w;
   w.m.BetaLineParabola = {1, 2, 3, 4, 5, 6};
   w.Open();
-  const TBetaParabolas want = FitDefaultBetaParabolas(w.m);
+  const BetaParabolas want = FitDefaultBetaParabolas(w.m);
   EXPECT_EQ(w.m.BetaLineParabola.a1, want.a1);
   EXPECT_EQ(w.m.BetaLineParabola.c0, want.c0);
   EXPECT_EQ(w.logic.SpinValue, 20);
@@ -162,14 +162,14 @@ TEST(BetaDefinitionLogic, TheRangeGrowsForAHandleAndNeverShrinks) {
       Window w;
       w.logic.LinearBeta = linear;
       w.Open();
-      const TScaleSlot before = w.logic.ScaleSlot(BetaDefinitionLogic::MapBox);
+      const PictureScaleSlot before = w.logic.ScaleSlot(BetaDefinitionLogic::MapBox);
       const auto handles = w.logic.Handles;
       const TPoint from = handles[static_cast<std::size_t>(handle)];
       const TPoint to{from.x + dx, std::max(from.y + dy, 0)};
       ASSERT_TRUE(w.logic.MouseDown(from.x, from.y));
       w.logic.MouseUp(to.x, to.y, 1000, 700);
       w.Redraw();
-      const TScaleSlot& after = w.logic.ScaleSlot(BetaDefinitionLogic::MapBox);
+      const PictureScaleSlot& after = w.logic.ScaleSlot(BetaDefinitionLogic::MapBox);
       TPlotScale s;
       LoadScaleSlot(after, s);
       if (inside) {
@@ -211,7 +211,7 @@ TEST(BetaDefinitionLogic, ReleaseOutsideThePaintBoxPutsTheHandleOnItsBorder) {
 TEST(BetaDefinitionLogic, CoefficientsApplyOnlyWhenAllSixRead) {
   Window w;
   w.Open();
-  const TBetaParabolas before = w.m.BetaLineParabola;
+  const BetaParabolas before = w.m.BetaLineParabola;
   EXPECT_FALSE(w.logic.OKBtnClick({"0", "0.1", "0.6", "x", "0.3", "0.6"}));
   EXPECT_EQ(w.prompts.Texts(), Texts{"Format error"});
   EXPECT_EQ(w.m.BetaLineParabola.a0, before.a0);

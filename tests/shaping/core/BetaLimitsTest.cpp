@@ -27,7 +27,7 @@ std::unique_ptr<MapModel> DefaultFitMap() {
   return m;
 }
 
-void ExpectLimits(const TBetaParabolas& p, const TBetaParabolas& want) {
+void ExpectLimits(const BetaParabolas& p, const BetaParabolas& want) {
   EXPECT_NEAR(p.a0, want.a0, 1e-9);
   EXPECT_NEAR(p.b0, want.b0, 1e-9);
   EXPECT_NEAR(p.c0, want.c0, 1e-9);
@@ -50,7 +50,7 @@ TEST(DefaultBetaLines, UpperParabolaFarAboveTheDataBecomesStraight) {
     m->MeasuredMassFlow[1][j] = static_cast<float>(w);
     m->MeasuredPressureRatio[1][j] = static_cast<float>(pr);
   }
-  const TBetaParabolas p = FitDefaultBetaParabolas(*m);
+  const BetaParabolas p = FitDefaultBetaParabolas(*m);
   EXPECT_EQ(p.a1, 0);
   EXPECT_NEAR(p.b1, 2.25 / 11, 1e-9);
   EXPECT_EQ(p.c1, 1);
@@ -70,7 +70,7 @@ TEST(DefaultBetaLines, UpperParabolaBecomesStraightWhenItRisesAboveOnePointTwoTi
     m->SpeedLineInterpolated[1] = true;
     return m;
   };
-  const TBetaParabolas curved = FitDefaultBetaParabolas(*withHighestPoint(100));
+  const BetaParabolas curved = FitDefaultBetaParabolas(*withHighestPoint(100));
   ASSERT_NE(curved.a1, 0);
   const double v = (curved.a1 * 11 + curved.b1) * 11 + curved.c1;
   ASSERT_GT(v / 1.25, 3.25);  // above every measured point
@@ -80,7 +80,7 @@ TEST(DefaultBetaLines, UpperParabolaBecomesStraightWhenItRisesAboveOnePointTwoTi
   };
   for (const Case c : {Case{1.19, false}, Case{1.25, true}}) {
     const double prMax = v / c.ratio;
-    const TBetaParabolas p = FitDefaultBetaParabolas(*withHighestPoint(prMax));
+    const BetaParabolas p = FitDefaultBetaParabolas(*withHighestPoint(prMax));
     SCOPED_TRACE(c.ratio);
     if (c.straight) {
       ExpectLimits(p, {curved.a0, curved.b0, curved.c0, 0, (static_cast<float>(prMax) - 1) / 9.5, 1});
@@ -117,23 +117,23 @@ TEST(DefaultBetaLines, LowerParabolaFromTheSmallestPositiveFirstRatioBelowTheSta
 TEST(DefaultBetaLines, SpecialCases) {
   {  // a propeller map: a flat lower line, the upper one raised
     auto m = DefaultFitMap();
-    const TBetaParabolas compressor = FitDefaultBetaParabolas(*m);
+    const BetaParabolas compressor = FitDefaultBetaParabolas(*m);
     m->PropellerMap = true;
-    const TBetaParabolas p = FitDefaultBetaParabolas(*m);
+    const BetaParabolas p = FitDefaultBetaParabolas(*m);
     ExpectLimits(p, {0, 0, 1.00001, compressor.a1, compressor.b1, compressor.c1 + 0.001});
   }
   {  // no first point below the upper line's start slope: a0 keeps it
     auto m = EmptyMap();
     AddLine(*m, 0.5, {{1, 0.5, 0.8}, {1, 1.5, 0.8}});
     AddLine(*m, 1.0, {{2, 0.8, 0.8}, {2, 2.0, 0.8}});
-    const TBetaParabolas p = FitDefaultBetaParabolas(*m);
+    const BetaParabolas p = FitDefaultBetaParabolas(*m);
     EXPECT_DOUBLE_EQ(p.a0, 0.5);  // (1.5 - 1) / 1^2, the steepest last point
   }
   {  // a short line does not bound the straight upper line
     auto m = EmptyMap();
     AddLine(*m, 0.1, {{0.5, 1.1, 0.8}, {0.4, 5.0, 0.8}});
     AddDefaultFitLines(*m);
-    const TBetaParabolas p = FitDefaultBetaLines(*m);
+    const BetaParabolas p = FitDefaultBetaLines(*m);
     EXPECT_DOUBLE_EQ(p.b1, std::max({(1.5 - p.c1) / 5, (2.125 - p.c1) / 8, (3.25 - p.c1) / 11}));
   }
   {  // a line with zero flows stays out of the ratios

@@ -22,7 +22,7 @@ struct LogicFixture : ScriptedWindowContext<> {
 
 // The pixel of map point (x, y) in the scaling of a picture box's last
 // drawing.
-inline TPoint PixelIn(const TScaleSlot& slot, double x, double y) {
+inline TPoint PixelIn(const PictureScaleSlot& slot, double x, double y) {
   TPlotScale s;
   LoadScaleSlot(slot, s);
   return DevicePoint(s, x, y);

@@ -60,15 +60,15 @@ TEST(MapPointMoves, APointHalfWayBetweenTwoBetaLinesTakesTheLower) {
 TEST(MapPointMoves, APlaceOnTheBetaLineByTheMouseFlowOrItsPressureRatio) {
   auto m = FiveBetaLines();
   struct Case {
-    TBetaParabolas limits;
+    BetaParabolas limits;
     bool flat;
     double w, pr;
     MapPoint place;
   };
   // Beta line 1 of the bent limits is -0.0125 W² + 0.2 W + 0.6, its top at
   // W = 8: PR 1.3875 lies at W = 7 and W = 9.
-  const TBetaParabolas bent{-0.0125, 0.2, 0.6, -0.0125, 0.4, 0.6};
-  const TBetaParabolas straight{0, 0.1, 0.6, 0, 0.3, 0.6}, level{0, 0, 1.25, 0, 0, 1.75};
+  const BetaParabolas bent{-0.0125, 0.2, 0.6, -0.0125, 0.4, 0.6};
+  const BetaParabolas straight{0, 0.1, 0.6, 0, 0.3, 0.6}, level{0, 0, 1.25, 0, 0, 1.75};
   for (const Case& c : {
            Case{straight, true, 6, 5, {6, 1.2}},      Case{bent, true, 7, 9, {7, 1.3875}},
            Case{bent, false, 7.2, 1.3875, {7, 1.3875}}, Case{bent, false, 8.8, 1.3875, {9, 1.3875}},

@@ -655,7 +655,7 @@ TEST(MassFlowDefLogic, TheAnalysisPicturesAreDrawnInTheirBoxes) {
     EXPECT_NE(w.logic.ScaleSlot(MassFlowDefLogic::PageBox(page)).Xpixels_, 1) << page;
   }
   // Between the drawings the scaling is the map's.
-  TScaleSlot now;
+  PictureScaleSlot now;
   StoreScaleSlot(w.plot, now);
   EXPECT_EQ(now.Xorigin_, w.logic.ScaleSlot(1).Xorigin_);
   EXPECT_EQ(now.ScaleX_, w.logic.ScaleSlot(1).ScaleX_);

@@ -150,7 +150,7 @@ struct PictureReadability {
   int Overlaps = 0;
   std::vector<std::string> Beyond;
 };
-inline PictureReadability ReadabilityOf(const RecordingSurface& s, const TScaleSlot& slot) {
+inline PictureReadability ReadabilityOf(const RecordingSurface& s, const PictureScaleSlot& slot) {
   TPlotScale scale;
   LoadScaleSlot(slot, scale);
   const PlotRect plot = PlotRectOf(scale);

@@ -61,7 +61,7 @@ bool SameValue(const T& a, const T& b) {
         if (!SameValue(a[k], b[k])) return false;
       return true;
     }
-  } else if constexpr (std::is_same_v<T, TBetaParabolas>) {
+  } else if constexpr (std::is_same_v<T, BetaParabolas>) {
     return SameMembers(a, b, &T::a0, &T::b0, &T::c0, &T::a1, &T::b1, &T::c1);
   } else {
     return a == b;  // texts
@@ -134,8 +134,8 @@ inline bool Same(const TSmoothingSession& a, const TSmoothingSession& b) {
                      &G::SnapshotFlow, &G::SnapshotEfficiency);
 }
 
-inline bool Same(const TScratchMatrices& a, const TScratchMatrices& b) {
-  using G = TScratchMatrices;
+inline bool Same(const ScratchMatrices& a, const ScratchMatrices& b) {
+  using G = ScratchMatrices;
   return SameMembers(a, b, &G::GridScreenX, &G::GridScreenY, &G::GridScratch, &G::EditorPlotScratchA,
                      &G::EditorPlotScratchB);
 }
@@ -158,7 +158,7 @@ inline bool SameModelBesidesFitArea(const MapModel& a, const MapModel& b) {
          Same(static_cast<const TReferencePoint&>(a), static_cast<const TReferencePoint&>(b)) &&
          Same(static_cast<const TGasModel&>(a), static_cast<const TGasModel&>(b)) &&
          Same(static_cast<const TSmoothingSession&>(a), *session) &&
-         Same(static_cast<const TScratchMatrices&>(a), static_cast<const TScratchMatrices&>(b)) &&
+         Same(static_cast<const ScratchMatrices&>(a), static_cast<const ScratchMatrices&>(b)) &&
          a.LastErrorCode == b.LastErrorCode;
 }
 

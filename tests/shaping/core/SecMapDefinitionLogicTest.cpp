@@ -57,7 +57,7 @@ struct Window : test::LogicFixture {
   }
   void Open() { Run([this] { logic.FormActivate(); }); }
   PlotRange Ranges() const {
-    const TScaleSlot &s = logic.Boxes.Slot(1);
+    const PictureScaleSlot &s = logic.Boxes.Slot(1);
     return {s.min_x_, s.max_x_, s.min_y_, s.max_y_};
   }
   // What the editing picture wrote.

@@ -255,7 +255,7 @@ void InnerEffMapTest::TheMapIsCopiedAsAnEnhancedMetafile() {
   const double frameHeight = (I32(emfBytes, 36) - I32(emfBytes, 28)) * I32(emfBytes, 76) / (I32(emfBytes, 84) * 100.0);
   QVERIFY(std::abs(frameWidth - 970) < 1.5 && std::abs(frameHeight - 727) < 1.5);
   // The picture goes inside (24, 18)-(946, 709).
-  const TRectF r = ClipboardPictureRect(ClipboardPageWidth, ClipboardPageHeight);
+  const RectF r = ClipboardPictureRect(ClipboardPageWidth, ClipboardPageHeight);
   QCOMPARE(r.Left, 24.0);
   QCOMPARE(r.Top, 18.0);
   QCOMPARE(r.Right, 946.0);

@@ -321,7 +321,7 @@ void MassFlowDefMouseTest::TheAnalysisPicturesZoomAndReset() {
   QCOMPARE(w.form.ComboBox3->itemText(2), QStringLiteral("Vax/N  = f(N)"));
   // A side picture: a band of 20 x 20 redraws it unchanged, a longer one zooms
   // it, the right button returns it to automatic ranges.
-  const TScaleSlot before = l.ScaleSlot(2);
+  const PictureScaleSlot before = l.ScaleSlot(2);
   const QImage picture = w.form.PaintBox2->Image();
   BandOn(w.form.PaintBox2, QPoint(100, 60), QPoint(120, 80));
   QCOMPARE(w.form.PaintBox2->Image(), picture);
@@ -360,7 +360,7 @@ void MassFlowDefMouseTest::TheAnalysisPicturesZoomAndReset() {
 
   // Page 2: a zoom of the flow over speed lasts until the page is drawn again.
   w.form.PageControl1->setCurrentIndex(1);
-  const TScaleSlot flow = l.ScaleSlot(MassFlowDefLogic::FlowBox);
+  const PictureScaleSlot flow = l.ScaleSlot(MassFlowDefLogic::FlowBox);
   BandOn(w.form.PaintBox20, QPoint(100, 60), QPoint(300, 200));
   QVERIFY(l.ScaleSlot(MassFlowDefLogic::FlowBox).max_x_ < flow.max_x_);
   w.form.SpeedTrackBar->setValue(20);

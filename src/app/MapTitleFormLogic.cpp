@@ -1,4 +1,4 @@
-#include "app/MapDescriptionLogic.h"
+#include "app/MapTitleFormLogic.h"
 
 #include "ui/core/WindowRunner.h"
 #include "model/Prompts.h"

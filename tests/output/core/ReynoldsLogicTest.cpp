@@ -1,10 +1,10 @@
-#include "output/core/ReynoldsCells.h"
+#include "output/core/ReynoldsLogic.h"
 
 #include <gtest/gtest.h>
 
 using namespace cambrel;
 
-TEST(ReynoldsCells, DefaultsReadBackAsStartValues) {
+TEST(ReynoldsLogic, DefaultsReadBackAsStartValues) {
   EXPECT_EQ(DefaultReynoldsCells('.'), (std::array<std::string, 4>{"0.100000", "0.950000", "1.000000", "1.000000"}));
   EXPECT_EQ(DefaultReynoldsCells(',')[1], "0,950000");
   for (char sep : {'.', ','}) {
@@ -17,7 +17,7 @@ TEST(ReynoldsCells, DefaultsReadBackAsStartValues) {
   }
 }
 
-TEST(ReynoldsCells, CellsThatAreNoNumberGiveTheirFallbacks) {
+TEST(ReynoldsLogic, CellsThatAreNoNumberGiveTheirFallbacks) {
   const auto r = ReadReynoldsCells({"", "x", "", "."});
   EXPECT_DOUBLE_EQ(r.ReynoldsLowRNI, 0.1);
   EXPECT_DOUBLE_EQ(r.ReynoldsLowFactor, 1.0);
@@ -27,7 +27,7 @@ TEST(ReynoldsCells, CellsThatAreNoNumberGiveTheirFallbacks) {
   EXPECT_TRUE(ReynoldsInputReasonable(ReadReynoldsCells({"0.1", "0.95", "", "1"})));
 }
 
-TEST(ReynoldsCells, PlausibilityQuestion) {
+TEST(ReynoldsLogic, PlausibilityQuestion) {
   struct Case {
     TReynoldsCorrection r;
     bool reasonable;
@@ -38,7 +38,7 @@ TEST(ReynoldsCells, PlausibilityQuestion) {
   }
 }
 
-TEST(ReynoldsCells, KeyFilterFollowsTheSystemSeparator) {
+TEST(ReynoldsLogic, KeyFilterFollowsTheSystemSeparator) {
   for (char32_t key : {U'0', U'9', char32_t{8}, char32_t{9}}) {
     EXPECT_TRUE(ReynoldsKeyAccepted(key, '.'));
     EXPECT_TRUE(ReynoldsKeyAccepted(key, ','));

@@ -1,4 +1,4 @@
-#include "output/core/ReynoldsCells.h"
+#include "output/core/ReynoldsLogic.h"
 
 #include <algorithm>
 

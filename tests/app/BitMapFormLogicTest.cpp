@@ -4,7 +4,7 @@
 // following the scale points, what each command asks to be redrawn, and the
 // closing.
 
-#include "app/BitMapLogic.h"
+#include "app/BitMapFormLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ struct Digitizer {
   std::unique_ptr<MapModel> map = NewMapModel();
   MapModel& m = *map;
   Prompts prompts;
-  BitMapLogic logic{m, prompts};
+  BitMapFormLogic logic{m, prompts};
   std::vector<std::string> loaded;
   std::string refusal;  // what loading a picture answers
   int drawnNow = 0;
@@ -106,7 +106,7 @@ bool Has(const Lines& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-TEST(BitMapLogic, OpeningAsksForThePictureAndSetsScales) {
+TEST(BitMapFormLogic, OpeningAsksForThePictureAndSetsScales) {
   Digitizer d;
   d.Open();
   ASSERT_EQ(d.loaded, Lines{"/charts/pressure.bmp"});
@@ -132,7 +132,7 @@ TEST(BitMapLogic, OpeningAsksForThePictureAndSetsScales) {
   EXPECT_EQ(d.m.BitmapFileName, "");
 }
 
-TEST(BitMapLogic, ScaleSettingDragsTheMarkerOutlineAndTheDropOpensTheEntry) {
+TEST(BitMapFormLogic, ScaleSettingDragsTheMarkerOutlineAndTheDropOpensTheEntry) {
   Digitizer d;
   d.Open();
   // A tick hides the three markers; the press shows them again, drawn over
@@ -186,7 +186,7 @@ TEST(BitMapLogic, ScaleSettingDragsTheMarkerOutlineAndTheDropOpensTheEntry) {
   EXPECT_TRUE(d.logic.Blinking());
 }
 
-TEST(BitMapLogic, ARefusedDropIsShownBeforeItsMessage) {
+TEST(BitMapFormLogic, ARefusedDropIsShownBeforeItsMessage) {
   Digitizer d;
   d.Open();
   d.SetScalePoint(1, {100, 200}, "0.5", "1.0");
@@ -209,7 +209,7 @@ TEST(BitMapLogic, ARefusedDropIsShownBeforeItsMessage) {
   EXPECT_FALSE(d.logic.Tool().Dragging());
 }
 
-TEST(BitMapLogic, BlinkingTogglesTheMarkersNotDefined) {
+TEST(BitMapFormLogic, BlinkingTogglesTheMarkersNotDefined) {
   Digitizer d;
   d.Open();
   d.SetScalePoint(1, {100, 200}, "0.5", "1.0");
@@ -230,7 +230,7 @@ TEST(BitMapLogic, BlinkingTogglesTheMarkersNotDefined) {
   EXPECT_EQ(stopped.Size(), 0u);
 }
 
-TEST(BitMapLogic, TheModeFollowsTheScalePoints) {
+TEST(BitMapFormLogic, TheModeFollowsTheScalePoints) {
   Digitizer d;
   d.Calibrate();
   EXPECT_TRUE(d.logic.InReadingMode());
@@ -257,7 +257,7 @@ TEST(BitMapLogic, TheModeFollowsTheScalePoints) {
   EXPECT_TRUE(d.logic.Tool().Dragging());
 }
 
-TEST(BitMapLogic, ReadingReadsThePointUnderThePressAndShowsTheValuesUnderTheMouse) {
+TEST(BitMapFormLogic, ReadingReadsThePointUnderThePressAndShowsTheValuesUnderTheMouse) {
   Digitizer d;
   d.Calibrate();
   const Lines cross = d.Press({150, 150});
@@ -281,21 +281,21 @@ TEST(BitMapLogic, ReadingReadsThePointUnderThePressAndShowsTheValuesUnderTheMous
   EXPECT_EQ(d.logic.Reading().rc, 1);
 }
 
-TEST(BitMapLogic, WhatEachCommandRedraws) {
+TEST(BitMapFormLogic, WhatEachCommandRedraws) {
   struct Case {
     const char* command;
-    void (*run)(BitMapLogic&);
+    void (*run)(BitMapFormLogic&);
     bool redraws;
   };
   for (const Case& c : {
-           Case{"surge mark", [](BitMapLogic& l) { l.SurgeBtnClick(); }, false},
-           Case{"typed cell", [](BitMapLogic& l) { l.CellEdited(2, 1, "2.5"); }, false},
-           Case{"erase point", [](BitMapLogic& l) { l.DeleteBtnClick(); }, true},
-           Case{"row selected", [](BitMapLogic& l) { l.StringGrid1SelectCell(1); }, true},
-           Case{"next line, none", [](BitMapLogic& l) { l.NextBtnClick(); }, true},
-           Case{"edit value", [](BitMapLogic& l) { l.EditSpdBtnClick(); }, true},
-           Case{"scale setting mode", [](BitMapLogic& l) { l.keybtnClick(); }, true},
-           Case{"escape without entry", [](BitMapLogic& l) { l.EscapePressed(); }, false},
+           Case{"surge mark", [](BitMapFormLogic& l) { l.SurgeBtnClick(); }, false},
+           Case{"typed cell", [](BitMapFormLogic& l) { l.CellEdited(2, 1, "2.5"); }, false},
+           Case{"erase point", [](BitMapFormLogic& l) { l.DeleteBtnClick(); }, true},
+           Case{"row selected", [](BitMapFormLogic& l) { l.StringGrid1SelectCell(1); }, true},
+           Case{"next line, none", [](BitMapFormLogic& l) { l.NextBtnClick(); }, true},
+           Case{"edit value", [](BitMapFormLogic& l) { l.EditSpdBtnClick(); }, true},
+           Case{"scale setting mode", [](BitMapFormLogic& l) { l.keybtnClick(); }, true},
+           Case{"escape without entry", [](BitMapFormLogic& l) { l.EscapePressed(); }, false},
        }) {
     Digitizer d;
     d.Calibrate();
@@ -306,7 +306,7 @@ TEST(BitMapLogic, WhatEachCommandRedraws) {
   }
 }
 
-TEST(BitMapLogic, ClosingStopsTheBlinkingAndARefusalInScaleSettingRestartsIt) {
+TEST(BitMapFormLogic, ClosingStopsTheBlinkingAndARefusalInScaleSettingRestartsIt) {
   Digitizer d;
   d.Open();
   int tag = 5;
@@ -334,7 +334,7 @@ TEST(BitMapLogic, ClosingStopsTheBlinkingAndARefusalInScaleSettingRestartsIt) {
   EXPECT_EQ(tag, 1);
 }
 
-TEST(BitMapLogic, CaptionsFollowTheMap) {
+TEST(BitMapFormLogic, CaptionsFollowTheMap) {
   struct Case {
     bool propeller, advanceRatioLines;
     const char* next;

@@ -35,12 +35,12 @@ PointOnLine PositionOnLine(const MapModel& m, int line, double flow, double pres
 // tie; 0 without lines.
 int NearestSurgePoint(const SurgePointPositions& p, int lines, int x, int y);
 
-class SurgeLineLogic {
+class SurgeLineFormLogic {
  public:
-  SurgeLineLogic(MapModel& m, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& settings);
+  SurgeLineFormLogic(MapModel& m, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& settings);
 
   static constexpr int MapBox = 1;
-  const TScaleSlot& ScaleSlot(int box) const { return boxes_.Slot(box); }
+  const PictureScaleSlot& ScaleSlot(int box) const { return boxes_.Slot(box); }
   PictureBoxes& Boxes() { return boxes_; }
 
   void FormActivate();
@@ -73,14 +73,14 @@ class SurgeLineLogic {
   // zoom.
   class SurgePointTool : public PictureTool {
    public:
-    explicit SurgePointTool(SurgeLineLogic& logic) : logic_(logic) {}
+    explicit SurgePointTool(SurgeLineFormLogic& logic) : logic_(logic) {}
     void Press(const PictureMouse& mouse, DrawingSurface& over) override;
     bool Dragging() const override { return logic_.Drawing || logic_.Zoom.Dragging(); }
     void Drag(TPoint at, DrawingSurface& over) override { logic_.MouseMoveFeedback(over, at.x, at.y); }
     void Release(const PictureMouse& mouse) override;
 
    private:
-    SurgeLineLogic& logic_;
+    SurgeLineFormLogic& logic_;
   };
   SurgePointTool MapTool{*this};
 

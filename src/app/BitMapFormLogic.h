@@ -55,11 +55,11 @@ struct BitMapRequests {
   int CurrentColumn = -1;
 };
 
-class BitMapLogic {
+class BitMapFormLogic {
  public:
-  BitMapLogic(MapModel& model, Prompter& prompts);
-  BitMapLogic(const BitMapLogic&) = delete;
-  BitMapLogic& operator=(const BitMapLogic&) = delete;
+  BitMapFormLogic(MapModel& model, Prompter& prompts);
+  BitMapFormLogic(const BitMapFormLogic&) = delete;
+  BitMapFormLogic& operator=(const BitMapFormLogic&) = delete;
 
   // Reads the picture file at `path` and shows it under the marks: empty
   // when it is shown, else the message that says why not.

@@ -80,9 +80,9 @@ class TextSearch {
   bool matchCase_ = false;
 };
 
-class EditFileLogic {
+class EditFileFormLogic {
  public:
-  EditFileLogic(MapModel& model, Prompter& prompts);
+  EditFileFormLogic(MapModel& model, Prompter& prompts);
 
   // The window opens: the file that failed to read with its faulty line
   // marked, or an empty text captioned with the current file.

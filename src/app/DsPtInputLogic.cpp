@@ -1,4 +1,4 @@
-#include "app/DesignPointLogic.h"
+#include "app/DsPtInputLogic.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/GasOptions.h"
+#include "app/OptionsFormLogic.h"
 
 #include "model/EfficiencyConversion.h"
 #include "model/GasModel.h"

@@ -1,4 +1,4 @@
-#include "shaping/core/SurgeLineLogic.h"
+#include "shaping/core/SurgeLineFormLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,14 @@ namespace cambrel {
 namespace {
 
 struct Window : test::LogicFixture {
-  SurgeLineLogic logic{m, plot, axisTexts, plotSettings};
+  SurgeLineFormLogic logic{m, plot, axisTexts, plotSettings};
 
   Window() : LogicFixture(shapingmaps::ThreeLinesOnFiveBetaLines()) {
     logic.FormActivate();
     logic.PaintSurgeLinePlot(surface, 1000, 700);
   }
   TPoint Pixel(double flow, double pr) const {
-    return test::PixelIn(logic.ScaleSlot(SurgeLineLogic::MapBox), flow, pr);
+    return test::PixelIn(logic.ScaleSlot(SurgeLineFormLogic::MapBox), flow, pr);
   }
   // The map's mouse: a press, true when it picked a surge point.
   bool Press(TPoint at) {
@@ -37,7 +37,7 @@ struct Window : test::LogicFixture {
   }
 };
 
-TEST(SurgeLineLogic, PicksWithinFourPixelsOtherwiseStartsABand) {
+TEST(SurgeLineFormLogic, PicksWithinFourPixelsOtherwiseStartsABand) {
   struct Case {
     int dx, dy;
     bool picked;
@@ -50,14 +50,14 @@ TEST(SurgeLineLogic, PicksWithinFourPixelsOtherwiseStartsABand) {
   }
 }
 
-TEST(SurgeLineLogic, EqualDistancesPickTheLowerLine) {
+TEST(SurgeLineFormLogic, EqualDistancesPickTheLowerLine) {
   SurgePointPositions p{};
   p[1] = {100, 100}, p[2] = {110, 100}, p[3] = {300, 300};
   EXPECT_EQ(NearestSurgePoint(p, 3, 105, 100), 1);
   EXPECT_EQ(NearestSurgePoint(p, 3, 106, 100), 2);
 }
 
-TEST(SurgeLineLogic, ReadoutShowsThePointOnTheGridLine) {
+TEST(SurgeLineFormLogic, ReadoutShowsThePointOnTheGridLine) {
   Window w;
   const TPoint at = w.logic.p[2];
   ASSERT_TRUE(w.logic.MouseDown(at.x, at.y));
@@ -75,7 +75,7 @@ TEST(SurgeLineLogic, ReadoutShowsThePointOnTheGridLine) {
   EXPECT_NEAR(value(w.logic.PressLabel, "Surge Press Ratio = "), 2, 0.02);
 }
 
-TEST(SurgeLineLogic, ADropAboveTheUpperLimitExtendsTheLastInterval) {
+TEST(SurgeLineFormLogic, ADropAboveTheUpperLimitExtendsTheLastInterval) {
   Window w;
   const TPoint at = w.logic.p[2];
   ASSERT_TRUE(w.logic.MouseDown(at.x, at.y));
@@ -94,19 +94,19 @@ TEST(SurgeLineLogic, ADropAboveTheUpperLimitExtendsTheLastInterval) {
 // Dropped above the picture, the top line's surge point lies beyond every
 // grid line; the picture takes it in, draws its square and picks it again
 // where it is drawn.
-TEST(SurgeLineLogic, ASurgePointDroppedAboveThePictureIsPickedAgain) {
+TEST(SurgeLineFormLogic, ASurgePointDroppedAboveThePictureIsPickedAgain) {
   Window w;
   const TPoint at = w.logic.p[3];
   ASSERT_TRUE(w.logic.MouseDown(at.x, at.y));
   w.logic.MouseUp(at.x, -40, true);
   TPlotScale before;
-  LoadScaleSlot(w.logic.ScaleSlot(SurgeLineLogic::MapBox), before);
+  LoadScaleSlot(w.logic.ScaleSlot(SurgeLineFormLogic::MapBox), before);
   ASSERT_GT(w.m.SurgePressureRatio[3], before.max_y);
 
   RecordingSurface again;
   w.logic.PaintSurgeLinePlot(again, 1000, 700);
   TPlotScale s;
-  LoadScaleSlot(w.logic.ScaleSlot(SurgeLineLogic::MapBox), s);
+  LoadScaleSlot(w.logic.ScaleSlot(SurgeLineFormLogic::MapBox), s);
   const TPoint drawn = w.logic.p[3];
   EXPECT_TRUE(InPlotArea(s, drawn.x, drawn.y)) << drawn.x << "," << drawn.y;
   EXPECT_GE(s.max_y, w.m.SurgePressureRatio[3]);
@@ -117,7 +117,7 @@ TEST(SurgeLineLogic, ASurgePointDroppedAboveThePictureIsPickedAgain) {
   EXPECT_EQ(w.logic.ns, 3);
 }
 
-TEST(SurgeLineLogic, ADropFarOffTheLineKeepsTheSurgePoint) {
+TEST(SurgeLineFormLogic, ADropFarOffTheLineKeepsTheSurgePoint) {
   // Beta 10 on line 2 (flow 7.5 - beta) extrapolates to a negative flow.
   Window w;
   const TPoint at = w.logic.p[2];
@@ -131,7 +131,7 @@ TEST(SurgeLineLogic, ADropFarOffTheLineKeepsTheSurgePoint) {
   EXPECT_FALSE(w.logic.Drawing);
 }
 
-TEST(SurgeLineLogic, CoincidingLimitLinesKeepTheSurgeBeta) {
+TEST(SurgeLineFormLogic, CoincidingLimitLinesKeepTheSurgeBeta) {
   Window w;
   const TPoint at = w.logic.p[1];
   ASSERT_TRUE(w.logic.MouseDown(at.x, at.y));
@@ -142,7 +142,7 @@ TEST(SurgeLineLogic, CoincidingLimitLinesKeepTheSurgeBeta) {
 
 // Zoomed onto the lowest line: the surge line, its squares and the measured
 // surge points of the other lines lie beyond the frame and are not drawn there.
-TEST(SurgeLineLogic, AZoomedPictureDrawsNothingBeyondItsFrame) {
+TEST(SurgeLineFormLogic, AZoomedPictureDrawsNothingBeyondItsFrame) {
   Window w;
   const TPoint from = w.Pixel(3.8, 1.0), to = w.Pixel(5.2, 1.8);
   ASSERT_FALSE(w.Press(from));
@@ -151,22 +151,22 @@ TEST(SurgeLineLogic, AZoomedPictureDrawsNothingBeyondItsFrame) {
   RecordingSurface zoomed;
   w.logic.PaintSurgeLinePlot(zoomed, 1000, 700);
   TPlotScale s;
-  LoadScaleSlot(w.logic.ScaleSlot(SurgeLineLogic::MapBox), s);
+  LoadScaleSlot(w.logic.ScaleSlot(SurgeLineFormLogic::MapBox), s);
   ASSERT_LT(s.max_x, 6.0);
   EXPECT_EQ(shapingmaps::FiguresBeyondPlotArea(zoomed, shapingmaps::PlotRectOf(s)), std::vector<std::string>{});
 }
 
 // Each speed line is labelled once, by its grid line, also where the data
 // editor labels the measured lines; no label lies on another.
-TEST(SurgeLineLogic, EveryLineIsLabelledOnceAndNoLabelOverprintsAnother) {
+TEST(SurgeLineFormLogic, EveryLineIsLabelledOnceAndNoLabelOverprintsAnother) {
   for (const std::string& file : {shapingmaps::ExampleMap(), shapingmaps::DenseMap()}) {
     SCOPED_TRACE(file);
     test::LogicFixture f(shapingmaps::LoadedMap(file, true));
-    SurgeLineLogic logic{f.m, f.plot, f.axisTexts, f.plotSettings};
+    SurgeLineFormLogic logic{f.m, f.plot, f.axisTexts, f.plotSettings};
     f.plotSettings.DiagramLabelMode = LabelsFirst;
     logic.FormActivate();
     logic.PaintSurgeLinePlot(f.surface, 1000, 700);
-    const auto shown = shapingmaps::ReadabilityOf(f.surface, logic.ScaleSlot(SurgeLineLogic::MapBox));
+    const auto shown = shapingmaps::ReadabilityOf(f.surface, logic.ScaleSlot(SurgeLineFormLogic::MapBox));
     EXPECT_GT(shown.Labels, 4u);
     EXPECT_EQ(shown.Overlaps, 0);
     EXPECT_EQ(shown.Beyond, std::vector<std::string>{});
@@ -180,7 +180,7 @@ TEST(SurgeLineLogic, EveryLineIsLabelledOnceAndNoLabelOverprintsAnother) {
   }
 }
 
-TEST(SurgeLineLogic, ABandZoomsOnlyOnALeftBandOfMoreThanTwentyPixels) {
+TEST(SurgeLineFormLogic, ABandZoomsOnlyOnALeftBandOfMoreThanTwentyPixels) {
   struct Case {
     int dx, dy;
     bool left, zoom;
@@ -195,7 +195,7 @@ TEST(SurgeLineLogic, ABandZoomsOnlyOnALeftBandOfMoreThanTwentyPixels) {
     // A band on the zoomed window: a click or another button returns to automatic ranges.
     w.logic.PaintSurgeLinePlot(w.surface, 1000, 700);
     const TPoint again = w.Pixel(3, 1.5);
-    const TScaleSlot& slot = w.logic.ScaleSlot(SurgeLineLogic::MapBox);
+    const PictureScaleSlot& slot = w.logic.ScaleSlot(SurgeLineFormLogic::MapBox);
     const double span = slot.max_x_ - slot.min_x_;
     ASSERT_FALSE(w.Press(again));
     w.Release({again.x + dx, again.y + dy}, left);
@@ -227,7 +227,7 @@ TEST(SurgeLinePictures, RecordsTheSurgePenAndMarksEveryLine) {
   EXPECT_EQ(w.plotSettings.DataPlotTitle2, "measured surge points are red");
 }
 
-TEST(SurgeLineLogic, ClosingRestoresTheSymbolFillColour) {
+TEST(SurgeLineFormLogic, ClosingRestoresTheSymbolFillColour) {
   Window w;
   w.m.SymbolFillColor = 0x123456;
   w.logic.FormActivate();
@@ -239,7 +239,7 @@ TEST(SurgeLineLogic, ClosingRestoresTheSymbolFillColour) {
 
 // The map's tool draws its press and drags over the map and leaves nothing
 // due; its release, a drop or the zoom's band or click, leaves the map due.
-TEST(SurgeLineLogic, TheMapIsDueAfterARelease) {
+TEST(SurgeLineFormLogic, TheMapIsDueAfterARelease) {
   struct Case {
     const char* gesture;
     bool onSurgePoint;
@@ -260,7 +260,7 @@ TEST(SurgeLineLogic, TheMapIsDueAfterARelease) {
     EXPECT_FALSE(w.logic.Redraws.AnyDue());
     w.logic.MapTool.Release({to});
     EXPECT_FALSE(w.logic.MapTool.Dragging());
-    EXPECT_EQ(w.logic.Redraws.Take(), std::set<int>{SurgeLineLogic::MapBox});
+    EXPECT_EQ(w.logic.Redraws.Take(), std::set<int>{SurgeLineFormLogic::MapBox});
   }
 }
 

@@ -1,4 +1,4 @@
-#include "app/BitMapLogic.h"
+#include "app/BitMapFormLogic.h"
 
 #include <algorithm>
 
@@ -12,21 +12,21 @@ namespace cambrel {
 
 using Cmd = BitMapCommand;
 
-BitMapLogic::BitMapLogic(MapModel& model, Prompter& prompts) : m_(model), prompts_(prompts), reading_(model, prompts) {
+BitMapFormLogic::BitMapFormLogic(MapModel& model, Prompter& prompts) : m_(model), prompts_(prompts), reading_(model, prompts) {
   enabled_.fill(true);
 }
 
-PictureTool& BitMapLogic::Tool() { return *mode_; }
+PictureTool& BitMapFormLogic::Tool() { return *mode_; }
 
-BitMapRequests BitMapLogic::TakeRequests() { return std::exchange(requests_, BitMapRequests{}); }
+BitMapRequests BitMapFormLogic::TakeRequests() { return std::exchange(requests_, BitMapRequests{}); }
 
-void BitMapLogic::ShowRedrawNow() {
+void BitMapFormLogic::ShowRedrawNow() {
   if (!requests_.Redraw || !DrawNow) return;
   requests_.Redraw = false;
   DrawNow();
 }
 
-BitMapCaptions BitMapLogic::Captions() const {
+BitMapCaptions BitMapFormLogic::Captions() const {
   static constexpr const char* next[] = {"Increase Speed", "Incr Advance Ratio", "Increase Pitch"};
   static constexpr const char* prev[] = {"Decrease Speed", "Decr Advance Ratio", "Decrease Pitch"};
   static constexpr const char* newLine[] = {"New Speed Line", "New Adv Ratio", "New Pitch"};
@@ -46,13 +46,13 @@ BitMapCaptions BitMapLogic::Captions() const {
   return c;
 }
 
-void BitMapLogic::DrawMarks(DrawingSurface& s) const {
+void BitMapFormLogic::DrawMarks(DrawingSurface& s) const {
   DrawDigitizerMarks(s, {markers_, markerShown_, allPoints_, lineVisible_, guideFrom_, guideTo_});
 }
 
 // ---------------------------------------------------------------- opening
 
-void BitMapLogic::FormActivate() {
+void BitMapFormLogic::FormActivate() {
   markers_ = DefaultMarkerPositions;
   scale_ = ScalePoints{};
   markerShown_ = {true, true, true, true};
@@ -80,7 +80,7 @@ void BitMapLogic::FormActivate() {
 
 // ---------------------------------------------------------------- scale setting
 
-void BitMapLogic::ReadMeaBtnClick() {
+void BitMapFormLogic::ReadMeaBtnClick() {
   FileBoxRequest request;
   request.Filter = "Bitmaps|*.BMP|All Files|*.*";
   request.DefaultExtension = "BMP";
@@ -100,7 +100,7 @@ void BitMapLogic::ReadMeaBtnClick() {
   Redraw();
 }
 
-void BitMapLogic::keybtnClick() {
+void BitMapFormLogic::keybtnClick() {
   // The line shown is stored first; a table that cannot be read keeps the mode.
   if (reading_.HasLine() && !reading_.StoreTable()) return;
   mode_ = &scaleSettingMode_;
@@ -116,15 +116,15 @@ void BitMapLogic::keybtnClick() {
   Redraw();
 }
 
-void BitMapLogic::ChartKindClick(ChartKind kind) {
+void BitMapFormLogic::ChartKindClick(ChartKind kind) {
   reading_.Kind = kind;
   PrevNextBtnClicked_ = false;
   entry_.Labels = ScaleEntryLabels(kind, m_.PropellerMap);
 }
 
-void BitMapLogic::SetEntryTexts(std::string x, std::string y) { entry_.Texts = {std::move(x), std::move(y)}; }
+void BitMapFormLogic::SetEntryTexts(std::string x, std::string y) { entry_.Texts = {std::move(x), std::move(y)}; }
 
-void BitMapLogic::OKBtnClick() {
+void BitMapFormLogic::OKBtnClick() {
   const int k = entry_.Point;
   if (k < 1 || k > 3) return;
   double x = 0, y = 0;
@@ -145,18 +145,18 @@ void BitMapLogic::OKBtnClick() {
   if (scale_.AllDefined()) AllScalePointsDefined();
 }
 
-void BitMapLogic::CancelBtnClick() {
+void BitMapFormLogic::CancelBtnClick() {
   if (entry_.Point >= 1 && entry_.Point <= 3) markers_[entry_.Point] = markerBefore_;
   entry_.Point = 0;
   Redraw();
   if (!InReadingMode()) StartBlinking();
 }
 
-void BitMapLogic::EscapePressed() {
+void BitMapFormLogic::EscapePressed() {
   if (entry_.Shown()) CancelBtnClick();
 }
 
-void BitMapLogic::AllScalePointsDefined() {
+void BitMapFormLogic::AllScalePointsDefined() {
   gridEnabled_ = true;
   Enable(Cmd::ReadBtn, true);
   Enable(Cmd::SurgeBtn, !m_.PropellerMap);
@@ -173,7 +173,7 @@ void BitMapLogic::AllScalePointsDefined() {
   ReadBtnClick();
 }
 
-void BitMapLogic::StopBlinking(DrawingSurface* over) {
+void BitMapFormLogic::StopBlinking(DrawingSurface* over) {
   blinking_ = false;
   if (std::all_of(markerShown_.begin() + 1, markerShown_.end(), [](bool shown) { return shown; })) return;
   if (!over) {
@@ -191,7 +191,7 @@ void BitMapLogic::StopBlinking(DrawingSurface* over) {
   over->SetPenMode(PenMode::Copy);
 }
 
-void BitMapLogic::Timer1Timer(DrawingSurface& over) {
+void BitMapFormLogic::Timer1Timer(DrawingSurface& over) {
   if (!blinking_ || scale_.AllDefined()) return;
   MarkPen(over);
   over.SetPenMode(PenMode::NotXor);
@@ -205,14 +205,14 @@ void BitMapLogic::Timer1Timer(DrawingSurface& over) {
 
 // ---------------------------------------------------------------- reading
 
-void BitMapLogic::UpdateLineCommands() {
+void BitMapFormLogic::UpdateLineCommands() {
   const bool lines = InReadingMode() && reading_.HasLine();
   Enable(Cmd::NextBtn, lines && m_.EditLine < m_.NumSpeedLines);
   Enable(Cmd::PrevBtn, lines && m_.EditLine > 1);
   panels_[0] = reading_.LineValueText();
 }
 
-void BitMapLogic::ReadBtnClick() {
+void BitMapFormLogic::ReadBtnClick() {
   if (!scale_.AllDefined()) return;
   mode_ = &readingMode_;
   panels_[1] = "Read Map";
@@ -223,7 +223,7 @@ void BitMapLogic::ReadBtnClick() {
   UpdateLineCommands();
 }
 
-void BitMapLogic::StringGrid1SelectCell(int row) {
+void BitMapFormLogic::StringGrid1SelectCell(int row) {
   reading_.SelectedRow = row;
   lineVisible_ = false;
   double known = 0;
@@ -236,22 +236,22 @@ void BitMapLogic::StringGrid1SelectCell(int row) {
   Redraw();
 }
 
-void BitMapLogic::StringGrid1Click(int row) {
+void BitMapFormLogic::StringGrid1Click(int row) {
   // The row already current, clicked again: its guide line, once gone, comes back.
   if (row == reading_.SelectedRow && !lineVisible_) StringGrid1SelectCell(row);
 }
 
-void BitMapLogic::CellEdited(int row, int column, std::string text) {
+void BitMapFormLogic::CellEdited(int row, int column, std::string text) {
   if (row < 1 || row > PointTableRows || column < 0 || column > 3) return;
   reading_.Table[row][column] = std::move(text);
 }
 
-void BitMapLogic::SurgeBtnClick() {
+void BitMapFormLogic::SurgeBtnClick() {
   if (m_.PropellerMap || !InReadingMode()) return;
   reading_.MarkSurge();
 }
 
-void BitMapLogic::DeleteBtnClick() {
+void BitMapFormLogic::DeleteBtnClick() {
   if (reading_.LastCrossRow < 1) return;
   reading_.ErasePoint();
   if (!allPoints_.empty()) allPoints_.pop_back();
@@ -259,7 +259,7 @@ void BitMapLogic::DeleteBtnClick() {
   Redraw();
 }
 
-void BitMapLogic::NewLineBtnClick() {
+void BitMapFormLogic::NewLineBtnClick() {
   lineVisible_ = false;
   PrevNextBtnClicked_ = false;
   const bool created = reading_.NewLine();
@@ -272,11 +272,11 @@ void BitMapLogic::NewLineBtnClick() {
   UpdateLineCommands();
 }
 
-void BitMapLogic::NextBtnClick() { StepLine(+1); }
+void BitMapFormLogic::NextBtnClick() { StepLine(+1); }
 
-void BitMapLogic::PrevBtnClick() { StepLine(-1); }
+void BitMapFormLogic::PrevBtnClick() { StepLine(-1); }
 
-void BitMapLogic::StepLine(int direction) {
+void BitMapFormLogic::StepLine(int direction) {
   lineVisible_ = false;
   PrevNextBtnClicked_ = true;
   const bool moved = direction > 0 ? reading_.NextLine() : reading_.PrevLine();
@@ -291,7 +291,7 @@ void BitMapLogic::StepLine(int direction) {
   UpdateLineCommands();
 }
 
-void BitMapLogic::EditSpdBtnClick() {
+void BitMapFormLogic::EditSpdBtnClick() {
   lineVisible_ = false;
   reading_.EditValue();
   Redraw();
@@ -300,7 +300,7 @@ void BitMapLogic::EditSpdBtnClick() {
 
 // ---------------------------------------------------------------- closing
 
-bool BitMapLogic::FormCloseQuery(int& tag) {
+bool BitMapFormLogic::FormCloseQuery(int& tag) {
   blinking_ = false;
   int closingTag = tag;
   if (!reading_.CloseQuery(closingTag)) {

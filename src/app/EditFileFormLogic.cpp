@@ -1,4 +1,4 @@
-#include "app/EditFileLogic.h"
+#include "app/EditFileFormLogic.h"
 
 #include <cerrno>
 #include <system_error>
@@ -100,9 +100,9 @@ int TextSearch::Replace(EditBuffer& buffer, const SearchRequest& request, bool a
   return replaced;
 }
 
-EditFileLogic::EditFileLogic(MapModel& model, Prompter& prompts) : model_(model), prompts_(prompts) {}
+EditFileFormLogic::EditFileFormLogic(MapModel& model, Prompter& prompts) : model_(model), prompts_(prompts) {}
 
-void EditFileLogic::Opening(EditBuffer& buffer) {
+void EditFileFormLogic::Opening(EditBuffer& buffer) {
   buffer.SetText({});
   // An empty text is no file's: Save asks for a name rather than emptying the
   // file shown last.
@@ -119,9 +119,9 @@ void EditFileLogic::Opening(EditBuffer& buffer) {
   buffer.SetModified(false);
 }
 
-void EditFileLogic::New(EditBuffer& buffer) { buffer.SetText({}); }
+void EditFileFormLogic::New(EditBuffer& buffer) { buffer.SetText({}); }
 
-void EditFileLogic::Open(EditBuffer& buffer) {
+void EditFileFormLogic::Open(EditBuffer& buffer) {
   FileBoxRequest request;
   request.Title = "Open";
   request.Filter = EditFileFilter;
@@ -140,7 +140,7 @@ void EditFileLogic::Open(EditBuffer& buffer) {
   nameAsked_ = false;
 }
 
-void EditFileLogic::Save(EditBuffer& buffer, bool saveAs) {
+void EditFileFormLogic::Save(EditBuffer& buffer, bool saveAs) {
   std::string fileName = currentFile_;
   if (saveAs || nameAsked_ || currentFile_ == UntitledFile) {
     FileBoxRequest request;
@@ -164,16 +164,16 @@ void EditFileLogic::Save(EditBuffer& buffer, bool saveAs) {
   buffer.SetModified(false);
 }
 
-void EditFileLogic::Find(EditBuffer& buffer, const SearchRequest& request) {
+void EditFileFormLogic::Find(EditBuffer& buffer, const SearchRequest& request) {
   search_.Start(buffer.Text(), request.findText, request.matchCase);
   if (!search_.FindNextMatch(buffer)) prompts_.Message(NotFoundMessage(request.findText), MessageKind::Information);
 }
 
-void EditFileLogic::FindNext(EditBuffer& buffer, const std::u16string& findDialogText) {
+void EditFileFormLogic::FindNext(EditBuffer& buffer, const std::u16string& findDialogText) {
   if (!search_.FindNextMatch(buffer)) prompts_.Message(NotFoundMessage(findDialogText), MessageKind::Information);
 }
 
-void EditFileLogic::Replace(EditBuffer& buffer, const SearchRequest& request, bool all) {
+void EditFileFormLogic::Replace(EditBuffer& buffer, const SearchRequest& request, bool all) {
   const int replaced = search_.Replace(buffer, request, all);
   if (!all && replaced == 0) prompts_.Message(NotFoundMessage(request.findText), MessageKind::Information);
 }

@@ -1,4 +1,4 @@
-#include "shaping/core/SurgeLineLogic.h"
+#include "shaping/core/SurgeLineFormLogic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +43,7 @@ int NearestSurgePoint(const SurgePointPositions& p, int lines, int x, int y) {
   return best;
 }
 
-SurgeLineLogic::SurgeLineLogic(MapModel& m, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& settings)
+SurgeLineFormLogic::SurgeLineFormLogic(MapModel& m, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& settings)
     : m_(m), ps_(ps), texts_(texts), settings_(settings) {
   // Here a click, too, returns to automatic ranges.
   Zoom.Released = [this](BandRelease::Kind kind) {
@@ -51,7 +51,7 @@ SurgeLineLogic::SurgeLineLogic(MapModel& m, TPlotState& ps, TAxisTexts& texts, E
   };
 }
 
-void SurgeLineLogic::FormActivate() {
+void SurgeLineFormLogic::FormActivate() {
   boxes_.Reset(MapBox);
   Zoom.Band().Cancel();
   Drawing = PanelVisible = false;
@@ -59,9 +59,9 @@ void SurgeLineLogic::FormActivate() {
   Redraws.Request(MapBox);
 }
 
-void SurgeLineLogic::Close1Click() { m_.SymbolFillColor = sWL_symbol_color; }
+void SurgeLineFormLogic::Close1Click() { m_.SymbolFillColor = sWL_symbol_color; }
 
-void SurgeLineLogic::PaintSurgeLinePlot(DrawingSurface& canvas, int width, int height) {
+void SurgeLineFormLogic::PaintSurgeLinePlot(DrawingSurface& canvas, int width, int height) {
   m_.SymbolFillColor = Blue;
   settings_.DataPlotTitle1 = m_.MapTitle;
   settings_.DataPlotTitle2 = "measured surge points are red";
@@ -71,12 +71,12 @@ void SurgeLineLogic::PaintSurgeLinePlot(DrawingSurface& canvas, int width, int h
   PanelPlace = {ps_.Xorigin + 20, ps_.Yorigin - ps_.Ypixels};
 }
 
-void SurgeLineLogic::ScaleDone() {
+void SurgeLineFormLogic::ScaleDone() {
   boxes_.Request(MapBox, {ps_.min_x, ps_.max_x, ps_.min_y, ps_.max_y});
   Redraws.Request(MapBox);
 }
 
-PointOnLine SurgeLineLogic::PointUnder(int x, int y) const {
+PointOnLine SurgeLineFormLogic::PointUnder(int x, int y) const {
   TPlotScale s;
   boxes_.Restore(MapBox, s);
   double w = 0, pr = 0;
@@ -85,13 +85,13 @@ PointOnLine SurgeLineLogic::PointUnder(int x, int y) const {
   return PositionOnLine(m_, ns, w, pr);
 }
 
-void SurgeLineLogic::Readout(int x, int y, const char* massCaption, const char* pressCaption) {
+void SurgeLineFormLogic::Readout(int x, int y, const char* massCaption, const char* pressCaption) {
   const PointOnLine at = PointUnder(x, y);
   MassLabel = massCaption + FormatGeneral(at.flow, 5, ps_.DecimalSeparator);
   PressLabel = pressCaption + FormatGeneral(at.pressureRatio, 5, ps_.DecimalSeparator);
 }
 
-bool SurgeLineLogic::MouseDown(int x, int y) {
+bool SurgeLineFormLogic::MouseDown(int x, int y) {
   ns = static_cast<std::uint8_t>(NearestSurgePoint(p, m_.NumSpeedLines, x, y));
   const TPoint at = p[ns];
   if (ns != 0 && std::abs(x - at.x) <= 4 && std::abs(y - at.y) <= 4) {
@@ -106,13 +106,13 @@ bool SurgeLineLogic::MouseDown(int x, int y) {
   return false;
 }
 
-void SurgeLineLogic::DrawPicked(DrawingSurface& canvas) {
+void SurgeLineFormLogic::DrawPicked(DrawingSurface& canvas) {
   PlotPenColor(canvas, ps_, Blue);
   canvas.SetBrushStyle(BrushStyle::Clear);
   canvas.Rectangle(OldPoint.x - 4, OldPoint.y - 4, OldPoint.x + 4, OldPoint.y + 4);
 }
 
-void SurgeLineLogic::MouseMoveFeedback(DrawingSurface& canvas, int x, int y) {
+void SurgeLineFormLogic::MouseMoveFeedback(DrawingSurface& canvas, int x, int y) {
   if (!Drawing) {
     Zoom.Drag({x, y}, canvas);
     return;
@@ -126,7 +126,7 @@ void SurgeLineLogic::MouseMoveFeedback(DrawingSurface& canvas, int x, int y) {
   canvas.SetPenMode(PenMode::Copy);
 }
 
-void SurgeLineLogic::MouseUp(int x, int y, bool leftButton) {
+void SurgeLineFormLogic::MouseUp(int x, int y, bool leftButton) {
   if (Drawing && ns != 0) {
     p[ns] = {x, y};
     const PointOnLine at = PointUnder(x, y);
@@ -141,14 +141,14 @@ void SurgeLineLogic::MouseUp(int x, int y, bool leftButton) {
   Drawing = PanelVisible = false;
 }
 
-void SurgeLineLogic::SurgePointTool::Press(const PictureMouse& mouse, DrawingSurface& over) {
+void SurgeLineFormLogic::SurgePointTool::Press(const PictureMouse& mouse, DrawingSurface& over) {
   if (logic_.MouseDown(mouse.At.x, mouse.At.y))
     logic_.DrawPicked(over);
   else
     logic_.Zoom.Press(mouse, over);
 }
 
-void SurgeLineLogic::SurgePointTool::Release(const PictureMouse& mouse) {
+void SurgeLineFormLogic::SurgePointTool::Release(const PictureMouse& mouse) {
   logic_.MouseUp(mouse.At.x, mouse.At.y, mouse.Button == MouseButton::Left);
 }
 
