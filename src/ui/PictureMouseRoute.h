@@ -1,5 +1,5 @@
 #pragma once
-// The mouse of a picture widget that is not a PicturePane (a widget that shows
+// The mouse of a picture widget (a PicturePane's box, or a widget that shows
 // a picture of its own making, such as the digitizer's scanned chart) handed
 // to a picture tool: a press and a move draw their feedback over the picture
 // and then have the host copy its state, a release runs as a step of the
@@ -31,15 +31,16 @@ class PictureMouseRoute : public QObject {
   // From now on the picture's mouse goes to `tool`, and its steps to `host`.
   // A window whose picture changes with a mode attaches the mode's tool anew.
   void Attach(PictureTool& tool, PictureHost& host);
+  // The tool's cursor, where it changed since it was last shown (a tool
+  // whose cursor changes on a step outside the picture); once the picture
+  // shows: the program's own cursors are drawn when they are first to be seen.
+  void ShowToolCursor();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool Mouse(QEvent* event);
-  // The tool's cursor, once the picture shows: the program's own cursors are
-  // drawn when they are first to be seen.
-  void ShowToolCursor();
 
   QWidget* picture_;
   DrawOver drawOver_;

@@ -8,8 +8,7 @@
 
 #include "drawing/qt/PaintBox.h"
 #include "ui/CommandButtons.h"
-#include "ui/PictureCursors.h"
-#include "ui/PictureHost.h"
+#include "ui/PictureMouseRoute.h"
 
 namespace cambrel {
 
@@ -46,61 +45,18 @@ void PicturePane::Reset() {
 }
 
 void PicturePane::Attach(PictureTool& tool, PictureHost& host) {
-  tool_ = &tool;
-  host_ = &host;
-  Box->setMouseTracking(true);
-  cursor_ = tool.Cursor();
-  Box->setCursor(PictureCursorShape(cursor_));
-}
-
-bool PicturePane::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Box && (tool_ ? ToolMouse(event) : Mouse(event))) return true;
-  return QWidget::eventFilter(watched, event);
-}
-
-namespace {
-
-MouseButton ButtonOf(Qt::MouseButton button) {
-  if (button == Qt::MiddleButton) return MouseButton::Middle;
-  if (button == Qt::RightButton) return MouseButton::Right;
-  return MouseButton::Left;
-}
-
-}  // namespace
-
-bool PicturePane::ToolMouse(QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
-      type != QEvent::MouseButtonRelease)
-    return false;
-  const auto* mouse = static_cast<QMouseEvent*>(event);
-  const QPoint position = mouse->position().toPoint();
-  const PictureMouse m{{position.x(), position.y()}, ButtonOf(mouse->button()),
-                       type == QEvent::MouseButtonDblClick};
-  PictureTool& tool = *tool_;
-  if (type == QEvent::MouseButtonRelease) {
-    host_->RunPictureStep([&tool, m] { tool.Release(m); });
-  } else if (type == QEvent::MouseMove) {
-    if (tool.Dragging())
-      Box->DrawOver([&](DrawingSurface& s) { tool.Drag(m.At, s); });
-    else
-      tool.Hover(m.At);
-    host_->SyncPictureState();
-  } else {
-    Box->DrawOver([&](DrawingSurface& s) { tool.Press(m, s); });
-    host_->SyncPictureState();
-  }
-  ShowToolCursor();
-  return true;
+  if (!route_) route_ = new PictureMouseRoute(Box, [this](const auto& draw) { Box->DrawOver(draw); });
+  route_->Attach(tool, host);
 }
 
 void PicturePane::ShowToolCursor() {
-  // The tool may have been exchanged by the step (a mode left).
-  if (!tool_) return;
-  const PictureCursor cursor = tool_->Cursor();
-  if (cursor == cursor_) return;
-  cursor_ = cursor;
-  Box->setCursor(PictureCursorShape(cursor));
+  if (route_) route_->ShowToolCursor();
+}
+
+bool PicturePane::eventFilter(QObject* watched, QEvent* event) {
+  // Once a tool is attached its route takes the mouse, before this filter.
+  if (watched == Box && !route_ && Mouse(event)) return true;
+  return QWidget::eventFilter(watched, event);
 }
 
 bool PicturePane::Mouse(QEvent* event) {

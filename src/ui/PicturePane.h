@@ -20,6 +20,7 @@ namespace cambrel {
 
 class PaintBox;
 class PictureHost;
+class PictureMouseRoute;
 
 class PicturePane : public QWidget {
   Q_OBJECT
@@ -69,13 +70,10 @@ class PicturePane : public QWidget {
 
  private:
   bool Mouse(QEvent* event);
-  bool ToolMouse(QEvent* event);
 
   PictureBoxes& boxes_;
   int box_;
-  PictureTool* tool_ = nullptr;
-  PictureHost* host_ = nullptr;
-  PictureCursor cursor_ = PictureCursor::Cross;
+  PictureMouseRoute* route_ = nullptr;  // once a tool is attached
 };
 
 }  // namespace cambrel
