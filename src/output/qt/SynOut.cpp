@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "model/TextCodec.h"
+#include "drawing/qt/QtText.h"
 #include "output/qt/ScalingPanel.h"
 #include "ui/CommandButtons.h"
 #include "ui/core/HelpTopics.h"
@@ -21,7 +21,6 @@ namespace cambrel {
 
 namespace {
 
-QString FromModel(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
 // File names are kept as the file system spells them.
 QString FromPath(const std::string& path) { return QString::fromStdString(path); }
 
@@ -180,9 +179,9 @@ void TSynOut::ShowState() {
   Comma1->setChecked(menus.Decimal == DecimalChoice::Comma);
 
   const RelativizedIndicator& indicator = logic_.Indicator;
-  RelativizedLbl->setText(FromModel(indicator.Caption));
+  RelativizedLbl->setText(QStringFromCp1252(indicator.Caption));
   RelativizedLbl->setVisible(indicator.LabelVisible);
-  RelativizedBtn->setToolTip(FromModel(indicator.Hint));
+  RelativizedBtn->setToolTip(QStringFromCp1252(indicator.Hint));
   RelativizedBtn->setProperty("Glyph", QString::fromStdString(indicator.Glyph));
   if (isVisible()) ShowGlyph();
   ScalingPanel->Show(logic_.Scaling);

@@ -15,6 +15,7 @@
 
 #include "drawing/core/GDIPageLayout.h"
 #include "drawing/qt/PaintBox.h"
+#include "drawing/qt/QtText.h"
 #include "shaping/core/InnerEffMapPictures.h"
 #include "shaping/core/PeakEfficiencyShift.h"
 #include "ui/CommandButtons.h"
@@ -244,7 +245,7 @@ void TInnerEffMap::DrawsPage(int page, PaintBox* box) {
 void TInnerEffMap::ShowState() {
   const InnerEffMapLogic& l = logic_;
   if (PageControl1->currentIndex() != l.ActivePage - 1) PageControl1->setCurrentIndex(l.ActivePage - 1);
-  ModifyBtn->setText(QString::fromLatin1(l.ModifyCaption.c_str()));
+  ModifyBtn->setText(QStringFromCp1252(l.ModifyCaption));
   ModifyBtn->setChecked(l.ModifyMap);
   PageControl2->setEnabled(l.BarsEnabled);
   upperTrackbar->setEnabled(l.BarsEnabled);
