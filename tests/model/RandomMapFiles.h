@@ -7,11 +7,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace cambrel::randomfiles {
+
+// A seed or a count of the property tests, from the environment where it is
+// set (to rerun a failing seed, or to run more), else `fallback`.
+inline std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
+  const char* v = std::getenv(name);
+  return v ? std::strtoull(v, nullptr, 10) : fallback;
+}
 
 class Random {
  public:

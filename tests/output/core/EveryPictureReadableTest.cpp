@@ -169,26 +169,19 @@ void CollectionPictures(const MapModel& m, std::vector<Picture>& list) {
           });
 }
 
-// The mass-flow window opened on the middle line.
-struct MassFlowWindow {
-  explicit MassFlowWindow(Window& w) : logic(w.w.m, w.w.prompts, w.w.windows, w.w.plot, w.w.axisTexts) {
+// A speed-line editor window (mass flow, efficiency) opened on the middle line.
+template <class WindowLogic>
+struct OpenedOnTheMiddleLine {
+  explicit OpenedOnTheMiddleLine(Window& w) : logic(w.w.m, w.w.prompts, w.w.windows, w.w.plot, w.w.axisTexts) {
     logic.FormCreate();
     w.w.m.CurrentSpeedLine = static_cast<std::uint8_t>((w.w.m.NumSpeedLines + 1) / 2);
     w.w.m.SwitchingSmoothWindows = true;
     logic.FormActivate();
   }
-  MassFlowDefLogic logic;
+  WindowLogic logic;
 };
-
-struct EfficiencyWindow {
-  explicit EfficiencyWindow(Window& w) : logic(w.w.m, w.w.prompts, w.w.windows, w.w.plot, w.w.axisTexts) {
-    logic.FormCreate();
-    w.w.m.CurrentSpeedLine = static_cast<std::uint8_t>((w.w.m.NumSpeedLines + 1) / 2);
-    w.w.m.SwitchingSmoothWindows = true;
-    logic.FormActivate();
-  }
-  EfficiencyDefinitionLogic logic;
-};
+using MassFlowWindow = OpenedOnTheMiddleLine<MassFlowDefLogic>;
+using EfficiencyWindow = OpenedOnTheMiddleLine<EfficiencyDefinitionLogic>;
 
 void ShapingWindowPictures(const MapModel& m, std::vector<Picture>& list) {
   Add(list, "mass-flow map", [](Window& w, int width, int height) {
