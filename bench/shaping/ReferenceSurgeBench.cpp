@@ -79,7 +79,8 @@ void BM_SurgeDrop(benchmark::State& state) {
   TAxisTexts texts;
   EditorPlotSettings settings;
   InitEditorPlotSettings(settings, ps);
-  SurgeLineFormLogic logic(*m, ps, texts, settings);
+  ScriptedPrompts prompts;
+  SurgeLineFormLogic logic(*m, prompts, ps, texts, settings);
   logic.FormActivate();
   QImage image(Width, Height, QImage::Format_RGB32);
   const auto draw = [&](DrawingSurface& s) { logic.PaintSurgeLinePlot(s, Width, Height); };

@@ -108,6 +108,7 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
   }
 
   const MeasuredLinesKept kept(m);
+  std::optional<ValueRefusal> refused;
   if (!FinishBetaLineData(m)) m.LastErrorCode = 1;
   if (m.LastErrorCode == 0) {
     RecomputeSpecificWork(m);
@@ -133,11 +134,12 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
         axisTexts->PressureRatioAxisText = "Pressure Ratio";
       }
     }
-    PlaceSurgeLineOnGrid(m, SurgeLineOf(read), m.LastErrorCode);
+    refused = PlaceSurgeLineOnGrid(m, SurgeLineOf(read), m.LastErrorCode);
     CountConstantFlowPoints(m, m.GridMassFlow, m.GridPressureRatio, m.ConstFlowPoints);
   }
-  if (const auto v = m.LastErrorCode == 0 ? FirstDerivedValueNotFinite(m) : std::nullopt) {
-    prompts.Message(DerivedValueRefusal(*v, m), MessageKind::Error);
+  if (!refused && m.LastErrorCode == 0) refused = FirstDerivedValueNotFinite(m);
+  if (refused) {
+    prompts.Message(SmoothLinesRefusal(*refused, m), MessageKind::Error);
     m.LastErrorCode = 1;
   }
   if (m.LastErrorCode > 0) {

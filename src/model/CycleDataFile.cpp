@@ -98,7 +98,7 @@ WriteFault WriteCycleData(const MapModel& m, std::vector<std::string>& Lines) {
   WriteFault fault;
   for (int k = 1; k <= count; ++k) {
     for (float value : {m.CyclePressureRatio[k], m.CycleMassFlow[k], m.CycleEfficiency[k], m.CycleSpeed[k]})
-      if (!IsWritableValue(value)) NoteFault(fault, WriteFault{"", k, 0, "cycle point"});
+      if (!IsWritableValue(value)) NoteFault(fault, UnwritableFault(value, "", k, 0, "cycle point"));
     Lines.push_back(field(m.CyclePressureRatio[k]) + " " + field(m.CycleMassFlow[k]) + " " + field(m.CycleEfficiency[k]) +
                     " " + field(m.CycleSpeed[k]) + "  " + m.CyclePointNames[k]);
   }

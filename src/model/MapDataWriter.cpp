@@ -32,7 +32,7 @@ class FaultCheck {
     if (!IsMissingEfficiency(value)) Check(value, quantity, line, point);
   }
   void CheckWritable(float value, const char* quantity, int line) {
-    if (!fault_ && !IsWritableValue(value)) fault_ = WriteFault{quantity, line, 0};
+    if (!fault_ && !IsWritableValue(value)) fault_ = UnwritableFault(value, quantity, line, 0);
   }
   const WriteFault& Fault() const { return fault_; }
 

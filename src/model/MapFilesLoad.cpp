@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <memory>
 
 #include "model/BetaGrid.h"
@@ -225,7 +226,8 @@ bool GridIsEquidistant(const MapModel& m) {
   return true;
 }
 
-void PlaceSurgeLineOnGrid(MapModel& m, GridSurgeLine surge, std::int32_t& errorCode) {
+std::optional<ValueRefusal> PlaceSurgeLineOnGrid(MapModel& m, GridSurgeLine surge, std::int32_t& errorCode) {
+  const MapValueGuard guard(m);
   if (surge != GridSurgeLine::Crossing) {
     SurgeBetasFromSurgeLine(m, surge == GridSurgeLine::SmoothFile);
     // A surge line as it was saved is the map's own: a window left later
@@ -236,9 +238,24 @@ void PlaceSurgeLineOnGrid(MapModel& m, GridSurgeLine surge, std::int32_t& errorC
     if (errorCode == 0) IntersectSurgeLine(m);
   }
   SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(GridLines(m)));
+  return guard.KeepOrRestore();
 }
 
-std::optional<ImpossibleValue> FirstDerivedValueNotFinite(const MapModel& m) {
+namespace {
+
+ValueRefusal Derived(const MapModel& m, int line, int betaLine, MapQuantity q, double value) {
+  ValueRefusal r;
+  r.Line = line;
+  r.BetaLine = betaLine;
+  r.Quantity = q;
+  r.After = value;
+  r.Speed = m.GridSpeedValues[line];
+  return r;
+}
+
+}  // namespace
+
+std::optional<ValueRefusal> FirstDerivedValueNotFinite(const MapModel& m) {
   const int nb = std::clamp<int>(m.NumBetaLines, 0, MaxPoints);
   // A work counts where it is made from a pressure ratio and an efficiency a
   // compressor can have, a torque where also the speed is above 0: made from
@@ -261,13 +278,13 @@ std::optional<ImpossibleValue> FirstDerivedValueNotFinite(const MapModel& m) {
   const int streamCount = m.SecondaryDataPresent ? 2 : 1;
   for (int i = 1; i <= GridLines(m); ++i) {
     // Every save writes the surge line.
-    if (!std::isfinite(m.SurgeFlow[i])) return ImpossibleValue{i, 0, MapQuantity::Flow, m.SurgeFlow[i]};
+    if (!std::isfinite(m.SurgeFlow[i])) return Derived(m, i, 0, MapQuantity::Flow, m.SurgeFlow[i]);
     for (int k = 0; k < streamCount; ++k) {
       const Stream& s = streams[k];
-      if (!std::isfinite(s.surgePr[i])) return ImpossibleValue{i, 0, s.pr, s.surgePr[i]};
-      if (!std::isfinite(s.surgeEff[i])) return ImpossibleValue{i, 0, s.eff, s.surgeEff[i]};
+      if (!std::isfinite(s.surgePr[i])) return Derived(m, i, 0, s.pr, s.surgePr[i]);
+      if (!std::isfinite(s.surgeEff[i])) return Derived(m, i, 0, s.eff, s.surgeEff[i]);
       if (!std::isfinite(s.surgeWork[i]) && fromPossible(s.surgePr[i], s.surgeEff[i]))
-        return ImpossibleValue{i, 0, s.work, s.surgeWork[i]};
+        return Derived(m, i, 0, s.work, s.surgeWork[i]);
     }
     const double speed = m.GridSpeedValues[i];
     const bool speedPossible = std::isfinite(speed) && speed > 0;
@@ -275,15 +292,18 @@ std::optional<ImpossibleValue> FirstDerivedValueNotFinite(const MapModel& m) {
       for (int k = 0; k < streamCount; ++k) {
         const Stream& s = streams[k];
         if (!fromPossible(s.P[i][j], s.E[i][j])) continue;
-        if (!std::isfinite(s.H[i][j])) return ImpossibleValue{i, j, s.work, s.H[i][j]};
-        if (speedPossible && !std::isfinite(s.T[i][j])) return ImpossibleValue{i, j, s.torque, s.T[i][j]};
+        if (!std::isfinite(s.H[i][j])) return Derived(m, i, j, s.work, s.H[i][j]);
+        if (speedPossible && !std::isfinite(s.T[i][j])) return Derived(m, i, j, s.torque, s.T[i][j]);
       }
   }
   return std::nullopt;
 }
 
-std::string DerivedValueRefusal(const ImpossibleValue& v, const MapModel& m) {
-  return "These smooth lines cannot be installed:\r" + DescribeImpossibleValue(v, m.GridSpeedValues[v.Line], m);
+std::string SmoothLinesRefusal(const ValueRefusal& v, const MapModel& m) {
+  // What the map held before a read is no value of these smooth lines.
+  ValueRefusal read = v;
+  read.Before = std::numeric_limits<double>::quiet_NaN();
+  return RefusalText("These smooth lines cannot be installed:", read, m);
 }
 
 MeasuredLinesKept::MeasuredLinesKept(const MapModel& m)
@@ -304,9 +324,10 @@ std::int32_t InstallSteps(MapModel& m, GridSurgeLine surge, Prompter& prompts, c
   MeasuredBetas(m, m.FileLineCount);
   if (m.LastErrorCode == 0) ReviewLineValues(m, m.NumSpeedLines, prompts, view);
   if (m.LastErrorCode != 0) return m.LastErrorCode;
-  PlaceSurgeLineOnGrid(m, surge, m.LastErrorCode);
-  if (const auto v = m.LastErrorCode == 0 ? FirstDerivedValueNotFinite(m) : std::nullopt) {
-    prompts.Message(DerivedValueRefusal(*v, m), MessageKind::Error);
+  auto refused = PlaceSurgeLineOnGrid(m, surge, m.LastErrorCode);
+  if (!refused && m.LastErrorCode == 0) refused = FirstDerivedValueNotFinite(m);
+  if (refused) {
+    prompts.Message(SmoothLinesRefusal(*refused, m), MessageKind::Error);
     return m.LastErrorCode = 1;
   }
   const LinePeakValues peaks = LinePeaks(m, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio, false);

@@ -13,7 +13,7 @@
 #include "model/MapDataReader.h"
 #include "model/MapModel.h"
 #include "model/MeasuredDataPreparation.h"
-#include "model/PossibleValues.h"
+#include "model/MapValueGuard.h"
 #include "model/SpeedLineReview.h"
 
 namespace cambrel {
@@ -107,8 +107,11 @@ enum class GridSurgeLine {
 // values on every grid line (SurgeLineFromGrid). A surge line taken from the
 // file counts as checked (SurgeLineChecked). A failure of the measured surge
 // points (MeasuredSurgePoints) is left in errorCode and the crossing is not
-// laid.
-void PlaceSurgeLineOnGrid(MapModel& m, GridSurgeLine surge, std::int32_t& errorCode);
+// laid. A surge line that this would make impossible where it was possible
+// as read (a surge point far off its line, laid onto the line's extension)
+// is refused: the map stays as it was and the refusal is returned, for the
+// read to refuse the grid with (SmoothLinesRefusal).
+std::optional<ValueRefusal> PlaceSurgeLineOnGrid(MapModel& m, GridSurgeLine surge, std::int32_t& errorCode);
 
 // The first value that placing a grid derives and that is not a finite
 // number (a grid whose values lie near the largest single-precision number
@@ -117,9 +120,10 @@ void PlaceSurgeLineOnGrid(MapModel& m, GridSurgeLine surge, std::int32_t& errorC
 // torque, where made from a possible pressure ratio and efficiency (and a
 // speed above 0): made from impossible ones, they are carried. With
 // secondary data the second stream's too.
-std::optional<ImpossibleValue> FirstDerivedValueNotFinite(const MapModel& m);
-// The message that refuses a grid with such a value.
-std::string DerivedValueRefusal(const ImpossibleValue& v, const MapModel& m);
+std::optional<ValueRefusal> FirstDerivedValueNotFinite(const MapModel& m);
+// The message that refuses a grid with such a value, or whose surge line
+// could not be placed.
+std::string SmoothLinesRefusal(const ValueRefusal& v, const MapModel& m);
 
 // The measured lines of a map (with their surge points and betas) as they
 // are before a grid read over them is installed. The speed review inserts
@@ -138,8 +142,8 @@ class MeasuredLinesKept {
 // Installs a grid just read: limit parabolas through three grid lines (nearly
 // straight ones snapped to straight lines), the beta of every measured point,
 // the speed-value review, the surge line, the line peaks and the choke
-// points; a grid whose derived values are not all finite is refused with
-// DerivedValueRefusal. Returns the error code (also left in LastErrorCode):
+// points; a grid whose surge line cannot be placed or whose derived values
+// are not all finite is refused with SmoothLinesRefusal. Returns the error code (also left in LastErrorCode):
 // 0 when the grid is in place; otherwise the measured lines are as they were
 // and the caller clears the grid.
 std::int32_t InstallSmoothGrid(MapModel& m, GridSurgeLine surge, Prompter& prompts, const ReviewTableView& view);

@@ -74,6 +74,8 @@ bool LinesPairUp(MapModel& m, int n, double tolerance, Prompter& prompts) {
 
 }  // namespace
 
+double SpeedPairingTolerance(double smallest, double largest) { return 0.001 * (largest - smallest); }
+
 void CopyMeasuredLine(MapModel& m, int from, int to) {
   CopyMeasuredLineData(m, from, to);
   m.SurgeBeta[to] = m.SurgeBeta[from];
@@ -133,7 +135,7 @@ std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts,
     largest = std::max<double>(largest, m.FileSpeedValues[k]);
     smallest = std::min<double>(smallest, m.FileSpeedValues[k]);
   }
-  const double tolerance = 0.001 * (largest - smallest);
+  const double tolerance = SpeedPairingTolerance(smallest, largest);
   auto near = [&](double a, double b) { return std::fabs(a - b) < tolerance; };
   auto measuredLineAt = [&](double speed) {
     for (int k = 1; k <= count; ++k)

@@ -40,6 +40,11 @@ using ReviewTableView = std::function<void(const SpeedReviewTable*)>;
 // refused them or the lines do not pair up.
 std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts, const ReviewTableView& view);
 
+// Speeds nearer than this, among lines whose speeds span smallest..largest,
+// are one line to the review: a smooth line and a measured line are paired
+// by it, and a saved line within it of another is taken for that one.
+double SpeedPairingTolerance(double smallest, double largest);
+
 // Copies every value of measured line `from` (speed, points, surge point and
 // every measured matrix) onto line `to`.
 void CopyMeasuredLine(MapModel& m, int from, int to);

@@ -10,7 +10,7 @@
 
 #include "model/BetaGrid.h"
 #include "model/NumberFormat.h"
-#include "model/PossibleValues.h"
+#include "model/MapValueGuard.h"
 #include "model/ReadBackValue.h"
 #include "model/Thermodynamics.h"
 
@@ -227,12 +227,21 @@ SurgePointOnGrid SurgePointAtBeta(const MapModel& m, std::uint8_t line, double b
     const double lower = g[line][k];
     return static_cast<float>(lower + (static_cast<double>(g[line][k + 1]) - lower) * t);
   };
+  // The missing-value mark is no number to interpolate with: beside a node
+  // that holds it the surge point takes the efficiency of the other node, and
+  // is missing only where both are.
+  auto efficiencyAlong = [&](const TMapMatrix& g) {
+    const float lower = g[line][k], upper = g[line][k + 1];
+    if (IsMissingEfficiency(lower)) return upper;
+    if (IsMissingEfficiency(upper)) return lower;
+    return along(g);
+  };
   p.Flow = along(m.GridMassFlow);
   p.PressureRatio = along(m.GridPressureRatio);
-  p.Efficiency = along(m.GridEfficiency);
+  p.Efficiency = efficiencyAlong(m.GridEfficiency);
   if (m.SecondaryDataPresent) {
     p.PressureRatio2 = along(m.GridPressureRatio2);
-    p.Efficiency2 = along(m.GridEfficiency2);
+    p.Efficiency2 = efficiencyAlong(m.GridEfficiency2);
   }
   return p;
 }
@@ -257,21 +266,18 @@ void SurgeLineFromGrid(MapModel& m, std::uint8_t first, std::uint8_t last) {
   }
 }
 
-bool MoveSurgePoint(MapModel& m, std::uint8_t line, double beta) {
-  if (line < 1 || line > MaxLines || m.NumBetaLines < 2) return false;
-  Parameter_Values* const values[] = {&m.SurgeBeta,     &m.SurgeFlow,           &m.SurgePressureRatio,
-                                      &m.SurgeEfficiency, &m.SurgeMach,         &m.SurgeWork,
-                                      &m.SurgePressureRatio2, &m.SurgeEfficiency2, &m.SurgeWork2};
-  const auto before = std::make_unique<TSurgeLine>(m);
-  m.SurgeBeta[line] = static_cast<float>(beta);
-  SurgeLineFromGrid(m, line, line);
-  bool taken = true;
-  for (Parameter_Values* v : values) taken = taken && std::isfinite((*v)[line]);
+GuardedEdit MoveSurgePoint(MapModel& m, std::uint8_t line, double beta) {
+  if (line < 1 || line > MaxLines || m.NumBetaLines < 2) return {};
   // Beyond the ends of its line the point is extrapolated without limit.
-  taken = taken && !FirstSurgeValueMadeImpossible(*before, m, MaxLines, m.SecondaryDataPresent);
-  if (taken) return true;
-  static_cast<TSurgeLine&>(m) = *before;
-  return false;
+  return GuardMapValues(m, [&] {
+    m.SurgeBeta[line] = static_cast<float>(beta);
+    SurgeLineFromGrid(m, line, line);
+    for (const Parameter_Values* v : {&m.SurgeBeta, &m.SurgeFlow, &m.SurgePressureRatio, &m.SurgeEfficiency,
+                                      &m.SurgeMach, &m.SurgeWork, &m.SurgePressureRatio2, &m.SurgeEfficiency2,
+                                      &m.SurgeWork2})
+      if (!std::isfinite((*v)[line])) return false;
+    return true;
+  });
 }
 
 double SurgeBetaOnGridLine(const MapModel& m, std::uint8_t line, double flow, double pressureRatio) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "model/MapModel.h"
+#include "model/MapValueGuard.h"
 
 namespace cambrel {
 
@@ -49,7 +50,9 @@ void SegmentIntersection(double& X, double& Y, std::uint8_t& Status, double x1, 
 
 // The surge-line values of grid line `line` at `beta`, as SurgeLineFromGrid
 // computes them (the second stream's only with secondary data; all 0 with
-// fewer than 2 beta lines).
+// fewer than 2 beta lines): linear between the grid points that bracket
+// beta, except that an efficiency is never interpolated with the missing
+// mark: the other point's efficiency stands for it.
 struct SurgePointOnGrid {
   float Flow = 0, PressureRatio = 0, Efficiency = 0, PressureRatio2 = 0, Efficiency2 = 0;
   bool operator==(const SurgePointOnGrid&) const = default;
@@ -63,9 +66,9 @@ void SurgeLineFromGrid(MapModel& m, std::uint8_t first, std::uint8_t last);
 
 // Moves the surge point of grid line `line` to `beta` (SurgeBeta, then
 // SurgeLineFromGrid). A surge point that would not be finite, or would make
-// a possible surge value impossible (PossibleValues), is not taken: the line
-// keeps its surge point. True when the point moved.
-bool MoveSurgePoint(MapModel& m, std::uint8_t line, double beta);
+// a possible value impossible (the refusal names it), is not taken: the
+// map stays as it was. Done when the point moved.
+GuardedEdit MoveSurgePoint(MapModel& m, std::uint8_t line, double beta);
 
 // The inverse of SurgeLineFromGrid on grid line `line`: the beta of the point
 // of the polyline through the line's grid points (its end segments extended)

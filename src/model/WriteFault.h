@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "model/MapTypes.h"
 
@@ -21,6 +22,15 @@ struct [[nodiscard]] WriteFault {
 };
 
 inline bool IsWritableValue(double value) { return std::isfinite(value) && !IsMissingEfficiency(value); }
+
+// The fault of a value that cannot be written, with its reason: a missing
+// efficiency is named as missing, anything else as no number.
+inline WriteFault UnwritableFault(double value, std::string table, int line, int point,
+                                  const char* lineWord = "speed line") {
+  WriteFault fault{std::move(table), line, point, lineWord};
+  if (IsMissingEfficiency(value)) fault.Reason = "it is missing";
+  return fault;
+}
 
 // Keeps the first fault only.
 inline void NoteFault(WriteFault& first, const WriteFault& fault) {

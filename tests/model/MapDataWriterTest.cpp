@@ -251,7 +251,7 @@ TEST(WriteMapFile, ValuesThatCannotBeReadBackAreReported) {
   std::vector<std::string> lines;
   const WriteFault f = WriteSurgeLineSection(*m, lines);
   EXPECT_EQ(WriteFaultMessage(f, "beta line"),
-            "Error:\rThe Surge Efficiency value of speed line 2 cannot be written: it is not a number.\r"
+            "Error:\rThe Surge Efficiency value of speed line 2 cannot be written: it is missing.\r"
             "Nothing has been saved.");
 }
 

@@ -170,13 +170,13 @@ TEST(FirstDerivedValueNotFinite, TheSurgeLineAndTheWorksOfPossibleValues) {
     auto m = testmaps::CompressorTestMap();
     c.spoil(*m, inf, nan);
     const auto v = FirstDerivedValueNotFinite(*m);
-    EXPECT_EQ(v ? DescribeImpossibleValue(*v, m->GridSpeedValues[v->Line], *m) : "", c.refusal);
+    EXPECT_EQ(v ? DescribeRefusal(*v, *m) : "", c.refusal);
   }
   auto fan = testmaps::FanTestMap(true);
   fan->GridTorque2[2][3] = inf;
   const auto v = FirstDerivedValueNotFinite(*fan);
   ASSERT_TRUE(v);
-  EXPECT_EQ(DerivedValueRefusal(*v, *fan),
+  EXPECT_EQ(SmoothLinesRefusal(*v, *fan),
             "These smooth lines cannot be installed:\rSpeed line 0.6, beta line 3: the secondary torque would be "
             "infinite");
 }

@@ -127,7 +127,7 @@ TEST(MoveSurgePoint, APointBeyondItsLineIsTakenOnlyWhileItsValuesStayPossible) {
     m->SurgeBeta[2] = c.from;
     SurgeLineFromGrid(*m, 1, 3);
     const auto before = std::make_unique<MapModel>(*m);
-    EXPECT_EQ(MoveSurgePoint(*m, 2, c.beta), c.moves);
+    EXPECT_EQ(MoveSurgePoint(*m, 2, c.beta).Done, c.moves);
     if (c.moves) {
       auto expected = std::make_unique<MapModel>(*before);
       expected->SurgeBeta[2] = static_cast<float>(c.beta);

@@ -74,6 +74,10 @@ int SmoothEfficiencyLine(const std::vector<std::string>& args) {
   std::printf("status %d\n", s.m.LastErrorCode);
   // The efficiency window says nothing of a failed fit: the status tells.
   if (s.m.LastErrorCode != 0) return 2;
+  if (!s.prompts.Texts().empty()) {
+    PrintMessages(s.prompts);
+    return 2;
+  }
   if (a.Undo) editor.UndoBtnClick();
   return Close(s, a.Files[2]);
 }
@@ -89,6 +93,10 @@ int PeakShift(const std::vector<std::string>& args) {
   s.logic.PageControl1Change();
   s.logic.PeakEffShift = a.Shift;
   s.logic.ApplyBtnClick();
+  if (!s.prompts.Texts().empty()) {
+    PrintMessages(s.prompts);
+    return 2;
+  }
   std::printf("peak %.9g\n", GridPeakEfficiencies(s.m).Value[s.m.CurrentSpeedLine]);
   return Close(s, a.Files[2]);
 }

@@ -140,7 +140,7 @@ int SurgeDrop(const std::vector<std::string>& args) {
     return Fail("surge-drop", "the smooth lines have no line " + std::to_string(a.line), usage);
   InitEditorPlotSettings(w.plotSettings, w.plot);
   SetDefaultAxisTexts(w.axisTexts, m);
-  SurgeLineFormLogic logic(m, w.plot, w.axisTexts, w.plotSettings);
+  SurgeLineFormLogic logic(m, w.prompts, w.plot, w.axisTexts, w.plotSettings);
   logic.FormActivate();
   RecordingSurface screen;
   logic.PaintSurgeLinePlot(screen, ScreenWidth, ScreenHeight);
@@ -152,6 +152,10 @@ int SurgeDrop(const std::vector<std::string>& args) {
   const TPoint to = DevicePoint(s, a.at->first, a.at->second);
   logic.MouseUp(to.x, to.y, true);
   logic.Close1Click();
+  if (!w.prompts.Texts().empty()) {
+    PrintMessages(w.prompts);
+    return 2;
+  }
 
   // The moved surge point is a surge line of the grid, to be saved with it.
   m.SurgeLineGiven = true;

@@ -123,8 +123,8 @@ int Refused(const char* command, const char* why) {
 // A refused move: the window's message where a value would have become
 // impossible, otherwise `why`.
 int Refused(const char* command, const Session& s, const MapMove& move, MapMoveKind kind, const char* why) {
-  if (!move.Impossible) return Refused(command, why);
-  PrintRefusal(MapMoveRefusalText(kind, s.m, *move.Impossible));
+  if (!move.Refusal) return Refused(command, why);
+  PrintRefusal(MapMoveRefusalText(kind, s.m, *move.Refusal));
   return 2;
 }
 

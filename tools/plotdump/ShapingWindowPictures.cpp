@@ -45,12 +45,13 @@ void DrawSurgeLinePicture(DrawingSurface& canvas, TPlotState& ps, const PageRect
   ps.GridLineStyle = input.GridMode;
   settings.DiagramOption1 = !input.Splines;
   SurgeLineFromGrid(m, 1, m.NumSpeedLines);
-  SurgeLineFormLogic logic(m, ps, texts, settings);
+  ScriptedPrompts prompts;
+  SurgeLineFormLogic logic(m, prompts, ps, texts, settings);
   logic.FormActivate();
   OnPage(canvas, page, [&](int width, int height) { logic.PaintSurgeLinePlot(canvas, width, height); });
   logic.Close1Click();
   LoadScaleSlot(logic.ScaleSlot(SurgeLineFormLogic::MapBox), ps);
-  ReportErrors(ps, ScriptedPrompts{});
+  ReportErrors(ps, prompts);
 }
 
 }  // namespace plotdump

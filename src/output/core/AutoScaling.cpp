@@ -258,8 +258,8 @@ AutoScaleResult AutoScaleMap(const MapModel& m, const ScalingCorrelation& refere
   // Every node of the scaled map counts, those beyond a line's cut too: the
   // map replaces the one in memory, which the other outputs write whole. A
   // failed step went on with 0, so its values are no node's to name.
-  if (ck.ok) result.Impossible = FirstGridValueMadeImpossible(m, s, ns, m.SecondaryDataPresent);
-  if (!ck.ok || result.Impossible || !AllFinite(s, result.SurgeNode)) {
+  if (ck.ok) result.Refusal = FirstValueMadeImpossible(m, s);
+  if (!ck.ok || result.Refusal || !AllFinite(s, result.SurgeNode)) {
     result.SurgeNode = {};
     return result;
   }
@@ -269,9 +269,8 @@ AutoScaleResult AutoScaleMap(const MapModel& m, const ScalingCorrelation& refere
 }
 
 std::string AutoScaleRefusalMessage(const AutoScaleResult& refused, const MapModel& m) {
-  std::string text = AutoScaleRefusal;
-  if (const auto& v = refused.Impossible) text += "\r" + DescribeImpossibleValue(*v, m.SpeedValues[v->Line], m);
-  return text;
+  if (refused.Refusal) return RefusalText(AutoScaleRefusal, *refused.Refusal, m);
+  return AutoScaleRefusal;
 }
 
 std::vector<std::string> ScaledMeasuredDataText(const MapModel& scaled, const NumberofPoints& surgeNode,

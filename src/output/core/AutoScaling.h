@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "model/MapModel.h"
-#include "model/PossibleValues.h"
+#include "model/MapValueGuard.h"
 #include "output/core/TableOutputOptions.h"
 
 namespace cambrel {
@@ -38,9 +38,9 @@ inline constexpr const char* AutoScaleRefusal = "Automatic scaling is not possib
 
 struct AutoScaleResult {
   bool Ok = false;
-  // Why a result was refused when a flow, pressure ratio or efficiency that
-  // was possible would have become impossible: the first such node.
-  std::optional<ImpossibleValue> Impossible;
+  // Why a result was refused when a value that was possible would have
+  // become impossible.
+  std::optional<ValueRefusal> Refusal;
   // The scaled map: speeds, flows, pressure ratios and efficiencies of both
   // streams and the surge points (SurgePointFlow, SurgePointPressureRatio);
   // everything else as it was.
@@ -55,8 +55,8 @@ struct AutoScaleResult {
 // circle, a line whose arc value lies outside the target circle, a division
 // by zero on the way (equal peak flows of neighbouring lines, a peak at
 // pressure ratio 1, equal margins at the surge cut, no reference point), a
-// result that is not a finite number, or one that makes a possible flow,
-// pressure ratio or efficiency of the grid impossible (Impossible names it).
+// result that is not a finite number, or one that makes a possible value of
+// the map impossible (Refusal names it, by the map's rule of possible values).
 // Nodes without a polytropic efficiency (within 1e-4 of pressure ratio 1,
 // a missing efficiency, or a pressure ratio and efficiency that have none, as
 // extrapolated nodes below pressure ratio 1 may) keep their efficiency.

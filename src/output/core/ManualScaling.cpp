@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <stdexcept>
 
 #include "model/NumberText.h"
-#include "model/PossibleValues.h"
+#include "model/MapValueGuard.h"
 #include "model/Thermodynamics.h"
 #include "model/SmoothPointValue.h"
 
@@ -166,22 +165,15 @@ std::string ScaleMap(MapModel& m, const MapScaling& s) {
   // Checked before anything changes: the first node would refuse it half way.
   if (Lines(m) > 0 && (m.NumBetaLines == 1 || m.NumBetaLines > MaxPoints))
     throw std::out_of_range("beta-line count out of range");
-  // Scaled on a copy, which replaces the map only when every value that was
-  // possible still is.
-  auto scaled = std::make_unique<MapModel>(m);
-  ScaleInPlace(*scaled, s);
-  for (int i = 1; i <= Lines(m); ++i) {
-    const float speed = scaled->SpeedValues[i];
-    if (m.SpeedValues[i] > 0 && !(std::isfinite(speed) && speed > 0)) return SpeedFactorError;
-  }
-  auto impossible = FirstGridValueMadeImpossible(m, *scaled, Lines(m), m.SecondaryDataPresent);
-  if (!impossible) impossible = FirstSurgeValueMadeImpossible(m, *scaled, Lines(m), m.SecondaryDataPresent);
-  // Named by the speed the table shows for the line.
-  if (impossible) {
-    const double speed = m.SpeedValues[impossible->Line];
-    return std::string(ScalingRefusal) + "\r" + DescribeImpossibleValue(*impossible, speed, m);
-  }
-  m = *scaled;
+  const Parameter_Values speeds = m.SpeedValues;
+  const GuardedEdit scaled = GuardMapValues(m, [&] {
+    ScaleInPlace(m, s);
+    for (int i = 1; i <= Lines(m); ++i)
+      if (speeds[i] > 0 && !(std::isfinite(m.SpeedValues[i]) && m.SpeedValues[i] > 0)) return false;
+    return true;
+  });
+  if (scaled.Refusal) return RefusalText(ScalingRefusal, *scaled.Refusal, m);
+  if (!scaled) return SpeedFactorError;
   return {};
 }
 

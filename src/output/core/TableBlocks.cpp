@@ -62,7 +62,7 @@ WriteFault WriteMapTable(std::vector<std::string>& lines, bool relativized, cons
     numbers = {rows.Values[r]};
     const auto& row = values[static_cast<std::size_t>(rows.Index[r])];
     for (int j = 1; j <= columns.Count; ++j) {
-      if (!IsWritableValue(row[j])) NoteFault(fault, WriteFault{name, rows.Index[r], j});
+      if (!IsWritableValue(row[j])) NoteFault(fault, UnwritableFault(row[j], name, rows.Index[r], j));
       numbers.push_back(ShortestDecimal(row[j]));
     }
     AppendNumberLines(lines, numbers, columns.Separator);
@@ -86,7 +86,8 @@ WriteFault WriteSurgeLineTable(const MapModel& m, std::vector<std::string>& line
     values.push_back(ShortestDecimal(pressureRatio ? pr[i]
                                                    : static_cast<float>(TableSpecificWork(m, pr[i], eff[i], relativized,
                                                                                           false, divisors))));
-    if (!IsWritableValue(flows.back()) || !IsWritableValue(values.back())) NoteFault(fault, WriteFault{name, i, 0});
+    for (double v : {flows.back(), values.back()})
+      if (!IsWritableValue(v)) NoteFault(fault, UnwritableFault(v, name, i, 0));
   }
   lines.push_back(marks.Text(Relativized(name, relativized)));
   const char separator = marks.Of(systemSeparator);

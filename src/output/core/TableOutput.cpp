@@ -43,7 +43,7 @@ WriteFault TecplotFault(const MapModel& m, bool secondary) {
   for (int i = 1; i <= lines; ++i)
     for (int j = 1; j <= betas; ++j)
       for (const Named& n : matrices)
-        if (!IsWritableValue(n.values[i][j])) return {n.name, i, j};
+        if (!IsWritableValue(n.values[i][j])) return UnwritableFault(n.values[i][j], n.name, i, j);
   struct NamedLine {
     const char* name;
     const Parameter_Values& values;
@@ -54,7 +54,7 @@ WriteFault TecplotFault(const MapModel& m, bool secondary) {
                                {"Surge Line Pressure Ratio", secondary ? m.SurgePressureRatio2 : m.SurgePressureRatio}};
   for (int i = 1; i <= lines; ++i)
     for (const NamedLine& n : perLine)
-      if (!std::isfinite(n.values[i])) return {n.name, i, 0};
+      if (!IsWritableValue(n.values[i])) return UnwritableFault(n.values[i], n.name, i, 0);
   return {};
 }
 

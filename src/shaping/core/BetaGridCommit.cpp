@@ -5,6 +5,7 @@
 
 #include "model/BetaGrid.h"
 #include "model/MapFilesLoad.h"
+#include "model/MapValueGuard.h"
 #include "model/SurgeLineOnGrid.h"
 #include "shaping/core/SmoothGrid.h"
 
@@ -75,6 +76,18 @@ BetaGridClose CommitBetaGrid(MapModel& m, Prompter& prompts, int betaLines, cons
     m.SmoothDataPresent = true;
     return BetaGridClose::Built;
   }
+  // The map as the window found it, on the beta lines of its grid, is what
+  // the new grid is held to.
+  const std::uint8_t chosenCount = m.NumBetaLines;
+  const BetaParabolas chosenLimits = m.BetaLineParabola;
+  if (smooth) {
+    m.NumBetaLines = smooth->SaveSmoothPoints;
+    m.BetaLineParabola = smooth->SaveLimits;
+  }
+  const MapValueGuard guard(m);
+  m.NumBetaLines = chosenCount;
+  m.BetaLineParabola = chosenLimits;
+
   for (int j = 1; j <= nb; ++j) m.BetaValues[j] = static_cast<float>((j - 1) / static_cast<double>(nb - 1));
   bool built = false;
   if (smooth) {
@@ -84,6 +97,10 @@ BetaGridClose CommitBetaGrid(MapModel& m, Prompter& prompts, int betaLines, cons
     built = InitializeSmoothData(m, prompts).Built;
   }
   if (built) {
+    if (const auto refusal = guard.KeepOrRestore()) {
+      prompts.Message(RefusalText(GridRefusal, *refusal, m), MessageKind::Error);
+      return BetaGridClose::Refused;
+    }
     if (const std::string problem = GridReadAgainProblem(m); !problem.empty()) {
       prompts.Message(GridNotReadAgainMessage(problem), MessageKind::Error);
       built = false;

@@ -43,7 +43,10 @@ enum class BetaGridClose {
   KeepOpen,     // more than 30 beta lines and the user did not ignore it
   Built,        // the grid exists
   BuildFailed,  // the grid could not be built; no smooth data
+  Refused,      // the grid would make a possible value impossible: the map as the window found it
 };
+
+inline constexpr const char* GridRefusal = "The grid cannot be built on these beta lines.";
 
 inline constexpr int CyclanBetaLineLimit = 30;
 
@@ -52,8 +55,11 @@ inline constexpr int CyclanBetaLineLimit = 30;
 // rebuilt from those smooth lines, unless its beta lines are those it has
 // (their number and limit lines): that grid is kept as it is. A grid that its
 // smooth-line file would not give back (GridReadAgainProblem) is refused with
-// GridNotReadAgainMessage. Sets GridChanged for a grid built, and
-// SmoothDataPresent to whether the grid exists.
+// GridNotReadAgainMessage. A grid that would make a possible value of the map
+// impossible (held to the grid the window found, or to the measured points
+// without one) is refused with GridRefusal and the value: the map is then as
+// the window found it, on the beta lines of its grid. Sets GridChanged for a
+// grid built, and SmoothDataPresent to whether the grid exists.
 BetaGridClose CommitBetaGrid(MapModel& m, Prompter& prompts, int betaLines, const SmoothGridCopy* smooth);
 
 // What the Grid command does once its window has closed, however it closed:

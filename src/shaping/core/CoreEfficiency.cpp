@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "model/Rounding.h"
 
@@ -36,23 +35,8 @@ void ComputeCoreEfficiency(MapModel& m, const CoreEffShape& shape) {
   }
 }
 
-std::optional<ImpossibleValue> FirstCoreValueMadeImpossible(const MapModel& m, const TMapMatrix& before) {
-  const int nb = BetaLines(m);
-  for (int s = 1; s <= Lines(m); ++s)
-    for (int j = 1; j <= nb; ++j) {
-      const float core = m.GridEfficiency2[s][j];
-      if (PossibleEfficiency(m.GridEfficiency[s][j]) && PossibleEfficiency(before[s][j]) && !PossibleEfficiency(core))
-        return ImpossibleValue{s, j, MapQuantity::CoreEfficiency, core};
-    }
-  return std::nullopt;
-}
-
-std::optional<ImpossibleValue> ReshapeCoreEfficiency(MapModel& m, const CoreEffShape& shape) {
-  const auto before = std::make_unique<TMapMatrix>(m.GridEfficiency2);
-  ComputeCoreEfficiency(m, shape);
-  const auto impossible = FirstCoreValueMadeImpossible(m, *before);
-  if (impossible) m.GridEfficiency2 = *before;
-  return impossible;
+std::optional<ValueRefusal> ReshapeCoreEfficiency(MapModel& m, const CoreEffShape& shape) {
+  return GuardMapValues(m, [&] { ComputeCoreEfficiency(m, shape); }).Refusal;
 }
 
 double UpperSlopeOfBar(int position) {
@@ -77,7 +61,7 @@ int PeakBetaLine(const MapModel& m, const TMapMatrix& values, int line) {
   return best;
 }
 
-void InitCoreEffModification(MapModel& m, CoreEffShape& shape) {
+std::optional<ValueRefusal> InitCoreEffModification(MapModel& m, CoreEffShape& shape) {
   shape.UpperSlope = 1.0;
   shape.LowerSlope = 1.0;
   const int ns = Lines(m), nb = BetaLines(m);
@@ -88,14 +72,17 @@ void InitCoreEffModification(MapModel& m, CoreEffShape& shape) {
     for (int i = 2; i <= ns; ++i) shape.BetaBackbone[i] = shape.BetaBackbone[1];
   }
   const double top = ns >= 1 ? m.SpeedValues[ns] : 0.0;
-  for (int i = 1; i <= ns; ++i) {
-    const double op = PeakValue(m, m.GridEfficiency, i);
-    const double share = top != 0 ? m.SpeedValues[i] / top : 0.0;
-    m.OverallPeakEfficiency[i] = static_cast<float>(op);
-    m.CorePeakEfficiency[i] = static_cast<float>(op + 0.3 * (1 - op) * share * share);
-  }
-  ComputeCoreEfficiency(m, shape);
-  m.CoreEffFirstActivation = false;
+  return GuardMapValues(m, [&] {
+           for (int i = 1; i <= ns; ++i) {
+             const double op = PeakValue(m, m.GridEfficiency, i);
+             const double share = top != 0 ? m.SpeedValues[i] / top : 0.0;
+             m.OverallPeakEfficiency[i] = static_cast<float>(op);
+             m.CorePeakEfficiency[i] = static_cast<float>(op + 0.3 * (1 - op) * share * share);
+           }
+           ComputeCoreEfficiency(m, shape);
+           m.CoreEffFirstActivation = false;
+         })
+      .Refusal;
 }
 
 void ReadPeakEfficiencies(MapModel& m) {
@@ -127,26 +114,20 @@ double BackboneThroughHandles(const MapModel& m, int k, double beta1, double bet
   return rise;
 }
 
-std::optional<ImpossibleValue> ApplyCoreApex(MapModel& m, const CoreEffShape& shape, bool modifying, int line,
-                                             double apex) {
+std::optional<ValueRefusal> ApplyCoreApex(MapModel& m, const CoreEffShape& shape, bool modifying, int line,
+                                          double apex) {
   if (line < 1 || line > Lines(m)) return std::nullopt;
-  const float keptApex = m.CorePeakEfficiency[line];
-  const double change = apex - keptApex;
-  m.CorePeakEfficiency[line] = static_cast<float>(apex);
-  if (modifying) {
-    const auto impossible = ReshapeCoreEfficiency(m, shape);
-    if (impossible) m.CorePeakEfficiency[line] = keptApex;
-    return impossible;
-  }
-  const auto before = std::make_unique<TMapMatrix>(m.GridEfficiency2);
-  for (int j = 1; j <= BetaLines(m); ++j)
-    m.GridEfficiency2[line][j] = static_cast<float>(m.GridEfficiency2[line][j] + change);
-  const auto impossible = FirstCoreValueMadeImpossible(m, *before);
-  if (impossible) {
-    m.GridEfficiency2 = *before;
-    m.CorePeakEfficiency[line] = keptApex;
-  }
-  return impossible;
+  return GuardMapValues(m, [&] {
+           const double change = apex - m.CorePeakEfficiency[line];
+           m.CorePeakEfficiency[line] = static_cast<float>(apex);
+           if (modifying) {
+             ComputeCoreEfficiency(m, shape);
+             return;
+           }
+           for (int j = 1; j <= BetaLines(m); ++j)
+             m.GridEfficiency2[line][j] = static_cast<float>(m.GridEfficiency2[line][j] + change);
+         })
+      .Refusal;
 }
 
 }  // namespace cambrel

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "model/MapModel.h"
-#include "model/PossibleValues.h"
+#include "model/MapValueGuard.h"
 
 namespace cambrel {
 
@@ -25,16 +25,10 @@ struct CoreEffShape {
 // UpperSlope. Nothing else of the grid changes.
 void ComputeCoreEfficiency(MapModel& m, const CoreEffShape& shape);
 
-// The first node (line-major) whose core efficiency was possible in
-// `before`, where the overall efficiency is possible, and is impossible in
-// GridEfficiency2 now: a core efficiency derived from a possible efficiency
-// stays possible. Lines 1..NS, beta lines 1..NB.
-std::optional<ImpossibleValue> FirstCoreValueMadeImpossible(const MapModel& m, const TMapMatrix& before);
-
-// ComputeCoreEfficiency, unless it would make a core efficiency impossible
-// (FirstCoreValueMadeImpossible): then GridEfficiency2 stays as it was and
-// the first such node is returned.
-std::optional<ImpossibleValue> ReshapeCoreEfficiency(MapModel& m, const CoreEffShape& shape);
+// ComputeCoreEfficiency, unless it would make a possible value impossible (a
+// core efficiency derived from a possible efficiency stays possible): then
+// the map stays as it was and the refusal is returned.
+std::optional<ValueRefusal> ReshapeCoreEfficiency(MapModel& m, const CoreEffShape& shape);
 
 // The curvature bars run 0..200 with 100 in the middle (slope 1): the upper
 // bar gives (position / 100)², the lower one ((200 - position) / 100)².
@@ -55,8 +49,10 @@ int PeakBetaLine(const MapModel& m, const TMapMatrix& values, int line);
 // of InitialBackboneLine (kept where that line has no peak), each line's
 // overall peak OP (beta line 1 where it has none) and its core apex
 // OP + 0.3 (1 - OP) (N / N_NS)², then ComputeCoreEfficiency;
-// CoreEffFirstActivation is cleared.
-void InitCoreEffModification(MapModel& m, CoreEffShape& shape);
+// CoreEffFirstActivation is cleared. Refused, the map as it was (the
+// shape's start values set all the same), where a possible value would
+// become impossible.
+std::optional<ValueRefusal> InitCoreEffModification(MapModel& m, CoreEffShape& shape);
 
 // Every activation takes the apex and the overall peak of each line from the
 // grid again: the largest GridEfficiency2 and GridEfficiency under the peak
@@ -77,9 +73,8 @@ double BackboneThroughHandles(const MapModel& m, int k, double beta1, double bet
 // core efficiency is computed anew from the shape; in the locked mode, whose
 // shape may be stale (a core map read from a file), only the line's row moves
 // by the change of its apex. Refused, with the apex and the core
-// efficiency as they were, where a core efficiency would become impossible
-// (FirstCoreValueMadeImpossible names the node).
-std::optional<ImpossibleValue> ApplyCoreApex(MapModel& m, const CoreEffShape& shape, bool modifying, int line,
-                                             double apex);
+// efficiency as they were, where a possible value would become impossible.
+std::optional<ValueRefusal> ApplyCoreApex(MapModel& m, const CoreEffShape& shape, bool modifying, int line,
+                                          double apex);
 
 }  // namespace cambrel

@@ -261,7 +261,7 @@ void EfficiencyDefinitionLogic::ComboBox50RightChange(int index) {
 }
 
 void EfficiencyDefinitionLogic::TrackBar1Change(int position) {
-  TrackPosition = std::clamp(position, -PeakTrackMax, PeakTrackMax);
+  TrackPosition = PossiblePeakTrack(m_, Line(), SavedEfficiencies, TrackPosition, position);
   PeakEffShift = PeakShiftForTrack(TrackPosition);
   Boxes.Reset(SlotOf(EffPicture::PeakTop));
   PageControl1Change();
@@ -270,7 +270,10 @@ void EfficiencyDefinitionLogic::TrackBar1Change(int position) {
 }
 
 void EfficiencyDefinitionLogic::ApplyBtnClick() {
-  ApplyPeakShift(m_, Line(), SavedEfficiencies, PeakEffShift);
+  if (const GuardedEdit shift = ApplyPeakShift(m_, Line(), SavedEfficiencies, PeakEffShift); shift.Refusal) {
+    prompts_.Message(PeakShiftRefusalText(*shift.Refusal, m_), MessageKind::Error);
+    return;
+  }
   Boxes.Reset(SlotOf(EffPicture::PeakTop));
   RefreshSavedEfficiencies = true;
   TrackBar1Change(0);

@@ -19,18 +19,14 @@ void Square(DrawingSurface& canvas, TPoint at, int half) {
   canvas.Rectangle(at.x - half, at.y - half, at.x + half, at.y + half);
 }
 
-std::string NodeText(const MapModel& m, const ImpossibleValue& v) {
-  return DescribeImpossibleValue(v, v.Line >= 1 && v.Line <= MaxLines ? m.SpeedValues[v.Line] : 0.0, m);
-}
-
 }  // namespace
 
-std::string BackboneRefusalText(const MapModel& m, const ImpossibleValue& v) {
-  return "The backbone cannot be moved there.\r" + NodeText(m, v);
+std::string BackboneRefusalText(const MapModel& m, const ValueRefusal& v) {
+  return RefusalText("The backbone cannot be moved there.", v, m);
 }
 
-std::string ApexRefusalText(const MapModel& m, const ImpossibleValue& v) {
-  return "The peak efficiency cannot be shifted that far.\r" + NodeText(m, v);
+std::string ApexRefusalText(const MapModel& m, const ValueRefusal& v) {
+  return RefusalText("The peak efficiency cannot be shifted that far.", v, m);
 }
 
 InnerEffMapLogic::InnerEffMapLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts,
@@ -55,10 +51,16 @@ void InnerEffMapLogic::ResetBars(bool enabled) {
 void InnerEffMapLogic::FormActivate() {
   Drawing = false;
   ActivePage = ContoursPage;
-  if (m_.CoreEffFirstActivation) {
+  bool first = m_.CoreEffFirstActivation;
+  if (first)
+    if (const auto refused = InitCoreEffModification(m_, Shape)) {
+      // The core efficiency as it was stays, locked.
+      first = m_.CoreEffFirstActivation = false;
+      prompts_.Message(RefusalText("The core efficiency cannot be derived anew.", *refused, m_), MessageKind::Error);
+    }
+  if (first) {
     deltaPeakEff = 0;
     DeltaBetaBackbone = 0;
-    InitCoreEffModification(m_, Shape);
     // The first handle starts in the middle of the flat backbone.
     HandleLine = Lines() / 2 + 1;
     ModifyMap = true;

@@ -34,8 +34,8 @@ class Prompter;
 
 // The messages of a refused backbone drop and apex shift, with the node that
 // would have left its range.
-std::string BackboneRefusalText(const MapModel& m, const ImpossibleValue& v);
-std::string ApexRefusalText(const MapModel& m, const ImpossibleValue& v);
+std::string BackboneRefusalText(const MapModel& m, const ValueRefusal& v);
+std::string ApexRefusalText(const MapModel& m, const ValueRefusal& v);
 
 class InnerEffMapLogic {
  public:

@@ -8,8 +8,9 @@
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
 #include "model/Numerics.h"
-#include "model/PossibleValues.h"
+#include "model/MapValueGuard.h"
 #include "model/Prompts.h"
+#include "model/SpeedLineReview.h"
 #include "model/Thermodynamics.h"
 #include "shaping/core/InterpolatedSpeedLines.h"
 
@@ -38,13 +39,26 @@ int LineOfSpeed(const Parameter_Values& speeds, int count, double speed) {
   return found;
 }
 
-// Why a line at `speed` was not added: the node and what left the range.
-std::string LineRefusalText(const MapModel& m, float speed, GridLineInsertion why, const GridLineFault& fault) {
-  std::string text = "This speed value cannot be added.\r" + DescribeImpossibleValue(fault.Node, speed, m);
-  if (why == GridLineInsertion::LeavesNeighbours)
-    text += ", not between its neighbours' " + FormatGeneral(fault.Lower, 6, '.') + " and " +
-            FormatGeneral(fault.Upper, 6, '.');
-  return text;
+constexpr const char* AddRefusal = "This speed value cannot be added.";
+
+// Why a line was not added: the node and where it would have left its
+// neighbours.
+std::string NeighboursRefusalText(const MapModel& m, const GridLineFault& fault) {
+  return RefusalText(AddRefusal, fault.Node, m) + ", not between its neighbours' " +
+         FormatGeneral(fault.Lower, 6, '.') + " and " + FormatGeneral(fault.Upper, 6, '.');
+}
+
+// Whether a line of `speed` would stand so near a listed line that opening
+// the saved files could not tell the two apart.
+bool TooNearAListedLine(const SpeedList& list, float speed) {
+  double smallest = speed, largest = speed;
+  for (const SpeedListEntry& e : list) {
+    smallest = std::min<double>(smallest, e.Speed);
+    largest = std::max<double>(largest, e.Speed);
+  }
+  const double tolerance = std::max(SameSpeed, SpeedPairingTolerance(smallest, largest));
+  return std::any_of(list.begin(), list.end(),
+                     [&](const SpeedListEntry& e) { return std::fabs(e.Speed - speed) <= tolerance; });
 }
 
 // The status text and the order of the list after a deletion step, done or
@@ -95,8 +109,7 @@ bool AddInterpolatedLine(MapModel& m, SpeedList& list, const std::string& text, 
     prompts.Message("Speed less or equal zero is not allowed");
     return false;
   }
-  if (std::any_of(list.begin(), list.end(),
-                  [speed](const SpeedListEntry& e) { return std::fabs(e.Speed - speed) < SameSpeed; })) {
+  if (TooNearAListedLine(list, speed)) {
     prompts.Message("This speed value is already included.");
     RefreshSpeedList(m, list);
     return false;
@@ -112,20 +125,16 @@ bool AddInterpolatedLine(MapModel& m, SpeedList& list, const std::string& text, 
     prompts.Message(NotEnoughData);
     return false;
   }
-  if (m.SmoothDataPresent) {
-    std::uint8_t line = 0;
-    GridLineFault fault;
-    const GridLineInsertion inserted = InsertInterpolatedGridLine(m, speed, line, &fault);
-    if (inserted != GridLineInsertion::Done) {
-      prompts.Message(inserted == GridLineInsertion::MakesValueImpossible ||
-                              inserted == GridLineInsertion::LeavesNeighbours
-                          ? LineRefusalText(m, speed, inserted, fault)
-                          : NotEnoughData);
-      return false;
-    }
+  GridLineInsertion inserted = GridLineInsertion::Done;
+  GridLineFault fault;
+  const GuardedEdit added = AddSpeedLine(m, speed, inserted, &fault);
+  if (!added) {
+    prompts.Message(added.Refusal                                      ? RefusalText(AddRefusal, *added.Refusal, m)
+                    : inserted == GridLineInsertion::LeavesNeighbours ? NeighboursRefusalText(m, fault)
+                                                                       : NotEnoughData);
+    return false;
   }
   list.push_back({speed, true});
-  AppendPlaceholderLine(m, speed);
   RefreshSpeedList(m, list);
   return true;
 }
@@ -147,9 +156,15 @@ bool DeleteInterpolatedLine(MapModel& m, SpeedList& list, int selected, Prompter
     prompts.Message("Error");
     return Refreshed(m, list, false);
   }
+  const GuardedEdit deleted = GuardMapValues(m, [&] {
+    if (m.SmoothDataPresent) RemoveGridLine(m, gridLine);
+    RemoveMeasuredLine(m, measuredLine);
+  });
+  if (deleted.Refusal) {
+    prompts.Message(RefusalText("This speed value cannot be deleted.", *deleted.Refusal, m));
+    return Refreshed(m, list, false);
+  }
   list.erase(list.begin() + selected);
-  if (m.SmoothDataPresent) RemoveGridLine(m, gridLine);
-  RemoveMeasuredLine(m, measuredLine);
   return Refreshed(m, list, true);
 }
 

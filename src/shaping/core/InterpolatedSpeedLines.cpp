@@ -158,25 +158,6 @@ constexpr GridQuantity PrimaryQuantities[] = {{MapQuantity::Flow, &TBetaGrid::Gr
 constexpr GridQuantity SecondaryQuantities[] = {{MapQuantity::PressureRatio2, &TBetaGrid::GridPressureRatio2},
                                                 {MapQuantity::Efficiency2, &TBetaGrid::GridEfficiency2}};
 
-// The first node of the new line, in the scratch row, whose value is
-// impossible where the neighbours' values at its beta line are both possible.
-std::optional<ImpossibleValue> FirstNewNodeMadeImpossible(const MapModel& m, const Neighbours& nb) {
-  const auto check = [&](const GridQuantity& g) -> std::optional<ImpossibleValue> {
-    const TMapMatrix& values = m.*g.matrix;
-    for (int j = 1; j <= m.NumBetaLines; ++j)
-      if (PossibleValue(g.q, values[nb.lo][j]) && PossibleValue(g.q, values[nb.hi][j]) &&
-          !PossibleValue(g.q, values[ScratchLine][j]))
-        return ImpossibleValue{0, j, g.q, values[ScratchLine][j]};
-    return std::nullopt;
-  };
-  for (const GridQuantity& g : PrimaryQuantities)
-    if (auto v = check(g)) return v;
-  if (m.SecondaryDataPresent)
-    for (const GridQuantity& g : SecondaryQuantities)
-      if (auto v = check(g)) return v;
-  return std::nullopt;
-}
-
 // The first node of the new line, in the scratch row, whose flow, pressure
 // ratio or efficiency does not lie between the neighbours' at its beta line,
 // beyond what rounding to single precision leaves.
@@ -187,32 +168,14 @@ std::optional<GridLineFault> FirstNodeBeyondNeighbours(const MapModel& m, const 
       const double a = values[nb.lo][j], b = values[nb.hi][j], v = values[ScratchLine][j];
       const double lower = std::min(a, b), upper = std::max(a, b);
       const double rounding = 1e-6 * std::max(std::abs(a), std::abs(b));
-      if (!(lower - rounding <= v && v <= upper + rounding)) return GridLineFault{{0, j, g.q, v}, lower, upper};
+      if (!(lower - rounding <= v && v <= upper + rounding)) {
+        GridLineFault fault{{}, lower, upper};
+        fault.Node.BetaLine = j;
+        fault.Node.Quantity = g.q;
+        fault.Node.After = v;
+        return fault;
+      }
     }
-  }
-  return std::nullopt;
-}
-
-// The surge point the new line gets at `beta`, checked as its nodes are
-// against the neighbours' surge points.
-std::optional<ImpossibleValue> SurgePointMadeImpossible(const MapModel& m, const Neighbours& nb, float beta) {
-  const SurgePointOnGrid p = SurgePointAtBeta(m, static_cast<std::uint8_t>(ScratchLine), beta);
-  struct Value {
-    MapQuantity q;
-    const Parameter_Values& neighbours;
-    float value;
-  };
-  const Value values[] = {{MapQuantity::Flow, m.SurgeFlow, p.Flow},
-                          {MapQuantity::PressureRatio, m.SurgePressureRatio, p.PressureRatio},
-                          {MapQuantity::Efficiency, m.SurgeEfficiency, p.Efficiency},
-                          {MapQuantity::PressureRatio2, m.SurgePressureRatio2, p.PressureRatio2},
-                          {MapQuantity::Efficiency2, m.SurgeEfficiency2, p.Efficiency2}};
-  for (const Value& v : values) {
-    const bool secondary = v.q == MapQuantity::PressureRatio2 || v.q == MapQuantity::Efficiency2;
-    if (secondary && !m.SecondaryDataPresent) continue;
-    if (PossibleValue(v.q, v.neighbours[nb.lo]) && PossibleValue(v.q, v.neighbours[nb.hi]) &&
-        !PossibleValue(v.q, v.value))
-      return ImpossibleValue{0, 0, v.q, v.value};
   }
   return std::nullopt;
 }
@@ -243,6 +206,7 @@ GridLineInsertion InsertInterpolatedGridLine(MapModel& m, float speed, std::uint
     if (fault && why) {
       *fault = *why;
       fault->Node.Line = p;
+      fault->Node.Speed = speed;
     }
     return status;
   };
@@ -251,15 +215,11 @@ GridLineInsertion InsertInterpolatedGridLine(MapModel& m, float speed, std::uint
   bool failed = true;
   GridLineFromMeasuredPoints(m, ScratchLine, pointBetas, failed);
   if (failed) return refuse(GridLineInsertion::NotBuilt, std::nullopt);
-  if (auto v = FirstNewNodeMadeImpossible(m, now))
-    return refuse(GridLineInsertion::MakesValueImpossible, GridLineFault{*v});
   if (!FiniteGridLine(m, ScratchLine)) return refuse(GridLineInsertion::NotBuilt, std::nullopt);
   const bool between = p != 1 && p != ns + 1;
   if (between && m.NumBetaLines == 2)
     if (auto v = FirstNodeBeyondNeighbours(m, now)) return refuse(GridLineInsertion::LeavesNeighbours, v);
   const float surgeBeta = static_cast<float>(now.Between(m.SurgeBeta[now.lo], m.SurgeBeta[now.hi]));
-  if (auto v = SurgePointMadeImpossible(m, now, surgeBeta))
-    return refuse(GridLineInsertion::MakesValueImpossible, GridLineFault{*v});
 
   for (int x = ns; x >= p; --x) CopyGridLine(m, x, x + 1);
   m.GridPointsPerLine[p] = m.GridPointsPerLine[1];
@@ -279,6 +239,19 @@ GridLineInsertion InsertInterpolatedGridLine(MapModel& m, float speed, std::uint
   line = static_cast<std::uint8_t>(p);
   SurgeLineFromGrid(m, line, line);
   return GridLineInsertion::Done;
+}
+
+GuardedEdit AddSpeedLine(MapModel& m, float speed, GridLineInsertion& status, GridLineFault* fault) {
+  status = GridLineInsertion::Done;
+  return GuardMapValues(m, [&] {
+    if (m.SmoothDataPresent) {
+      std::uint8_t line = 0;
+      status = InsertInterpolatedGridLine(m, speed, line, fault);
+      if (status != GridLineInsertion::Done) return false;
+    }
+    AppendPlaceholderLine(m, speed);
+    return true;
+  });
 }
 
 void RemoveGridLine(MapModel& m, int line) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "model/MapModel.h"
-#include "model/PossibleValues.h"
+#include "model/MapValueGuard.h"
 
 namespace cambrel {
 
@@ -21,15 +21,14 @@ enum class GridLineInsertion {
   TooFewLines,         // fewer than two grid lines to take the new line from
   UnusableNeighbours,  // the two neighbours have the same speed, or speed 0
   NotBuilt,            // the points give no grid line, or one beyond single precision
-  MakesValueImpossible,  // a node or the surge point would leave the possible range
-  LeavesNeighbours,      // on two beta lines, a node would not lie between its neighbours
+  LeavesNeighbours,    // on two beta lines, a node would not lie between its neighbours
 };
 
-// What refused a line: the node (Line is the new line's number, BetaLine 0
-// for its surge point) and the value it would take; for LeavesNeighbours the
+// What refused a line that leaves its neighbours: the node (Line is the new
+// line's number, Speed its speed) and the value it would take, and the
 // neighbours' values at that node.
 struct GridLineFault {
-  ImpossibleValue Node;
+  ValueRefusal Node;
   double Lower = 0, Upper = 0;
 };
 
@@ -44,19 +43,26 @@ struct GridLineFault {
 // points are re-gridded onto the beta lines in the scratch row and copied to
 // the line. The surge beta is interpolated likewise and the line's surge point
 // computed from it.
-// The line is refused where one of its values would be impossible although
-// both values it is made from are possible: a node's flow, pressure ratio or
-// efficiency (and the secondary ones) against the neighbours' at its beta
-// line, its surge point against theirs. On a grid of two beta lines the
-// re-gridding extrapolates from two points, so a line between two others is
-// refused unless, at both beta lines, its flow, pressure ratio and efficiency
-// lie between the neighbours'. With more beta lines the re-gridding may move
-// a node a little beyond its neighbours, as it moves any measured point onto
-// the beta lines. `fault` (when given) names what refused it.
+// Whether a value of the line is possible the caller's guard decides (a new
+// line is held where the lines it is made from are possible). On a grid of
+// two beta lines the re-gridding extrapolates from two points, so a line
+// between two others is refused unless, at both beta lines, its flow,
+// pressure ratio and efficiency lie between the neighbours'. With more beta
+// lines the re-gridding may move a node a little beyond its neighbours, as it
+// moves any measured point onto the beta lines. `fault` (when given) names
+// what refused it.
 // Nothing changes unless Done. NumSpeedLines must be below
 // MaxLinesForInterpolation.
 GridLineInsertion InsertInterpolatedGridLine(MapModel& m, float speed, std::uint8_t& line,
                                              GridLineFault* fault = nullptr);
+
+// A line of `speed` added to the map: with the smoothed grid its grid line
+// (InsertInterpolatedGridLine, whose status goes to `status`), and its
+// one-point measured line (AppendPlaceholderLine), under the guard of the
+// map's values: refused, the map as it was, where a value would become
+// impossible (a new line's value is held where both lines it is made from
+// are possible).
+GuardedEdit AddSpeedLine(MapModel& m, float speed, GridLineInsertion& status, GridLineFault* fault = nullptr);
 
 // Takes grid line `line` out of lines 1..NumSpeedLines: the lines above it move
 // down by one. NumSpeedLines stays for RemoveMeasuredLine to lower.

@@ -25,7 +25,7 @@ void BluePen(DrawingSurface& canvas, PenMode mode) {
 }  // namespace
 
 bool MapPointEditor::Shown(const MapMove& move, MapMoveKind kind) {
-  if (move.Impossible) prompts_.Message(MapMoveRefusalText(kind, m_, *move.Impossible));
+  if (move.Refusal) prompts_.Message(MapMoveRefusalText(kind, m_, *move.Refusal));
   return move.Done;
 }
 

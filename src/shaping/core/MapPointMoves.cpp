@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <stdexcept>
 
 #include "model/BetaGrid.h"
@@ -43,21 +42,6 @@ void CheckPoint(const MapModel& m, int line, int j) {
 bool PlacePoint(MapModel& m, int line, int j, MapPoint p, const TMapMatrix& efficiency) {
   if (std::abs(p.PR - 1) < 1e-5) p.PR = 1.00001;
   return StorePoint(m, line, j, p.W, p.PR, EfficiencyAtFlow(m, efficiency, j, p.W));
-}
-
-// Runs `move` on the grid: refused, the grid as it was, when it fails or
-// makes a possible value of the grid impossible.
-template <class Move>
-MapMove KeepingPossibleValues(MapModel& m, Move&& move) {
-  const auto before = std::make_unique<TBetaGrid>(m);
-  MapMove result;
-  result.Done = move();
-  if (result.Done) result.Impossible = FirstGridValueMadeImpossible(*before, m, m.NumSpeedLines, false);
-  if (result.Impossible) {
-    static_cast<TBetaGrid&>(m) = *before;
-    result.Done = false;
-  }
-  return result;
 }
 
 }  // namespace
@@ -105,7 +89,7 @@ MapMove MovePointOnMap(MapModel& m, int line, int j, MapPoint p, const TMapMatri
 MapMove MovePointsOnMap(MapModel& m, int line, const std::vector<PointMove>& moves, const TMapMatrix& efficiency) {
   for (const PointMove& move : moves) CheckPoint(m, line, move.BetaLine);
   if (moves.empty()) return {};
-  return KeepingPossibleValues(m, [&] {
+  return GuardMapValues(m, [&] {
     if (!PlacePoint(m, line, moves.front().BetaLine, moves.front().To, efficiency)) return false;
     for (std::size_t k = 1; k < moves.size(); ++k) PlacePoint(m, line, moves[k].BetaLine, moves[k].To, efficiency);
     return true;
@@ -124,7 +108,7 @@ MapMove ApplyConstantFlow(MapModel& m, int line, int nb, MapPoint p) {
       return {};
   }
   if (!std::isfinite(p.W) || !std::isfinite(MachFromCorrectedFlow(m, p.W))) return {};
-  return KeepingPossibleValues(m, [&] {
+  return GuardMapValues(m, [&] {
     for (int j = nb; j >= 1; --j) StorePoint(m, line, j, p.W, pr[j], eff[j]);
     return true;
   });
@@ -159,19 +143,18 @@ MapMove ApplyLineShape(MapModel& m, int line, const ReshapedLine& r) {
   CheckPoint(m, line, nb);
   for (int j = 1; j <= nb; ++j)
     if (!std::isfinite(r.ModifiedMass[j]) || !std::isfinite(r.ModifiedPress[j])) return {};
-  return KeepingPossibleValues(m, [&] {
+  return GuardMapValues(m, [&] {
     for (int j = 1; j <= nb; ++j)
       StorePoint(m, line, j, r.ModifiedMass[j], r.ModifiedPress[j], m.GridEfficiency[line][j]);
     return true;
   });
 }
 
-std::string MapMoveRefusalText(MapMoveKind kind, const MapModel& m, const ImpossibleValue& v) {
+std::string MapMoveRefusalText(MapMoveKind kind, const MapModel& m, const ValueRefusal& v) {
   const char* what = kind == MapMoveKind::Point          ? "The point cannot be moved there."
                      : kind == MapMoveKind::ConstantFlow ? "The line cannot be made vertical at this flow."
                                                          : "The line cannot be reshaped that far.";
-  const double speed = v.Line >= 1 && v.Line <= MaxLines ? m.SpeedValues[v.Line] : 0.0;
-  return std::string(what) + "\r" + DescribeImpossibleValue(v, speed, m);
+  return RefusalText(what, v, m);
 }
 
 }  // namespace cambrel

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "model/MapModel.h"
-#include "model/PossibleValues.h"
+#include "model/MapValueGuard.h"
 
 namespace cambrel {
 
@@ -45,13 +45,9 @@ double BetaLinePressureRatio(const MapModel& m, int j, double w);
 double EfficiencyAtFlow(const MapModel& m, const TMapMatrix& efficiency, int j, double w);
 
 // What a move did: made, or refused with the map as it was. A refusal names
-// the first grid value that was possible and would have become impossible;
+// the first value that was possible and would have become impossible;
 // without one, the moved point's values would not have been finite.
-struct MapMove {
-  bool Done = false;
-  std::optional<ImpossibleValue> Impossible;
-  explicit operator bool() const { return Done; }
-};
+using MapMove = GuardedEdit;
 
 // Point j of `line` at p: flow, Mach number, pressure ratio (within 1e-5 of 1
 // it becomes 1.00001), the efficiency at that flow from `efficiency`, the
@@ -94,6 +90,6 @@ MapMove ApplyLineShape(MapModel& m, int line, const ReshapedLine& r);
 // The mass-flow window's message for a refused move: what was refused, and
 // the node with the value that would have left its range.
 enum class MapMoveKind { Point, ConstantFlow, Reshape };
-std::string MapMoveRefusalText(MapMoveKind kind, const MapModel& m, const ImpossibleValue& v);
+std::string MapMoveRefusalText(MapMoveKind kind, const MapModel& m, const ValueRefusal& v);
 
 }  // namespace cambrel

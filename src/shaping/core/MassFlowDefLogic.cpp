@@ -10,6 +10,7 @@
 #include "model/NeighbourLines.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/Thermodynamics.h"
+#include "shaping/core/BetaGridCommit.h"
 #include "shaping/core/Finally.h"
 #include "shaping/core/SpeedShift.h"
 
@@ -90,7 +91,12 @@ bool MassFlowDefLogic::FormActivate() {
   ps_.GridLineStyle = 1;
   m_.ShowReferencePoint = true;
   m_.ReferenceMarkerColor = m_.ReferenceFrozen ? Red : Magenta;
-  if (!m_.SmoothDataPresent) Failed = !InitializeSmoothData(m_, prompts_, Speed0Position / 100.0).Built;
+  if (!m_.SmoothDataPresent) {
+    const GuardedEdit built =
+        GuardMapValues(m_, [&] { return InitializeSmoothData(m_, prompts_, Speed0Position / 100.0).Built; });
+    if (built.Refusal) prompts_.Message(RefusalText(GridRefusal, *built.Refusal, m_), MessageKind::Error);
+    Failed = !built;
+  }
   FillPlotComboBoxes();
   FillShiftPageComboBox();
   if (m_.TakeFlowSnapshot) Boxes.ResetAll();

@@ -59,9 +59,22 @@ void PeakShiftPreview::Restore() {
   m_.GridTorque[line_] = torque_;
 }
 
-void ApplyPeakShift(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, double shift) {
+GuardedEdit ApplyPeakShift(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, double shift) {
   CheckLine(line);
-  WriteShifted(m, line, saved, shift);
+  return GuardMapValues(m, [&] { WriteShifted(m, line, saved, shift); });
+}
+
+int PossiblePeakTrack(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, int from, int to) {
+  CheckLine(line);
+  to = std::clamp(to, -PeakTrackMax, PeakTrackMax);
+  const int step = to > from ? 1 : -1;
+  for (; from != to; from += step)
+    if (TryMapValues(m, [&] { WriteShifted(m, line, saved, PeakShiftForTrack(from + step)); })) break;
+  return from;
+}
+
+std::string PeakShiftRefusalText(const ValueRefusal& r, const MapModel& m) {
+  return RefusalText("The efficiency cannot be shifted that far.", r, m);
 }
 
 }  // namespace cambrel

@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/MapModel.h"
+#include "model/MapValueGuard.h"
 
 namespace cambrel {
 
@@ -40,7 +42,15 @@ class PeakShiftPreview {
 };
 
 // Commits the shift: the line's efficiencies become the saved ones plus the
-// shift, its specific work and torque follow them.
-void ApplyPeakShift(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, double shift);
+// shift, its specific work and torque follow them. Refused, the map as it
+// was, where a possible value would become impossible.
+GuardedEdit ApplyPeakShift(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, double shift);
+
+// The track position reached from `from` towards `to`, one step at a time,
+// stopping at the last step whose shift keeps every value possible.
+int PossiblePeakTrack(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, int from, int to);
+
+// The efficiency window's message for a refused shift.
+std::string PeakShiftRefusalText(const ValueRefusal& r, const MapModel& m);
 
 }  // namespace cambrel

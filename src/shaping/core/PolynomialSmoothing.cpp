@@ -102,8 +102,10 @@ double SmoothedValue(const MapModel& m, std::uint8_t L, int j, SmoothedQuantity 
   return 0;
 }
 
-SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity quantity, int order) {
+SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity quantity, int order,
+                                std::optional<ValueRefusal>* refusal) {
   CheckSmoothLine(m, line);
+  const MapValueGuard guard(m);
   const int nb = m.NumBetaLines;
   // Taken before the fit: Undo after a failed fit writes back the same values.
   KeepRowsForUndo(m, line);
@@ -141,6 +143,10 @@ SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity
     RestoreKeptRows(m, quantity);
     return SmoothingStatus::ApplyFailed;
   }
+  if (auto refused = guard.KeepOrRestore()) {
+    if (refusal) *refusal = refused;
+    return SmoothingStatus::Refused;
+  }
   return SmoothingStatus::Done;
 }
 
@@ -154,6 +160,10 @@ void UndoSmoothing(MapModel& m, std::uint8_t line, SmoothedQuantity quantity) {
 
 double PointValue(const MapModel& m, std::uint8_t line, int j, SmoothedQuantity quantity) {
   return quantity == SmoothedQuantity::Torque ? double(m.GridTorque[line][j]) : SmoothedValue(m, line, j, quantity);
+}
+
+std::string SmoothingRefusalText(int order, const ValueRefusal& r, const MapModel& m) {
+  return RefusalText("The line cannot be smoothed with a polynomial of order " + std::to_string(order) + ".", r, m);
 }
 
 std::string NoPolynomialMessage(int order) {

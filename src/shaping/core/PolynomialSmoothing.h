@@ -5,9 +5,11 @@
 // FitUndoLine and FitUndoRows hold the one-level undo of the last smoothing.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/MapModel.h"
+#include "model/MapValueGuard.h"
 #include "model/SmoothPointValue.h"
 
 namespace cambrel {
@@ -34,14 +36,20 @@ enum class SmoothingStatus {
   Done,
   FitFailed,       // no polynomial: the line is unchanged, LastErrorCode holds the fit's status
   ApplyFailed,     // a value or dependent came out unusable: the line is unchanged
+  Refused,         // a possible value would become impossible: the map is as it was
 };
 
 // Smooths `line` of `quantity` with a polynomial of `order`: keeps the line's
 // rows for Undo, sets up and runs the fit (status into LastErrorCode), then
 // computes every point's new value and dependents and commits them together.
 // A fitted value of exactly 0 is not stored (the point keeps its value), yet
-// its dependents are recomputed.
-SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity quantity, int order);
+// its dependents are recomputed. A smoothing that would make a possible value
+// of the map impossible is refused (`refusal`, when given, names it).
+SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity quantity, int order,
+                                std::optional<ValueRefusal>* refusal = nullptr);
+
+// The smoothing windows' message for a refused smoothing of `order`.
+std::string SmoothingRefusalText(int order, const ValueRefusal& r, const MapModel& m);
 
 // Puts the line back as it was before the last smoothing of `line`: the
 // quantity and its dependents, bit for bit (nothing when the last smoothing

@@ -7,6 +7,7 @@
 #include "drawing/core/PlotScale.h"
 #include "model/NeighbourLines.h"
 #include "model/NumberFormat.h"
+#include "shaping/core/MapPointMoves.h"
 
 namespace cambrel {
 
@@ -137,10 +138,16 @@ bool SpeedLineEditor::ModifyLineByDrag(const TPlotScale& scale, MouseButton butt
   const std::uint8_t line = Line();
   const int count = m_.NumBetaLines;
   const double g = y - PointValue(m_, line, nb, Quantity);
-  for (int h = 1; h <= count; ++h) {
-    if (h != nb && !LineWorking) continue;
-    const double v = h == nb ? y : PointValue(m_, line, h, Quantity) + g * LineWeight(h, nb, count);
-    SetSmoothPointValue(m_, line, h, Quantity, v, DropDependents);
+  const GuardedEdit drop = GuardMapValues(m_, [&] {
+    for (int h = 1; h <= count; ++h) {
+      if (h != nb && !LineWorking) continue;
+      const double v = h == nb ? y : PointValue(m_, line, h, Quantity) + g * LineWeight(h, nb, count);
+      SetSmoothPointValue(m_, line, h, Quantity, v, DropDependents);
+    }
+  });
+  if (drop.Refusal) {
+    prompts_.Message(MapMoveRefusalText(MapMoveKind::Point, m_, *drop.Refusal));
+    return false;
   }
   if (LineValuesChanged) LineValuesChanged();
   return true;
@@ -198,13 +205,20 @@ void SpeedLineEditor::SetQuantity(SmoothedQuantity quantity) {
 }
 
 void SpeedLineEditor::SmoothBtnClick() {
+  const SmoothingAvailability before = Smoothing;
   ApplySmoothingEvent(Smoothing, SmoothingEvent::SmoothingStarted);
-  switch (SmoothSpeedLine(m_, Line(), Quantity, Order)) {
+  std::optional<ValueRefusal> refusal;
+  switch (SmoothSpeedLine(m_, Line(), Quantity, Order, &refusal)) {
     case SmoothingStatus::FitFailed:
       if (ReportFailedFit) prompts_.Message(NoPolynomialMessage(Order));
       return;
     case SmoothingStatus::ApplyFailed:
       prompts_.Message("The smoothed line could not be computed. The line is unchanged.");
+      return;
+    case SmoothingStatus::Refused:
+      // Nothing was smoothed: there is nothing new to undo.
+      Smoothing = before;
+      prompts_.Message(SmoothingRefusalText(Order, *refusal, m_), MessageKind::Error);
       return;
     case SmoothingStatus::Done: break;
   }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "model/MapValueGuard.h"
 #include "model/NumberFormat.h"
 
 namespace cambrel {
@@ -62,9 +63,16 @@ SpeedShiftPreview::~SpeedShiftPreview() {
 bool ApplySpeedShift(MapModel& m, std::uint8_t k, double base, double shift) {
   CheckLine(m, k);
   const bool changed = base + shift > 0;
-  if (changed) m.SpeedValues[k] = static_cast<float>(base + shift);
-  m.FileSpeedValues[k] = m.SpeedValues[k];
-  return changed;
+  // The torque row follows the new speed, as the preview showed it.
+  const GuardedEdit edit = GuardMapValues(m, [&] {
+    if (changed) {
+      m.SpeedValues[k] = static_cast<float>(base + shift);
+      for (int j = 1; j <= std::min<int>(m.NumBetaLines, MaxPoints); ++j)
+        m.GridTorque[k][j] = static_cast<float>(m.GridSpecificWork[k][j] / m.SpeedValues[k]);
+    }
+    m.FileSpeedValues[k] = m.SpeedValues[k];
+  });
+  return changed && edit.Done;
 }
 
 }  // namespace cambrel

@@ -8,6 +8,7 @@
 #include "drawing/core/PlotScale.h"
 #include "model/BetaGrid.h"
 #include "model/NumberFormat.h"
+#include "model/Prompts.h"
 #include "model/SurgeLineOnGrid.h"
 
 namespace cambrel {
@@ -43,8 +44,9 @@ int NearestSurgePoint(const SurgePointPositions& p, int lines, int x, int y) {
   return best;
 }
 
-SurgeLineFormLogic::SurgeLineFormLogic(MapModel& m, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& settings)
-    : m_(m), ps_(ps), texts_(texts), settings_(settings) {
+SurgeLineFormLogic::SurgeLineFormLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts,
+                                       EditorPlotSettings& settings)
+    : m_(m), prompts_(prompts), ps_(ps), texts_(texts), settings_(settings) {
   // Here a click, too, returns to automatic ranges.
   Zoom.Released = [this](BandRelease::Kind kind) {
     if (kind == BandRelease::Kind::Click) boxes_.Reset(MapBox);
@@ -132,7 +134,9 @@ void SurgeLineFormLogic::MouseUp(int x, int y, bool leftButton) {
     const PointOnLine at = PointUnder(x, y);
     // Coinciding limit lines give no beta, a drop far off the line no
     // physical point: the line keeps its surge point.
-    if (at.ok) MoveSurgePoint(m_, ns, at.beta);
+    if (at.ok)
+      if (const GuardedEdit move = MoveSurgePoint(m_, ns, at.beta); move.Refusal)
+        prompts_.Message(RefusalText("The surge point cannot be moved there.", *move.Refusal, m_));
     Redraws.Request(MapBox);
   } else if (Zoom.Dragging()) {
     Zoom.Release({{x, y}, leftButton ? MouseButton::Left : MouseButton::Right});

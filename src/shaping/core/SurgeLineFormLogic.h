@@ -17,6 +17,7 @@
 #include "drawing/core/ZoomTool.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
+#include "model/Prompts.h"
 #include "shaping/core/SurgeLinePictures.h"
 
 namespace cambrel {
@@ -37,7 +38,8 @@ int NearestSurgePoint(const SurgePointPositions& p, int lines, int x, int y);
 
 class SurgeLineFormLogic {
  public:
-  SurgeLineFormLogic(MapModel& m, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& settings);
+  SurgeLineFormLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts,
+                     EditorPlotSettings& settings);
 
   static constexpr int MapBox = 1;
   const PictureScaleSlot& ScaleSlot(int box) const { return boxes_.Slot(box); }
@@ -103,6 +105,7 @@ class SurgeLineFormLogic {
   PointOnLine PointUnder(int x, int y) const;
 
   MapModel& m_;
+  Prompter& prompts_;
   TPlotState& ps_;
   TAxisTexts& texts_;
   EditorPlotSettings& settings_;

@@ -18,7 +18,7 @@ namespace cambrel {
 
 TSurgeLineForm::TSurgeLineForm(const WindowContext& context, QWidget* parent)
     : LogicWindow(context, "SurgeLineForm", QStringLiteral("Surge Line"), HelpTopic::SurgeLineForm, parent,
-                  context.Model, context.Plot, context.AxisTexts, context.PlotSettings) {
+                  context.Model, context.Prompts, context.Plot, context.AxisTexts, context.PlotSettings) {
   // A taskbar button of its own.
   setWindowFlag(Qt::Window, true);
 

@@ -202,7 +202,7 @@ TEST(AutoScaling, NodesWithoutAPolytropicEfficiencyKeepTheirs) {
         EXPECT_NEAR(Polytropic(s, s.GridPressureRatio[i][j], s.GridEfficiency[i][j]),
                     Polytropic(*m, m->GridPressureRatio[i][j], m->GridEfficiency[i][j]), 1e-5)
             << i << " " << j;
-    EXPECT_FALSE(FirstGridValueMadeImpossible(*m, s, 3, false));
+    EXPECT_FALSE(FirstValueMadeImpossible(*m, s));
   }
 }
 
@@ -216,14 +216,14 @@ TEST(AutoScaling, AResultThatMakesAValueImpossibleIsRefusedNamingIt) {
     double target;
     const char* node;
   };
-  for (const Case c : {Case{20, "Speed line 1, beta line 4: the pressure ratio would be -202.273"},
-                       Case{1.5, "Speed line 1, beta line 4: the flow would be -1.20236"},
-                       Case{1.1, "Speed line 1, beta line 4: the efficiency would be -0.412396"}}) {
+  for (const Case c : {Case{20, "Speed line 1, beta line 4: the pressure ratio would be -202.273 instead of 2.75"},
+                       Case{1.5, "Speed line 1, beta line 4: the flow would be -1.20236 instead of 11.5"},
+                       Case{1.1, "Speed line 1, beta line 4: the efficiency would be -0.412396 instead of 0.8125"}}) {
     SCOPED_TRACE(c.target);
     const AutoScaleResult r = Scale(*m, false, c.target);
     EXPECT_FALSE(r.Ok);
     EXPECT_FALSE(r.Map);
-    ASSERT_TRUE(r.Impossible);
+    ASSERT_TRUE(r.Refusal);
     EXPECT_EQ(AutoScaleRefusalMessage(r, *m), std::string(AutoScaleRefusal) + "\r" + c.node);
   }
   // Refusals of another kind name no node.

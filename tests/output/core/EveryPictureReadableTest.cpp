@@ -275,7 +275,7 @@ void ShapingWindowPictures(const MapModel& m, std::vector<Picture>& list) {
   Add(list, "surge-line map", [](Window& w, int width, int height) {
     InitEditorPlotSettings(w.w.plotSettings, w.w.plot);
     SurgeLineFromGrid(w.w.m, 1, w.w.m.NumSpeedLines);
-    SurgeLineFormLogic logic(w.w.m, w.w.plot, w.w.axisTexts, w.w.plotSettings);
+    SurgeLineFormLogic logic(w.w.m, w.w.prompts, w.w.plot, w.w.axisTexts, w.w.plotSettings);
     logic.FormActivate();
     logic.PaintSurgeLinePlot(w.canvas, width, height);
   });

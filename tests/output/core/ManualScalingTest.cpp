@@ -342,21 +342,29 @@ TEST(ManualScaling, AScalingThatWouldMakeAValueImpossibleIsRefused) {
   };
   const Case cases[] = {
       {"work factor 800: efficiencies beyond 1", read, Uniform(1, 1, 800, ScaledQuantity::SpecificWork),
-       "The map cannot be scaled with these factors.\rSpeed line 0.5, beta line 3: the efficiency would be 1.68314"},
+       "The map cannot be scaled with these factors.\rSpeed line 0.5, beta line 3: the efficiency would be 1.68314 "
+       "instead of 0.84375"},
       {"pressure-rise factor 3e38: infinite pressure ratio", demo, Uniform(1, 1, 3e38),
-       "The map cannot be scaled with these factors.\rSpeed line 1, beta line 3: the pressure ratio would be infinite"},
+       "The map cannot be scaled with these factors.\rSpeed line 1, beta line 3: the pressure ratio would be infinite "
+       "instead of 2.5"},
       {"efficiency factor 1.25", demo, Uniform(1, 1.25, 1),
-       "The map cannot be scaled with these factors.\rSpeed line 0.5, beta line 2: the efficiency would be 1.01562"},
+       "The map cannot be scaled with these factors.\rSpeed line 0.5, beta line 2: the efficiency would be 1.01562 "
+       "instead of 0.8125"},
+      // The line named by the speed the map has, not the scaled one.
+      {"efficiency and speed factor 1.25", demo, with(Uniform(1, 1.25, 1), [](MapScaling& s) { s.Speed = 1.25; }),
+       "The map cannot be scaled with these factors.\rSpeed line 0.5, beta line 2: the efficiency would be 1.01562 "
+       "instead of 0.8125"},
       {"negative flow factor of one line", demo, with(Uniform(1, 1, 1), [](MapScaling& s) { s.Lines[2].Flow = -1; }),
-       "The map cannot be scaled with these factors.\rSpeed line 0.75, beta line 1: the flow would be -9"},
+       "The map cannot be scaled with these factors.\rSpeed line 0.75, beta line 1: the flow would be -9 instead of "
+       "9"},
       {"a fan's secondary efficiency", fan,
        with(Uniform(1, 1.25, 1), [](MapScaling& s) { s.Efficiency = ScaledStreams::Secondary; }),
        "The map cannot be scaled with these factors.\rSpeed line 0.75, beta line 3: the secondary efficiency would "
-       "be 1.01562"},
+       "be 1.01562 instead of 0.8125"},
       {"the surge point above the grid: its pressure ratio below 0", demo,
        with(Uniform(1, 1, 1), [](MapScaling& s) { s.Lines[1].PressureOrWork = -1.25; }),
        "The map cannot be scaled with these factors.\rSpeed line 0.5, surge point: the pressure ratio would be "
-       "-0.25"},
+       "-0.25 instead of 2"},
       {"speed beyond single precision", demo, with(Uniform(1, 1, 1), [](MapScaling& s) { s.Speed = 1e39; }),
        SpeedFactorError},
   };

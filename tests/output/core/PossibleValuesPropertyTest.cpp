@@ -175,15 +175,9 @@ struct Property {
       ++findings.taken["automatic scaling refused"];
       if (result.Map) findings.Fail("automatic scaling: refused with a map", seed);
       // Named, the node held a possible value.
-      if (const auto& v = result.Impossible) {
-        const TMapMatrix& source = v->Quantity == MapQuantity::Flow            ? m.GridMassFlow
-                                   : v->Quantity == MapQuantity::PressureRatio ? m.GridPressureRatio
-                                   : v->Quantity == MapQuantity::Efficiency    ? m.GridEfficiency
-                                   : v->Quantity == MapQuantity::PressureRatio2 ? m.GridPressureRatio2
-                                                                                : m.GridEfficiency2;
-        if (!PossibleValue(v->Quantity, source[v->Line][v->BetaLine]))
+      if (const auto& v = result.Refusal)
+        if (!PossibleValue(v->Quantity, v->Before))
           findings.Fail("automatic scaling: refused for a value impossible already", seed);
-      }
       return;
     }
     ++findings.taken["automatic scaling done"];

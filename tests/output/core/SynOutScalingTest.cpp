@@ -372,7 +372,7 @@ TEST(SynOutScaling, AScalingThatWouldMakeAValueImpossibleIsRefused) {
   const auto before = std::make_unique<MapModel>(*s.m);
   s.w->Manually1Click();
   EXPECT_EQ(s.prompts.Texts(), std::vector<std::string>{"The map cannot be scaled with these factors.\rSpeed line "
-                                                        "0.5, beta line 2: the efficiency would be 1.01562"});
+                                                        "0.5, beta line 2: the efficiency would be 1.01562 instead of 0.8125"});
   EXPECT_TRUE(SameMapValues(*s.m, *before));
   // The controls stay for other factors.
   EXPECT_TRUE(s.w->Scaling.Shown);
@@ -387,8 +387,8 @@ TEST(SynOutScaling, AnAutomaticScalingThatWouldMakeAValueImpossibleIsRefused) {
     const char* target;
     const char* node;
   };
-  for (const Case c : {Case{"20", "Speed line 1, beta line 4: the pressure ratio would be -202.273"},
-                       Case{"1,5", "Speed line 1, beta line 4: the flow would be -1.20236"}}) {
+  for (const Case c : {Case{"20", "Speed line 1, beta line 4: the pressure ratio would be -202.273 instead of 2.75"},
+                       Case{"1,5", "Speed line 1, beta line 4: the flow would be -1.20236 instead of 11.5"}}) {
     SCOPED_TRACE(c.target);
     auto map = NewMapModel();
     ScriptedPrompts load;

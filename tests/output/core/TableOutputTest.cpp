@@ -257,8 +257,12 @@ TEST(TableOutput, UnwritableValuesAreRefused) {
        "number.\rNothing has been saved."},
       {"missing efficiency", [](MapModel& m) { m.GridEfficiency[1][2] = MissingEfficiency; },
        TableOutputKind::CycleMap,
-       "Error:\rThe Efficiency value of speed line 1 at beta line 2 cannot be written: it is not a "
-       "number.\rNothing has been saved."},
+       "Error:\rThe Efficiency value of speed line 1 at beta line 2 cannot be written: it is missing.\rNothing has "
+       "been saved."},
+      {"missing surge efficiency", [](MapModel& m) { m.SurgeEfficiency[2] = MissingEfficiency; },
+       TableOutputKind::Tecplot,
+       "Error:\rThe Surge Line Efficiency value of speed line 2 cannot be written: it is missing.\rNothing has "
+       "been saved."},
       {"infinite flow", [](MapModel& m) { m.GridMassFlow[3][1] = INFINITY; }, TableOutputKind::Tecplot,
        "Error:\rThe Mass Flow value of speed line 3 at beta line 1 cannot be written: it is not a "
        "number.\rNothing has been saved."},

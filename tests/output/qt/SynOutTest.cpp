@@ -233,7 +233,8 @@ class SynOutTest : public QObject {
       QCOMPARE(f.Cell(2, 2), separator == '.' ? QString("1.25") : QString("1,25"));
       QTest::mouseClick(f.Button("ScaleBtn"), Qt::LeftButton);
       QCOMPARE(f.prompts.Texts(), std::vector<std::string>{"The map cannot be scaled with these factors.\rSpeed "
-                                                           "line 0.5, beta line 2: the efficiency would be 1.01562"});
+                                                           "line 0.5, beta line 2: the efficiency would be 1.01562 "
+                                                           "instead of 0.8125"});
       QVERIFY(f.Grid()->isVisible());
       QCOMPARE(f.m.SpeedValues[2], 0.75f);
       QCOMPARE(f.m.GridMassFlow[1][1], 6.0f);

@@ -14,6 +14,7 @@ std::unique_ptr<MapModel> FlatMap(int ns, int nb) {
   auto m = NewMapModel();
   m->NumSpeedLines = static_cast<std::uint8_t>(ns);
   m->NumBetaLines = static_cast<std::uint8_t>(nb);
+  m->SmoothDataPresent = true;
   for (int i = 1; i <= ns; ++i) {
     m->SpeedValues[i] = static_cast<float>(0.5 + 0.125 * (i - 1));
     for (int j = 1; j <= nb; ++j) {
@@ -208,7 +209,7 @@ TEST(ApplyCoreApex, LockedShiftsOnlyTheLineModifyingRecomputesEveryLine) {
 // A node is held to the rule where its overall efficiency is possible and its
 // core efficiency was: FlatMap's overall 0.5 at node (1, 2) or an impossible
 // one, the core value before and after.
-TEST(FirstCoreValueMadeImpossible, WhereTheOverallAndTheFormerCoreEfficiencyArePossible) {
+TEST(CoreEfficiencyRule, WhereTheOverallAndTheFormerCoreEfficiencyArePossible) {
   struct Case {
     float overall, before, after;
     bool refused;
@@ -219,18 +220,18 @@ TEST(FirstCoreValueMadeImpossible, WhereTheOverallAndTheFormerCoreEfficiencyAreP
                        Case{0.5f, 0.8f, MissingEfficiency, false}}) {
     SCOPED_TRACE(testing::Message() << c.overall << " " << c.before << " " << c.after);
     auto m = FlatMap(1, 3);
-    TMapMatrix before{};
-    for (int j = 1; j <= 3; ++j) before[1][j] = m->GridEfficiency2[1][j] = 0.75f;
+    for (int j = 1; j <= 3; ++j) m->GridEfficiency2[1][j] = 0.75f;
     m->GridEfficiency[1][2] = c.overall;
-    before[1][2] = c.before;
+    m->GridEfficiency2[1][2] = c.before;
+    const auto before = std::make_unique<MapModel>(*m);
     m->GridEfficiency2[1][2] = c.after;
-    const auto v = FirstCoreValueMadeImpossible(*m, before);
+    const auto v = FirstValueMadeImpossible(*before, *m);
     ASSERT_EQ(v.has_value(), c.refused);
     if (!v) continue;
     EXPECT_EQ(v->Line, 1);
     EXPECT_EQ(v->BetaLine, 2);
     EXPECT_EQ(v->Quantity, MapQuantity::CoreEfficiency);
-    EXPECT_EQ(v->Value, c.after);
+    EXPECT_EQ(v->After, c.after);
   }
 }
 
@@ -258,7 +259,7 @@ TEST(ApplyCoreApex, RefusedWhereACoreEfficiencyWouldLeaveItsRange) {
     ASSERT_TRUE(v);
     EXPECT_EQ(v->Line, 2);
     EXPECT_EQ(v->BetaLine, c.betaLine);
-    EXPECT_FLOAT_EQ(v->Value, c.value);
+    EXPECT_FLOAT_EQ(v->After, c.value);
     EXPECT_EQ(m->CorePeakEfficiency, before->CorePeakEfficiency);
     EXPECT_EQ(m->GridEfficiency2, before->GridEfficiency2);
     EXPECT_FALSE(ApplyCoreApex(*m, shape, c.modifying, 2, 0.4));

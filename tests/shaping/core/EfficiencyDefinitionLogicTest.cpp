@@ -499,6 +499,8 @@ TPoint LinePixel(const Window& w, double x, double y) {
   return {s.Xorigin + RoundPosition(ToPixelX(s, x)), s.Yorigin - RoundPosition(ToPixelY(s, y))};
 }
 
+// A work or torque of 0 would give the point an efficiency no compressor
+// has: such a drop is refused with its message and changes nothing.
 TEST(EfficiencyDefinitionLogic, ADropSetsThePointInTheViewsQuantity) {
   struct Case {
     int view;
@@ -520,6 +522,7 @@ TEST(EfficiencyDefinitionLogic, ADropSetsThePointInTheViewsQuantity) {
       w.Run([&] { w.logic.PageControl1Change(); });
     }
     const TMapMatrix flow = w.m.GridMassFlow, pressureRatio = w.m.GridPressureRatio;
+    const auto before = std::make_unique<MapModel>(w.m);
     const TPoint at = LinePixel(w, x, GridY(w.m, view)[k][j]);
     TPoint drop = LinePixel(w, x, to);
     double y = 0;
@@ -541,19 +544,21 @@ TEST(EfficiencyDefinitionLogic, ADropSetsThePointInTheViewsQuantity) {
     EXPECT_EQ(w.m.GridMassFlow, flow);
     EXPECT_EQ(w.m.GridPressureRatio, pressureRatio);
     const double n = w.m.SpeedValues[k];
-    switch (ViewOf(view).Shows) {
-      case ViewQuantity::Efficiency:
-        EXPECT_EQ(w.m.GridEfficiency[k][j], static_cast<float>(y));
-        break;
-      case ViewQuantity::SpecificWork:
-        EXPECT_EQ(w.m.GridSpecificWork[k][j], 1e-6f);
-        break;
-      case ViewQuantity::Torque:
-        EXPECT_EQ(w.m.GridTorque[k][j], 0.0f);
-        EXPECT_EQ(w.m.GridSpecificWork[k][j], 1e-6f);
-        break;
+    if (ViewOf(view).Shows == ViewQuantity::Efficiency) {
+      EXPECT_EQ(w.m.GridEfficiency[k][j], static_cast<float>(y));
+      EXPECT_FLOAT_EQ(w.m.GridTorque[k][j], static_cast<float>(w.m.GridSpecificWork[k][j] / n));
+      EXPECT_TRUE(w.prompts.Texts().empty());
+    } else {
+      ASSERT_EQ(w.prompts.Texts().size(), 1u) << view;
+      EXPECT_EQ(w.prompts.Texts()[0].rfind("The point cannot be moved there.\rSpeed line 0.5, beta line 6: the "
+                                           "efficiency would be ",
+                                           0),
+                0u)
+          << w.prompts.Texts()[0];
+      EXPECT_EQ(w.m.GridEfficiency, before->GridEfficiency);
+      EXPECT_EQ(w.m.GridSpecificWork, before->GridSpecificWork);
+      EXPECT_EQ(w.m.GridTorque, before->GridTorque);
     }
-    EXPECT_FLOAT_EQ(w.m.GridTorque[k][j], view == 4 ? 0.0f : static_cast<float>(w.m.GridSpecificWork[k][j] / n));
     // The shift starts from the dropped line.
     EXPECT_EQ(w.logic.SavedEfficiencies, LineEfficiencies(w.m, k)) << view;
   }

@@ -303,7 +303,7 @@ TEST(InnerEffMapLogic, ABackboneThatWouldMakeACoreEfficiencyImpossibleIsRefused)
 
   EXPECT_FALSE(w.logic.DropBackboneHandles(0.8, 1, 1));
   EXPECT_EQ(w.prompts.Texts(), std::vector<std::string>{"The backbone cannot be moved there.\rSpeed line 0.5, "
-                                                        "beta line 1: the core efficiency would be -0.25"});
+                                                        "beta line 1: the core efficiency would be -0.25 instead of 0.5"});
   EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
   EXPECT_EQ(w.logic.Shape.BetaBackbone, backbone);
   EXPECT_EQ(w.logic.HandleLine, handleLine);
@@ -378,7 +378,7 @@ TEST(InnerEffMapLogic, APeakShiftBeyondOneIsRefusedAndStaysPending) {
   w.DrawDue();
   EXPECT_EQ(w.prompts.Texts(),
             std::vector<std::string>{"The peak efficiency cannot be shifted that far.\r"
-                                     "Speed line 1.1, beta line 3: the core efficiency would be 1.0075"});
+                                     "Speed line 1.1, beta line 3: the core efficiency would be 1.0075 instead of 0.9575"});
   EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
   EXPECT_TRUE(w.logic.ApexChange().Pending());
   EXPECT_EQ(w.logic.PeakTrack, -100);

@@ -261,18 +261,17 @@ TEST(DeleteInterpolatedLine, EntriesKeepTheirExactValues) {
   const auto before = std::make_unique<MapModel>(m);
   SpeedList list = SpeedListOf(m);
   ScriptedPrompts prompts;
-  // Both show as "+1.2346"; the value shown lies 3e-5 from the first.
-  ASSERT_TRUE(AddInterpolatedLine(m, list, "1.23461", prompts));
+  // Shown as "+1.2346", the line keeps the speed typed; a line so near it
+  // that an open would take one for the other is refused.
   ASSERT_TRUE(AddInterpolatedLine(m, list, "1.23456789", prompts));
-  EXPECT_EQ(Shown(list), (Texts{"0.5", "0.75", "1", "+1.2346", "+1.2346"}));
+  EXPECT_FALSE(AddInterpolatedLine(m, list, "1.23461", prompts));
+  EXPECT_EQ(prompts.Texts(), Texts{"This speed value is already included."});
+  EXPECT_EQ(Shown(list), (Texts{"0.5", "0.75", "1", "+1.2346"}));
   EXPECT_EQ(list[3].Speed, 1.23456789f);
   EXPECT_EQ(m.GridSpeedValues[4], 1.23456789f);
+  EXPECT_EQ(m.SpeedValues[4], 1.23456789f);
 
-  ASSERT_TRUE(DeleteInterpolatedLine(m, list, 3, prompts));
-  EXPECT_EQ(list.size(), 4u);
-  EXPECT_EQ(list[3].Speed, 1.23461f);
-  EXPECT_EQ(m.GridSpeedValues[4], 1.23461f);
-  EXPECT_EQ(m.SpeedValues[4], 1.23461f);
+  prompts.ClearLog();
   ASSERT_TRUE(DeleteInterpolatedLine(m, list, 3, prompts));
   EXPECT_TRUE(prompts.Log().empty());
   EXPECT_EQ(m.NumSpeedLines, 3);

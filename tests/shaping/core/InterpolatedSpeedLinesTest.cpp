@@ -218,9 +218,7 @@ TEST(InsertInterpolatedGridLine, RefusedWhereTheValuesLeaveSinglePrecision) {
   MapModel& m = *map;
   const auto before = std::make_unique<MapModel>(m);
   std::uint8_t line = 0;
-  GridLineFault fault;
-  EXPECT_EQ(InsertInterpolatedGridLine(m, 1e20f, line, &fault), GridLineInsertion::MakesValueImpossible);
-  EXPECT_FALSE(std::isfinite(fault.Node.Value));
+  EXPECT_EQ(InsertInterpolatedGridLine(m, 1e20f, line), GridLineInsertion::NotBuilt);
   EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(m, *before));
 }
 
@@ -228,7 +226,7 @@ TEST(InsertInterpolatedGridLine, RefusedWhereTheValuesLeaveSinglePrecision) {
 // lines the similarity laws give efficiencies no compressor has, and a surge
 // beta beyond the choke end puts the new line's surge point beyond its range.
 // The refused line leaves the map as it was, its scratch row included.
-TEST(InsertInterpolatedGridLine, AValueMadeImpossibleWhereBothNeighboursArePossibleRefusesTheLine) {
+TEST(AddSpeedLine, AValueMadeImpossibleWhereBothNeighboursArePossibleRefusesTheLine) {
   struct Case {
     const char* what;
     float speed, surgeBeta;  // surge beta 0: the built grid's
@@ -248,28 +246,30 @@ TEST(InsertInterpolatedGridLine, AValueMadeImpossibleWhereBothNeighboursArePossi
       ASSERT_GT(m.SurgeEfficiency[1], 0);
     }
     const auto before = std::make_unique<MapModel>(m);
-    std::uint8_t line = 0;
-    GridLineFault fault;
-    EXPECT_EQ(InsertInterpolatedGridLine(m, c.speed, line, &fault), GridLineInsertion::MakesValueImpossible);
-    EXPECT_EQ(fault.Node.Line, 1);
-    EXPECT_EQ(fault.Node.BetaLine, c.betaLine);
-    EXPECT_EQ(fault.Node.Quantity, c.quantity);
-    EXPECT_NEAR(fault.Node.Value, c.value, 1e-4);
+    GridLineInsertion status{};
+    const GuardedEdit added = AddSpeedLine(m, c.speed, status);
+    EXPECT_EQ(status, GridLineInsertion::Done);
+    ASSERT_TRUE(added.Refusal);
+    EXPECT_EQ(added.Refusal->Line, 1);
+    EXPECT_EQ(added.Refusal->BetaLine, c.betaLine);
+    EXPECT_EQ(added.Refusal->Quantity, c.quantity);
+    EXPECT_NEAR(added.Refusal->After, c.value, 1e-4);
+    EXPECT_FLOAT_EQ(added.Refusal->Speed, c.speed);
     EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(m, *before));
   }
 }
 
 // Values that were impossible already are carried: where a neighbour's
 // efficiency is below 0, the new line's may be too.
-TEST(InsertInterpolatedGridLine, ANodeWhoseNeighbourIsImpossibleAlreadyIsCarried) {
+TEST(AddSpeedLine, ANodeWhoseNeighbourIsImpossibleAlreadyIsCarried) {
   auto map = ThreeLinesOnBuiltGrid();
   MapModel& m = *map;
-  std::uint8_t line = 0;
-  GridLineFault fault;
-  ASSERT_EQ(InsertInterpolatedGridLine(m, 0.3f, line, &fault), GridLineInsertion::MakesValueImpossible);
-  ASSERT_EQ(fault.Node.BetaLine, 1);
+  GridLineInsertion status{};
+  const GuardedEdit refused = AddSpeedLine(m, 0.3f, status);
+  ASSERT_TRUE(refused.Refusal);
+  ASSERT_EQ(refused.Refusal->BetaLine, 1);
   m.GridEfficiency[1][1] = -0.25f;
-  ASSERT_EQ(InsertInterpolatedGridLine(m, 0.3f, line, &fault), GridLineInsertion::Done);
+  ASSERT_TRUE(AddSpeedLine(m, 0.3f, status));
   EXPECT_LT(m.GridEfficiency[1][1], 0);
   for (int j = 2; j <= m.NumBetaLines; ++j) EXPECT_TRUE(PossibleEfficiency(m.GridEfficiency[1][j])) << j;
 }
@@ -287,7 +287,7 @@ TEST(InsertInterpolatedGridLine, OnTwoBetaLinesALineBetweenLiesBetweenItsNeighbo
   EXPECT_EQ(fault.Node.Line, 2);
   EXPECT_EQ(fault.Node.BetaLine, 1);
   EXPECT_EQ(fault.Node.Quantity, MapQuantity::Efficiency);
-  EXPECT_NEAR(fault.Node.Value, 0.818646, 1e-6);
+  EXPECT_NEAR(fault.Node.After, 0.818646, 1e-6);
   EXPECT_EQ(fault.Lower, 0.75);
   EXPECT_EQ(fault.Upper, 0.75);
   EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(*two, *before));

@@ -114,7 +114,7 @@ TEST(MapPointEditor, ALineWorkingDropThatWouldMakeAValueImpossibleMovesNothing) 
     EXPECT_EQ(w.map.DropMapPoint(w.scale, MouseButton::Left), !lineWorking);
     if (lineWorking) {
       EXPECT_EQ(w.prompts.Texts(), Texts{"The point cannot be moved there.\rSpeed line 0.75, beta line 4: the "
-                                         "efficiency would be 1.04"});
+                                         "efficiency would be 1.04 instead of 0.796875"});
       EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
     } else {
       EXPECT_TRUE(w.prompts.Texts().empty());

@@ -238,11 +238,11 @@ TEST(MapPointMoves, AMoveThatWouldMakeAValueImpossibleIsRefusedWithTheNodeNamed)
     const auto before = std::make_unique<MapModel>(*m);
     const MapMove move = c.move(*m);
     EXPECT_FALSE(move);
-    ASSERT_TRUE(move.Impossible);
-    EXPECT_EQ(move.Impossible->Line, c.line);
-    EXPECT_EQ(move.Impossible->BetaLine, c.betaLine);
-    EXPECT_EQ(move.Impossible->Quantity, c.quantity);
-    EXPECT_NEAR(move.Impossible->Value, c.value, 1e-5);
+    ASSERT_TRUE(move.Refusal);
+    EXPECT_EQ(move.Refusal->Line, c.line);
+    EXPECT_EQ(move.Refusal->BetaLine, c.betaLine);
+    EXPECT_EQ(move.Refusal->Quantity, c.quantity);
+    EXPECT_NEAR(move.Refusal->After, c.value, 1e-5);
     EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(*m, *before));
   }
   // A node that was impossible already is carried.
@@ -254,14 +254,15 @@ TEST(MapPointMoves, AMoveThatWouldMakeAValueImpossibleIsRefusedWithTheNodeNamed)
 
 TEST(MapPointMoves, TheRefusalsMessageNamesWhatWasRefusedAndTheNode) {
   auto m = FiveBetaLines();
-  const ImpossibleValue v{2, 4, MapQuantity::Efficiency, 1.04};
+  const ValueRefusal v{2, 4, MapQuantity::Efficiency, 0.875, 1.04, 0.75};
   EXPECT_EQ(MapMoveRefusalText(MapMoveKind::Point, *m, v),
-            "The point cannot be moved there.\rSpeed line 0.75, beta line 4: the efficiency would be 1.04");
+            "The point cannot be moved there.\rSpeed line 0.75, beta line 4: the efficiency would be 1.04 instead of "
+            "0.875");
   EXPECT_EQ(MapMoveRefusalText(MapMoveKind::ConstantFlow, *m, v),
             "The line cannot be made vertical at this flow.\r"
-            "Speed line 0.75, beta line 4: the efficiency would be 1.04");
-  EXPECT_EQ(MapMoveRefusalText(MapMoveKind::Reshape, *m, {1, 2, MapQuantity::Flow, -21.25}),
-            "The line cannot be reshaped that far.\rSpeed line 0.5, beta line 2: the flow would be -21.25");
+            "Speed line 0.75, beta line 4: the efficiency would be 1.04 instead of 0.875");
+  EXPECT_EQ(MapMoveRefusalText(MapMoveKind::Reshape, *m, {1, 2, MapQuantity::Flow, 5, -21.25, 0.5}),
+            "The line cannot be reshaped that far.\rSpeed line 0.5, beta line 2: the flow would be -21.25 instead of 5");
 }
 
 }  // namespace

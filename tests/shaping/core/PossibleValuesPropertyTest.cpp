@@ -378,7 +378,7 @@ TEST(PossibleValuesProperty, TheSurgeDropMakesNoPossibleValueImpossible) {
     for (int step = 0; step < 4; ++step) {
       const auto line = static_cast<std::uint8_t>(r.Int(1, m->NumSpeedLines));
       const auto before = std::make_unique<MapModel>(*m);
-      const bool moved = MoveSurgePoint(*m, line, r.Uniform(-2, 3));
+      const bool moved = MoveSurgePoint(*m, line, r.Uniform(-2, 3)).Done;
       outcomes.Note("surge", moved);
       ExpectRefusedOrPossible(moved, *before, *m);
     }

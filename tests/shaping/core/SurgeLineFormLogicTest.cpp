@@ -17,7 +17,7 @@ namespace cambrel {
 namespace {
 
 struct Window : test::LogicFixture {
-  SurgeLineFormLogic logic{m, plot, axisTexts, plotSettings};
+  SurgeLineFormLogic logic{m, prompts, plot, axisTexts, plotSettings};
 
   Window() : LogicFixture(shapingmaps::ThreeLinesOnFiveBetaLines()) {
     logic.FormActivate();
@@ -162,7 +162,7 @@ TEST(SurgeLineFormLogic, EveryLineIsLabelledOnceAndNoLabelOverprintsAnother) {
   for (const std::string& file : {shapingmaps::ExampleMap(), shapingmaps::DenseMap()}) {
     SCOPED_TRACE(file);
     test::LogicFixture f(shapingmaps::LoadedMap(file, true));
-    SurgeLineFormLogic logic{f.m, f.plot, f.axisTexts, f.plotSettings};
+    SurgeLineFormLogic logic{f.m, f.prompts, f.plot, f.axisTexts, f.plotSettings};
     f.plotSettings.DiagramLabelMode = LabelsFirst;
     logic.FormActivate();
     logic.PaintSurgeLinePlot(f.surface, 1000, 700);
