@@ -8,6 +8,7 @@
 #include "model/MapValueGuard.h"
 #include "model/Thermodynamics.h"
 #include "model/SmoothPointValue.h"
+#include "model/SurgeLineOnGrid.h"
 
 namespace cambrel {
 
@@ -71,7 +72,8 @@ std::string ReadScalingFactors(const std::string& speedText, const std::vector<s
 }
 
 bool ScalingFactorKeyAccepted(char32_t key) {
-  return key == 8 || key == 9 || (key >= U'0' && key <= U'9') || key == U'.' || key == U',';
+  return key == 8 || key == 9 || (key >= U'0' && key <= U'9') || key == U'.' || key == U',' || key == U'e' ||
+         key == U'E' || key == U'+' || key == U'-';
 }
 
 bool AnyFactorDiffersFromOne(const MapScaling& s, int lines) {
@@ -84,8 +86,7 @@ bool AnyFactorDiffersFromOne(const MapScaling& s, int lines) {
 }
 
 bool CopyButtonFactor(const std::string& text, double& factor) {
-  if (!ParseSingle(text, factor)) factor = 1;
-  return factor > 0;
+  return ParseSingle(text, factor) && factor > 0;
 }
 
 std::string CopyButtonError(int column) {
@@ -157,6 +158,10 @@ void ScaleInPlace(MapModel& m, const MapScaling& s) {
       RecomputeScaledNode(m, i, j, s.Quantity);
     }
   }
+  // The surge point stays where its beta puts it on the scaled grid, as the
+  // save and every read lay it: scaled apart from the grid it would differ
+  // in its last digits from the map read back.
+  SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(Lines(m)));
 }
 
 }  // namespace

@@ -54,16 +54,18 @@ std::string ReadScalingFactors(const std::string& speedText, const std::vector<s
                                MapScaling& s);
 
 // The keys the factor table and the four factor edits take: digits,
-// Backspace, Tab, and a point or a comma whatever the system's separator,
-// since the factors are read with either ("1,1" is 1.1). No minus sign, no
-// exponent.
+// Backspace, Tab, a point or a comma whatever the system's separator (the
+// factors are read with either: "1,1" is 1.1), and the exponent and signs of
+// a number such as "1e-3". A factor is read whole when the table is scaled or
+// a copy button pressed; a text that is no number is refused there with its
+// message.
 bool ScalingFactorKeyAccepted(char32_t key);
 
 // Whether scaling with s changes more than the dependents of lines 1..lines.
 bool AnyFactorDiffersFromOne(const MapScaling& s, int lines);
 
-// The factor a copy button writes into its column: the edit's number, 1 when
-// the text is no number. False when it is not above 0.
+// The factor a copy button writes into its column: the edit's number. False
+// when the text is no number or the number is not above 0.
 bool CopyButtonFactor(const std::string& text, double& factor);
 // The message of a copy button whose factor is refused; column 1 flow,
 // 2 efficiency, 3 pressure ratio or work.

@@ -216,7 +216,17 @@ void InnerEffMapLogic::MouseUp(int x, int y) {
 }
 
 void InnerEffMapLogic::PeakEffTrackBarChange(int position) {
-  PeakTrack = std::clamp(position, -PeakTrackMax, PeakTrackMax);
+  const int target = std::clamp(position, -PeakTrackMax, PeakTrackMax), c = CurrentLine();
+  // The bar stops at the last step whose apex keeps every value possible.
+  const int step = target > PeakTrack ? 1 : -1;
+  for (; PeakTrack != target; PeakTrack += step) {
+    if (c > Lines()) continue;
+    std::optional<ValueRefusal> refused;
+    TryMapValues(m_, [&] {
+      refused = ApplyCoreApex(m_, Shape, ModifyMap, c, m_.CorePeakEfficiency[c] + PeakShiftForTrack(PeakTrack + step));
+    });
+    if (refused) break;
+  }
   deltaPeakEff = PeakShiftForTrack(PeakTrack);
   Redraw.Request(PeakPage);
 }

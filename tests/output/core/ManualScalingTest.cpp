@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <utility>
 
 #include "DemoMap.h"
+#include "SynOutWindow.h"
 #include "model/MapFilesLoad.h"
+#include "model/TextFile.h"
+#include "model/SmoothLinesSave.h"
+#include "output/core/TableOutput.h"
 #include "model/Thermodynamics.h"
 #include "output/core/ManualScaling.h"
 
@@ -69,31 +75,32 @@ TEST(ManualScaling, PressureRiseFactorKeepsPressureRatioOne) {
   auto m = Consistent(test::DemoMap());
   m->GridPressureRatio[1][1] = 1.5f;
   m->GridPressureRatio[1][2] = 1.0f;
-  m->SurgePressureRatio[2] = 1.5f;
+  m->SurgeBeta[2] = 0.875f;  // halfway between beta lines 4 (1.875) and 5 (2)
   const auto before = std::make_unique<MapModel>(*m);
   ASSERT_EQ(ScaleMap(*m, Uniform(1, 1, 2)), "");
   EXPECT_EQ(m->GridPressureRatio[1][1], 2.0f);
   EXPECT_EQ(m->GridPressureRatio[1][2], 1.0f);
-  EXPECT_EQ(m->SurgePressureRatio[2], 2.0f);
   EXPECT_EQ(m->GridPressureRatio[3][5], 5.0f);
+  // The surge point where its beta puts it on the scaled line.
+  EXPECT_EQ(m->SurgePressureRatio[2], 2.875f);
+  EXPECT_EQ(m->SurgeFlow[2], 8.375f);
   // Flows, efficiencies and speeds stay; work follows the pressure ratio.
   EXPECT_EQ(m->GridMassFlow, before->GridMassFlow);
   EXPECT_EQ(m->GridEfficiency, before->GridEfficiency);
   EXPECT_EQ(m->SpeedValues, before->SpeedValues);
-  EXPECT_FLOAT_EQ(m->SurgeWork[2], static_cast<float>(WorkFromPressureRatio(*m, 2.0, m->SurgeEfficiency[2])));
+  EXPECT_FLOAT_EQ(m->SurgeWork[2], static_cast<float>(WorkFromPressureRatio(*m, 2.875, m->SurgeEfficiency[2])));
   ExpectConsistent(*m);
 }
 
 TEST(ManualScaling, WorkFactorScalesWorkAndThePressureRatioFollows) {
   auto m = Consistent(test::DemoFanMap());
-  m->SurgeWork[1] = 50;
-  m->SurgeWork2[1] = 40;
   const auto before = std::make_unique<MapModel>(*m);
   ASSERT_EQ(ScaleMap(*m, Uniform(1, 1, 1.2, ScaledQuantity::SpecificWork)), "");
-  EXPECT_EQ(m->SurgeWork[1], 60.0f);
-  EXPECT_EQ(m->SurgeWork2[1], 48.0f);
-  EXPECT_EQ(m->SurgePressureRatio[1], static_cast<float>(PressureRatioFromWork(*m, m->SurgeEfficiency[1], 60)));
-  EXPECT_EQ(m->SurgePressureRatio2[1], static_cast<float>(PressureRatioFromWork(*m, m->SurgeEfficiency2[1], 48)));
+  // The surge point on beta line 5 of its line, as the line is scaled.
+  EXPECT_EQ(m->SurgePressureRatio[1], m->GridPressureRatio[1][5]);
+  EXPECT_EQ(m->SurgePressureRatio2[1], m->GridPressureRatio2[1][5]);
+  EXPECT_FLOAT_EQ(m->SurgeWork[1], 1.2f * before->SurgeWork[1]);
+  EXPECT_FLOAT_EQ(m->SurgeWork2[1], 1.2f * before->SurgeWork2[1]);
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 5; ++j) {
       // Both streams, whatever the stream choice says.
@@ -273,12 +280,12 @@ TEST(ManualScaling, AllOnesAndCopyButtons) {
     bool copied;
     double factor;
   };
-  for (const Case c : {Case{"1.25", true, 1.25}, Case{"abc", true, 1}, Case{"", true, 1}, Case{"0", false, 0},
-                       Case{"-2", false, -2}}) {
+  for (const Case c : {Case{"1.25", true, 1.25}, Case{"1e-3", true, 0.001}, Case{"abc", false, 0},
+                       Case{"", false, 0}, Case{"0", false, 0}, Case{"-2", false, -2}}) {
     SCOPED_TRACE(c.text);
     double factor = 7;
     EXPECT_EQ(CopyButtonFactor(c.text, factor), c.copied);
-    EXPECT_EQ(factor, c.factor);
+    if (c.copied) EXPECT_DOUBLE_EQ(factor, c.factor);
   }
   EXPECT_EQ(CopyButtonError(1), "Error in flow scaling factor");
   EXPECT_EQ(CopyButtonError(2), "Error in efficiency scaling factor");
@@ -326,10 +333,11 @@ TEST(ManualScaling, AScalingThatWouldMakeAValueImpossibleIsRefused) {
     change(s);
     return s;
   };
-  // The demo map, its surge point on line 1 above the grid.
+  // The demo map, its surge point on line 1 beyond the surge end of its line.
   const auto demo = [] {
     auto m = Consistent(test::DemoMap());
-    m->SurgePressureRatio[1] = 2.0f;
+    m->SurgeBeta[1] = 3.0f;
+    SurgeLineFromGrid(*m, 1, 1);
     return m;
   };
   const auto fan = [] { return Consistent(test::DemoFanMap()); };
@@ -392,7 +400,8 @@ TEST(ManualScaling, FactorKeysTakeEitherSeparator) {
     bool accepted;
   };
   for (const Case c : {Case{U'0', true}, Case{U'9', true}, Case{U'.', true}, Case{U',', true}, Case{8, true},
-                       Case{9, true}, Case{U'-', false}, Case{U'e', false}, Case{U'a', false}, Case{U' ', false}})
+                       Case{9, true}, Case{U'-', true}, Case{U'e', true}, Case{U'E', true},
+                       Case{U'+', true}, Case{U'a', false}, Case{U' ', false}})
     EXPECT_EQ(ScalingFactorKeyAccepted(c.key), c.accepted) << static_cast<unsigned>(c.key);
   MapScaling s;
   ASSERT_EQ(ReadScalingFactors("1,1", {{"1,1", "0.5", "1,25"}}, s), "");
@@ -400,3 +409,48 @@ TEST(ManualScaling, FactorKeysTakeEitherSeparator) {
   EXPECT_DOUBLE_EQ(s.Lines[1].Flow, 1.1);
   EXPECT_DOUBLE_EQ(s.Lines[1].PressureOrWork, 1.25);
 }
+
+namespace cambrel {
+namespace {
+
+// The cycle program's map file of a scaled map is the same written at once
+// and written after its smooth lines were saved and read again: the surge
+// line is where the grid puts it, not scaled apart from it.
+TEST(ManualScaling, AScaledMapWritesTheSameMapFileBeforeAndAfterItsSmoothLinesAreReadAgain) {
+  for (const std::string& measured : {std::string(CAMBREL_TEST_DATA) + "/output/demo.MEA",
+                                      std::string(CAMBREL_TEST_DATA) + "/output/demofan.MEA",
+                                      std::string(CAMBREL_TEST_DATA) + "/../../examples/axi5.MEA"}) {
+    SCOPED_TRACE(measured);
+    const char* map = "scaled";
+    auto m = NewMapModel();
+    ScriptedPrompts prompts;
+    ASSERT_EQ(LoadMapFiles(*m, measured, prompts).ErrorCode, 0);
+    for (const MapScaling& s : {Uniform(1.0625, 0.98, 1.1), Uniform(0.9, 1, 1.2, ScaledQuantity::SpecificWork),
+                                Uniform(1.1, 0.97, 1.13), Uniform(0.93, 1.01, 0.87)}) {
+      auto scaled = std::make_unique<MapModel>(*m);
+      ASSERT_EQ(ScaleMap(*scaled, s), "");
+      TableOutputOptions o;
+      o.Kind = TableOutputKind::CycleMap;
+      o.Title = map;
+      for (int i = 1; i <= scaled->NumSpeedLines; ++i) o.OutputLine[i] = true;
+      const TableOutputResult first = BuildTableOutput(*scaled, o);
+      ASSERT_TRUE(first.Ok) << first.Error;
+
+      // Saved as the main window saves smooth lines.
+      test::TempDir dir;
+      auto saved = std::make_unique<MapModel>(*scaled);
+      std::vector<std::string> lines;
+      ASSERT_FALSE(WriteSmoothLinesFile(*saved, lines));
+      ASSERT_TRUE(WriteTextLines(dir.File("scaled.SMO"), lines));
+      std::filesystem::copy_file(measured, dir.File("scaled.MEA"));
+      auto again = NewMapModel();
+      ASSERT_EQ(LoadMapFiles(*again, dir.File("scaled.MEA"), prompts).ErrorCode, 0);
+      const TableOutputResult second = BuildTableOutput(*again, o);
+      ASSERT_TRUE(second.Ok) << second.Error;
+      EXPECT_EQ(first.File.Lines, second.File.Lines);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cambrel

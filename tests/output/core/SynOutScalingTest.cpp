@@ -118,7 +118,8 @@ TEST(SynOutScaling, CopyButtons) {
        {Case{&SynOutLogic::FlowBtnClick, 1, "0", "Error in flow scaling factor", ""},
         Case{&SynOutLogic::EffBtnClick, 2, "0", "Error in efficiency scaling factor", ""},
         Case{&SynOutLogic::PqPBtnClick, 3, "0", "Error in pressure ratio / spec Work scaling factor", ""},
-        Case{&SynOutLogic::FlowBtnClick, 1, "abc", "", "1"},
+        Case{&SynOutLogic::FlowBtnClick, 1, "abc", "Error in flow scaling factor", ""},
+        Case{&SynOutLogic::FlowBtnClick, 1, "1e-3", "", "0.001"},
         Case{&SynOutLogic::EffBtnClick, 2, "0.987654", "", "0.98765"},
         Case{&SynOutLogic::PqPBtnClick, 3, "1.25", "", "1.25"}}) {
     SCOPED_TRACE(c.text);

@@ -178,9 +178,20 @@ class SynOutTest : public QObject {
     f.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     f.OpenScaling();
-    f.Type("Edit2", "1a.5-");
+    // A factor is read whole, exponent and sign included, or refused.
+    f.Type("Edit2", "1e-3");
+    QCOMPARE(f.Child<QLineEdit>("Edit2")->text(), QString("1e-3"));
+    QTest::mouseClick(f.Child<QToolButton>("FlowBtn"), Qt::LeftButton);
+    for (int row = 1; row <= 3; ++row) QCOMPARE(f.Cell(row, 1), QString("0.001"));
+    f.Type("Edit2", "1.5-");
+    QTest::mouseClick(f.Child<QToolButton>("FlowBtn"), Qt::LeftButton);
+    QCOMPARE(f.prompts.Texts(), std::vector<std::string>{"Error in flow scaling factor"});
+    QCOMPARE(f.Cell(1, 1), QString("0.001"));
+    f.prompts.ClearLog();
+    // A letter is no part of a number.
+    f.Type("Edit2", "1a.5");
     QCOMPARE(f.Child<QLineEdit>("Edit2")->text(), QString("1.5"));
-    QCOMPARE(f.prompts.Beeps(), 2);
+    QCOMPARE(f.prompts.Beeps(), 1);
     QTest::mouseClick(f.Child<QToolButton>("FlowBtn"), Qt::LeftButton);
     for (int row = 1; row <= 3; ++row) QCOMPARE(f.Cell(row, 1), QString("1.5"));
 
@@ -194,7 +205,7 @@ class SynOutTest : public QObject {
     editor->selectAll();
     QTest::keyClicks(editor, "0,5");
     QCOMPARE(editor->text(), QString("0,5"));
-    QCOMPARE(f.prompts.Beeps(), 2);
+    QCOMPARE(f.prompts.Beeps(), 1);
     f.Type("Edit1", "2");
     QTest::mouseClick(f.Button("ScaleBtn"), Qt::LeftButton);
     QCOMPARE(f.prompts.Texts(), std::vector<std::string>{" Map is scaled "});

@@ -1,4 +1,5 @@
 #include "shaping/core/InnerEffMapLogic.h"
+#include "shaping/core/PeakEfficiencyShift.h"
 
 #include <gtest/gtest.h>
 
@@ -365,7 +366,9 @@ TEST(InnerEffMapLogic, TheCurvatureBarsStopAtTheirLastStepThatKeepsTheCoreEffici
 // A shift that would lift nodes above 1 is refused with the first named
 // (beta 0.2 lies 0.0225 below the apex of 1.03); the map stays and the shift
 // stays pending.
-TEST(InnerEffMapLogic, APeakShiftBeyondOneIsRefusedAndStaysPending) {
+// The bar stops at the last step that keeps every core efficiency possible;
+// a shift beyond it (set otherwise) is refused on Apply and stays pending.
+TEST(InnerEffMapLogic, APeakShiftBeyondOneStopsTheBarAndIsRefused) {
   Window w;
   w.Apexes(0.98f);
   ASSERT_TRUE(w.logic.DropBackboneHandles(0.8, 0.5, 0.5));
@@ -373,15 +376,21 @@ TEST(InnerEffMapLogic, APeakShiftBeyondOneIsRefusedAndStaysPending) {
   w.logic.ActivePage = InnerEffMapLogic::PeakPage;
   w.logic.PeakEffTrackBarChange(-100);
   w.DrawDue();
+  // Apex 0.98 + 0.02 reaches 1 on the backbone, one step more would not.
+  EXPECT_EQ(w.logic.PeakTrack, -40);
+  w.logic.PeakEffTrackBarChange(-60);
+  EXPECT_EQ(w.logic.PeakTrack, -40);
+  w.logic.PeakEffTrackBarChange(-100);
+  w.logic.deltaPeakEff = PeakShiftForTrack(-100);
   const auto before = std::make_unique<MapModel>(w.m);
   w.logic.ApplyPeakEffBtnClick();
   w.DrawDue();
   EXPECT_EQ(w.prompts.Texts(),
             std::vector<std::string>{"The peak efficiency cannot be shifted that far.\r"
-                                     "Speed line 1.1, beta line 3: the core efficiency would be 1.0075 instead of 0.9575"});
+                                     "Speed line 1.1, beta line 3: the core efficiency would be 1.0075 instead of "
+                                     "0.9575"});
   EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
   EXPECT_TRUE(w.logic.ApexChange().Pending());
-  EXPECT_EQ(w.logic.PeakTrack, -100);
 }
 
 }  // namespace
