@@ -1,19 +1,30 @@
 # maptool COMMAND IN OUT [FLAGS...] must refuse with exit code 2 and say
-# MESSAGE on stderr. OUT must stay unwritten; when it is an existing file
-# (KEEP set), it must stay as it was.
+# MESSAGE on stderr (and OUTPUT on stdout, when given). OUT must stay
+# unwritten; when it is an existing file (KEEP set), it must stay as it was.
+# Without OUT the command is given IN and FLAGS only.
 separate_arguments(flags UNIX_COMMAND "${FLAGS}")
 if(KEEP)
   file(SHA256 ${OUT} before)
-else()
+elseif(OUT)
   file(REMOVE ${OUT})
 endif()
-execute_process(COMMAND ${MAPTOOL} ${COMMAND} ${IN} ${OUT} ${flags} RESULT_VARIABLE rc ERROR_VARIABLE err)
+execute_process(COMMAND ${MAPTOOL} ${COMMAND} ${IN} ${OUT} ${flags} RESULT_VARIABLE rc ERROR_VARIABLE err
+                OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 2)
   message(FATAL_ERROR "maptool ${COMMAND} ${IN} gave ${rc}, not 2")
 endif()
 string(FIND "${err}" "${MESSAGE}" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "stderr lacks '${MESSAGE}': ${err}")
+endif()
+if(OUTPUT)
+  string(FIND "${out}" "${OUTPUT}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "stdout lacks '${OUTPUT}': ${out}")
+  endif()
+endif()
+if(NOT OUT)
+  return()
 endif()
 if(KEEP)
   file(SHA256 ${OUT} after)

@@ -413,7 +413,11 @@ MapFilesLoad LoadMeasuredFile(MapModel& m, const std::string& file, Prompter& pr
   m.SmoothDataMode = extension == ".SMO";
   ReadMapDataFileGuarded(file, m, prompts, MapDataTarget::Measured);
   TrimTrailingBlanks(m.MapTitle);
-  if (m.LastErrorCode != 0) return Failed(m, file);
+  if (m.LastErrorCode != 0) {
+    result = Failed(m, file);
+    result.ReadError = m.LastErrorCode;
+    return result;
+  }
   m.MeasuredFileName = file;
   // Without the design-point dialog the model's design point makes a
   // relativized map absolute.
@@ -433,10 +437,13 @@ MapFilesLoad LoadSmoothFile(MapModel& m, const std::string& smoothFile, Prompter
   AutoStartMode autoStart(m);
   m.SmoothDataMode = true;
   const MapFileReadResult read = ReadMapDataFileGuarded(smoothFile, m, prompts, MapDataTarget::Grid);
+  const std::int32_t readError = m.LastErrorCode;
   if (m.LastErrorCode == 0) CheckSmoothGrid(m, prompts);
   if (m.LastErrorCode != 0) {
     ClearGridData(m);
-    return Failed(m, smoothFile);
+    result = Failed(m, smoothFile);
+    result.ReadError = readError;
+    return result;
   }
   m.SmoothFileName = smoothFile;
   if (InstallSmoothGrid(m, read.SurgeBlockRead ? GridSurgeLine::SmoothFile : GridSurgeLine::Crossing, prompts,

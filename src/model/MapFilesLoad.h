@@ -156,6 +156,9 @@ void GridFromTableMap(MapModel& m);
 struct MapFilesLoad {
   std::int32_t ErrorCode = 0;  // 0: measured data and grid are in place
   std::string FailedFile;      // the file that could not be read or installed
+  // The reader's code where the file itself could not be read: the number of
+  // its faulty line, or a ReadErrorCode; 0 when it was read.
+  std::int32_t ReadError = 0;
 };
 
 // The automatic load of `file` (".MEA" or ".SMO", any letter case) and of the

@@ -65,6 +65,8 @@ int LoadMeasuredAndSmooth(MapModel& m, const std::string& mea, const std::string
   if (load.ErrorCode == 0 && smo) load = LoadSmoothFile(m, *smo, prompts);
   PrintMessages(prompts);
   if (load.ErrorCode != 0) {
+    // The faulty line of a file that could not be read, as dump tells it.
+    if (load.ReadError != 0) std::printf("error-line %d\n", load.ReadError);
     std::fprintf(stderr, "maptool: cannot load %s\n", load.FailedFile.c_str());
     return 2;
   }

@@ -24,7 +24,8 @@ int LoadSmoothMap(const std::string& smoPath, cambrel::MapModel& m, cambrel::Scr
 // automatic load reads them (LoadMeasuredFile and LoadSmoothFile: the measured
 // lines prepared as every read prepares them, the smooth file's interpolated
 // lines joining the measured data), and the surge line on the grid. 0, or the
-// exit code 2 after the messages have gone to stderr.
+// exit code 2 after the messages have gone to stderr (and, for a file that
+// could not be read, "error-line <n>" to stdout, as dump tells it).
 int LoadMeasuredAndSmooth(cambrel::MapModel& m, const std::string& mea, const std::string* smo);
 
 // Writes the grid as a smooth-line file with its surge-line section; false
