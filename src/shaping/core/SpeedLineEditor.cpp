@@ -8,6 +8,7 @@
 #include "model/NeighbourLines.h"
 #include "model/NumberFormat.h"
 #include "shaping/core/MapPointMoves.h"
+#include "shaping/core/PointValueDrop.h"
 
 namespace cambrel {
 
@@ -135,16 +136,7 @@ bool SpeedLineEditor::ModifyLineByDrag(const TPlotScale& scale, MouseButton butt
   double y = 0;
   FromPixelY(scale, Drag.MovePt.y, y);
   if (!std::isfinite(y)) return false;
-  const std::uint8_t line = Line();
-  const int count = m_.NumBetaLines;
-  const double g = y - PointValue(m_, line, nb, Quantity);
-  const GuardedEdit drop = GuardMapValues(m_, [&] {
-    for (int h = 1; h <= count; ++h) {
-      if (h != nb && !LineWorking) continue;
-      const double v = h == nb ? y : PointValue(m_, line, h, Quantity) + g * LineWeight(h, nb, count);
-      SetSmoothPointValue(m_, line, h, Quantity, v, DropDependents);
-    }
-  });
+  const GuardedEdit drop = DropPointValue(m_, Line(), nb, Quantity, y, LineWorking, DropDependents);
   if (drop.Refusal) {
     prompts_.Message(MapMoveRefusalText(MapMoveKind::Point, m_, *drop.Refusal));
     return false;

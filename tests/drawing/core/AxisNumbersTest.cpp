@@ -171,6 +171,18 @@ TEST(AxisNumbers, EveryAxisShowsTwoNumbersAtLeast) {
       }
     }
   }
+  // An x axis of 160 pixels from .78 to .98 would keep one number at its
+  // step of .1: the coarser step of .25 shows two of its own, rather than
+  // the ends alone.
+  double lowest = 0, highest = 0, step = 0, delta = 0;
+  std::int8_t exponent = 0;
+  TickLabelArray labels;
+  std::uint8_t count = 0;
+  std::string base, power;
+  PrepareAxisNumbers(160, false, 0.78, 0.2, 1600, lowest, highest, step, delta, exponent, labels, count, base, power);
+  EXPECT_EQ(step, 0.25);
+  EXPECT_EQ(std::vector<std::string>(labels.begin() + 1, labels.begin() + 1 + count),
+            (std::vector<std::string>{".75", "1"}));
 }
 
 TEST(AxisNumbers, NumbersOnTheirNeighboursAreThinnedToTwo) {

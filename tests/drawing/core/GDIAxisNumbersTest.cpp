@@ -38,6 +38,14 @@ TEST(GDIAxisNumbers, GeneralFormatInTheSystemSeparator) {
   EXPECT_EQ(GDIAxisNumberText(1234567, '.'), "1.23457E6");
 }
 
+// An x axis of 120 pixels from 0.975 to 1.175 would keep one number at its
+// step of 0.2: the coarser step of 0.4 shows two of its own.
+TEST(GDIAxisNumbers, AShortAxisTakesTheCoarserStepThatShowsTwoNumbers) {
+  const Axis a(120, false, 0.975, 0.2);
+  EXPECT_EQ(a.step, 0.4);
+  EXPECT_EQ(a.Shown(), (Texts{"0.8", "1.2"}));
+}
+
 TEST(GDIAxisNumbers, ExponentTextsCarryTheirSignAfterEPlus) {
   Axis big(400, false, 0, 50000);
   EXPECT_EQ(big.exponent, 3);
