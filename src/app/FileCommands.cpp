@@ -287,7 +287,12 @@ void CambrelWinLogic::CyclanAsmeasureddataClick() {
     for (Cmd c : {Cmd::Grid1, Cmd::DefineGridBtn}) commands.Enable(c);
     return;
   }
-  if (!LoadSmoothData(*this, m.SurgeTableGiven ? GridSurgeLine::SurgeTable : GridSurgeLine::Crossing)) return;
+  if (!LoadSmoothData(*this, m.SurgeTableGiven ? GridSurgeLine::SurgeTable : GridSurgeLine::Crossing)) {
+    // Its grid refused, the table's measured data stay: a grid is to be
+    // defined instead.
+    for (Cmd c : {Cmd::Grid1, Cmd::DefineGridBtn}) commands.Enable(c);
+    return;
+  }
   m.SmoothDataPresent = true;
   prompts.Message("Smooth data have been created automatically.\rSet the Reference Point next or Read Smooth Data.",
                   MessageKind::Information);

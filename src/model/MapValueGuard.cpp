@@ -216,7 +216,8 @@ class Rule {
 
   // The surge point that the grid gives the line at its surge beta, which
   // the windows and the save lay anew from the grid: where the grid before
-  // gave a possible value, the grid after must too.
+  // gave a possible value at the same surge beta, the grid after must too.
+  // (A surge beta that moved moved the stored surge point with it.)
   std::optional<ValueRefusal> SurgePointOfGrid(int i) const {
     if (BetaLines(before_) < 2 || BetaLines(after_) < 2) return std::nullopt;
     const auto at = [](const MapModel& m, int line) {
@@ -224,6 +225,7 @@ class Rule {
     };
     const SurgePointOnGrid now = at(after_, i);
     const int k = lines_.Before(i);
+    if (k != 0 && !SameBits(before_.SurgeBeta[k], after_.SurgeBeta[i])) return std::nullopt;
     std::vector<SurgePointOnGrid> was;
     if (k != 0) was.push_back(at(before_, k));
     else

@@ -173,6 +173,18 @@ void FilesOpenAgainTest::TableMapsBecomeGridsThatOpenAgain() {
              GridNotReadAgainMessage("The data points are not consistent with an equidistant beta line grid."));
     QVERIFY(s.IsEnabled(Cmd::DefineGridBtn));
   }
+  // A surge table above the map: laid on its lines beyond their ends, the
+  // surge flows would be below 0. No grid, and the line named.
+  {
+    Shell s;
+    ReadCycleMap(s, s.Copy(Fixture("table-map-surge-table-above-the-map.MAP"), "in.MAP"));
+    QVERIFY(s.m.MeasuredDataPresent);
+    QVERIFY(!s.m.SmoothDataPresent);
+    QCOMPARE(s.prompts.Texts(), (Texts{"These smooth lines cannot be installed:\rSpeed line 0.5, surge point: the flow "
+                                       "would be -2",
+                                       "Error while reading smooth data"}));
+    QVERIFY(s.IsEnabled(Cmd::DefineGridBtn));
+  }
   // A surge table whose points lie off the lines, flows in descending order:
   // map file read, written, read and written; its smooth lines saved, read
   // over the table's measured data and saved again.

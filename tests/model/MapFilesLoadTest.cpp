@@ -9,7 +9,9 @@
 
 #include "MapTestMaps.h"
 #include "model/BetaGrid.h"
+#include "model/PossibleValues.h"
 #include "model/Prompts.h"
+#include "model/SmoothLinesSave.h"
 #include "model/SurgeLineOnGrid.h"
 
 namespace cambrel {
@@ -107,6 +109,10 @@ TEST(LoadMapFiles, SmoothLinesThatCannotBeInstalled) {
            Case{"/smo/values-near-float-max-three-lines.MEA",
                 "These smooth lines cannot be installed:\rSpeed line 0.5, surge point: the specific work would be "
                 "infinite"},
+           // Its surge point far above line 0.75 would be laid onto the line
+           // extended beyond its end.
+           Case{"/smo/surge-point-far-above-its-line.MEA",
+                "These smooth lines cannot be installed:\rSpeed line 0.75, surge point: the flow would be -8.886"},
        }) {
     SCOPED_TRACE(c.file);
     auto m = NewMapModel();
@@ -126,7 +132,29 @@ TEST(LoadMapFiles, SmoothLinesThatCannotBeInstalled) {
     EXPECT_EQ(m->PointsPerSpeedLine, measured->PointsPerSpeedLine);
     EXPECT_EQ(m->MeasuredMassFlow, measured->MeasuredMassFlow);
     EXPECT_EQ(m->SpeedLineInterpolated, measured->SpeedLineInterpolated);
+    // The surge line too, as the measured data gave it.
+    EXPECT_EQ(m->SurgePointFlow, measured->SurgePointFlow);
+    EXPECT_EQ(m->SurgePointPressureRatio, measured->SurgePointPressureRatio);
+    EXPECT_EQ(m->SurgePointIndex, measured->SurgePointIndex);
   }
+}
+
+// A grid with an efficiency missing beside the surge crossing of a line: the
+// surge point takes the efficiency of the node beside it, never a number made
+// of the missing mark, and the smooth lines saved open again as they were.
+TEST(LoadMapFiles, TheSurgeLineIsNeverInterpolatedWithAMissingEfficiency) {
+  auto m = NewMapModel();
+  ScriptedPrompts prompts;
+  const std::string file = std::string(CAMBREL_TEST_DATA) + "/shaping/missing-efficiency-beside-the-surge-crossing.MEA";
+  ASSERT_EQ(LoadMapFiles(*m, file, prompts).ErrorCode, 0);
+  for (int i = 1; i <= m->NumSpeedLines; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(PossibleEfficiency(m->SurgeEfficiency[i]));
+    EXPECT_FALSE(IsMissingEfficiency(m->SurgeEfficiency[i]));
+  }
+  std::vector<std::string> lines;
+  ASSERT_FALSE(WriteSmoothLinesFile(*m, lines));
+  for (const std::string& line : lines) EXPECT_EQ(line.find("E+08"), std::string::npos) << line;
 }
 
 // What refuses an installed grid: a surge value that is not a number, or a

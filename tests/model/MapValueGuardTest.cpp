@@ -151,6 +151,25 @@ TEST(MapValueGuard, AnAddedLineIsHeldToItsNeighbours) {
   m->GridMassFlow[3][2] = 0;
   m->GridEfficiency[5][6] = 0;
   EXPECT_TRUE(GuardMapValues(*m, [&] { addLine(*m, -3); }));
+
+  // A fan's added line is held in its secondary values too: a line above the
+  // top one, of the top line's values but one secondary pressure ratio.
+  auto fan = FanTestMap(false);
+  edit = GuardMapValues(*fan, [&] {
+    for (TMapMatrix* g : {&fan->GridMassFlow, &fan->GridPressureRatio, &fan->GridEfficiency, &fan->GridSpecificWork,
+                          &fan->GridTorque, &fan->GridPressureRatio2, &fan->GridEfficiency2})
+      (*g)[8] = (*g)[7];
+    for (Parameter_Values* s : {&fan->SurgeFlow, &fan->SurgePressureRatio, &fan->SurgeEfficiency, &fan->SurgeWork,
+                                &fan->SurgePressureRatio2, &fan->SurgeEfficiency2, &fan->SurgeBeta})
+      (*s)[8] = (*s)[7];
+    fan->SpeedValues[8] = fan->GridSpeedValues[8] = 1.2f;
+    fan->GridPointsPerLine[8] = fan->GridPointsPerLine[7];
+    fan->GridPressureRatio2[8][3] = -1;
+    fan->NumSpeedLines = 8;
+  });
+  ASSERT_TRUE(edit.Refusal);
+  EXPECT_EQ(DescribeRefusal(*edit.Refusal, *fan), "Speed line 1.2, beta line 3: the secondary pressure ratio would be -1");
+  EXPECT_EQ(fan->NumSpeedLines, 7);
 }
 
 // Beta lines laid anew: a line is held wherever all its values were possible

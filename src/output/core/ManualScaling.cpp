@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "model/NumberText.h"
+#include "model/MapFilesLoad.h"
 #include "model/MapValueGuard.h"
 #include "model/Thermodynamics.h"
 #include "model/SmoothPointValue.h"
@@ -171,14 +172,23 @@ std::string ScaleMap(MapModel& m, const MapScaling& s) {
   if (Lines(m) > 0 && (m.NumBetaLines == 1 || m.NumBetaLines > MaxPoints))
     throw std::out_of_range("beta-line count out of range");
   const Parameter_Values speeds = m.SpeedValues;
-  const GuardedEdit scaled = GuardMapValues(m, [&] {
-    ScaleInPlace(m, s);
-    for (int i = 1; i <= Lines(m); ++i)
-      if (speeds[i] > 0 && !(std::isfinite(m.SpeedValues[i]) && m.SpeedValues[i] > 0)) return false;
-    return true;
-  });
-  if (scaled.Refusal) return RefusalText(ScalingRefusal, *scaled.Refusal, m);
-  if (!scaled) return SpeedFactorError;
+  // A grid that its smooth-line file gave back, scaled into one it would not
+  // (lines scaled apart leave their beta lines), could not be opened again
+  // once saved.
+  const bool readable = m.SmoothDataPresent && GridReadAgainProblem(m).empty();
+  const MapValueGuard guard(m);
+  ScaleInPlace(m, s);
+  for (int i = 1; i <= Lines(m); ++i)
+    if (speeds[i] > 0 && !(std::isfinite(m.SpeedValues[i]) && m.SpeedValues[i] > 0)) {
+      guard.Restore();
+      return SpeedFactorError;
+    }
+  if (const auto refusal = guard.KeepOrRestore()) return RefusalText(ScalingRefusal, *refusal, m);
+  if (readable)
+    if (const std::string problem = GridReadAgainProblem(m); !problem.empty()) {
+      guard.Restore();
+      return std::string(ScalingRefusal) + "\r" + GridNotReadAgainMessage(problem);
+    }
   return {};
 }
 

@@ -72,10 +72,12 @@ bool CopyButtonFactor(const std::string& text, double& factor);
 std::string CopyButtonError(int column);
 
 // Scales the map with s, unless that would make a possible flow, pressure
-// ratio or efficiency of the grid or the surge line impossible, or a speed
-// value infinite: then the map stays as it was, bit for bit, and the message
-// of the refusal is returned (ScalingRefusal and the line and value that
-// would leave the range, or SpeedFactorError); "" when scaled. Every node
+// ratio or efficiency of the grid or the surge line impossible, a speed value
+// infinite, or the grid one that its smooth-line file would not give back:
+// then the map stays as it was, bit for bit, and the message of the refusal
+// is returned (ScalingRefusal and the line and value that would leave the
+// range, or why the saved grid could not be read again; or SpeedFactorError);
+// "" when scaled. Every node
 // takes its Mach number along with its flow. Pressure-ratio scaling recomputes the specific work of both streams
 // from pressure ratio and efficiency, work scaling the pressure ratio from
 // work and efficiency (and the efficiency back from both, to the precision

@@ -182,15 +182,23 @@ TEST(ManualScaling, SpeedFactorScalesBothSpeedArraysAndTheTorques) {
 TEST(ManualScaling, FlowFactorTakesTheMachNumbersAlong) {
   auto m = Consistent(test::DemoMap());
   const auto before = std::make_unique<MapModel>(*m);
-  MapScaling s = Uniform(1, 1, 1);
-  s.Lines[2].Flow = 0.5;
-  ASSERT_EQ(ScaleMap(*m, s), "");
+  ASSERT_EQ(ScaleMap(*m, Uniform(0.5, 1, 1)), "");
   EXPECT_EQ(m->GridMassFlow[2][3], 0.5f * before->GridMassFlow[2][3]);
   EXPECT_EQ(m->SurgeFlow[2], 0.5f * before->SurgeFlow[2]);
-  EXPECT_EQ(m->GridMassFlow[1], before->GridMassFlow[1]);
+  EXPECT_EQ(m->GridPressureRatio, before->GridPressureRatio);
   EXPECT_LT(m->GridMach[2][3], before->GridMach[2][3]);
   EXPECT_FLOAT_EQ(m->SurgeMach[2], static_cast<float>(MachFromCorrectedFlow(*m, m->SurgeFlow[2])));
   ExpectConsistent(*m);
+
+  // One line's flow scaled apart from the others' leaves the beta lines: the
+  // grid saved could not be opened again, and the scaling is refused.
+  auto apart = Consistent(test::DemoMap());
+  MapScaling s = Uniform(1, 1, 1);
+  s.Lines[2].Flow = 0.5;
+  EXPECT_EQ(ScaleMap(*apart, s), "The map cannot be scaled with these factors.\rThe data points are not consistent "
+                                  "with an equidistant beta line grid.\rSaved as smooth lines, this grid could not "
+                                  "be read again.");
+  EXPECT_TRUE(test::SameMapValues(*apart, *Consistent(test::DemoMap())));
 }
 
 TEST(ManualScaling, StreamChoicesOfAFan) {

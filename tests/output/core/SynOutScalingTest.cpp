@@ -4,6 +4,7 @@
 #include "AxialMap.h"
 #include "SynOutWindow.h"
 #include "model/MapFilesLoad.h"
+#include "model/Thermodynamics.h"
 #include "output/core/AutoScaling.h"
 
 using namespace cambrel;
@@ -214,16 +215,25 @@ TEST(SynOutScaling, WorkScalingOfAFanTakesBothStreams) {
   EXPECT_FALSE(s.w->Scaling.StreamChoicesShown);
   s.w->Scaling.EfficiencyStreams = ScaledStreams::Primary;
   s.w->Scaling.PressureStreams = ScaledStreams::Primary;
-  // Every node with a work of its own: one of 0 would keep its pressure
-  // ratio 1 and have no efficiency, which refuses the scaling.
+  // Every node with the work of its pressure ratio and efficiency: one of 0
+  // would keep its pressure ratio 1 and have no efficiency, which refuses the
+  // scaling.
   for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= 5; ++j) s.m->GridSpecificWork[i][j] = s.m->GridSpecificWork2[i][j] = 1000;
-  SetColumn(s, 2, "0.5");
-  SetColumn(s, 3, "2");
+    for (int j = 1; j <= 5; ++j) {
+      s.m->GridSpecificWork[i][j] =
+          static_cast<float>(WorkFromPressureRatio(*s.m, s.m->GridPressureRatio[i][j], s.m->GridEfficiency[i][j]));
+      s.m->GridSpecificWork2[i][j] =
+          static_cast<float>(WorkFromPressureRatio(*s.m, s.m->GridPressureRatio2[i][j], s.m->GridEfficiency2[i][j]));
+    }
+  const auto before = std::make_unique<MapModel>(*s.m);
+  SetColumn(s, 2, "0.95");
+  SetColumn(s, 3, "1.25");
   s.w->Manually1Click();
-  EXPECT_EQ(s.m->GridEfficiency2[1][1], 0.34375f);
-  EXPECT_EQ(s.m->GridSpecificWork[1][1], 2000);
-  EXPECT_EQ(s.m->GridSpecificWork2[1][1], 2000);
+  EXPECT_EQ(s.prompts.Texts(), std::vector<std::string>{" Map is scaled "});
+  // The efficiency comes back from work and pressure ratio to the precision kept.
+  EXPECT_NEAR(s.m->GridEfficiency2[1][1], 0.95 * before->GridEfficiency2[1][1], 1e-6);
+  EXPECT_FLOAT_EQ(s.m->GridSpecificWork[1][1], 1.25f * before->GridSpecificWork[1][1]);
+  EXPECT_FLOAT_EQ(s.m->GridSpecificWork2[1][1], 1.25f * before->GridSpecificWork2[1][1]);
 }
 
 TEST(SynOutScaling, ActivationHidesTheControlsButNotTheStreamChoices) {

@@ -8,7 +8,10 @@
 #include "FixtureMaps.h"
 #include "SameModel.h"
 #include "ShapingTestMaps.h"
+#include "model/MapDataWriter.h"
 #include "model/MeasuredDataPreparation.h"
+#include "model/SmoothLinesSave.h"
+#include "model/TextFile.h"
 #include "shaping/core/InterpolatedSpeedLines.h"
 
 namespace cambrel {
@@ -350,6 +353,47 @@ TEST(CloseSpeedLineInterpolation, RefusedPreparationChangesNothing) {
   EXPECT_TRUE(Same(m.SpeedValues, before->SpeedValues));
   EXPECT_TRUE(Same(m.MeasuredMassFlow, before->MeasuredMassFlow));
   EXPECT_TRUE(Same(m.MeasuredMach, before->MeasuredMach));
+}
+
+}  // namespace
+}  // namespace cambrel
+
+namespace cambrel {
+namespace {
+
+// A line so near another that the open would pair it with the wrong measured
+// line (0.04 % below the top line, or beside a line inside the map) is
+// refused as included already; one just beyond that tolerance is added, and
+// the map saved with it opens again.
+TEST(AddInterpolatedLine, ASpeedTheOpenCouldNotTellFromALineIsRefusedAndTheSavedMapOpensAgain) {
+  for (const char* speed : {"1.0996", "1.1004", "0.7997", "0.6003"}) {
+    SCOPED_TRACE(speed);
+    auto m = shapingmaps::LoadedMap(shapingmaps::ExampleMap(), true);
+    const auto before = std::make_unique<MapModel>(*m);
+    SpeedList list = SpeedListOf(*m);
+    ScriptedPrompts prompts;
+    EXPECT_FALSE(AddInterpolatedLine(*m, list, speed, prompts));
+    EXPECT_EQ(prompts.Texts(), Texts{"This speed value is already included."});
+    EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(*m, *before));
+  }
+  for (const char* speed : {"1.095", "0.795"}) {
+    SCOPED_TRACE(speed);
+    auto m = shapingmaps::LoadedMap(shapingmaps::ExampleMap(), true);
+    SpeedList list = SpeedListOf(*m);
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(AddInterpolatedLine(*m, list, speed, prompts));
+    ASSERT_TRUE(CloseSpeedLineInterpolation(*m, prompts));
+    std::vector<std::string> measured, smooth;
+    ASSERT_FALSE(WriteMeasuredMapFile(*m, false, measured));
+    ASSERT_FALSE(WriteSmoothLinesFile(*m, smooth));
+    const std::string name = ::testing::TempDir() + "added-" + speed;
+    ASSERT_TRUE(WriteTextLines(name + ".MEA", measured));
+    ASSERT_TRUE(WriteTextLines(name + ".SMO", smooth));
+    auto again = NewMapModel();
+    EXPECT_EQ(LoadMapFiles(*again, name + ".MEA", prompts).ErrorCode, 0)
+        << (prompts.Texts().empty() ? "" : prompts.Texts().back());
+    EXPECT_EQ(again->NumSpeedLines, m->NumSpeedLines);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,490 @@
+// Every operation that writes map values, from one table, run on seeded
+// random and edge-case grids: each is refused with the map as it was and a
+// message that names the value, or no value that was possible before is
+// impossible after; the smooth lines and measured data saved after it open
+// again. The rule is checked here on its own, apart from the program's guard.
+//
+// The grids: random measured files (now and then one flow typed ten times too
+// large) gridded on 2 to 30 beta lines, the example map, the demo compressor
+// and fan, and maps of a line with a flow typed ten times too large, of a line
+// of peak efficiency 0.995 and of a missing efficiency beside the surge
+// crossing; on many of them an edge case: a line of peak efficiency 0.995, a
+// surge point far off its line, a missing efficiency; on some an added line.
+// An added line now and then lies 0.04 % from a line of the map.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DemoMap.h"
+#include "SynOutWindow.h"
+#include "model/BetaGrid.h"
+#include "model/MapDataWriter.h"
+#include "model/MapFilesLoad.h"
+#include "model/PossibleValues.h"
+#include "model/SmoothLinesSave.h"
+#include "model/SurgeLineOnGrid.h"
+#include "model/TextFile.h"
+#include "output/core/AutoScaling.h"
+#include "output/core/ManualScaling.h"
+#include "shaping/core/BetaGridCommit.h"
+#include "shaping/core/BetaLimits.h"
+#include "shaping/core/CoreEfficiency.h"
+#include "shaping/core/InterpolateFormLogic.h"
+#include "shaping/core/InterpolatedSpeedLines.h"
+#include "shaping/core/MapPointMoves.h"
+#include "shaping/core/PeakEfficiencyShift.h"
+#include "shaping/core/PointValueDrop.h"
+#include "shaping/core/PolynomialSmoothing.h"
+#include "shaping/core/SmoothGrid.h"
+#include "shaping/core/SpeedShift.h"
+#include "tests/model/RandomMapFiles.h"
+
+namespace cambrel {
+namespace {
+
+using randomfiles::Random;
+
+// ---- The rule, on its own ----------------------------------------------
+
+struct Stored {
+  MapQuantity q;
+  const TMapMatrix TBetaGrid::*grid;
+};
+struct SurgeStored {
+  MapQuantity q;
+  const Parameter_Values TSurgeLine::*values;
+};
+
+std::vector<Stored> GridQuantities(const MapModel& m) {
+  std::vector<Stored> g = {{MapQuantity::Flow, &TBetaGrid::GridMassFlow},
+                           {MapQuantity::PressureRatio, &TBetaGrid::GridPressureRatio},
+                           {MapQuantity::Efficiency, &TBetaGrid::GridEfficiency}};
+  if (m.SecondaryDataPresent) {
+    g.push_back({MapQuantity::PressureRatio2, &TBetaGrid::GridPressureRatio2});
+    g.push_back({MapQuantity::Efficiency2, &TBetaGrid::GridEfficiency2});
+  }
+  return g;
+}
+
+std::vector<SurgeStored> SurgeQuantities(const MapModel& m) {
+  std::vector<SurgeStored> s = {{MapQuantity::Flow, &TSurgeLine::SurgeFlow},
+                                {MapQuantity::PressureRatio, &TSurgeLine::SurgePressureRatio},
+                                {MapQuantity::Efficiency, &TSurgeLine::SurgeEfficiency}};
+  if (m.SecondaryDataPresent) {
+    s.push_back({MapQuantity::PressureRatio2, &TSurgeLine::SurgePressureRatio2});
+    s.push_back({MapQuantity::Efficiency2, &TSurgeLine::SurgeEfficiency2});
+  }
+  return s;
+}
+
+// The line of `before` that grid line i of `after` is (by its speed where
+// the number of lines changed), 0 for a new line.
+int LineBefore(const MapModel& before, const MapModel& after, int i) {
+  if (before.NumSpeedLines == after.NumSpeedLines) return i;
+  for (int k = 1; k <= before.NumSpeedLines; ++k)
+    if (before.GridSpeedValues[k] == after.GridSpeedValues[i]) return k;
+  return 0;
+}
+
+// The lines of `before` a new line of `speed` lies between (or the two
+// nearest beyond an end).
+std::vector<int> Around(const MapModel& before, double speed) {
+  std::vector<int> lines;
+  for (int k = 1; k <= before.NumSpeedLines; ++k) lines.push_back(k);
+  std::sort(lines.begin(), lines.end(), [&](int a, int b) {
+    return std::abs(before.GridSpeedValues[a] - speed) < std::abs(before.GridSpeedValues[b] - speed);
+  });
+  int below = 0, above = 0;
+  for (int k = 1; k <= before.NumSpeedLines; ++k) {
+    const double s = before.GridSpeedValues[k];
+    if (s < speed && (below == 0 || s > before.GridSpeedValues[below])) below = k;
+    if (s > speed && (above == 0 || s < before.GridSpeedValues[above])) above = k;
+  }
+  if (below != 0 && above != 0) return {below, above};
+  lines.resize(std::min<std::size_t>(lines.size(), 2));
+  return lines;
+}
+
+// What made a possible value impossible, "" when nothing did.
+std::string ValueMadeImpossible(const MapModel& before, const MapModel& after) {
+  const bool sameBetaLines = before.NumBetaLines == after.NumBetaLines &&
+                             before.BetaLineParabola == after.BetaLineParabola && before.SmoothDataPresent;
+  const auto rowPossible = [&](const Stored& g, int k) {
+    for (int j = 1; j <= before.NumBetaLines; ++j)
+      if (!PossibleValue(g.q, (before.*g.grid)[k][j])) return false;
+    return true;
+  };
+  for (int i = 1; i <= after.NumSpeedLines; ++i) {
+    const int k = LineBefore(before, after, i);
+    const std::vector<int> from = k != 0 ? std::vector<int>{k} : Around(before, after.GridSpeedValues[i]);
+    for (const Stored& g : GridQuantities(after))
+      for (int j = 1; j <= after.NumBetaLines; ++j) {
+        const float is = (after.*g.grid)[i][j];
+        if (PossibleValue(g.q, is)) continue;
+        bool held = !from.empty();
+        for (int n : from) held = held && (sameBetaLines ? PossibleValue(g.q, (before.*g.grid)[n][j]) : rowPossible(g, n));
+        if (k != 0 && (before.*g.grid)[k][j] == is) held = false;
+        if (held)
+          return std::string(MapQuantityName(g.q)) + " of line " + std::to_string(i) + ", beta line " +
+                 std::to_string(j) + ": " + std::to_string(is);
+      }
+    for (const SurgeStored& s : SurgeQuantities(after)) {
+      const float is = (after.*s.values)[i];
+      if (PossibleValue(s.q, is)) continue;
+      bool held = !from.empty();
+      for (int n : from) held = held && PossibleValue(s.q, (before.*s.values)[n]);
+      if (held) return std::string("surge ") + MapQuantityName(s.q) + " of line " + std::to_string(i) + ": " + std::to_string(is);
+    }
+  }
+  return {};
+}
+
+// ---- The grids -----------------------------------------------------------
+
+std::unique_ptr<MapModel> RandomGrid(Random& r, const test::TempDir& dir, std::uint64_t seed) {
+  const std::string file = dir.File("random" + std::to_string(seed) + ".MEA");
+  if (!WriteTextLines(file, randomfiles::MeasuredFile(r))) return nullptr;
+  auto m = NewMapModel();
+  ScriptedPrompts prompts;
+  if (LoadMeasuredFile(*m, file, prompts).ErrorCode != 0) return nullptr;
+  if (r.Chance(0.3)) {
+    const int i = r.Int(1, m->NumSpeedLines);
+    if (m->PointsPerSpeedLine[i] > 0) m->MeasuredMassFlow[i][r.Int(1, m->PointsPerSpeedLine[i])] *= 10;
+  }
+  m->BetaLineParabola = SetDefaultBetaLines(*m, r.Chance(0.3));
+  prompts.AnswerNext(Answer::Yes);
+  if (CommitBetaGrid(*m, prompts, r.Chance(0.2) ? 2 : r.Int(3, 30), nullptr) != BetaGridClose::Built) return nullptr;
+  MeasuredBetasAndSurgeLineOnGrid(*m);
+  m->SurgeLineGiven = true;
+  TakeFlowEffSnapshot(*m);
+  return m;
+}
+
+int Line(Random& r, const MapModel& m) { return r.Int(1, m.NumSpeedLines); }
+
+// One of the edge cases, on a random line.
+void AddEdgeCase(Random& r, MapModel& m) {
+  const int i = Line(r, m), nb = m.NumBetaLines;
+  switch (r.Int(1, 3)) {
+    case 1: {  // a line of peak efficiency 0.995
+      float peak = 0;
+      for (int j = 1; j <= nb; ++j) peak = std::max(peak, m.GridEfficiency[i][j]);
+      if (peak > 0)
+        for (int j = 1; j <= nb; ++j) m.GridEfficiency[i][j] *= 0.995f / peak;
+      break;
+    }
+    case 2:  // a surge point far off its line
+      m.SurgeBeta[i] = static_cast<float>(r.Chance(0.5) ? r.Uniform(1.5, 3) : r.Uniform(-1.5, -0.5));
+      SurgeLineFromGrid(m, static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i));
+      break;
+    default:  // a missing efficiency
+      m.GridEfficiency[i][r.Int(1, nb)] = MissingEfficiency;
+      break;
+  }
+  TakeFlowEffSnapshot(m);
+}
+
+// ---- The operations -------------------------------------------------------
+
+struct Outcome {
+  bool done = false;
+  std::string refusal;  // the message of a refusal for a value
+};
+
+Outcome Of(const GuardedEdit& e, const std::string& what, const MapModel& m) {
+  return {e.Done, e.Refusal ? RefusalText(what, *e.Refusal, m) : ""};
+}
+
+Outcome Smoothing(MapModel& m, Random& r, SmoothedQuantity q) {
+  const auto line = static_cast<std::uint8_t>(Line(r, m));
+  const int order = r.Int(MinimumFitOrder, std::max(MinimumFitOrder, MaximumFitOrder(m.NumBetaLines)));
+  std::optional<ValueRefusal> refusal;
+  const SmoothingStatus status = SmoothSpeedLine(m, line, q, order, &refusal);
+  return {status == SmoothingStatus::Done, refusal ? SmoothingRefusalText(order, *refusal, m) : ""};
+}
+
+Outcome AddLine(MapModel& m, Random& r) {
+  const int ns = m.NumSpeedLines;
+  double speed = 0;
+  if (r.Chance(0.3)) {
+    speed = m.GridSpeedValues[Line(r, m)] * (r.Chance(0.5) ? 0.9996 : 1.0004);
+  } else if (r.Chance(0.5)) {
+    const int k = r.Int(1, ns - 1);
+    speed = m.GridSpeedValues[k] + (m.GridSpeedValues[k + 1] - m.GridSpeedValues[k]) * r.Uniform(0.05, 0.95);
+  } else {
+    speed = r.Chance(0.5) ? m.GridSpeedValues[1] * r.Uniform(0.3, 0.99) : m.GridSpeedValues[ns] * r.Uniform(1.01, 1.5);
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7g", speed);
+  SpeedList list = SpeedListOf(m);
+  ScriptedPrompts prompts;
+  const bool added = AddInterpolatedLine(m, list, text, prompts);
+  if (added && !CloseSpeedLineInterpolation(m, prompts)) return {};
+  const std::string message = prompts.Texts().empty() ? "" : prompts.Texts()[0];
+  return {added, message.rfind("This speed value cannot be added.\r", 0) == 0 ? message : ""};
+}
+
+Outcome RebuiltGrid(MapModel& m, Random& r) {
+  SmoothGridCopy copy;
+  SaveSmoothArrays(m, copy);
+  if (r.Chance(0.5)) m.BetaLineParabola = SetDefaultBetaLines(m, r.Chance(0.3));
+  ScriptedPrompts prompts;
+  prompts.AnswerNext(Answer::Yes);
+  const BetaGridClose closed = CommitBetaGrid(m, prompts, r.Int(3, 30), &copy);
+  if (closed == BetaGridClose::Built) MeasuredBetasAndSurgeLineOnGrid(m);
+  const bool refused = closed == BetaGridClose::Refused;
+  return {closed == BetaGridClose::Built, refused ? prompts.Texts().back() : ""};
+}
+
+MapScaling RandomScaling(Random& r, int lines) {
+  MapScaling s;
+  s.Quantity = r.Chance(0.5) ? ScaledQuantity::PressureRatio : ScaledQuantity::SpecificWork;
+  s.Speed = r.Chance(0.7) ? 1 : r.Uniform(0.8, 1.2);
+  for (int i = 1; i <= lines; ++i)
+    s.Lines[static_cast<std::size_t>(i)] = {r.Uniform(0.7, 1.3), r.Uniform(0.9, 1.15), r.Uniform(0.5, 2)};
+  if (r.Chance(0.1)) s.Lines[1].Flow = -1;
+  return s;
+}
+
+struct Operation {
+  const char* name;
+  bool (*applies)(const MapModel& m);
+  Outcome (*run)(MapModel& m, Random& r);
+  bool refusalExpected;  // some grid must see it refused
+};
+
+bool Always(const MapModel&) { return true; }
+bool Fan(const MapModel& m) { return m.SecondaryDataPresent; }
+bool NotFan(const MapModel& m) { return !m.SecondaryDataPresent && !m.PropellerMap; }
+bool Smoothable(const MapModel& m) { return m.NumBetaLines >= 3 && m.NumBetaLines <= MaxFitBetaLines; }
+bool Interpolatable(const MapModel& m) { return m.NumSpeedLines >= 2 && m.NumSpeedLines < MaxLinesForInterpolation; }
+bool HasInterpolatedLine(const MapModel& m) {
+  return std::any_of(m.SpeedLineInterpolated.begin() + 1, m.SpeedLineInterpolated.begin() + 1 + m.NumSpeedLines,
+                     [](bool b) { return b; });
+}
+
+const std::vector<Operation>& Operations() {
+  static const std::vector<Operation> operations = {
+      {"smoothing of flow", Smoothable,
+       [](MapModel& m, Random& r) { return Smoothing(m, r, SmoothedQuantity::Flow); }, true},
+      {"smoothing of efficiency", Smoothable,
+       [](MapModel& m, Random& r) { return Smoothing(m, r, SmoothedQuantity::Efficiency); }, true},
+      {"smoothing of work", Smoothable,
+       [](MapModel& m, Random& r) { return Smoothing(m, r, SmoothedQuantity::SpecificWork); }, true},
+      {"smoothing of torque", Smoothable,
+       [](MapModel& m, Random& r) { return Smoothing(m, r, SmoothedQuantity::Torque); }, true},
+      {"smoothing of the secondary pressure ratio", [](const MapModel& m) { return Fan(m) && Smoothable(m); },
+       [](MapModel& m, Random& r) { return Smoothing(m, r, SmoothedQuantity::PressureRatio2); }, false},
+      {"smoothing of the secondary efficiency", [](const MapModel& m) { return Fan(m) && Smoothable(m); },
+       [](MapModel& m, Random& r) { return Smoothing(m, r, SmoothedQuantity::Efficiency2); }, false},
+      {"peak shift", Always,
+       [](MapModel& m, Random& r) {
+         const auto line = static_cast<std::uint8_t>(Line(r, m));
+         return Of(ApplyPeakShift(m, line, LineEfficiencies(m, line), r.Uniform(-MaxPeakShift, MaxPeakShift)),
+                   "The efficiency cannot be shifted that far.", m);
+       },
+       true},
+      {"drop of a value", [](const MapModel& m) { return m.NumBetaLines >= 2; },
+       [](MapModel& m, Random& r) {
+         const auto line = static_cast<std::uint8_t>(Line(r, m));
+         const int j = r.Int(1, m.NumBetaLines);
+         const SmoothedQuantity q = r.Chance(0.5) ? SmoothedQuantity::Efficiency : SmoothedQuantity::SpecificWork;
+         const double value = PointValue(m, line, j, q) * r.Uniform(0.3, 1.6);
+         return Of(DropPointValue(m, line, j, q, value, r.Chance(0.5), DropRules), "The point cannot be moved there.",
+                   m);
+       },
+       true},
+      {"move of a point on the map", Always,
+       [](MapModel& m, Random& r) {
+         const int line = Line(r, m), j = r.Int(1, m.NumBetaLines);
+         const double w = m.GridMassFlow[line][j] * r.Uniform(-0.5, 2.5);
+         return Of(MovePointOnMap(m, line, j, PointOnBetaLine(m, j, r.Chance(0.5), w, BetaLinePressureRatio(m, j, w)),
+                                  m.SnapshotEfficiency),
+                   "The point cannot be moved there.", m);
+       },
+       true},
+      {"constant flow", Always,
+       [](MapModel& m, Random& r) {
+         const int line = Line(r, m), j = r.Int(1, m.NumBetaLines);
+         const double w = m.GridMassFlow[line][j] * r.Uniform(-0.5, 2.5);
+         return Of(ApplyConstantFlow(m, line, j, {w, BetaLinePressureRatio(m, j, w)}),
+                   "The line cannot be made vertical at this flow.", m);
+       },
+       true},
+      {"reshape", [](const MapModel& m) { return m.NumBetaLines >= 2; },
+       [](MapModel& m, Random& r) {
+         const int line = Line(r, m);
+         if (!CanReshape(m, line)) return Outcome{};
+         return Of(ApplyLineShape(m, line, ReshapeLine(m, line, m.GridMassFlow[line][1] * r.Uniform(-0.5, 1.2))),
+                   "The line cannot be reshaped that far.", m);
+       },
+       false},
+      {"speed shift", [](const MapModel& m) { return m.NumSpeedLines >= 2; },
+       [](MapModel& m, Random& r) {
+         const auto k = static_cast<std::uint8_t>(Line(r, m));
+         return Outcome{ApplySpeedShift(m, k, m.SpeedValues[k], SpeedShiftForTrack(m, k, r.Int(-100, 100))), ""};
+       },
+       false},
+      {"surge drop", [](const MapModel& m) { return m.NumBetaLines >= 2; },
+       [](MapModel& m, Random& r) {
+         return Of(MoveSurgePoint(m, static_cast<std::uint8_t>(Line(r, m)), r.Uniform(-2, 3)),
+                   "The surge point cannot be moved there.", m);
+       },
+       true},
+      {"core efficiency backbone", NotFan,
+       [](MapModel& m, Random& r) {
+         CoreEffShape shape;
+         for (int i = 1; i <= m.NumSpeedLines; ++i) shape.BetaBackbone[i] = static_cast<float>(r.Uniform(-0.5, 1.5));
+         shape.LowerSlope = r.Uniform(0, 4);
+         shape.UpperSlope = r.Uniform(0, 4);
+         const auto refusal = ReshapeCoreEfficiency(m, shape);
+         return Outcome{!refusal, refusal ? RefusalText("The backbone cannot be moved there.", *refusal, m) : ""};
+       },
+       true},
+      {"core efficiency apex", NotFan,
+       [](MapModel& m, Random& r) {
+         CoreEffShape shape;
+         for (int i = 1; i <= m.NumSpeedLines; ++i) shape.BetaBackbone[i] = static_cast<float>(r.Uniform(0, 1));
+         const int k = Line(r, m);
+         const auto refusal = ApplyCoreApex(m, shape, r.Chance(0.5), k, m.CorePeakEfficiency[k] + r.Uniform(-0.4, 0.4));
+         return Outcome{!refusal,
+                        refusal ? RefusalText("The peak efficiency cannot be shifted that far.", *refusal, m) : ""};
+       },
+       true},
+      {"added line", Interpolatable, AddLine, true},
+      {"deleted line", HasInterpolatedLine,
+       [](MapModel& m, Random& r) {
+         SpeedList list = SpeedListOf(m);
+         std::vector<int> interpolated;
+         for (std::size_t k = 0; k < list.size(); ++k)
+           if (list[k].Interpolated) interpolated.push_back(static_cast<int>(k));
+         ScriptedPrompts prompts;
+         const bool deleted =
+             DeleteInterpolatedLine(m, list, interpolated[static_cast<std::size_t>(r.Int(0, int(interpolated.size()) - 1))],
+                                    prompts);
+         return Outcome{deleted && CloseSpeedLineInterpolation(m, prompts), ""};
+       },
+       false},
+      {"grid built again", [](const MapModel& m) { return !HasInterpolatedLine(m) || m.NumBetaLines >= 3; }, RebuiltGrid,
+       false},
+      {"manual scaling", Always,
+       [](MapModel& m, Random& r) {
+         const std::string refusal = ScaleMap(m, RandomScaling(r, m.NumSpeedLines));
+         return Outcome{refusal.empty(), refusal.rfind(ScalingRefusal, 0) == 0 ? refusal : ""};
+       },
+       true},
+  };
+  return operations;
+}
+
+// ---- The property ---------------------------------------------------------
+
+class Tally {
+ public:
+  void Note(const char* operation, bool done) { ++(done ? done_ : refused_)[operation]; }
+  int Done(const char* operation) const { return done_.count(operation) ? done_.at(operation) : 0; }
+  int Refused(const char* operation) const { return refused_.count(operation) ? refused_.at(operation) : 0; }
+
+ private:
+  std::map<std::string, int> done_, refused_;
+};
+
+// The map saved as the program saves it (measured data and smooth lines under
+// one name) opens again.
+void ExpectItOpensAgain(const MapModel& m, const test::TempDir& dir, const std::string& name) {
+  auto saved = std::make_unique<MapModel>(m);
+  std::vector<std::string> measured, smooth;
+  ASSERT_FALSE(WriteMeasuredMapFile(*saved, false, measured));
+  ASSERT_FALSE(WriteSmoothLinesFile(*saved, smooth));
+  ASSERT_TRUE(WriteTextLines(dir.File(name + ".MEA"), measured));
+  ASSERT_TRUE(WriteTextLines(dir.File(name + ".SMO"), smooth));
+  auto again = NewMapModel();
+  ScriptedPrompts prompts;
+  const MapFilesLoad load = LoadMapFiles(*again, dir.File(name + ".MEA"), prompts);
+  EXPECT_EQ(load.ErrorCode, 0) << (prompts.Texts().empty() ? "" : prompts.Texts()[0]);
+}
+
+void RunEveryOperation(MapModel& grid, Random& r, const std::string& what, Tally& tally, const test::TempDir& dir) {
+  SCOPED_TRACE(what);
+  // The core efficiency as its window derives it first, and now and then a
+  // line added by interpolation, for the operations on them.
+  if (NotFan(grid)) {
+    CoreEffShape shape;
+    InitCoreEffModification(grid, shape);
+  }
+  if (Interpolatable(grid) && r.Chance(0.4)) AddLine(grid, r);
+  {
+    SCOPED_TRACE("the grid itself");
+    ExpectItOpensAgain(grid, dir, "grid");
+  }
+  for (const Operation& op : Operations()) {
+    if (!op.applies(grid)) continue;
+    SCOPED_TRACE(op.name);
+    auto m = std::make_unique<MapModel>(grid);
+    const auto before = std::make_unique<MapModel>(*m);
+    const Outcome outcome = op.run(*m, r);
+    tally.Note(op.name, outcome.done);
+    if (!outcome.done) {
+      EXPECT_TRUE(test::SameMapValues(*m, *before));
+      // A refusal for a value names the line and the value.
+      if (!outcome.refusal.empty()) EXPECT_NE(outcome.refusal.find(" line "), std::string::npos) << outcome.refusal;
+      continue;
+    }
+    EXPECT_EQ(ValueMadeImpossible(*before, *m), "");
+    if (r.Chance(0.25)) ExpectItOpensAgain(*m, dir, "saved");
+  }
+  // The automatic scaling writes its map apart: held to the same rule.
+  if (grid.RefSpeed > 0 && !grid.PropellerMap) {
+    const bool axial = r.Chance(0.5);
+    const double target = grid.RefPressureRatio * r.Uniform(0.6, 1.6);
+    const AutoScaleResult scaled =
+        AutoScaleMap(grid, AutoScaleCorrelation(axial, grid.RefPressureRatio), AutoScaleCorrelation(axial, target), target);
+    tally.Note("automatic scaling", scaled.Ok);
+    if (scaled.Ok) EXPECT_EQ(ValueMadeImpossible(grid, *scaled.Map), "") << "automatic scaling";
+  }
+}
+
+TEST(EveryOperationProperty, RefusedWithTheMapAsItWasOrNoPossibleValueMadeImpossible) {
+  const std::uint64_t first = randomfiles::EnvNumber("CAMBREL_POSSIBLE_SEED", 1);
+  const std::uint64_t count = randomfiles::EnvNumber("CAMBREL_POSSIBLE_COUNT", 60);
+  test::TempDir dir;
+  Tally tally;
+  for (std::uint64_t seed = first; seed < first + count; ++seed) {
+    Random r(seed);
+    auto m = RandomGrid(r, dir, seed);
+    if (!m) continue;
+    if (r.Chance(0.6)) AddEdgeCase(r, *m);
+    RunEveryOperation(*m, r, "seed " + std::to_string(seed), tally, dir);
+  }
+  Random r(first);
+  for (const std::string& file : {std::string(CAMBREL_TEST_DATA) + "/../../examples/axi5.MEA",
+                                  std::string(CAMBREL_TEST_DATA) + "/output/demo.MEA",
+                                  std::string(CAMBREL_TEST_DATA) + "/output/demofan.MEA",
+                                  std::string(CAMBREL_TEST_DATA) + "/shaping/line-with-one-flow-typo.MEA",
+                                  std::string(CAMBREL_TEST_DATA) + "/shaping/efficiency-line-near-one.MEA",
+                                  std::string(CAMBREL_TEST_DATA) +
+                                      "/shaping/missing-efficiency-beside-the-surge-crossing.MEA"}) {
+    for (int edge = 0; edge < 5; ++edge) {
+      auto m = NewMapModel();
+      ScriptedPrompts prompts;
+      ASSERT_EQ(LoadMapFiles(*m, file, prompts).ErrorCode, 0) << file;
+      TakeFlowEffSnapshot(*m);
+      if (edge > 0) AddEdgeCase(r, *m);
+      RunEveryOperation(*m, r, file + ", edge case " + std::to_string(edge), tally, dir);
+    }
+  }
+  for (const Operation& op : Operations()) {
+    EXPECT_GT(tally.Done(op.name), 0) << op.name << " never done";
+    if (op.refusalExpected) EXPECT_GT(tally.Refused(op.name), 0) << op.name << " never refused";
+  }
+}
+
+}  // namespace
+}  // namespace cambrel
