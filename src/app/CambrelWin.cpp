@@ -19,6 +19,7 @@
 #include "drawing/qt/QtText.h"
 #include "model/TextCodec.h"
 #include "ui/GridSizing.h"
+#include "ui/WindowPlacement.h"
 #include "ui/core/HelpTopics.h"
 
 namespace cambrel {
@@ -62,7 +63,7 @@ TCambrelWin::TCambrelWin(MapModel& model, Prompter& prompts, WindowRunner& windo
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(13);
   setFont(font);
-  resize(1024, 768);
+  SetFormSize(this, 1024, 768);
 
   BuildMenus();
   auto* client = new QWidget(this);
@@ -85,6 +86,7 @@ TCambrelWin::TCambrelWin(MapModel& model, Prompter& prompts, WindowRunner& windo
   row->addWidget(image1_, 1);
   setCentralWidget(client);
   BuildStatusBar();
+  FitToScreen(this);
   // The layouts give the picture its size now, so it is decoded once, at the
   // size it is shown at, while the other windows are being created.
   layout()->activate();

@@ -68,7 +68,7 @@ TEditFileForm::TEditFileForm(const WindowContext& context, QWidget* parent)
   };
 
   BuildMenus();
-  resize(1024, 768);
+  SetFormSize(this, 1024, 768);
 }
 
 TEditFileForm::~TEditFileForm() = default;

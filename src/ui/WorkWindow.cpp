@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <string>
@@ -16,6 +15,7 @@
 #include "drawing/core/ModifyScaleLogic.h"
 #include "drawing/qt/PaintBox.h"
 #include "ui/PicturePane.h"
+#include "ui/WindowPlacement.h"
 
 namespace cambrel {
 
@@ -35,7 +35,10 @@ WorkWindow::WorkWindow(const WindowContext& context, const char* name, const QSt
 
 void WorkWindow::setVisible(bool visible) {
   const bool activating = visible && !isVisible();
-  if (activating) BeforeShowing();
+  if (activating) {
+    BeforeShowing();
+    FitToScreen(this);
+  }
   QDialog::setVisible(visible);
   if (!activating) return;
   Tag = 0;
@@ -136,13 +139,9 @@ void WorkWindow::ShowDrawingErrors() {
   for (const std::string& e : errors) prompts_.Message(e, MessageKind::Error);
 }
 
-void WorkWindow::CenterOnScreen() {
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
-}
+void WorkWindow::CenterOnScreen() { CenterOn(this, nullptr); }
 
-void WorkWindow::CenterOverParent() {
-  if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
-}
+void WorkWindow::CenterOverParent() { CenterOn(this, parentWidget()); }
 
 QVBoxLayout* WorkWindow::LayOutBeside(QWidget* side, QWidget* main) {
   auto* body = new QHBoxLayout;

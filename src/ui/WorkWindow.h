@@ -21,6 +21,7 @@
 #include "drawing/qt/PaintBox.h"
 #include "ui/CommandButtons.h"
 #include "ui/PictureHost.h"
+#include "ui/WindowPlacement.h"
 #include "ui/core/CloseRequest.h"
 #include "ui/core/WindowContext.h"
 

@@ -151,7 +151,7 @@ TSpecialPlotForm::TSpecialPlotForm(const WindowContext& context, QWidget* parent
     connect(spin, &QSpinBox::valueChanged, this, [this] {
       if (!Syncing()) Run([this] { logic_.SpinEdit1Change(SpinEdit1->value(), SpinEdit2->value()); });
     });
-  resize(1024, 768);
+  SetFormSize(this, 1024, 768);
 }
 
 QPushButton* TSpecialPlotForm::PanelButton(QWidget* panel, const char* name, const QString& caption,

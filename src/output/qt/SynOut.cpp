@@ -31,7 +31,7 @@ TSynOut::TSynOut(const WindowContext& context, QWidget* parent)
                   context.Model, context.Prompts, context.Windows) {
   // A taskbar button of its own.
   setWindowFlag(Qt::Window, true);
-  resize(1024, 768);
+  SetFormSize(this, 1024, 768);
 
   QMenu* file = MainMenu->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("File1"));

@@ -185,7 +185,7 @@ TBetaDefinition::TBetaDefinition(const WindowContext& context, QWidget* parent)
   connect(SpinEdit1, &QSpinBox::valueChanged, this,
           [this](int value) { Run([this, value] { logic_.SetBetaLineCount(value); }); });
   connect(Splitter1, &QSplitter::splitterMoved, this, [this] { DrawBetaGrid(); });
-  resize(1100, 760);
+  SetFormSize(this, 1100, 760);
 }
 
 void TBetaDefinition::plot_peak_efficiency_line(DrawingSurface& canvas) {

@@ -235,7 +235,7 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
 
   logic_.FormCreate();
   ApplyLayout();
-  resize(1024, 768);
+  SetFormSize(this, 1024, 768);
 }
 
 void TEfficiencyDefinition::FormActivate() {

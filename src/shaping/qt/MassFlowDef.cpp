@@ -253,7 +253,7 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
 
   logic_.FormCreate();
   ApplyLayout();
-  resize(1024, 768);
+  SetFormSize(this, 1024, 768);
 }
 
 void TMassFlowDef::FormActivate() {

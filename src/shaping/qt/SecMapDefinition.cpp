@@ -156,7 +156,7 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
 
   logic_.FormCreate();
   ApplyLayout();
-  resize(1024, 768);
+  SetFormSize(this, 1024, 768);
 }
 
 void TSecMapDefinition::FormActivate() {

@@ -175,7 +175,7 @@ void MassFlowDefMouseTest::LineWorkingTakesTheOtherPointsPartOfTheWay() {
     w.Drag(from, from + QPoint(24, 0));
     const LineDrag& after = w.logic().Editor.Drag;
     // The picked point moved 24 to the right, on its beta line.
-    const int dx = 24, dy = after.ScreenY[static_cast<std::size_t>(nb)] - screen.ScreenY[static_cast<std::size_t>(nb)];
+    const int dx = 24;
     QCOMPARE(w.m.GridMassFlow[3][nb], static_cast<float>(w.W(from.x() + dx)));
     for (int k = 1; k <= 10; ++k) {
       const double weight = k < nb ? (k - 1) / double(nb - 1) : k > nb ? (10 - k) / double(10 - nb) : 1;
@@ -188,7 +188,8 @@ void MassFlowDefMouseTest::LineWorkingTakesTheOtherPointsPartOfTheWay() {
         continue;
       }
       const int x = screen.ScreenX[static_cast<std::size_t>(k)] + RoundPosition(dx * weight);
-      QVERIFY(dy == 0 || after.ScreenY[static_cast<std::size_t>(k)] != screen.ScreenY[static_cast<std::size_t>(k)]);
+      // The picture was drawn again with the points where they went.
+      QCOMPARE(after.ScreenX[static_cast<std::size_t>(k)], x);
       QCOMPARE(w.m.GridMassFlow[3][k], static_cast<float>(w.W(x)));
     }
   }
@@ -204,7 +205,12 @@ void MassFlowDefMouseTest::TheConstantFlowPart() {
     w.form.ConstFlowBtn->click();
     QVERIFY(w.form.ConstFlowBtn->isChecked());
     const auto before = std::make_unique<MapModel>(w.m);
-    const QPoint from = w.Point(nb), to = from + QPoint(40, 0);
+    // To a flow between lines 2 and 3 on every beta line it moves, whatever
+    // the size of the picture.
+    double above = 0, below = 1e30;
+    for (int j = 1; j <= nb; ++j)
+      above = std::max<double>(above, before->SnapshotFlow[2][j]), below = std::min<double>(below, before->SnapshotFlow[3][j]);
+    const QPoint from = w.Point(nb), to(w.At((above + below) / 2, 1).x(), from.y());
     w.Press(from);
     w.Move(to);
     QCOMPARE(w.form.PaintBox1->cursor().shape(), Qt::SizeVerCursor);
