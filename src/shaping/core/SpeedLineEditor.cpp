@@ -179,6 +179,9 @@ void SpeedLineEditor::ZoomInBtnClick() {
 void SpeedLineEditor::ZoomOutBtnClick() {
   ZoomingBtnClick();
   zoom = std::max(zoom + 0.3, 1.0);
+  // Back from a band's ranges to the ranges the zoom gives.
+  AutoScaling = true;
+  if (Boxes) Boxes->Reset(EditingBox);
 }
 
 void SpeedLineEditor::SetFitControls(bool enabled) {

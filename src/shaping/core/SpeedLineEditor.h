@@ -82,7 +82,8 @@ class SpeedLineEditor {
   // RubberBandZoom "to zoom in draw a rubber rectangle!", zoom mode and the
   // window redrawn.
   void ZoomInBtnClick();
-  // Zoom mode; zoom + 0.3, at least 1.0. The caller redraws.
+  // Zoom mode; zoom + 0.3, at least 1.0; the editing picture in the
+  // automatic ranges of that zoom, also after a band. The caller redraws.
   void ZoomOutBtnClick();
   // The popup menu of the editing picture opens: the fit controls follow the mode.
   void PopupMenu1Popup() { SetFitControls(Modifying); }
