@@ -46,7 +46,7 @@ void WorkWindow::setVisible(bool visible) {
 }
 
 void WorkWindow::done(int result) {
-  if (!FormCloseQuery()) return;
+  if (!MayLoseTypedWork(typed_, prompts_) || !FormCloseQuery()) return;
   QDialog::done(result);
 }
 

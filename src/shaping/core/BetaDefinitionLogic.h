@@ -85,6 +85,10 @@ class BetaDefinitionLogic {
   void CoefficientKey(char32_t& key);
   // The texts of the cells, general format, 5 significant digits.
   std::array<std::string, 6> CoefficientTexts() const;
+  // Cells typed in the open panel and not applied with OK.
+  bool CoefficientsTyped(const std::array<std::string, 6>& cells) const {
+    return CoeffPanelVisible && cells != CoefficientTexts();
+  }
 
   // Line type: the check box (asks first with smooth data) and the menu.
   void StraightLinesCheckBoxClick(bool checked);
