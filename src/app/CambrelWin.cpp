@@ -56,7 +56,7 @@ constexpr ToolButton ToolButtons[] = {
 
 TCambrelWin::TCambrelWin(MapModel& model, Prompter& prompts, WindowRunner& windows,
                          const std::vector<std::string>& params, const std::string& programDir)
-    : logic_(model, prompts, windows) {
+    : prompts_(prompts, showState_), windows_(windows, showState_), logic_(model, prompts_, windows_) {
   setObjectName(QStringLiteral("CambrelWin"));
   setWindowTitle(QStringLiteral("Cambrel 8.3 - Compressor Maps for Performance Calcualtion Programs"));
   setProperty("HelpContext", HelpTopic::MainWindow);
@@ -96,6 +96,7 @@ TCambrelWin::TCambrelWin(MapModel& model, Prompter& prompts, WindowRunner& windo
   logic_.LoadPicture = [this](const std::string& path) { LoadBackground(path); };
   logic_.CloseMainWindow = [this] { close(); };
   logic_.ShowReviewTable = [this](const SpeedReviewTable* table) { ShowReviewTable(table); };
+  showState_ = [this] { SyncWithLogic(); };
   logic_.FormCreate(params, programDir);
   SyncWithLogic();
 }
