@@ -28,6 +28,7 @@ void PaintBox::Redraw() {
   const QSize size = this->size().expandedTo(QSize(1, 1));
   if (image_.size() != size) image_ = QImage(size, QImage::Format_RGB32);
   due_ = false;
+  drawn_ = QImage();
   image_.fill(Qt::white);
   if (painter_) {
     QPainter painter(&image_);
@@ -40,8 +41,16 @@ void PaintBox::Redraw() {
 
 void PaintBox::DrawOver(const std::function<void(DrawingSurface&)>& draw) {
   if (due_ || image_.isNull()) Redraw();
+  if (drawn_.isNull()) drawn_ = image_.copy();
   const QRect changed = DrawOverImage(image_, draw);
   if (!changed.isEmpty()) update(changed);
+}
+
+void PaintBox::ClearOver() {
+  if (drawn_.isNull()) return;
+  image_ = drawn_;
+  drawn_ = QImage();
+  update();
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {

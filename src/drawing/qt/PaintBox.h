@@ -30,6 +30,9 @@ class PaintBox : public QWidget {
   void Redraw();
   // Draws onto the picture as it stands (feedback) and shows the result.
   void DrawOver(const std::function<void(DrawingSurface&)>& draw);
+  // Takes back what was drawn over the picture since it was last drawn: the
+  // feedback of a gesture that has ended.
+  void ClearOver();
 
   // The picture; drawn first if it is still due.
   const QImage& Image();
@@ -47,6 +50,7 @@ class PaintBox : public QWidget {
  private:
   Painter painter_;
   QImage image_;
+  QImage drawn_;  // the picture before what was drawn over it, while something was
   bool due_ = false;  // the picture has not been drawn since the painter was set
 };
 

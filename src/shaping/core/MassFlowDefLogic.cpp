@@ -138,6 +138,8 @@ void MassFlowDefLogic::TabSetClick() {
   Caption = MassFlowCaption(m_, k);
   Editor.Cursor = EditorCursor::Default;
   Controls.ResetScale = true;
+  // The zero-speed line is the map's.
+  Controls.ZeroLineShape = ActivePage == 1;
   SpeedLbl.clear();
   CountConstantFlowPoints(m_, m_.GridMassFlow, m_.GridPressureRatio, m_.ConstFlowPoints);
   switch (ActivePage) {

@@ -42,6 +42,7 @@ struct MassFlowControls {
   bool ConstFlow = false;      // "Vertical Line Downwards"
   bool ConstFlowDown = false;
   bool SpeedZero = false;      // "Speed=0 "
+  bool ZeroLineShape = true;   // the track bar that reshapes the zero-speed line
   bool ResetScale = false;
 };
 

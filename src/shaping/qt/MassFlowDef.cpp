@@ -311,6 +311,7 @@ void TMassFlowDef::ShowState() {
   ConstFlowBtn->setEnabled(l.Controls.ConstFlow);
   ConstFlowBtn->setChecked(l.Controls.ConstFlowDown);
   SpeedZeroSpdBtn->setEnabled(l.Controls.SpeedZero);
+  Speed0TrackBar->setEnabled(l.Controls.ZeroLineShape);
   ResetScaleBtn->setEnabled(l.Controls.ResetScale);
   StatusPanels[1]->setText(QStringFromCp1252(e.Drag.Status[1]));
   SpeedTrackBar->setValue(l.SpeedTrackPosition);

@@ -231,6 +231,27 @@ TEST(MassFlowDefLogic, SpeedZeroWidensTheMapToTheZeroSpeedLine) {
   }
 }
 
+// The controls that act on the map alone ("Vertical Line Downwards",
+// "Speed=0 ", the zero-speed line's track bar) are enabled on the map's page
+// only, in every mode; "Reset Scale" on the other pages outside the working
+// modes.
+TEST(MassFlowDefLogic, TheMapsOwnControlsOnlyOnTheMapsPage) {
+  for (int page = 1; page <= MassFlowDefLogic::Pages; ++page)
+    for (bool working : {false, true}) {
+      Window w;
+      w.Open();
+      if (working) w.logic.PointWorkingBtnClick();
+      w.logic.ActivePage = page;
+      w.Run([&] { w.logic.TabSetClick(); });
+      const MassFlowControls& c = w.logic.Controls;
+      const std::string at = "page " + std::to_string(page) + (working ? ", working" : ", zoom");
+      EXPECT_EQ(c.ConstFlow, working && page == 1) << at;
+      EXPECT_EQ(c.SpeedZero, working && page == 1) << at;
+      EXPECT_EQ(c.ZeroLineShape, page == 1) << at;
+      EXPECT_EQ(c.ResetScale, !working && page != 1) << at;
+    }
+}
+
 TEST(MassFlowDefLogic, TheModesSetTheConstantFlowButtonAndTheCursor) {
   Window w;
   w.Open();

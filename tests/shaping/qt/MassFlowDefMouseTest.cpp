@@ -28,9 +28,18 @@ BetaLineCoefficients BetaLine(const MapModel& m, int j) {
   return BetaLineAt(m.BetaLineParabola, (j - 1) / double(m.NumBetaLines - 1));
 }
 
+// Scripted prompts that let the test look at the window as a message shows.
+struct LookingPrompts : ScriptedPrompts {
+  std::function<void()> Shown;
+  void Message(const std::string& text, MessageKind kind) override {
+    if (Shown) Shown();
+    ScriptedPrompts::Message(text, kind);
+  }
+};
+
 // The six lines, efficiencies 0.7 + 0.02 s in the snapshot the activation
 // takes, the grid's efficiencies of lines 1 and 3 lowered after it.
-struct Window : test::WindowFixture<TMassFlowDef> {
+struct Window : test::WindowFixture<TMassFlowDef, LookingPrompts> {
   Window() : WindowFixture(shapingmaps::SixLines()) {}
   void Open(int line = 1) {
     m.SwitchingSmoothWindows = true;
@@ -103,6 +112,7 @@ class MassFlowDefMouseTest : public QObject {
   void ASteepMapTakesTheMousePressureRatioAtTheNearerFlow();
   void LineWorkingTakesTheOtherPointsPartOfTheWay();
   void TheConstantFlowPart();
+  void ARefusedDropStandsOverThePictureWithoutItsLine();
   void AReshapeStretchesTheLine();
   void ALockedNodeStaysAndOtherButtonsOpenThePopup();
   void TheZoomModeBandAndSpeedZero();
@@ -231,6 +241,35 @@ void MassFlowDefMouseTest::TheConstantFlowPart() {
     }
     if (nb == 5) QVERIFY(w.m.GridPressureRatio[2][1] != w.m.GridPressureRatio[2][5]);
   }
+}
+
+// A constant-flow drop that would take an efficiency beyond 1 is refused:
+// the message stands over the map as it was before the press, the drag's
+// line gone.
+void MassFlowDefMouseTest::ARefusedDropStandsOverThePictureWithoutItsLine() {
+  Window w;
+  w.Open(2);
+  w.form.PointWorkingBtn->click();
+  w.FlatView();
+  w.form.ConstFlowBtn->click();
+  for (int j = 1; j <= 10; ++j) w.m.GridEfficiency[3][j] = 1.5f;
+  const auto before = std::make_unique<MapModel>(w.m);
+  const int nb = 5;
+  double above = 0, below = 1e30;
+  for (int j = 1; j <= nb; ++j)
+    above = std::max<double>(above, before->SnapshotFlow[2][j]), below = std::min<double>(below, before->SnapshotFlow[3][j]);
+  const QPoint from = w.Point(nb), to(w.At(below - 0.05 * (below - above), 1).x(), from.y());
+  const QImage picture = w.form.PaintBox1->Image().copy();
+  QImage shown;
+  w.prompts.Shown = [&] { shown = w.form.PaintBox1->Image().copy(); };
+  w.Press(from);
+  w.Move(to);
+  QVERIFY(w.form.PaintBox1->Image() != picture);
+  w.Release(to);
+  QCOMPARE(w.prompts.Texts().size(), std::size_t{1});
+  QVERIFY(w.prompts.Texts()[0].starts_with("The line cannot be made vertical at this flow."));
+  QVERIFY(shown == picture);
+  QCOMPARE(w.m.GridMassFlow[2][nb], before->GridMassFlow[2][nb]);
 }
 
 void MassFlowDefMouseTest::AReshapeStretchesTheLine() {
