@@ -99,7 +99,9 @@ class BetaDefinitionLogic {
   void SetGridStyle(int style);
   void SetShown(BetaLinesShown shown);
   void SetShowHLines(bool on);
-  // The spin edit's number of beta lines.
+  // The spin edit's number of beta lines: 10 to 60, or the number the grid
+  // was read with (SpinMinimum) where that is fewer; a number between is
+  // passed over in the direction of the step.
   void SetBetaLineCount(int count);
 
   // Closing: false keeps the window open.
