@@ -42,7 +42,11 @@ void WorkWindow::setVisible(bool visible) {
   QDialog::setVisible(visible);
   if (!activating) return;
   Tag = 0;
+  // The pictures the opening leaves due are drawn as they are first painted,
+  // at the size the window takes as it shows.
+  opening_ = true;
   FormActivate();
+  opening_ = false;
 }
 
 void WorkWindow::done(int result) {
@@ -93,7 +97,14 @@ void WorkWindow::DrawPicturesOf(RedrawRequests& requests) {
 void WorkWindow::DrawsPicture(int picture, std::function<void()> draw) { pictures_[picture] = std::move(draw); }
 
 void WorkWindow::DrawsPicture(int picture, PaintBox* box) {
-  DrawsPicture(picture, [box] { box->Redraw(); });
+  // A picture not shown (its page is not the current one) is drawn when it
+  // shows.
+  DrawsPicture(picture, [this, box] {
+    if (box->isVisible() && !opening_)
+      box->Redraw();
+    else
+      box->MarkDue();
+  });
 }
 
 void WorkWindow::DrawDuePictures() {

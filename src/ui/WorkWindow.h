@@ -159,6 +159,7 @@ class WorkWindow : public QDialog, public PictureHost {
   void ShowDrawingErrors();
 
   bool syncing_ = false;
+  bool opening_ = false;
   std::map<QObject*, std::function<bool(QEvent*)>> handlers_;
   RedrawRequests* redraw_ = nullptr;
   CloseRequest* close_ = nullptr;

@@ -36,7 +36,15 @@ void PaintBox::Redraw() {
     painter_(surface, size.width(), size.height());
   }
   update();
-  emit redrawn();
+  if (painting_)
+    QMetaObject::invokeMethod(this, &PaintBox::redrawn, Qt::QueuedConnection);
+  else
+    emit redrawn();
+}
+
+void PaintBox::MarkDue() {
+  due_ = true;
+  update();
 }
 
 void PaintBox::DrawOver(const std::function<void(DrawingSurface&)>& draw) {
@@ -54,14 +62,16 @@ void PaintBox::ClearOver() {
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
+  if (due_) {
+    painting_ = true;
+    Redraw();
+    painting_ = false;
+  }
   QPainter painter(this);
   painter.drawImage(event->rect(), image_, event->rect());
 }
 
-void PaintBox::resizeEvent(QResizeEvent*) { Redraw(); }
-
-void PaintBox::showEvent(QShowEvent*) {
-  if (due_) Redraw();
-}
+// Drawn at its next paint, once the sizes of the step have settled.
+void PaintBox::resizeEvent(QResizeEvent*) { MarkDue(); }
 
 }  // namespace cambrel

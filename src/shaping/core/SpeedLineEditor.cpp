@@ -77,7 +77,7 @@ EditingMode SpeedLineEditor::Mode() const {
 
 void SpeedLineEditor::InterPolateBtnClick() {
   ShowInterpolatedLine = !ShowInterpolatedLine;
-  RedrawWindow();
+  EditingPictureDue();
 }
 
 void SpeedLineEditor::BeginZoomRect(TPoint at) {
@@ -169,11 +169,10 @@ void SpeedLineEditor::ZoomInBtnClick() {
   if (zoom < RubberBandZoom) {
     ZoomingBtnClick();
     prompts_.Message("to zoom in draw a rubber rectangle!");
-    RedrawWindow();
   } else {
     EnterWorkingMode();
-    PageDue(EditingPage);
   }
+  EditingPictureDue();
 }
 
 void SpeedLineEditor::ZoomOutBtnClick() {
@@ -232,16 +231,13 @@ void SpeedLineEditor::SpinEdit1Change(int order) {
   ApplySmoothingEvent(Smoothing, SmoothingEvent::OrderChanged);
 }
 
+// The table stands beside the pictures: no picture changes with it.
 void SpeedLineEditor::DeviationsBtnClick() {
-  if (!Deviations) return;
-  Deviations->Refresh();
-  RedrawWindow();
+  if (Deviations) Deviations->Refresh();
 }
 
 void SpeedLineEditor::HidePanelBtnClick() {
-  if (!Deviations) return;
-  Deviations->Shown = false;
-  RedrawWindow();
+  if (Deviations) Deviations->Shown = false;
 }
 
 void SpeedLineEditor::SetThreshold(int index) {
