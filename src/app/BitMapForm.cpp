@@ -103,7 +103,7 @@ TBitMapForm::TBitMapForm(const WindowContext& context, QWidget* parent)
     return {};
   };
   logic_.DrawNow = [this] { canvas_->Redraw(); };
-  resize(1024, 768);
+  SetFormSize(this, 1024, 768);
 }
 
 QPushButton* TBitMapForm::MakeButton(Command c, const QString& caption, const char* objectName) {

@@ -19,6 +19,7 @@
 #include "drawing/qt/QtText.h"
 #include "model/TextCodec.h"
 #include "ui/GridSizing.h"
+#include "ui/WindowPlacement.h"
 #include "ui/core/HelpTopics.h"
 
 namespace cambrel {
@@ -55,14 +56,14 @@ constexpr ToolButton ToolButtons[] = {
 
 TCambrelWin::TCambrelWin(MapModel& model, Prompter& prompts, WindowRunner& windows,
                          const std::vector<std::string>& params, const std::string& programDir)
-    : logic_(model, prompts, windows) {
+    : prompts_(prompts, showState_), windows_(windows, showState_), logic_(model, prompts_, windows_) {
   setObjectName(QStringLiteral("CambrelWin"));
   setWindowTitle(QStringLiteral("Cambrel 8.3 - Compressor Maps for Performance Calcualtion Programs"));
   setProperty("HelpContext", HelpTopic::MainWindow);
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(13);
   setFont(font);
-  resize(1024, 768);
+  SetFormSize(this, 1024, 768);
 
   BuildMenus();
   auto* client = new QWidget(this);
@@ -85,6 +86,7 @@ TCambrelWin::TCambrelWin(MapModel& model, Prompter& prompts, WindowRunner& windo
   row->addWidget(image1_, 1);
   setCentralWidget(client);
   BuildStatusBar();
+  FitToScreen(this);
   // The layouts give the picture its size now, so it is decoded once, at the
   // size it is shown at, while the other windows are being created.
   layout()->activate();
@@ -94,6 +96,7 @@ TCambrelWin::TCambrelWin(MapModel& model, Prompter& prompts, WindowRunner& windo
   logic_.LoadPicture = [this](const std::string& path) { LoadBackground(path); };
   logic_.CloseMainWindow = [this] { close(); };
   logic_.ShowReviewTable = [this](const SpeedReviewTable* table) { ShowReviewTable(table); };
+  showState_ = [this] { SyncWithLogic(); };
   logic_.FormCreate(params, programDir);
   SyncWithLogic();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/CambrelWinLogic.h"
+#include "app/MainWindowShown.h"
 #include "app/PictureLabel.h"
 
 class QAction;
@@ -62,6 +63,10 @@ class TCambrelWin : public QMainWindow {
   void LoadBackground(const std::string& path);
   void ShowReviewTable(const SpeedReviewTable* table);
 
+  // The logic's prompts and windows show the window up to date behind them.
+  std::function<void()> showState_ = [] {};
+  PromptsOverMainWindow prompts_;
+  WindowsOverMainWindow windows_;
   CambrelWinLogic logic_;
   std::map<Cmd, QAction*> actions_;
   std::map<Cmd, QPushButton*> buttons_;

@@ -33,6 +33,7 @@ class TEditFileForm::MemoBuffer : public EditBuffer {
     memo_->setTextCursor(cursor);
   }
   void SetModified(bool modified) override { memo_->document()->setModified(modified); }
+  bool Modified() const override { return memo_->document()->isModified(); }
 
  private:
   QPlainTextEdit* memo_;
@@ -68,7 +69,9 @@ TEditFileForm::TEditFileForm(const WindowContext& context, QWidget* parent)
   };
 
   BuildMenus();
-  resize(1024, 768);
+  // Every way out asks about typed text first.
+  AsksBeforeLosing(logic_.Typed(*buffer_));
+  SetFormSize(this, 1024, 768);
 }
 
 TEditFileForm::~TEditFileForm() = default;
@@ -89,8 +92,7 @@ void TEditFileForm::BuildMenus() {
       [this] { Run([this] { logic_.Save(*buffer_, false); }); });
   add(file, "SaveAs1", QStringLiteral("Save &As"), {}, [this] { Run([this] { logic_.Save(*buffer_, true); }); });
   file->addSeparator();
-  // The work window's own close item is this window's File > Exit; unsaved
-  // changes are not asked about.
+  // The work window's own close item is this window's File > Exit.
   AddCloseItem(file);
   Close1->setText(QStringLiteral("E&xit"));
   Close1->setObjectName(QStringLiteral("Exit1"));

@@ -119,9 +119,14 @@ void EditFileFormLogic::Opening(EditBuffer& buffer) {
   buffer.SetModified(false);
 }
 
-void EditFileFormLogic::New(EditBuffer& buffer) { buffer.SetText({}); }
+void EditFileFormLogic::New(EditBuffer& buffer) {
+  if (!MayLoseTypedWork(Typed(buffer), prompts_)) return;
+  buffer.SetText({});
+  buffer.SetModified(false);
+}
 
 void EditFileFormLogic::Open(EditBuffer& buffer) {
+  if (!MayLoseTypedWork(Typed(buffer), prompts_)) return;
   FileBoxRequest request;
   request.Title = "Open";
   request.Filter = EditFileFilter;
@@ -140,7 +145,11 @@ void EditFileFormLogic::Open(EditBuffer& buffer) {
   nameAsked_ = false;
 }
 
-void EditFileFormLogic::Save(EditBuffer& buffer, bool saveAs) {
+TypedWork EditFileFormLogic::Typed(EditBuffer& buffer) {
+  return {[&buffer] { return buffer.Modified(); }, [this, &buffer] { return Save(buffer, false); }, {}};
+}
+
+bool EditFileFormLogic::Save(EditBuffer& buffer, bool saveAs) {
   std::string fileName = currentFile_;
   if (saveAs || nameAsked_ || currentFile_ == UntitledFile) {
     FileBoxRequest request;
@@ -148,20 +157,21 @@ void EditFileFormLogic::Save(EditBuffer& buffer, bool saveAs) {
     request.Filter = EditFileFilter;
     if (currentFile_ != UntitledFile)
       request.FileName = nameAsked_ ? FolderOf(currentFile_) : currentFile_;
-    if (!prompts_.SaveFileName(request, fileName)) return;
+    if (!prompts_.SaveFileName(request, fileName)) return false;
   }
   std::vector<std::string> lines = TextToLines(buffer.Text());
   if (RemoveErrorMarkers(lines)) buffer.SetText(LinesToText(lines));
   errno = 0;
   if (!WriteTextLines(fileName, lines, *writePermission)) {
     prompts_.Message("Error saving " + fileName + ": " + SystemErrorText(errno), MessageKind::Error);
-    return;
+    return false;
   }
   // Only a file written becomes the editor's (and the program's last) file.
   if (fileName != currentFile_) model_.LastFileName = fileName;
   currentFile_ = fileName;
   nameAsked_ = false;
   buffer.SetModified(false);
+  return true;
 }
 
 void EditFileFormLogic::Find(EditBuffer& buffer, const SearchRequest& request) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/TextFile.h"
+#include "ui/core/TypedWork.h"
 
 namespace cambrel {
 
@@ -37,6 +38,8 @@ class EditBuffer {
   virtual void Select(std::size_t start, std::size_t length) = 0;
   virtual void ReplaceSelection(const std::u16string& text) = 0;
   virtual void SetModified(bool modified) = 0;
+  // Typed since the text was opened or saved.
+  virtual bool Modified() const = 0;
 };
 
 // What a find or replace dialog holds.
@@ -87,13 +90,18 @@ class EditFileFormLogic {
   // The window opens: the file that failed to read with its faulty line
   // marked, or an empty text captioned with the current file.
   void Opening(EditBuffer& buffer);
+  // New and Open replace the text: typed text is asked about first
+  // ("Save changes?").
   void New(EditBuffer& buffer);
   void Open(EditBuffer& buffer);
   // Save and Save As: a name is asked for with Save As and while the text
   // has none yet (also after opening with an empty text). The error markers
-  // are taken out before the text is written. A failed save keeps the file
-  // the editor had.
-  void Save(EditBuffer& buffer, bool saveAs);
+  // are taken out before the text is written. A failed save (a file box
+  // cancelled, a file not written) keeps the file the editor had: false.
+  bool Save(EditBuffer& buffer, bool saveAs);
+  // The typed text of `buffer` as the window asks about it before it is
+  // left or replaced.
+  TypedWork Typed(EditBuffer& buffer);
 
   // The find dialog's Find, and Find Next of the replace dialog: a new search.
   void Find(EditBuffer& buffer, const SearchRequest& request);

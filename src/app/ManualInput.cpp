@@ -209,7 +209,7 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
   logic_.FormCreate();
   InitEditorPlotSettings(settings_, plot_);
   CoarseGridBtn->setChecked(true);
-  resize(1024, 768);
+  SetFormSize(this, 1024, 768);
 }
 
 TManualInput::~TManualInput() = default;

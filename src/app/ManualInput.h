@@ -54,6 +54,8 @@ class TManualInput : public LogicWindow<ManualInputLogic> {
   // The requested range of plot slot 0 (upper) or 1 (lower); all 0 is
   // automatic.
   PlotRange RequestedRange(int slot) const { return boxes_.Requested(slot); }
+  // The scaling of the plot's last drawing.
+  const PictureScaleSlot& ScaleSlot(int slot) const { return boxes_.Slot(slot); }
   const EditorPlotSettings& PlotSettings() const { return settings_; }
   const TPlotState& Plot() const { return plot_; }
 

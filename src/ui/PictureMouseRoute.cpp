@@ -22,8 +22,8 @@ std::optional<MouseButton> ButtonOf(Qt::MouseButton button) {
 
 }  // namespace
 
-PictureMouseRoute::PictureMouseRoute(QWidget* picture, DrawOver drawOver)
-    : QObject(picture), picture_(picture), drawOver_(std::move(drawOver)) {
+PictureMouseRoute::PictureMouseRoute(QWidget* picture, DrawOver drawOver, std::function<void()> clearOver)
+    : QObject(picture), picture_(picture), drawOver_(std::move(drawOver)), clearOver_(std::move(clearOver)) {
   picture_->installEventFilter(this);
 }
 
@@ -60,6 +60,7 @@ bool PictureMouseRoute::Mouse(QEvent* event) {
   } else if (const std::optional<MouseButton> button = ButtonOf(mouse->button())) {
     const PictureMouse m{at, *button, type == QEvent::MouseButtonDblClick};
     if (type == QEvent::MouseButtonRelease) {
+      if (clearOver_) clearOver_();
       host_->RunPictureStep([&tool, m] { tool.Release(m); });
     } else {
       drawOver_([&](DrawingSurface& over) { tool.Press(m, over); });

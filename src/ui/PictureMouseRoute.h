@@ -2,8 +2,10 @@
 // The mouse of a picture widget (a PicturePane's box, or a widget that shows
 // a picture of its own making, such as the digitizer's scanned chart) handed
 // to a picture tool: a press and a move draw their feedback over the picture
-// and then have the host copy its state, a release runs as a step of the
-// host, and the widget shows the tool's cursor. No window handles the mouse
+// and then have the host copy its state, a release takes the feedback back
+// and runs as a step of the host (what the step says, a refusal say, stands
+// over the picture without the gesture's lines), and the widget shows the
+// tool's cursor. No window handles the mouse
 // of its pictures itself.
 
 #include <QObject>
@@ -25,8 +27,8 @@ class PictureMouseRoute : public QObject {
   using DrawOver = std::function<void(const std::function<void(DrawingSurface&)>&)>;
 
   // The route belongs to `picture` and takes its mouse once a tool is
-  // attached.
-  PictureMouseRoute(QWidget* picture, DrawOver drawOver);
+  // attached; `clearOver` takes back what was drawn over the picture.
+  PictureMouseRoute(QWidget* picture, DrawOver drawOver, std::function<void()> clearOver = {});
 
   // From now on the picture's mouse goes to `tool`, and its steps to `host`.
   // A window whose picture changes with a mode attaches the mode's tool anew.
@@ -44,6 +46,7 @@ class PictureMouseRoute : public QObject {
 
   QWidget* picture_;
   DrawOver drawOver_;
+  std::function<void()> clearOver_;
   PictureTool* tool_ = nullptr;
   PictureHost* host_ = nullptr;
   std::optional<PictureCursor> cursor_;  // the one shown

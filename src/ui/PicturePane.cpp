@@ -45,7 +45,8 @@ void PicturePane::Reset() {
 }
 
 void PicturePane::Attach(PictureTool& tool, PictureHost& host) {
-  if (!route_) route_ = new PictureMouseRoute(Box, [this](const auto& draw) { Box->DrawOver(draw); });
+  if (!route_)
+    route_ = new PictureMouseRoute(Box, [this](const auto& draw) { Box->DrawOver(draw); }, [this] { Box->ClearOver(); });
   route_->Attach(tool, host);
 }
 

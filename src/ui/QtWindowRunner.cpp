@@ -1,7 +1,10 @@
 #include "ui/QtWindowRunner.h"
 
+#include <QApplication>
 #include <stdexcept>
 #include <string>
+
+#include "ui/WindowPlacement.h"
 
 namespace cambrel {
 
@@ -33,6 +36,13 @@ int QtWindowRunner::ShowModal(FormId form, Placement placement) {
   auto it = forms_.find(form);
   if (it == forms_.end()) throw std::logic_error("Window not created: " + std::string(FormName(form)));
   Entry& e = it->second;
+  FitToScreen(e.dialog);
+  // A dialog over the window that opens it: the modal window that runs, or
+  // the main window.
+  if (placement == Placement::OverMainWindow) {
+    QWidget* opener = QApplication::activeModalWidget();
+    CenterOnWhenShown(e.dialog, opener && opener != e.dialog ? opener : mainWindow_.data());
+  }
   if (placement == Placement::HideMainWindow) {
     MainWindowHidden hidden(mainWindow_);
     e.dialog->exec();

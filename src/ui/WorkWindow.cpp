@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <string>
@@ -16,6 +15,7 @@
 #include "drawing/core/ModifyScaleLogic.h"
 #include "drawing/qt/PaintBox.h"
 #include "ui/PicturePane.h"
+#include "ui/WindowPlacement.h"
 
 namespace cambrel {
 
@@ -35,15 +35,22 @@ WorkWindow::WorkWindow(const WindowContext& context, const char* name, const QSt
 
 void WorkWindow::setVisible(bool visible) {
   const bool activating = visible && !isVisible();
-  if (activating) BeforeShowing();
+  if (activating) {
+    BeforeShowing();
+    FitToScreen(this);
+  }
   QDialog::setVisible(visible);
   if (!activating) return;
   Tag = 0;
+  // The pictures the opening leaves due are drawn as they are first painted,
+  // at the size the window takes as it shows.
+  opening_ = true;
   FormActivate();
+  opening_ = false;
 }
 
 void WorkWindow::done(int result) {
-  if (!FormCloseQuery()) return;
+  if (!MayLoseTypedWork(typed_, prompts_) || !FormCloseQuery()) return;
   QDialog::done(result);
 }
 
@@ -90,7 +97,14 @@ void WorkWindow::DrawPicturesOf(RedrawRequests& requests) {
 void WorkWindow::DrawsPicture(int picture, std::function<void()> draw) { pictures_[picture] = std::move(draw); }
 
 void WorkWindow::DrawsPicture(int picture, PaintBox* box) {
-  DrawsPicture(picture, [box] { box->Redraw(); });
+  // A picture not shown (its page is not the current one) is drawn when it
+  // shows.
+  DrawsPicture(picture, [this, box] {
+    if (box->isVisible() && !opening_)
+      box->Redraw();
+    else
+      box->MarkDue();
+  });
 }
 
 void WorkWindow::DrawDuePictures() {
@@ -136,13 +150,9 @@ void WorkWindow::ShowDrawingErrors() {
   for (const std::string& e : errors) prompts_.Message(e, MessageKind::Error);
 }
 
-void WorkWindow::CenterOnScreen() {
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
-}
+void WorkWindow::CenterOnScreen() { CenterOn(this, nullptr); }
 
-void WorkWindow::CenterOverParent() {
-  if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
-}
+void WorkWindow::CenterOverParent() { CenterOn(this, parentWidget()); }
 
 QVBoxLayout* WorkWindow::LayOutBeside(QWidget* side, QWidget* main) {
   auto* body = new QHBoxLayout;

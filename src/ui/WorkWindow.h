@@ -21,7 +21,9 @@
 #include "drawing/qt/PaintBox.h"
 #include "ui/CommandButtons.h"
 #include "ui/PictureHost.h"
+#include "ui/WindowPlacement.h"
 #include "ui/core/CloseRequest.h"
+#include "ui/core/TypedWork.h"
 #include "ui/core/WindowContext.h"
 
 class QAction;
@@ -51,7 +53,8 @@ class WorkWindow : public QDialog, public PictureHost {
 
  public slots:
   void setVisible(bool visible) override;
-  // Closes the window when FormCloseQuery lets it.
+  // Closes the window when the typed work may be lost ("Save changes?") and
+  // FormCloseQuery lets it.
   void done(int result) override;
 
  protected:
@@ -82,6 +85,9 @@ class WorkWindow : public QDialog, public PictureHost {
   // The logic's request to close (set once): the window closes after the
   // step that made it, once the step's result is shown.
   void ClosesOnRequest(CloseRequest& request) { close_ = &request; }
+  // The text typed into the window and not yet saved (set once): asked about
+  // before the window is left, however it is left.
+  void AsksBeforeLosing(TypedWork work) { typed_ = std::move(work); }
   // What is due, drawn now and no longer due (nothing while the program is
   // still creating its windows or closing).
   void DrawDuePictures();
@@ -153,9 +159,11 @@ class WorkWindow : public QDialog, public PictureHost {
   void ShowDrawingErrors();
 
   bool syncing_ = false;
+  bool opening_ = false;
   std::map<QObject*, std::function<bool(QEvent*)>> handlers_;
   RedrawRequests* redraw_ = nullptr;
   CloseRequest* close_ = nullptr;
+  TypedWork typed_;
   std::map<int, std::function<void()>> pictures_;
 };
 

@@ -13,7 +13,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
+
 #include "app/CambrelWin.h"
+#include "model/TextCodec.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 
@@ -23,10 +27,29 @@ namespace {
 
 const QString Pictures = QStringLiteral(CAMBREL_TEST_DATA "/../../src/app/pictures");
 
+// Scripted prompts that look at the main window as each one is shown.
+class WatchedPrompts : public ScriptedPrompts {
+ public:
+  std::function<void(const std::string& text)> Shown = [](const std::string&) {};
+
+  void Message(const std::string& text, MessageKind kind) override {
+    Shown(text);
+    ScriptedPrompts::Message(text, kind);
+  }
+  Answer Ask(const std::string& text, Buttons buttons, MessageKind kind) override {
+    Shown(text);
+    return ScriptedPrompts::Ask(text, buttons, kind);
+  }
+  bool OpenFileName(const FileBoxRequest& request, std::string& path) override {
+    Shown(request.Title);
+    return ScriptedPrompts::OpenFileName(request, path);
+  }
+};
+
 struct MainWindow {
   QTemporaryDir programDir;
   std::unique_ptr<MapModel> model = NewMapModel();
-  ScriptedPrompts prompts;
+  WatchedPrompts prompts;
   ScriptedWindowRunner windows;
   std::unique_ptr<TCambrelWin> win;
 
@@ -66,6 +89,7 @@ class CambrelWinTest : public QObject {
   void ExitAsksFirst();
   void CommandsRunFromTheirButtons();
   void MissingPictureRaises();
+  void TheMapInMemoryIsShownBehindEveryPrompt();
 
  private:
   QString startDir_;
@@ -206,6 +230,55 @@ void CambrelWinTest::MissingPictureRaises() {
   QVERIFY_THROWS_EXCEPTION(std::runtime_error, w.win->Button(Cmd::DrawSpdBtn)->click());
   // The widgets still show the commands that were switched before the failure.
   QVERIFY(w.win->Button(Cmd::DrawEffBtn)->isEnabled());
+}
+
+// Whatever a command has done when it asks, or when a window it opened
+// returns, the main window shows: its commands switched and its status bar
+// as the map in memory has them.
+void CambrelWinTest::TheMapInMemoryIsShownBehindEveryPrompt() {
+  MainWindow w;
+  CambrelWinLogic& logic = w.Logic();
+  QStringList faults;
+  w.prompts.Shown = [&](const std::string& text) {
+    for (std::size_t i = 0; i < CmdCount; ++i) {
+      const Cmd c = static_cast<Cmd>(i);
+      QWidget* button = w.win->Button(c);
+      QAction* action = w.win->Action(c);
+      if ((button && button->isEnabled() != logic.commands.IsEnabled(c)) ||
+          (action && c != Cmd::Smooth1 && action->isEnabled() != logic.commands.IsEnabled(c)))
+        faults << QString::fromStdString(text) + QStringLiteral(": ") +
+                      QString::fromLatin1(CmdName(c).data(), static_cast<int>(CmdName(c).size()));
+    }
+    for (int i = 0; i < 3; ++i)
+      if (w.win->StatusPanel(i)->text().toStdString() != ShownTextToUtf8(logic.status.text[static_cast<std::size_t>(i)]))
+        faults << QString::fromStdString(text) + QStringLiteral(": status panel ") + QString::number(i);
+  };
+  const std::string example = CAMBREL_TEST_DATA "/../../examples/axi5.MEA";
+  // A map read first: its commands and its title are shown.
+  w.prompts.FileNext(example);
+  logic.isentropicEfficiency1Click();
+  QVERIFY(logic.model.MeasuredDataPresent);
+  // The digitizer left with two lines: the map read before is gone.
+  w.prompts.AnswerNext(Answer::Yes);
+  w.windows.Script(FormId::MapTitleForm, 0, [&] { logic.model.MapTitle = "Digitized"; });
+  w.windows.Script(FormId::BitMapForm, 0, [&] {
+    MapModel& m = logic.model;
+    m.NumSpeedLines = 2;
+    for (int i = 1; i <= 2; ++i) {
+      m.SpeedValues[i] = static_cast<float>(0.5 * i);
+      m.PointsPerSpeedLine[i] = 3;
+      for (int j = 1; j <= 3; ++j) {
+        m.MeasuredMassFlow[i][j] = static_cast<float>(i + 0.25 * j);
+        m.MeasuredPressureRatio[i][j] = static_cast<float>(1 + 0.5 * i - 0.125 * j);
+        m.MeasuredEfficiency[i][j] = 0.8125f;
+      }
+    }
+  });
+  logic.Bitmap1Click();
+  const std::vector<std::string> texts = w.prompts.Texts();
+  QVERIFY(std::find(texts.begin(), texts.end(), "Error\rYou need at least 3 lines.") != texts.end());
+  QVERIFY(!logic.commands.IsEnabled(Cmd::DefineGridBtn));
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(CambrelWinTest)

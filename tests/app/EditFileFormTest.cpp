@@ -147,6 +147,7 @@ void EditFileFormTest::ANewTextIsSavedUnderAName() {
 
   // Open reads a file into the text and names it.
   Editor o;
+  o.text.modified = false;
   o.prompts.FileNext(file);
   o.logic.Open(o.text);
   QCOMPARE(o.text.text, U("20 Cycle\n1"));
@@ -157,9 +158,11 @@ void EditFileFormTest::OpenAndSaveFailures() {
   Editor e;
   const std::string missing = e.Path("missing.MEA");
   e.text.text = U("kept");
+  // The typed text is not to be saved; the file then cannot be read.
+  e.prompts.AnswerNext(Answer::No);
   e.prompts.FileNext(missing);
   e.logic.Open(e.text);
-  QCOMPARE(e.prompts.Texts(), Texts{"Error loading " + missing + ": No such file or directory"});
+  QCOMPARE(e.prompts.Texts(), (Texts{"Save changes?", "Error loading " + missing + ": No such file or directory"}));
   QCOMPARE(e.text.text, U("kept"));
   QCOMPARE(e.logic.CurrentFile(), std::string(" [Untitled] "));
 

@@ -54,6 +54,7 @@ class StringBuffer : public EditBuffer {
     selLength = t.size();
   }
   void SetModified(bool m) override { modified = m; }
+  bool Modified() const override { return modified; }
   std::u16string Selected() const { return text.substr(selStart, selLength); }
 
   std::u16string text;

@@ -18,9 +18,12 @@ struct WindowFixture : ScriptedWindowContext<Prompts> {
   explicit WindowFixture(std::unique_ptr<MapModel> model = NewMapModel())
       : ScriptedWindowContext<Prompts>(std::move(model)) {}
 
+  // Shown, and its first painting over: the pictures of the opening are
+  // drawn as they are first painted.
   void Open() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
   }
 
   Form form{this->Context()};

@@ -2,7 +2,8 @@
 // its prompts from a script, triggers actions and grabs a window as a PNG.
 //
 //   appshot [--answers FILE] [--prompt-log FILE] [--do OBJECTNAME]...
-//           [--window OBJECTNAME] [--out PNG] [-- program arguments]
+//           [--window OBJECTNAME] [--out PNG] [--screen WIDTHxHEIGHT]
+//           [-- program arguments]
 //
 // The answers file holds one answer a line: yes, no, ok, cancel, abort, retry,
 // ignore (questions), "input: TEXT" or input-cancel (input boxes), "file: PATH"
@@ -20,6 +21,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
@@ -42,13 +46,14 @@ using cambrel::ScriptedPrompts;
 
 struct Options {
   std::string answers, promptLog, window = "CambrelWin", out;
+  int screenWidth = 0, screenHeight = 0;
   std::vector<std::string> actions;
   std::vector<std::string> programArgs;
 };
 
 constexpr const char* UsageLine =
     "usage: appshot [--answers FILE] [--prompt-log FILE] [--do OBJECTNAME]... [--window OBJECTNAME] "
-    "[--out PNG] [-- program arguments]\n";
+    "[--out PNG] [--screen WIDTHxHEIGHT] [-- program arguments]\n";
 
 constexpr const char* Help =
     "  starts Cambrel offscreen as the program starts, runs the steps and grabs a window\n"
@@ -58,6 +63,8 @@ constexpr const char* Help =
     "  --do OBJECTNAME     triggers an action or a button, or makes a tab page current; steps run in order\n"
     "  --window OBJECTNAME the window to grab (default CambrelWin, the main window)\n"
     "  --out PNG           the picture of that window, taken after the last step\n"
+    "  --screen WxH        the size of the screen the program runs on (default 800x800); --out then shows\n"
+    "                      the whole screen with the window where it stands\n"
     "  -- ARGUMENTS        the program's own arguments: a data directory or a .MEA/.SMO file\n"
     "  --help              this list\n"
     "  Files are named relative to the directory appshot is started in.\n"
@@ -164,6 +171,17 @@ QWidget* FindWindow(const QString& name) {
   return nullptr;
 }
 
+// The screen as it shows `window`: what lies beyond the screen's edges is not
+// seen, as on the user's screen.
+QPixmap ScreenAround(QWidget* window) {
+  QScreen* screen = window->screen();
+  QPixmap shot(screen->geometry().size());
+  shot.fill(Qt::darkGray);
+  QPainter painter(&shot);
+  painter.drawPixmap(window->geometry().topLeft() - screen->geometry().topLeft(), window->grab());
+  return shot;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -189,6 +207,12 @@ int main(int argc, char* argv[]) {
       if (!value(opt.window)) return Usage("--window needs an object name");
     } else if (a == "--out") {
       if (!value(opt.out)) return Usage("--out needs a file");
+    } else if (a == "--screen") {
+      std::string size;
+      char x = 0;
+      if (!value(size) || std::sscanf(size.c_str(), "%d%c%d", &opt.screenWidth, &x, &opt.screenHeight) != 3 ||
+          x != 'x' || opt.screenWidth < 200 || opt.screenHeight < 200)
+        return Usage("--screen needs a size such as 1024x768");
     } else if (a == "--do") {
       std::string name;
       if (!value(name)) return Usage("--do needs an object name");
@@ -201,7 +225,18 @@ int main(int argc, char* argv[]) {
   opt.answers = Absolute(opt.answers);
   opt.promptLog = Absolute(opt.promptLog);
   opt.out = Absolute(opt.out);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::string platform = "offscreen";
+  if (opt.screenWidth > 0) {
+    // The offscreen platform takes its screens from a file.
+    const std::filesystem::path config =
+        std::filesystem::temp_directory_path() / ("appshot-screen-" + std::to_string(opt.screenWidth) + "x" +
+                                                  std::to_string(opt.screenHeight) + ".json");
+    std::ofstream(config) << "{ \"screens\": [ { \"name\": \"appshot\", \"x\": 0, \"y\": 0, \"width\": "
+                          << opt.screenWidth << ", \"height\": " << opt.screenHeight
+                          << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n";
+    platform += ":configfile=" + config.string();
+  }
+  qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
   // The program sees only its own arguments.
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
@@ -237,7 +272,7 @@ int main(int argc, char* argv[]) {
         if (!w) {
           std::fprintf(stderr, "appshot: no window %s\n", opt.window.c_str());
           result = 2;
-        } else if (!w->grab().save(QString::fromStdString(opt.out))) {
+        } else if (!(opt.screenWidth > 0 ? ScreenAround(w) : w->grab()).save(QString::fromStdString(opt.out))) {
           std::fprintf(stderr, "appshot: cannot write %s\n", opt.out.c_str());
           result = 2;
         }

@@ -28,6 +28,7 @@ void PaintBox::Redraw() {
   const QSize size = this->size().expandedTo(QSize(1, 1));
   if (image_.size() != size) image_ = QImage(size, QImage::Format_RGB32);
   due_ = false;
+  drawn_ = QImage();
   image_.fill(Qt::white);
   if (painter_) {
     QPainter painter(&image_);
@@ -35,24 +36,42 @@ void PaintBox::Redraw() {
     painter_(surface, size.width(), size.height());
   }
   update();
-  emit redrawn();
+  if (painting_)
+    QMetaObject::invokeMethod(this, &PaintBox::redrawn, Qt::QueuedConnection);
+  else
+    emit redrawn();
+}
+
+void PaintBox::MarkDue() {
+  due_ = true;
+  update();
 }
 
 void PaintBox::DrawOver(const std::function<void(DrawingSurface&)>& draw) {
   if (due_ || image_.isNull()) Redraw();
+  if (drawn_.isNull()) drawn_ = image_.copy();
   const QRect changed = DrawOverImage(image_, draw);
   if (!changed.isEmpty()) update(changed);
 }
 
+void PaintBox::ClearOver() {
+  if (drawn_.isNull()) return;
+  image_ = drawn_;
+  drawn_ = QImage();
+  update();
+}
+
 void PaintBox::paintEvent(QPaintEvent* event) {
+  if (due_) {
+    painting_ = true;
+    Redraw();
+    painting_ = false;
+  }
   QPainter painter(this);
   painter.drawImage(event->rect(), image_, event->rect());
 }
 
-void PaintBox::resizeEvent(QResizeEvent*) { Redraw(); }
-
-void PaintBox::showEvent(QShowEvent*) {
-  if (due_) Redraw();
-}
+// Drawn at its next paint, once the sizes of the step have settled.
+void PaintBox::resizeEvent(QResizeEvent*) { MarkDue(); }
 
 }  // namespace cambrel

@@ -23,31 +23,40 @@ class PaintBox : public QWidget {
   // Sets the painter and draws the picture now.
   void SetPainter(Painter painter);
   // Sets the painter of a box not shown yet: the picture is drawn when the
-  // box is shown, or earlier when its image is asked for or drawn over. A
+  // box is painted, or earlier when its image is asked for or drawn over. A
   // window created at start draws nothing before it can be seen.
   void SetPainterForShow(Painter painter);
   // Draws the picture anew and shows it.
   void Redraw();
+  // The picture is to be drawn anew when it is next painted (or its image
+  // asked for, or drawn over): a box resized, or one not shown. However often
+  // that is asked before, it is drawn once.
+  void MarkDue();
+  bool Due() const { return due_; }
   // Draws onto the picture as it stands (feedback) and shows the result.
   void DrawOver(const std::function<void(DrawingSurface&)>& draw);
+  // Takes back what was drawn over the picture since it was last drawn: the
+  // feedback of a gesture that has ended.
+  void ClearOver();
 
   // The picture; drawn first if it is still due.
   const QImage& Image();
 
  signals:
   // After every full redraw, so the window can report drawing errors outside
-  // the paint.
+  // the paint (a drawing at a paint says so once the paint is over).
   void redrawn();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   Painter painter_;
   QImage image_;
-  bool due_ = false;  // the picture has not been drawn since the painter was set
+  QImage drawn_;  // the picture before what was drawn over it, while something was
+  bool due_ = false;  // the picture is to be drawn before it is shown again
+  bool painting_ = false;
 };
 
 }  // namespace cambrel

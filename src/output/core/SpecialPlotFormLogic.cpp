@@ -70,9 +70,13 @@ void SpecialPlotFormLogic::DrawBtnClick() {
 }
 
 void SpecialPlotFormLogic::CancelBtnClick() {
+  DropTypedFormulas();
+  Close.Request(false);
+}
+
+void SpecialPlotFormLogic::DropTypedFormulas() {
   xEdit = sxedit;
   yEdit = syedit;
-  Close.Request(false);
 }
 
 void SpecialPlotFormLogic::SpinEdit1Change(int from, int to) {

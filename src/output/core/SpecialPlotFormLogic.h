@@ -61,6 +61,10 @@ class SpecialPlotFormLogic {
   void DrawBtnClick();
   // Cancel: the edits as they were when the panel opened; the window closes.
   void CancelBtnClick();
+  // The formulas typed in the open panel and not drawn with OK, and their
+  // drop (the edits as they were when the panel opened).
+  bool FormulasTyped() const { return DefinitionPanelVisible && (xEdit != sxedit || yEdit != syedit); }
+  void DropTypedFormulas();
   void SpinEdit1Change(int from, int to);
   void NoGridBtnClick() { SetGrid(0); }
   void CoarseGridBtnClick() { SetGrid(1); }

@@ -84,7 +84,8 @@ TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
 
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
-  panel->setFixedWidth(250);
+  panel->setMinimumWidth(250);
+  panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   auto* left = new QVBoxLayout(panel);
   TreeView1 = new QTreeWidget(panel);
   TreeView1->setObjectName(QStringLiteral("TreeView1"));
@@ -192,7 +193,7 @@ TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
       if (Syncing()) return;
       Run([this] { logic_.SpinEdit1Change(SpinEdit1->value(), SpinEdit2->value(), RefCircleSpinEdit->value()); });
     });
-  resize(1024, 768);
+  SetFormSize(this, 1024, 768);
 }
 
 QPushButton* TPlotForm::PanelButton(const char* name, const QString& caption, void (PlotFormLogic::*handler)()) {

@@ -147,11 +147,25 @@ TSpecialPlotForm::TSpecialPlotForm(const WindowContext& context, QWidget* parent
   connect(Exit1, &QAction::triggered, this, [this] { done(QDialog::Accepted); });
   OnLogic(OKBtn, &SpecialPlotFormLogic::DrawBtnClick);
   OnLogic(CancelBtn, &SpecialPlotFormLogic::CancelBtnClick);
+  // Formulas typed and not drawn are asked about before the window is left
+  // (Cancel and Escape drop them by their own choice).
+  AsksBeforeLosing({[this] {
+                      ReadWidgets();
+                      return logic_.FormulasTyped();
+                    },
+                    [this] {
+                      Run([this] { logic_.DrawBtnClick(); });
+                      return !logic_.DefinitionPanelVisible;
+                    },
+                    [this] {
+                      logic_.DropTypedFormulas();
+                      Sync();
+                    }});
   for (QSpinBox* spin : {SpinEdit1, SpinEdit2})
     connect(spin, &QSpinBox::valueChanged, this, [this] {
       if (!Syncing()) Run([this] { logic_.SpinEdit1Change(SpinEdit1->value(), SpinEdit2->value()); });
     });
-  resize(1024, 768);
+  SetFormSize(this, 1024, 768);
 }
 
 QPushButton* TSpecialPlotForm::PanelButton(QWidget* panel, const char* name, const QString& caption,

@@ -1,6 +1,7 @@
 #include "output/qt/SynOut.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QActionGroup>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -31,7 +32,7 @@ TSynOut::TSynOut(const WindowContext& context, QWidget* parent)
                   context.Model, context.Prompts, context.Windows) {
   // A taskbar button of its own.
   setWindowFlag(Qt::Window, true);
-  resize(1024, 768);
+  SetFormSize(this, 1024, 768);
 
   QMenu* file = MainMenu->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("File1"));
@@ -118,16 +119,26 @@ TSynOut::TSynOut(const WindowContext& context, QWidget* parent)
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setMinimumSize(1, 1);
   Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-  // The scaling controls lie over the picture.
+  // The picture follows its place, which the scaling controls share while
+  // they show.
+  HandleEventsOf(Image1, [this](QEvent* event) {
+    if (event->type() == QEvent::Resize) ShowPictureScaled();
+    return false;
+  });
+  // The scaling controls above the picture, which keeps the rest: nothing of
+  // either is hidden under the other.
   ScalingPanel = new cambrel::ScalingPanel(
-      context, [this](cambrel::ScalingPanel::Command c) { Run([this, c] { (logic_.*c)(); }); }, Image1);
-  (new QVBoxLayout(Image1))->addWidget(ScalingPanel, 0, Qt::AlignLeft | Qt::AlignTop);
+      context, [this](cambrel::ScalingPanel::Command c) { Run([this, c] { (logic_.*c)(); }); }, this);
+  auto* right = new QVBoxLayout;
+  right->setContentsMargins(0, 0, 0, 0);
+  right->addWidget(ScalingPanel, 0, Qt::AlignLeft | Qt::AlignTop);
+  right->addWidget(Image1, 1);
 
   auto* body = new QHBoxLayout;
   body->setContentsMargins(0, 0, 0, 0);
   body->setSpacing(0);
   body->addWidget(panel);
-  body->addWidget(Image1, 1);
+  body->addLayout(right, 1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -151,7 +162,7 @@ void TSynOut::FormActivate() {
   Sync();  // visible by now: reads the glyph
 }
 
-void TSynOut::Resized() {
+void TSynOut::ShowPictureScaled() {
   if (!picture_.isNull())
     Image1->setPixmap(picture_.scaled(Image1->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
@@ -162,7 +173,7 @@ void TSynOut::ShowPicture() {
     Image1->clear();
     return;
   }
-  Image1->setPixmap(picture_.scaled(Image1->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  ShowPictureScaled();
 }
 
 void TSynOut::ShowState() {

@@ -27,7 +27,6 @@ class TSynOut : public LogicWindow<SynOutLogic> {
 
  protected:
   void FormActivate() override;
-  void Resized() override;
   // What the user typed into the scaling controls, before every command.
   void ReadWidgets() override;
   void ShowState() override;
@@ -35,6 +34,8 @@ class TSynOut : public LogicWindow<SynOutLogic> {
  private:
   QAction* Item(QMenu* menu, const char* name, const QString& caption, void (SynOutLogic::*handler)());
   void ShowPicture();
+  // The picture at the size of its place.
+  void ShowPictureScaled();
   void ShowGlyph();
 
   QPixmap picture_;

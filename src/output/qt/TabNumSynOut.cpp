@@ -65,7 +65,12 @@ TTabNumSynOut::TTabNumSynOut(MapModel& model, Prompter& prompter, QWidget* paren
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TTabNumSynOut::showEvent(QShowEvent* event) {
+void TTabNumSynOut::setVisible(bool visible) {
+  if (visible && !isVisible()) ShowRows();
+  QDialog::setVisible(visible);
+}
+
+void TTabNumSynOut::ShowRows() {
   Tag = 0;
   const auto rows = TableNumberRows(m_.SecondaryDataPresent, m_.BypassRatioGiven);
   StringGrid1->setRowCount(static_cast<int>(rows.size()));
@@ -77,7 +82,6 @@ void TTabNumSynOut::showEvent(QShowEvent* event) {
   }
   StringGrid1->setFixedHeight(StringGrid1->horizontalHeader()->height() + RowHeight * StringGrid1->rowCount() +
                               2 * StringGrid1->frameWidth());
-  QDialog::showEvent(event);
 }
 
 void TTabNumSynOut::done(int result) {

@@ -25,12 +25,13 @@ class TTabNumSynOut : public QDialog {
 
   // Every way of closing stores the numbers.
   void done(int result) override;
-
- protected:
-  // Activation: the rows and their default numbers for the current map.
-  void showEvent(QShowEvent* event) override;
+  // Activation: the rows and their default numbers for the current map,
+  // before the dialog takes its size and place.
+  void setVisible(bool visible) override;
 
  private:
+  void ShowRows();
+
   MapModel& m_;
   QTableWidget* StringGrid1 = nullptr;
   QSpinBox* SpinEdit1 = nullptr;

@@ -338,6 +338,10 @@ void BetaDefinitionLogic::SetShowHLines(bool on) {
 }
 
 void BetaDefinitionLogic::SetBetaLineCount(int count) {
+  // Below ten only the number the grid was read with: a step past it goes on
+  // to the next number allowed.
+  if (count < 10 && count != SpinMinimum) count = count < SpinValue ? SpinMinimum : 10;
+  count = std::clamp(count, SpinMinimum, MaxPoints);
   if (SpinValue == count) return;
   SpinValue = count;
   if (Shown == BetaLinesShown::All) Redraws.RequestAll();

@@ -85,6 +85,10 @@ class BetaDefinitionLogic {
   void CoefficientKey(char32_t& key);
   // The texts of the cells, general format, 5 significant digits.
   std::array<std::string, 6> CoefficientTexts() const;
+  // Cells typed in the open panel and not applied with OK.
+  bool CoefficientsTyped(const std::array<std::string, 6>& cells) const {
+    return CoeffPanelVisible && cells != CoefficientTexts();
+  }
 
   // Line type: the check box (asks first with smooth data) and the menu.
   void StraightLinesCheckBoxClick(bool checked);
@@ -95,7 +99,9 @@ class BetaDefinitionLogic {
   void SetGridStyle(int style);
   void SetShown(BetaLinesShown shown);
   void SetShowHLines(bool on);
-  // The spin edit's number of beta lines.
+  // The spin edit's number of beta lines: 10 to 60, or the number the grid
+  // was read with (SpinMinimum) where that is fewer; a number between is
+  // passed over in the direction of the step.
   void SetBetaLineCount(int count);
 
   // Closing: false keeps the window open.

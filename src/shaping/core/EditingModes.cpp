@@ -3,7 +3,7 @@
 namespace cambrel {
 
 FitFollowers FitFollowersOf(bool fitCommands, bool firstPage) {
-  return {fitCommands, fitCommands, !fitCommands && !firstPage};
+  return {fitCommands && firstPage, fitCommands && firstPage, !fitCommands && !firstPage};
 }
 
 ModeState ModeStateOf(EditingMode mode, int workingImage, bool firstPage) {

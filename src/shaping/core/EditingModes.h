@@ -28,8 +28,9 @@ inline constexpr int EfficiencyWorkingImage = 11;
 inline constexpr int WorkingImage = 13;
 
 // The controls of the mass-flow window that follow the fit commands:
-// "Vertical Line Downwards" and "Speed=0 " with them, "Reset Scale" only
-// without them and not on the map's page.
+// "Vertical Line Downwards" and "Speed=0 " with them while the map's page
+// shows (they act on the map alone), "Reset Scale" only without them and not
+// on the map's page.
 struct FitFollowers {
   bool ConstFlow = false;
   bool SpeedZero = false;

@@ -62,8 +62,9 @@ void ZoomModeTool::Dragged(EditorAction a, TPoint at, DrawingSurface& over) {
 
 void ZoomModeTool::Released(EditorAction a, TPoint at, MouseButton button) {
   if (a != EditorAction::ApplyZoom) return;
-  editor_.ApplyZoomRect(editor_.EditingBox, at, button, editor_.zoom);
-  editor_.PageDue(SpeedLineEditor::EditingPage);
+  // A click keeps the ranges: nothing to draw.
+  if (editor_.ApplyZoomRect(editor_.EditingBox, at, button, editor_.zoom).Result != BandRelease::Kind::Click)
+    editor_.EditingPictureDue();
 }
 
 void PointWorkingTool::Pressed(EditorAction a, TPoint at, DrawingSurface&) {

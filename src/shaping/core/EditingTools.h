@@ -42,7 +42,7 @@ class EditingPictureTool : public PictureTool {
 
 // Zoom mode: a band from a left press; its release asks the editing picture
 // for the band's ranges (another button sets the zoom factor back to 1.0)
-// and leaves the editing page due.
+// and leaves the editing picture due (a click, nothing).
 class ZoomModeTool final : public EditingPictureTool {
  public:
   explicit ZoomModeTool(SpeedLineEditor& editor) : EditingPictureTool(editor, EditingMode::Zoom) {}

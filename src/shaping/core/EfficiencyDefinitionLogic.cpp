@@ -168,12 +168,19 @@ void EfficiencyDefinitionLogic::SpeedBtnClick(int plotType) {
   Editor.Description = view.Description;
   Editor.AutoScaling = true;
   Editor.SetQuantity(view.Smoothed);
-  PageControl1Change();
+  // The view is the speed-line picture's alone.
+  PictureDue(EffPicture::SpeedLine);
+}
+
+void EfficiencyDefinitionLogic::PictureDue(EffPicture picture) {
+  Redraw.Request(SlotOf(picture));
+  RestorePlotScale(1);
 }
 
 void EfficiencyDefinitionLogic::PageControl1Change() {
   if (m_.FormsInitializing || m_.ProgramClosing) return;
   Editor.FindNeighbours();
+  Caption = EfficiencyCaption(m_, Line());
   switch (ActivePage) {
     case 1:
       EnableViewControls();
@@ -205,6 +212,7 @@ void EfficiencyDefinitionLogic::StepLine(int delta) {
   Editor.StepLine(delta);
   if (ActivePage == PeakPage) DropShift();
   Editor.FindNeighbours();
+  Caption = EfficiencyCaption(m_, Line());
   SaveSpeedLineEfficiencies(Line());
   if (ActivePage == 2) {
     Boxes.Reset(SlotOf(EffPicture::LossChar));
@@ -239,25 +247,26 @@ void EfficiencyDefinitionLogic::SideComboChange(int box, int index) {
   if (box < 2 || box > 4) throw std::out_of_range("No side picture " + std::to_string(box));
   SideIndex[static_cast<std::size_t>(box)] = index;
   Boxes.Reset(box);
-  PageControl1Change();
+  Redraw.Request(box);
+  RestorePlotScale(1);
 }
 
 void EfficiencyDefinitionLogic::ComboBox20Change(int index) {
   LossIndex = index;
   Boxes.Reset(SlotOf(EffPicture::LossChar));
-  PageControl1Change();
+  PictureDue(EffPicture::LossChar);
 }
 
 void EfficiencyDefinitionLogic::ComboBox50LeftChange(int index) {
   PeakLeftIndex = index;
   Boxes.Reset(SlotOf(EffPicture::PeakLeft));
-  PageControl1Change();
+  PictureDue(EffPicture::PeakLeft);
 }
 
 void EfficiencyDefinitionLogic::ComboBox50RightChange(int index) {
   PeakRightIndex = index;
   Boxes.Reset(SlotOf(EffPicture::PeakRight));
-  PageControl1Change();
+  PictureDue(EffPicture::PeakRight);
 }
 
 void EfficiencyDefinitionLogic::TrackBar1Change(int position) {
@@ -310,10 +319,11 @@ void EfficiencyDefinitionLogic::PictureMouseUp(EffPicture picture, RubberBand& b
   const int slot = SlotOf(picture);
   // Only the pictures of pages 3 to 8 take the speed-line picture's zoom back.
   double otherZoom = Editor.zoom;
-  Editor.ApplyZoomRect(band, slot, at, button, PageOf(picture) >= 3 ? Editor.zoom : otherZoom);
+  const BandRelease r = Editor.ApplyZoomRect(band, slot, at, button, PageOf(picture) >= 3 ? Editor.zoom : otherZoom);
   const bool side = picture == EffPicture::Side2 || picture == EffPicture::Side3 || picture == EffPicture::Side4;
   if (side && button != MouseButton::Left) Boxes.Reset(slot);
-  Redraw.Request(slot);
+  // A click keeps the ranges: nothing to draw.
+  if (r.Result != BandRelease::Kind::Click) Redraw.Request(slot);
   RestorePlotScale(1);
 }
 
@@ -410,7 +420,6 @@ void EfficiencyDefinitionLogic::DrawSpeedLinePicture(DrawingSurface& canvas, int
       m_.MeasuredMach[s][1] = static_cast<float>(MachFromCorrectedFlow(m_, m_.GridMassFlow[s][1]));
       m_.MeasuredBeta[s][1] = 0;
     }
-  Caption = EfficiencyCaption(m_, k);
   Editor.Description = ViewOf(plot_type).Description;
   Boxes.PrepareDrawing(SlotOf(EffPicture::SpeedLine), ps_);
   if (Editor.AutoScaling) {

@@ -84,13 +84,13 @@ class EfficiencyDefinitionLogic {
   bool FormActivate();
   // The redraw of the active page.
   void PageControl1Change();
-  // The view buttons, plot_type 0..5.
+  // The view buttons, plot_type 0..5: the speed-line picture due.
   void SpeedBtnClick(int plotType);
   void NextBtnClick();
   void PrevBtnClick();
   void ResetScaleBtnClick();
   // The list of a side picture (ComboBox2..ComboBox4: box 2..4) changes, or
-  // its reset button: automatic ranges.
+  // its reset button: automatic ranges, the picture due.
   void SideComboChange(int box, int index);
   void ComboBox20Change(int index);
   void ComboBox50LeftChange(int index);
@@ -173,6 +173,9 @@ class EfficiencyDefinitionLogic {
 
   std::uint8_t Line() const { return Editor.Line(); }
   void DropShift();
+  // One picture due (its list, the view), the speed-line picture's scaling
+  // kept in the plot state.
+  void PictureDue(EffPicture picture);
   void StepLine(int delta);
   void EnableViewControls();
   void DisableViewControls();

@@ -144,6 +144,8 @@ void MassFlowDefLogic::TabSetClick() {
   Caption = MassFlowCaption(m_, k);
   Editor.Cursor = EditorCursor::Default;
   Controls.ResetScale = true;
+  // The zero-speed line is the map's.
+  Controls.ZeroLineShape = ActivePage == 1;
   SpeedLbl.clear();
   CountConstantFlowPoints(m_, m_.GridMassFlow, m_.GridPressureRatio, m_.ConstFlowPoints);
   switch (ActivePage) {
@@ -162,9 +164,8 @@ void MassFlowDefLogic::TabSetClick() {
       if (m_.InitializeSpeedMod) {
         m_.InitializeSpeedMod = false;
         BaseSpeed = m_.SpeedValues[k];
-      } else if (BaseSpeed != 0) {
-        const SpeedShiftPreview preview(m_, k, BaseSpeed, SpeedShift);
-        Redraw.DrawNow();
+      } else {
+        DrawShiftPageNow();
       }
       break;
     case 6:
@@ -177,6 +178,12 @@ void MassFlowDefLogic::TabSetClick() {
       PageDue(ActivePage);
       break;
   }
+}
+
+void MassFlowDefLogic::DrawShiftPageNow() {
+  if (ActivePage != 2 || BaseSpeed == 0) return;
+  const SpeedShiftPreview preview(m_, Line(), BaseSpeed, SpeedShift);
+  Redraw.DrawNow();
 }
 
 void MassFlowDefLogic::StepLine(int delta) {
@@ -383,13 +390,14 @@ void MassFlowDefLogic::DrawAnalysisPage(DrawingSurface& canvas, int page, int wi
 void MassFlowDefLogic::ComboBox2Change(int n, int index) {
   SideIndex.at(static_cast<std::size_t>(n)) = index;
   Boxes.Reset(SideBox + n);
-  TabSetClick();
+  Redraw.Request(SideBox + n);
 }
 
 void MassFlowDefLogic::ComboBox20Change(int n, int index) {
   ShiftPageIndex.at(static_cast<std::size_t>(n)) = index;
   Boxes.Reset(ShiftPageBox + n);
-  TabSetClick();
+  Redraw.Request(ShiftPageBox + n);
+  DrawShiftPageNow();
 }
 
 void MassFlowDefLogic::ResetScale2BtnClick(int n) {
@@ -403,7 +411,8 @@ void MassFlowDefLogic::ResetScale2BtnClick(int n) {
 
 void MassFlowDefLogic::ResetScale20Click(int n) {
   Boxes.Reset(ShiftPageBox + n);
-  TabSetClick();
+  Redraw.Request(ShiftPageBox + n);
+  DrawShiftPageNow();
 }
 
 void MassFlowDefLogic::ResetScaleBtnClick() {
@@ -424,9 +433,10 @@ void MassFlowDefLogic::AnalysisBandUp(int box, RubberBand& band, TPoint at, Mous
     else ResetScaleBtnClick();
     return;
   }
-  Editor.ApplyZoomRect(band, box, at, button, Editor.zoom);
-  if (lower) TabSetClick();
-  else Redraw.Request(box);
+  // A click keeps the ranges: nothing to draw.
+  if (Editor.ApplyZoomRect(band, box, at, button, Editor.zoom).Result == BandRelease::Kind::Click) return;
+  Redraw.Request(box);
+  if (lower) DrawShiftPageNow();
 }
 
 void MassFlowDefLogic::DrawFlowPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) {

@@ -42,6 +42,7 @@ struct MassFlowControls {
   bool ConstFlow = false;      // "Vertical Line Downwards"
   bool ConstFlowDown = false;
   bool SpeedZero = false;      // "Speed=0 "
+  bool ZeroLineShape = true;   // the track bar that reshapes the zero-speed line
   bool ResetScale = false;
 };
 
@@ -125,22 +126,20 @@ class MassFlowDefLogic {
   void DrawAnalysisPage(DrawingSurface& canvas, int page, int width, int height, const TLogFont& font);
   static constexpr int SideBox = 2, FlowBox = 5, ShiftPageBox = 11;
   static int PageBox(int page) { return page + 3; }
-  // A choice in a list: the box starts from automatic ranges, the window is
-  // redrawn.
+  // A choice in a list: the box starts from automatic ranges and is due.
   void ComboBox2Change(int n, int index);
   void ComboBox20Change(int n, int index);
   // The reset buttons: a side picture is drawn at once with automatic
   // ranges, and the next redraw of the page chooses them again; a lower
-  // picture of page 2 and "Reset Scale" (the active page's boxes) redraw the
-  // window.
+  // picture of page 2 is due; "Reset Scale" redraws the active page.
   void ResetScale2BtnClick(int n);
   void ResetScale20Click(int n);
   void ResetScaleBtnClick();
   // A rubber band released over analysis box `box` (2..12), in the box's
   // scaling: the right button resets the box as its reset does; any other
   // ends the band as on the map (its automatic ranges off; a click keeps the
-  // ranges; the middle button sets the map's zoom factor to 1.0), and the
-  // box is due, the lower pictures of page 2 with their page.
+  // ranges and draws nothing; the middle button sets the map's zoom factor to
+  // 1.0), and the box is due.
   void AnalysisBandUp(int box, RubberBand& band, TPoint at, MouseButton button);
 
   // The line on CurrentSpeedLine, the flow smoothed, the deviations of the
@@ -182,6 +181,9 @@ class MassFlowDefLogic {
 
   std::uint8_t Line() const { return Editor.Line(); }
   void DropShift();
+  // On the speed-shift page: what is due drawn now, with the shift previewed
+  // on the current line for the drawing.
+  void DrawShiftPageNow();
   void StepLine(int delta);
   void CommitGridOnLeaving();
   void SetViewControls(bool enabled);

@@ -64,6 +64,7 @@ void SecMapDefinitionLogic::FormActivate() {
   SecondaryTorqueFromWork(m_);
   ActivePage = 1;
   TaskClick(static_cast<int>(SecMapTask::PressureRatio));
+  PageDue(ActivePage);
 }
 
 void SecMapDefinitionLogic::SetViewControls(bool enabled) {
@@ -73,6 +74,11 @@ void SecMapDefinitionLogic::SetViewControls(bool enabled) {
 
 void SecMapDefinitionLogic::TabSetClick() {
   if (m_.FormsInitializing || m_.ProgramClosing) return;
+  ShowPage();
+  PageDue(ActivePage);
+}
+
+void SecMapDefinitionLogic::ShowPage() {
   SurgePressureRatio2FromGrid(m_);
   Caption = SecMapCaption(m_, nl);
   Editor.FindNeighbours();
@@ -89,7 +95,6 @@ void SecMapDefinitionLogic::TabSetClick() {
       break;
     default: SetViewControls(false); break;
   }
-  PageDue(ActivePage);
 }
 
 void SecMapDefinitionLogic::TaskClick(int plotItem) {
@@ -101,8 +106,16 @@ void SecMapDefinitionLogic::TaskClick(int plotItem) {
   Editor.SetQuantity(task.Quantity);
   Description = Editor.Description = task.Description;
   PageCaption = task.PageCaption;
-  ActivePage = 1;
-  TabSetClick();
+  if (ActivePage != 1 || m_.FormsInitializing || m_.ProgramClosing) {
+    ActivePage = 1;
+    TabSetClick();
+    return;
+  }
+  // The task is the editing picture's and box 2's (what box 2 shows follows
+  // it); the others stay as they are.
+  ShowPage();
+  Redraw.Request(1);
+  Redraw.Request(2);
 }
 
 void SecMapDefinitionLogic::StepLine(int delta) {
@@ -115,7 +128,7 @@ void SecMapDefinitionLogic::PrevBtnClick() { StepLine(-1); }
 
 void SecMapDefinitionLogic::ZoomOutBtnClick() {
   Editor.ZoomOutBtnClick();
-  TabSetClick();
+  Editor.EditingPictureDue();
 }
 
 void SecMapDefinitionLogic::InterPolateBtnClick() { Editor.InterPolateBtnClick(); }

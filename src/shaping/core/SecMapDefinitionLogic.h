@@ -54,7 +54,9 @@ class SecMapDefinitionLogic {
   void FormActivate();
   // Redraws the active page.
   void TabSetClick();
-  // The task buttons and the Task menu: plotItem 1..5 (SecMapTask).
+  // The task buttons and the Task menu: plotItem 1..5 (SecMapTask); on the
+  // first page the editing picture and box 2 due, from another page the
+  // first page.
   void TaskClick(int plotItem);
   void NextBtnClick();
   void PrevBtnClick();
@@ -105,6 +107,8 @@ class SecMapDefinitionLogic {
 
  private:
   void SetViewControls(bool enabled);
+  // The controls and captions of the active page, nothing due.
+  void ShowPage();
   void StepLine(int delta);
   // Interpolated lines shown take their one measured point from grid point 1.
   void PrepareInterpolatedLines();

@@ -79,7 +79,7 @@ EditingMode SpeedLineEditor::Mode() const {
 
 void SpeedLineEditor::InterPolateBtnClick() {
   ShowInterpolatedLine = !ShowInterpolatedLine;
-  RedrawWindow();
+  EditingPictureDue();
 }
 
 void SpeedLineEditor::BeginZoomRect(TPoint at) {
@@ -168,16 +168,18 @@ void SpeedLineEditor::ZoomInBtnClick() {
   if (zoom < RubberBandZoom) {
     ZoomingBtnClick();
     prompts_.Message("to zoom in draw a rubber rectangle!");
-    RedrawWindow();
   } else {
     EnterWorkingMode();
-    PageDue(EditingPage);
   }
+  EditingPictureDue();
 }
 
 void SpeedLineEditor::ZoomOutBtnClick() {
   ZoomingBtnClick();
   zoom = std::max(zoom + 0.3, 1.0);
+  // Back from a band's ranges to the ranges the zoom gives.
+  AutoScaling = true;
+  if (Boxes) Boxes->Reset(EditingBox);
 }
 
 void SpeedLineEditor::SetFitControls(bool enabled) {
@@ -235,16 +237,13 @@ void SpeedLineEditor::SpinEdit1Change(int order) {
   ApplySmoothingEvent(Smoothing, SmoothingEvent::OrderChanged);
 }
 
+// The table stands beside the pictures: no picture changes with it.
 void SpeedLineEditor::DeviationsBtnClick() {
-  if (!Deviations) return;
-  Deviations->Refresh();
-  RedrawWindow();
+  if (Deviations) Deviations->Refresh();
 }
 
 void SpeedLineEditor::HidePanelBtnClick() {
-  if (!Deviations) return;
-  Deviations->Shown = false;
-  RedrawWindow();
+  if (Deviations) Deviations->Shown = false;
 }
 
 void SpeedLineEditor::SetThreshold(int index) {

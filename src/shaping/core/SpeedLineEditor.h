@@ -49,9 +49,6 @@ class SpeedLineEditor {
   SpeedLineEditor(const SpeedLineEditor&) = delete;
   SpeedLineEditor& operator=(const SpeedLineEditor&) = delete;
 
-  // The page of the editing picture, which zooming redraws alone.
-  static constexpr int EditingPage = 1;
-
   // Activation: zoom mode, automatic ranges, Undo withdrawn, the order box's
   // limits for the grid's beta lines.
   void Activate();
@@ -78,11 +75,11 @@ class SpeedLineEditor {
   // page is the active one.
   ModeState Modes(bool firstPage = true) const { return ModeStateOf(Mode(), WorkingModeImage, firstPage); }
   int WorkingModeImage = WorkingImage;
-  // zoom - 0.3: working mode and the editing picture due, or below
-  // RubberBandZoom "to zoom in draw a rubber rectangle!", zoom mode and the
-  // window redrawn.
+  // zoom - 0.3: working mode, or below RubberBandZoom "to zoom in draw a
+  // rubber rectangle!" and zoom mode; the editing picture due.
   void ZoomInBtnClick();
-  // Zoom mode; zoom + 0.3, at least 1.0. The caller redraws.
+  // Zoom mode; zoom + 0.3, at least 1.0; the editing picture in the
+  // automatic ranges of that zoom, also after a band. The caller redraws.
   void ZoomOutBtnClick();
   // The popup menu of the editing picture opens: the fit controls follow the mode.
   void PopupMenu1Popup() { SetFitControls(Modifying); }
@@ -91,7 +88,7 @@ class SpeedLineEditor {
   bool Modifying = false;
   bool LineWorking = false;  // "Line Working Mode" is down
   // The editing picture also shows the line as its neighbours would give it;
-  // "Interpolated Line" switches it and redraws.
+  // "Interpolated Line" switches it, the editing picture due.
   bool ShowInterpolatedLine = false;
   void InterPolateBtnClick();
   // The editing picture's arguments for line `line` as the editor shows it:
@@ -153,6 +150,8 @@ class SpeedLineEditor {
   // The window's redraw of its active page, and the pictures of a page due.
   void RedrawWindow() { pages_.RedrawWindow(); }
   void PageDue(int page) { pages_.PageDue(page); }
+  // The editing picture alone due (what the zoom changes).
+  void EditingPictureDue() { redraw_.Request(EditingBox); }
 
   // Fit and view controls. A window whose own controls follow the fit
   // controls hooks FitControlsChanged.

@@ -157,13 +157,10 @@ TBetaDefinition::TBetaDefinition(const WindowContext& context, QWidget* parent)
   auto coefficients = [this] { Run([this] { logic_.CoeffBtnClick(); }); };
   connect(CoeffBtn, &QPushButton::clicked, this, coefficients);
   connect(Coefficients1, &QAction::triggered, this, coefficients);
-  connect(OKBtn, &QPushButton::clicked, this, [this] {
-    NumericKeyFilter::CommitOpenEditor(*StringGrid1);
-    std::array<std::string, 6> cells;
-    for (int k = 0; k < 6; ++k)
-      cells[static_cast<std::size_t>(k)] = Cp1252FromQString(StringGrid1->item(1 + k / 3, 1 + k % 3)->text());
-    Run([this, cells] { logic_.OKBtnClick(cells); });
-  });
+  connect(OKBtn, &QPushButton::clicked, this, [this] { ApplyCoefficients(); });
+  // Coefficients typed and not applied are asked about before the window is
+  // left.
+  AsksBeforeLosing({[this] { return logic_.CoefficientsTyped(Cells()); }, [this] { return ApplyCoefficients(); }, {}});
   connect(StraightLinesCheckBox, &QCheckBox::clicked, this,
           [this](bool checked) { Run([this, checked] { logic_.StraightLinesCheckBoxClick(checked); }); });
   connect(linear1, &QAction::triggered, this, [this] { Run([this] { logic_.LineTypeClick(true); }); });
@@ -185,7 +182,22 @@ TBetaDefinition::TBetaDefinition(const WindowContext& context, QWidget* parent)
   connect(SpinEdit1, &QSpinBox::valueChanged, this,
           [this](int value) { Run([this, value] { logic_.SetBetaLineCount(value); }); });
   connect(Splitter1, &QSplitter::splitterMoved, this, [this] { DrawBetaGrid(); });
-  resize(1100, 760);
+  SetFormSize(this, 1100, 760);
+}
+
+std::array<std::string, 6> TBetaDefinition::Cells() const {
+  NumericKeyFilter::CommitOpenEditor(*StringGrid1);
+  std::array<std::string, 6> cells;
+  for (int k = 0; k < 6; ++k)
+    cells[static_cast<std::size_t>(k)] = Cp1252FromQString(StringGrid1->item(1 + k / 3, 1 + k % 3)->text());
+  return cells;
+}
+
+bool TBetaDefinition::ApplyCoefficients() {
+  const std::array<std::string, 6> cells = Cells();
+  bool applied = false;
+  Run([this, &cells, &applied] { applied = logic_.OKBtnClick(cells); });
+  return applied;
 }
 
 void TBetaDefinition::plot_peak_efficiency_line(DrawingSurface& canvas) {
@@ -231,8 +243,11 @@ void TBetaDefinition::ShowState() {
   CoarseGridBtn->setChecked(plot_.GridLineStyle == 1);
   FineGridBtn->setChecked(plot_.GridLineStyle == 2);
   const std::array<std::string, 6> cells = logic_.CoefficientTexts();
-  for (int k = 0; k < 6; ++k)
-    StringGrid1->item(1 + k / 3, 1 + k % 3)->setText(QStringFromCp1252(cells[static_cast<std::size_t>(k)]));
+  if (!logic_.CoeffPanelVisible || cells != shownCoefficients_) {
+    for (int k = 0; k < 6; ++k)
+      StringGrid1->item(1 + k / 3, 1 + k % 3)->setText(QStringFromCp1252(cells[static_cast<std::size_t>(k)]));
+    shownCoefficients_ = cells;
+  }
   CoeffPanel->setVisible(logic_.CoeffPanelVisible);
   CoeffPanel->move((PaintBox1->width() - CoeffPanel->width()) / 2, 10);
   SetHelpContext(logic_.CoeffPanelVisible ? HelpTopic::BetaCoefficients : HelpTopic::BetaDefinition);

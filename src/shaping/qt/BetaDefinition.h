@@ -5,6 +5,9 @@
 // BetaDefinitionLogic decides what every event does, and the form copies its
 // state onto the widgets afterwards.
 
+#include <array>
+#include <string>
+
 #include "shaping/core/BetaDefinitionLogic.h"
 #include "ui/WorkWindow.h"
 
@@ -58,7 +61,15 @@ class TBetaDefinition : public LogicWindow<BetaDefinitionLogic> {
   void DrawBetaGrid();
   // The work-coefficient picture given its height before the map is drawn.
   void SizeWorkPicture();
+  // The coefficient cells as typed.
+  std::array<std::string, 6> Cells() const;
+  // Applied with OK: false when refused.
+  bool ApplyCoefficients();
   void ZoomInBtnClick();
+
+  // The coefficients last shown in the cells: what is typed over them stays
+  // while the panel is open.
+  std::array<std::string, 6> shownCoefficients_;
 };
 
 }  // namespace cambrel

@@ -117,7 +117,7 @@ void EditorControls::Connect(QWidget* window, SpeedLineEditor& editor, const Com
     on(o, edit(&SpeedLineEditor::ZoomInBtnClick));
   const Command zoomOut = c.ZoomOut ? c.ZoomOut : [&editor] {
     editor.ZoomOutBtnClick();
-    editor.PageDue(SpeedLineEditor::EditingPage);
+    editor.EditingPictureDue();
   };
   for (QObject* o : std::initializer_list<QObject*>{ZoomOutBtn, Out1, ZoomOut2}) on(o, run(zoomOut));
   on(ZoomingBtn, now([&editor] { editor.ZoomingBtnClick(); }));

@@ -163,20 +163,10 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   ComboBox2 = Pane2->List, ComboBox3 = Pane3->List, ComboBox4 = Pane4->List, ComboBox20 = Pane20->List;
   ComboBox50Left = Pane50Left->List, ComboBox50Right = Pane50Right->List;
 
-  connect(DeviationsPanel, &DeviationTablePanel::moved, this, [this] { PageControl1Change(); });
 
-  // The pictures by scale slot; the speed-line picture's page is laid out
-  // again before it is drawn.
+  // The pictures by scale slot.
   DrawPicturesOf(logic_.Redraw);
-  for (const auto& [picture, box] : boxes_) {
-    if (picture == EffPicture::SpeedLine)
-      DrawsPicture(SlotOf(picture), [this, box = box] {
-        ApplyLayout();
-        box->Redraw();
-      });
-    else
-      DrawsPicture(SlotOf(picture), box);
-  }
+  for (const auto& [picture, box] : boxes_) DrawsPicture(SlotOf(picture), box);
 
   StatusBar1 = StatusBarWithPanels(this, StatusPanels);
   StatusPanels[0]->setMinimumWidth(200);
@@ -217,8 +207,6 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
     logic_.ActivePage = index + 1;
     PageControl1Change();
   });
-  for (QSplitter* s : {VerticalSplitter, LeftSplitter, RightSplitter, Splitter50, Splitter50Bottom})
-    connect(s, &QSplitter::splitterMoved, this, [this] { PageControl1Change(); });
   CloseBy(CloseBtn, [this] {
     logic_.CloseBtnClick();
     unsetCursor();
@@ -235,7 +223,7 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
 
   logic_.FormCreate();
   ApplyLayout();
-  resize(1024, 768);
+  SetFormSize(this, 1024, 768);
 }
 
 void TEfficiencyDefinition::FormActivate() {
@@ -307,6 +295,7 @@ void TEfficiencyDefinition::ApplyLayout() {
   ShareSplitter(Splitter50Bottom, 0.5);
 }
 
-void TEfficiencyDefinition::Resized() { PageControl1Change(); }
+// The pictures resized draw themselves.
+void TEfficiencyDefinition::Resized() { ApplyLayout(); }
 
 }  // namespace cambrel

@@ -207,7 +207,7 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
   ClosesOnRequest(logic_.Close);
 
   logic_.FormCreate();
-  resize(1024, 768);
+  SetFormSize(this, 1024, 768);
 }
 
 void TInnerEffMap::FormActivate() {

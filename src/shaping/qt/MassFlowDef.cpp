@@ -173,7 +173,6 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   StringGrid1 = DeviationsPanel->StringGrid1;
   Label3 = DeviationsPanel->Label3;
   HidePanelBtn = DeviationsPanel->HidePanelBtn;
-  connect(DeviationsPanel, &DeviationTablePanel::moved, this, [this] { TabSetClick(); });
 
   // The boxes by number, each page's in the order a page is drawn.
   DrawPicturesOf(logic_.Redraw);
@@ -232,8 +231,6 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
     logic_.ActivePage = index + 1;
     TabSetClick();
   });
-  for (QSplitter* s : {VerticalSplitter, LeftHoricontalSplitter, RightHrizontalSplitter, Splitter1, Splitter2})
-    connect(s, &QSplitter::splitterMoved, this, [this] { TabSetClick(); });
   CloseBy(CloseBtn, [this] { CloseBtnClick(); });
   on(EfficiencyBtn, [this] {
     if (logic_.EfficiencyBtnClick()) {
@@ -253,7 +250,7 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
 
   logic_.FormCreate();
   ApplyLayout();
-  resize(1024, 768);
+  SetFormSize(this, 1024, 768);
 }
 
 void TMassFlowDef::FormActivate() {
@@ -267,7 +264,6 @@ void TMassFlowDef::FormActivate() {
   if (first) {
     showMaximized();
     ApplyLayout();
-    TabSetClick();
   }
   Sync();
 }
@@ -311,6 +307,7 @@ void TMassFlowDef::ShowState() {
   ConstFlowBtn->setEnabled(l.Controls.ConstFlow);
   ConstFlowBtn->setChecked(l.Controls.ConstFlowDown);
   SpeedZeroSpdBtn->setEnabled(l.Controls.SpeedZero);
+  Speed0TrackBar->setEnabled(l.Controls.ZeroLineShape);
   ResetScaleBtn->setEnabled(l.Controls.ResetScale);
   StatusPanels[1]->setText(QStringFromCp1252(e.Drag.Status[1]));
   SpeedTrackBar->setValue(l.SpeedTrackPosition);
@@ -337,9 +334,7 @@ PicturePane* TMassFlowDef::AnalysisPane(int box, const char* list, const char* r
   return pane;
 }
 
-void TMassFlowDef::Resized() {
-  ApplyLayout();
-  TabSetClick();
-}
+// The pictures resized draw themselves.
+void TMassFlowDef::Resized() { ApplyLayout(); }
 
 }  // namespace cambrel

@@ -101,7 +101,7 @@ TReferenceInput::TReferenceInput(const WindowContext& context, QWidget* parent)
   connect(RefMassEdit, &QLineEdit::textEdited, this, [this] { Run([this] { logic_.RefMassEditKeyUp(); }); });
   connect(FreezeRefPoint, &QCheckBox::clicked, this,
           [this](bool on) { Run([this, on] { logic_.FreezeRefPointClick(on); }); });
-  resize(1024, 768);
+  SetFormSize(this, 1024, 768);
   Sync();  // the edits' defaults
 }
 

@@ -150,13 +150,11 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
     logic_.ActivePage = index + 1;
     Run([this] { logic_.TabSetClick(); });
   });
-  for (QSplitter* s : {Splitter1, Splitter2, Splitter3})
-    connect(s, &QSplitter::splitterMoved, this, [this] { Run([this] { logic_.TabSetClick(); }); });
   CloseBy(CloseBtn);
 
   logic_.FormCreate();
   ApplyLayout();
-  resize(1024, 768);
+  SetFormSize(this, 1024, 768);
 }
 
 void TSecMapDefinition::FormActivate() {
@@ -214,9 +212,7 @@ void TSecMapDefinition::ApplyLayout() {
   ShareSplitter(Splitter3, 0.6);
 }
 
-void TSecMapDefinition::Resized() {
-  ApplyLayout();
-  Run([this] { logic_.TabSetClick(); });
-}
+// The pictures resized draw themselves.
+void TSecMapDefinition::Resized() { ApplyLayout(); }
 
 }  // namespace cambrel

@@ -72,7 +72,7 @@ TSurgeLineForm::TSurgeLineForm(const WindowContext& context, QWidget* parent)
 
   CloseBy(CloseBtn);
   connect(ScaleBtn, &QPushButton::clicked, this, &TSurgeLineForm::ScaleBtnClick);
-  resize(1024, 768);
+  SetFormSize(this, 1024, 768);
 }
 
 void TSurgeLineForm::BeforeShowing() {

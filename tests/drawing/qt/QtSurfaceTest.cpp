@@ -253,9 +253,17 @@ class QtSurfaceTest : public QObject {
     shown.SetPainterForShow(line);
     QCOMPARE(drawings, 0);
     shown.show();
-    QCOMPARE(drawings, 1);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QCoreApplication::processEvents();
     QCOMPARE(QColor(shown.Image().pixel(50, 40)), QColor(Qt::black));
     QCOMPARE(drawings, 1);
+    // Resized, it is drawn again as it is next painted, once.
+    shown.resize(120, 90);
+    shown.resize(140, 100);
+    QCOMPARE(drawings, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(drawings, 2);
+    QCOMPARE(QColor(shown.Image().pixel(70, 50)), QColor(Qt::black));
 
     // Asked for, or drawn over, before it was ever shown.
     PaintBox hidden, drawnOver;
@@ -269,7 +277,7 @@ class QtSurfaceTest : public QObject {
       s.LineTo(50, 10);
     });
     QCOMPARE(QColor(drawnOver.Image().pixel(10, 40)), QColor(Qt::black));
-    QCOMPARE(drawings, 3);
+    QCOMPARE(drawings, 4);
   }
 };
 

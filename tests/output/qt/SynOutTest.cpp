@@ -142,13 +142,19 @@ class SynOutTest : public QObject {
     QVERIFY(!f.form->isVisible());
   }
 
-  void scalingControlsLieOverThePicture() {
+  void scalingControlsLieAboveThePicture() {
     Fixture f(test::DemoFanMap());
     QVERIFY(!f.Grid()->isVisible());
     QVERIFY(!f.Button("ScaleBtn")->isVisible());
     f.OpenScaling();
     QVERIFY(f.Grid()->isVisible());
-    QVERIFY(f.form->findChild<QWidget*>("ScalingPanel")->parentWidget() == f.form->findChild<QLabel*>("Image1"));
+    // Above the picture, which keeps the rest of its place: neither hides
+    // anything of the other.
+    const QWidget* panel = f.form->findChild<QWidget*>("ScalingPanel");
+    const QWidget* picture = f.form->findChild<QLabel*>("Image1");
+    QVERIFY(!panel->geometry().intersects(picture->geometry()));
+    QVERIFY(panel->geometry().bottom() < picture->geometry().top());
+    QVERIFY(picture->height() > 100);
     QCOMPARE(f.Grid()->rowCount(), 4);
     QCOMPARE(f.Cell(0, 1), QString("Corr Flow"));
     QCOMPARE(f.Cell(0, 3), QString("Press Ratio"));

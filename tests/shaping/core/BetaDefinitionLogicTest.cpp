@@ -319,6 +319,37 @@ TEST(BetaDefinitionLogic, ClosingWithSmoothDataRebuildsFromThemAndKeepsTheMeasur
   EXPECT_TRUE(w.m.GridChanged);
 }
 
+// The number of beta lines goes from 10 to 60; below 10 only to the number
+// the grid was read with, the numbers between passed over in the step's
+// direction.
+TEST(BetaDefinitionLogic, BelowTenOnlyTheNumberTheGridWasReadWith) {
+  struct Step {
+    int to, shown;
+  };
+  struct Case {
+    const char* map;
+    bool withSmoothLines;
+    int minimum, opened;
+    std::vector<Step> steps;
+  };
+  const std::string fan = CAMBREL_TEST_DATA "/output/demofan.MEA";
+  for (const Case& c : {Case{"fan of 5 beta lines", true, 5, 5, {{6, 10}, {11, 11}, {10, 10}, {9, 5}, {4, 5}}},
+                        Case{"fan, a new grid", false, 10, 5, {{9, 10}, {6, 10}, {61, 60}}},
+                        Case{"example", true, 10, 15, {{9, 10}, {8, 10}, {12, 12}}}}) {
+    SCOPED_TRACE(c.map);
+    const std::string file = std::string(c.map).starts_with("fan") ? fan : shapingmaps::ExampleMap();
+    test::LogicFixture f(shapingmaps::LoadedMap(file, c.withSmoothLines));
+    BetaDefinitionLogic logic{f.m, f.prompts, f.plot, f.axisTexts, f.plotSettings};
+    logic.FormActivate();
+    EXPECT_EQ(logic.SpinMinimum, c.minimum);
+    if (c.withSmoothLines) EXPECT_EQ(logic.SpinValue, c.opened);
+    for (const Step& s : c.steps) {
+      logic.SetBetaLineCount(s.to);
+      EXPECT_EQ(logic.SpinValue, s.shown) << "to " << s.to;
+    }
+  }
+}
+
 // Opened on a map read with its smooth lines and left without an edit, the
 // grid stays as it was, bit for bit, also one of fewer beta lines than a new
 // grid may have (the fan's five); built again from its own smooth lines it

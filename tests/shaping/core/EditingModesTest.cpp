@@ -23,9 +23,11 @@ TEST(EditingModes, EachModeShowsItsButtonsPopupAndCommands) {
   for (const Case& c : {
            Case{Zoom, WorkingImage, true, true, false, false, false, "working mode", 7, false, false, false, false, false, arrow},
            Case{Zoom, WorkingImage, false, true, false, false, false, "working mode", 7, false, false, false, true, false, arrow},
-           Case{PointWorking, WorkingImage, false, false, true, false, true, "zoom mode", 13, true, true, true, false, false, hand},
+           // The map's own controls only while the map's page shows.
+           Case{PointWorking, WorkingImage, true, false, true, false, true, "zoom mode", 13, true, true, true, false, false, hand},
+           Case{PointWorking, WorkingImage, false, false, true, false, true, "zoom mode", 13, true, false, false, false, false, hand},
            Case{PointWorking, EfficiencyWorkingImage, true, false, true, false, true, "zoom mode", 11, true, true, true, false, false, hand},
-           Case{LineWorking, WorkingImage, false, false, false, true, true, "zoom mode", 13, true, true, true, false, true, hand},
+           Case{LineWorking, WorkingImage, false, false, false, true, true, "zoom mode", 13, true, false, false, false, true, hand},
            Case{LineWorking, EfficiencyWorkingImage, true, false, false, true, true, "zoom mode", 11, true, true, true, false, true, hand},
        }) {
     const ModeState s = ModeStateOf(c.mode, c.workingImage, c.firstPage);

@@ -30,6 +30,7 @@ struct Window : test::LogicFixture {
   std::vector<int> pagesDrawn;
   std::vector<float> speedsDrawn;  // of the current line, as each page saw it
   std::vector<int> sidesDrawn;     // the side pictures drawn alone
+  std::vector<std::set<int>> due;  // what each drawing found due
   void DrawPage(int page) {
     pagesDrawn.push_back(page);
     speedsDrawn.push_back(m.SpeedValues[m.CurrentSpeedLine]);
@@ -42,6 +43,7 @@ struct Window : test::LogicFixture {
   // picture due without its page alone.
   void DrawDue() {
     const std::set<int> due = logic.Redraw.Take();
+    if (!due.empty()) this->due.push_back(due);
     for (int page = 1; page <= MassFlowDefLogic::Pages; ++page) {
       const int first = page == 1 ? 1 : page == 2 ? MassFlowDefLogic::FlowBox : MassFlowDefLogic::PageBox(page);
       if (due.count(first)) DrawPage(page);
@@ -229,6 +231,27 @@ TEST(MassFlowDefLogic, SpeedZeroWidensTheMapToTheZeroSpeedLine) {
     EXPECT_FALSE(w.logic.Editor.AutoScaling);
     EXPECT_EQ(w.logic.Redraw.Take(), (std::set<int>{1, 2, 3, 4}));
   }
+}
+
+// The controls that act on the map alone ("Vertical Line Downwards",
+// "Speed=0 ", the zero-speed line's track bar) are enabled on the map's page
+// only, in every mode; "Reset Scale" on the other pages outside the working
+// modes.
+TEST(MassFlowDefLogic, TheMapsOwnControlsOnlyOnTheMapsPage) {
+  for (int page = 1; page <= MassFlowDefLogic::Pages; ++page)
+    for (bool working : {false, true}) {
+      Window w;
+      w.Open();
+      if (working) w.logic.PointWorkingBtnClick();
+      w.logic.ActivePage = page;
+      w.Run([&] { w.logic.TabSetClick(); });
+      const MassFlowControls& c = w.logic.Controls;
+      const std::string at = "page " + std::to_string(page) + (working ? ", working" : ", zoom");
+      EXPECT_EQ(c.ConstFlow, working && page == 1) << at;
+      EXPECT_EQ(c.SpeedZero, working && page == 1) << at;
+      EXPECT_EQ(c.ZeroLineShape, page == 1) << at;
+      EXPECT_EQ(c.ResetScale, !working && page != 1) << at;
+    }
 }
 
 TEST(MassFlowDefLogic, TheModesSetTheConstantFlowButtonAndTheCursor) {
@@ -604,11 +627,14 @@ TEST(MassFlowDefLogic, TheAnalysisListsAndTheirResets) {
   // A choice in a list starts its picture from automatic ranges.
   for (int box = 1; box <= 12; ++box) w.logic.Boxes.Request(box, {1, 2, 3, 4});
   w.pagesDrawn.clear();
+  w.sidesDrawn.clear();
   w.Run([&] { w.logic.ComboBox2Change(1, 3); });
   EXPECT_EQ(w.logic.SideIndex[1], 3);
-  EXPECT_TRUE(w.logic.Boxes.Automatic(3));
+  // Drawn alone, in the ranges it chose; the others stay as they are.
+  EXPECT_EQ(w.sidesDrawn, std::vector<int>{1});
+  EXPECT_TRUE(w.pagesDrawn.empty());
+  EXPECT_NE(w.logic.ScaleSlot(3).min_x_, 1.0);
   EXPECT_FALSE(w.logic.Boxes.Automatic(2) || w.logic.Boxes.Automatic(4));
-  EXPECT_EQ(w.pagesDrawn, std::vector<int>{1});
   w.Run([&] { w.logic.ComboBox20Change(1, 2); });
   EXPECT_TRUE(w.logic.Boxes.Automatic(12));
   EXPECT_FALSE(w.logic.Boxes.Automatic(11));
@@ -714,13 +740,14 @@ TEST(MassFlowDefLogic, TheModesChangeTheMapsToolAndRedrawNothingWhileTheToolsLea
     EXPECT_EQ(tool.Cursor(), mode.hover);
   }
   EXPECT_EQ(tools.size(), 4u);
-  // A band in zoom mode and a drop in point working leave the map's page due.
+  // A band in zoom mode leaves the map due, a drop in point working the
+  // map's page.
   w.logic.Editor.ZoomingBtnClick();
   RecordingSurface over;
   w.logic.EditingTool().Press({{100, 100}}, over);
   w.logic.EditingTool().Drag({300, 300}, over);
   w.logic.EditingTool().Release({{300, 300}});
-  EXPECT_EQ(w.logic.Redraw.Take(), page1);
+  EXPECT_EQ(w.logic.Redraw.Take(), std::set<int>{1});
   w.logic.PointWorkingBtnClick();
   const TPoint at{w.logic.Editor.Drag.ScreenX[5], w.logic.Editor.Drag.ScreenY[5]};
   PictureTool& point = w.logic.EditingTool();
@@ -732,17 +759,19 @@ TEST(MassFlowDefLogic, TheModesChangeTheMapsToolAndRedrawNothingWhileTheToolsLea
 }
 
 // What is left due, and what is drawn at once: a side picture's reset, and
-// page 2 with the speed preview in the grid.
-TEST(MassFlowDefLogic, ABandOnAnAnalysisPictureLeavesThatPictureDueOrItsPage) {
+// a lower picture of page 2 with the speed preview in the grid; only the
+// picture the band was drawn on.
+TEST(MassFlowDefLogic, ABandOnAnAnalysisPictureLeavesThatPictureDue) {
   struct Case {
     int page, box;
     MouseButton button;
     std::set<int> due;
-    std::vector<int> sidesDrawn, pagesDrawn;
+    std::vector<int> sidesDrawn;
+    std::vector<std::set<int>> drawnAtOnce;
   };
   for (const Case& c : {Case{1, 2, MouseButton::Left, {2}, {}, {}}, Case{1, 3, MouseButton::Middle, {3}, {}, {}},
-                        Case{1, 3, MouseButton::Right, {}, {1}, {}}, Case{2, 11, MouseButton::Left, {}, {}, {2}},
-                        Case{2, 12, MouseButton::Right, {}, {}, {2}}, Case{3, 6, MouseButton::Left, {6}, {}, {}},
+                        Case{1, 3, MouseButton::Right, {}, {1}, {{3}}}, Case{2, 11, MouseButton::Left, {}, {}, {{11}}},
+                        Case{2, 12, MouseButton::Right, {}, {}, {{12}}}, Case{3, 6, MouseButton::Left, {6}, {}, {}},
                         Case{4, 7, MouseButton::Right, {7}, {}, {}}}) {
     SCOPED_TRACE(testing::Message() << "box " << c.box << " button " << int(c.button));
     Window w;
@@ -750,6 +779,7 @@ TEST(MassFlowDefLogic, ABandOnAnAnalysisPictureLeavesThatPictureDueOrItsPage) {
     w.ToPage(c.page);
     w.sidesDrawn.clear();
     w.pagesDrawn.clear();
+    w.due.clear();
     PictureTool& band = w.logic.AnalysisTool(c.box);
     RecordingSurface over;
     band.Press({{100, 100}, c.button}, over);
@@ -758,7 +788,8 @@ TEST(MassFlowDefLogic, ABandOnAnAnalysisPictureLeavesThatPictureDueOrItsPage) {
     EXPECT_FALSE(band.Dragging());
     EXPECT_EQ(w.logic.Redraw.Take(), c.due);
     EXPECT_EQ(w.sidesDrawn, c.sidesDrawn);
-    EXPECT_EQ(w.pagesDrawn, c.pagesDrawn);
+    EXPECT_EQ(w.due, c.drawnAtOnce);
+    EXPECT_TRUE(w.pagesDrawn.empty());
   }
 }
 

@@ -481,7 +481,7 @@ TEST(SecMapDefinitionLogic, TheSecondaryPicturesShowTheSecondaryStreamOnly) {
   }
 }
 
-TEST(SecMapDefinitionLogic, ADropRedrawsThePageAndAZoomBandLeavesTheEditingPageDue) {
+TEST(SecMapDefinitionLogic, ADropRedrawsThePageAndAZoomBandLeavesTheEditingPictureDue) {
   Window w;
   w.Open();
   RecordingSurface over;
@@ -504,7 +504,11 @@ TEST(SecMapDefinitionLogic, ADropRedrawsThePageAndAZoomBandLeavesTheEditingPageD
   zoom.Press({{100, 100}}, over);
   zoom.Drag({300, 300}, over);
   zoom.Release({{300, 300}});
-  EXPECT_EQ(w.logic.Redraw.Take(), (std::set<int>{1, 2, 3, 4}));
+  EXPECT_EQ(w.logic.Redraw.Take(), (std::set<int>{1}));
+  // A click changes nothing and leaves nothing due.
+  zoom.Press({{100, 100}}, over);
+  zoom.Release({{100, 100}});
+  EXPECT_FALSE(w.logic.Redraw.AnyDue());
 }
 
 }  // namespace

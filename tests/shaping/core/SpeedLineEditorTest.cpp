@@ -215,8 +215,8 @@ TEST(SpeedLineEditor, TheRubberBandZoomsWhenItIsLongerThanAClickOneWay) {
     w.Release(c.to, c.button);
     EXPECT_FALSE(w.editor.AutoScaling);
     EXPECT_FALSE(w.editor.Band.Active());
-    // Whatever the band asked, the editing page is drawn anew.
-    EXPECT_EQ(w.redraw.Take(), std::set<int>{SpeedLineEditor::EditingPage});
+    // The editing picture is drawn anew unless the release was a click.
+    EXPECT_EQ(w.redraw.Take(), c.kind == K::Click ? std::set<int>{} : std::set<int>{w.editor.EditingBox});
     const PlotRange r = w.boxes.Requested(1);
     EXPECT_NEAR(r.XMin, c.ranges.XMin, 1e-12);
     EXPECT_NEAR(r.XMax, c.ranges.XMax, 1e-12);
@@ -405,7 +405,9 @@ TEST(SpeedLineEditor, TheModesAndTheInterpolatedLine) {
   EXPECT_TRUE(w.editor.ShowInterpolatedLine);
   w.editor.InterPolateBtnClick();
   EXPECT_FALSE(w.editor.ShowInterpolatedLine);
-  EXPECT_EQ(w.redraws, (Texts{"window", "window"}));
+  // The interpolated line is the editing picture's alone.
+  EXPECT_TRUE(w.redraws.empty());
+  EXPECT_EQ(w.redraw.Take(), std::set<int>{w.editor.EditingBox});
 }
 
 }  // namespace

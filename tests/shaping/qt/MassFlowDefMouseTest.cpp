@@ -28,9 +28,18 @@ BetaLineCoefficients BetaLine(const MapModel& m, int j) {
   return BetaLineAt(m.BetaLineParabola, (j - 1) / double(m.NumBetaLines - 1));
 }
 
+// Scripted prompts that let the test look at the window as a message shows.
+struct LookingPrompts : ScriptedPrompts {
+  std::function<void()> Shown;
+  void Message(const std::string& text, MessageKind kind) override {
+    if (Shown) Shown();
+    ScriptedPrompts::Message(text, kind);
+  }
+};
+
 // The six lines, efficiencies 0.7 + 0.02 s in the snapshot the activation
 // takes, the grid's efficiencies of lines 1 and 3 lowered after it.
-struct Window : test::WindowFixture<TMassFlowDef> {
+struct Window : test::WindowFixture<TMassFlowDef, LookingPrompts> {
   Window() : WindowFixture(shapingmaps::SixLines()) {}
   void Open(int line = 1) {
     m.SwitchingSmoothWindows = true;
@@ -103,6 +112,7 @@ class MassFlowDefMouseTest : public QObject {
   void ASteepMapTakesTheMousePressureRatioAtTheNearerFlow();
   void LineWorkingTakesTheOtherPointsPartOfTheWay();
   void TheConstantFlowPart();
+  void ARefusedDropStandsOverThePictureWithoutItsLine();
   void AReshapeStretchesTheLine();
   void ALockedNodeStaysAndOtherButtonsOpenThePopup();
   void TheZoomModeBandAndSpeedZero();
@@ -175,7 +185,7 @@ void MassFlowDefMouseTest::LineWorkingTakesTheOtherPointsPartOfTheWay() {
     w.Drag(from, from + QPoint(24, 0));
     const LineDrag& after = w.logic().Editor.Drag;
     // The picked point moved 24 to the right, on its beta line.
-    const int dx = 24, dy = after.ScreenY[static_cast<std::size_t>(nb)] - screen.ScreenY[static_cast<std::size_t>(nb)];
+    const int dx = 24;
     QCOMPARE(w.m.GridMassFlow[3][nb], static_cast<float>(w.W(from.x() + dx)));
     for (int k = 1; k <= 10; ++k) {
       const double weight = k < nb ? (k - 1) / double(nb - 1) : k > nb ? (10 - k) / double(10 - nb) : 1;
@@ -188,7 +198,8 @@ void MassFlowDefMouseTest::LineWorkingTakesTheOtherPointsPartOfTheWay() {
         continue;
       }
       const int x = screen.ScreenX[static_cast<std::size_t>(k)] + RoundPosition(dx * weight);
-      QVERIFY(dy == 0 || after.ScreenY[static_cast<std::size_t>(k)] != screen.ScreenY[static_cast<std::size_t>(k)]);
+      // The picture was drawn again with the points where they went.
+      QCOMPARE(after.ScreenX[static_cast<std::size_t>(k)], x);
       QCOMPARE(w.m.GridMassFlow[3][k], static_cast<float>(w.W(x)));
     }
   }
@@ -204,7 +215,12 @@ void MassFlowDefMouseTest::TheConstantFlowPart() {
     w.form.ConstFlowBtn->click();
     QVERIFY(w.form.ConstFlowBtn->isChecked());
     const auto before = std::make_unique<MapModel>(w.m);
-    const QPoint from = w.Point(nb), to = from + QPoint(40, 0);
+    // To a flow between lines 2 and 3 on every beta line it moves, whatever
+    // the size of the picture.
+    double above = 0, below = 1e30;
+    for (int j = 1; j <= nb; ++j)
+      above = std::max<double>(above, before->SnapshotFlow[2][j]), below = std::min<double>(below, before->SnapshotFlow[3][j]);
+    const QPoint from = w.Point(nb), to(w.At((above + below) / 2, 1).x(), from.y());
     w.Press(from);
     w.Move(to);
     QCOMPARE(w.form.PaintBox1->cursor().shape(), Qt::SizeVerCursor);
@@ -225,6 +241,35 @@ void MassFlowDefMouseTest::TheConstantFlowPart() {
     }
     if (nb == 5) QVERIFY(w.m.GridPressureRatio[2][1] != w.m.GridPressureRatio[2][5]);
   }
+}
+
+// A constant-flow drop that would take an efficiency beyond 1 is refused:
+// the message stands over the map as it was before the press, the drag's
+// line gone.
+void MassFlowDefMouseTest::ARefusedDropStandsOverThePictureWithoutItsLine() {
+  Window w;
+  w.Open(2);
+  w.form.PointWorkingBtn->click();
+  w.FlatView();
+  w.form.ConstFlowBtn->click();
+  for (int j = 1; j <= 10; ++j) w.m.GridEfficiency[3][j] = 1.5f;
+  const auto before = std::make_unique<MapModel>(w.m);
+  const int nb = 5;
+  double above = 0, below = 1e30;
+  for (int j = 1; j <= nb; ++j)
+    above = std::max<double>(above, before->SnapshotFlow[2][j]), below = std::min<double>(below, before->SnapshotFlow[3][j]);
+  const QPoint from = w.Point(nb), to(w.At(below - 0.05 * (below - above), 1).x(), from.y());
+  const QImage picture = w.form.PaintBox1->Image().copy();
+  QImage shown;
+  w.prompts.Shown = [&] { shown = w.form.PaintBox1->Image().copy(); };
+  w.Press(from);
+  w.Move(to);
+  QVERIFY(w.form.PaintBox1->Image() != picture);
+  w.Release(to);
+  QCOMPARE(w.prompts.Texts().size(), std::size_t{1});
+  QVERIFY(w.prompts.Texts()[0].starts_with("The line cannot be made vertical at this flow."));
+  QVERIFY(shown == picture);
+  QCOMPARE(w.m.GridMassFlow[2][nb], before->GridMassFlow[2][nb]);
 }
 
 void MassFlowDefMouseTest::AReshapeStretchesTheLine() {

@@ -59,8 +59,7 @@ void MassFlowDefTest::OpensOnTheMapOfTheFirstLine() {
   // The map is drawn: more than one colour on the picture.
   const QImage& image = w.form.PaintBox1->Image();
   QVERIFY(!image.isNull());
-  QVERIFY(image.pixel(image.width() / 2, image.height() / 2) != image.pixel(2, 2) ||
-          image.pixel(image.width() / 3, image.height() / 3) != image.pixel(2, 2));
+  QVERIFY(image.convertToFormat(QImage::Format_Indexed8).colorCount() > 1);
 }
 
 void MassFlowDefTest::SmoothingAndUndoFromTheButtons() {
