@@ -307,6 +307,8 @@ std::string DescribeRefusal(const ValueRefusal& r, const TMeasuredMap& m) {
   text += r.BetaLine > 0 ? ", beta line " + std::to_string(r.BetaLine) : std::string(", surge point");
   text += ": the ";
   text += MapQuantityName(r.Quantity, m.PropellerMap);
+  // A missing value that an operation would have to compute with.
+  if (IsMissingEfficiency(r.Before) && IsMissingEfficiency(r.After)) return text + " is missing";
   text += std::isnan(r.After) ? " would not be a number" : " would be " + ValueText(r.After);
   if (IsMissingEfficiency(r.Before)) text += " instead of missing";
   else if (std::isfinite(r.Before)) text += " instead of " + ValueText(r.Before);

@@ -136,7 +136,9 @@ std::optional<ValueRefusal> TryMapValues(MapModel& m, Edit&& edit) {
 // The part of a message that names the value: "Speed line 0.75, beta line 3:
 // the flow would be -2.82 instead of 9.1" (a surge point: "..., surge point:
 // ..."; a propeller's "Pitch line" or "Advance ratio line" and its names of
-// the quantities; a node that held the missing mark "instead of missing").
+// the quantities; a node that held the missing mark "instead of missing"; a
+// missing value an operation would have had to compute with, Before and After
+// both the missing mark: "...: the efficiency is missing").
 std::string DescribeRefusal(const ValueRefusal& r, const TMeasuredMap& m);
 // The whole message: what was refused, a line break, DescribeRefusal.
 std::string RefusalText(const std::string& what, const ValueRefusal& r, const TMeasuredMap& m);

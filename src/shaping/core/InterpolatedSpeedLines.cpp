@@ -92,6 +92,13 @@ NodeValues SimilarNode(const MapModel& m, const Neighbours& nb, double speed, co
                                 WorkFromPressureRatio(m, pr[hi][j], 1) / (nHi * nHi));
   NodeValues v;
   v.pressureRatio = PressureRatioFromWork(m, 1, psi * speed * speed);
+  // Beside a missing efficiency the new node's is missing too: the mark is
+  // no number to interpolate with. Its work takes the missing value's rule.
+  if (IsMissingEfficiency(eff[lo][j]) || IsMissingEfficiency(eff[hi][j])) {
+    v.efficiency = MissingEfficiency;
+    v.work = WorkFromPressureRatio(m, v.pressureRatio, v.efficiency);
+    return v;
+  }
   v.efficiency = nb.Between(eff[lo][j], eff[hi][j]);
   // Near pressure ratio 1, or at low efficiency, the efficiency says little
   // about the work: the work per speed is interpolated instead.

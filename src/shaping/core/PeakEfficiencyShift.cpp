@@ -17,7 +17,8 @@ void CheckLine(std::uint8_t line) {
 void WriteShifted(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, double shift) {
   const double n = m.SpeedValues[line];
   for (int j = 1; j <= std::min<int>(m.NumBetaLines, MaxPoints); ++j) {
-    m.GridEfficiency[line][j] = static_cast<float>(saved[j] + shift);
+    // A missing efficiency stays missing: the mark is no number to shift.
+    m.GridEfficiency[line][j] = IsMissingEfficiency(saved[j]) ? saved[j] : static_cast<float>(saved[j] + shift);
     m.GridSpecificWork[line][j] =
         static_cast<float>(WorkFromPressureRatio(m, m.GridPressureRatio[line][j], m.GridEfficiency[line][j]));
     if (n != 0) m.GridTorque[line][j] = static_cast<float>(m.GridSpecificWork[line][j] / n);

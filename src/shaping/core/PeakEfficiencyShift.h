@@ -42,7 +42,8 @@ class PeakShiftPreview {
 };
 
 // Commits the shift: the line's efficiencies become the saved ones plus the
-// shift, its specific work and torque follow them. Refused, the map as it
+// shift (a missing one stays missing), its specific work and torque follow
+// them. Refused, the map as it
 // was, where a possible value would become impossible.
 GuardedEdit ApplyPeakShift(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, double shift);
 

@@ -14,8 +14,10 @@ namespace cambrel {
 
 // Point nb of `line` set to `value` of `quantity`, and with lineWorking every
 // other point h moved by LineWeight(h, nb, NB) of the picked point's move
-// (measured from PointValue), each with its dependents by `rules`. Refused,
-// the map as it was, where a possible value would become impossible.
+// (measured from PointValue), each with its dependents by `rules`; points
+// whose efficiency is missing keep it. Refused, the map as it was, where a
+// possible value would become impossible or the picked point's efficiency is
+// missing.
 GuardedEdit DropPointValue(MapModel& m, std::uint8_t line, int nb, SmoothedQuantity quantity, double value,
                            bool lineWorking, const DependentRules& rules);
 

@@ -55,6 +55,20 @@ void RestoreKeptRows(MapModel& m, SmoothedQuantity q) {
     if (Writes(q, SmoothedMatrices[i])) (m.*SmoothedMatrices[i])[m.FitUndoLine] = m.FitUndoRows[i];
 }
 
+// The efficiencies a smoothing or a drop of `q` computes with or writes: the
+// primary or the secondary stream's, or none.
+const TMapMatrix* EfficienciesOf(const MapModel& m, SmoothedQuantity q) {
+  switch (q) {
+    case SmoothedQuantity::Efficiency:
+    case SmoothedQuantity::SpecificWork:
+    case SmoothedQuantity::Torque: return &m.GridEfficiency;
+    case SmoothedQuantity::Efficiency2:
+    case SmoothedQuantity::SpecificWork2:
+    case SmoothedQuantity::Torque2: return &m.GridEfficiency2;
+    default: return nullptr;
+  }
+}
+
 bool RowsFinite(const MapModel& m, std::uint8_t line, int nb) {
   for (Member matrix : SmoothedMatrices)
     for (int j = 1; j <= nb; ++j)
@@ -63,6 +77,23 @@ bool RowsFinite(const MapModel& m, std::uint8_t line, int nb) {
 }
 
 }  // namespace
+
+bool MissingEfficiencyOf(const MapModel& m, std::uint8_t line, int j, SmoothedQuantity quantity) {
+  const TMapMatrix* efficiencies = EfficienciesOf(m, quantity);
+  return efficiencies && IsMissingEfficiency((*efficiencies)[line][j]);
+}
+
+std::optional<ValueRefusal> MissingEfficiencyRefusal(const MapModel& m, std::uint8_t line, int j,
+                                                     SmoothedQuantity quantity) {
+  if (!MissingEfficiencyOf(m, line, j, quantity)) return std::nullopt;
+  ValueRefusal r;
+  r.Line = line;
+  r.BetaLine = j;
+  r.Quantity = EfficienciesOf(m, quantity) == &m.GridEfficiency ? MapQuantity::Efficiency : MapQuantity::Efficiency2;
+  r.Before = r.After = MissingEfficiency;
+  r.Speed = m.SpeedValues[line];
+  return r;
+}
 
 int MaximumFitOrder(int nb) { return std::min(nb, std::max(MinimumFitOrder, std::min(9, nb - 4))); }
 
@@ -105,8 +136,14 @@ double SmoothedValue(const MapModel& m, std::uint8_t L, int j, SmoothedQuantity 
 SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity quantity, int order,
                                 std::optional<ValueRefusal>* refusal) {
   CheckSmoothLine(m, line);
-  const MapValueGuard guard(m);
   const int nb = m.NumBetaLines;
+  // A missing efficiency is no number to fit through or to fill in.
+  for (int j = 1; j <= nb; ++j)
+    if (auto missing = MissingEfficiencyRefusal(m, line, j, quantity)) {
+      if (refusal) *refusal = missing;
+      return SmoothingStatus::Refused;
+    }
+  const MapValueGuard guard(m);
   // Taken before the fit: Undo after a failed fit writes back the same values.
   KeepRowsForUndo(m, line);
   if (nb > MaxFitBetaLines) {

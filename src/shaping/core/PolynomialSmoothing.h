@@ -44,9 +44,18 @@ enum class SmoothingStatus {
 // computes every point's new value and dependents and commits them together.
 // A fitted value of exactly 0 is not stored (the point keeps its value), yet
 // its dependents are recomputed. A smoothing that would make a possible value
-// of the map impossible is refused (`refusal`, when given, names it).
+// of the map impossible, or of an efficiency (or its work or torque) on a line
+// where an efficiency is missing, is refused (`refusal`, when given, names
+// the value).
 SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity quantity, int order,
                                 std::optional<ValueRefusal>* refusal = nullptr);
+
+// Whether the smoothing or a drop of `quantity` at point j would compute with
+// (or fill in) an efficiency that is missing, and the refusal that names it
+// (Before and After the missing mark).
+bool MissingEfficiencyOf(const MapModel& m, std::uint8_t line, int j, SmoothedQuantity quantity);
+std::optional<ValueRefusal> MissingEfficiencyRefusal(const MapModel& m, std::uint8_t line, int j,
+                                                     SmoothedQuantity quantity);
 
 // The smoothing windows' message for a refused smoothing of `order`.
 std::string SmoothingRefusalText(int order, const ValueRefusal& r, const MapModel& m);
