@@ -266,3 +266,23 @@ TEST(SurgeLineFormLogic, TheMapIsDueAfterARelease) {
 
 }  // namespace
 }  // namespace cambrel
+
+namespace cambrel {
+namespace {
+
+// A drop far beyond the surge end of line 1 would extrapolate its surge flow
+// below 0: refused with the window's message, the surge point where it was.
+TEST(SurgeLineFormLogic, ADropThatWouldMakeASurgeValueImpossibleIsRefusedWithItsMessage) {
+  Window w;
+  const TSurgeLine before = w.m;
+  ASSERT_TRUE(w.Press(w.logic.p[1]));
+  w.Release(w.Pixel(0.5, 1.25));
+  ASSERT_EQ(w.prompts.Texts().size(), 1u);
+  EXPECT_EQ(w.prompts.Texts()[0].rfind("The surge point cannot be moved there.\rSpeed line 0.5, surge point: the ", 0),
+            0u)
+      << w.prompts.Texts()[0];
+  EXPECT_EQ(std::memcmp(static_cast<const TSurgeLine*>(&w.m), &before, sizeof before), 0);
+}
+
+}  // namespace
+}  // namespace cambrel
