@@ -58,7 +58,7 @@ void ScaleSettingMode::Release(const PictureMouse& mouse) {
   if (!refused.empty()) {
     if (l.entry_.Shown()) l.markers_[k] = {l.xos_, l.yos_};
     l.Redraw();
-    l.ShowRedrawNow();
+    l.Pictures.DrawNow();
     l.prompts_.Message(refused);
     if (!l.entry_.Shown()) l.StartBlinking();
     return;
