@@ -49,6 +49,7 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
   ClearSurgeMark1 = NamedItem(Speed1, "ClearSurgeMark1", QStringLiteral("Clear Surge Mark"));
   EditSpeedValue1 = NamedItem(Speed1, "EditSpeedValue1", QStringLiteral("Edit Speed Value"));
   New1 = NamedItem(Speed1, "New1", QStringLiteral("New"));
+  // The kit's help item, here in a menu of its own.
   Help1 = NamedItem(NamedMenu(MainMenu, "HelpMenu", QStringLiteral("Help")), "Help1", QStringLiteral("Help"));
 
   // The rows come after the headers are set up, so they are laid out once.

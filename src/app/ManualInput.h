@@ -38,7 +38,7 @@ class TManualInput : public LogicWindow<ManualInputLogic> {
   QTableWidget* StringGrid1;
   QPushButton *NextBtn, *PrevBtn, *NewLineBtn, *EditSpdBtn, *ClearSurgeBtn, *ClearLineBtn, *AbortBtn;
   QPushButton *PlotThisLine, *ShowRefBtn, *NoGridBtn, *CoarseGridBtn, *FineGridBtn, *CloseBtn;
-  QAction *OneLine1, *AllLines1, *Incr1, *Decr1, *ClearSurgeMark1, *EditSpeedValue1, *New1, *Help1;
+  QAction *OneLine1, *AllLines1, *Incr1, *Decr1, *ClearSurgeMark1, *EditSpeedValue1, *New1;
   QMenu* Speed1;
   std::array<QLabel*, 3> StatusPanels;
   // The plots: slot 0 upper, 1 lower.

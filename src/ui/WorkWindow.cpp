@@ -1,12 +1,10 @@
 #include "ui/WorkWindow.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <stdexcept>
 #include <string>
@@ -26,7 +24,8 @@ WorkWindow::WorkWindow(const WindowContext& context, const char* name, const QSt
       model_(context.Model),
       prompts_(context.Prompts),
       windows_(context.Windows),
-      plot_(context.Plot) {
+      plot_(context.Plot),
+      help_(context.Help) {
   setObjectName(QString::fromLatin1(name));
   SetHelpContext(helpTopic);
   setWindowTitle(caption);
@@ -163,17 +162,9 @@ void WorkWindow::Sync() {
   }
 }
 
-void WorkWindow::ShowHelp() {
-  // The help key filter reads the window's help context.
-  QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
-}
+void WorkWindow::ShowHelp() { ShowHelp(property("HelpContext").toInt()); }
 
-void WorkWindow::ShowHelp(int topic) {
-  const QVariant own = property("HelpContext");
-  setProperty("HelpContext", topic);
-  ShowHelp();
-  QTimer::singleShot(0, this, [this, own] { setProperty("HelpContext", own); });
-}
+void WorkWindow::ShowHelp(int topic) { help_.ShowTopic(topic); }
 
 void WorkWindow::SetHelpContext(int topic) { setProperty("HelpContext", topic); }
 

@@ -124,8 +124,8 @@ class WorkWindow : public QDialog, public PictureHost {
   bool Syncing() const { return syncing_; }
   virtual void ShowState() = 0;
 
-  // The help as F1 opens it: at the window's help context, or this once at
-  // another topic.
+  // The help at the window's help context (as F1 opens it), or at another
+  // topic.
   void ShowHelp();
   void ShowHelp(int topic);
   // "&Help" added to the menu bar, opening the help at the window's context.
@@ -163,6 +163,7 @@ class WorkWindow : public QDialog, public PictureHost {
   Prompter& prompts_;
   WindowRunner& windows_;
   TPlotState& plot_;
+  HelpDesk& help_;
 
  private:
   struct Shown {

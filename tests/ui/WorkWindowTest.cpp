@@ -185,16 +185,16 @@ void WorkWindowTest::DrawingErrorsAreShownAfterTheRedraw() {
   QCOMPARE(w.context.prompts.Texts().size(), std::size_t{1});
 }
 
+// Help is shown at once, at another topic or at the window's own, which
+// stays the window's.
 void WorkWindowTest::HelpAtAnotherTopicOnce() {
   Window w;
-  std::vector<int> topics;
-  HelpKeyFilter keys([&](int topic) { topics.push_back(topic); });
   w.form.show();
   w.form.ShowHelp(HelpTopic::InterpolatedLine);
-  QTRY_COMPARE(topics, (std::vector<int>{HelpTopic::InterpolatedLine}));
-  QTRY_COMPARE(w.form.property("HelpContext").toInt(), HelpTopic::SurgeLineForm);
+  QCOMPARE(w.context.help.Topics, (std::vector<int>{HelpTopic::InterpolatedLine}));
+  QCOMPARE(w.form.property("HelpContext").toInt(), HelpTopic::SurgeLineForm);
   w.form.ShowHelp();
-  QTRY_COMPARE(topics, (std::vector<int>{HelpTopic::InterpolatedLine, HelpTopic::SurgeLineForm}));
+  QCOMPARE(w.context.help.Topics, (std::vector<int>{HelpTopic::InterpolatedLine, HelpTopic::SurgeLineForm}));
 }
 
 // The picture's mouse goes to the tool the logic's mode chooses; after a
