@@ -276,6 +276,17 @@ QWidget* TBitMapForm::BuildPictureArea() {
   for (QPushButton* b : {okBtn_, cancelBtn_}) b->setAutoDefault(false);
   OnLogic(okBtn_, &BitMapFormLogic::OKBtnClick);
   OnLogic(cancelBtn_, &BitMapFormLogic::CancelBtnClick);
+  // Values typed into the entry and not taken are asked about before the
+  // window is left (Cancel and Escape drop them by their own choice).
+  AsksBeforeLosing({[this] {
+                      ReadWidgets();
+                      return logic_.EntryTyped();
+                    },
+                    [this] {
+                      Run([this] { logic_.OKBtnClick(); });
+                      return !logic_.Entry().Shown();
+                    },
+                    [this] { Run([this] { logic_.CancelBtnClick(); }); }});
   entry->addWidget(label1_, 0, 0, 1, 2);
   entry->addWidget(valueLabels_[0], 1, 0);
   entry->addWidget(edits_[0], 1, 1);

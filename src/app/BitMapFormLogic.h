@@ -36,6 +36,7 @@ struct ScaleValueEntry {
   std::string Heading;                // "define origin:"
   std::array<std::string, 2> Labels;  // of the x and the y edit
   std::array<std::string, 2> Texts;   // the edits, Windows-1252
+  std::array<std::string, 2> Opened;  // the edits as the entry opened
   std::array<bool, 2> Enabled{true, true};
 
   bool Shown() const { return Point != 0; }
@@ -84,6 +85,8 @@ class BitMapFormLogic {
   void SetEntryTexts(std::string x, std::string y);
   void OKBtnClick();
   void CancelBtnClick();
+  // Values typed into the open entry and not taken with OK.
+  bool EntryTyped() const { return entry_.Shown() && entry_.Texts != entry_.Opened; }
   // Escape belongs to the value entry.
   void EscapePressed();
 
