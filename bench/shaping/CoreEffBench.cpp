@@ -39,7 +39,7 @@ struct Window {
   RecordingSurface over;
   // What the window does after a command: the Contours page drawn when due.
   void DrawDue() {
-    if (logic.Redraw.Take().count(InnerEffMapLogic::ContoursPage))
+    if (logic.Pictures.TakeDue().count(InnerEffMapLogic::ContoursPage))
       benchframe::Frame(contours, false,
                         [&](DrawingSurface& s) { logic.DrawContourPage(s, Width, Height, TLogFont{}); });
   }
@@ -70,7 +70,7 @@ void BM_BackboneDrop(benchmark::State& state) {
   const PictureFloor floor = w.ContoursFloor(state);
   benchframe::MeasureAgainstPictureFloor(state, floor, [&] {
     const TPoint at = w.logic.p01;
-    PictureTool& handles = w.logic.ContourTool();
+    PictureTool& handles = *w.logic.Pictures.Tool(InnerEffMapLogic::ContoursPage);
     w.over.Clear();
     handles.Press({at}, w.over);
     if (!handles.Dragging()) state.SkipWithError("the handle was not picked");

@@ -61,7 +61,7 @@ struct Window {
   // Draws the pages of page 1 and of the peak page whose pictures the
   // command left due, as the window does.
   void DrawDue() {
-    const std::set<int> due = logic.Redraw.Take();
+    const std::set<int> due = logic.Pictures.TakeDue();
     const auto pictures = [&](const auto& places) {
       if (!due.count(SlotOf(places[0].picture))) return;
       for (const Place& p : places) {
@@ -77,7 +77,7 @@ struct Window {
   // A command of the logic, and what it left due drawn.
   void Run(const std::function<void()>& command) {
     command();
-    logic.Redraw.DrawNow();
+    logic.Pictures.DrawNow();
   }
   // The floors of a page's pictures.
   template <typename Places>
@@ -96,7 +96,7 @@ struct Window {
     benchframe::Frame(images[EffPicture::SpeedLine], false, draw, false);
   }
   Window() {
-    logic.Redraw.DrawHook = [this] { DrawDue(); };
+    logic.Pictures.DrawHook = [this] { DrawDue(); };
     m.BetaLineParabola = SetDefaultBetaLines(m, false);
     InitializeSmoothData(m, prompts);
     logic.FormCreate();
@@ -122,7 +122,7 @@ void BM_LineDropAndRedraw(benchmark::State& state) {
   const std::vector<PictureFloor> floors = w.Floors(state, PageOne);
   benchframe::MeasureAgainstPictureFloors(state, {&floors[0], &floors[1], &floors[2], &floors[3]}, [&] {
     const TPoint at{w.logic.Editor.Drag.ScreenX[30], w.logic.Editor.Drag.ScreenY[30]};
-    PictureTool& tool = w.logic.EditingTool();
+    PictureTool& tool = *w.logic.Pictures.Tool(1);
     RecordingSurface none;  // a press in the value draws nothing
     tool.Press({at}, none);
     w.OverLine([&](DrawingSurface& s) { tool.Drag({at.x, at.y - 20}, s); });
@@ -139,7 +139,7 @@ void BM_DragFeedback(benchmark::State& state) {
   Window w;
   w.logic.Editor.PointWorkingBtnClick();
   const TPoint at{w.logic.Editor.Drag.ScreenX[30], w.logic.Editor.Drag.ScreenY[30]};
-  PictureTool& tool = w.logic.EditingTool();
+  PictureTool& tool = *w.logic.Pictures.Tool(1);
   RecordingSurface none;  // a press in the value draws nothing
   tool.Press({at}, none);
   int dy = 1;

@@ -46,7 +46,7 @@ struct Window {
   QImage image{Width, Height, QImage::Format_RGB32};
   // Draws the map or the flow over speed where the command left them due.
   void DrawDue() {
-    const std::set<int> due = logic.Redraw.Take();
+    const std::set<int> due = logic.Pictures.TakeDue();
     for (int box : {1, MassFlowDefLogic::FlowBox})
       if (due.count(box))
         benchframe::Frame(image, false, [&](DrawingSurface& s) {
@@ -57,10 +57,10 @@ struct Window {
   // A command of the logic, and what it left due drawn.
   void Run(const std::function<void()>& command) {
     command();
-    logic.Redraw.DrawNow();
+    logic.Pictures.DrawNow();
   }
   Window() {
-    logic.Redraw.DrawHook = [this] { DrawDue(); };
+    logic.Pictures.DrawHook = [this] { DrawDue(); };
     m.BetaLineParabola = SetDefaultBetaLines(m, false);
     logic.FormCreate();
     m.CurrentSpeedLine = 30;
@@ -113,7 +113,7 @@ struct MapPage : Window {
   QImage right[2] = {{Width - MapWidth, Height / 2, QImage::Format_RGB32},
                      {Width - MapWidth, Height / 2, QImage::Format_RGB32}};
   void DrawMapPage() {
-    if (!logic.Redraw.Take().count(1)) return;
+    if (!logic.Pictures.TakeDue().count(1)) return;
     benchframe::Frame(map, false, [&](DrawingSurface& s) { logic.DrawMapPicture(s, MapWidth, MapHeight, TLogFont{}); });
     QImage* sides[3] = {&below, &right[0], &right[1]};
     for (int n = 0; n < 3; ++n)
@@ -123,9 +123,9 @@ struct MapPage : Window {
     logic.RestorePlotScale(1);
   }
   MapPage() {
-    logic.Redraw.DrawHook = [this] { DrawMapPage(); };
+    logic.Pictures.DrawHook = [this] { DrawMapPage(); };
     logic.PageDue(1);
-    logic.Redraw.DrawNow();
+    logic.Pictures.DrawNow();
     logic.LineWorkingBtnClick();
   }
   // The floors of the page's four pictures.
@@ -161,7 +161,7 @@ void BM_LineDropAndRedraw(benchmark::State& state) {
   const std::vector<PictureFloor> floors = w.Floors(state);
   benchframe::MeasureAgainstPictureFloors(state, {&floors[0], &floors[1], &floors[2], &floors[3]}, [&] {
     const TPoint at = w.Point(30);
-    PictureTool& tool = w.logic.EditingTool();
+    PictureTool& tool = *w.logic.Pictures.Tool(1);
     w.OverMap([&](DrawingSurface& s) { tool.Press({at}, s); });
     w.OverMap([&](DrawingSurface& s) { tool.Drag({at.x + 12, at.y - 8}, s); });
     w.Run([&] { tool.Release({{at.x + 12, at.y - 8}}); });
@@ -175,7 +175,7 @@ BENCHMARK(BM_LineDropAndRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_DragFeedback(benchmark::State& state) {
   MapPage w;
   const TPoint at = w.Point(30);
-  PictureTool& tool = w.logic.EditingTool();
+  PictureTool& tool = *w.logic.Pictures.Tool(1);
   w.OverMap([&](DrawingSurface& s) { tool.Press({at}, s); });
   int dx = 1;
   benchframe::MeasureAgainstFrameFloor(state, [&] {

@@ -67,7 +67,7 @@ struct Window {
                      {Width - EditWidth, Height / 2, QImage::Format_RGB32}};
   // Draws page 1 where the command left it due, as the window does.
   void DrawDue() {
-    if (!logic.Redraw.Take().count(1)) return;
+    if (!logic.Pictures.TakeDue().count(1)) return;
     benchframe::Frame(editing, false,
                       [&](DrawingSurface& s) { logic.DrawEditingPicture(s, EditWidth, EditHeight, TLogFont{}); });
     QImage* sides[3] = {&below, &right[0], &right[1]};
@@ -78,12 +78,12 @@ struct Window {
     logic.RestoreSecMapScale();
   }
   Window() {
-    logic.Redraw.DrawHook = [this] { DrawDue(); };
+    logic.Pictures.DrawHook = [this] { DrawDue(); };
     SetAxisTextsForMap(texts, m, false);
     logic.FormCreate();
     logic.nl = 30;
     logic.FormActivate();
-    logic.Redraw.DrawNow();
+    logic.Pictures.DrawNow();
     logic.Editor.EnterWorkingMode();
   }
   // The floors of the page's four pictures.
@@ -116,12 +116,12 @@ void BM_SecondaryDropAndRedraw(benchmark::State& state) {
   const std::vector<PictureFloor> floors = w.Floors(state);
   benchframe::MeasureAgainstPictureFloors(state, {&floors[0], &floors[1], &floors[2], &floors[3]}, [&] {
     const TPoint at = w.Point(30);
-    PictureTool& tool = w.logic.EditingTool();
+    PictureTool& tool = *w.logic.Pictures.Tool(1);
     RecordingSurface none;  // a press in the value draws nothing
     tool.Press({at}, none);
     w.OverEditing([&](DrawingSurface& s) { tool.Drag({at.x, at.y - 10}, s); });
     tool.Release({{at.x, at.y - 10}});
-    w.logic.Redraw.DrawNow();
+    w.logic.Pictures.DrawNow();
     for (auto matrix : {&TBetaGrid::GridPressureRatio2, &TBetaGrid::GridSpecificWork2, &TBetaGrid::GridTorque2})
       (w.m.*matrix)[30] = ((*kept).*matrix)[30];
   });

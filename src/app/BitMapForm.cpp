@@ -93,7 +93,6 @@ TBitMapForm::TBitMapForm(const WindowContext& context, QWidget* parent)
           [this] { canvas_->DrawOver([this](DrawingSurface& s) { logic_.Timer1Timer(s); }); });
 
   canvas_->SetMarks([this](DrawingSurface& s) { logic_.DrawMarks(s); });
-  mouse_->Attach(logic_.Tool(), *this);
   logic_.LoadPicture = [this](const std::string& path) -> std::string {
     try {
       canvas_->SetPicture(ReadPicture(QString::fromStdString(path)));
@@ -102,7 +101,6 @@ TBitMapForm::TBitMapForm(const WindowContext& context, QWidget* parent)
     }
     return {};
   };
-  logic_.DrawNow = [this] { canvas_->Redraw(); };
   SetFormSize(this, 1024, 768);
 }
 
@@ -246,8 +244,8 @@ QWidget* TBitMapForm::BuildPictureArea() {
   scroll->setObjectName(QStringLiteral("ScrollBox1"));
   canvas_ = new BitMapCanvas;
   canvas_->setObjectName(QStringLiteral("PaintBox1"));
-  mouse_ = new PictureMouseRoute(
-      canvas_, [this](const std::function<void(DrawingSurface&)>& draw) { canvas_->DrawFeedback(draw); });
+  AddPicture(logic_.Pictures, BitMapFormLogic::Chart, canvas_, [this] { canvas_->Redraw(); },
+             [this](const std::function<void(DrawingSurface&)>& draw) { canvas_->DrawFeedback(draw); });
   scroll->setWidget(canvas_);
   grid->addWidget(scroll, 0, 0);
 
@@ -278,6 +276,17 @@ QWidget* TBitMapForm::BuildPictureArea() {
   for (QPushButton* b : {okBtn_, cancelBtn_}) b->setAutoDefault(false);
   OnLogic(okBtn_, &BitMapFormLogic::OKBtnClick);
   OnLogic(cancelBtn_, &BitMapFormLogic::CancelBtnClick);
+  // Values typed into the entry and not taken are asked about before the
+  // window is left (Cancel and Escape drop them by their own choice).
+  AsksBeforeLosing({[this] {
+                      ReadWidgets();
+                      return logic_.EntryTyped();
+                    },
+                    [this] {
+                      Run([this] { logic_.OKBtnClick(); });
+                      return !logic_.Entry().Shown();
+                    },
+                    [this] { Run([this] { logic_.CancelBtnClick(); }); }});
   entry->addWidget(label1_, 0, 0, 1, 2);
   entry->addWidget(valueLabels_[0], 1, 0);
   entry->addWidget(edits_[0], 1, 1);
@@ -327,7 +336,6 @@ void TBitMapForm::ShowState() {
   for (std::size_t i = 0; i < panels_.size(); ++i)  // a panel may name the picture's file
     ShowText(panels_[i], QString::fromStdString(ShownTextToUtf8(logic_.Panels()[i])));
   ShowRequests();
-  mouse_->Attach(logic_.Tool(), *this);
   if (logic_.Blinking() != timer1_->isActive()) logic_.Blinking() ? timer1_->start() : timer1_->stop();
 }
 
@@ -399,7 +407,6 @@ void TBitMapForm::ShowRequests() {
     grid_->setCurrentCell(r.CurrentRow - 1,
                           r.CurrentColumn >= 0 ? r.CurrentColumn : std::max(grid_->currentColumn(), 0));
   if (r.ScrollToRow > 0) grid_->scrollToItem(grid_->item(r.ScrollToRow - 1, 1));
-  if (r.Redraw) canvas_->Redraw();
   if (r.FocusEdit > 0) edits_[static_cast<std::size_t>(r.FocusEdit - 1)]->setFocus();
 }
 

@@ -28,7 +28,6 @@ class QTimer;
 namespace cambrel {
 
 class BitMapCanvas;
-class PictureMouseRoute;
 
 class TBitMapForm : public LogicWindow<BitMapFormLogic> {
  public:
@@ -78,7 +77,6 @@ class TBitMapForm : public LogicWindow<BitMapFormLogic> {
   QButtonGroup* modeGroup_ = nullptr;
   QButtonGroup* kindGroup_ = nullptr;
   BitMapCanvas* canvas_ = nullptr;
-  PictureMouseRoute* mouse_ = nullptr;
   QTableWidget* grid_ = nullptr;
   std::array<QLabel*, 5> panels_{};
   QFrame* panel2_ = nullptr;

@@ -14,17 +14,10 @@ using Cmd = BitMapCommand;
 
 BitMapFormLogic::BitMapFormLogic(MapModel& model, Prompter& prompts) : m_(model), prompts_(prompts), reading_(model, prompts) {
   enabled_.fill(true);
+  Pictures.UseTool(Chart, [this]() -> PictureTool& { return Tool(); });
 }
-
-PictureTool& BitMapFormLogic::Tool() { return *mode_; }
 
 BitMapRequests BitMapFormLogic::TakeRequests() { return std::exchange(requests_, BitMapRequests{}); }
-
-void BitMapFormLogic::ShowRedrawNow() {
-  if (!requests_.Redraw || !DrawNow) return;
-  requests_.Redraw = false;
-  DrawNow();
-}
 
 BitMapCaptions BitMapFormLogic::Captions() const {
   static constexpr const char* next[] = {"Increase Speed", "Incr Advance Ratio", "Increase Pitch"};

@@ -3,8 +3,9 @@
 // markers and their value entry, the blinking of the markers not yet
 // defined, the two modes of the picture (scale setting, reading), the point
 // table with its line commands, the guide line, and what closing leaves in
-// the measured data. TBitMapForm shows the state after every command, hands
-// the picture's mouse to Tool() and ticks the blinking with its timer.
+// the measured data. TBitMapForm shows the state after every command, shows
+// the chart (Pictures: its mouse the tool of the current mode, drawn anew
+// when due) and ticks the blinking with its timer.
 
 #include <array>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/BitMapModes.h"
+#include "drawing/core/WindowPictures.h"
 #include "app/BitMapReading.h"
 #include "app/BitMapScale.h"
 
@@ -34,6 +36,7 @@ struct ScaleValueEntry {
   std::string Heading;                // "define origin:"
   std::array<std::string, 2> Labels;  // of the x and the y edit
   std::array<std::string, 2> Texts;   // the edits, Windows-1252
+  std::array<std::string, 2> Opened;  // the edits as the entry opened
   std::array<bool, 2> Enabled{true, true};
 
   bool Shown() const { return Point != 0; }
@@ -48,7 +51,6 @@ struct BitMapCaptions {
 
 // What the window does once after a command, beside showing the state.
 struct BitMapRequests {
-  bool Redraw = false;    // the picture and its marks anew
   int FocusEdit = 0;      // the edit (1, 2) of the value entry that takes the typing
   int ScrollToRow = 0;    // a table row to bring into view
   int CurrentRow = 0;     // a table row to make current: in CurrentColumn, or in the current column when -1
@@ -64,9 +66,12 @@ class BitMapFormLogic {
   // Reads the picture file at `path` and shows it under the marks: empty
   // when it is shown, else the message that says why not.
   std::function<std::string(const std::string& path)> LoadPicture;
-  // Shows a redraw that is due at once, for a message that is to be read
-  // over the picture as it now stands.
-  std::function<void()> DrawNow;
+  // The window's one picture, the chart with its marks: its mouse goes to
+  // the tool of the mode (scale setting, reading); due when a command changed
+  // it, drawn at once (DrawNow) for a message that is to be read over it as
+  // it now stands.
+  static constexpr int Chart = 1;
+  WindowPictures Pictures{Chart, Chart};
 
   // The opening, at every showing: everything reset, the picture asked for,
   // scale setting mode.
@@ -80,6 +85,8 @@ class BitMapFormLogic {
   void SetEntryTexts(std::string x, std::string y);
   void OKBtnClick();
   void CancelBtnClick();
+  // Values typed into the open entry and not taken with OK.
+  bool EntryTyped() const { return entry_.Shown() && entry_.Texts != entry_.Opened; }
   // Escape belongs to the value entry.
   void EscapePressed();
 
@@ -102,7 +109,6 @@ class BitMapFormLogic {
   bool FormCloseQuery(int& tag);
 
   // The picture's mouse goes to the tool of the mode.
-  PictureTool& Tool();
   bool InReadingMode() const { return mode_ == &readingMode_; }
 
   // The blinking of the markers not yet defined: whether the window's timer
@@ -139,8 +145,8 @@ class BitMapFormLogic {
   friend class ReadingMode;
 
   void Enable(BitMapCommand c, bool on) { enabled_[static_cast<std::size_t>(c)] = on; }
-  void Redraw() { requests_.Redraw = true; }
-  void ShowRedrawNow();
+  void Redraw() { Pictures.MarkDue(Chart); }
+  PictureTool& Tool() { return *mode_; }
   void UpdateLineCommands();
   void AllScalePointsDefined();
   void StartBlinking() { blinking_ = true; }

@@ -58,7 +58,7 @@ void ScaleSettingMode::Release(const PictureMouse& mouse) {
   if (!refused.empty()) {
     if (l.entry_.Shown()) l.markers_[k] = {l.xos_, l.yos_};
     l.Redraw();
-    l.ShowRedrawNow();
+    l.Pictures.DrawNow();
     l.prompts_.Message(refused);
     if (!l.entry_.Shown()) l.StartBlinking();
     return;
@@ -71,6 +71,7 @@ void ScaleSettingMode::Release(const PictureMouse& mouse) {
   const ScaleEntry values = ScaleEntryFor(l.scale_, k);
   auto number = [&](bool filled, double v) { return filled ? FormatGeneral(v, 15, l.m_.DecimalSeparator) : ""; };
   e.Texts = {number(values.Edit1Filled, values.Edit1Value), number(values.Edit2Filled, values.Edit2Value)};
+  e.Opened = e.Texts;
   e.Enabled = {values.Edit1Enabled, values.Edit2Enabled};
   l.xos_ = x;
   l.yos_ = y;

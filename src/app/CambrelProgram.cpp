@@ -14,10 +14,10 @@ namespace {
 
 // The windows that work on the map: the model and the prompts go in, and the
 // help topic, which the app layer owns, is set here.
-template <class Form>
+template <class Form, class... More>
 std::unique_ptr<Form> CreateWithModel(QtWindowRunner& runner, FormId id, MapModel& model, Prompter& prompts,
-                                      int helpTopic) {
-  auto form = std::make_unique<Form>(model, prompts);
+                                      int helpTopic, More&... more) {
+  auto form = std::make_unique<Form>(model, prompts, more...);
   form->setProperty("HelpContext", helpTopic);
   runner.Register(id, *form);
   return form;
@@ -54,9 +54,9 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   plot_->DecimalSeparator = model_->DecimalSeparator;
 
   QApplication::setApplicationName(QStringLiteral("Cambrel"));
-  helpKeys_ = std::make_unique<HelpKeyFilter>([this](int topic) { Help().ShowTopic(topic); });
+  helpKeys_ = std::make_unique<HelpKeyFilter>([this](int topic) { programHelp_.ShowTopic(topic); });
   main_ = std::make_unique<TCambrelWin>(*model_, prompts, runner_, params, programDir);
-  main_->Logic().ShowHelp = [this](int topic) { Help().ShowTopic(topic); };
+  main_->Logic().ShowHelp = [this](int topic) { programHelp_.ShowTopic(topic); };
   runner_.SetMainWindow(main_.get());
   // The main window's creation has set the gas model and units the titles name.
   SetDefaultAxisTexts(*axisTexts_, *model_);
@@ -91,7 +91,8 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   runner_.Register(FormId::SurgeLineForm, *f.SurgeLineForm);
   f.SecMapDefinition = std::make_unique<TSecMapDefinition>(context);
   runner_.Register(FormId::SecMapDefinition, *f.SecMapDefinition);
-  f.Reynolds = CreateWithModel<TReynolds>(runner_, FormId::Reynolds, *model_, prompts, HelpTopic::Reynolds);
+  f.Reynolds =
+      CreateWithModel<TReynolds>(runner_, FormId::Reynolds, *model_, prompts, HelpTopic::Reynolds, programHelp_);
   f.TabNumSynOut =
       CreateWithModel<TTabNumSynOut>(runner_, FormId::TabNumSynOut, *model_, prompts, HelpTopic::TabNumSynOut);
   f.BitMapForm = std::make_unique<TBitMapForm>(context);
@@ -105,7 +106,8 @@ CambrelProgram::CambrelProgram(Prompter& prompts, const std::vector<std::string>
   runner_.Register(FormId::EditTextOnAxes, *f.EditTextOnAxes);
   f.SpecialPlotForm = std::make_unique<TSpecialPlotForm>(context);
   runner_.Register(FormId::SpecialPlotForm, *f.SpecialPlotForm);
-  f.OptionsForm = CreateWithModel<TOptionsForm>(runner_, FormId::OptionsForm, *model_, prompts, HelpTopic::OptionsForm);
+  f.OptionsForm = CreateWithModel<TOptionsForm>(runner_, FormId::OptionsForm, *model_, prompts,
+                                                HelpTopic::OptionsForm, programHelp_);
   f.DsPtInput = CreateWithModel<TDsPtInput>(runner_, FormId::DsPtInput, *model_, prompts, HelpTopic::DsPtInput);
   f.InnerEffMap = std::make_unique<TInnerEffMap>(context);
   runner_.Register(FormId::InnerEffMap, *f.InnerEffMap);

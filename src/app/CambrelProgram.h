@@ -86,7 +86,9 @@ class CambrelProgram {
   // The data-plot settings: the editor keeps them, other windows read them.
   EditorPlotSettings& PlotSettings() { return *plotSettings_; }
   // What the windows of the map are given.
-  WindowContext Context() { return {*model_, prompts_, runner_, *plot_, *axisTexts_, *plotSettings_, *gdi_}; }
+  WindowContext Context() {
+    return {*model_, prompts_, runner_, *plot_, *axisTexts_, *plotSettings_, *gdi_, programHelp_};
+  }
   TCambrelWin& MainWindow() { return *main_; }
   // Made when it is first asked for.
   HelpWindow& Help();
@@ -94,6 +96,16 @@ class CambrelProgram {
   CambrelForms& Forms() { return forms_; }
 
  private:
+  // The help window, made when help is first asked for.
+  class ProgramHelp : public HelpDesk {
+   public:
+    explicit ProgramHelp(CambrelProgram& program) : program_(program) {}
+    void ShowTopic(int topic) override { program_.Help().ShowTopic(topic); }
+
+   private:
+    CambrelProgram& program_;
+  };
+
   QPointer<TSplashScreen> splash_;
   Prompter& prompts_;
   std::unique_ptr<MapModel> model_;
@@ -103,6 +115,7 @@ class CambrelProgram {
   std::unique_ptr<GDIState> gdi_;
   QtWindowRunner runner_;
   std::unique_ptr<HelpWindow> help_;
+  ProgramHelp programHelp_{*this};
   std::unique_ptr<HelpKeyFilter> helpKeys_;
   std::unique_ptr<TCambrelWin> main_;
   CambrelForms forms_;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "model/TextFile.h"
-#include "ui/core/TypedWork.h"
+#include "drawing/core/TypedWork.h"
 
 namespace cambrel {
 

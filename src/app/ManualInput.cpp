@@ -49,6 +49,7 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
   ClearSurgeMark1 = NamedItem(Speed1, "ClearSurgeMark1", QStringLiteral("Clear Surge Mark"));
   EditSpeedValue1 = NamedItem(Speed1, "EditSpeedValue1", QStringLiteral("Edit Speed Value"));
   New1 = NamedItem(Speed1, "New1", QStringLiteral("New"));
+  // The kit's help item, here in a menu of its own.
   Help1 = NamedItem(NamedMenu(MainMenu, "HelpMenu", QStringLiteral("Help")), "Help1", QStringLiteral("Help"));
 
   // The rows come after the headers are set up, so they are laid out once.
@@ -115,20 +116,17 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
   const char* const names[2][3] = {{"ComboBox1", "ResetBtn1", "PaintBox1"}, {"ComboBox2", "ResetBtn2", "PaintBox2"}};
   for (int slot = 0; slot < 2; ++slot) {
     const char* const* name = names[slot];
-    auto* pane = new PicturePane(boxes_, slot, ClickWithinEitherWay, name[0], name[1], name[2]);
+    PicturePane* pane = AddPicture(logic_.Pictures, slot, name[2],
+                                   [this, slot](DrawingSurface& s, int w, int h) { DrawPlot(slot, s, w, h); }, nullptr,
+                                   name[0], name[1]);
     Plots[static_cast<std::size_t>(slot)] = pane;
     pane->Box->setMinimumSize(200, 150);
-    pane->Box->SetPainterForShow([this, slot](DrawingSurface& s, int w, int h) { DrawPlot(slot, s, w, h); });
-    // The plots take a band once drawn, and not while the grid holds a line
-    // that has not been stored.
-    pane->BandAllowed = [this, slot] { return !logic_.PlotsBlocked() && shown_[static_cast<std::size_t>(slot)]; };
     // A paint box that changes size shows its plot with automatic scaling.
     HandleEventsOf(pane->Box, [this, slot](QEvent* event) {
-      if (event->type() == QEvent::Resize) boxes_.Reset(slot);
+      if (event->type() == QEvent::Resize) logic_.Pictures.Reset(slot);
       return false;
     });
-    connect(pane, &PicturePane::resetRequested, this, [this, slot] { Run([this, slot] { logic_.Redraws.Request(slot); }); });
-    DrawsPicture(slot, [this, slot] { RedrawPlot(slot); });
+    connect(pane, &PicturePane::resetRequested, this, [this, slot] { Run([this, slot] { logic_.ResetPlot(slot); }); });
     Splitter1->addWidget(pane);
   }
   ComboBox1 = Plots[0]->List, ResetBtn1 = Plots[0]->ResetBtn, PaintBox1 = Plots[0]->Box;
@@ -200,8 +198,7 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
   connect(CoarseGridBtn, &QPushButton::clicked, this, [this] { SetGridStyle(1); });
   connect(FineGridBtn, &QPushButton::clicked, this, [this] { SetGridStyle(2); });
 
-  DrawPicturesOf(logic_.Redraws);
-  ClosesOnRequest(logic_.Closing);
+  ClosesOnRequest(logic_.Close);
   logic_.LayoutReady = [this] { LayOut(); };
   logic_.Refresh = [this] { Sync(); };
 
@@ -232,11 +229,8 @@ std::string TManualInput::CellText(int row, int col) const {
 // Once the window is on the screen: opening may ask for the first line's value
 // over it.
 void TManualInput::FormActivate() {
-  for (PicturePane* pane : Plots) pane->Band.Cancel();
-  boxes_.ResetAll();
-  shown_ = {};
-  PaintBox1->Redraw();
-  PaintBox2->Redraw();
+  // The plots shown blank until the first line is drawn.
+  for (PaintBox* box : {PaintBox1, PaintBox2}) box->MarkDue();
   Run([this] { logic_.FormActivate(); });
 }
 
@@ -357,30 +351,24 @@ void TManualInput::SelectCell(int row, int column) {
 
 // --- Plots -----------------------------------------------------------------
 
-void TManualInput::RedrawPlot(int slot) {
-  if (logic_.PlotsBlocked()) return;
-  logic_.StoreGridLineQuietly();
-  shown_[static_cast<std::size_t>(slot)] = true;
-  Plots[static_cast<std::size_t>(slot)]->Reset();
-}
-
 void TManualInput::SetGridStyle(int style) {
   plot_.GridLineStyle = static_cast<std::uint16_t>(style);
   NoGridBtn->setChecked(style == 0);
   CoarseGridBtn->setChecked(style == 1);
   FineGridBtn->setChecked(style == 2);
-  Run([this] { logic_.Redraws.RequestAll(); });
+  Run([this] { logic_.Redraw(); });
 }
 
 void TManualInput::DrawPlot(int slot, DrawingSurface& surface, int width, int height) {
-  const int kind = Plots[static_cast<std::size_t>(slot)]->List->currentIndex();
-  if (!shown_[static_cast<std::size_t>(slot)] || kind < 0) return;
+  const auto n = static_cast<std::size_t>(slot);
+  const int kind = Plots[n]->List->currentIndex();
+  if (!logic_.PlotShown[n] || kind < 0) return;
   const EditorPlotView view{model_.CycleDataMode, logic_.ShowAll, model_.EditLine, logic_.Word()};
   // The plot keeps the range it was drawn with.
-  PlotRange range = boxes_.Requested(slot);
+  PlotRange range = logic_.Pictures.Requested(slot);
   PlotLineData(surface, plot_, axisTexts_, settings_, model_, view, kind, 0, 0, width, height, range);
-  boxes_.Store(slot, plot_);
-  boxes_.Request(slot, range);
+  logic_.Pictures.Store(slot, plot_);
+  logic_.Pictures.Request(slot, range);
 }
 
 }  // namespace cambrel

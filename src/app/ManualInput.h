@@ -9,7 +9,6 @@
 
 #include "app/ManualInputLogic.h"
 #include "app/ManualInputPictures.h"
-#include "drawing/core/PictureBoxes.h"
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
 #include "ui/PicturePane.h"
@@ -39,7 +38,7 @@ class TManualInput : public LogicWindow<ManualInputLogic> {
   QTableWidget* StringGrid1;
   QPushButton *NextBtn, *PrevBtn, *NewLineBtn, *EditSpdBtn, *ClearSurgeBtn, *ClearLineBtn, *AbortBtn;
   QPushButton *PlotThisLine, *ShowRefBtn, *NoGridBtn, *CoarseGridBtn, *FineGridBtn, *CloseBtn;
-  QAction *OneLine1, *AllLines1, *Incr1, *Decr1, *ClearSurgeMark1, *EditSpeedValue1, *New1, *Help1;
+  QAction *OneLine1, *AllLines1, *Incr1, *Decr1, *ClearSurgeMark1, *EditSpeedValue1, *New1;
   QMenu* Speed1;
   std::array<QLabel*, 3> StatusPanels;
   // The plots: slot 0 upper, 1 lower.
@@ -53,9 +52,9 @@ class TManualInput : public LogicWindow<ManualInputLogic> {
   std::string CellText(int row, int col) const;
   // The requested range of plot slot 0 (upper) or 1 (lower); all 0 is
   // automatic.
-  PlotRange RequestedRange(int slot) const { return boxes_.Requested(slot); }
+  PlotRange RequestedRange(int slot) const { return logic_.Pictures.Requested(slot); }
   // The scaling of the plot's last drawing.
-  const PictureScaleSlot& ScaleSlot(int slot) const { return boxes_.Slot(slot); }
+  const PictureScaleSlot& ScaleSlot(int slot) const { return logic_.Pictures.Slot(slot); }
   const EditorPlotSettings& PlotSettings() const { return settings_; }
   const TPlotState& Plot() const { return plot_; }
 
@@ -76,7 +75,6 @@ class TManualInput : public LogicWindow<ManualInputLogic> {
   void CellChanged(int row, int column);
   void SelectCell(int row, int column);
 
-  void RedrawPlot(int slot);
   void SetGridStyle(int style);
   void DrawPlot(int slot, DrawingSurface& surface, int width, int height);
 
@@ -84,11 +82,6 @@ class TManualInput : public LogicWindow<ManualInputLogic> {
   // The grid is being filled: its own signals are not the user's edits.
   bool fillingGrid_ = false;
 
-  // Per plot: the scaling of the last drawing, for the mouse, and the range
-  // it is drawn with (the last one drawn, or a band's); and whether it was
-  // drawn at all since opening.
-  PictureBoxes boxes_{0, 1};
-  std::array<bool, 2> shown_{};
   TAxisTexts& axisTexts_;
   EditorPlotSettings& settings_;
 };

@@ -65,7 +65,13 @@ std::vector<GridColumn> EditorColumns(const MapModel& m, bool cycleMode) {
   return {{"Point", 27}, {"Surge", 36}, {"P/P", 43}, {"Flow", 43}, {"Eff", 43}};
 }
 
-ManualInputLogic::ManualInputLogic(MapModel& m, Prompter& p) : model(m), prompts(p) {}
+ManualInputLogic::ManualInputLogic(MapModel& m, Prompter& p) : model(m), prompts(p) {
+  for (int plot = 0; plot < 2; ++plot) {
+    ZoomTool& zoom = zoom_[static_cast<std::size_t>(plot)];
+    zoom.Allowed = [this, plot] { return !PlotsBlocked() && PlotShown[static_cast<std::size_t>(plot)]; };
+    Pictures.UseTool(plot, zoom);
+  }
+}
 
 void ManualInputLogic::FormCreate() {
   ShowAll = false;
@@ -79,7 +85,18 @@ bool ManualInputLogic::PlotsBlocked() const {
          model.SpeedLineInterpolated[model.EditLine];
 }
 
-void ManualInputLogic::Redraw() { Redraws.RequestAll(); }
+void ManualInputLogic::Redraw() {
+  for (int plot = 0; plot < 2; ++plot) ResetPlot(plot);
+}
+
+void ManualInputLogic::ResetPlot(int plot) {
+  // A line that cannot be plotted leaves the plot as it was.
+  if (PlotsBlocked()) return;
+  StoreGridLineQuietly();
+  PlotShown[static_cast<std::size_t>(plot)] = true;
+  Pictures.Reset(plot);
+  Pictures.MarkDue(plot);
+}
 
 // --- The grid --------------------------------------------------------------
 
@@ -251,6 +268,10 @@ bool ManualInputLogic::StoreCycleRows(bool report) {
 // --- Opening ---------------------------------------------------------------
 
 void ManualInputLogic::FormActivate() {
+  // The plots are drawn afresh once the first line is shown.
+  PlotShown = {};
+  Pictures.ResetAll();
+  for (ZoomTool& zoom : zoom_) zoom.Deactivate();
   Canceled = false;
   Tag = 0;
   MapModel& m = model;
@@ -531,12 +552,12 @@ void ManualInputLogic::AbortBtnClick() {
     ClearCycleData(model);
   else
     ClearMeasuredData(model);
-  Closing.Request(false);
+  Close.Request(false);
 }
 
 void ManualInputLogic::CloseBtn1Click() {
   Canceled = false;
-  Closing.Request();
+  Close.Request();
 }
 
 void ManualInputLogic::CountLines() {

@@ -3,7 +3,7 @@
 // of the cycle points) as texts, showing and storing a line, the line
 // commands, the surge mark, clearing, and the checks on closing. Plain C++:
 // the form (TManualInput) mirrors Cells, Panels, Columns, Buttons and Texts
-// onto its widgets after every event, and draws the plots that Redraws marks
+// onto its widgets after every event, and draws the plots that Pictures marks
 // due. Tests drive it through ScriptedPrompts.
 //
 // Texts are Windows-1252 bytes.
@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "app/LineEntry.h"
-#include "drawing/core/RedrawRequests.h"
+#include "drawing/core/WindowPictures.h"
+#include "drawing/core/ZoomTool.h"
 #include "model/MapModel.h"
-#include "ui/core/CloseRequest.h"
+#include "drawing/core/CloseRequest.h"
 
 namespace cambrel {
 
@@ -123,10 +124,18 @@ class ManualInputLogic {
   ManualInputButtons Buttons;
   ManualInputTexts Texts;
 
-  // The plots due to be drawn again with automatic scaling: 0 the upper, 1
-  // the lower.
-  RedrawRequests Redraws;
-  CloseRequest Closing;
+  // The plots, 0 the upper, 1 the lower: a command draws them anew with
+  // automatic ranges; a band zooms a plot once it was drawn, and not while
+  // the grid holds a line that cannot be plotted; the reset (and a plot
+  // resized) returns it to automatic ranges.
+  WindowPictures Pictures{0, 1};
+  // Whether the plot was drawn since the window opened.
+  std::array<bool, 2> PlotShown{};
+  // A plot drawn afresh from the grid's line: automatic ranges, and the plot
+  // due; nothing while the line cannot be plotted. Redraw: both.
+  void ResetPlot(int plot);
+  void Redraw();
+  CloseRequest Close;
   // On opening, once the line word is known and before the first line is
   // shown: the form lays out its grid and plot selectors.
   std::function<void()> LayoutReady;
@@ -146,7 +155,6 @@ class ManualInputLogic {
   void ReportCell(int row, int col);
   void ShowLineNumber(int line);
   void ShowLineStatus();
-  void Redraw();
   // Lines line+1.. move down by one; NumSpeedLines decreases.
   void RemoveLine(int line);
   // Lines with neither points nor interpolation flag are removed; the rest
@@ -156,6 +164,8 @@ class ManualInputLogic {
   std::string Value(float v) const;
 
   LineWord word_ = LineWord::Speed;
+  std::array<ZoomTool, 2> zoom_{ZoomTool{Pictures, 0, RubberBand(ClickWithinEitherWay), PictureCursor::Cross},
+                                ZoomTool{Pictures, 1, RubberBand(ClickWithinEitherWay), PictureCursor::Cross}};
   // The texts the cells were given by the window, to tell an edited cell.
   GridCells shown_;
 };

@@ -1,12 +1,13 @@
 #include "app/OptionsForm.h"
 
-#include <QCoreApplication>
+#include "ui/core/HelpDesk.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -19,7 +20,7 @@
 
 namespace cambrel {
 
-TOptionsForm::TOptionsForm(MapModel& model, Prompter& prompts) : m_(model), prompts_(prompts) {
+TOptionsForm::TOptionsForm(MapModel& model, Prompter& prompts, HelpDesk& help) : m_(model), prompts_(prompts) {
   setObjectName(QStringLiteral("OptionsForm"));
   setWindowTitle(QStringLiteral("Options"));
   setProperty("HelpContext", HelpTopic::OptionsForm);
@@ -65,10 +66,8 @@ TOptionsForm::TOptionsForm(MapModel& model, Prompter& prompts) : m_(model), prom
   okBtn_->setDefault(true);
   auto* helpBtn = Named(new QPushButton(QStringLiteral("Help"), this), "BitBtn2");
   connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(helpBtn, &QPushButton::clicked, this, [this] {
-    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QCoreApplication::sendEvent(this, &f1);
-  });
+  connect(helpBtn, &QPushButton::clicked, this,
+          [this, &help] { help.ShowTopic(property("HelpContext").toInt()); });
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(okBtn_);

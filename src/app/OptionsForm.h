@@ -16,12 +16,14 @@ class QRadioButton;
 
 namespace cambrel {
 
+class HelpDesk;
+
 struct MapModel;
 class Prompter;
 
 class TOptionsForm : public QDialog {
  public:
-  TOptionsForm(MapModel& model, Prompter& prompts);
+  TOptionsForm(MapModel& model, Prompter& prompts, HelpDesk& help);
 
   int Tag = 0;
 

@@ -27,8 +27,8 @@ PictureMouseRoute::PictureMouseRoute(QWidget* picture, DrawOver drawOver, std::f
   picture_->installEventFilter(this);
 }
 
-void PictureMouseRoute::Attach(PictureTool& tool, PictureHost& host) {
-  tool_ = &tool;
+void PictureMouseRoute::Follow(std::function<PictureTool*()> tool, PictureHost& host) {
+  tool_ = std::move(tool);
   host_ = &host;
   picture_->setMouseTracking(true);
   ShowToolCursor();
@@ -37,7 +37,7 @@ void PictureMouseRoute::Attach(PictureTool& tool, PictureHost& host) {
 bool PictureMouseRoute::eventFilter(QObject* watched, QEvent* event) {
   if (watched == picture_ && tool_) {
     if (event->type() == QEvent::Show) ShowToolCursor();
-    else if (Mouse(event)) return true;
+    else if (tool_() && Mouse(event)) return true;
   }
   return QObject::eventFilter(watched, event);
 }
@@ -50,7 +50,7 @@ bool PictureMouseRoute::Mouse(QEvent* event) {
   const auto* mouse = static_cast<QMouseEvent*>(event);
   const QPoint position = mouse->position().toPoint();
   const TPoint at{position.x(), position.y()};
-  PictureTool& tool = *tool_;
+  PictureTool& tool = *tool_();
   if (type == QEvent::MouseMove) {
     if (tool.Dragging())
       drawOver_([&](DrawingSurface& over) { tool.Drag(at, over); });
@@ -72,9 +72,10 @@ bool PictureMouseRoute::Mouse(QEvent* event) {
 }
 
 void PictureMouseRoute::ShowToolCursor() {
-  // The step may have attached another tool (a mode left).
-  if (!tool_ || !picture_->isVisible()) return;
-  const PictureCursor cursor = tool_->Cursor();
+  // The step may have switched to another tool (a mode left).
+  PictureTool* tool = tool_ ? tool_() : nullptr;
+  if (!tool || !picture_->isVisible()) return;
+  const PictureCursor cursor = tool->Cursor();
   if (cursor_ == cursor) return;
   cursor_ = cursor;
   picture_->setCursor(PictureCursorShape(cursor));

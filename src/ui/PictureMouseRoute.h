@@ -26,13 +26,14 @@ class PictureMouseRoute : public QObject {
   // Draws onto what the picture shows now.
   using DrawOver = std::function<void(const std::function<void(DrawingSurface&)>&)>;
 
-  // The route belongs to `picture` and takes its mouse once a tool is
-  // attached; `clearOver` takes back what was drawn over the picture.
+  // The route belongs to `picture` and takes its mouse once it follows a
+  // tool; `clearOver` takes back what was drawn over the picture.
   PictureMouseRoute(QWidget* picture, DrawOver drawOver, std::function<void()> clearOver = {});
 
-  // From now on the picture's mouse goes to `tool`, and its steps to `host`.
-  // A window whose picture changes with a mode attaches the mode's tool anew.
-  void Attach(PictureTool& tool, PictureHost& host);
+  // From now on the picture's mouse goes to the tool `tool` names at each
+  // event (the tool of the window's mode; none: the mouse is nobody's), and
+  // its steps to `host`.
+  void Follow(std::function<PictureTool*()> tool, PictureHost& host);
   // The tool's cursor, where it changed since it was last shown (a tool
   // whose cursor changes on a step outside the picture); once the picture
   // shows: the program's own cursors are drawn when they are first to be seen.
@@ -47,7 +48,7 @@ class PictureMouseRoute : public QObject {
   QWidget* picture_;
   DrawOver drawOver_;
   std::function<void()> clearOver_;
-  PictureTool* tool_ = nullptr;
+  std::function<PictureTool*()> tool_;
   PictureHost* host_ = nullptr;
   std::optional<PictureCursor> cursor_;  // the one shown
 };

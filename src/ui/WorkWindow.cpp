@@ -1,13 +1,12 @@
 #include "ui/WorkWindow.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,7 +24,8 @@ WorkWindow::WorkWindow(const WindowContext& context, const char* name, const QSt
       model_(context.Model),
       prompts_(context.Prompts),
       windows_(context.Windows),
-      plot_(context.Plot) {
+      plot_(context.Plot),
+      help_(context.Help) {
   setObjectName(QString::fromLatin1(name));
   SetHelpContext(helpTopic);
   setWindowTitle(caption);
@@ -89,34 +89,63 @@ void WorkWindow::Run(const std::function<void()>& command) {
   }
 }
 
-void WorkWindow::DrawPicturesOf(RedrawRequests& requests) {
-  redraw_ = &requests;
-  requests.DrawHook = [this] { DrawDuePictures(); };
+void WorkWindow::UsePictures(WindowPictures& pictures) {
+  if (pictures_ == &pictures) return;
+  if (pictures_) throw std::logic_error("A window shows the pictures of one logic");
+  pictures_ = &pictures;
+  pictures.DrawHook = [this] { DrawDuePictures(); };
 }
 
-void WorkWindow::DrawsPicture(int picture, std::function<void()> draw) { pictures_[picture] = std::move(draw); }
+PicturePane* WorkWindow::AddPicture(WindowPictures& pictures, int n, const char* name, PaintBox::Painter painter,
+                                    QWidget* parent, const char* list, const char* reset) {
+  UsePictures(pictures);
+  pictures.Slot(n);  // a number of the logic's pictures, or a range error
+  auto* pane = new PicturePane(list, reset, name, parent);
+  PaintBox* box = pane->Box;
+  box->SetPainterForShow(std::move(painter));
+  ShowDrawingErrorsOf(box);
+  pane->TakeMouse([&pictures, n] { return pictures.Tool(n); }, *this);
+  // A picture not shown (its page is not the current one), or due as the
+  // window opens, is drawn as it is next painted.
+  shown_[n] = {[this, box] {
+                 if (box->isVisible() && !opening_)
+                   box->Redraw();
+                 else
+                   box->MarkDue();
+               },
+               pane, nullptr};
+  return pane;
+}
 
-void WorkWindow::DrawsPicture(int picture, PaintBox* box) {
-  // A picture not shown (its page is not the current one) is drawn when it
-  // shows.
-  DrawsPicture(picture, [this, box] {
-    if (box->isVisible() && !opening_)
-      box->Redraw();
-    else
-      box->MarkDue();
-  });
+void WorkWindow::AddPicture(WindowPictures& pictures, int n, QWidget* picture, std::function<void()> draw,
+                            PictureMouseRoute::DrawOver drawOver) {
+  UsePictures(pictures);
+  pictures.Slot(n);
+  auto* route = new PictureMouseRoute(picture, std::move(drawOver));
+  route->Follow([&pictures, n] { return pictures.Tool(n); }, *this);
+  shown_[n] = {std::move(draw), nullptr, route};
+}
+
+PicturePane* WorkWindow::PaneOf(int n) const {
+  const auto it = shown_.find(n);
+  return it == shown_.end() ? nullptr : it->second.pane;
 }
 
 void WorkWindow::DrawDuePictures() {
-  if (!redraw_ || !redraw_->AnyDue()) return;
+  if (!pictures_ || !pictures_->AnyDue()) return;
   if (model_.FormsInitializing || model_.ProgramClosing) {
-    redraw_->Clear();
+    pictures_->ClearDue();
     return;
   }
-  const bool all = redraw_->AllDue();
-  const std::set<int> due = redraw_->Take();
-  for (const auto& [picture, draw] : pictures_)
-    if (all || due.count(picture)) draw();
+  LayOutPictures();
+  const bool all = pictures_->AllDue();
+  const std::set<int> due = pictures_->TakeDue();
+  for (int n : due)
+    if (!shown_.count(n))
+      throw std::logic_error("Picture " + std::to_string(n) + " of " + objectName().toStdString() +
+                             " is due, and the window shows no such picture");
+  for (const auto& [n, shown] : shown_)
+    if (all || due.count(n)) shown.draw();
 }
 
 void WorkWindow::Sync() {
@@ -124,19 +153,18 @@ void WorkWindow::Sync() {
   syncing_ = true;
   ShowState();
   if (outer) syncing_ = false;
+  if (!pictures_) return;
+  for (int n : pictures_->SwitchTools()) {
+    const auto it = shown_.find(n);
+    if (it == shown_.end()) continue;
+    if (it->second.pane) it->second.pane->ShowToolCursor();
+    if (it->second.route) it->second.route->ShowToolCursor();
+  }
 }
 
-void WorkWindow::ShowHelp() {
-  // The help key filter reads the window's help context.
-  QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
-}
+void WorkWindow::ShowHelp() { ShowHelp(property("HelpContext").toInt()); }
 
-void WorkWindow::ShowHelp(int topic) {
-  const QVariant own = property("HelpContext");
-  setProperty("HelpContext", topic);
-  ShowHelp();
-  QTimer::singleShot(0, this, [this, own] { setProperty("HelpContext", own); });
-}
+void WorkWindow::ShowHelp(int topic) { help_.ShowTopic(topic); }
 
 void WorkWindow::SetHelpContext(int topic) { setProperty("HelpContext", topic); }
 
@@ -162,15 +190,6 @@ QVBoxLayout* WorkWindow::LayOutBeside(QWidget* side, QWidget* main) {
   outer->setMenuBar(MainMenu);
   outer->addLayout(body);
   return outer;
-}
-
-PicturePane* WorkWindow::ToolPane(PictureBoxes& boxes, int box, PictureTool& tool, const char* list,
-                                  const char* reset, const char* name, PaintBox::Painter painter, QWidget* parent) {
-  auto* pane = new PicturePane(boxes, box, ClickWithinBothWays, list, reset, name, parent);
-  pane->Box->SetPainterForShow(std::move(painter));
-  ShowDrawingErrorsOf(pane->Box);
-  pane->Attach(tool, *this);
-  return pane;
 }
 
 void WorkWindow::AddHelpItem() {

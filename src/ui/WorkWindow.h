@@ -7,8 +7,9 @@
 // pictures, the drawing errors of its pictures shown after the painting, and
 // the step each event takes: the widgets' input into the logic, the logic's
 // command, then the logic's state copied onto the widgets, with the signals
-// that this copy raises kept from running commands of their own. A window adds
-// its widgets, its logic and what its events do.
+// that this copy raises kept from running commands of their own; and its
+// pictures, each in a pane with its mouse and its drawing (AddPicture). A
+// window adds its widgets, its logic and what its events do.
 
 #include <QDialog>
 #include <functional>
@@ -16,14 +17,15 @@
 #include <set>
 
 #include "drawing/core/PictureTool.h"
-#include "drawing/core/RedrawRequests.h"
+#include "drawing/core/WindowPictures.h"
 #include "drawing/core/RubberBand.h"
 #include "drawing/qt/PaintBox.h"
 #include "ui/CommandButtons.h"
 #include "ui/PictureHost.h"
+#include "ui/PictureMouseRoute.h"
 #include "ui/WindowPlacement.h"
-#include "ui/core/CloseRequest.h"
-#include "ui/core/TypedWork.h"
+#include "drawing/core/CloseRequest.h"
+#include "drawing/core/TypedWork.h"
 #include "ui/core/WindowContext.h"
 
 class QAction;
@@ -34,7 +36,6 @@ class QVBoxLayout;
 
 namespace cambrel {
 
-class PictureBoxes;
 class PicturePane;
 
 class WorkWindow : public QDialog, public PictureHost {
@@ -71,17 +72,33 @@ class WorkWindow : public QDialog, public PictureHost {
   virtual bool FormCloseQuery() { return true; }
   // After a resize of the window while it shows, once the program runs.
   virtual void Resized() {}
+  // Before the pictures due are drawn: the window lays out what the state
+  // shows or hides of them.
+  virtual void LayOutPictures() {}
 
   // An event's step: ReadWidgets, the command, the pictures it left due drawn
   // anew, ShowResult. An event raised while the state is being copied onto
   // the widgets is the copy's, not the user's: it runs nothing.
   void Run(const std::function<void()>& command);
 
-  // The pictures the logic's commands mark due (set once; its draw-now hook
-  // becomes the window's), and how the window draws picture `picture`.
-  void DrawPicturesOf(RedrawRequests& requests);
-  void DrawsPicture(int picture, std::function<void()> draw);
-  void DrawsPicture(int picture, PaintBox* box);
+  // Picture `n` of the logic's pictures in a pane of the window: drawn by
+  // `painter` when it is due, its drawing errors shown after the drawing,
+  // its mouse handed to the tool the logic holds for it; a list and a reset
+  // button above it where their names are given. Every picture of a window
+  // is of the one WindowPictures: what the logic's commands leave due is
+  // drawn once each step has run (its DrawNow hook becomes the window's), and
+  // after each step each picture takes the tool the logic's mode chose (the
+  // tool switched out is told to end its gesture). A picture due that the
+  // window does not show is an error (std::logic_error): a number the logic
+  // marks and no pane draws.
+  PicturePane* AddPicture(WindowPictures& pictures, int n, const char* name, PaintBox::Painter painter,
+                          QWidget* parent = nullptr, const char* list = nullptr, const char* reset = nullptr);
+  // A picture on a widget of the window's own (the digitizer's chart):
+  // `draw` draws it anew, `drawOver` draws over it as it stands.
+  void AddPicture(WindowPictures& pictures, int n, QWidget* picture, std::function<void()> draw,
+                  PictureMouseRoute::DrawOver drawOver);
+  // The pane of picture `n` (null for a widget of the window's own).
+  PicturePane* PaneOf(int n) const;
   // The logic's request to close (set once): the window closes after the
   // step that made it, once the step's result is shown.
   void ClosesOnRequest(CloseRequest& request) { close_ = &request; }
@@ -101,13 +118,14 @@ class WorkWindow : public QDialog, public PictureHost {
   // After a command: the pictures drawn anew as the window needs, and the
   // state copied (Sync).
   virtual void ShowResult() { Sync(); }
-  // Copies the logic's state onto the widgets (ShowState) under the guard.
+  // Copies the logic's state onto the widgets (ShowState) under the guard,
+  // and switches the pictures' tools where the logic's mode chose others.
   void Sync();
   bool Syncing() const { return syncing_; }
   virtual void ShowState() = 0;
 
-  // The help as F1 opens it: at the window's help context, or this once at
-  // another topic.
+  // The help at the window's help context (as F1 opens it), or at another
+  // topic.
   void ShowHelp();
   void ShowHelp(int topic);
   // "&Help" added to the menu bar, opening the help at the window's context.
@@ -118,15 +136,6 @@ class WorkWindow : public QDialog, public PictureHost {
   // The help context from now on (a panel over the window has its own).
   void SetHelpContext(int topic);
 
-  // What a full redraw of the box could not draw (the messages it leaves in
-  // the drawing state) is shown after it, outside the paint.
-  void ShowDrawingErrorsOf(PaintBox* box);
-  // A picture of box `box` in a pane (the list and reset button where their
-  // names are given), drawn by `painter`, its drawing errors shown, its mouse
-  // handed to `tool`: the pane of a window whose logic holds its pictures'
-  // tools.
-  PicturePane* ToolPane(PictureBoxes& boxes, int box, PictureTool& tool, const char* list, const char* reset,
-                        const char* name, PaintBox::Painter painter, QWidget* parent = nullptr);
   // The events of a widget (a picture's mouse) go to the handler first; it
   // returns true for those it takes.
   void HandleEventsOf(QObject* watched, std::function<bool(QEvent*)> handler);
@@ -154,17 +163,27 @@ class WorkWindow : public QDialog, public PictureHost {
   Prompter& prompts_;
   WindowRunner& windows_;
   TPlotState& plot_;
+  HelpDesk& help_;
 
  private:
+  struct Shown {
+    std::function<void()> draw;
+    PicturePane* pane = nullptr;
+    PictureMouseRoute* route = nullptr;  // a widget of the window's own
+  };
+  void UsePictures(WindowPictures& pictures);
+  // What a full drawing of the box could not draw (the messages it leaves in
+  // the drawing state) is shown after it, outside the paint.
+  void ShowDrawingErrorsOf(PaintBox* box);
   void ShowDrawingErrors();
 
   bool syncing_ = false;
   bool opening_ = false;
   std::map<QObject*, std::function<bool(QEvent*)>> handlers_;
-  RedrawRequests* redraw_ = nullptr;
+  WindowPictures* pictures_ = nullptr;
+  std::map<int, Shown> shown_;
   CloseRequest* close_ = nullptr;
   TypedWork typed_;
-  std::map<int, std::function<void()>> pictures_;
 };
 
 // A work window over a logic of its own, built from the parts of the context

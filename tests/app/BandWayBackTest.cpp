@@ -175,7 +175,7 @@ void BandWayBackTest::EveryBandHasItsWayBack() {
        [](Picture& p) {
          auto w = Opened<TSecMapDefinition>(Fan);
          p.Box = [w] { return w->form.PaintBox1; };
-         p.Slot = [w] { return w->form.Logic().Boxes.Slot(1); };
+         p.Slot = [w] { return w->form.Logic().Pictures.Slot(1); };
          p.Back = [w] { w->form.ZoomOutBtn->click(); };
          p.Widens = true;
          return w;
@@ -184,7 +184,7 @@ void BandWayBackTest::EveryBandHasItsWayBack() {
        [rightClick](Picture& p) {
          auto w = Opened<TPlotForm>(Example);
          p.Box = [w] { return w->form.PaintBox1; };
-         p.Slot = [w] { return w->form.Logic().Boxes.Slot(PlotFormLogic::PictureBox); };
+         p.Slot = [w] { return w->form.Logic().Pictures.Slot(PlotFormLogic::PictureBox); };
          p.Back = rightClick(p);
          return w;
        }},
@@ -193,7 +193,7 @@ void BandWayBackTest::EveryBandHasItsWayBack() {
          auto w = Opened<TSpecialPlotForm>(Example);
          w->form.OKBtn->click();
          p.Box = [w] { return w->form.PaintBox1; };
-         p.Slot = [w] { return w->form.Logic().Boxes.Slot(SpecialPlotFormLogic::PlotBox); };
+         p.Slot = [w] { return w->form.Logic().Pictures.Slot(SpecialPlotFormLogic::PlotBox); };
          p.Back = rightClick(p);
          return w;
        }},
@@ -217,7 +217,7 @@ void BandWayBackTest::EveryBandHasItsWayBack() {
        [rightClick](Picture& p) {
          auto w = Opened<TSurgeLineForm>(Example);
          p.Box = [w] { return w->form.PaintBox1; };
-         p.Slot = [w] { return w->form.Logic().Boxes().Slot(SurgeLineFormLogic::MapBox); };
+         p.Slot = [w] { return w->form.Logic().Pictures.Slot(SurgeLineFormLogic::MapBox); };
          p.Back = rightClick(p);
          return w;
        }},

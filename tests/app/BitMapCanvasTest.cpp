@@ -78,7 +78,8 @@ class BitMapCanvasTest : public QObject {
     CountingHost host;
     PictureMouseRoute route(
         &canvas, [&canvas](const std::function<void(DrawingSurface&)>& draw) { canvas.DrawFeedback(draw); });
-    route.Attach(first, host);
+    PictureTool* current = &first;
+    route.Follow([&current] { return current; }, host);
     canvas.show();
     QVERIFY(QTest::qWaitForWindowExposed(&canvas));
     QCOMPARE(canvas.cursor().shape(), Qt::CrossCursor);
@@ -96,7 +97,8 @@ class BitMapCanvasTest : public QObject {
     QCOMPARE(canvas.Image().pixelColor(45, 50), QColor(Qt::red));
 
     second.cursor = PictureCursor::Modify;
-    route.Attach(second, host);
+    current = &second;
+    route.ShowToolCursor();
     QTest::mouseMove(&canvas, {80, 90});
     QCOMPARE(second.noted, std::vector<std::string>{"hover 80,90"});
     QCOMPARE(first.noted.size(), std::size_t(6));

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -48,8 +50,12 @@ struct Digitizer {
       if (refusal.empty()) loaded.push_back(path);
       return refusal;
     };
-    logic.DrawNow = [this] { ++drawnNow; };
+    logic.Pictures.DrawHook = [this] {
+      ++drawnNow;
+      logic.Pictures.TakeDue();
+    };
   }
+  PictureTool& Tool() { return *logic.Pictures.Tool(BitMapFormLogic::Chart); }
 
   void Open() {
     prompts.FileNext("/charts/pressure.bmp");
@@ -57,15 +63,15 @@ struct Digitizer {
   }
   Lines Press(TPoint at, MouseButton button = MouseButton::Left) {
     RecordingSurface over;
-    logic.Tool().Press({at, button}, over);
+    Tool().Press({at, button}, over);
     return over.Lines();
   }
   Lines Drag(TPoint to) {
     RecordingSurface over;
-    if (logic.Tool().Dragging()) logic.Tool().Drag(to, over);
+    if (Tool().Dragging()) Tool().Drag(to, over);
     return over.Lines();
   }
-  void Release(TPoint at, MouseButton button = MouseButton::Left) { logic.Tool().Release({at, button}); }
+  void Release(TPoint at, MouseButton button = MouseButton::Left) { Tool().Release({at, button}); }
   void DropMarker(int i, TPoint to) {
     Press(logic.Marker(i));
     Drag(to);
@@ -119,10 +125,10 @@ TEST(BitMapFormLogic, OpeningAsksForThePictureAndSetsScales) {
     EXPECT_FALSE(d.logic.Enabled(c)) << static_cast<int>(c);
   for (Cmd c : {Cmd::PiWBtn, Cmd::EtaWBtn, Cmd::PiEtaBtn}) EXPECT_TRUE(d.logic.Enabled(c));
   const BitMapRequests r = d.logic.TakeRequests();
-  EXPECT_TRUE(r.Redraw);
+  EXPECT_EQ(d.logic.Pictures.TakeDue(), std::set<int>{BitMapFormLogic::Chart});
   EXPECT_EQ(r.CurrentRow, 1);
   EXPECT_EQ(r.CurrentColumn, 1);
-  EXPECT_FALSE(d.logic.TakeRequests().Redraw);  // taken once
+  EXPECT_FALSE(d.logic.Pictures.AnyDue());  // taken once
 
   // A picture that cannot be read is reported; the window keeps no name.
   d.refusal = "Cannot read /charts/x.bmp";
@@ -145,7 +151,7 @@ TEST(BitMapFormLogic, ScaleSettingDragsTheMarkerOutlineAndTheDropOpensTheEntry) 
   for (const std::string& marker : {Square10x40, RightAt50x40, UpAt10x10}) EXPECT_TRUE(Has(pressed, marker)) << marker;
   EXPECT_FALSE(d.logic.Blinking());
   EXPECT_EQ(d.Marks().size(), 3u);
-  ASSERT_TRUE(d.logic.Tool().Dragging());
+  ASSERT_TRUE(d.Tool().Dragging());
 
   // Each move draws the outline away from where it was and at the mouse.
   const Lines dragged = d.Drag({100, 200});
@@ -159,7 +165,7 @@ TEST(BitMapFormLogic, ScaleSettingDragsTheMarkerOutlineAndTheDropOpensTheEntry) 
 
   d.logic.TakeRequests();
   d.Release({100, 200});
-  EXPECT_FALSE(d.logic.Tool().Dragging());
+  EXPECT_FALSE(d.Tool().Dragging());
   EXPECT_EQ(XY(d.logic.Marker(1)), XY({100, 200}));
   const ScaleValueEntry& e = d.logic.Entry();
   EXPECT_EQ(e.Point, 1);
@@ -167,13 +173,13 @@ TEST(BitMapFormLogic, ScaleSettingDragsTheMarkerOutlineAndTheDropOpensTheEntry) 
   EXPECT_EQ(e.Labels[0], "true flow value");
   EXPECT_EQ(e.Labels[1], "true pressure ratio value");
   const BitMapRequests r = d.logic.TakeRequests();
-  EXPECT_TRUE(r.Redraw);
+  EXPECT_TRUE(d.logic.Pictures.Due(BitMapFormLogic::Chart));
   EXPECT_EQ(r.FocusEdit, 1);
   EXPECT_FALSE(d.logic.Blinking());
 
   // A right button neither picks nor drops.
   EXPECT_TRUE(d.Press(d.logic.Marker(2), MouseButton::Right).empty());
-  EXPECT_FALSE(d.logic.Tool().Dragging());
+  EXPECT_FALSE(d.Tool().Dragging());
   // A press beside every marker picks none; its release restarts the
   // blinking only without an open entry.
   d.Press({300, 300});
@@ -199,14 +205,14 @@ TEST(BitMapFormLogic, ARefusedDropIsShownBeforeItsMessage) {
   EXPECT_EQ(XY(d.logic.Marker(2)), XY({50, 40}));  // where it stood
   EXPECT_FALSE(d.logic.Entry().Shown());
   EXPECT_TRUE(d.logic.Blinking());
-  EXPECT_FALSE(d.logic.TakeRequests().Redraw);  // shown already
+  EXPECT_FALSE(d.logic.Pictures.AnyDue());  // shown already
 
   // With the origin's entry open, another marker is refused before it moves.
   d.DropMarker(1, {120, 220});
   d.prompts.ClearLog();
   d.Press(d.logic.Marker(2));
   EXPECT_EQ(d.prompts.Texts(), Lines{"Enter true values for point 1 and click OK"});
-  EXPECT_FALSE(d.logic.Tool().Dragging());
+  EXPECT_FALSE(d.Tool().Dragging());
 }
 
 TEST(BitMapFormLogic, BlinkingTogglesTheMarkersNotDefined) {
@@ -254,7 +260,7 @@ TEST(BitMapFormLogic, TheModeFollowsTheScalePoints) {
   EXPECT_FALSE(d.logic.GridEnabled());
   // The markers stay where they were set, and they pick and drag again.
   d.Press({350, 250});
-  EXPECT_TRUE(d.logic.Tool().Dragging());
+  EXPECT_TRUE(d.Tool().Dragging());
 }
 
 TEST(BitMapFormLogic, ReadingReadsThePointUnderThePressAndShowsTheValuesUnderTheMouse) {
@@ -271,8 +277,8 @@ TEST(BitMapFormLogic, ReadingReadsThePointUnderThePressAndShowsTheValuesUnderThe
   EXPECT_TRUE(d.logic.Enabled(Cmd::NewLineBtn));
   EXPECT_EQ(d.logic.TakeRequests().ScrollToRow, 1);
   // A move reads without a drag; no release does anything.
-  EXPECT_FALSE(d.logic.Tool().Dragging());
-  d.logic.Tool().Hover({200, 100});
+  EXPECT_FALSE(d.Tool().Dragging());
+  d.Tool().Hover({200, 100});
   EXPECT_EQ(d.logic.Panels()[2], "x = 15");
   EXPECT_EQ(d.logic.Panels()[3], "y = 2.5");
   d.Release({200, 100});
@@ -300,9 +306,9 @@ TEST(BitMapFormLogic, WhatEachCommandRedraws) {
     Digitizer d;
     d.Calibrate();
     d.Press({150, 150});
-    d.logic.TakeRequests();
+    d.logic.Pictures.TakeDue();
     c.run(d.logic);
-    EXPECT_EQ(d.logic.TakeRequests().Redraw, c.redraws) << c.command;
+    EXPECT_EQ(d.logic.Pictures.AnyDue(), c.redraws) << c.command;
   }
 }
 

@@ -37,6 +37,10 @@ void GridWindowFlowTest::DragCloseAndTheReferenceStepIsEnabled() {
   double upperBefore = 0;
   QTimer::singleShot(0, [&] {
     QVERIFY(grid.isVisible());
+    // The map is drawn as the window is first painted: its handles are
+    // placed then.
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QCoreApplication::processEvents();
     upperBefore = m.BetaLineParabola.b1;
     const TPoint h = grid.Logic().Handles[4];
     QTest::mousePress(grid.PaintBox1, Qt::LeftButton, {}, QPoint(h.x, h.y));

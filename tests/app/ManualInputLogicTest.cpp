@@ -142,7 +142,7 @@ void ManualInputLogicTest::NewMapInsistsOnTheFirstLineValue() {
   QVERIFY(!e.logic.Buttons.NextEnabled);
   QVERIFY(!e.logic.Buttons.PrevEnabled);
   // A line without points draws no plot.
-  QVERIFY(!e.logic.Redraws.AnyDue());
+  QVERIFY(!e.logic.Pictures.AnyDue());
   QVERIFY(!e.logic.ShowAll);
 }
 
@@ -165,7 +165,7 @@ void ManualInputLogicTest::ShowsOneLineWithItsSurgeMarkAndStatus() {
   QVERIFY(e.logic.Buttons.NextEnabled);
   QVERIFY(!e.logic.Buttons.PrevEnabled);
   // The plots show the current line.
-  QVERIFY(e.logic.Redraws.AllDue());
+  QVERIFY(e.logic.Pictures.Due(0) && e.logic.Pictures.Due(1));
   QVERIFY(!e.logic.ShowAll);
   // Values that need it are shown in exponent form with two exponent digits.
   QCOMPARE(EditorNumberText(1.5e-7, '.'), std::string("1.5E-07"));
@@ -354,10 +354,10 @@ void ManualInputLogicTest::OnlyACommandThatChangesTheLineRedrawsThePlots() {
        }) {
     Editor e(CompressorMap(3));
     e.Open();
-    e.logic.Redraws.Clear();
+    e.logic.Pictures.ClearDue();
     c.command(e);
-    QVERIFY2(e.logic.Redraws.AllDue() == c.redraws, c.name);
-    QVERIFY2(e.logic.Redraws.AnyDue() == c.redraws, c.name);
+    QVERIFY2((e.logic.Pictures.Due(0) && e.logic.Pictures.Due(1)) == c.redraws, c.name);
+    QVERIFY2(e.logic.Pictures.AnyDue() == c.redraws, c.name);
   }
 }
 
@@ -593,11 +593,11 @@ void ManualInputLogicTest::ClearAllData() {
   e.logic.StringGrid1Click();
   e.prompts.AnswerNext(Answer::No);
   e.logic.AbortBtnClick();
-  QVERIFY(!e.logic.Closing.Requested);
+  QVERIFY(!e.logic.Close.Requested);
   e.prompts.AnswerNext(Answer::Yes);
   e.logic.AbortBtnClick();
   // The window closes as with Cancel.
-  QVERIFY(e.logic.Closing.Requested && !e.logic.Closing.Accepted);
+  QVERIFY(e.logic.Close.Requested && !e.logic.Close.Accepted);
   QCOMPARE(e.Shown(), (Texts{"This will erase all your data. Continue?", "This will erase all your data. Continue?"}));
   QCOMPARE(e.m.NumSpeedLines, std::uint8_t(0));
   QCOMPARE(e.m.CyclePointCount, std::uint8_t(0));
@@ -610,7 +610,7 @@ void ManualInputLogicTest::ClearAllData() {
   e.prompts.Type("0.5");
   e.Open();
   e.logic.CloseBtn1Click();
-  QVERIFY(e.logic.Closing.Requested && e.logic.Closing.Accepted);
+  QVERIFY(e.logic.Close.Requested && e.logic.Close.Accepted);
   e.prompts.AnswerNext(Answer::No);
   QVERIFY(e.logic.FormCloseQuery());
   QCOMPARE(e.Shown().back().substr(0, 30), std::string("You have entered data for less"));
@@ -620,7 +620,7 @@ void ManualInputLogicTest::ClearAllData() {
   c.Open();
   c.prompts.AnswerNext(Answer::Yes);
   c.logic.AbortBtnClick();
-  QVERIFY(c.logic.Closing.Requested);
+  QVERIFY(c.logic.Close.Requested);
   QCOMPARE(c.Shown(), Texts{"This will erase your cycle data. Continue?"});
   QCOMPARE(c.m.CyclePointCount, std::uint8_t(0));
   QCOMPARE(c.m.NumSpeedLines, std::uint8_t(3));

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/OptionsForm.h"
+#include "ui/core/HelpDesk.h"
 #include "model/GasModel.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
@@ -23,11 +24,12 @@ const std::string Rectify = "\rYou can close this window only after rectifying t
 struct Dialog {
   std::unique_ptr<MapModel> m = NewMapModel();
   ScriptedPrompts prompts;
+  RecordedHelp help;
   std::unique_ptr<TOptionsForm> form;
 
   Dialog() {
     SetDefaultGasModel(*m);
-    form = std::make_unique<TOptionsForm>(*m, prompts);
+    form = std::make_unique<TOptionsForm>(*m, prompts, help);
   }
   void Open() {
     form->show();

@@ -1,7 +1,7 @@
 // No typed text is lost without a question: every window that holds text
 // typed and not saved (the file editor's text, the grid window's
-// coefficients, the special plots' formulas) asks "Save changes?" before it
-// is left by any of its ways out. Cancel keeps it open with the text, No
+// coefficients, the special plots' formulas, the digitizer's scale values)
+// asks "Save changes?" before it is left by any of its ways out. Cancel keeps it open with the text, No
 // leaves it without saving, Yes saves and leaves (and stays when the save
 // fails). Each window with each way out and each answer.
 
@@ -16,6 +16,8 @@
 #include <string>
 
 #include "../ui/WindowFixture.h"
+#include "app/BitMapCanvas.h"
+#include "app/BitMapForm.h"
 #include "app/EditFileForm.h"
 #include "model/MapFilesLoad.h"
 #include "model/TextFile.h"
@@ -102,6 +104,27 @@ void TypedWorkTest::EveryWayOutAsksBeforeTypedTextIsLost() {
          t.StillTyped = [w] { return w->form.StringGrid1->item(1, 1)->text() == QStringLiteral("0.0625"); };
          t.Saved = [w] { return w->m.BetaLineParabola.a0 == 0.0625; };
          WaysOutOf(t, w, {"CloseBtn"}, {"Close1"});
+         return w;
+       }},
+      {"digitizer's scale values",
+       [dir](Typed& t) {
+         auto w = std::make_shared<test::WindowFixture<TBitMapForm>>();
+         QImage blank(400, 300, QImage::Format_RGB32);
+         blank.fill(Qt::white);
+         const QString picture = dir->filePath(QStringLiteral("blank.bmp"));
+         blank.save(picture, "BMP");
+         w->prompts.FileNext(picture.toStdString());
+         w->Open();
+         // The origin's marker dropped; its values typed, not taken.
+         const TPoint origin = w->form.Logic().Marker(1);
+         test::DragOn(w->form.PaintBox1(), QPoint(origin.x, origin.y), QPoint(100, 200));
+         QTest::keyClicks(w->form.Edit1(), QStringLiteral("0.5"));
+         QTest::keyClicks(w->form.Edit2(), QStringLiteral("1.5"));
+         t.Window = [w] { return &w->form; };
+         t.Prompts = [w]() -> ScriptedPrompts& { return w->prompts; };
+         t.StillTyped = [w] { return w->form.Edit1()->text() == QStringLiteral("0.5"); };
+         t.Saved = [w] { return w->form.Logic().Scale().pDefined[1]; };
+         WaysOutOf(t, w, {"CloseBtn"}, {});
          return w;
        }},
       {"special plots' formulas",

@@ -59,7 +59,7 @@ class PictureMouseRouteTest : public QObject {
     PictureMouseRoute route(&box, [&box](const std::function<void(DrawingSurface&)>& draw) { box.DrawOver(draw); });
     NotingTool tool;
     NotingHost host;
-    route.Attach(tool, host);
+    route.Follow([&tool]() -> PictureTool* { return &tool; }, host);
     QCOMPARE(box.cursor().shape(), Qt::ArrowCursor);  // not before the picture shows
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));

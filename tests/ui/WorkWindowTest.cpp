@@ -1,7 +1,8 @@
 // The work-window base: activation at every showing, the step of an event with
 // the guard against the signals of the copy, the close query, the ways out,
-// the drawing errors after a redraw, the help at another topic and a
-// picture's mouse.
+// the pictures (drawn when due, one that no pane shows an error, the drawing
+// errors after a drawing, the tool switched with the mode), the help at
+// another topic and a picture's mouse.
 
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -11,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "drawing/core/RecordingSurface.h"
 #include "drawing/qt/PaintBox.h"
 #include "ui/HelpWindow.h"
+#include "ui/PicturePane.h"
 #include "ui/WorkWindow.h"
 #include "ui/core/HelpTopics.h"
 #include "ui/core/ScriptedWindowContext.h"
@@ -23,8 +26,35 @@ namespace {
 
 using Steps = std::vector<std::string>;
 
-// A window whose "logic" is one number, shown in a spin box; it notes every
-// hook of the base as it is called.
+// A tool that notes its gestures and switches.
+class NotingTool : public PictureTool {
+ public:
+  NotingTool(std::vector<std::string>& steps, std::string name) : steps_(steps), name_(std::move(name)) {}
+  void Press(const PictureMouse&, DrawingSurface&) override {
+    dragging = true;
+    steps_.push_back(name_ + " press");
+  }
+  bool Dragging() const override { return dragging; }
+  void Drag(TPoint, DrawingSurface&) override {}
+  void Release(const PictureMouse&) override {
+    dragging = false;
+    steps_.push_back(name_ + " release");
+  }
+  void Activate() override { steps_.push_back(name_ + " in"); }
+  void Deactivate() override {
+    dragging = false;
+    steps_.push_back(name_ + " out");
+  }
+  bool dragging = false;
+
+ private:
+  std::vector<std::string>& steps_;
+  std::string name_;
+};
+
+// A window whose "logic" is one number, shown in a spin box, with two
+// pictures of which the window shows the first; it notes every hook of the
+// base as it is called.
 class TestWindow : public WorkWindow {
  public:
   explicit TestWindow(const WindowContext& context, bool closeItem = true)
@@ -33,19 +63,19 @@ class TestWindow : public WorkWindow {
     Spin = new QSpinBox(this);
     Spin->setRange(0, 100);
     connect(Spin, &QSpinBox::valueChanged, this, [this](int v) { Run([this, v] { Set(v); }); });
-    Box = new PaintBox(this);
-    Box->SetPainterForShow([this](DrawingSurface&, int, int) {
+    pictures.UseTool(1, [this]() -> PictureTool& { return working ? point : zoom; });
+    Box = AddPicture(pictures, 1, "PaintBox1", [this](DrawingSurface&, int, int) {
+      ++drawings;
       if (!error.empty()) plot_.DrawingErrors.push_back(error);
-    });
-    ShowDrawingErrorsOf(Box);
-    HandleEventsOf(Box, [this](QEvent* event) {
-      if (event->type() != QEvent::MouseButtonPress) return false;
-      steps.push_back("press");
-      return true;
-    });
+    })->Box;
+    Box->setParent(this);
     Exit = new QPushButton(QStringLiteral("Exit"), this);
     CloseBy(Exit);
   }
+
+  WindowPictures pictures{1, 2};
+  bool working = false;
+  int drawings = 0;
 
   // The logic's own change, shown through the spin box.
   void Set(int v) {
@@ -55,6 +85,7 @@ class TestWindow : public WorkWindow {
   void Command(int v) {
     Run([this, v] { Set(v); });
   }
+  using WorkWindow::Run;
   using WorkWindow::ShowHelp;
 
   QSpinBox* Spin;
@@ -64,6 +95,7 @@ class TestWindow : public WorkWindow {
   std::string error;
   bool mayClose = true;
   Steps steps;
+  NotingTool zoom{steps, "zoom"}, point{steps, "point"};
 
  protected:
   void BeforeShowing() override { steps.push_back(isVisible() ? "before, visible" : "before, hidden"); }
@@ -97,7 +129,8 @@ class WorkWindowTest : public QObject {
   void TheCloseQueryKeepsTheWindowOpen();
   void DrawingErrorsAreShownAfterTheRedraw();
   void HelpAtAnotherTopicOnce();
-  void ThePicturesMouseGoesToItsHandler();
+  void ThePicturesMouseGoesToTheToolOfTheMode();
+  void WhatIsDueIsDrawnOnceAndAPictureNoPaneShowsIsAnError();
   void TheExitButtonAndCloseLeaveThroughTheCloseQuery();
   void NoMenuItemOfTheKitAndEscapeLeavesTheWindowOpen();
 };
@@ -117,7 +150,8 @@ void WorkWindowTest::EveryShowingActivatesWithTagZero() {
 void WorkWindowTest::AnEventReadsRunsAndShowsAndTheCopysSignalsRunNothing() {
   Window w;
   w.form.Spin->setValue(5);  // as the user types
-  QCOMPARE(w.form.steps, (Steps{"read", "set 5", "show"}));
+  // The first step also switches the picture's tool in.
+  QCOMPARE(w.form.steps, (Steps{"read", "set 5", "show", "zoom in"}));
   w.form.steps.clear();
   // The copy moves the spin box to 9; its valueChanged is not the user's.
   w.form.Command(9);
@@ -151,24 +185,59 @@ void WorkWindowTest::DrawingErrorsAreShownAfterTheRedraw() {
   QCOMPARE(w.context.prompts.Texts().size(), std::size_t{1});
 }
 
+// Help is shown at once, at another topic or at the window's own, which
+// stays the window's.
 void WorkWindowTest::HelpAtAnotherTopicOnce() {
   Window w;
-  std::vector<int> topics;
-  HelpKeyFilter keys([&](int topic) { topics.push_back(topic); });
   w.form.show();
   w.form.ShowHelp(HelpTopic::InterpolatedLine);
-  QTRY_COMPARE(topics, (std::vector<int>{HelpTopic::InterpolatedLine}));
-  QTRY_COMPARE(w.form.property("HelpContext").toInt(), HelpTopic::SurgeLineForm);
+  QCOMPARE(w.context.help.Topics, (std::vector<int>{HelpTopic::InterpolatedLine}));
+  QCOMPARE(w.form.property("HelpContext").toInt(), HelpTopic::SurgeLineForm);
   w.form.ShowHelp();
-  QTRY_COMPARE(topics, (std::vector<int>{HelpTopic::InterpolatedLine, HelpTopic::SurgeLineForm}));
+  QCOMPARE(w.context.help.Topics, (std::vector<int>{HelpTopic::InterpolatedLine, HelpTopic::SurgeLineForm}));
 }
 
-void WorkWindowTest::ThePicturesMouseGoesToItsHandler() {
+// The picture's mouse goes to the tool the logic's mode chooses; after a
+// step that changes the mode, the tool switched out is told so (and drops
+// its gesture), the one switched in too; no window attaches or cancels a
+// tool by hand.
+void WorkWindowTest::ThePicturesMouseGoesToTheToolOfTheMode() {
   Window w;
   w.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+  w.form.steps.clear();
   QTest::mousePress(w.form.Box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   QTest::mouseRelease(w.form.Box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-  QCOMPARE(w.form.steps, (Steps{"before, hidden", "activate, visible, tag 0", "press"}));
+  QTest::mousePress(w.form.Box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  w.form.steps.clear();
+  // A step that changes the mode while the zoom's gesture is under way.
+  w.form.working = true;
+  w.form.Command(4);
+  QCOMPARE(w.form.steps, (Steps{"read", "set 4", "show", "zoom out", "point in"}));
+  QVERIFY(!w.form.zoom.Dragging());
+  w.form.steps.clear();
+  QTest::mousePress(w.form.Box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  QTest::mouseRelease(w.form.Box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  QCOMPARE(w.form.steps, (Steps{"point press", "show", "read", "point release", "show"}));
+}
+
+void WorkWindowTest::WhatIsDueIsDrawnOnceAndAPictureNoPaneShowsIsAnError() {
+  Window w;
+  w.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+  QCoreApplication::processEvents();
+  const int drawn = w.form.drawings;
+  w.form.Run([&] {
+    w.form.pictures.MarkDue(1);
+    w.form.pictures.MarkDue(1);
+  });
+  QCOMPARE(w.form.drawings, drawn + 1);
+  w.form.Run([] {});
+  QCOMPARE(w.form.drawings, drawn + 1);
+  // Picture 2 is the logic's, and no pane of the window shows it.
+  QVERIFY_THROWS_EXCEPTION(std::logic_error, w.form.Run([&] { w.form.pictures.MarkDue(2); }));
+  // A number that is no picture of the logic's.
+  QVERIFY_THROWS_EXCEPTION(std::out_of_range, w.form.pictures.MarkDue(3));
 }
 
 void WorkWindowTest::TheExitButtonAndCloseLeaveThroughTheCloseQuery() {

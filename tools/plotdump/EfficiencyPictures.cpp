@@ -38,9 +38,9 @@ void OnWindow(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, cons
 void DrawEfficiencyLinePicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& page,
                                const PictureInput& input) {
   OnWindow(canvas, ps, page, input, [&](EfficiencyDefinitionLogic& logic, int width, int height) {
-    logic.Redraw.Clear();
+    logic.Pictures.ClearDue();
     logic.SpeedBtnClick(input.View);
-    if (logic.Redraw.Take().count(SlotOf(EffPicture::SpeedLine)))
+    if (logic.Pictures.TakeDue().count(SlotOf(EffPicture::SpeedLine)))
       logic.DrawPicture(EffPicture::SpeedLine, canvas, width, height, TLogFont{});
     LoadScaleSlot(logic.ScaleSlot(SlotOf(EffPicture::SpeedLine)), ps);
     std::printf("%s\n", logic.Caption.c_str());

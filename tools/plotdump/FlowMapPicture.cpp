@@ -35,7 +35,7 @@ void DrawFlowPage(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, 
   canvas.SetTransform(SurfaceTransform::ScaleAndMove(1, 1, page.Left, page.Top));
   // From here on the page asked for is drawn where it is due.
   const auto drawDue = [&] {
-    const std::set<int> due = logic.Redraw.Take();
+    const std::set<int> due = logic.Pictures.TakeDue();
     if (pageNo == 1 && due.count(1)) logic.DrawMapPicture(canvas, width, height, TLogFont{});
     if (pageNo == 2 && due.count(MassFlowDefLogic::FlowBox)) logic.DrawFlowPicture(canvas, width, height, TLogFont{});
   };
@@ -43,14 +43,14 @@ void DrawFlowPage(DrawingSurface& canvas, TPlotState& ps, const PageRect& page, 
     ps.PlotOverMachNumber = input.OverMach;
     logic.DrawAuxiliaryPlot(canvas, MassFlowDefLogic::SideBox, input.Code, width, height, TLogFont{});
   } else if (pageNo == 1) {
-    logic.Redraw.Clear();
+    logic.Pictures.ClearDue();
     logic.TabSetClick();
     drawDue();
   } else {
     logic.ActivePage = 2;
     logic.TabSetClick();  // takes the line's speed as the base of the shift
-    logic.Redraw.Clear();
-    logic.Redraw.DrawHook = drawDue;
+    logic.Pictures.ClearDue();
+    logic.Pictures.DrawHook = drawDue;
     logic.SpeedTrackBarChange(input.Track);
     drawDue();
     std::printf("%s\n", logic.SpeedLbl.c_str());

@@ -1,11 +1,12 @@
 #pragma once
 // What the mouse does on a picture: the tool a window's logic holds for one
-// of its picture boxes. The window's side of the picture only hands each
-// press, move and release to the box's tool and shows the tool's cursor; the
+// of its pictures. The window's side of the picture only hands each press,
+// move and release to the picture's tool and shows the tool's cursor; the
 // tool draws its feedback over the picture as it stands (a rubber band, a
 // dragged point, a marker), and its release runs the command the gesture
 // asks for. A window whose picture changes its behaviour with a mode holds
-// one tool per mode and hands the box the one that is current.
+// one tool per mode, and its pictures (WindowPictures) switch to the one the
+// mode chooses.
 
 #include "drawing/core/DrawingSurface.h"
 #include "model/MapTypes.h"
@@ -41,6 +42,11 @@ class PictureTool {
   virtual void Release(const PictureMouse& mouse) = 0;
   // The cursor over the picture now.
   virtual PictureCursor Cursor() const { return PictureCursor::Default; }
+  // The tool is switched in for its picture, and out again (the window's
+  // mode changed): a tool switched out ends its gesture, its band or drag,
+  // without running what the release would.
+  virtual void Activate() {}
+  virtual void Deactivate() {}
 };
 
 }  // namespace cambrel

@@ -4,8 +4,8 @@
 
 namespace cambrel {
 
-ZoomTool::ZoomTool(PictureBoxes& boxes, int box, RedrawRequests& redraw, RubberBand band, PictureCursor cursor)
-    : boxes_(boxes), box_(box), redraw_(redraw), band_(std::move(band)), cursor_(cursor) {}
+ZoomTool::ZoomTool(WindowPictures& pictures, int picture, RubberBand band, PictureCursor cursor)
+    : pictures_(pictures), picture_(picture), band_(std::move(band)), cursor_(cursor) {}
 
 void ZoomTool::Press(const PictureMouse& mouse, DrawingSurface&) {
   if (Allowed && !Allowed()) return;
@@ -21,8 +21,8 @@ void ZoomTool::Release(const PictureMouse& mouse) {
     band_.Cancel();
     return;
   }
-  const BandRelease::Kind kind = boxes_.ApplyBand(box_, band_, mouse.At, mouse.Button == MouseButton::Left);
-  redraw_.Request(box_);
+  const BandRelease::Kind kind = pictures_.ApplyBand(picture_, band_, mouse.At, mouse.Button == MouseButton::Left);
+  if (kind != BandRelease::Kind::Click) pictures_.MarkDue(picture_);
   if (Released) Released(kind);
 }
 

@@ -34,10 +34,13 @@ PlotFormLogic::PlotFormLogic(const WindowContext& context)
       ps_(context.Plot),
       gdi_(context.GDI),
       texts_(context.AxisTexts),
-      zoom_(Boxes, PictureBox, Redraw, RubberBand{ClickWithinBothWays, BandColour, 1}, PictureCursor::Default) {
+      zoom_(Pictures, PictureBox, RubberBand{ClickWithinBothWays, BandColour, 1}, PictureCursor::Default) {
+  Pictures.UseTool(PictureBox, [this]() -> PictureTool& { return Tool(); });
   // A click returns to automatic ranges too.
   zoom_.Released = [this](BandRelease::Kind kind) {
-    if (kind == BandRelease::Kind::Click) Fresh();
+    if (kind != BandRelease::Kind::Click) return;
+    Fresh();
+    Pictures.MarkDue(PictureBox);
   };
 }
 
@@ -96,7 +99,7 @@ void PlotFormLogic::TreeView1Click(int node) {
   if (Settings.plot_type == 3) Settings.plot_type = 1;
   RelativizeEnabled = RelativizeAllowed(Tree.Nodes[static_cast<std::size_t>(node)].Caption);
   if (!RelativizeEnabled) m_.RelativizedOutput = false;
-  Redraw.Request(PictureBox);
+  Pictures.MarkDue(PictureBox);
 }
 
 void PlotFormLogic::TreeView1Expanding(int node) {
@@ -109,7 +112,7 @@ void PlotFormLogic::SecMapBtnClick() {
   const int last = Settings.CurrentPicture == 0 && m_.BypassRatioGiven ? 3 : 2;
   if (next > last) next = 1;
   Settings.plot_type = static_cast<std::uint8_t>(next);
-  Redraw.Request(PictureBox);
+  Pictures.MarkDue(PictureBox);
 }
 
 void PlotFormLogic::PolytropicBtnClick(bool down) {
@@ -117,7 +120,7 @@ void PlotFormLogic::PolytropicBtnClick(bool down) {
   m_.PolytropicInput = down;
   // Relative efficiencies follow the efficiency shown.
   if (m_.RelativizedOutput) SetReferenceEfficiency(m_);
-  Redraw.Request(PictureBox);
+  Pictures.MarkDue(PictureBox);
 }
 
 void PlotFormLogic::RelativizeCheckBoxClick(bool checked) {
@@ -126,13 +129,13 @@ void PlotFormLogic::RelativizeCheckBoxClick(bool checked) {
     m_.RelativizedOutput = false;
   if (m_.RelativizedOutput) SetReferenceEfficiency(m_);
   Fresh();
-  Redraw.Request(PictureBox);
+  Pictures.MarkDue(PictureBox);
 }
 
 void PlotFormLogic::Reference1Click() {
   if (windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow) > 0) m_.RelativizedOutput = false;
   TreeView1Click(SelectedNode);
-  Redraw.Request(PictureBox);
+  Pictures.MarkDue(PictureBox);
 }
 
 void PlotFormLogic::ScalesDone() {
@@ -140,41 +143,41 @@ void PlotFormLogic::ScalesDone() {
   if (ranges.Automatic())
     Fresh();
   else
-    Boxes.Request(PictureBox, ranges);
-  Redraw.Request(PictureBox);
+    Pictures.Request(PictureBox, ranges);
+  Pictures.MarkDue(PictureBox);
 }
 
 void PlotFormLogic::SetGrid(int style) {
   // The axes stay as they are.
   ps_.GridLineStyle = static_cast<std::uint16_t>(style);
-  Redraw.Request(PictureBox);
+  Pictures.MarkDue(PictureBox);
 }
 
 void PlotFormLogic::CycleData1Click() {
   if (!CycleDataEnabled) return;
   CycleDataChecked = !CycleDataChecked;
   Settings.CycleData = CycleDataChecked;
-  Redraw.Request(PictureBox);
+  Pictures.MarkDue(PictureBox);
 }
 
 void PlotFormLogic::reArrangeBtnClick() {
   Settings.markPa = Settings.markPa == 1 ? 2 : 1;
-  Redraw.Request(PictureBox);
+  Pictures.MarkDue(PictureBox);
 }
 
 void PlotFormLogic::CheckBox1Click(bool checked) {
   Settings.ShowReferencePoint = checked;
-  Redraw.Request(PictureBox);
+  Pictures.MarkDue(PictureBox);
 }
 
 void PlotFormLogic::TextonAxes1Click() {
   windows_.ShowModal(FormId::EditTextOnAxes, Placement::OverMainWindow);
-  Redraw.Request(PictureBox);
+  Pictures.MarkDue(PictureBox);
 }
 
 void PlotFormLogic::Special1Click() {
   windows_.ShowModal(FormId::SpecialPlotForm, Placement::OverMainWindow);
-  Redraw.Request(PictureBox);
+  Pictures.MarkDue(PictureBox);
 }
 
 void PlotFormLogic::SpinEdit1Change(int from, int to, int refCircle) {
@@ -182,7 +185,7 @@ void PlotFormLogic::SpinEdit1Change(int from, int to, int refCircle) {
   Settings.ToLine = to;
   Settings.RefCircle = refCircle;
   Fresh();
-  Redraw.Request(PictureBox);
+  Pictures.MarkDue(PictureBox);
 }
 
 void PlotFormLogic::ReadBtnClick() {
@@ -196,7 +199,7 @@ void PlotFormLogic::ReadBtnClick() {
     return;
   }
   ReadPanelVisible = false;
-  Redraw.Request(PictureBox);
+  Pictures.MarkDue(PictureBox);
 }
 
 PictureTool& PlotFormLogic::Tool() {
@@ -204,11 +207,11 @@ PictureTool& PlotFormLogic::Tool() {
   return boxOrZoom_;
 }
 
-void PlotFormLogic::Fresh() { Boxes.Reset(PictureBox); }
+void PlotFormLogic::Fresh() { Pictures.Reset(PictureBox); }
 
 void PlotFormLogic::PrepareDrawing() {
-  Settings.initializePic = Boxes.Automatic(PictureBox);
-  Boxes.PrepareDrawing(PictureBox, ps_);
+  Settings.initializePic = Pictures.Automatic(PictureBox);
+  Pictures.PrepareDrawing(PictureBox, ps_);
 }
 
 void PlotFormLogic::PaintPicture(DrawingSurface& canvas, int width, int height) {
@@ -219,7 +222,7 @@ void PlotFormLogic::PaintPicture(DrawingSurface& canvas, int width, int height) 
   GDIPlot = Drawn.GDIPlot;
   // The box unticks: the next pictures are absolute, without the message.
   if (Drawn.RelativeRefused) m_.RelativizedOutput = false;
-  Boxes.Store(PictureBox, ps_);
+  Pictures.Store(PictureBox, ps_);
   Redrawn();
 }
 
@@ -229,8 +232,8 @@ PictureToExport PlotFormLogic::Picture() {
   p.Draw = [this](DrawingSurface& surface, const RectF& page) {
     // The ranges of the screen's picture, or automatic ones where it has not
     // drawn them yet; the screen's box keeps its own.
-    Settings.initializePic = Boxes.Automatic(PictureBox);
-    if (!Settings.initializePic) Boxes.Restore(PictureBox, ps_);
+    Settings.initializePic = Pictures.Automatic(PictureBox);
+    if (!Settings.initializePic) Pictures.Restore(PictureBox, ps_);
     CollectionTarget target{m_, ps_, gdi_, texts_, &polytropic_};
     DrawPicture(surface, target, Settings, page);
   };
@@ -253,7 +256,7 @@ void PlotFormLogic::Redrawn() {
 bool PlotFormLogic::PickMove(int x, int y) {
   if (!Reading || x < 5) return false;
   TPlotScale scale;
-  Boxes.Restore(PictureBox, scale);
+  Pictures.Restore(PictureBox, scale);
   double wx = 0, wy = 0;
   GDIFromPixelX(scale, x, wx);
   GDIFromPixelY(scale, y, wy);
@@ -302,7 +305,7 @@ void PlotFormLogic::PlaceInfoBox(const InfoBoxPixels& box) {
     r.RightRel = r.LeftRel + box.Width / width;
     r.BottomRel = r.TopRel + box.Height / height;
   }
-  Redraw.Request(PictureBox);
+  Pictures.MarkDue(PictureBox);
 }
 
 }  // namespace cambrel

@@ -10,9 +10,8 @@
 #include <string>
 
 #include "drawing/core/DrawingSurface.h"
-#include "drawing/core/PictureBoxes.h"
+#include "drawing/core/WindowPictures.h"
 #include "drawing/core/PictureExport.h"
-#include "drawing/core/RedrawRequests.h"
 #include "drawing/core/ZoomTool.h"
 #include "output/core/PictureReadout.h"
 #include "output/core/PlotFormCatalogue.h"
@@ -61,7 +60,7 @@ class PlotFormLogic {
   void RelativizeCheckBoxClick(bool checked);
   void Reference1Click();
   // "Refresh".
-  void PlotItBtnClick() { Redraw.Request(PictureBox); }
+  void PlotItBtnClick() { Pictures.MarkDue(PictureBox); }
   // The axis-scale dialog was left with OK (the window asks it over
   // DrawnScale until then): all four ranges 0 return to automatic ranges.
   void ScalesDone();
@@ -90,9 +89,6 @@ class PlotFormLogic {
   // the characteristic-values file in the current directory.
   bool StoreCharacteristicaClick();
 
-  // The picture's mouse: the pick tool in pick mode, else the drag of an
-  // info box or the zoom rectangle (x, y in the paint box's pixels).
-  PictureTool& Tool();
   // The readout of a move in pick mode; false where nothing is read (left
   // of the picture's first five pixels, or out of pick mode).
   bool PickMove(int x, int y);
@@ -117,20 +113,22 @@ class PlotFormLogic {
   bool GDIPlot = false;
   // The pictures whose info box may be dragged.
   std::array<bool, 71> InfoBoxMovable{};
-  // The picture's ranges: automatic for the drawing after a new choice,
-  // then those it drew until a zoom or the scale dialog asks for others.
-  PictureBoxes Boxes{PictureBox, PictureBox};
-  // The picture due for drawing anew.
-  RedrawRequests Redraw;
+  // The window's one picture: its ranges automatic for the drawing after a
+  // new choice, then those it drew until a zoom or the scale dialog asks for
+  // others; its mouse the pick tool in pick mode, else the drag of an info
+  // box or the zoom rectangle (x, y in the paint box's pixels).
+  WindowPictures Pictures{PictureBox, PictureBox};
 
   // The plot area, scaling and ranges of the last drawing.
-  const PictureScaleSlot& DrawnScale() const { return Boxes.Slot(PictureBox); }
+  const PictureScaleSlot& DrawnScale() const { return Pictures.Slot(PictureBox); }
   // Whether the info box of the last drawing lies strictly around (x, y).
   bool InsideInfoBox(int x, int y) const;
   // Where the info box of the last drawing lies.
   InfoBoxPixels InfoBoxPlace() const;
 
  private:
+  // The picture's tool in the current mode.
+  PictureTool& Tool();
   void SetGrid(int style);
   // The next drawing starts from automatic ranges.
   void Fresh();

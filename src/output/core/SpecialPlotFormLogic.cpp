@@ -5,14 +5,17 @@
 namespace cambrel {
 
 SpecialPlotFormLogic::SpecialPlotFormLogic(const WindowContext& context)
-    : Zoom(Boxes, PlotBox, Redraw, RubberBand{ClickWithinBothWays, 0, 1}, PictureCursor::Default),
+    : zoom_(Pictures, PlotBox, RubberBand{ClickWithinBothWays, 0, 1}, PictureCursor::Default),
       m_(context.Model),
       prompts_(context.Prompts),
       ps_(context.Plot) {
-  Zoom.Allowed = [this] { return PlotShown(); };
+  Pictures.UseTool(PlotBox, zoom_);
+  zoom_.Allowed = [this] { return PlotShown(); };
   // A click returns to automatic ranges too.
-  Zoom.Released = [this](BandRelease::Kind kind) {
-    if (kind == BandRelease::Kind::Click) Boxes.Reset(PlotBox);
+  zoom_.Released = [this](BandRelease::Kind kind) {
+    if (kind != BandRelease::Kind::Click || Pictures.Automatic(PlotBox)) return;
+    Pictures.Reset(PlotBox);
+    Pictures.MarkDue(PlotBox);
   };
 }
 
@@ -28,14 +31,14 @@ void SpecialPlotFormLogic::FormActivate() {
   sxedit = xEdit;
   syedit = yEdit;
   Close = {};
-  Redraw.Request(PlotBox);
+  Pictures.MarkDue(PlotBox);
 }
 
 void SpecialPlotFormLogic::EditBtnClick() {
   DefinitionPanelVisible = true;
   sxedit = xEdit;
   syedit = yEdit;
-  Redraw.Request(PlotBox);
+  Pictures.MarkDue(PlotBox);
 }
 
 void SpecialPlotFormLogic::DrawBtnClick() {
@@ -65,8 +68,8 @@ void SpecialPlotFormLogic::DrawBtnClick() {
   Series = SpecialPlotSeries{};
   EvaluateSpecialPlotSeries(m_, Formulas, Series);
   markPa = 1;
-  Boxes.Reset(PlotBox);
-  Redraw.Request(PlotBox);
+  Pictures.Reset(PlotBox);
+  Pictures.MarkDue(PlotBox);
 }
 
 void SpecialPlotFormLogic::CancelBtnClick() {
@@ -82,29 +85,29 @@ void SpecialPlotFormLogic::DropTypedFormulas() {
 void SpecialPlotFormLogic::SpinEdit1Change(int from, int to) {
   SpinEdit1 = from;
   SpinEdit2 = to;
-  Boxes.Reset(PlotBox);
-  if (PlotShown()) Redraw.Request(PlotBox);
+  Pictures.Reset(PlotBox);
+  if (PlotShown()) Pictures.MarkDue(PlotBox);
 }
 
 void SpecialPlotFormLogic::SetGrid(int style) {
   ps_.GridLineStyle = static_cast<std::uint16_t>(style);
   // The axes stay as they are.
-  Boxes.Request(PlotBox, Boxes.Requested(PlotBox));
-  Redraw.Request(PlotBox);
+  Pictures.Request(PlotBox, Pictures.Requested(PlotBox));
+  Pictures.MarkDue(PlotBox);
 }
 
 void SpecialPlotFormLogic::ScalesDone() {
   const PlotRange ranges{ps_.min_x, ps_.max_x, ps_.min_y, ps_.max_y};
   if (ranges.Automatic())
-    Boxes.Reset(PlotBox);
+    Pictures.Reset(PlotBox);
   else
-    Boxes.Request(PlotBox, ranges);
-  Redraw.Request(PlotBox);
+    Pictures.Request(PlotBox, ranges);
+  Pictures.MarkDue(PlotBox);
 }
 
 void SpecialPlotFormLogic::PosBtnClick() {
   markPa = markPa == 1 ? 2 : 1;
-  Redraw.Request(PlotBox);
+  Pictures.MarkDue(PlotBox);
 }
 
 SpecialPlotDrawing SpecialPlotFormLogic::Arguments(std::int32_t left, std::int32_t top, std::int32_t right,
@@ -114,7 +117,7 @@ SpecialPlotDrawing SpecialPlotFormLogic::Arguments(std::int32_t left, std::int32
   d.Left = left, d.Top = top, d.Right = right, d.Bottom = bottom;
   d.LabelMode = markPa;
   d.GridMode = ps_.GridLineStyle;
-  d.ResetRanges = Boxes.Automatic(PlotBox);
+  d.ResetRanges = Pictures.Automatic(PlotBox);
   d.OnPrinter = onPrinter;
   d.FromLine = SpinEdit1, d.ToLine = SpinEdit2;
   d.XTitle = xEdit, d.YTitle = yEdit;
@@ -122,7 +125,7 @@ SpecialPlotDrawing SpecialPlotFormLogic::Arguments(std::int32_t left, std::int32
 }
 
 void SpecialPlotFormLogic::Draw(DrawingSurface& canvas, const SpecialPlotDrawing& d) {
-  Boxes.PrepareDrawing(PlotBox, ps_);
+  Pictures.PrepareDrawing(PlotBox, ps_);
   DrawSpecialPlot(canvas, ps_, m_, Series, d);
 }
 
@@ -130,7 +133,7 @@ void SpecialPlotFormLogic::PaintPlot(DrawingSurface& canvas, int width, int heig
   if (!PlotShown()) return;
   Draw(canvas, Arguments(0, 0, width, height, false));
   // Zoomed, the next drawing starts from the ranges this one drew.
-  Boxes.Store(PlotBox, ps_);
+  Pictures.Store(PlotBox, ps_);
 }
 
 PictureToExport SpecialPlotFormLogic::Picture(bool onPrinter) {
@@ -138,7 +141,7 @@ PictureToExport SpecialPlotFormLogic::Picture(bool onPrinter) {
   p.Draw = [this, onPrinter](DrawingSurface& surface, const RectF& page) {
     // A printed copy takes the axes of the plot on the screen, whatever
     // another window drew since.
-    if (onPrinter) Boxes.Restore(PlotBox, ps_);
+    if (onPrinter) Pictures.Restore(PlotBox, ps_);
     Draw(surface, Arguments(static_cast<std::int32_t>(page.Left), static_cast<std::int32_t>(page.Top),
                               static_cast<std::int32_t>(page.Right), static_cast<std::int32_t>(page.Bottom),
                               onPrinter));

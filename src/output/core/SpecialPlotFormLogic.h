@@ -10,14 +10,13 @@
 #include <vector>
 
 #include "drawing/core/DrawingSurface.h"
-#include "drawing/core/PictureBoxes.h"
+#include "drawing/core/WindowPictures.h"
 #include "drawing/core/PictureExport.h"
-#include "drawing/core/RedrawRequests.h"
 #include "drawing/core/ZoomTool.h"
 #include "output/core/SpecialPlotFormulas.h"
 #include "output/core/SpecialPlotPictures.h"
 #include "output/core/SpecialPlotSeries.h"
-#include "ui/core/CloseRequest.h"
+#include "drawing/core/CloseRequest.h"
 #include "ui/core/WindowContext.h"
 
 namespace cambrel {
@@ -41,11 +40,10 @@ class SpecialPlotFormLogic {
   // Set at each activation and cleared by an accepted OK: no plot yet.
   bool FormActivating = false;
   std::uint16_t markPa = 1;  // line labels at the first (1) or last (2) points
-  // The plot's ranges: while the box is automatic, every drawing chooses its
-  // own (the plot state's are shared with other windows).
-  PictureBoxes Boxes{PlotBox, PlotBox, AutomaticRanges::UntilRequested};
-  // The plot due for drawing anew (or blanking).
-  RedrawRequests Redraw;
+  // The window's one picture, the plot: while it is automatic, every drawing
+  // chooses its own ranges (the plot state's are shared with other windows);
+  // its mouse is the zoom. Due for drawing anew or blanking.
+  WindowPictures Pictures{PlotBox, PlotBox, AutomaticRanges::UntilRequested};
   // Cancel closes the window.
   CloseRequest Close;
 
@@ -84,15 +82,16 @@ class SpecialPlotFormLogic {
   // or for the clipboard.
   PictureToExport Picture(bool onPrinter);
 
+
+  // The plot area and scaling of the last drawing on the screen.
+  const PictureScaleSlot& DrawnScale() const { return Pictures.Slot(PlotBox); }
+
+ private:
   // The plot's mouse: every press on a plot shown starts a zoom rectangle; a
   // left release beyond 20 pixels either way zooms into it, any other
   // release returns to automatic ranges; the plot is due after each.
-  ZoomTool Zoom;
+  ZoomTool zoom_;
 
-  // The plot area and scaling of the last drawing on the screen.
-  const PictureScaleSlot& DrawnScale() const { return Boxes.Slot(PlotBox); }
-
- private:
   void SetGrid(int style);
   // Draws with the window's own ranges.
   void Draw(DrawingSurface& canvas, const SpecialPlotDrawing& d);

@@ -14,7 +14,7 @@
 #include "model/Prompts.h"
 #include "output/core/ManualScaling.h"
 #include "output/core/TableOutputOptions.h"
-#include "ui/core/CloseRequest.h"
+#include "drawing/core/CloseRequest.h"
 #include "ui/core/WindowRunner.h"
 
 namespace cambrel {

@@ -141,13 +141,9 @@ TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
   left->addWidget(StoreCharacteristica);
   left->addWidget(MapKindLbl);
 
-  Pane = new PicturePane(logic_.Boxes, PlotFormLogic::PictureBox, ClickWithinBothWays, nullptr, nullptr,
-                            "PaintBox1", this);
+  Pane = AddPicture(logic_.Pictures, PlotFormLogic::PictureBox, "PaintBox1",
+                    [this](DrawingSurface& s, int w, int h) { logic_.PaintPicture(s, w, h); }, this);
   PaintBox1 = Pane->Box;
-  PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.PaintPicture(s, w, h); });
-  ShowDrawingErrorsOf(PaintBox1);
-  DrawPicturesOf(logic_.Redraw);
-  DrawsPicture(PlotFormLogic::PictureBox, PaintBox1);
   // A redraw by a resize or a repaint changes what the widgets show too.
   connect(PaintBox1, &PaintBox::redrawn, this, [this] {
     if (!Syncing()) Sync();
@@ -329,12 +325,6 @@ void TPlotForm::ShowState() {
   for (QLabel* row : {cLbl, cnumLbl, nlbl, nnumLbl, bLbl, bnumLbl}) row->setVisible(d.WithContours);
   ReadPanel->setGeometry((PaintBox1->width() - ReadPanelWidth) / 2, 0, ReadPanelWidth, l.ReadPanelHeight);
   ReadPanel->setVisible(l.ReadPanelVisible);
-  // Pick mode comes and goes with the commands and the redraws.
-  PictureTool& tool = logic_.Tool();
-  if (&tool != attached_) {
-    Pane->Attach(tool, *this);
-    attached_ = &tool;
-  }
 }
 
 }  // namespace cambrel

@@ -65,7 +65,6 @@ class TPlotForm : public LogicWindow<PlotFormLogic> {
   void StoreWMFClick();
 
   // The tool the picture's mouse goes to.
-  PictureTool* attached_ = nullptr;
 };
 
 }  // namespace cambrel

@@ -1,9 +1,9 @@
 #include "output/qt/Reynolds.h"
 
-#include <QCoreApplication>
+#include "ui/core/HelpDesk.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -15,7 +15,7 @@
 
 namespace cambrel {
 
-TReynolds::TReynolds(MapModel& model, Prompter& prompter, QWidget* parent)
+TReynolds::TReynolds(MapModel& model, Prompter& prompter, HelpDesk& help, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_(model), prompter_(prompter) {
   setObjectName("Reynolds");
   setWindowTitle("Reynolds Correction");
@@ -51,10 +51,9 @@ TReynolds::TReynolds(MapModel& model, Prompter& prompter, QWidget* parent)
   BitBtn1 = new QPushButton("Help", this);
   BitBtn1->setObjectName("BitBtn1");
   connect(OKBtn, &QPushButton::clicked, this, &TReynolds::accept);
-  // A help button asks for the window's help topic, as F1 does.
-  connect(BitBtn1, &QPushButton::clicked, this, [this] {
-    QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
-  });
+  // The window's help topic, as F1 shows it.
+  connect(BitBtn1, &QPushButton::clicked, this,
+          [this, &help] { help.ShowTopic(property("HelpContext").toInt()); });
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

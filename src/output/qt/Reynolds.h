@@ -16,12 +16,14 @@ class QPushButton;
 
 namespace cambrel {
 
+class HelpDesk;
+
 class Prompter;
 
 class TReynolds : public QDialog {
   Q_OBJECT
  public:
-  TReynolds(MapModel& model, Prompter& prompter, QWidget* parent = nullptr);
+  TReynolds(MapModel& model, Prompter& prompter, HelpDesk& help, QWidget* parent = nullptr);
 
   // 0 after every activation, as every modal window of the program.
   int Tag = 0;

@@ -106,14 +106,9 @@ TSpecialPlotForm::TSpecialPlotForm(const WindowContext& context, QWidget* parent
   left->addStretch(1);
   left->addWidget(CloseBtn);
 
-  Plot = new PicturePane(logic_.Boxes, SpecialPlotFormLogic::PlotBox, ClickWithinBothWays, nullptr, nullptr,
-                         "PaintBox1", this);
+  Plot = AddPicture(logic_.Pictures, SpecialPlotFormLogic::PlotBox, "PaintBox1",
+                    [this](DrawingSurface& s, int w, int h) { logic_.PaintPlot(s, w, h); }, this);
   PaintBox1 = Plot->Box;
-  PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.PaintPlot(s, w, h); });
-  Plot->Attach(logic_.Zoom, *this);
-  ShowDrawingErrorsOf(PaintBox1);
-  DrawPicturesOf(logic_.Redraw);
-  DrawsPicture(SpecialPlotFormLogic::PlotBox, PaintBox1);
   ClosesOnRequest(logic_.Close);
 
   // The formulas over the plot's place, the variables beside them.

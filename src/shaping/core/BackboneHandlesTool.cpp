@@ -17,4 +17,6 @@ void BackboneHandlesTool::Drag(TPoint at, DrawingSurface& over) { logic_.MouseMo
 
 void BackboneHandlesTool::Release(const PictureMouse& mouse) { logic_.MouseUp(mouse.At.x, mouse.At.y); }
 
+void BackboneHandlesTool::Deactivate() { logic_.Drawing = false; }
+
 }  // namespace cambrel

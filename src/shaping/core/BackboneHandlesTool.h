@@ -18,6 +18,8 @@ class BackboneHandlesTool final : public PictureTool {
   bool Dragging() const override;
   void Drag(TPoint at, DrawingSurface& over) override;
   void Release(const PictureMouse& mouse) override;
+  // Switched out: a handle under way stays where it was.
+  void Deactivate() override;
 
  private:
   InnerEffMapLogic& logic_;

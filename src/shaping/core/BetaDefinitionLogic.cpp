@@ -24,7 +24,9 @@ double TopFirstFlow(const MapModel& m) { return m.MeasuredMassFlow[std::clamp<in
 
 BetaDefinitionLogic::BetaDefinitionLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts,
                                          EditorPlotSettings& settings)
-    : m_(m), prompts_(prompts), ps_(ps), texts_(texts), settings_(settings) {}
+    : m_(m), prompts_(prompts), ps_(ps), texts_(texts), settings_(settings) {
+  Pictures.UseTool(MapBox, handleTool_);
+}
 
 void BetaDefinitionLogic::FormActivate() {
   Drawing = false;
@@ -50,12 +52,12 @@ void BetaDefinitionLogic::FormActivate() {
   SpinValue = m_.NumBetaLines == 0 ? 20 : std::clamp<int>(m_.NumBetaLines, SpinMinimum, MaxPoints);
   ManualScale = false;
   ps_.GridLineStyle = 1;
-  Redraws.RequestAll();
+  Pictures.MarkAllDue();
 }
 
 void BetaDefinitionLogic::ReadHandles() {
   TPlotScale scale;
-  boxes_.Restore(MapBox, scale);
+  Pictures.Restore(MapBox, scale);
   for (int k = 0; k < 3; ++k) {
     FromPixelX(scale, Handles[static_cast<std::size_t>(k)].x, X0[static_cast<std::size_t>(k)]);
     FromPixelY(scale, Handles[static_cast<std::size_t>(k)].y, Y0[static_cast<std::size_t>(k)]);
@@ -134,14 +136,14 @@ void BetaDefinitionLogic::DrawMap(DrawingSurface& canvas, int width, int height)
     m_.NumBetaLines = static_cast<std::uint8_t>(SpinValue);
     DrawBetaLines(canvas, ps_, m_, settings_.LogFont, SpinValue, minMass, maxMass);
   }
-  boxes_.Store(MapBox, ps_);
+  Pictures.Store(MapBox, ps_);
 }
 
 void BetaDefinitionLogic::DrawWorkCoefficient(DrawingSurface& canvas, int width, int height) {
   if (!WorkPictureShown() || !m_.SmoothDataPresent) return;
   PictureScaleSlot drawn;
   DrawWorkCoefficientPicture(canvas, ps_, m_, settings_, width, height, InitializeWindow, PsiRanges, drawn);
-  boxes_.Store(WorkBox, drawn);
+  Pictures.Store(WorkBox, drawn);
 }
 
 bool BetaDefinitionLogic::MouseDown(int x, int y) {
@@ -162,7 +164,7 @@ bool BetaDefinitionLogic::MouseDown(int x, int y) {
 void BetaDefinitionLogic::DrawPickedHandle(DrawingSurface& canvas) {
   if (!Drawing) return;
   TPlotState& ps = ps_;
-  boxes_.Restore(MapBox, ps);
+  Pictures.Restore(MapBox, ps);
   canvas.SetPenColor(Blue);
   canvas.SetPenWidth(1);
   canvas.SetBrushStyle(BrushStyle::Clear);
@@ -187,7 +189,7 @@ void BetaDefinitionLogic::Refit(int handle) {
   const bool upper = handle >= 4;
   const std::size_t first = upper ? 3 : 0;
   TPlotScale scale;
-  boxes_.Restore(MapBox, scale);
+  Pictures.Restore(MapBox, scale);
   std::array<double, 3> xs{}, ys{};
   for (std::size_t k = 0; k < 3; ++k) {
     FromPixelX(scale, Handles[first + k].x, xs[k]);
@@ -211,7 +213,7 @@ void BetaDefinitionLogic::Refit(int handle) {
 void BetaDefinitionLogic::MouseUp(int x, int y, int width, int height) {
   // A release without a handle changes the map only where it ends a range
   // of the scale dialog or the placing of the handles on the lines.
-  if (Drawing || ManualScale || InitializeWindow) Redraws.RequestAll();
+  if (Drawing || ManualScale || InitializeWindow) Pictures.MarkAllDue();
   if (Drawing && nr >= 1 && nr <= 6) {
     Handles[nr - 1u] = {std::clamp(x, 0, width), std::clamp(y, 0, height)};
     Refit(nr);
@@ -252,7 +254,7 @@ bool BetaDefinitionLogic::OKBtnClick(const std::array<std::string, 6>& cells) {
   CoeffPanelVisible = false;
   InitializeWindow = true;
   ManualScale = false;
-  Redraws.RequestAll();
+  Pictures.MarkAllDue();
   return true;
 }
 
@@ -269,7 +271,7 @@ bool BetaDefinitionLogic::EraseSmoothData(bool cycleDataToo) {
     Close.Request();
   }
   ClearGridData(m_);
-  Redraws.RequestAll();
+  Pictures.MarkAllDue();
   return true;
 }
 
@@ -289,7 +291,7 @@ void BetaDefinitionLogic::ApplyDefaultLines() {
   m_.BetaLineParabola = SetDefaultBetaLines(m_, LinearBeta);
   InitializeWindow = true;
   ManualScale = false;
-  Redraws.RequestAll();
+  Pictures.MarkAllDue();
 }
 
 void BetaDefinitionLogic::LineTypeClick(bool linear) {
@@ -306,7 +308,7 @@ void BetaDefinitionLogic::ResetBtnClick() {
 }
 
 void BetaDefinitionLogic::ZoomDone() {
-  Redraws.RequestAll();
+  Pictures.MarkAllDue();
   if (ps_.min_x == 0 && ps_.max_x == 0 && ps_.min_y == 0 && ps_.max_y == 0) {
     const BetaPlotRange r = GetBetaPlotRange(m_);
     ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
@@ -320,21 +322,21 @@ void BetaDefinitionLogic::ZoomDone() {
 void BetaDefinitionLogic::SetGridStyle(int style) {
   if (ps_.GridLineStyle == style) return;
   ps_.GridLineStyle = static_cast<std::uint16_t>(style);
-  Redraws.RequestAll();
+  Pictures.MarkAllDue();
 }
 
 void BetaDefinitionLogic::SetShown(BetaLinesShown shown) {
   CoeffPanelVisible = false;
   if (Shown == shown) return;
   Shown = shown;
-  Redraws.RequestAll();
+  Pictures.MarkAllDue();
 }
 
 void BetaDefinitionLogic::SetShowHLines(bool on) {
   if (ShowHLines == on && !ManualScale) return;
   ShowHLines = on;
   ManualScale = false;
-  Redraws.RequestAll();
+  Pictures.MarkAllDue();
 }
 
 void BetaDefinitionLogic::SetBetaLineCount(int count) {
@@ -344,7 +346,7 @@ void BetaDefinitionLogic::SetBetaLineCount(int count) {
   count = std::clamp(count, SpinMinimum, MaxPoints);
   if (SpinValue == count) return;
   SpinValue = count;
-  if (Shown == BetaLinesShown::All) Redraws.RequestAll();
+  if (Shown == BetaLinesShown::All) Pictures.MarkAllDue();
 }
 
 bool BetaDefinitionLogic::FormCloseQuery() {

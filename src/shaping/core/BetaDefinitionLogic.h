@@ -11,17 +11,16 @@
 
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/EditorPlotSettings.h"
-#include "drawing/core/PictureBoxes.h"
+#include "drawing/core/WindowPictures.h"
 #include "drawing/core/PictureTool.h"
 #include "drawing/core/PlotState.h"
-#include "drawing/core/RedrawRequests.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "shaping/core/BetaDefinitionPictures.h"
 #include "shaping/core/BetaGridCommit.h"
 #include "shaping/core/BetaLimits.h"
-#include "ui/core/CloseRequest.h"
+#include "drawing/core/CloseRequest.h"
 
 namespace cambrel {
 
@@ -32,12 +31,15 @@ class BetaDefinitionLogic {
  public:
   BetaDefinitionLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& settings);
 
-  // Paint boxes, numbered as the window's: 1 the map, 2 the work coefficient.
+  // The window's pictures: 1 the map, 2 the work coefficient, drawn
+  // together when a command changed them (the map first: it places the
+  // handles). The map's mouse drags a handle, dropped inside the map as last
+  // drawn.
   static constexpr int MapBox = 1, WorkBox = 2;
-  // The scaling of a paint box's last drawing; throws std::out_of_range for a
-  // number that is not a paint box.
-  const PictureScaleSlot& ScaleSlot(int box) const { return boxes_.Slot(box); }
-  PictureBoxes& Boxes() { return boxes_; }
+  WindowPictures Pictures{MapBox, WorkBox};
+  // The scaling of a picture's last drawing; throws std::out_of_range for a
+  // number that is not a picture.
+  const PictureScaleSlot& ScaleSlot(int box) const { return Pictures.Slot(box); }
 
   // Opening: the smooth grid saved, or the default limit lines; ranges,
   // axis titles and the window's settings reset.
@@ -60,20 +62,6 @@ class BetaDefinitionLogic {
   void MouseMoveFeedback(DrawingSurface& canvas, int x, int y);
   void MouseUp(int x, int y, int width, int height);
 
-  // The mouse on the map: the handle drag, dropped inside the map as last
-  // drawn.
-  class HandleTool : public PictureTool {
-   public:
-    explicit HandleTool(BetaDefinitionLogic& logic) : logic_(logic) {}
-    void Press(const PictureMouse& mouse, DrawingSurface& over) override;
-    bool Dragging() const override { return logic_.Drawing; }
-    void Drag(TPoint at, DrawingSurface& over) override { logic_.MouseMoveFeedback(over, at.x, at.y); }
-    void Release(const PictureMouse& mouse) override;
-
-   private:
-    BetaDefinitionLogic& logic_;
-  };
-  HandleTool MapTool{*this};
 
   // The coefficient panel.
   void CoeffBtnClick();
@@ -107,9 +95,6 @@ class BetaDefinitionLogic {
   // Closing: false keeps the window open.
   bool FormCloseQuery();
 
-  // The pictures a command changed: the map and the work-coefficient
-  // picture above it, drawn together.
-  RedrawRequests Redraws;
   // After "Please read measured data again" the window closes once the
   // current handler has finished.
   CloseRequest Close;
@@ -134,6 +119,20 @@ class BetaDefinitionLogic {
   SmoothGridCopy Saved;
 
  private:
+  class HandleTool : public PictureTool {
+   public:
+    explicit HandleTool(BetaDefinitionLogic& logic) : logic_(logic) {}
+    void Press(const PictureMouse& mouse, DrawingSurface& over) override;
+    bool Dragging() const override { return logic_.Drawing; }
+    void Drag(TPoint at, DrawingSurface& over) override { logic_.MouseMoveFeedback(over, at.x, at.y); }
+    void Release(const PictureMouse& mouse) override;
+    // Switched out: a handle under way stays where it was.
+    void Deactivate() override { logic_.Drawing = false; }
+
+   private:
+    BetaDefinitionLogic& logic_;
+  };
+
   // The erase question with smooth data; true to go on (smooth data gone).
   bool EraseSmoothData(bool cycleDataToo);
   void ApplyDefaultLines();
@@ -150,8 +149,8 @@ class BetaDefinitionLogic {
   // The ranges the map asked for at its last drawing, before the diagram
   // moved them inwards: a drop grows them, never shrinks them.
   BetaPlotRange shownRange_;
-  PictureBoxes boxes_{MapBox, WorkBox};
   TPoint mapSize_{};  // of the map's last drawing
+  HandleTool handleTool_{*this};
 };
 
 }  // namespace cambrel

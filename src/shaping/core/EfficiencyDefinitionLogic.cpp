@@ -66,7 +66,7 @@ int PageOf(EffPicture picture) { return RowOf(picture).Page; }
 
 EfficiencyDefinitionLogic::EfficiencyDefinitionLogic(MapModel& m, Prompter& prompts, WindowRunner& windows,
                                                      TPlotState& ps, TAxisTexts& texts)
-    : Editor(m, prompts, m.CurrentSpeedLine, SmoothedQuantity::Efficiency, Redraw,
+    : Editor(m, prompts, m.CurrentSpeedLine, SmoothedQuantity::Efficiency, Pictures,
              {[this] { PageControl1Change(); }, [this](int page) { PageDue(page); }}),
       m_(m),
       prompts_(prompts),
@@ -76,18 +76,18 @@ EfficiencyDefinitionLogic::EfficiencyDefinitionLogic(MapModel& m, Prompter& prom
   Editor.Deviations.emplace(m, "Efficiency", m.MeasuredEfficiency, m.EfficiencyDeviation);
   Editor.Pending = &peakChange_;
   Editor.LineValuesChanged = [this] { SaveSpeedLineEfficiencies(Line()); };
-  Editor.Boxes = &Boxes;
   Editor.WorkingModeImage = EfficiencyWorkingImage;
   // A point is picked by its flow or pressure ratio, as the view shows it.
   Editor.Abscissa = [this](int j) { return double(GridX(m_, plot_type)[Line()][j]); };
   for (EffPicture p : {EffPicture::Side2, EffPicture::Side3, EffPicture::Side4})
-    Boxes.SetAutomaticRanges(SlotOf(p), AutomaticRanges::UntilRequested);
+    Pictures.SetAutomaticRanges(SlotOf(p), AutomaticRanges::UntilRequested);
   Editor.PointDropped = [this] { PageControl1Change(); };
+  Pictures.UseTool(SlotOf(EffPicture::SpeedLine), [this]() -> PictureTool& { return Editor.Tool(); });
   for (int n = 1; n < EffPictureCount; ++n) {
     const auto picture = static_cast<EffPicture>(n);
     ZoomTool& tool =
-        analysisTools_.try_emplace(picture, Boxes, SlotOf(picture), Redraw, Editor.Band, PictureCursor::Drag)
-            .first->second;
+        analysisTools_.try_emplace(picture, Pictures, SlotOf(picture), Editor.Band, PictureCursor::Drag).first->second;
+    Pictures.UseTool(SlotOf(picture), tool);
     tool.TakesRelease = [this, picture](RubberBand& band, const PictureMouse& mouse) {
       PictureMouseUp(picture, band, mouse.At, mouse.Button);
     };
@@ -96,7 +96,7 @@ EfficiencyDefinitionLogic::EfficiencyDefinitionLogic(MapModel& m, Prompter& prom
 
 void EfficiencyDefinitionLogic::PageDue(int page) {
   for (int n = 0; n < EffPictureCount; ++n)
-    if (PageOf(static_cast<EffPicture>(n)) == page) Redraw.Request(SlotOf(static_cast<EffPicture>(n)));
+    if (PageOf(static_cast<EffPicture>(n)) == page) Pictures.MarkDue(SlotOf(static_cast<EffPicture>(n)));
 }
 
 void EfficiencyDefinitionLogic::FormCreate() {
@@ -132,7 +132,7 @@ bool EfficiencyDefinitionLogic::FormActivate() {
     RefreshSavedEfficiencies = true;
     Editor.zoom = 1.0;
     ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;
-    Boxes.ResetAll();
+    Pictures.ResetAll();
     m_.EffDefFirstActivation = false;
   }
   // The mass-flow window asks for automatic ranges when it hands over.
@@ -173,7 +173,7 @@ void EfficiencyDefinitionLogic::SpeedBtnClick(int plotType) {
 }
 
 void EfficiencyDefinitionLogic::PictureDue(EffPicture picture) {
-  Redraw.Request(SlotOf(picture));
+  Pictures.MarkDue(SlotOf(picture));
   RestorePlotScale(1);
 }
 
@@ -215,7 +215,7 @@ void EfficiencyDefinitionLogic::StepLine(int delta) {
   Caption = EfficiencyCaption(m_, Line());
   SaveSpeedLineEfficiencies(Line());
   if (ActivePage == 2) {
-    Boxes.Reset(SlotOf(EffPicture::LossChar));
+    Pictures.Reset(SlotOf(EffPicture::LossChar));
     PageDue(2);
     RestorePlotScale(1);
   } else {
@@ -231,10 +231,10 @@ void EfficiencyDefinitionLogic::ResetPictureOfPage(int page) {
     case 1:
       break;
     case PeakPage:
-      for (EffPicture p : {EffPicture::PeakTop, EffPicture::PeakLeft, EffPicture::PeakRight}) Boxes.Reset(SlotOf(p));
+      for (EffPicture p : {EffPicture::PeakTop, EffPicture::PeakLeft, EffPicture::PeakRight}) Pictures.Reset(SlotOf(p));
       break;
     default:
-      Boxes.Reset(SlotOf(PictureOfPage(page)));
+      Pictures.Reset(SlotOf(PictureOfPage(page)));
   }
 }
 
@@ -246,33 +246,33 @@ void EfficiencyDefinitionLogic::ResetScaleBtnClick() {
 void EfficiencyDefinitionLogic::SideComboChange(int box, int index) {
   if (box < 2 || box > 4) throw std::out_of_range("No side picture " + std::to_string(box));
   SideIndex[static_cast<std::size_t>(box)] = index;
-  Boxes.Reset(box);
-  Redraw.Request(box);
+  Pictures.Reset(box);
+  Pictures.MarkDue(box);
   RestorePlotScale(1);
 }
 
 void EfficiencyDefinitionLogic::ComboBox20Change(int index) {
   LossIndex = index;
-  Boxes.Reset(SlotOf(EffPicture::LossChar));
+  Pictures.Reset(SlotOf(EffPicture::LossChar));
   PictureDue(EffPicture::LossChar);
 }
 
 void EfficiencyDefinitionLogic::ComboBox50LeftChange(int index) {
   PeakLeftIndex = index;
-  Boxes.Reset(SlotOf(EffPicture::PeakLeft));
+  Pictures.Reset(SlotOf(EffPicture::PeakLeft));
   PictureDue(EffPicture::PeakLeft);
 }
 
 void EfficiencyDefinitionLogic::ComboBox50RightChange(int index) {
   PeakRightIndex = index;
-  Boxes.Reset(SlotOf(EffPicture::PeakRight));
+  Pictures.Reset(SlotOf(EffPicture::PeakRight));
   PictureDue(EffPicture::PeakRight);
 }
 
 void EfficiencyDefinitionLogic::TrackBar1Change(int position) {
   TrackPosition = PossiblePeakTrack(m_, Line(), SavedEfficiencies, TrackPosition, position);
   PeakEffShift = PeakShiftForTrack(TrackPosition);
-  Boxes.Reset(SlotOf(EffPicture::PeakTop));
+  Pictures.Reset(SlotOf(EffPicture::PeakTop));
   PageControl1Change();
   // The page has just been drawn: the table alone is refreshed.
   Editor.RefreshDeviationsIfShown();
@@ -283,18 +283,24 @@ void EfficiencyDefinitionLogic::ApplyBtnClick() {
     prompts_.Message(PeakShiftRefusalText(*shift.Refusal, m_), MessageKind::Error);
     return;
   }
-  Boxes.Reset(SlotOf(EffPicture::PeakTop));
+  Pictures.Reset(SlotOf(EffPicture::PeakTop));
   RefreshSavedEfficiencies = true;
   TrackBar1Change(0);
   PeakEffShift = 0;
 }
 
-void EfficiencyDefinitionLogic::CloseBtnClick() { Editor.OfferPendingChange(); }
+void EfficiencyDefinitionLogic::CloseBtnClick() {
+  Editor.OfferPendingChange();
+  Close.Request();
+}
 
 void EfficiencyDefinitionLogic::FormCloseQuery() { m_.InitializeSpeedMod = true; }
 
-bool EfficiencyDefinitionLogic::MassFlowBtnClick() {
-  if (windows_.IsShowing(FormId::MassFlowDef)) return true;
+void EfficiencyDefinitionLogic::MassFlowBtnClick() {
+  if (windows_.IsShowing(FormId::MassFlowDef)) {
+    Close.Request();
+    return;
+  }
   Editor.OfferPendingChange();
   const bool switching = m_.SwitchingSmoothWindows;
   m_.SwitchingSmoothWindows = false;
@@ -304,9 +310,9 @@ bool EfficiencyDefinitionLogic::MassFlowBtnClick() {
     windows_.ShowModal(FormId::MassFlowDef, Placement::OverMainWindow);
   }
   ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;
-  Boxes.Reset(SlotOf(EffPicture::SpeedLine));
+  Pictures.Reset(SlotOf(EffPicture::SpeedLine));
   PageControl1Change();
-  return false;
+  FormActivate();
 }
 
 void EfficiencyDefinitionLogic::PictureMouseUp(EffPicture picture, RubberBand& band, TPoint at, MouseButton button) {
@@ -321,9 +327,9 @@ void EfficiencyDefinitionLogic::PictureMouseUp(EffPicture picture, RubberBand& b
   double otherZoom = Editor.zoom;
   const BandRelease r = Editor.ApplyZoomRect(band, slot, at, button, PageOf(picture) >= 3 ? Editor.zoom : otherZoom);
   const bool side = picture == EffPicture::Side2 || picture == EffPicture::Side3 || picture == EffPicture::Side4;
-  if (side && button != MouseButton::Left) Boxes.Reset(slot);
+  if (side && button != MouseButton::Left) Pictures.Reset(slot);
   // A click keeps the ranges: nothing to draw.
-  if (r.Result != BandRelease::Kind::Click) Redraw.Request(slot);
+  if (r.Result != BandRelease::Kind::Click) Pictures.MarkDue(slot);
   RestorePlotScale(1);
 }
 
@@ -373,7 +379,7 @@ void EfficiencyDefinitionLogic::DrawPicture(EffPicture picture, DrawingSurface& 
   const bool page1 = PageOf(picture) == 1;
   if (page1 && (height <= 100 || width <= 140)) return;
   if (picture == EffPicture::SpeedLine) return DrawSpeedLinePicture(canvas, width, height, font);
-  Boxes.PrepareDrawing(slot, ps_);
+  Pictures.PrepareDrawing(slot, ps_);
   if (picture == EffPicture::PeakTop) {
     // The peaks over speed with the shift previewed on the current line.
     std::optional<AnalysisDrawing> peak = EfficiencyCodeDrawing(15, m_);
@@ -421,7 +427,7 @@ void EfficiencyDefinitionLogic::DrawSpeedLinePicture(DrawingSurface& canvas, int
       m_.MeasuredBeta[s][1] = 0;
     }
   Editor.Description = ViewOf(plot_type).Description;
-  Boxes.PrepareDrawing(SlotOf(EffPicture::SpeedLine), ps_);
+  Pictures.PrepareDrawing(SlotOf(EffPicture::SpeedLine), ps_);
   if (Editor.AutoScaling) {
     const PlotRange r = EfficiencyLineRanges(m_, plot_type, k, Editor.nl1, Editor.nl2, Editor.zoom);
     ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;

@@ -3,10 +3,8 @@
 // pages, line navigation, the peak-efficiency shift, the hand-over to the
 // mass-flow window and the close, and the zoom of the analysis pictures.
 // Zoom, modes, smoothing and the deviations of the speed-line picture are
-// its speed-line editor's, the scale slots its picture boxes'. No widgets:
-// the form copies the state below onto its controls, hands each picture's
-// mouse to its tool, and draws the pictures the commands left due (Redraw,
-// by scale slot; a page is due as its pictures).
+// its speed-line editor's; its pictures are its Pictures. No widgets: the
+// form shows the pictures and copies the state below onto its controls.
 
 #include <array>
 #include <cstdint>
@@ -16,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "drawing/core/PictureBoxes.h"
+#include "drawing/core/WindowPictures.h"
+#include "drawing/core/CloseRequest.h"
 #include "drawing/core/PlotState.h"
-#include "drawing/core/RedrawRequests.h"
 #include "drawing/core/RubberBand.h"
 #include "drawing/core/ZoomTool.h"
 #include "model/AxisTexts.h"
@@ -69,14 +67,20 @@ class EfficiencyDefinitionLogic {
 
   static constexpr int Pages = 8;
   static constexpr int PeakPage = 5;
-  const PictureScaleSlot& ScaleSlot(int n) const { return Boxes.Slot(n); }
-  void StorePlotScale(int n) { Boxes.Store(n, ps_); }
-  void RestorePlotScale(int n) { Boxes.Restore(n, ps_); }
-
-  // The pictures the commands left due, by scale slot; a page is due as its
-  // pictures.
-  RedrawRequests Redraw;
+  // The window's pictures by scale slot: 1 the speed-line picture, 2..4 the
+  // side pictures, 5 "Loss Char", 6, 7 pages 3 and 4, 8 the peak picture, 9,
+  // 10 pages 6 and 7, 11 and 12 the peak page's lower pictures, 13 page 8.
+  // The side pictures scale themselves at every drawing until ranges are
+  // asked for (their requested ranges are the window's min_x_2 .. max_y_4).
+  // The speed-line picture's tool is the editor's in the current mode (its
+  // rubber band in zoom mode, its pick, drag and drop of a point in the
+  // view's quantity in the working modes); every other picture has a rubber
+  // band whose release is PictureMouseUp. A page is due as its pictures.
+  WindowPictures Pictures{1, 15};
   void PageDue(int page);
+  const PictureScaleSlot& ScaleSlot(int n) const { return Pictures.Slot(n); }
+  void StorePlotScale(int n) { Pictures.Store(n, ps_); }
+  void RestorePlotScale(int n) { Pictures.Restore(n, ps_); }
 
   // Events.
   void FormCreate();
@@ -97,19 +101,15 @@ class EfficiencyDefinitionLogic {
   void ComboBox50RightChange(int index);
   void TrackBar1Change(int position);
   void ApplyBtnClick();
-  // "Exit to Main Window": offers a pending shift; the window then closes.
+  // "Exit to Main Window": offers a pending shift, and asks to close.
   void CloseBtnClick();
   void FormCloseQuery();
-  // "Return to Mass Flow": true when this window is to close (it was opened
-  // from the mass-flow window, which is showing beneath it).
-  bool MassFlowBtnClick();
-
-  // The tools of the pictures: the speed-line picture's is the editor's in
-  // the current mode (its rubber band in zoom mode, its pick, drag and drop
-  // of a point in the view's quantity in the working modes); every other
-  // picture has a rubber band whose release is PictureMouseUp.
-  PictureTool& EditingTool() { return Editor.Tool(); }
-  PictureTool& AnalysisTool(EffPicture picture) { return analysisTools_.at(picture); }
+  // "Return to Mass Flow": the mass-flow window, and this one activated
+  // again when it returns; opened from the mass-flow window (showing beneath
+  // it), this window asks to close instead.
+  void MassFlowBtnClick();
+  // The window's request to close.
+  CloseRequest Close;
 
   // The release of a rubber band on any other picture: a left band zooms, a
   // right release resets the picture (ResetPicture); another button keeps
@@ -133,12 +133,6 @@ class EfficiencyDefinitionLogic {
   // The line on CurrentSpeedLine; the view's quantity smoothed; the
   // deviations of the measured efficiencies.
   SpeedLineEditor Editor;
-  // The paint boxes by scale slot: 1 the speed-line picture, 2..4 the side
-  // pictures, 5 "Loss Char", 6, 7 pages 3 and 4, 8 the peak picture, 9, 10
-  // pages 6 and 7, 11 and 12 the peak page's lower pictures, 13 page 8. The
-  // side pictures scale themselves at every drawing until ranges are asked
-  // for (their requested ranges are the window's min_x_2 .. max_y_4).
-  PictureBoxes Boxes{1, 15};
 
   // The window's state.
   int ActivePage = 1;

@@ -31,7 +31,9 @@ std::string ApexRefusalText(const MapModel& m, const ValueRefusal& v) {
 
 InnerEffMapLogic::InnerEffMapLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts,
                                    EditorPlotSettings& settings)
-    : m_(m), prompts_(prompts), ps_(ps), texts_(texts), settings_(settings) {}
+    : m_(m), prompts_(prompts), ps_(ps), texts_(texts), settings_(settings) {
+  Pictures.UseTool(ContoursPage, handlesTool_);
+}
 
 int InnerEffMapLogic::Lines() const { return std::clamp<int>(m_.NumSpeedLines, 0, MaxLines); }
 
@@ -72,7 +74,7 @@ void InnerEffMapLogic::FormActivate() {
     ModifyCaption = "Reset";
   }
   ReadPeakEfficiencies(m_);
-  Redraw.Request(ContoursPage);
+  Pictures.MarkDue(ContoursPage);
 }
 
 bool InnerEffMapLogic::FormCloseQuery() {
@@ -114,10 +116,10 @@ void InnerEffMapLogic::CurvatureBarChange(int upperPosition, int lowerPosition) 
   if (!ModifyMap) return;
   UpperBar = StepBar(UpperBar, upperPosition, &CoreEffShape::UpperSlope, UpperSlopeOfBar);
   LowerBar = StepBar(LowerBar, lowerPosition, &CoreEffShape::LowerSlope, LowerSlopeOfBar);
-  Redraw.Request(ContoursPage);
+  Pictures.MarkDue(ContoursPage);
 }
 
-void InnerEffMapLogic::PageControl1Change() { Redraw.Request(ActivePage); }
+void InnerEffMapLogic::PageControl1Change() { Pictures.MarkDue(ActivePage); }
 
 void InnerEffMapLogic::ExitClick() {
   m_.CoreEffTablePresent = true;
@@ -199,7 +201,7 @@ void InnerEffMapLogic::MouseUp(int x, int y) {
   const BackboneState kept = Backbone();
   if (Drawing && ns >= 1) {
     TPlotScale scale;
-    boxes_.Restore(ContoursPage, scale);
+    Pictures.Restore(ContoursPage, scale);
     const TPoint drop{std::clamp(x, 0, std::max(contourWidth_, 0)), std::clamp(y, 0, std::max(contourHeight_, 0))};
     (nr == 2 ? p02 : p01) = drop;
     p02.x = HandlePoint(scale, m_.SpeedValues[ns], 0).x;
@@ -228,7 +230,7 @@ void InnerEffMapLogic::PeakEffTrackBarChange(int position) {
     if (refused) break;
   }
   deltaPeakEff = PeakShiftForTrack(PeakTrack);
-  Redraw.Request(PeakPage);
+  Pictures.MarkDue(PeakPage);
 }
 
 void InnerEffMapLogic::ApplyPeakEffBtnClick() {
@@ -236,17 +238,17 @@ void InnerEffMapLogic::ApplyPeakEffBtnClick() {
   if (c <= Lines())
     if (const auto impossible = ApplyCoreApex(m_, Shape, ModifyMap, c, OriginalEff[c] + deltaPeakEff)) {
       prompts_.Message(ApexRefusalText(m_, *impossible));
-      Redraw.Request(PeakPage);
+      Pictures.MarkDue(PeakPage);
       return;
     }
   apexChange_.Drop();
-  Redraw.Request(PeakPage);
+  Pictures.MarkDue(PeakPage);
 }
 
 void InnerEffMapLogic::StepLine(int delta) {
   m_.CurrentSpeedLine = static_cast<std::uint8_t>(std::clamp(CurrentLine() + delta, 1, std::max(Lines(), 1)));
   apexChange_.Drop();
-  Redraw.Request(PeakPage);
+  Pictures.MarkDue(PeakPage);
 }
 
 void InnerEffMapLogic::NextBtnClick() { StepLine(1); }
@@ -266,7 +268,7 @@ void InnerEffMapLogic::PlaceBackboneHandles() {
   const int ns = Lines();
   if (ns < 1) return;
   TPlotScale scale;
-  boxes_.Restore(ContoursPage, scale);
+  Pictures.Restore(ContoursPage, scale);
   // Before any initialisation (a core map read from a file) the first handle
   // stands where an initialisation would put it.
   const int k = std::clamp(HandleLine >= 1 ? HandleLine : ns / 2 + 1, 1, ns);
@@ -281,7 +283,7 @@ void InnerEffMapLogic::DrawContourPage(DrawingSurface& canvas, int width, int he
   contourHeight_ = height;
   if (Lines() < 1) return;
   DrawCoreContourPage(canvas, ps_, m_, texts_, font, 0, 0, width, height, 0);
-  boxes_.Store(ContoursPage, ps_);
+  Pictures.Store(ContoursPage, ps_);
   PlaceBackboneHandles();
   DrawBackbone(canvas, ps_, m_, Shape.BetaBackbone, p01, p02, SquareSize);
 }

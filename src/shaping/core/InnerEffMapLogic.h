@@ -5,9 +5,9 @@
 // and the two curvature bars of the modification mode, the apex shift of one
 // line with its Apply, line stepping, the pages and their pictures, and the
 // Exit that makes the map carry its core efficiency table. No widgets: the
-// form hands in bar positions and surfaces, routes the Contours picture's
-// mouse to ContourTool(), draws the pages a command leaves due in Redraw,
-// closes when Close asks, and copies the state below onto its controls. A
+// form hands in bar positions and surfaces, shows the pictures (Pictures)
+// and draws the pages a command leaves due, closes when Close asks, and
+// copies the state below onto its controls. A
 // change that would make a core efficiency impossible is refused with a
 // message that names the node, and the map stays as it was; the curvature
 // bars stop at their last step that keeps every value.
@@ -19,14 +19,13 @@
 #include "drawing/core/EditorPlotSettings.h"
 #include "drawing/core/GDIPageLayout.h"
 #include "drawing/core/GDIState.h"
-#include "drawing/core/PictureBoxes.h"
+#include "drawing/core/WindowPictures.h"
 #include "drawing/core/PlotState.h"
-#include "drawing/core/RedrawRequests.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
 #include "shaping/core/BackboneHandlesTool.h"
 #include "shaping/core/CoreEfficiency.h"
-#include "ui/core/CloseRequest.h"
+#include "drawing/core/CloseRequest.h"
 
 namespace cambrel {
 
@@ -43,8 +42,8 @@ class InnerEffMapLogic {
   InnerEffMapLogic(const InnerEffMapLogic&) = delete;
   InnerEffMapLogic& operator=(const InnerEffMapLogic&) = delete;
 
-  // The pages, numbered as the form's tabs; a command leaves the pages it
-  // changed due in Redraw.
+  // The pages, numbered as the form's tabs, one picture each; a command
+  // leaves the pages it changed due.
   static constexpr int ContoursPage = 1, PeakPage = 2, MapPage = 3;
 
   // Events.
@@ -70,8 +69,6 @@ class InnerEffMapLogic {
   // efficiency table from now on; the window asks to be closed (as with OK).
   void ExitClick();
 
-  // The Contours picture's mouse: the backbone handles.
-  PictureTool& ContourTool() { return handlesTool_; }
   // What the handles' tool does (modification mode only; nothing otherwise).
   // MouseDown is true when the press picked a handle, which DrawPickedHandle
   // then marks over the Contours picture. MouseMoveFeedback draws the drag
@@ -124,10 +121,10 @@ class InnerEffMapLogic {
   };
   ApexShift& ApexChange() { return apexChange_; }
 
-  // The pictures' scalings, by page.
-  PictureBoxes& Boxes() { return boxes_; }
-  // The pages a command left due for drawing.
-  RedrawRequests Redraw;
+  // The window's pictures, by page: their scalings, the pages a command
+  // left due for drawing; the Contours picture's mouse moves the backbone
+  // handles.
+  WindowPictures Pictures{ContoursPage, MapPage};
   // Exit's request to close the window.
   CloseRequest Close;
 
@@ -183,7 +180,6 @@ class InnerEffMapLogic {
   TPlotState& ps_;
   TAxisTexts& texts_;
   EditorPlotSettings& settings_;
-  PictureBoxes boxes_{ContoursPage, MapPage};
   // The size of the Contours picture's last drawing, within which a handle
   // is dropped.
   int contourWidth_ = 0, contourHeight_ = 0;

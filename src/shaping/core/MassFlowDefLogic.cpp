@@ -24,7 +24,7 @@ constexpr TColor Red = 0x0000FF, Magenta = 0xFF00FF, Yellow = 0x00FFFF;
 
 MassFlowDefLogic::MassFlowDefLogic(MapModel& m, Prompter& prompts, WindowRunner& windows, TPlotState& ps,
                                    TAxisTexts& texts)
-    : Editor(m, prompts, m.CurrentSpeedLine, SmoothedQuantity::Flow, Redraw,
+    : Editor(m, prompts, m.CurrentSpeedLine, SmoothedQuantity::Flow, Pictures,
              {[this] { TabSetClick(); }, [this](int page) { PageDue(page); }}),
       MapEditor(m, prompts, Editor),
       m_(m),
@@ -35,7 +35,6 @@ MassFlowDefLogic::MassFlowDefLogic(MapModel& m, Prompter& prompts, WindowRunner&
   Editor.ReportFailedFit = true;
   Editor.Deviations.emplace(m, "Mass Flow", m.MeasuredMassFlow, m.FlowDeviation);
   Editor.Pending = &speedChange_;
-  Editor.Boxes = &Boxes;
   Editor.Situation.MapPlane = true;
   Editor.DecimalSeparator = ps.DecimalSeparator;
   Editor.FitControlsChanged = [this](bool enabled) {
@@ -45,9 +44,10 @@ MassFlowDefLogic::MassFlowDefLogic(MapModel& m, Prompter& prompts, WindowRunner&
     Controls.ResetScale = f.ResetScale;
     if (!enabled) Controls.ConstFlowDown = false;
   };
+  Pictures.UseTool(1, [this]() -> PictureTool& { return MapTool(); });
   for (int box = SideBox; box <= ShiftPageBox + 1; ++box) {
-    ZoomTool& tool =
-        analysisTools_.try_emplace(box, Boxes, box, Redraw, Editor.Band, PictureCursor::Drag).first->second;
+    ZoomTool& tool = analysisTools_.try_emplace(box, Pictures, box, Editor.Band, PictureCursor::Drag).first->second;
+    Pictures.UseTool(box, tool);
     tool.TakesRelease = [this, box](RubberBand& band, const PictureMouse& mouse) {
       AnalysisBandUp(box, band, mouse.At, mouse.Button);
     };
@@ -57,13 +57,13 @@ MassFlowDefLogic::MassFlowDefLogic(MapModel& m, Prompter& prompts, WindowRunner&
 void MassFlowDefLogic::PageDue(int page) {
   switch (page) {
     case 1:
-      for (int box = 1; box < SideBox + 3; ++box) Redraw.Request(box);
+      for (int box = 1; box < SideBox + 3; ++box) Pictures.MarkDue(box);
       break;
     case 2:
-      for (int box : {FlowBox, ShiftPageBox, ShiftPageBox + 1}) Redraw.Request(box);
+      for (int box : {FlowBox, ShiftPageBox, ShiftPageBox + 1}) Pictures.MarkDue(box);
       break;
     default:
-      if (page >= 3 && page <= Pages) Redraw.Request(PageBox(page));
+      if (page >= 3 && page <= Pages) Pictures.MarkDue(PageBox(page));
   }
 }
 
@@ -99,7 +99,7 @@ bool MassFlowDefLogic::FormActivate() {
   }
   FillPlotComboBoxes();
   FillShiftPageComboBox();
-  if (m_.TakeFlowSnapshot) Boxes.ResetAll();
+  if (m_.TakeFlowSnapshot) Pictures.ResetAll();
   Controls.Exit = m_.SwitchingSmoothWindows;
   if (Failed) {
     Tag = 99;
@@ -159,7 +159,7 @@ void MassFlowDefLogic::TabSetClick() {
       SetViewControls(false);
       // Every redraw of the page starts the flow over speed from automatic
       // ranges; a band on it lasts until then.
-      Boxes.Reset(FlowBox);
+      Pictures.Reset(FlowBox);
       PageDue(2);
       if (m_.InitializeSpeedMod) {
         m_.InitializeSpeedMod = false;
@@ -183,14 +183,14 @@ void MassFlowDefLogic::TabSetClick() {
 void MassFlowDefLogic::DrawShiftPageNow() {
   if (ActivePage != 2 || BaseSpeed == 0) return;
   const SpeedShiftPreview preview(m_, Line(), BaseSpeed, SpeedShift);
-  Redraw.DrawNow();
+  Pictures.DrawNow();
 }
 
 void MassFlowDefLogic::StepLine(int delta) {
   Editor.zoom = 1.0;
   // The analysis pictures start from automatic ranges on the new line; the
   // map and the side pictures of page 1 keep theirs.
-  for (int n = 5; n <= 12; ++n) Boxes.Reset(n);
+  for (int n = 5; n <= 12; ++n) Pictures.Reset(n);
   Editor.StepLine(delta);
   if (ActivePage == 2) DropShift();
   BaseSpeed = m_.SpeedValues[Line()];
@@ -220,7 +220,10 @@ void MassFlowDefLogic::ApplyBtnClick() {
 
 void MassFlowDefLogic::CommitGridOnLeaving() { CommitGridSpeedsAndSurgeLine(m_, m_.LastErrorCode); }
 
-void MassFlowDefLogic::CloseBtnClick() { Editor.OfferPendingChange(); }
+void MassFlowDefLogic::CloseBtnClick() {
+  Editor.OfferPendingChange();
+  Close.Request();
+}
 
 void MassFlowDefLogic::FormCloseQuery() {
   m_.InitializeSpeedMod = true;
@@ -235,8 +238,11 @@ void MassFlowDefLogic::FormCloseQuery() {
   m_.MassFlowDefActive = false;
 }
 
-bool MassFlowDefLogic::EfficiencyBtnClick() {
-  if (windows_.IsShowing(FormId::EfficiencyDefinition)) return true;
+void MassFlowDefLogic::EfficiencyBtnClick() {
+  if (windows_.IsShowing(FormId::EfficiencyDefinition)) {
+    Close.Request();
+    return;
+  }
   Editor.OfferPendingChange();
   CommitGridOnLeaving();
   const bool switching = m_.SwitchingSmoothWindows;
@@ -256,7 +262,7 @@ bool MassFlowDefLogic::EfficiencyBtnClick() {
   BaseSpeed = m_.SpeedValues[Line()];
   Editor.AutoScaling = true;
   TabSetClick();
-  return false;
+  FormActivate();
 }
 
 void MassFlowDefLogic::ReferenceBtnClick(const std::function<void()>& hide, const std::function<void()>& show) {
@@ -266,6 +272,17 @@ void MassFlowDefLogic::ReferenceBtnClick(const std::function<void()>& hide, cons
     windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow);
   }
   TabSetClick();
+  FormActivate();
+}
+
+void MassFlowDefLogic::Speed0TrackBarChange(int position) {
+  Speed0Position = position;
+  // In the ranges as they stand.
+  const bool automatic = Editor.AutoScaling;
+  Editor.AutoScaling = false;
+  Pictures.MarkDue(1);
+  Pictures.DrawNow();
+  Editor.AutoScaling = automatic;
 }
 
 void MassFlowDefLogic::PointWorkingBtnClick() { Editor.PointWorkingBtnClick(); }
@@ -286,15 +303,15 @@ void MassFlowDefLogic::ConstFlowClick() {
 }
 
 void MassFlowDefLogic::SpeedZeroSpdBtnClick() {
-  PlotRange r = Boxes.Requested(1);
+  PlotRange r = Pictures.Requested(1);
   r.XMin = std::min(r.XMin, 0.0);
   r.YMin = std::min(r.YMin, 0.9);
-  Boxes.Request(1, r);
+  Pictures.Request(1, r);
   Editor.AutoScaling = false;
   PageDue(1);
 }
 
-PictureTool& MassFlowDefLogic::EditingTool() {
+PictureTool& MassFlowDefLogic::MapTool() {
   if (Editor.Mode() == EditingMode::Zoom) return Editor.Tool();
   // "&Constant Flow" puts the constant-flow part down in line working too.
   if (Controls.ConstFlowDown) return constFlowTool_;
@@ -316,7 +333,7 @@ void MassFlowDefLogic::PrepareMapPicture() {
 void MassFlowDefLogic::DrawMapPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) {
   if (height <= 100 || width <= 140) return;
   PrepareMapPicture();
-  Boxes.PrepareDrawing(1, ps_);
+  Pictures.PrepareDrawing(1, ps_);
   if (Editor.AutoScaling) {
     MapRanges r;
     if (MapPictureRanges(m_, Line(), Editor.nl1, Editor.nl2, Editor.zoom, r)) {
@@ -349,7 +366,7 @@ void MassFlowDefLogic::FillShiftPageComboBox() {
 
 void MassFlowDefLogic::DrawAnalysis(DrawingSurface& canvas, int box, const std::optional<AnalysisDrawing>& d,
                                     int width, int height, const TLogFont& font) {
-  Boxes.PrepareDrawing(box, ps_);
+  Pictures.PrepareDrawing(box, ps_);
   if (d) {
     Editor.FindNeighbours();
     if (d->WorkFirst) RecomputeGridWork(m_);
@@ -389,37 +406,37 @@ void MassFlowDefLogic::DrawAnalysisPage(DrawingSurface& canvas, int page, int wi
 
 void MassFlowDefLogic::ComboBox2Change(int n, int index) {
   SideIndex.at(static_cast<std::size_t>(n)) = index;
-  Boxes.Reset(SideBox + n);
-  Redraw.Request(SideBox + n);
+  Pictures.Reset(SideBox + n);
+  Pictures.MarkDue(SideBox + n);
 }
 
 void MassFlowDefLogic::ComboBox20Change(int n, int index) {
   ShiftPageIndex.at(static_cast<std::size_t>(n)) = index;
-  Boxes.Reset(ShiftPageBox + n);
-  Redraw.Request(ShiftPageBox + n);
+  Pictures.Reset(ShiftPageBox + n);
+  Pictures.MarkDue(ShiftPageBox + n);
   DrawShiftPageNow();
 }
 
 void MassFlowDefLogic::ResetScale2BtnClick(int n) {
   // Automatic ranges for this drawing and the next redraw of the page: the
   // box is drawn before it is reset once more.
-  Boxes.Reset(SideBox + n);
-  Redraw.Request(SideBox + n);
-  Redraw.DrawNow();
-  Boxes.Reset(SideBox + n);
+  Pictures.Reset(SideBox + n);
+  Pictures.MarkDue(SideBox + n);
+  Pictures.DrawNow();
+  Pictures.Reset(SideBox + n);
 }
 
 void MassFlowDefLogic::ResetScale20Click(int n) {
-  Boxes.Reset(ShiftPageBox + n);
-  Redraw.Request(ShiftPageBox + n);
+  Pictures.Reset(ShiftPageBox + n);
+  Pictures.MarkDue(ShiftPageBox + n);
   DrawShiftPageNow();
 }
 
 void MassFlowDefLogic::ResetScaleBtnClick() {
   if (ActivePage == 2) {
-    for (int box : {FlowBox, ShiftPageBox, ShiftPageBox + 1}) Boxes.Reset(box);
+    for (int box : {FlowBox, ShiftPageBox, ShiftPageBox + 1}) Pictures.Reset(box);
   } else if (ActivePage >= 3 && ActivePage <= 7) {
-    Boxes.Reset(PageBox(ActivePage));
+    Pictures.Reset(PageBox(ActivePage));
   }
   TabSetClick();
 }
@@ -435,13 +452,13 @@ void MassFlowDefLogic::AnalysisBandUp(int box, RubberBand& band, TPoint at, Mous
   }
   // A click keeps the ranges: nothing to draw.
   if (Editor.ApplyZoomRect(band, box, at, button, Editor.zoom).Result == BandRelease::Kind::Click) return;
-  Redraw.Request(box);
+  Pictures.MarkDue(box);
   if (lower) DrawShiftPageNow();
 }
 
 void MassFlowDefLogic::DrawFlowPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) {
   const std::uint8_t k = Line();
-  Boxes.PrepareDrawing(FlowBox, ps_);
+  Pictures.PrepareDrawing(FlowBox, ps_);
   DrawFlowOverSpeed(canvas, ps_, m_, texts_, k, BaseSpeed != 0 ? BaseSpeed : double(m_.SpeedValues[k]), SpeedShift,
                     font, width, height);
   StorePlotScale(FlowBox);

@@ -2,10 +2,8 @@
 // What the events of the mass-flow window do: activation, the pages, line
 // navigation, the speed shift, the hand over to the efficiency window, the
 // reference point and the close. Zoom, modes, smoothing and the deviations
-// are its speed-line editor's, and the scale slots its picture boxes'. No
-// widgets: the form copies the state below onto its controls, hands each
-// picture's mouse to its tool, and draws the boxes the commands left due
-// (Redraw; a page is due as its boxes).
+// are its speed-line editor's; its pictures are its Pictures. No widgets:
+// the form shows the pictures and copies the state below onto its controls.
 
 #include <array>
 #include <cstdint>
@@ -14,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "drawing/core/PictureBoxes.h"
+#include "drawing/core/CloseRequest.h"
+#include "drawing/core/WindowPictures.h"
 #include "drawing/core/PlotState.h"
-#include "drawing/core/RedrawRequests.h"
 #include "drawing/core/ZoomTool.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
@@ -53,16 +51,17 @@ class MassFlowDefLogic {
   MassFlowDefLogic& operator=(const MassFlowDefLogic&) = delete;
 
   static constexpr int Pages = 7;
-  // Scale slots of the paint boxes, 1..20 (13..20 unused); others throw
-  // std::out_of_range.
-  const PictureScaleSlot& ScaleSlot(int n) const { return Boxes.Slot(n); }
-  void StorePlotScale(int n) { Boxes.Store(n, ps_); }
-  void RestorePlotScale(int n) { Boxes.Restore(n, ps_); }
-
-  // The paint boxes the commands left due; a page is due as its boxes. The
-  // speed preview is in the grid only while page 2 is drawn, at once.
-  RedrawRequests Redraw;
+  // The window's pictures, numbered 1..20 (13..20 unused): 1 the map, 2..4
+  // the side pictures, 5 flow over speed, 6..10 pages 3..7, 11 and 12 page
+  // 2's lower pictures. The map's tool is the one of the current mode (the
+  // editor's zoom, the map plane's point, line or constant-flow tool), the
+  // analysis pictures' a band each. A page is due as its pictures; the speed
+  // preview is in the grid only while page 2 is drawn, at once.
+  WindowPictures Pictures{1, 20};
   void PageDue(int page);
+  const PictureScaleSlot& ScaleSlot(int n) const { return Pictures.Slot(n); }
+  void StorePlotScale(int n) { Pictures.Store(n, ps_); }
+  void RestorePlotScale(int n) { Pictures.Restore(n, ps_); }
 
   // Events.
   void FormCreate();
@@ -73,15 +72,21 @@ class MassFlowDefLogic {
   void PrevBtnClick();
   void SpeedTrackBarChange(int position);
   void ApplyBtnClick();
-  // "Exit to Main Window": offers a pending shift; the window then closes.
+  // "Exit to Main Window": offers a pending shift, and asks to close.
   void CloseBtnClick();
   void FormCloseQuery();
-  // "Work on Efficiency": true when this window is to close (it was opened
-  // from the efficiency window, which is showing beneath it).
-  bool EfficiencyBtnClick();
+  // "Work on Efficiency": the efficiency window, and this one activated
+  // again when it returns; opened from the efficiency window (showing
+  // beneath it), this window asks to close instead.
+  void EfficiencyBtnClick();
   // "Reference Point": hide and show are the form's, called around the
-  // reference window on every way out.
+  // reference window on every way out; this window activated again.
   void ReferenceBtnClick(const std::function<void()>& hide, const std::function<void()>& show);
+  // The zero-speed line reshaped (position 0..100), the map drawn at once in
+  // the ranges it shows.
+  void Speed0TrackBarChange(int position);
+  // The window's request to close.
+  CloseRequest Close;
 
   // The modes, "Vertical Line Downwards" ("&Constant Flow" puts it down; in
   // line working it puts the point working mode down) and "Speed=0 ", which
@@ -91,12 +96,6 @@ class MassFlowDefLogic {
   void ConstFlowBtnClick(bool down);
   void ConstFlowClick();
   void SpeedZeroSpdBtnClick();
-
-  // The tool of the map picture in the current mode (the editor's zoom, the
-  // map plane's point, line or constant-flow tool), converted with its
-  // scaling (slot 1); and the band of analysis box `box` (2..12).
-  PictureTool& EditingTool();
-  PictureTool& AnalysisTool(int box) { return analysisTools_.at(box); }
 
   // Before the map picture is drawn: what it shows of the model (interpolated
   // lines' first measured point, the zero-speed line) is brought up to date.
@@ -147,9 +146,6 @@ class MassFlowDefLogic {
   SpeedLineEditor Editor;
   // Its points moved in the map plane.
   MapPointEditor MapEditor;
-  // The paint boxes by scale slot: 1 the map, 2..4 the side pictures, 5 flow
-  // over speed, 6..10 pages 3..7, 11 and 12 page 2's lower pictures.
-  PictureBoxes Boxes{1, 20};
 
   // The window's state.
   int Tag = 0;
@@ -180,6 +176,8 @@ class MassFlowDefLogic {
   };
 
   std::uint8_t Line() const { return Editor.Line(); }
+  // The map's tool in the current mode.
+  PictureTool& MapTool();
   void DropShift();
   // On the speed-shift page: what is due drawn now, with the shift previewed
   // on the current line for the drawing.

@@ -2,12 +2,12 @@
 
 namespace cambrel {
 
-void OfferPendingChange(PendingChange& change, Prompter& prompts, RedrawRequests& redraw) {
+void OfferPendingChange(PendingChange& change, Prompter& prompts, WindowPictures& pictures) {
   if (!change.Pending()) return;
-  redraw.DrawNow();
+  pictures.DrawNow();
   if (prompts.Ask(change.Question(), Buttons::YesNo) == Answer::Yes) {
     change.Apply();
-    redraw.DrawNow();
+    pictures.DrawNow();
   } else {
     change.Drop();
   }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "drawing/core/RedrawRequests.h"
+#include "drawing/core/WindowPictures.h"
 #include "model/Prompts.h"
 
 namespace cambrel {
@@ -30,6 +30,6 @@ class PendingChange {
 // pending. The question is asked over the pictures as they stand, and an
 // applied change is shown at once: the window may go on to another line or
 // another window before it draws again.
-void OfferPendingChange(PendingChange& change, Prompter& prompts, RedrawRequests& redraw);
+void OfferPendingChange(PendingChange& change, Prompter& prompts, WindowPictures& pictures);
 
 }  // namespace cambrel

@@ -35,7 +35,9 @@ void ReferenceEditKey(char32_t& key, char decimalSeparator, Prompter& prompts) {
 }
 
 ReferenceInputLogic::ReferenceInputLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts)
-    : m_(m), prompts_(prompts), ps_(ps), texts_(texts) {}
+    : m_(m), prompts_(prompts), ps_(ps), texts_(texts) {
+  Pictures.UseTool(MapBox, pickTool_);
+}
 
 std::string ReferenceInputLogic::Format4(double v) const { return FormatGeneral(v, 4, ps_.DecimalSeparator); }
 std::string ReferenceInputLogic::Format5(double v) const { return FormatGeneral(v, 5, ps_.DecimalSeparator); }
@@ -66,7 +68,7 @@ void ReferenceInputLogic::FormActivate() {
   const bool frozen = m_.ReferenceFrozen;
   if (frozen != Frozen) FreezeRefPointClick(frozen);
   MarkerShown = true;
-  Redraws.Request(MapBox);
+  Pictures.MarkDue(MapBox);
 }
 
 void ReferenceInputLogic::SeatOnGrid() {
@@ -108,7 +110,7 @@ void ReferenceInputLogic::EnsureScale() {
 void ReferenceInputLogic::DrawMap(DrawingSurface& canvas, int width, int height) {
   Width = width, Height = height;
   DrawReferenceMap(canvas, ps_, m_, texts_, ALogFont, width, height);
-  boxes_.Store(MapBox, ps_);
+  Pictures.Store(MapBox, ps_);
   drawn_ = true;
   if (m_.SmoothDataPresent) StoreGridScreenPositions(m_, ps_);
   if (MarkerShown) DrawReferencePoint(canvas, ps_, m_, 10);
@@ -160,14 +162,14 @@ void ReferenceInputLogic::ReadBtnClick() {
   Reading = !Reading;
   // The marks of the pick go, and the marker moves to the reference the pick
   // left.
-  if (!Reading) Redraws.Request(MapBox);
+  if (!Reading) Pictures.MarkDue(MapBox);
 }
 
 void ReferenceInputLogic::PickMove(DrawingSurface& canvas, int x, int y) {
   if (!Reading) return;
   ReadMachEdit();
   TPlotState& s = ps_;
-  boxes_.Restore(MapBox, s);
+  Pictures.Restore(MapBox, s);
   FromPixelX(s, x, maPt);
   FromPixelY(s, y, PrPt);
   double e = 0;
@@ -229,7 +231,7 @@ void ReferenceInputLogic::FreezeRefPointClick(bool checked) {
 }
 
 void ReferenceInputLogic::UpdateReferenceValues() {
-  Redraws.Request(MapBox);
+  Pictures.MarkDue(MapBox);
   m_.ReferenceMarkerColor = Frozen ? FrozenMarkerColor : FreeMarkerColor;
   MarkerShown = false;
   double flow = 0, pr = 0;
@@ -255,7 +257,7 @@ void ReferenceInputLogic::UpdateReferenceValues() {
   } else {
     EnsureScale();
     TPlotScale s;
-    boxes_.Restore(MapBox, s);
+    Pictures.Restore(MapBox, s);
     const TPoint at = DevicePoint(s, maPt, PrPt);
     TakeMeasuredPoint(NearestMeasuredPoint(m_, s, at.x, at.y).index);
     FindMeasuredFlowMaximum(m_);

@@ -10,10 +10,9 @@
 #include <string>
 
 #include "drawing/core/DrawingSurface.h"
-#include "drawing/core/PictureBoxes.h"
+#include "drawing/core/WindowPictures.h"
 #include "drawing/core/PictureTool.h"
 #include "drawing/core/PlotState.h"
-#include "drawing/core/RedrawRequests.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
@@ -30,10 +29,14 @@ class ReferenceInputLogic {
   ReferenceInputLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts);
 
   static constexpr int MapBox = 1;
-  // The scaling of the paint box's last drawing; std::out_of_range for a
-  // number that is not a paint box.
-  const PictureScaleSlot& ScaleSlot(int box) const { return boxes_.Slot(box); }
-  PictureBoxes& Boxes() { return boxes_; }
+  // The window's one picture, the map, due when a command changed it. Its
+  // mouse, while reading, picks at every move (its marks drawn over the map)
+  // under the hair cross; any release ends the reading and takes the point
+  // the texts show.
+  WindowPictures Pictures{MapBox, MapBox};
+  // The scaling of the map's last drawing; std::out_of_range for a number
+  // that is not a picture.
+  const PictureScaleSlot& ScaleSlot(int box) const { return Pictures.Slot(box); }
 
   // Opening: the reference seated on the grid, or chosen automatically.
   void FormActivate();
@@ -52,9 +55,7 @@ class ReferenceInputLogic {
   void FreezeRefPointClick(bool checked);
   void UpdateReferenceValues();
 
-  // The mouse on the map: while reading, every move picks (its marks drawn
-  // over the map) under the hair cross; any release ends the reading and
-  // takes the point the texts show.
+ private:
   class PickTool : public PictureTool {
    public:
     explicit PickTool(ReferenceInputLogic& logic) : logic_(logic) {}
@@ -69,9 +70,9 @@ class ReferenceInputLogic {
    private:
     ReferenceInputLogic& logic_;
   };
-  PickTool MapTool{*this};
-  // What a command changed: the map.
-  RedrawRequests Redraws;
+  PickTool pickTool_{*this};
+
+ public:
 
   // Closing: false keeps the window open. Tag 1 after Ignore.
   bool FormCloseQuery();
@@ -125,7 +126,6 @@ class ReferenceInputLogic {
   // The flow-coefficient, work-coefficient and Mach texts as the seated
   // reference showed them.
   std::array<std::string, 3> openedScales_;
-  PictureBoxes boxes_{MapBox, MapBox};
   bool drawn_ = false;
 };
 

@@ -15,15 +15,15 @@ bool ShowsLossCharacteristic(SecMapTask t) {
 }  // namespace
 
 SecMapDefinitionLogic::SecMapDefinitionLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts)
-    : Editor(m, prompts, nl, SmoothedQuantity::PressureRatio2, Redraw,
+    : Editor(m, prompts, nl, SmoothedQuantity::PressureRatio2, Pictures,
              {[this] { TabSetClick(); }, [this](int page) { PageDue(page); }}),
       m_(m),
       prompts_(prompts),
       ps_(ps),
       texts_(texts) {
   Editor.ReportFailedFit = true;
-  Editor.Boxes = &Boxes;
   Editor.EditingBox = 1;
+  Pictures.UseTool(1, [this]() -> PictureTool& { return Editor.Tool(); });
   Editor.DecimalSeparator = ps.DecimalSeparator;
   // The points move in the value alone, over their beta lines.
   Editor.Abscissa = [this](int j) { return static_cast<double>(m_.BetaValues[static_cast<std::size_t>(j)]); };
@@ -36,9 +36,9 @@ SecMapDefinitionLogic::SecMapDefinitionLogic(MapModel& m, Prompter& prompts, TPl
 
 void SecMapDefinitionLogic::PageDue(int page) {
   if (page == 1) {
-    for (int box : {1, 2, 3, 4}) Redraw.Request(box);
+    for (int box : {1, 2, 3, 4}) Pictures.MarkDue(box);
   } else if (page >= 2 && page <= Pages) {
-    Redraw.Request(page * 10);
+    Pictures.MarkDue(page * 10);
   }
 }
 
@@ -58,7 +58,7 @@ void SecMapDefinitionLogic::FormActivate() {
   m_.SymbolFillColor = Yellow;
   markPa = 1;
   Editor.zoom = 1.0;
-  Boxes.Reset(1);
+  Pictures.Reset(1);
   ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;
   SurgePressureRatio2FromGrid(m_);
   SecondaryTorqueFromWork(m_);
@@ -114,8 +114,8 @@ void SecMapDefinitionLogic::TaskClick(int plotItem) {
   // The task is the editing picture's and box 2's (what box 2 shows follows
   // it); the others stay as they are.
   ShowPage();
-  Redraw.Request(1);
-  Redraw.Request(2);
+  Pictures.MarkDue(1);
+  Pictures.MarkDue(2);
 }
 
 void SecMapDefinitionLogic::StepLine(int delta) {
@@ -161,7 +161,7 @@ void SecMapDefinitionLogic::DrawEditingPicture(DrawingSurface& canvas, int width
   if (height <= 100 || width <= 140) return;
   Editor.FindNeighbours();
   PrepareInterpolatedLines();
-  Boxes.Restore(1, ps_);
+  Pictures.Restore(1, ps_);
   PlotRange r;
   if (Editor.AutoScaling && SecAutoRange(m_, Task(), nl, Editor.nl1, Editor.nl2, Editor.zoom, r))
     ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
@@ -171,7 +171,7 @@ void SecMapDefinitionLogic::DrawEditingPicture(DrawingSurface& canvas, int width
   EditingPicture = PaintSecMapDiagram(canvas, ps_, m_, texts_, a);
   Editor.TakeLinePoints(EditingPicture);
   Editor.Cursor = Editor.Modifying ? EditorCursor::Modify : EditorCursor::Default;
-  Boxes.Store(1, ps_);
+  Pictures.Store(1, ps_);
 }
 
 MapPictureRequest SecMapDefinitionLogic::PictureRequest(int box) const {

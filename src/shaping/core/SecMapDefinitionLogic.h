@@ -3,19 +3,17 @@
 // the five tasks, the pages, line navigation and the picture options. The
 // window edits the secondary grid matrices of a fan map along its own line
 // (nl), never CurrentSpeedLine, and never a primary quantity. Zoom, modes and
-// smoothing are its speed-line editor's. No widgets: the form copies the
-// state below onto its controls, hands the editing picture's mouse to the
-// editor's tool, and draws the pictures the commands left due (Redraw, by box
-// number; a page is due as its pictures).
+// smoothing are its speed-line editor's; its pictures are its Pictures. No
+// widgets: the form shows the pictures and copies the state below onto its
+// controls.
 
 #include <cstdint>
 #include <string>
 
 #include "diagrams/MapPictureCatalogue.h"
 #include "drawing/core/DrawingSurface.h"
-#include "drawing/core/PictureBoxes.h"
+#include "drawing/core/WindowPictures.h"
 #include "drawing/core/PlotState.h"
-#include "drawing/core/RedrawRequests.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
@@ -45,8 +43,12 @@ class SecMapDefinitionLogic {
   // with Eff. Cont." (boxes 20, 30, 40, 50).
   static constexpr int Pages = 5;
 
-  // The pictures the commands left due, by box number.
-  RedrawRequests Redraw;
+  // The window's pictures by box number. The editing picture's tool is the
+  // editor's in the current mode: the rubber band in zoom mode, in working
+  // mode the drag of a point in the task's value over its beta, set with its
+  // dependents at the drop, after which the page is redrawn. The editing
+  // picture keeps its ranges; the others take automatic ranges and no mouse.
+  WindowPictures Pictures{1, 50};
   void PageDue(int page);
 
   // Events.
@@ -78,13 +80,7 @@ class SecMapDefinitionLogic {
   void DrawPicture(int box, DrawingSurface& canvas, int width, int height, const TLogFont& font);
   // After a page is drawn: the editing picture's scaling back in the plot
   // state, for the mouse over it.
-  void RestoreSecMapScale() { Boxes.Restore(1, ps_); }
-
-  // The tool of the editing picture, the editor's in the current mode: the
-  // rubber band in zoom mode, in working mode the drag of a point in the
-  // task's value over its beta, set with its dependents at the drop, after
-  // which the page is redrawn.
-  PictureTool& EditingTool() { return Editor.Tool(); }
+  void RestoreSecMapScale() { Pictures.Restore(1, ps_); }
 
   const SecMapTaskInfo& Task() const { return SecMapTaskOf(PlotItem); }
 
@@ -93,8 +89,6 @@ class SecMapDefinitionLogic {
   // The line nl with its neighbours, the zoom and modes, the smoothing of the
   // task's quantity.
   SpeedLineEditor Editor;
-  // The editing picture's scale slot.
-  PictureBoxes Boxes{1, 1};
 
   int PlotItem = 1;
   std::string Description;

@@ -13,8 +13,8 @@
 namespace cambrel {
 
 SpeedLineEditor::SpeedLineEditor(MapModel& m, Prompter& prompts, std::uint8_t& line, SmoothedQuantity quantity,
-                                 RedrawRequests& redraw, EditorPages pages)
-    : Quantity(quantity), m_(m), prompts_(prompts), line_(line), redraw_(redraw), pages_(std::move(pages)) {}
+                                 WindowPictures& pictures, EditorPages pages)
+    : Quantity(quantity), m_(m), prompts_(prompts), line_(line), pictures_(pictures), pages_(std::move(pages)) {}
 
 void SpeedLineEditor::Activate() {
   ZoomingBtnClick();
@@ -93,10 +93,10 @@ BandRelease SpeedLineEditor::ApplyZoomRect(RubberBand& band, int box, TPoint at,
                                            double& zoomFactor) {
   AutoScaling = false;
   TPlotScale scale;
-  if (Boxes) Boxes->Restore(box, scale);
+  pictures_.Restore(box, scale);
   const BandRelease r = band.Release(scale, at, button == MouseButton::Left);
   if (r.Result == BandRelease::Kind::OtherButton) zoomFactor = 1.0;
-  if (r.Result == BandRelease::Kind::Zoom && Boxes) Boxes->Request(box, r.Ranges);
+  if (r.Result == BandRelease::Kind::Zoom) pictures_.Request(box, r.Ranges);
   return r;
 }
 
@@ -156,7 +156,7 @@ PictureTool& SpeedLineEditor::Tool() {
 
 TPlotScale SpeedLineEditor::EditingScale() const {
   TPlotScale s;
-  if (Boxes) Boxes->Restore(EditingBox, s);
+  pictures_.Restore(EditingBox, s);
   return s;
 }
 
@@ -179,7 +179,7 @@ void SpeedLineEditor::ZoomOutBtnClick() {
   zoom = std::max(zoom + 0.3, 1.0);
   // Back from a band's ranges to the ranges the zoom gives.
   AutoScaling = true;
-  if (Boxes) Boxes->Reset(EditingBox);
+  pictures_.Reset(EditingBox);
 }
 
 void SpeedLineEditor::SetFitControls(bool enabled) {
@@ -257,7 +257,7 @@ void SpeedLineEditor::RefreshDeviationsIfShown() {
 }
 
 void SpeedLineEditor::OfferPendingChange() {
-  if (Pending) cambrel::OfferPendingChange(*Pending, prompts_, redraw_);
+  if (Pending) cambrel::OfferPendingChange(*Pending, prompts_, pictures_);
 }
 
 }  // namespace cambrel

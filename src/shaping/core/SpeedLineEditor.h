@@ -10,15 +10,14 @@
 // working modes the pick, drag and drop of a point, moved in the value of the
 // quantity (the mass-flow window moves its points in the map plane with tools
 // of its own, through the same dispatch, drag state and lock). The commands
-// mark the pictures they change due in the window's RedrawRequests.
+// mark the pictures they change due in the window's pictures.
 // A window adds its own around these calls: its pages, pictures and controls.
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 
-#include "drawing/core/PictureBoxes.h"
-#include "drawing/core/RedrawRequests.h"
+#include "drawing/core/WindowPictures.h"
 #include "drawing/core/RubberBand.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
@@ -42,10 +41,10 @@ struct EditorPages {
 
 class SpeedLineEditor {
  public:
-  // line: the window's line index; redraw: the window's requests, which the
+  // line: the window's line index; pictures: the window's pictures, which the
   // commands mark and the pending change draws at once.
   SpeedLineEditor(MapModel& m, Prompter& prompts, std::uint8_t& line, SmoothedQuantity quantity,
-                  RedrawRequests& redraw, EditorPages pages);
+                  WindowPictures& pictures, EditorPages pages);
   SpeedLineEditor(const SpeedLineEditor&) = delete;
   SpeedLineEditor& operator=(const SpeedLineEditor&) = delete;
 
@@ -101,7 +100,7 @@ class SpeedLineEditor {
   }
 
   // The rubber band, on the editing picture and on the analysis pictures of
-  // the window (Boxes, which the window sets). A release first turns the
+  // the window (its pictures). A release first turns the
   // editing picture's automatic ranges off. Another button than the left sets `zoomFactor` to 1.0 and
   // nothing else; a release within 20 pixels both ways is a click and keeps
   // the box's ranges; otherwise the box is asked for the band's ranges. The
@@ -115,7 +114,6 @@ class SpeedLineEditor {
   BandRelease ApplyZoomRect(RubberBand& band, int box, TPoint at, MouseButton button, double& zoomFactor);
   bool Drawing() const { return Band.Active() || Drag.Drawing; }
   RubberBand Band{ClickWithinBothWays, 0xFF0000, 1};
-  PictureBoxes* Boxes = nullptr;
   int EditingBox = 1;  // the editing picture's box
 
   // The point drag of the working modes, in the value of Quantity over the
@@ -151,7 +149,7 @@ class SpeedLineEditor {
   void RedrawWindow() { pages_.RedrawWindow(); }
   void PageDue(int page) { pages_.PageDue(page); }
   // The editing picture alone due (what the zoom changes).
-  void EditingPictureDue() { redraw_.Request(EditingBox); }
+  void EditingPictureDue() { pictures_.MarkDue(EditingBox); }
 
   // Fit and view controls. A window whose own controls follow the fit
   // controls hooks FitControlsChanged.
@@ -191,7 +189,7 @@ class SpeedLineEditor {
   MapModel& m_;
   Prompter& prompts_;
   std::uint8_t& line_;
-  RedrawRequests& redraw_;
+  WindowPictures& pictures_;
   EditorPages pages_;
   ZoomModeTool zoomTool_{*this};
   PointWorkingTool pointTool_{*this, EditingMode::PointWorking};

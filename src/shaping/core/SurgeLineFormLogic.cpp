@@ -47,18 +47,21 @@ int NearestSurgePoint(const SurgePointPositions& p, int lines, int x, int y) {
 SurgeLineFormLogic::SurgeLineFormLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts,
                                        EditorPlotSettings& settings)
     : m_(m), prompts_(prompts), ps_(ps), texts_(texts), settings_(settings) {
+  Pictures.UseTool(MapBox, surgePointTool_);
   // Here a click, too, returns to automatic ranges.
   Zoom.Released = [this](BandRelease::Kind kind) {
-    if (kind == BandRelease::Kind::Click) boxes_.Reset(MapBox);
+    if (kind != BandRelease::Kind::Click) return;
+    Pictures.Reset(MapBox);
+    Pictures.MarkDue(MapBox);
   };
 }
 
 void SurgeLineFormLogic::FormActivate() {
-  boxes_.Reset(MapBox);
+  Pictures.Reset(MapBox);
   Zoom.Band().Cancel();
   Drawing = PanelVisible = false;
   sWL_symbol_color = m_.SymbolFillColor;
-  Redraws.Request(MapBox);
+  Pictures.MarkDue(MapBox);
 }
 
 void SurgeLineFormLogic::Close1Click() { m_.SymbolFillColor = sWL_symbol_color; }
@@ -67,20 +70,20 @@ void SurgeLineFormLogic::PaintSurgeLinePlot(DrawingSurface& canvas, int width, i
   m_.SymbolFillColor = Blue;
   settings_.DataPlotTitle1 = m_.MapTitle;
   settings_.DataPlotTitle2 = "measured surge points are red";
-  boxes_.PrepareDrawing(MapBox, ps_);
+  Pictures.PrepareDrawing(MapBox, ps_);
   DrawSurgeLinePlot(canvas, ps_, m_, settings_, texts_, width, height, p);
-  boxes_.Store(MapBox, ps_);
+  Pictures.Store(MapBox, ps_);
   PanelPlace = {ps_.Xorigin + 20, ps_.Yorigin - ps_.Ypixels};
 }
 
 void SurgeLineFormLogic::ScaleDone() {
-  boxes_.Request(MapBox, {ps_.min_x, ps_.max_x, ps_.min_y, ps_.max_y});
-  Redraws.Request(MapBox);
+  Pictures.Request(MapBox, {ps_.min_x, ps_.max_x, ps_.min_y, ps_.max_y});
+  Pictures.MarkDue(MapBox);
 }
 
 PointOnLine SurgeLineFormLogic::PointUnder(int x, int y) const {
   TPlotScale s;
-  boxes_.Restore(MapBox, s);
+  Pictures.Restore(MapBox, s);
   double w = 0, pr = 0;
   FromPixelX(s, x, w);
   FromPixelY(s, y, pr);
@@ -137,7 +140,7 @@ void SurgeLineFormLogic::MouseUp(int x, int y, bool leftButton) {
     if (at.ok)
       if (const GuardedEdit move = MoveSurgePoint(m_, ns, at.beta); move.Refusal)
         prompts_.Message(RefusalText("The surge point cannot be moved there.", *move.Refusal, m_));
-    Redraws.Request(MapBox);
+    Pictures.MarkDue(MapBox);
   } else if (Zoom.Dragging()) {
     Zoom.Release({{x, y}, leftButton ? MouseButton::Left : MouseButton::Right});
   }

@@ -2,7 +2,7 @@
 // What the events of the surge-line window do: the pick of a line's surge
 // point within 4 pixels, its drag with the readout of the point on the grid
 // line, the drop that sets the line's surge beta, and the rubber band that
-// zooms. No widgets: the form hands the map's mouse to MapTool and shows the
+// zooms. No widgets: the form shows the map, whose mouse goes to its tool, and shows the
 // readout and the panel as the logic says.
 
 #include <cstdint>
@@ -10,10 +10,9 @@
 
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/EditorPlotSettings.h"
-#include "drawing/core/PictureBoxes.h"
+#include "drawing/core/WindowPictures.h"
 #include "drawing/core/PictureTool.h"
 #include "drawing/core/PlotState.h"
-#include "drawing/core/RedrawRequests.h"
 #include "drawing/core/ZoomTool.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
@@ -42,8 +41,11 @@ class SurgeLineFormLogic {
                      EditorPlotSettings& settings);
 
   static constexpr int MapBox = 1;
-  const PictureScaleSlot& ScaleSlot(int box) const { return boxes_.Slot(box); }
-  PictureBoxes& Boxes() { return boxes_; }
+  // The window's one picture, the map: it chooses its own ranges until a
+  // band or the dialog sets them; its mouse drags a surge point along its
+  // line, or else zooms.
+  WindowPictures Pictures{MapBox, MapBox, AutomaticRanges::UntilRequested};
+  const PictureScaleSlot& ScaleSlot(int box) const { return Pictures.Slot(box); }
 
   void FormActivate();
   // The closing: the symbol fill colour as it was at activation.
@@ -62,15 +64,23 @@ class SurgeLineFormLogic {
   // button) returns to automatic ranges.
   void MouseUp(int x, int y, bool leftButton);
 
+  // A press that picks no surge point begins the zoom's band.
+  ZoomTool Zoom{Pictures, MapBox, RubberBand(ClickWithinBothWays), PictureCursor::Default};
+
+  // The readout panel over the plot.
+  bool PanelVisible = false;
+  TPoint PanelPlace{};
+  std::string MassLabel, PressLabel;
+
+  // The picture chooses its own ranges until a band or the dialog sets them.
+  bool Automatic() const { return Pictures.Automatic(MapBox); }
+  bool Drawing = false;
+  TPoint OldPoint{};
+  SurgePointPositions p{};
+  std::uint8_t ns = 0;
+  TColor sWL_symbol_color = 0;
+
  private:
-  PictureBoxes boxes_{MapBox, MapBox, AutomaticRanges::UntilRequested};
-
- public:
-  // What a command changed: the map.
-  RedrawRequests Redraws;
-  // A press that picks no surge point begins its band.
-  ZoomTool Zoom{boxes_, MapBox, Redraws, RubberBand(ClickWithinBothWays), PictureCursor::Default};
-
   // The mouse on the map: a surge point dragged along its line, else the
   // zoom.
   class SurgePointTool : public PictureTool {
@@ -80,26 +90,16 @@ class SurgeLineFormLogic {
     bool Dragging() const override { return logic_.Drawing || logic_.Zoom.Dragging(); }
     void Drag(TPoint at, DrawingSurface& over) override { logic_.MouseMoveFeedback(over, at.x, at.y); }
     void Release(const PictureMouse& mouse) override;
+    // Switched out: the drag or the band ends.
+    void Deactivate() override {
+      logic_.Drawing = false;
+      logic_.Zoom.Deactivate();
+    }
 
    private:
     SurgeLineFormLogic& logic_;
   };
-  SurgePointTool MapTool{*this};
 
-  // The readout panel over the plot.
-  bool PanelVisible = false;
-  TPoint PanelPlace{};
-  std::string MassLabel, PressLabel;
-
-  // The picture chooses its own ranges until a band or the dialog sets them.
-  bool Automatic() const { return boxes_.Automatic(MapBox); }
-  bool Drawing = false;
-  TPoint OldPoint{};
-  SurgePointPositions p{};
-  std::uint8_t ns = 0;
-  TColor sWL_symbol_color = 0;
-
- private:
   void Readout(int x, int y, const char* massCaption, const char* pressCaption);
   // The point of line ns under the pixel (x, y) of the picture's scale.
   PointOnLine PointUnder(int x, int y) const;
@@ -109,6 +109,7 @@ class SurgeLineFormLogic {
   TPlotState& ps_;
   TAxisTexts& texts_;
   EditorPlotSettings& settings_;
+  SurgePointTool surgePointTool_{*this};
 };
 
 }  // namespace cambrel

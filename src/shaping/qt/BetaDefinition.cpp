@@ -93,29 +93,21 @@ TBetaDefinition::TBetaDefinition(const WindowContext& context, QWidget* parent)
   leftLayout->addWidget(CloseBtn);
 
   // The right panel: the work-coefficient picture over the map.
+  // The map first (the lower number): its drawing places the handles and
+  // decides whether the work-coefficient picture is shown, which the widgets
+  // then show too.
   Splitter1 = new QSplitter(Qt::Vertical, this);
   Splitter1->setObjectName(QStringLiteral("Splitter1"));
-  PaintBox2 = new PaintBox(Splitter1);
-  PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
-  Map = new PicturePane(logic_.Boxes(), BetaDefinitionLogic::MapBox, ClickWithinBothWays, nullptr, nullptr,
-                        "PaintBox1", Splitter1);
+  Map = AddPicture(logic_.Pictures, BetaDefinitionLogic::MapBox, "PaintBox1",
+                   [this](DrawingSurface& s, int w, int h) { logic_.DrawMap(s, w, h); });
   PaintBox1 = Map->Box;
-  Splitter1->addWidget(PaintBox2);
+  PicturePane* work = AddPicture(logic_.Pictures, BetaDefinitionLogic::WorkBox, "PaintBox2",
+                                 [this](DrawingSurface& s, int w, int h) { logic_.DrawWorkCoefficient(s, w, h); });
+  PaintBox2 = work->Box;
+  Splitter1->addWidget(work);
   Splitter1->addWidget(Map);
-  PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawMap(s, w, h); });
-  PaintBox2->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawWorkCoefficient(s, w, h); });
-  Map->Attach(logic_.MapTool, *this);
-  // The map first: its drawing places the handles and decides whether the
-  // work-coefficient picture is shown.
-  DrawPicturesOf(logic_.Redraws);
-  DrawsPicture(BetaDefinitionLogic::MapBox, [this] {
-    SizeWorkPicture();
-    PaintBox1->Redraw();
-  });
-  DrawsPicture(BetaDefinitionLogic::WorkBox, PaintBox2);
+  connect(PaintBox1, &PaintBox::redrawn, this, [this] { Sync(); });
   ClosesOnRequest(logic_.Close);
-  ShowDrawingErrorsOf(PaintBox1);
-  ShowDrawingErrorsOf(PaintBox2);
 
   // The coefficient panel over the map.
   CoeffPanel = new QFrame(PaintBox1);
@@ -140,7 +132,7 @@ TBetaDefinition::TBetaDefinition(const WindowContext& context, QWidget* parent)
         logic_.CoefficientKey(key);
         // Smooth data erased: redrawn (and closed when the measured data must
         // be read again) once the key has been handled.
-        if (logic_.Redraws.AnyDue()) QTimer::singleShot(0, this, [this] { Run([] {}); });
+        if (logic_.Pictures.AnyDue()) QTimer::singleShot(0, this, [this] { Run([] {}); });
       },
       this);
   StringGrid1->setItemDelegate(keys);
@@ -181,7 +173,6 @@ TBetaDefinition::TBetaDefinition(const WindowContext& context, QWidget* parent)
           [this](bool on) { Run([this, on] { logic_.SetShowHLines(on); }); });
   connect(SpinEdit1, &QSpinBox::valueChanged, this,
           [this](int value) { Run([this, value] { logic_.SetBetaLineCount(value); }); });
-  connect(Splitter1, &QSplitter::splitterMoved, this, [this] { DrawBetaGrid(); });
   SetFormSize(this, 1100, 760);
 }
 
@@ -206,8 +197,12 @@ void TBetaDefinition::plot_peak_efficiency_line(DrawingSurface& canvas) {
 
 void TBetaDefinition::FormActivate() {
   CenterOnScreen();
-  logic_.FormActivate();
-  DrawBetaGrid();
+  Run([this] { logic_.FormActivate(); });
+}
+
+void TBetaDefinition::ReadWidgets() {
+  // The pictures of the activation are drawn: from now on the handles stand
+  // where the mouse leaves them.
   logic_.Redrawn();
 }
 
@@ -216,15 +211,7 @@ bool TBetaDefinition::FormCloseQuery() {
   return logic_.FormCloseQuery();
 }
 
-void TBetaDefinition::DrawBetaGrid() {
-  if (model_.FormsInitializing || model_.ProgramClosing) return;
-  Sync();
-  logic_.Redraws.RequestAll();
-  DrawDuePictures();
-  Sync();
-}
-
-void TBetaDefinition::SizeWorkPicture() {
+void TBetaDefinition::LayOutPictures() {
   // A redraw that places the handles anew ticks the H/u² box with smooth data.
   const bool shown = logic_.InitializeWindow ? model_.SmoothDataPresent : logic_.WorkPictureShown();
   QList<int> sizes = Splitter1->sizes();
@@ -256,10 +243,6 @@ void TBetaDefinition::ShowState() {
 void TBetaDefinition::ZoomInBtnClick() {
   ModifyScale(logic_.ScaleSlot(BetaDefinitionLogic::MapBox));
   Run([this] { logic_.ZoomDone(); });
-}
-
-void TBetaDefinition::Resized() {
-  if (!logic_.InitializeWindow) DrawBetaGrid();
 }
 
 }  // namespace cambrel

@@ -49,18 +49,16 @@ class TBetaDefinition : public LogicWindow<BetaDefinitionLogic> {
  protected:
   void FormActivate() override;
   bool FormCloseQuery() override;
-  void Resized() override;
+  void ReadWidgets() override;
+  // The work-coefficient picture given its height before the pictures are
+  // drawn.
+  void LayOutPictures() override;
   void ShowState() override;
   // A press or a drag of a handle shows nothing on the widgets; copying the
   // state would put back coefficients typed but not yet applied.
   void SyncPictureState() override {}
 
  private:
-  // The whole window drawn anew (shown, resized, the splitter moved) and the
-  // logic's state copied onto the widgets.
-  void DrawBetaGrid();
-  // The work-coefficient picture given its height before the map is drawn.
-  void SizeWorkPicture();
   // The coefficient cells as typed.
   std::array<std::string, 6> Cells() const;
   // Applied with OK: false when refused.

@@ -105,12 +105,6 @@ void EditorControls::Connect(QWidget* window, SpeedLineEditor& editor, const Com
   const auto edit = [&editor, run](void (SpeedLineEditor::*member)()) {
     return run([&editor, member] { (editor.*member)(); });
   };
-  const auto now = [c](const std::function<void()>& f) {
-    return [c, f] {
-      f();
-      c.Sync();
-    };
-  };
   for (QObject* o : std::initializer_list<QObject*>{NextBtn, Incr1, IncrSpeed1}) on(o, run(c.NextLine));
   for (QObject* o : std::initializer_list<QObject*>{PrevBtn, Decr1, DecrSpeed1}) on(o, run(c.PrevLine));
   for (QObject* o : std::initializer_list<QObject*>{ZoomInBtn, In1, ZoomIn2})
@@ -120,13 +114,13 @@ void EditorControls::Connect(QWidget* window, SpeedLineEditor& editor, const Com
     editor.EditingPictureDue();
   };
   for (QObject* o : std::initializer_list<QObject*>{ZoomOutBtn, Out1, ZoomOut2}) on(o, run(zoomOut));
-  on(ZoomingBtn, now([&editor] { editor.ZoomingBtnClick(); }));
+  on(ZoomingBtn, run([&editor] { editor.ZoomingBtnClick(); }));
   const std::function<void()> point = c.PointWorking ? c.PointWorking : [&editor] { editor.PointWorkingBtnClick(); };
   const std::function<void()> line = c.LineWorking ? c.LineWorking : [&editor] { editor.LineWorkingBtnClick(); };
-  on(PointWorkingBtn, now(point));
-  on(LineWorkingBtn, now(line));
+  on(PointWorkingBtn, run(point));
+  on(LineWorkingBtn, run(line));
   for (QObject* o : std::initializer_list<QObject*>{WorkingBtn, Mode1, PopUpMode1})
-    on(o, now([&editor] { editor.EnterWorkingMode(); }));
+    on(o, run([&editor] { editor.EnterWorkingMode(); }));
   on(InterPolateBtn, edit(&SpeedLineEditor::InterPolateBtnClick));
   if (c.InterpolatedHelp) on(Interpolated1, c.InterpolatedHelp);
   for (QObject* o : std::initializer_list<QObject*>{SmoothBtn, PolyLine1})
@@ -144,10 +138,8 @@ void EditorControls::Connect(QWidget* window, SpeedLineEditor& editor, const Com
         DeviationsPanel->ThresholdComboBox, &QComboBox::currentIndexChanged, window,
         [c, &editor](int index) { c.Run([&editor, index] { editor.SetThreshold(index); }); });
   }
-  QObject::connect(PopupMenu1, &QMenu::aboutToShow, window, [c, &editor] {
-    editor.PopupMenu1Popup();
-    c.Sync();
-  });
+  QObject::connect(PopupMenu1, &QMenu::aboutToShow, window,
+                   [c, &editor] { c.Run([&editor] { editor.PopupMenu1Popup(); }); });
 }
 
 void EditorControls::Show(const SpeedLineEditor& e, bool firstPage, QLabel* status) {

@@ -69,12 +69,10 @@ class EditorControls {
   void AddDeviationsMenu(QMenuBar* bar);
 
   // How the window runs the editor's commands: `Run` as an event step of the
-  // window (which draws what the command left due), `Sync` after a command
-  // that draws nothing; the line steps are the window's, the working modes
-  // the editor's unless the window adds to them.
+  // window (which draws what the command left due); the line steps are the
+  // window's, the working modes the editor's unless the window adds to them.
   struct Commands {
     std::function<void(const std::function<void()>&)> Run;
-    std::function<void()> Sync;
     std::function<void()> NextLine, PrevLine;
     // The window's zoom out where it redraws more than the editing picture.
     std::function<void()> ZoomOut;

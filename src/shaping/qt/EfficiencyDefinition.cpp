@@ -25,10 +25,10 @@ namespace cambrel {
 
 PicturePane* TEfficiencyDefinition::Pane(EffPicture picture, const char* list, const char* reset, const char* box,
                                          QWidget* parent) {
-  PictureTool& tool = picture == EffPicture::SpeedLine ? logic_.EditingTool() : logic_.AnalysisTool(picture);
-  PicturePane* pane = ToolPane(
-      logic_.Boxes, SlotOf(picture), tool, list, reset, box,
-      [this, picture](DrawingSurface& s, int w, int h) { logic_.DrawPicture(picture, s, w, h, TLogFont{}); }, parent);
+  PicturePane* pane = AddPicture(
+      logic_.Pictures, SlotOf(picture), box,
+      [this, picture](DrawingSurface& s, int w, int h) { logic_.DrawPicture(picture, s, w, h, TLogFont{}); }, parent,
+      list, reset);
   boxes_[picture] = pane->Box;
   return pane;
 }
@@ -164,9 +164,6 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   ComboBox50Left = Pane50Left->List, ComboBox50Right = Pane50Right->List;
 
 
-  // The pictures by scale slot.
-  DrawPicturesOf(logic_.Redraw);
-  for (const auto& [picture, box] : boxes_) DrawsPicture(SlotOf(picture), box);
 
   StatusBar1 = StatusBarWithPanels(this, StatusPanels);
   StatusPanels[0]->setMinimumWidth(200);
@@ -179,7 +176,6 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   const auto on = [this](QObject* o, const std::function<void()>& f) { OnCommand(o, this, f); };
   EditorControls::Commands commands;
   commands.Run = [this](const std::function<void()>& c) { Run(c); };
-  commands.Sync = [this] { Sync(); };
   commands.NextLine = [this] { logic_.NextBtnClick(); };
   commands.PrevLine = [this] { logic_.PrevBtnClick(); };
   commands.InterpolatedHelp = [this] { ShowHelp(HelpTopic::InterpolatedLine); };
@@ -203,23 +199,15 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   connect(Pane50Right, &PicturePane::resetRequested, this,
           [this] { Run([this] { logic_.ComboBox50RightChange(ComboBox50Right->currentIndex()); }); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-    if (Syncing()) return;
-    logic_.ActivePage = index + 1;
-    PageControl1Change();
+    Run([this, index] {
+      if (index == 0) ApplyLayout();
+      logic_.ActivePage = index + 1;
+      logic_.PageControl1Change();
+    });
   });
-  CloseBy(CloseBtn, [this] {
-    logic_.CloseBtnClick();
-    unsetCursor();
-    done(QDialog::Accepted);
-  });
-  on(MassFlowBtn, [this] {
-    if (logic_.MassFlowBtnClick()) {
-      done(QDialog::Accepted);
-      return;
-    }
-    ShowResult();
-    FormActivate();
-  });
+  CloseBy(CloseBtn, [this] { Run([this] { logic_.CloseBtnClick(); }); });
+  ClosesOnRequest(logic_.Close);
+  OnLogic(MassFlowBtn, &EfficiencyDefinitionLogic::MassFlowBtnClick);
 
   logic_.FormCreate();
   ApplyLayout();
@@ -230,26 +218,17 @@ void TEfficiencyDefinition::FormActivate() {
   CenterOnScreen();
   StatusPanels[0]->clear();
   StatusPanels[1]->setText(QStringFromCp1252(model_.MapTitle));
-  const bool first = logic_.FormActivate();
-  DrawDuePictures();
-  logic_.RestorePlotScale(1);
+  bool first = false;
+  Run([this, &first] { first = logic_.FormActivate(); });
   if (first) {
     showMaximized();
     ApplyLayout();
-    PageControl1Change();
   }
-  Sync();
 }
 
 bool TEfficiencyDefinition::FormCloseQuery() {
   logic_.FormCloseQuery();
   return true;
-}
-
-void TEfficiencyDefinition::PageControl1Change() {
-  if (logic_.ActivePage == 1) ApplyLayout();
-  logic_.PageControl1Change();
-  ShowResult();
 }
 
 void TEfficiencyDefinition::ShowResult() {
@@ -270,7 +249,6 @@ void TEfficiencyDefinition::ShowState() {
   CloseBtn->setEnabled(l.Controls.Exit);
   Close1->setEnabled(l.Controls.Exit);
   Show(e, l.ActivePage == 1, StatusPanels[0]);
-  LinePane->Attach(logic_.EditingTool(), *this);
   ResetScaleBtn->setEnabled(l.Controls.ResetScale);
   SpeedBtns[static_cast<std::size_t>(l.plot_type)]->setChecked(true);
   const std::vector<std::string> first = ListTexts(EfficiencyItems(EfficiencyList::First), model_);

@@ -63,8 +63,6 @@ class TEfficiencyDefinition : public LogicWindow<EfficiencyDefinitionLogic>, pub
   void SyncPictureState() override;
 
  private:
-  // Redraws the active page (the logic's PageControl1Change) and copies the state.
-  void PageControl1Change();
   void ApplyLayout();
   // A picture in a pane (list and reset button where the names are given),
   // its band the logic's.

@@ -68,7 +68,7 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
   Print1 = NamedItem(File1, "Print1", QStringLiteral("&Print"));
   CopyToClipboard1 = NamedItem(File1, "CopyToClipboard1", QStringLiteral("&Copy to Clipboard"));
   Exit1 = NamedItem(File1, "Exit1", QStringLiteral("Exit"));
-  Help1 = NamedItem(MainMenu, "Help1", QStringLiteral("&Help"));
+  AddHelpItem();
 
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -76,19 +76,11 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
   PeakEffSheet = NamedPage(PageControl1, "PeakEffSheet", QStringLiteral("Peak Efficiency"));
   MapSheet = NamedPage(PageControl1, "MapSheet", QStringLiteral("Map"));
 
-  const auto box = [](const char* name) {
-    auto* p = new PaintBox;
-    p->setObjectName(QString::fromLatin1(name));
-    return p;
-  };
-
   // "Contours": its mouse moves the backbone handles.
-  auto* contours = new PicturePane(logic_.Boxes(), InnerEffMapLogic::ContoursPage, ClickWithinBothWays, nullptr,
-                                   nullptr, "ContourPaintBox");
-  contours->Attach(logic_.ContourTool(), *this);
+  PicturePane* contours =
+      AddPicture(logic_.Pictures, InnerEffMapLogic::ContoursPage, "ContourPaintBox",
+                 [this](DrawingSurface& s, int w, int h) { logic_.DrawContourPage(s, w, h, TLogFont{}); });
   ContourPaintBox = contours->Box;
-  ContourPaintBox->SetPainterForShow(
-      [this](DrawingSurface& s, int w, int h) { logic_.DrawContourPage(s, w, h, TLogFont{}); });
   Panel1 = ToolPanel(ContoursSheet, "Panel1");
   auto* tools1 = new QVBoxLayout(Panel1);
   ModifyBtn = CommandButton(Panel1, "ModifyBtn", QStringLiteral("Modify"),
@@ -111,9 +103,10 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
   LayOutPage(ContoursSheet, Panel1, contours);
 
   // "Peak Efficiency".
-  PeakEffPaintbox = box("PeakEffPaintbox");
-  PeakEffPaintbox->SetPainterForShow(
-      [this](DrawingSurface& s, int w, int h) { logic_.DrawPeakPage(s, w, h, TLogFont{}); });
+  PicturePane* peaks =
+      AddPicture(logic_.Pictures, InnerEffMapLogic::PeakPage, "PeakEffPaintbox",
+                 [this](DrawingSurface& s, int w, int h) { logic_.DrawPeakPage(s, w, h, TLogFont{}); });
+  PeakEffPaintbox = peaks->Box;
   Panel2 = ToolPanel(PeakEffSheet, "Panel2");
   auto* tools2 = new QVBoxLayout(Panel2);
   NextBtn = CommandButton(Panel2, "NextBtn", QStringLiteral("Increase Speed"), QStringLiteral("next speed"));
@@ -126,15 +119,16 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
   for (QPushButton* b : {NextBtn, PrevBtn, ApplyPeakEffBtn}) tools2->addWidget(b);
   tools2->addWidget(PeakEffTrackBar, 1, Qt::AlignHCenter);
   tools2->addWidget(CloseBtn2);
-  LayOutPage(PeakEffSheet, Panel2, PeakEffPaintbox);
+  LayOutPage(PeakEffSheet, Panel2, peaks);
 
   // "Map", on the anti-aliased layer.
-  MapPaintBox = box("MapPaintBox");
-  MapPaintBox->SetPainterForShow([this](DrawingSurface& s, int w, int h) {
-    GDIGraphics g{&s, plot_, gdi_, model_};
-    GDIClearPicture(g);
-    logic_.DrawMapPage(g, RectF{0, 0, static_cast<double>(w), static_cast<double>(h)});
-  });
+  PicturePane* map = AddPicture(logic_.Pictures, InnerEffMapLogic::MapPage, "MapPaintBox",
+                                [this](DrawingSurface& s, int w, int h) {
+                                  GDIGraphics g{&s, plot_, gdi_, model_};
+                                  GDIClearPicture(g);
+                                  logic_.DrawMapPage(g, RectF{0, 0, static_cast<double>(w), static_cast<double>(h)});
+                                });
+  MapPaintBox = map->Box;
   Panel3 = ToolPanel(MapSheet, "Panel3");
   auto* tools3 = new QVBoxLayout(Panel3);
   RadioGroup1 = RadioGroup(Panel3, "RadioGroup1", QStringLiteral("Contours"),
@@ -161,7 +155,7 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
   tools3->addWidget(CopyToClipboardBtn);
   tools3->addStretch();
   tools3->addWidget(CloseBtn3);
-  LayOutPage(MapSheet, Panel3, MapPaintBox);
+  LayOutPage(MapSheet, Panel3, map);
 
   auto* outer = new QVBoxLayout(this);
   outer->setMenuBar(MainMenu);
@@ -180,7 +174,6 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
   OnLogic(ApplyPeakEffBtn, &Logic::ApplyPeakEffBtnClick);
   on({PrintBtn, Print1}, [this] { PrintBtnClick(); });
   on({CopyToClipboardBtn, CopyToClipboard1}, [this] { CopyToClipboardBtnClick(); });
-  on({Help1}, [this] { ShowHelp(); });
   for (QSlider* bar : {upperTrackbar, LowerTrackBar})
     connect(bar, &QSlider::valueChanged, this, [this] {
       Run([this] { logic_.CurvatureBarChange(upperTrackbar->value(), LowerTrackBar->value()); });
@@ -195,15 +188,11 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
   connect(RadioGroup1Buttons, &QButtonGroup::idClicked, this,
           [this](int id) { Run([this, id] { logic_.SetCoreContours(id == 1); }); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-    if (Syncing()) return;
-    logic_.ActivePage = index + 1;
-    Run([this] { logic_.PageControl1Change(); });
+    Run([this, index] {
+      logic_.ActivePage = index + 1;
+      logic_.PageControl1Change();
+    });
   });
-  for (PaintBox* p : {ContourPaintBox, PeakEffPaintbox, MapPaintBox}) ShowDrawingErrorsOf(p);
-  DrawPicturesOf(logic_.Redraw);
-  DrawsPage(InnerEffMapLogic::ContoursPage, ContourPaintBox);
-  DrawsPage(InnerEffMapLogic::PeakPage, PeakEffPaintbox);
-  DrawsPage(InnerEffMapLogic::MapPage, MapPaintBox);
   ClosesOnRequest(logic_.Close);
 
   logic_.FormCreate();
@@ -222,10 +211,8 @@ bool TInnerEffMap::FormCloseQuery() {
   return close;
 }
 
-void TInnerEffMap::Resized() {
-  LayOutBars();
-  ContourPaintBox->Redraw();
-}
+// The pictures resized draw themselves.
+void TInnerEffMap::Resized() { LayOutBars(); }
 
 void TInnerEffMap::LayOutBars() {
   // Each bar stands beside its tab, the tabs sharing the side of the page
@@ -233,13 +220,6 @@ void TInnerEffMap::LayOutBars() {
   const int tab = std::max(PageControl2->height() / 2 - 5, 20);
   PageControl2->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(tab));
   for (QSlider* bar : {upperTrackbar, LowerTrackBar}) bar->setGeometry(4, bar == LowerTrackBar ? tab : 0, 30, tab);
-}
-
-void TInnerEffMap::DrawsPage(int page, PaintBox* box) {
-  DrawsPicture(page, [this, box] {
-    Sync();
-    box->Redraw();
-  });
 }
 
 void TInnerEffMap::ShowState() {

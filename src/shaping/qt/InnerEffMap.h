@@ -40,7 +40,7 @@ class TInnerEffMap : public LogicWindow<InnerEffMapLogic> {
   QGroupBox* RadioGroup1;
   QButtonGroup* RadioGroup1Buttons;
   QMenu* File1;
-  QAction *Print1, *CopyToClipboard1, *Exit1, *Help1;
+  QAction *Print1, *CopyToClipboard1, *Exit1;
 
  private:
   // The window's own anti-aliased layer state, declared before the output
@@ -62,8 +62,6 @@ class TInnerEffMap : public LogicWindow<InnerEffMapLogic> {
   void ShowState() override;
 
  private:
-  // The page shows before it is drawn, so that its picture has its size.
-  void DrawsPage(int page, PaintBox* box);
   // The Map picture for the output helper; `clipboard` draws it inside the
   // margins of the clipboard's page.
   PictureForOutput MapPicture(bool clipboard);

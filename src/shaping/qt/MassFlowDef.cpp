@@ -83,8 +83,8 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   VerticalSplitter = NamedSplitter(Qt::Horizontal, TabSheet1, "VerticalSplitter");
   LeftHoricontalSplitter = NamedSplitter(Qt::Vertical, VerticalSplitter, "LeftHoricontalSplitter");
   RightHrizontalSplitter = NamedSplitter(Qt::Vertical, VerticalSplitter, "RightHrizontalSplitter");
-  MapPane = ToolPane(
-      logic_.Boxes, 1, logic_.EditingTool(), nullptr, nullptr, "PaintBox1",
+  MapPane = AddPicture(
+      logic_.Pictures, 1, "PaintBox1",
       [this](DrawingSurface& s, int w, int h) { logic_.DrawMapPicture(s, w, h, TLogFont{}); }, LeftHoricontalSplitter);
   PaintBox1 = MapPane->Box;
   TakeEditingPicture(MapPane);
@@ -174,16 +174,6 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   Label3 = DeviationsPanel->Label3;
   HidePanelBtn = DeviationsPanel->HidePanelBtn;
 
-  // The boxes by number, each page's in the order a page is drawn.
-  DrawPicturesOf(logic_.Redraw);
-  DrawsPicture(1, PaintBox1);
-  for (int n = 0; n < 3; ++n) DrawsPicture(MassFlowDefLogic::SideBox + n, SidePanes[static_cast<std::size_t>(n)]->Box);
-  DrawsPicture(MassFlowDefLogic::FlowBox, PaintBox20);
-  for (int page = 3; page <= 7; ++page)
-    DrawsPicture(MassFlowDefLogic::PageBox(page), PagePanes[static_cast<std::size_t>(page - 3)]->Box);
-  for (int n = 0; n < 2; ++n)
-    DrawsPicture(MassFlowDefLogic::ShiftPageBox + n, ShiftPagePanes[static_cast<std::size_t>(n)]->Box);
-
   StatusBar1 = StatusBarWithPanels(this, StatusPanels);
   LayOutBeside(Panel1, PageControl1)->addWidget(StatusBar1);
 
@@ -192,15 +182,8 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
     return [this, member] { Run([this, member] { (logic_.*member)(); }); };
   };
   const auto on = [this](QObject* o, const std::function<void()>& f) { OnCommand(o, this, f); };
-  const auto now = [this](const std::function<void()>& f) {
-    return [this, f] {
-      f();
-      Sync();
-    };
-  };
   EditorControls::Commands commands;
   commands.Run = [this](const std::function<void()>& c) { Run(c); };
-  commands.Sync = [this] { Sync(); };
   commands.NextLine = [this] { logic_.NextBtnClick(); };
   commands.PrevLine = [this] { logic_.PrevBtnClick(); };
   commands.PointWorking = [this] { logic_.PointWorkingBtnClick(); };
@@ -210,42 +193,29 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   on(SpeedZeroSpdBtn, run(&MassFlowDefLogic::SpeedZeroSpdBtnClick));
   on(ResetScaleBtn, run(&MassFlowDefLogic::ResetScaleBtnClick));
   on(ApplyBtn, run(&MassFlowDefLogic::ApplyBtnClick));
-  on(ConstFlow1, now([this] { logic_.ConstFlowClick(); }));
-  connect(ConstFlowBtn, &QPushButton::clicked, this, [this](bool down) {
-    logic_.ConstFlowBtnClick(down);
-    Sync();
-  });
+  on(ConstFlow1, run(&MassFlowDefLogic::ConstFlowClick));
+  connect(ConstFlowBtn, &QPushButton::clicked, this,
+          [this](bool down) { Run([this, down] { logic_.ConstFlowBtnClick(down); }); });
   connect(SpeedTrackBar, &QSlider::valueChanged, this, [this](int position) {
     Run([this, position] { logic_.SpeedTrackBarChange(position); });
   });
-  connect(Speed0TrackBar, &QSlider::valueChanged, this, [this](int position) {
-    logic_.Speed0Position = position;
-    // The zero-speed line reshaped in the ranges as they stand.
-    const bool automatic = logic_.Editor.AutoScaling;
-    logic_.Editor.AutoScaling = false;
-    PaintBox1->Redraw();
-    logic_.Editor.AutoScaling = automatic;
-  });
+  connect(Speed0TrackBar, &QSlider::valueChanged, this,
+          [this](int position) { Run([this, position] { logic_.Speed0TrackBarChange(position); }); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-    if (Syncing()) return;
-    logic_.ActivePage = index + 1;
-    TabSetClick();
+    Run([this, index] {
+      logic_.ActivePage = index + 1;
+      logic_.TabSetClick();
+    });
   });
-  CloseBy(CloseBtn, [this] { CloseBtnClick(); });
-  on(EfficiencyBtn, [this] {
-    if (logic_.EfficiencyBtnClick()) {
-      done(QDialog::Accepted);
-      return;
-    }
-    DrawDuePictures();
-    FormActivate();
-  });
+  CloseBy(CloseBtn, [this] { Run([this] { logic_.CloseBtnClick(); }); });
+  ClosesOnRequest(logic_.Close);
+  OnLogic(EfficiencyBtn, &MassFlowDefLogic::EfficiencyBtnClick);
   for (QObject* o : std::initializer_list<QObject*>{ReferenceBtn, SetPoint1})
     on(o, [this] {
-      // Hidden without ending this window's own modal loop.
-      logic_.ReferenceBtnClick([this] { QWidget::setVisible(false); }, [this] { QWidget::setVisible(true); });
-      DrawDuePictures();
-      FormActivate();
+      Run([this] {
+        // Hidden without ending this window's own modal loop.
+        logic_.ReferenceBtnClick([this] { QWidget::setVisible(false); }, [this] { QWidget::setVisible(true); });
+      });
     });
 
   logic_.FormCreate();
@@ -258,31 +228,17 @@ void TMassFlowDef::FormActivate() {
   StatusPanels[0]->clear();
   StatusPanels[1]->clear();
   StatusPanels[2]->setText(QStringFromCp1252(model_.MapTitle));
-  const bool first = logic_.FormActivate();
-  DrawDuePictures();
-  Tag = logic_.Tag;
+  bool first = false;
+  Run([this, &first] { first = logic_.FormActivate(); });
   if (first) {
     showMaximized();
     ApplyLayout();
   }
-  Sync();
 }
 
 bool TMassFlowDef::FormCloseQuery() {
   logic_.FormCloseQuery();
   return true;
-}
-
-void TMassFlowDef::CloseBtnClick() {
-  logic_.CloseBtnClick();
-  unsetCursor();
-  done(QDialog::Accepted);
-}
-
-void TMassFlowDef::TabSetClick() {
-  logic_.TabSetClick();
-  DrawDuePictures();
-  Sync();
 }
 
 void TMassFlowDef::SyncPictureState() {
@@ -303,7 +259,6 @@ void TMassFlowDef::ShowState() {
   EfficiencyBtn->setEnabled(l.Controls.Efficiency);
   PageControl1->setEnabled(l.Controls.Pages);
   Show(e, l.ActivePage == 1, StatusPanels[0]);
-  MapPane->Attach(logic_.EditingTool(), *this);
   ConstFlowBtn->setEnabled(l.Controls.ConstFlow);
   ConstFlowBtn->setChecked(l.Controls.ConstFlowDown);
   SpeedZeroSpdBtn->setEnabled(l.Controls.SpeedZero);
@@ -329,7 +284,7 @@ void TMassFlowDef::ApplyLayout() {
 
 PicturePane* TMassFlowDef::AnalysisPane(int box, const char* list, const char* reset, const char* name, int lines,
                                         PaintBox::Painter painter) {
-  PicturePane* pane = ToolPane(logic_.Boxes, box, logic_.AnalysisTool(box), list, reset, name, std::move(painter));
+  PicturePane* pane = AddPicture(logic_.Pictures, box, name, std::move(painter), nullptr, list, reset);
   if (pane->List) pane->List->setMaxVisibleItems(lines);
   return pane;
 }

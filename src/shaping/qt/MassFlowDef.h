@@ -69,14 +69,11 @@ class TMassFlowDef : public LogicWindow<MassFlowDefLogic>, public EditorControls
   void SyncPictureState() override;
 
  private:
-  // Redraws the active page (the logic's TabSetClick) and copies the state.
-  void TabSetClick();
   // An analysis picture of box `box` with its list and reset button (null
   // names: the picture alone), its band the logic's.
   PicturePane* AnalysisPane(int box, const char* list, const char* reset, const char* name, int lines,
                             PaintBox::Painter painter);
   void ApplyLayout();
-  void CloseBtnClick();
 };
 
 }  // namespace cambrel

@@ -74,14 +74,9 @@ TReferenceInput::TReferenceInput(const WindowContext& context, QWidget* parent)
   SpeedButton1 = CommandButton(left, "SpeedButton1", QStringLiteral("Exit"), QStringLiteral("close this window"));
   leftLayout->addWidget(SpeedButton1);
 
-  Map = new PicturePane(logic_.Boxes(), ReferenceInputLogic::MapBox, ClickWithinBothWays, nullptr, nullptr,
-                        "PaintBox1", this);
+  Map = AddPicture(logic_.Pictures, ReferenceInputLogic::MapBox, "PaintBox1",
+                   [this](DrawingSurface& s, int w, int h) { logic_.DrawMap(s, w, h); }, this);
   PaintBox1 = Map->Box;
-  PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.DrawMap(s, w, h); });
-  Map->Attach(logic_.MapTool, *this);
-  DrawPicturesOf(logic_.Redraws);
-  DrawsPicture(ReferenceInputLogic::MapBox, PaintBox1);
-  ShowDrawingErrorsOf(PaintBox1);
 
   auto* keys = new NumericEditFilter(
       prompts_, [this] { return plot_.DecimalSeparator; }, this, ReferenceEditKey);

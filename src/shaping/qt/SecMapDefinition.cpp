@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <initializer_list>
+#include <map>
 
 #include "drawing/qt/PaintBox.h"
 #include "drawing/qt/QtText.h"
@@ -81,22 +82,20 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
   TabSheet4 = NamedPage(PageControl1, "TabSheet4", QString::fromUtf8("Map with H/N\u00B2 Cont."));
   TabSheet5 = NamedPage(PageControl1, "TabSheet5", QStringLiteral("Map with Eff. Cont."));
 
-  DrawPicturesOf(logic_.Redraw);
   // The pictures other than the editing picture take no mouse.
-  const auto box = [this](const char* name, int number) {
-    auto* p = new PaintBox;
-    p->setObjectName(QString::fromLatin1(name));
-    p->SetPainterForShow(
-        [this, number](DrawingSurface& s, int w, int h) { logic_.DrawPicture(number, s, w, h, TLogFont{}); });
-    ShowDrawingErrorsOf(p);
-    DrawsPicture(number, p);
-    return p;
+  std::map<int, PicturePane*> panes;
+  const auto box = [this, &panes](const char* name, int number) {
+    PicturePane* pane = AddPicture(logic_.Pictures, number, name, [this, number](DrawingSurface& s, int w, int h) {
+      logic_.DrawPicture(number, s, w, h, TLogFont{});
+    });
+    panes[number] = pane;
+    return pane->Box;
   };
-  EditingPane = ToolPane(logic_.Boxes, 1, logic_.EditingTool(), nullptr, nullptr, "PaintBox1",
-                         [this](DrawingSurface& s, int w, int h) { logic_.DrawEditingPicture(s, w, h, TLogFont{}); });
+  EditingPane = AddPicture(logic_.Pictures, 1, "PaintBox1", [this](DrawingSurface& s, int w, int h) {
+    logic_.DrawEditingPicture(s, w, h, TLogFont{});
+  });
   PaintBox1 = EditingPane->Box;
   TakeEditingPicture(EditingPane);
-  DrawsPicture(1, PaintBox1);
   PaintBox2 = box("PaintBox2", 2);
   PaintBox3 = box("PaintBox3", 3);
   PaintBox4 = box("PaintBox4", 4);
@@ -104,9 +103,9 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
   Splitter1 = NamedSplitter(Qt::Vertical, Splitter2, "Splitter1");
   Splitter3 = NamedSplitter(Qt::Vertical, Splitter2, "Splitter3");
   Splitter1->addWidget(EditingPane);
-  Splitter1->addWidget(GreyPanel(Splitter1, PaintBox2));
-  Splitter3->addWidget(GreyPanel(Splitter3, PaintBox3));
-  Splitter3->addWidget(GreyPanel(Splitter3, PaintBox4));
+  Splitter1->addWidget(GreyPanel(Splitter1, panes[2]));
+  Splitter3->addWidget(GreyPanel(Splitter3, panes[3]));
+  Splitter3->addWidget(GreyPanel(Splitter3, panes[4]));
   Splitter2->addWidget(Splitter1);
   Splitter2->addWidget(Splitter3);
   (new QVBoxLayout(TabSheet1))->addWidget(Splitter2);
@@ -114,9 +113,9 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
   PaintBox30 = box("PaintBox30", 30);
   PaintBox40 = box("PaintBox40", 40);
   PaintBox50 = box("PaintBox50", 50);
-  for (auto [sheet, p] : {std::pair{TabSheet2, PaintBox20}, std::pair{TabSheet3, PaintBox30},
-                          std::pair{TabSheet4, PaintBox40}, std::pair{TabSheet5, PaintBox50}})
-    (new QVBoxLayout(sheet))->addWidget(p);
+  for (auto [sheet, n] : {std::pair{TabSheet2, 20}, std::pair{TabSheet3, 30}, std::pair{TabSheet4, 40},
+                          std::pair{TabSheet5, 50}})
+    (new QVBoxLayout(sheet))->addWidget(panes[n]);
 
   StatusBar1 = StatusBarWithPanels(this, StatusPanels);
   LayOutBeside(Panel1, PageControl1)->addWidget(StatusBar1);
@@ -135,7 +134,6 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
   on({DrawdHBtn, SpecWork1}, task(SecMapTask::SpecificWork));
   EditorControls::Commands commands;
   commands.Run = [this](const std::function<void()>& c) { Run(c); };
-  commands.Sync = [this] { Sync(); };
   commands.NextLine = [this] { logic_.NextBtnClick(); };
   commands.PrevLine = [this] { logic_.PrevBtnClick(); };
   commands.ZoomOut = [this] { logic_.ZoomOutBtnClick(); };
@@ -146,9 +144,10 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
   for (auto [item, kind] : {std::pair{HNCont1, 2}, std::pair{EffCont1, 1}})
     on({item}, [this, kind] { Run([this, kind] { logic_.SetContourKind(kind); }); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-    if (Syncing()) return;
-    logic_.ActivePage = index + 1;
-    Run([this] { logic_.TabSetClick(); });
+    Run([this, index] {
+      logic_.ActivePage = index + 1;
+      logic_.TabSetClick();
+    });
   });
   CloseBy(CloseBtn);
 
@@ -203,7 +202,6 @@ void TSecMapDefinition::ShowState() {
   HNCont1->setChecked(plot_.ContourKind == 2);
   EffCont1->setChecked(plot_.ContourKind == 1);
   Show(logic_.Editor, l.ActivePage == 1, StatusPanels[0]);
-  EditingPane->Attach(logic_.EditingTool(), *this);
 }
 
 void TSecMapDefinition::ApplyLayout() {

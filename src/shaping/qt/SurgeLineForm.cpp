@@ -39,14 +39,9 @@ TSurgeLineForm::TSurgeLineForm(const WindowContext& context, QWidget* parent)
   caption->setObjectName(QStringLiteral("Panel1Caption"));
   top->addWidget(caption, 1, Qt::AlignCenter);
 
-  Map = new PicturePane(logic_.Boxes(), SurgeLineFormLogic::MapBox, ClickWithinBothWays, nullptr, nullptr, "PaintBox1",
-                        this);
+  Map = AddPicture(logic_.Pictures, SurgeLineFormLogic::MapBox, "PaintBox1",
+                   [this](DrawingSurface& s, int w, int h) { logic_.PaintSurgeLinePlot(s, w, h); }, this);
   PaintBox1 = Map->Box;
-  PaintBox1->SetPainterForShow([this](DrawingSurface& s, int w, int h) { logic_.PaintSurgeLinePlot(s, w, h); });
-  Map->Attach(logic_.MapTool, *this);
-  DrawPicturesOf(logic_.Redraws);
-  DrawsPicture(SurgeLineFormLogic::MapBox, PaintBox1);
-  ShowDrawingErrorsOf(PaintBox1);
 
   Panel2 = new QFrame(this);
   Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -87,19 +82,12 @@ void TSurgeLineForm::BeforeShowing() {
 
 void TSurgeLineForm::FormActivate() {
   CenterOverParent();
-  DrawDuePictures();
-  Sync();
+  Run([] {});
 }
 
 bool TSurgeLineForm::FormCloseQuery() {
   logic_.Close1Click();
   return true;
-}
-
-void TSurgeLineForm::Repaint() {
-  if (model_.FormsInitializing || model_.ProgramClosing) return;
-  PaintBox1->Redraw();
-  Sync();
 }
 
 void TSurgeLineForm::ShowState() {
@@ -123,7 +111,5 @@ void TSurgeLineForm::ScaleBtnClick() {
   ModifyScale(logic_.ScaleSlot(SurgeLineFormLogic::MapBox));
   Run([this] { logic_.ScaleDone(); });
 }
-
-void TSurgeLineForm::Resized() { Repaint(); }
 
 }  // namespace cambrel

@@ -32,13 +32,10 @@ class TSurgeLineForm : public LogicWindow<SurgeLineFormLogic> {
   void BeforeShowing() override;
   void FormActivate() override;
   bool FormCloseQuery() override;
-  void Resized() override;
   // The readout panel.
   void ShowState() override;
 
  private:
-  // The map drawn anew as shown or resized, with the panel placed over it.
-  void Repaint();
   void ScaleBtnClick();
 };
 

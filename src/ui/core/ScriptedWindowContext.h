@@ -18,7 +18,7 @@ struct ScriptedWindowContext {
   ScriptedWindowContext(const ScriptedWindowContext&) = delete;
   ScriptedWindowContext& operator=(const ScriptedWindowContext&) = delete;
 
-  WindowContext Context() { return {m, prompts, windows, plot, axisTexts, plotSettings, gdi}; }
+  WindowContext Context() { return {m, prompts, windows, plot, axisTexts, plotSettings, gdi, help}; }
 
   std::unique_ptr<MapModel> map;
   MapModel& m;
@@ -28,6 +28,7 @@ struct ScriptedWindowContext {
   TAxisTexts axisTexts;
   EditorPlotSettings plotSettings;
   GDIState gdi;
+  RecordedHelp help;
 };
 
 }  // namespace cambrel

@@ -37,7 +37,7 @@ struct Window {
   void Paint() {
     canvas = std::make_unique<RecordingSurface>();
     logic.PaintPicture(*canvas, 1000, 700);
-    logic.Redraw.Clear();
+    logic.Pictures.ClearDue();
   }
   int Node(const std::string& caption, int after = 0) const {
     for (std::size_t k = static_cast<std::size_t>(after); k < logic.Tree.Nodes.size(); ++k)
@@ -107,7 +107,7 @@ TEST(PlotFormLogic, ReopeningChoosesTheEntryChosenLast) {
     EXPECT_EQ(win.w.plot.PlotOverMachNumber, c.overMach);
     EXPECT_EQ(win.logic.OpenFolder, chosen.Parent);
     EXPECT_EQ(win.logic.SpinEditsEnabled, c.picture >= 7);
-    EXPECT_TRUE(win.logic.Redraw.Due(PlotFormLogic::PictureBox));
+    EXPECT_TRUE(win.logic.Pictures.Due(PlotFormLogic::PictureBox));
   }
 }
 
@@ -115,7 +115,7 @@ TEST(PlotFormLogic, AFolderDrawsNothingAndMachVariantsComeAndGo) {
   Window win;
   win.logic.TreeView1Click(win.Node("Flow"));
   EXPECT_EQ(win.logic.Settings.CurrentPicture, -1);
-  EXPECT_FALSE(win.logic.Redraw.AnyDue());
+  EXPECT_FALSE(win.logic.Pictures.AnyDue());
   win.Paint();
   EXPECT_TRUE(win.canvas->Calls().empty());
   EXPECT_FALSE(win.logic.Drawn.Drawn);
@@ -191,12 +191,12 @@ TEST(PlotFormLogic, ScalesOfFourZerosMeanAutomaticRanges) {
   Window win;
   win.w.plot.min_x = 5, win.w.plot.max_x = 20;
   win.logic.ScalesDone();
-  EXPECT_FALSE(win.logic.Boxes.Automatic(PlotFormLogic::PictureBox));
+  EXPECT_FALSE(win.logic.Pictures.Automatic(PlotFormLogic::PictureBox));
   win.Paint();
   EXPECT_EQ(win.w.plot.min_x, 5);
   win.w.plot.min_x = win.w.plot.max_x = win.w.plot.min_y = win.w.plot.max_y = 0;
   win.logic.ScalesDone();
-  EXPECT_TRUE(win.logic.Boxes.Automatic(PlotFormLogic::PictureBox));
+  EXPECT_TRUE(win.logic.Pictures.Automatic(PlotFormLogic::PictureBox));
 }
 
 TEST(PlotFormLogic, ClosingDropsRelativeAndPolytropicValues) {
@@ -215,19 +215,19 @@ TEST(PlotFormLogic, PickReadsTheContourMapAndAnyRedrawEndsIt) {
   win.logic.ReadBtnClick();
   EXPECT_TRUE(win.logic.Reading);
   EXPECT_TRUE(win.logic.ReadPanelVisible);
-  EXPECT_EQ(win.logic.Tool().Cursor(), PictureCursor::HairCross);
+  EXPECT_EQ((*win.logic.Pictures.Tool(PlotFormLogic::PictureBox)).Cursor(), PictureCursor::HairCross);
   const MapModel& m = win.w.m;
   win.logic.PickMove(m.GridScreenX[4][5], m.GridScreenY[4][5]);
   EXPECT_EQ(win.logic.ContourNumber, ReadoutNumber(m.GridScratch[4][5], '.'));
   EXPECT_EQ(win.logic.SpeedNumber, ReadoutNumber(m.SpeedValues[4], '.'));
   EXPECT_EQ(win.logic.BetaNumber, ReadoutNumber(0.4, '.'));
   EXPECT_FALSE(win.logic.XNumber.empty());
-  win.logic.Tool().Hover({2, 300});
-  EXPECT_EQ(win.logic.Tool().Cursor(), PictureCursor::Default);
+  (*win.logic.Pictures.Tool(PlotFormLogic::PictureBox)).Hover({2, 300});
+  EXPECT_EQ((*win.logic.Pictures.Tool(PlotFormLogic::PictureBox)).Cursor(), PictureCursor::Default);
   // Mouse presses do nothing in pick mode.
   RecordingSurface over;
-  win.logic.Tool().Press({{300, 300}}, over);
-  EXPECT_FALSE(win.logic.Tool().Dragging());
+  (*win.logic.Pictures.Tool(PlotFormLogic::PictureBox)).Press({{300, 300}}, over);
+  EXPECT_FALSE((*win.logic.Pictures.Tool(PlotFormLogic::PictureBox)).Dragging());
   win.Paint();
   EXPECT_FALSE(win.logic.Reading);
   EXPECT_FALSE(win.logic.ReadPanelVisible);
@@ -265,13 +265,13 @@ TEST(PlotFormLogic, ADraggedInfoBoxKeepsItsPlaceAndTheAxes) {
   EXPECT_TRUE(win.logic.InsideInfoBox(left + 3, top + 3));
   EXPECT_FALSE(win.logic.InsideInfoBox(left, top));
   RecordingSurface feedback;
-  win.logic.Tool().Press({{left + 3, top + 3}}, feedback);
-  EXPECT_EQ(win.logic.Tool().Cursor(), PictureCursor::Drag);
-  win.logic.Tool().Drag({left + 53, top + 33}, feedback);
+  (*win.logic.Pictures.Tool(PlotFormLogic::PictureBox)).Press({{left + 3, top + 3}}, feedback);
+  EXPECT_EQ((*win.logic.Pictures.Tool(PlotFormLogic::PictureBox)).Cursor(), PictureCursor::Drag);
+  (*win.logic.Pictures.Tool(PlotFormLogic::PictureBox)).Drag({left + 53, top + 33}, feedback);
   EXPECT_EQ(feedback.CurrentPenMode(), PenMode::Copy);
-  win.logic.Tool().Release({{left + 103, top + 63}});
-  EXPECT_EQ(win.logic.Tool().Cursor(), PictureCursor::Default);
-  EXPECT_FALSE(win.logic.Boxes.Automatic(PlotFormLogic::PictureBox));
+  (*win.logic.Pictures.Tool(PlotFormLogic::PictureBox)).Release({{left + 103, top + 63}});
+  EXPECT_EQ((*win.logic.Pictures.Tool(PlotFormLogic::PictureBox)).Cursor(), PictureCursor::Default);
+  EXPECT_FALSE(win.logic.Pictures.Automatic(PlotFormLogic::PictureBox));
   win.Paint();
   const InfoBoxArea moved = win.logic.Settings.InfoBox.InfoBoxRect;
   EXPECT_NEAR(moved.LeftRel, (left + 100.0 - axes.Xorigin_) / axes.Xpixels_, 1e-9);
@@ -296,9 +296,9 @@ TEST(PlotFormLogic, ThePictureKeepsItsRangesWhateverAnotherWindowDraws) {
     };
     if (zoomed) {
       RecordingSurface over;
-      win.logic.Tool().Press({{400, 300}}, over);
-      win.logic.Tool().Drag({460, 340}, over);
-      win.logic.Tool().Release({{460, 340}});
+      (*win.logic.Pictures.Tool(PlotFormLogic::PictureBox)).Press({{400, 300}}, over);
+      (*win.logic.Pictures.Tool(PlotFormLogic::PictureBox)).Drag({460, 340}, over);
+      (*win.logic.Pictures.Tool(PlotFormLogic::PictureBox)).Release({{460, 340}});
       win.Paint();
     }
     const auto before = ranges();
@@ -307,7 +307,7 @@ TEST(PlotFormLogic, ThePictureKeepsItsRangesWhateverAnotherWindowDraws) {
       other.min_x = -40, other.max_x = 40, other.min_y = 0.125, other.max_y = 0.25;
     });
     win.logic.Special1Click();
-    EXPECT_TRUE(win.logic.Redraw.Due(PlotFormLogic::PictureBox));
+    EXPECT_TRUE(win.logic.Pictures.Due(PlotFormLogic::PictureBox));
     win.Paint();
     EXPECT_EQ(ranges(), before) << zoomed;
   }
@@ -319,9 +319,9 @@ TEST(PlotFormLogic, PickModeBegunLeavesThePictureAsItIs) {
   Window win;
   win.logic.ReadBtnClick();
   EXPECT_TRUE(win.logic.Reading);
-  EXPECT_FALSE(win.logic.Redraw.AnyDue());
+  EXPECT_FALSE(win.logic.Pictures.AnyDue());
   win.logic.ReadBtnClick();
-  EXPECT_TRUE(win.logic.Redraw.Due(PlotFormLogic::PictureBox));
+  EXPECT_TRUE(win.logic.Pictures.Due(PlotFormLogic::PictureBox));
 }
 
 std::size_t Count(const std::string& text, const std::string& what) {

@@ -26,7 +26,7 @@ struct Window {
   void Paint() {
     canvas = std::make_unique<RecordingSurface>();
     logic.PaintPlot(*canvas, 1000, 700);
-    logic.Redraw.Clear();
+    logic.Pictures.ClearDue();
   }
   void Ok(const char* x, const char* y) {
     logic.xEdit = x, logic.yEdit = y;
@@ -36,10 +36,10 @@ struct Window {
   void Drag(int x, int y, int dx, int dy, bool left = true) {
     const MouseButton button = left ? MouseButton::Left : MouseButton::Right;
     RecordingSurface feedback;
-    logic.Zoom.Press({{x, y}, button}, feedback);
-    logic.Zoom.Drag({x + dx, y + dy}, feedback);
-    logic.Zoom.Release({{x + dx, y + dy}, button});
-    EXPECT_TRUE(logic.Redraw.Due(SpecialPlotFormLogic::PlotBox));
+    logic.Pictures.Tool(SpecialPlotFormLogic::PlotBox)->Press({{x, y}, button}, feedback);
+    logic.Pictures.Tool(SpecialPlotFormLogic::PlotBox)->Drag({x + dx, y + dy}, feedback);
+    logic.Pictures.Tool(SpecialPlotFormLogic::PlotBox)->Release({{x + dx, y + dy}, button});
+    EXPECT_TRUE(logic.Pictures.Due(SpecialPlotFormLogic::PlotBox));
     Paint();
   }
   PlotRange Drawn() const {
@@ -77,7 +77,7 @@ TEST(SpecialPlotFormLogic, FirstOpeningShowsThePanelAndOkDrawsPressureRatioOverF
   EXPECT_EQ(win.logic.SpinEdit2, testmaps::TestLines);
   // No plot yet: the line range changes nothing shown.
   win.logic.SpinEdit1Change(2, 3);
-  EXPECT_FALSE(win.logic.Redraw.AnyDue());
+  EXPECT_FALSE(win.logic.Pictures.AnyDue());
   win.logic.SpinEdit1Change(1, testmaps::TestLines);
 
   win.Ok("w", "pqp");
@@ -132,7 +132,7 @@ TEST(SpecialPlotFormLogic, ZoomGridAndLineRange) {
   win.Drag(400, 300, 21, 5);
   const PlotRange zoomed = win.Drawn();
   EXPECT_FALSE(Same(zoomed, automatic));
-  EXPECT_FALSE(win.logic.Boxes.Automatic(SpecialPlotFormLogic::PlotBox));
+  EXPECT_FALSE(win.logic.Pictures.Automatic(SpecialPlotFormLogic::PlotBox));
   // A grid button keeps the axes.
   win.logic.FineGridBtnClick();
   win.Paint();
@@ -140,7 +140,7 @@ TEST(SpecialPlotFormLogic, ZoomGridAndLineRange) {
   EXPECT_TRUE(Same(win.Drawn(), zoomed));
   // A change of the line range returns to automatic ranges.
   win.logic.SpinEdit1Change(2, 5);
-  EXPECT_TRUE(win.logic.Redraw.Due(SpecialPlotFormLogic::PlotBox));
+  EXPECT_TRUE(win.logic.Pictures.Due(SpecialPlotFormLogic::PlotBox));
   win.Paint();
   const PlotRange lines2to5 = win.Drawn();
   EXPECT_FALSE(Same(lines2to5, zoomed));
@@ -218,7 +218,7 @@ TEST(SpecialPlotFormLogic, CancelRestoresTheTextsOfTheOpenedPanel) {
   Window fresh;
   fresh.logic.xEdit = "h";
   fresh.logic.CancelBtnClick();
-  EXPECT_FALSE(fresh.logic.Redraw.AnyDue());
+  EXPECT_FALSE(fresh.logic.Pictures.AnyDue());
   EXPECT_EQ(fresh.logic.xEdit, "w");
   EXPECT_EQ(fresh.logic.yEdit, "pqp");
 }

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "model/Prompts.h"
+#include "ui/core/HelpDesk.h"
 
 using namespace cambrel;
 
@@ -15,10 +16,11 @@ class ReynoldsTest : public QObject {
   struct Fixture {
     std::unique_ptr<MapModel> m = NewMapModel();
     ScriptedPrompts prompts;
+    RecordedHelp help;
     std::unique_ptr<TReynolds> dlg;
     explicit Fixture(char separator = '.') {
       m->DecimalSeparator = separator;
-      dlg = std::make_unique<TReynolds>(*m, prompts);
+      dlg = std::make_unique<TReynolds>(*m, prompts, help);
       dlg->show();
       dlg->activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
@@ -41,19 +43,11 @@ class ReynoldsTest : public QObject {
     QCOMPARE(f.m->ReynoldsLowRNI, 0.0);  // 0 until first confirmed
   }
 
-  void helpButtonAsksForTheWindowsTopicAsF1Does() {
+  void helpButtonShowsTheWindowsTopicAsF1Does() {
     Fixture f;
-    struct F1Catcher : QObject {
-      int presses = 0;
-      bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) ++presses;
-        return false;
-      }
-    } catcher;
-    f.dlg->installEventFilter(&catcher);
+    f.dlg->setProperty("HelpContext", 640);
     QTest::mouseClick(f.dlg->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(f.dlg.get(), QEvent::KeyPress);
-    QCOMPARE(catcher.presses, 1);
+    QCOMPARE(f.help.Topics, std::vector<int>{640});
     QVERIFY(f.dlg->isVisible());
   }
 

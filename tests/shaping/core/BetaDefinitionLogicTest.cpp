@@ -435,7 +435,7 @@ TEST(BetaDefinitionLogic, ACommandThatChangesNothingDrawsNothing) {
       {"a count of beta lines shown",
        [](BetaDefinitionLogic& l) {
          l.SetShown(BetaLinesShown::All);
-         l.Redraws.Clear();
+         l.Pictures.ClearDue();
          l.SetBetaLineCount(25);
        },
        true},
@@ -449,10 +449,10 @@ TEST(BetaDefinitionLogic, ACommandThatChangesNothingDrawsNothing) {
     SCOPED_TRACE(c.command);
     Window w;
     w.Open();
-    w.logic.Redraws.Clear();
+    w.logic.Pictures.ClearDue();
     c.run(w.logic);
-    EXPECT_EQ(w.logic.Redraws.AnyDue(), c.due);
-    EXPECT_EQ(w.logic.Redraws.AllDue(), c.due);
+    EXPECT_EQ(w.logic.Pictures.AnyDue(), c.due);
+    EXPECT_EQ(w.logic.Pictures.AllDue(), c.due);
   }
 }
 
@@ -462,26 +462,26 @@ TEST(BetaDefinitionLogic, ACommandThatChangesNothingDrawsNothing) {
 TEST(BetaDefinitionLogic, TheMapToolDropsAHandleInsideTheMapAndDrawsTheWindow) {
   Window w;
   w.Open();
-  w.logic.Redraws.Clear();
-  PictureTool& tool = w.logic.MapTool;
+  w.logic.Pictures.ClearDue();
+  PictureTool& tool = *w.logic.Pictures.Tool(BetaDefinitionLogic::MapBox);
   RecordingSurface over;
   tool.Press({{5, 5}}, over);
   EXPECT_FALSE(tool.Dragging());
   EXPECT_TRUE(over.Calls().empty());
   tool.Release({{5, 5}});
-  EXPECT_FALSE(w.logic.Redraws.AnyDue());
+  EXPECT_FALSE(w.logic.Pictures.AnyDue());
 
   const TPoint h = w.logic.Handles[3];
   tool.Press({h}, over);
   ASSERT_TRUE(tool.Dragging());
   EXPECT_FALSE(over.Calls().empty());
   tool.Drag({h.x - 20, h.y + 400}, over);
-  EXPECT_FALSE(w.logic.Redraws.AnyDue());
+  EXPECT_FALSE(w.logic.Pictures.AnyDue());
   tool.Release({{-50, 900}});
   EXPECT_FALSE(tool.Dragging());
   EXPECT_EQ(w.logic.Handles[3].x, 0);
   EXPECT_EQ(w.logic.Handles[3].y, 700);
-  EXPECT_TRUE(w.logic.Redraws.AllDue());
+  EXPECT_TRUE(w.logic.Pictures.AllDue());
 }
 
 }  // namespace

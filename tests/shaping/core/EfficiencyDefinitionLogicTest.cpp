@@ -38,7 +38,7 @@ struct Window : test::LogicFixture {
   // whose pictures are all due as the page, other pictures alone; then the
   // plot state back at the speed-line picture's scaling.
   void DrawDue() {
-    const std::set<int> due = logic.Redraw.Take();
+    const std::set<int> due = logic.Pictures.TakeDue();
     for (int page = 1; page <= EfficiencyDefinitionLogic::Pages; ++page) {
       std::size_t onPage = 0, dueOnPage = 0;
       for (EffPicture p : AllPictures)
@@ -69,13 +69,13 @@ struct Window : test::LogicFixture {
   explicit Window(const testmaps::MapSwitches& s = {}) : Window(testmaps::CompressorTestMap(s)) {}
   explicit Window(std::unique_ptr<MapModel> model) : LogicFixture(std::move(model)) {
     logic.FormCreate();
-    logic.Redraw.DrawHook = [this] { DrawDue(); };
+    logic.Pictures.DrawHook = [this] { DrawDue(); };
     m.SwitchingSmoothWindows = true;
   }
   // A band on a picture from `from` released at `to`.
   void Band(EffPicture p, TPoint from, TPoint to, MouseButton button) {
     RecordingSurface over;
-    PictureTool& tool = logic.AnalysisTool(p);
+    PictureTool& tool = (*logic.Pictures.Tool(SlotOf(p)));
     tool.Press({from, button}, over);
     Run([&] { tool.Release({to, button}); });
   }
@@ -136,9 +136,9 @@ TEST(EfficiencyDefinitionLogic, ActivationResetsTheListsAndTakesTheLineAndTheCyc
     EXPECT_TRUE(w.logic.Controls.Exit);
     EXPECT_TRUE(w.m.ShowReferencePoint);
     // Only the first activation maximizes and starts from automatic ranges.
-    w.logic.Boxes.Request(5, {1, 2, 3, 4});
+    w.logic.Pictures.Request(5, {1, 2, 3, 4});
     EXPECT_FALSE(w.Open());
-    EXPECT_FALSE(w.logic.Boxes.Automatic(5));
+    EXPECT_FALSE(w.logic.Pictures.Automatic(5));
     ClearMeasuredData(w.m);
     EXPECT_TRUE(w.m.EffDefFirstActivation);
   }
@@ -301,7 +301,8 @@ TEST(EfficiencyDefinitionLogic, APendingShiftIsOfferedBeforeTheLineIsLeft) {
       w.logic.FormCloseQuery();
     }
     if (action == "mass flow") {
-      EXPECT_FALSE(w.Run([&] { return w.logic.MassFlowBtnClick(); }));
+      w.Run([&] { w.logic.MassFlowBtnClick(); });
+      EXPECT_FALSE(w.logic.Close.Requested);
     }
     EXPECT_EQ(w.prompts.Texts(), Texts{"Apply the efficiency change ?"}) << c.action;
     const float shifted = static_cast<float>(saved[4] + 0.02);
@@ -360,8 +361,9 @@ TEST(EfficiencyDefinitionLogic, ReturnToMassFlowOpensItOrClosesBackToIt) {
   w.Open();
   bool switchingAtOpening = true;
   w.windows.Script(FormId::MassFlowDef, 0, [&] { switchingAtOpening = w.m.SwitchingSmoothWindows; });
-  w.logic.Boxes.Request(1, {1, 2, 3, 4});
-  EXPECT_FALSE(w.Run([&] { return w.logic.MassFlowBtnClick(); }));
+  w.logic.Pictures.Request(1, {1, 2, 3, 4});
+  w.Run([&] { w.logic.MassFlowBtnClick(); });
+  EXPECT_FALSE(w.logic.Close.Requested);
   EXPECT_FALSE(switchingAtOpening);
   EXPECT_TRUE(w.m.SwitchingSmoothWindows);
   ASSERT_EQ(w.windows.Log().size(), 1u);
@@ -369,11 +371,13 @@ TEST(EfficiencyDefinitionLogic, ReturnToMassFlowOpensItOrClosesBackToIt) {
   // The speed-line picture was drawn anew from automatic ranges.
   EXPECT_EQ(w.pagesDrawn.back(), 1);
 
-  // Opened from the mass-flow window: it only closes.
+  // Opened from the mass-flow window: it only asks to close.
   bool closes = false;
   w.windows.ClearLog();
-  w.windows.Script(FormId::MassFlowDef, 0,
-                   [&] { closes = w.Run([&] { return w.logic.MassFlowBtnClick(); }); });
+  w.windows.Script(FormId::MassFlowDef, 0, [&] {
+    w.Run([&] { w.logic.MassFlowBtnClick(); });
+    closes = w.logic.Close.Requested;
+  });
   w.windows.ShowModal(FormId::MassFlowDef, Placement::HideMainWindow);
   EXPECT_TRUE(closes);
   EXPECT_EQ(w.windows.Log().size(), 1u);
@@ -401,8 +405,8 @@ TEST(EfficiencyDefinitionLogic, ABandZoomsTheSidePicturesAndAnotherButtonResetsT
   LoadScaleSlot(w.logic.ScaleSlot(slot), s);
   const TPoint from{s.Xorigin + 10, s.Yorigin - 10}, to{s.Xorigin + 110, s.Yorigin - 90};
   w.Band(EffPicture::Side2, from, to, MouseButton::Left);
-  EXPECT_FALSE(w.logic.Boxes.Automatic(slot));
-  const PlotRange zoomed = w.logic.Boxes.Requested(slot);
+  EXPECT_FALSE(w.logic.Pictures.Automatic(slot));
+  const PlotRange zoomed = w.logic.Pictures.Requested(slot);
   double x0 = 0, y0 = 0;
   FromPixelX(s, from.x, x0);
   FromPixelY(s, to.y, y0);
@@ -412,17 +416,17 @@ TEST(EfficiencyDefinitionLogic, ABandZoomsTheSidePicturesAndAnotherButtonResetsT
   // The next line keeps the zoom; a right release, the list or its reset
   // button, or another button returns to automatic ranges.
   w.Run([&] { w.logic.NextBtnClick(); });
-  EXPECT_FALSE(w.logic.Boxes.Automatic(slot));
+  EXPECT_FALSE(w.logic.Pictures.Automatic(slot));
   w.Band(EffPicture::Side2, from, to, MouseButton::Right);
-  EXPECT_TRUE(w.logic.Boxes.Automatic(slot));
+  EXPECT_TRUE(w.logic.Pictures.Automatic(slot));
   w.Band(EffPicture::Side2, from, to, MouseButton::Left);
   w.Run([&] { w.logic.SideComboChange(2, 4); });
-  EXPECT_TRUE(w.logic.Boxes.Automatic(slot));
+  EXPECT_TRUE(w.logic.Pictures.Automatic(slot));
   EXPECT_EQ(w.logic.SideIndex[2], 4);
   w.Band(EffPicture::Side2, from, to, MouseButton::Left);
   w.logic.Editor.zoom = 1.6;
   w.Band(EffPicture::Side2, from, to, MouseButton::Middle);
-  EXPECT_TRUE(w.logic.Boxes.Automatic(slot));
+  EXPECT_TRUE(w.logic.Pictures.Automatic(slot));
   EXPECT_EQ(w.logic.Editor.zoom, 1.6);
 }
 
@@ -437,15 +441,15 @@ TEST(EfficiencyDefinitionLogic, AMiddleReleaseOnPagesThreeToEightResetsTheLineZo
     w.Open();
     w.ToPage(PageOf(picture));
     const int slot = SlotOf(picture);
-    const PlotRange automatic = w.logic.Boxes.Requested(slot);
+    const PlotRange automatic = w.logic.Pictures.Requested(slot);
     w.Band(picture, {100, 100}, {300, 300}, MouseButton::Left);
-    const PlotRange zoomed = w.logic.Boxes.Requested(slot);
+    const PlotRange zoomed = w.logic.Pictures.Requested(slot);
     EXPECT_NE(zoomed.XMin, automatic.XMin);
     w.logic.Editor.zoom = 1.6;
     w.Band(picture, {100, 100}, {300, 300}, MouseButton::Middle);
     EXPECT_EQ(w.logic.Editor.zoom == 1.0, resets) << PageOf(picture);
     // The picture keeps its ranges.
-    EXPECT_NEAR(w.logic.Boxes.Requested(slot).XMin, zoomed.XMin, 1e-4 * (zoomed.XMax - zoomed.XMin));
+    EXPECT_NEAR(w.logic.Pictures.Requested(slot).XMin, zoomed.XMin, 1e-4 * (zoomed.XMax - zoomed.XMin));
   }
 }
 
@@ -453,11 +457,11 @@ TEST(EfficiencyDefinitionLogic, TheBackbonePageAndThePeakPagesLowerLeftPictureKe
   Window w;
   w.Open();
   w.ToPage(5);
-  const PlotRange left = w.logic.Boxes.Requested(SlotOf(EffPicture::PeakLeft));
+  const PlotRange left = w.logic.Pictures.Requested(SlotOf(EffPicture::PeakLeft));
   w.ToPage(8);
   w.Band(EffPicture::Page8, {100, 100}, {300, 300}, MouseButton::Left);
   w.ToPage(5);
-  const PlotRange after = w.logic.Boxes.Requested(SlotOf(EffPicture::PeakLeft));
+  const PlotRange after = w.logic.Pictures.Requested(SlotOf(EffPicture::PeakLeft));
   EXPECT_EQ(after.XMin, left.XMin);
   EXPECT_NEAR(after.YMax, left.YMax, 1e-4 * (left.YMax - left.YMin));
   EXPECT_NE(SlotOf(EffPicture::Page8), SlotOf(EffPicture::PeakLeft));
@@ -469,17 +473,17 @@ TEST(EfficiencyDefinitionLogic, ResetScaleStartsTheActivePagesPicturesFromAutoma
   for (int page : {2, 3, 4, 5, 6, 7, 8}) {
     w.ToPage(page);
     for (EffPicture p : AllPictures)
-      if (PageOf(p) == page) w.logic.Boxes.Request(SlotOf(p), {1, 2, 3, 4});
+      if (PageOf(p) == page) w.logic.Pictures.Request(SlotOf(p), {1, 2, 3, 4});
     std::map<int, PlotRange> drawn;
     w.logic.ResetScaleBtnClick();
-    const std::set<int> due = w.logic.Redraw.Take();
+    const std::set<int> due = w.logic.Pictures.TakeDue();
     std::size_t onPage = 0;
     for (EffPicture p : AllPictures)
       if (PageOf(p) == page) {
         ++onPage;
         if (!due.count(SlotOf(p))) continue;
         w.DrawPicture(p);
-        drawn[SlotOf(p)] = w.logic.Boxes.Requested(SlotOf(p));
+        drawn[SlotOf(p)] = w.logic.Pictures.Requested(SlotOf(p));
       }
     EXPECT_EQ(drawn.size(), onPage) << page;
     for (const auto& [slot, r] : drawn) EXPECT_NE(r.XMin, 1) << page << " " << slot;
@@ -518,7 +522,7 @@ TEST(EfficiencyDefinitionLogic, ADropSetsThePointInTheViewsQuantity) {
       // Ranges around zero, so that the pixel of 0 is exactly 0.
       w.logic.Editor.AutoScaling = false;
       const double top = 2 * GridY(w.m, view)[k][j];
-      w.logic.Boxes.Request(1, {GridX(w.m, view)[k][11] * 0.9, GridX(w.m, view)[k][1] * 1.1, -top, top});
+      w.logic.Pictures.Request(1, {GridX(w.m, view)[k][11] * 0.9, GridX(w.m, view)[k][1] * 1.1, -top, top});
       w.Run([&] { w.logic.PageControl1Change(); });
     }
     const TMapMatrix flow = w.m.GridMassFlow, pressureRatio = w.m.GridPressureRatio;
@@ -532,7 +536,7 @@ TEST(EfficiencyDefinitionLogic, ADropSetsThePointInTheViewsQuantity) {
     if (to == 0) {
       ASSERT_EQ(y, 0.0) << view;
     }
-    PictureTool& tool = w.logic.EditingTool();
+    PictureTool& tool = (*w.logic.Pictures.Tool(1));
     tool.Press({at}, w.surface);
     ASSERT_TRUE(tool.Dragging());
     EXPECT_EQ(w.logic.Editor.Drag.nb, j);

@@ -31,7 +31,7 @@ struct Window {
   EditorPlotSettings settings;
   InnerEffMapLogic logic{m, prompts, ps, texts, settings};
   RecordingSurface surface;
-  PictureTool& tool = logic.ContourTool();
+  PictureTool& tool = *logic.Pictures.Tool(InnerEffMapLogic::ContoursPage);
   void Draw(int page) {
     surface.Clear();
     if (page == InnerEffMapLogic::ContoursPage) logic.DrawContourPage(surface, Width, Height, TLogFont{});
@@ -40,7 +40,7 @@ struct Window {
   // What the window does after each command: the pages it left due, drawn.
   Pages DrawDue() {
     Pages pages;
-    for (int page : logic.Redraw.Take()) {
+    for (int page : logic.Pictures.TakeDue()) {
       pages.push_back(page);
       Draw(page);
     }
@@ -171,7 +171,7 @@ TEST(InnerEffMapLogic, APressBesideTheHandleStartsNoDragButItsReleaseRecomputes)
     EXPECT_EQ(w.tool.Dragging(), c.picks);
     // The picked handle is marked over the picture; the press redraws nothing.
     EXPECT_EQ(over.Calls().empty(), !c.picks);
-    EXPECT_FALSE(w.logic.Redraw.AnyDue());
+    EXPECT_FALSE(w.logic.Pictures.AnyDue());
     if (c.picks) continue;
     w.Spoil();
     w.tool.Release({{p01.x + 40, p01.y + 40}});
@@ -193,7 +193,7 @@ TEST(InnerEffMapLogic, LockedMouseAndBarsDoNothing) {
   w.tool.Release({{w.logic.p01.x, 10}});
   w.logic.CurvatureBarChange(0, 200);
   EXPECT_TRUE(w.Spoilt());
-  EXPECT_FALSE(w.logic.Redraw.AnyDue());
+  EXPECT_FALSE(w.logic.Pictures.AnyDue());
   EXPECT_EQ(w.logic.Shape.BetaBackbone, backbone);
   EXPECT_EQ(w.logic.UpperBar, CurvatureBarMiddle);
 }

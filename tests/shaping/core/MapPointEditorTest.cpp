@@ -18,8 +18,8 @@ using Kind = RecordingSurface::Kind;
 // pressure ratio 1 at device y 1000.
 struct Editor : test::LogicFixture {
   std::uint8_t line = 2;
-  RedrawRequests redraw;
-  SpeedLineEditor editor{m, prompts, line, SmoothedQuantity::Flow, redraw, {[] {}, [](int) {}}};
+  WindowPictures pictures{1, 1};
+  SpeedLineEditor editor{m, prompts, line, SmoothedQuantity::Flow, pictures, {[] {}, [](int) {}}};
   MapPointEditor map{m, prompts, editor};
   TPlotScale scale;
 

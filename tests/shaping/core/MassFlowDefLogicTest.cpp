@@ -42,7 +42,7 @@ struct Window : test::LogicFixture {
   // box is due (the map of page 1, the flow over speed of page 2), a side
   // picture due without its page alone.
   void DrawDue() {
-    const std::set<int> due = logic.Redraw.Take();
+    const std::set<int> due = logic.Pictures.TakeDue();
     if (!due.empty()) this->due.push_back(due);
     for (int page = 1; page <= MassFlowDefLogic::Pages; ++page) {
       const int first = page == 1 ? 1 : page == 2 ? MassFlowDefLogic::FlowBox : MassFlowDefLogic::PageBox(page);
@@ -69,7 +69,7 @@ struct Window : test::LogicFixture {
 
   Window() : LogicFixture(shapingmaps::ThreeLines(10)) {
     logic.FormCreate();
-    logic.Redraw.DrawHook = [this] { DrawDue(); };
+    logic.Pictures.DrawHook = [this] { DrawDue(); };
     m.SwitchingSmoothWindows = true;
   }
   bool Open() { return Run([this] { return logic.FormActivate(); }); }
@@ -109,10 +109,10 @@ TEST(MassFlowDefLogic, ActivationBuildsTheGridAndNamesTheLine) {
   EXPECT_FALSE(w.Open());
   ClearMeasuredData(w.m);
   EXPECT_TRUE(w.m.TakeFlowSnapshot);
-  for (int n = 1; n <= 20; ++n) w.logic.Boxes.Request(n, {});
+  for (int n = 1; n <= 20; ++n) w.logic.Pictures.Request(n, {});
   w.m.SmoothDataPresent = true;
   EXPECT_TRUE(w.Open());
-  for (int n = 2; n <= 12; ++n) EXPECT_TRUE(w.logic.Boxes.Automatic(n)) << n;
+  for (int n = 2; n <= 12; ++n) EXPECT_TRUE(w.logic.Pictures.Automatic(n)) << n;
 
   w.m.PropellerMap = true;
   w.m.SpeedValues[3] = 1;
@@ -160,7 +160,7 @@ TEST(MassFlowDefLogic, TheShiftIsPreviewedOnlyWhilePageTwoIsDrawn) {
   // A failing drawing still takes the preview back.
   w.ToPage(2);
   w.Run([&] { w.logic.SpeedTrackBarChange(50); });
-  w.logic.Redraw.DrawHook = [] { throw std::runtime_error("drawing"); };
+  w.logic.Pictures.DrawHook = [] { throw std::runtime_error("drawing"); };
   EXPECT_THROW(w.logic.TabSetClick(), std::runtime_error);
   EXPECT_EQ(w.m.SpeedValues[2], 0.75f);
 }
@@ -221,15 +221,15 @@ TEST(MassFlowDefLogic, SpeedZeroWidensTheMapToTheZeroSpeedLine) {
     w.Open();
     w.logic.PointWorkingBtnClick();
     EXPECT_TRUE(w.logic.Controls.SpeedZero);
-    w.logic.Boxes.Request(1, c.shown);
+    w.logic.Pictures.Request(1, c.shown);
     w.logic.SpeedZeroSpdBtnClick();
-    const PlotRange r = w.logic.Boxes.Requested(1);
+    const PlotRange r = w.logic.Pictures.Requested(1);
     EXPECT_EQ(r.XMin, c.widened.XMin);
     EXPECT_EQ(r.XMax, c.widened.XMax);
     EXPECT_EQ(r.YMin, c.widened.YMin);
     EXPECT_EQ(r.YMax, c.widened.YMax);
     EXPECT_FALSE(w.logic.Editor.AutoScaling);
-    EXPECT_EQ(w.logic.Redraw.Take(), (std::set<int>{1, 2, 3, 4}));
+    EXPECT_EQ(w.logic.Pictures.TakeDue(), (std::set<int>{1, 2, 3, 4}));
   }
 }
 
@@ -331,7 +331,7 @@ TEST(MassFlowDefLogic, PressureRatioOneIsMarkedWhenInRange) {
     w.Open();
     w.logic.Editor.AutoScaling = false;
     w.plot.min_x = 2, w.plot.max_x = 12, w.plot.min_y = below ? 0.5 : 1.2, w.plot.max_y = 3;
-    w.logic.Boxes.Request(1, {});
+    w.logic.Pictures.Request(1, {});
     w.logic.StorePlotScale(1);
     w.surface.Clear();
     w.logic.DrawMapPicture(w.surface, 900, 600, TLogFont{});
@@ -396,7 +396,8 @@ TEST(MassFlowDefLogic, WorkOnEfficiencyHandsOverAndComesBack) {
     w.m.GridMassFlow[2][3] = 6.5f;  // the efficiency window's own work
   });
   w.m.EffDefAutoScaling = false;
-  EXPECT_FALSE(w.Run([&] { return w.logic.EfficiencyBtnClick(); }));
+  w.Run([&] { w.logic.EfficiencyBtnClick(); });
+  EXPECT_FALSE(w.logic.Close.Requested);
   EXPECT_FALSE(switchingAtOpening);
   EXPECT_FALSE(activeAtOpening);
   EXPECT_TRUE(w.m.MassFlowDefActive);
@@ -409,11 +410,13 @@ TEST(MassFlowDefLogic, WorkOnEfficiencyHandsOverAndComesBack) {
   ASSERT_EQ(w.windows.Log().size(), 1u);
   EXPECT_EQ(w.windows.Log()[0].placement, Placement::OverMainWindow);
 
-  // Opened from the efficiency window: it only closes.
+  // Opened from the efficiency window: it only asks to close.
   bool closes = false;
   w.windows.ClearLog();
-  w.windows.Script(FormId::EfficiencyDefinition, 0,
-                   [&] { closes = w.Run([&] { return w.logic.EfficiencyBtnClick(); }); });
+  w.windows.Script(FormId::EfficiencyDefinition, 0, [&] {
+    w.Run([&] { w.logic.EfficiencyBtnClick(); });
+    closes = w.logic.Close.Requested;
+  });
   w.windows.ShowModal(FormId::EfficiencyDefinition, Placement::HideMainWindow);
   EXPECT_TRUE(closes);
   EXPECT_EQ(w.windows.Log().size(), 1u);
@@ -599,7 +602,7 @@ TEST(MassFlowDefLogic, AZoomOfTheFlowPictureLastsUntilThePageIsDrawnAgain) {
   w.Open();
   w.ToPage(2);
   const auto shown = [&] { return w.logic.ScaleSlot(MassFlowDefLogic::FlowBox); };
-  w.logic.Boxes.Request(MassFlowDefLogic::FlowBox, {0.4, 1.2, 1, 12});
+  w.logic.Pictures.Request(MassFlowDefLogic::FlowBox, {0.4, 1.2, 1, 12});
   w.logic.DrawFlowPicture(w.surface, 900, 400, TLogFont{});
   EXPECT_NEAR(shown().min_x_, 0.4, 1e-6);
   EXPECT_NEAR(shown().max_y_, 12, 1e-3);
@@ -625,7 +628,7 @@ TEST(MassFlowDefLogic, TheAnalysisListsAndTheirResets) {
   EXPECT_EQ(w.logic.ShiftPageIndex, (std::array<int, 2>{4, 5}));
   EXPECT_EQ(w.logic.SideListTexts.size(), 10u);
   // A choice in a list starts its picture from automatic ranges.
-  for (int box = 1; box <= 12; ++box) w.logic.Boxes.Request(box, {1, 2, 3, 4});
+  for (int box = 1; box <= 12; ++box) w.logic.Pictures.Request(box, {1, 2, 3, 4});
   w.pagesDrawn.clear();
   w.sidesDrawn.clear();
   w.Run([&] { w.logic.ComboBox2Change(1, 3); });
@@ -634,28 +637,28 @@ TEST(MassFlowDefLogic, TheAnalysisListsAndTheirResets) {
   EXPECT_EQ(w.sidesDrawn, std::vector<int>{1});
   EXPECT_TRUE(w.pagesDrawn.empty());
   EXPECT_NE(w.logic.ScaleSlot(3).min_x_, 1.0);
-  EXPECT_FALSE(w.logic.Boxes.Automatic(2) || w.logic.Boxes.Automatic(4));
+  EXPECT_FALSE(w.logic.Pictures.Automatic(2) || w.logic.Pictures.Automatic(4));
   w.Run([&] { w.logic.ComboBox20Change(1, 2); });
-  EXPECT_TRUE(w.logic.Boxes.Automatic(12));
-  EXPECT_FALSE(w.logic.Boxes.Automatic(11));
+  EXPECT_TRUE(w.logic.Pictures.Automatic(12));
+  EXPECT_FALSE(w.logic.Pictures.Automatic(11));
   // A side picture's reset draws it from automatic ranges, and the next
   // redraw of the page does so again.
   w.sidesDrawn.clear();
   w.logic.ResetScale2BtnClick(2);
   EXPECT_EQ(w.sidesDrawn, std::vector<int>{2});
-  EXPECT_TRUE(w.logic.Boxes.Automatic(4));
-  EXPECT_FALSE(w.logic.Redraw.AnyDue());
+  EXPECT_TRUE(w.logic.Pictures.Automatic(4));
+  EXPECT_FALSE(w.logic.Pictures.AnyDue());
   // "Reset Scale": the boxes of the active page.
   struct Case {
     int page;
     std::vector<int> boxes;
   };
   for (const Case& c : {Case{2, {5, 11, 12}}, Case{3, {6}}, Case{4, {7}}, Case{5, {8}}, Case{6, {9}}, Case{7, {10}}}) {
-    for (int box = 1; box <= 12; ++box) w.logic.Boxes.Request(box, {1, 2, 3, 4});
+    for (int box = 1; box <= 12; ++box) w.logic.Pictures.Request(box, {1, 2, 3, 4});
     w.logic.ActivePage = c.page;
     w.logic.ResetScaleBtnClick();
     for (int box = 1; box <= 12; ++box)
-      EXPECT_EQ(w.logic.Boxes.Automatic(box), std::find(c.boxes.begin(), c.boxes.end(), box) != c.boxes.end())
+      EXPECT_EQ(w.logic.Pictures.Automatic(box), std::find(c.boxes.begin(), c.boxes.end(), box) != c.boxes.end())
           << c.page << " " << box;
   }
 }
@@ -733,8 +736,8 @@ TEST(MassFlowDefLogic, TheModesChangeTheMapsToolAndRedrawNothingWhileTheToolsLea
                            Mode{[&] { w.logic.ConstFlowBtnClick(true); }, PictureCursor::SizeNorthSouth},
                            Mode{[&] { w.logic.LineWorkingBtnClick(); }, PictureCursor::Modify}}) {
     mode.enter();
-    EXPECT_FALSE(w.logic.Redraw.AnyDue());
-    PictureTool& tool = w.logic.EditingTool();
+    EXPECT_FALSE(w.logic.Pictures.AnyDue());
+    PictureTool& tool = (*w.logic.Pictures.Tool(1));
     tools.insert(&tool);
     tool.Hover({10, 10});
     EXPECT_EQ(tool.Cursor(), mode.hover);
@@ -744,18 +747,18 @@ TEST(MassFlowDefLogic, TheModesChangeTheMapsToolAndRedrawNothingWhileTheToolsLea
   // map's page.
   w.logic.Editor.ZoomingBtnClick();
   RecordingSurface over;
-  w.logic.EditingTool().Press({{100, 100}}, over);
-  w.logic.EditingTool().Drag({300, 300}, over);
-  w.logic.EditingTool().Release({{300, 300}});
-  EXPECT_EQ(w.logic.Redraw.Take(), std::set<int>{1});
+  (*w.logic.Pictures.Tool(1)).Press({{100, 100}}, over);
+  (*w.logic.Pictures.Tool(1)).Drag({300, 300}, over);
+  (*w.logic.Pictures.Tool(1)).Release({{300, 300}});
+  EXPECT_EQ(w.logic.Pictures.TakeDue(), std::set<int>{1});
   w.logic.PointWorkingBtnClick();
   const TPoint at{w.logic.Editor.Drag.ScreenX[5], w.logic.Editor.Drag.ScreenY[5]};
-  PictureTool& point = w.logic.EditingTool();
+  PictureTool& point = (*w.logic.Pictures.Tool(1));
   point.Press({at}, over);
   ASSERT_TRUE(point.Dragging());
   point.Drag({at.x, at.y - 10}, over);
   point.Release({{at.x, at.y - 10}});
-  EXPECT_EQ(w.logic.Redraw.Take(), page1);
+  EXPECT_EQ(w.logic.Pictures.TakeDue(), page1);
 }
 
 // What is left due, and what is drawn at once: a side picture's reset, and
@@ -780,13 +783,13 @@ TEST(MassFlowDefLogic, ABandOnAnAnalysisPictureLeavesThatPictureDue) {
     w.sidesDrawn.clear();
     w.pagesDrawn.clear();
     w.due.clear();
-    PictureTool& band = w.logic.AnalysisTool(c.box);
+    PictureTool& band = (*w.logic.Pictures.Tool(c.box));
     RecordingSurface over;
     band.Press({{100, 100}, c.button}, over);
     band.Drag({300, 300}, over);
     band.Release({{300, 300}, c.button});
     EXPECT_FALSE(band.Dragging());
-    EXPECT_EQ(w.logic.Redraw.Take(), c.due);
+    EXPECT_EQ(w.logic.Pictures.TakeDue(), c.due);
     EXPECT_EQ(w.sidesDrawn, c.sidesDrawn);
     EXPECT_EQ(w.due, c.drawnAtOnce);
     EXPECT_TRUE(w.pagesDrawn.empty());

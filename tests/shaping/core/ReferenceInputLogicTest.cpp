@@ -240,16 +240,16 @@ TEST(ReferenceInputLogic, OnAGridTheReferenceMarkerIsDrawnOnce) {
 TEST(ReferenceInputLogic, OnlyWhatMovesTheReferenceLeavesTheMapDue) {
   Window w;
   w.Open();
-  w.logic.Redraws.Clear();
-  PictureTool& tool = w.logic.MapTool;
+  w.logic.Pictures.ClearDue();
+  PictureTool& tool = *w.logic.Pictures.Tool(ReferenceInputLogic::MapBox);
   EXPECT_FALSE(tool.Dragging());
   EXPECT_EQ(tool.Cursor(), PictureCursor::Default);
   w.logic.PressText = "";
   w.logic.RefPressEditKeyUp();
-  EXPECT_FALSE(w.logic.Redraws.AnyDue());
+  EXPECT_FALSE(w.logic.Pictures.AnyDue());
 
   w.logic.ReadBtnClick();
-  EXPECT_FALSE(w.logic.Redraws.AnyDue());
+  EXPECT_FALSE(w.logic.Pictures.AnyDue());
   EXPECT_TRUE(tool.Dragging());
   EXPECT_EQ(tool.Cursor(), PictureCursor::HairCross);
   RecordingSurface over;
@@ -257,11 +257,11 @@ TEST(ReferenceInputLogic, OnlyWhatMovesTheReferenceLeavesTheMapDue) {
   tool.Drag({near.x + 3, near.y - 2}, over);
   EXPECT_FALSE(over.Calls().empty());
   EXPECT_EQ(w.logic.MassText, "6.75");
-  EXPECT_FALSE(w.logic.Redraws.AnyDue());
+  EXPECT_FALSE(w.logic.Pictures.AnyDue());
   tool.Release({near});
   EXPECT_FALSE(tool.Dragging());
   EXPECT_EQ(tool.Cursor(), PictureCursor::Default);
-  EXPECT_EQ(w.logic.Redraws.Take(), std::set<int>{ReferenceInputLogic::MapBox});
+  EXPECT_EQ(w.logic.Pictures.TakeDue(), std::set<int>{ReferenceInputLogic::MapBox});
   EXPECT_EQ(w.m.RefMassFlow, 6.75);
 }
 

@@ -29,7 +29,7 @@ struct Window : test::LogicFixture {
   // Draws the pages a command left due as the form does (each page by the
   // first of its boxes), then the editing picture's scaling back.
   void DrawDue() {
-    const std::set<int> due = logic.Redraw.Take();
+    const std::set<int> due = logic.Pictures.TakeDue();
     for (int page = 1; page <= SecMapDefinitionLogic::Pages; ++page) {
       if (!due.count(page == 1 ? 1 : page * 10)) continue;
       pagesDrawn.push_back(page);
@@ -53,11 +53,11 @@ struct Window : test::LogicFixture {
   explicit Window(std::unique_ptr<MapModel> map = Fan()) : LogicFixture(std::move(map)) {
     SetAxisTextsForMap(axisTexts, m, false);
     logic.FormCreate();
-    logic.Redraw.DrawHook = [this] { DrawDue(); };
+    logic.Pictures.DrawHook = [this] { DrawDue(); };
   }
   void Open() { Run([this] { logic.FormActivate(); }); }
   PlotRange Ranges() const {
-    const PictureScaleSlot &s = logic.Boxes.Slot(1);
+    const PictureScaleSlot &s = logic.Pictures.Slot(1);
     return {s.min_x_, s.max_x_, s.min_y_, s.max_y_};
   }
   // What the editing picture wrote.
@@ -486,9 +486,9 @@ TEST(SecMapDefinitionLogic, ADropRedrawsThePageAndAZoomBandLeavesTheEditingPictu
   w.Open();
   RecordingSurface over;
   w.logic.Editor.EnterWorkingMode();
-  EXPECT_FALSE(w.logic.Redraw.AnyDue());
+  EXPECT_FALSE(w.logic.Pictures.AnyDue());
   const auto before = w.m.GridPressureRatio2;
-  PictureTool& point = w.logic.EditingTool();
+  PictureTool& point = *w.logic.Pictures.Tool(1);
   const TPoint at{w.logic.Editor.Drag.ScreenX[3], w.logic.Editor.Drag.ScreenY[3]};
   point.Press({at}, over);
   ASSERT_TRUE(point.Dragging());
@@ -498,17 +498,17 @@ TEST(SecMapDefinitionLogic, ADropRedrawsThePageAndAZoomBandLeavesTheEditingPictu
   EXPECT_EQ(w.pagesDrawn, std::vector<int>{1});
   EXPECT_GT(w.m.GridPressureRatio2[w.logic.nl][3], before[w.logic.nl][3]);
   w.logic.Editor.ZoomingBtnClick();
-  EXPECT_FALSE(w.logic.Redraw.AnyDue());
-  PictureTool& zoom = w.logic.EditingTool();
+  EXPECT_FALSE(w.logic.Pictures.AnyDue());
+  PictureTool& zoom = *w.logic.Pictures.Tool(1);
   EXPECT_NE(&zoom, &point);
   zoom.Press({{100, 100}}, over);
   zoom.Drag({300, 300}, over);
   zoom.Release({{300, 300}});
-  EXPECT_EQ(w.logic.Redraw.Take(), (std::set<int>{1}));
+  EXPECT_EQ(w.logic.Pictures.TakeDue(), (std::set<int>{1}));
   // A click changes nothing and leaves nothing due.
   zoom.Press({{100, 100}}, over);
   zoom.Release({{100, 100}});
-  EXPECT_FALSE(w.logic.Redraw.AnyDue());
+  EXPECT_FALSE(w.logic.Pictures.AnyDue());
 }
 
 }  // namespace

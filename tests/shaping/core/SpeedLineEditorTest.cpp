@@ -25,29 +25,29 @@ using Texts = std::vector<std::string>;
 struct Window : test::LogicFixture {
   std::uint8_t nl = 2;
   Texts redraws;
-  RedrawRequests redraw;
-  SpeedLineEditor editor{m, prompts, nl, SmoothedQuantity::Efficiency, redraw,
-                         {[this] { redraws.push_back("window"); }, [this](int page) { redraw.Request(page); }}};
+  WindowPictures pictures{1, 5};
+  SpeedLineEditor editor{m, prompts, nl, SmoothedQuantity::Efficiency, pictures,
+                         {[this] { redraws.push_back("window"); }, [this](int page) { pictures.MarkDue(page); }}};
 
   Window() : LogicFixture(shapingmaps::ThreeLines(10)) {
     EXPECT_TRUE(InitializeSmoothData(m, prompts).Built);
     m.CurrentSpeedLine = 1;
     editor.Activate();
-    redraw.DrawHook = [this] {
-      for (int page : redraw.Take()) redraws.push_back("page " + std::to_string(page) + " on line " + std::to_string(nl));
+    pictures.DrawHook = [this] {
+      for (int page : pictures.TakeDue()) redraws.push_back("page " + std::to_string(page) + " on line " + std::to_string(nl));
     };
   }
 };
 
 // The change a window previews; it notes on which line it was applied.
 struct Preview final : PendingChange {
-  Preview(const std::uint8_t& line, RedrawRequests& redraw) : line_(line), redraw_(redraw) {}
+  Preview(const std::uint8_t& line, WindowPictures& pictures) : line_(line), pictures_(pictures) {}
   bool Pending() const override { return pending; }
   std::string Question() const override { return "Apply the efficiency change ?"; }
   void Apply() override {
     appliedOn = line_;
     pending = false;
-    redraw_.Request(5);
+    pictures_.MarkDue(5);
   }
   void Drop() override {
     ++dropped;
@@ -58,7 +58,7 @@ struct Preview final : PendingChange {
 
  private:
   const std::uint8_t& line_;
-  RedrawRequests& redraw_;
+  WindowPictures& pictures_;
 };
 
 TEST(SpeedLineEditor, StepsOverTheLineIndexTheWindowNames) {
@@ -136,7 +136,7 @@ TEST(SpeedLineEditor, APendingChangeIsOfferedBeforeTheLineIsLeft) {
   for (const Case& c : {Case{true, Answer::Yes, 2, 0, question, {"page 5 on line 2"}},
                         Case{true, Answer::No, 0, 1, question, {}}, Case{false, Answer::Yes, 0, 0, {}, {}}}) {
     Window w;
-    Preview change(w.nl, w.redraw);
+    Preview change(w.nl, w.pictures);
     change.pending = c.pending;
     w.editor.Pending = &change;
     if (c.pending) w.prompts.AnswerNext(c.answer);
@@ -161,12 +161,10 @@ TPlotScale Linear() {
 // linear scale; point j drawn at x = j and y = its efficiency (the editing
 // picture of an efficiency view over an abscissa of the window's).
 struct Mouse : Window {
-  PictureBoxes boxes{1, 1};
   TPlotScale scale = Linear();
   RecordingSurface canvas;
   Mouse() {
-    boxes.Store(1, scale);
-    editor.Boxes = &boxes;
+    pictures.Store(1, scale);
     editor.Description = " Eff = ";
     editor.Abscissa = [](int j) { return double(j); };
     for (int j = 1; j <= 10; ++j) {
@@ -205,7 +203,7 @@ TEST(SpeedLineEditor, TheRubberBandZoomsWhenItIsLongerThanAClickOneWay) {
            Case{{100, 100}, {300, 500}, MouseButton::Middle, K::OtherButton, before},
        }) {
     Mouse w;
-    w.boxes.Request(1, before);
+    w.pictures.Request(1, before);
     w.editor.zoom = 0.4;
     w.Press(c.from);
     ASSERT_TRUE(w.editor.Tool().Dragging());
@@ -216,8 +214,8 @@ TEST(SpeedLineEditor, TheRubberBandZoomsWhenItIsLongerThanAClickOneWay) {
     EXPECT_FALSE(w.editor.AutoScaling);
     EXPECT_FALSE(w.editor.Band.Active());
     // The editing picture is drawn anew unless the release was a click.
-    EXPECT_EQ(w.redraw.Take(), c.kind == K::Click ? std::set<int>{} : std::set<int>{w.editor.EditingBox});
-    const PlotRange r = w.boxes.Requested(1);
+    EXPECT_EQ(w.pictures.TakeDue(), c.kind == K::Click ? std::set<int>{} : std::set<int>{w.editor.EditingBox});
+    const PlotRange r = w.pictures.Requested(1);
     EXPECT_NEAR(r.XMin, c.ranges.XMin, 1e-12);
     EXPECT_NEAR(r.XMax, c.ranges.XMax, 1e-12);
     EXPECT_NEAR(r.YMin, c.ranges.YMin, 1e-12);
@@ -243,7 +241,7 @@ TEST(SpeedLineEditor, APickTakesTheNearestAbscissaTheLowerOnATie) {
                         Case{2000, 10, " Eff = "}, Case{-50, 1, " Eff = "}}) {
     Mouse w;
     w.scale.ScaleY = 7;  // y = (1000 - device y) / 7
-    w.boxes.Store(1, w.scale);
+    w.pictures.Store(1, w.scale);
     w.editor.Description = c.description;
     w.editor.EnterWorkingMode();
     w.editor.Drag.ScreenY[c.nb] = 1;
@@ -407,7 +405,7 @@ TEST(SpeedLineEditor, TheModesAndTheInterpolatedLine) {
   EXPECT_FALSE(w.editor.ShowInterpolatedLine);
   // The interpolated line is the editing picture's alone.
   EXPECT_TRUE(w.redraws.empty());
-  EXPECT_EQ(w.redraw.Take(), std::set<int>{w.editor.EditingBox});
+  EXPECT_EQ(w.pictures.TakeDue(), std::set<int>{w.editor.EditingBox});
 }
 
 }  // namespace

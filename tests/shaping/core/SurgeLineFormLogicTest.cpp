@@ -29,11 +29,11 @@ struct Window : test::LogicFixture {
   // The map's mouse: a press, true when it picked a surge point.
   bool Press(TPoint at) {
     RecordingSurface over;
-    logic.MapTool.Press({at}, over);
+    logic.Pictures.Tool(SurgeLineFormLogic::MapBox)->Press({at}, over);
     return logic.Drawing;
   }
   void Release(TPoint at, bool left = true) {
-    logic.MapTool.Release({at, left ? MouseButton::Left : MouseButton::Right});
+    logic.Pictures.Tool(SurgeLineFormLogic::MapBox)->Release({at, left ? MouseButton::Left : MouseButton::Right});
   }
 };
 
@@ -249,18 +249,18 @@ TEST(SurgeLineFormLogic, TheMapIsDueAfterARelease) {
        {Case{"drop", true, {-30, -40}}, Case{"band", false, {100, -100}}, Case{"click", false, {2, 2}}}) {
     SCOPED_TRACE(gesture);
     Window w;
-    w.logic.Redraws.Clear();
+    w.logic.Pictures.ClearDue();
     const TPoint from = onSurgePoint ? w.logic.p[2] : w.Pixel(3, 1.5);
     const TPoint to{from.x + by.x, from.y + by.y};
     RecordingSurface over;
-    w.logic.MapTool.Press({from}, over);
-    ASSERT_TRUE(w.logic.MapTool.Dragging());
-    w.logic.MapTool.Drag(to, over);
+    w.logic.Pictures.Tool(SurgeLineFormLogic::MapBox)->Press({from}, over);
+    ASSERT_TRUE(w.logic.Pictures.Tool(SurgeLineFormLogic::MapBox)->Dragging());
+    w.logic.Pictures.Tool(SurgeLineFormLogic::MapBox)->Drag(to, over);
     EXPECT_FALSE(over.Calls().empty());
-    EXPECT_FALSE(w.logic.Redraws.AnyDue());
-    w.logic.MapTool.Release({to});
-    EXPECT_FALSE(w.logic.MapTool.Dragging());
-    EXPECT_EQ(w.logic.Redraws.Take(), std::set<int>{SurgeLineFormLogic::MapBox});
+    EXPECT_FALSE(w.logic.Pictures.AnyDue());
+    w.logic.Pictures.Tool(SurgeLineFormLogic::MapBox)->Release({to});
+    EXPECT_FALSE(w.logic.Pictures.Tool(SurgeLineFormLogic::MapBox)->Dragging());
+    EXPECT_EQ(w.logic.Pictures.TakeDue(), std::set<int>{SurgeLineFormLogic::MapBox});
   }
 }
 

@@ -129,22 +129,22 @@ void EfficiencyDefinitionTest::ABandZoomsASidePictureAndTheRightButtonOrTheListR
   PaintBox* box = w.form.PaintBox2;
   const QPoint from = w.At(EffPicture::Side2, 0.1, 0.8), to = w.At(EffPicture::Side2, 0.6, 0.2);
   w.Band(box, from, to, Qt::LeftButton);
-  QVERIFY(!w.logic().Boxes.Automatic(slot));
-  const PlotRange zoomed = w.logic().Boxes.Requested(slot);
+  QVERIFY(!w.logic().Pictures.Automatic(slot));
+  const PlotRange zoomed = w.logic().Pictures.Requested(slot);
   // The next line keeps the zoom.
   w.form.NextBtn->click();
-  QCOMPARE(w.logic().Boxes.Requested(slot).XMin, zoomed.XMin);
+  QCOMPARE(w.logic().Pictures.Requested(slot).XMin, zoomed.XMin);
   w.Band(box, from, to, Qt::RightButton);
-  QVERIFY(w.logic().Boxes.Automatic(slot));
+  QVERIFY(w.logic().Pictures.Automatic(slot));
   w.Band(box, from, to, Qt::LeftButton);
-  QVERIFY(!w.logic().Boxes.Automatic(slot));
+  QVERIFY(!w.logic().Pictures.Automatic(slot));
   w.form.ComboBox2->setCurrentIndex(4);
   emit w.form.ComboBox2->activated(4);
-  QVERIFY(w.logic().Boxes.Automatic(slot));
+  QVERIFY(w.logic().Pictures.Automatic(slot));
   QCOMPARE(w.logic().SideIndex[2], 4);
   w.Band(box, from, to, Qt::LeftButton);
   w.form.Pane2->ResetBtn->click();
-  QVERIFY(w.logic().Boxes.Automatic(slot));
+  QVERIFY(w.logic().Pictures.Automatic(slot));
 }
 
 void EfficiencyDefinitionTest::AMiddleReleaseOnTheOtherPagesResetsTheLineZoom() {
@@ -155,7 +155,7 @@ void EfficiencyDefinitionTest::AMiddleReleaseOnTheOtherPagesResetsTheLineZoom() 
   w.form.PageControl1->setCurrentIndex(2);
   const QPoint from = w.At(EffPicture::Page3, 0.1, 0.8), to = w.At(EffPicture::Page3, 0.6, 0.2);
   w.Band(w.form.PaintBox30, from, to, Qt::LeftButton);
-  QVERIFY(!w.logic().Boxes.Automatic(SlotOf(EffPicture::Page3)));
+  QVERIFY(!w.logic().Pictures.Automatic(SlotOf(EffPicture::Page3)));
   QVERIFY(w.logic().Editor.zoom > 1.0);
   w.Band(w.form.PaintBox30, from, to, Qt::MiddleButton);
   QCOMPARE(w.logic().Editor.zoom, 1.0);

@@ -91,7 +91,7 @@ struct Window : test::WindowFixture<TMassFlowDef, LookingPrompts> {
     QVERIFY(logic().MapEditor.Flat);
   }
   void Zoom(const PlotRange& r) {
-    logic().Boxes.Request(1, r);
+    logic().Pictures.Request(1, r);
     logic().Editor.AutoScaling = false;
     form.PaintBox1->Redraw();
   }
@@ -372,11 +372,11 @@ void MassFlowDefMouseTest::TheAnalysisPicturesZoomAndReset() {
   QCOMPARE(w.form.PaintBox2->Image(), picture);
   QVERIFY(!l.Editor.AutoScaling);
   BandOn(w.form.PaintBox2, QPoint(100, 60), QPoint(200, 120));
-  QVERIFY(!l.Boxes.Automatic(2));
+  QVERIFY(!l.Pictures.Automatic(2));
   QVERIFY(l.ScaleSlot(2).max_x_ - l.ScaleSlot(2).min_x_ < before.max_x_ - before.min_x_);
   BandOn(w.form.PaintBox2, QPoint(100, 60), QPoint(200, 120), Qt::RightButton);
   QCOMPARE(w.form.PaintBox2->Image(), picture);
-  QVERIFY(l.Boxes.Automatic(2));
+  QVERIFY(l.Pictures.Automatic(2));
   // The middle button only sets the map's zoom factor back.
   l.Editor.zoom = 0.7;
   BandOn(w.form.PaintBox3, QPoint(100, 60), QPoint(200, 120), Qt::MiddleButton);

@@ -180,7 +180,7 @@ void PictureDrawsTest::SecondaryMapWindow() {
   w.form.PageControl1->setCurrentIndex(0);
   EXPECT_DRAWS(draws.Take(), page1);
   step = QStringLiteral("a band on the editing picture");
-  Band(w.form.PaintBox1, w.form.Logic().Boxes.Slot(1));
+  Band(w.form.PaintBox1, w.form.Logic().Pictures.Slot(1));
   EXPECT_DRAWS(draws.Take(), {"PaintBox1"});
   step = QStringLiteral("a task");
   w.form.DrawEffBtn->click();

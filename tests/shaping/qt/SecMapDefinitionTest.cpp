@@ -32,7 +32,7 @@ struct Window : test::WindowFixture<TSecMapDefinition> {
   SecMapDefinitionLogic& logic() { return form.Logic(); }
   TPlotScale Scale() {
     TPlotScale s;
-    logic().Boxes.Restore(1, s);
+    logic().Pictures.Restore(1, s);
     return s;
   }
   QPoint Point(int j) {

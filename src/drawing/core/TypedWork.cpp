@@ -1,4 +1,4 @@
-#include "ui/core/TypedWork.h"
+#include "drawing/core/TypedWork.h"
 
 #include "model/Prompts.h"
 

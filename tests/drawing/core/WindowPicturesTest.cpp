@@ -1,4 +1,4 @@
-#include "drawing/core/PictureBoxes.h"
+#include "drawing/core/WindowPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@ TPlotScale Drawn(double shift) {
 
 }  // namespace
 
-TEST(PictureBoxes, EachBoxKeepsTheScalingOfItsLastDrawing) {
-  PictureBoxes boxes(2, 4);
+TEST(WindowPictures, EachPictureKeepsTheScalingOfItsLastDrawing) {
+  WindowPictures boxes(2, 4);
   boxes.Store(2, Drawn(0));
   boxes.Store(3, Drawn(1));
   TPlotScale ps;
@@ -34,14 +34,14 @@ TEST(PictureBoxes, EachBoxKeepsTheScalingOfItsLastDrawing) {
   EXPECT_THROW(boxes.Reset(5), std::out_of_range);
 }
 
-TEST(PictureBoxes, ResetRequestAndTheAutomaticFlag) {
+TEST(WindowPictures, ResetRequestAndTheAutomaticFlag) {
   struct Case {
     AutomaticRanges kept;
     bool automaticAfterOneDrawing;
   };
   for (auto [kept, automaticAfterOneDrawing] :
        {Case{AutomaticRanges::ForOneDrawing, false}, Case{AutomaticRanges::UntilRequested, true}}) {
-    PictureBoxes boxes(1, 2, kept);
+    WindowPictures boxes(1, 2, kept);
     EXPECT_TRUE(boxes.Automatic(1));
     boxes.Store(1, Drawn(0));
     TPlotScale ps = Drawn(3);
@@ -67,8 +67,8 @@ TEST(PictureBoxes, ResetRequestAndTheAutomaticFlag) {
   }
 }
 
-TEST(PictureBoxes, ABoxMayKeepItsAutomaticRangesLongerThanTheOthers) {
-  PictureBoxes boxes(1, 2);
+TEST(WindowPictures, APictureMayKeepItsAutomaticRangesLongerThanTheOthers) {
+  WindowPictures boxes(1, 2);
   boxes.SetAutomaticRanges(2, AutomaticRanges::UntilRequested);
   TPlotScale ps;
   for (int drawing = 0; drawing < 2; ++drawing) {
@@ -80,7 +80,7 @@ TEST(PictureBoxes, ABoxMayKeepItsAutomaticRangesLongerThanTheOthers) {
   EXPECT_THROW(boxes.SetAutomaticRanges(3, AutomaticRanges::UntilRequested), std::out_of_range);
 }
 
-TEST(PictureBoxes, ABandZoomsTheBoxAnotherButtonResetsItAClickKeepsIt) {
+TEST(WindowPictures, ABandZoomsThePictureAnotherButtonResetsItAClickKeepsIt) {
   using K = BandRelease::Kind;
   struct Case {
     TPoint to;
@@ -94,7 +94,7 @@ TEST(PictureBoxes, ABandZoomsTheBoxAnotherButtonResetsItAClickKeepsIt) {
   for (auto [to, left, kind, automatic, requested] :
        {Case{{140, 300}, true, K::Zoom, false, {10, 14, 1, 2}}, Case{{110, 390}, true, K::Click, false, {2, 3, 4, 5}},
         Case{{140, 300}, false, K::OtherButton, true, {0, 0, 0, 0}}}) {
-    PictureBoxes boxes(1, 2);
+    WindowPictures boxes(1, 2);
     TPlotScale s = Drawn(0);
     s.Xorigin = 0, s.LowestX = 0, s.ScaleX = 10, s.ExponentX = 0;
     s.LowestY = 0, s.ScaleY = 100, s.ExponentY = 0;
@@ -112,4 +112,81 @@ TEST(PictureBoxes, ABandZoomsTheBoxAnotherButtonResetsItAClickKeepsIt) {
     EXPECT_DOUBLE_EQ(r.YMax, requested.YMax) << to.x;
     EXPECT_TRUE(boxes.Automatic(1));  // the other box is left alone
   }
+}
+
+TEST(WindowPictures, WhatIsDueEveryPictureDueAndTheDrawNowHook) {
+  WindowPictures pictures(2, 7);
+  int drawn = 0;
+  pictures.DrawNow();  // no hook: the marks wait for the end of the command
+  pictures.DrawHook = [&] {
+    ++drawn;
+    pictures.TakeDue();
+  };
+  pictures.DrawNow();
+  EXPECT_EQ(drawn, 0);  // nothing due, nothing drawn
+  pictures.MarkDue(3);
+  pictures.MarkDue(5);
+  EXPECT_TRUE(pictures.Due(3) && pictures.Due(5) && !pictures.Due(4));
+  EXPECT_EQ(pictures.TakeDue(), (std::set<int>{3, 5}));
+  EXPECT_FALSE(pictures.AnyDue());
+  pictures.MarkDue(3);
+  pictures.MarkAllDue();
+  EXPECT_TRUE(pictures.Due(7));
+  pictures.DrawNow();
+  EXPECT_EQ(drawn, 1);
+  EXPECT_FALSE(pictures.AnyDue());
+  pictures.MarkDue(4);
+  pictures.ClearDue();
+  EXPECT_FALSE(pictures.AnyDue());
+  // A number that is not one of the window's pictures.
+  EXPECT_THROW(pictures.MarkDue(8), std::out_of_range);
+  EXPECT_THROW(pictures.MarkDue(1), std::out_of_range);
+}
+
+namespace {
+
+// A tool that counts its switches and has a gesture under way until it is
+// switched out.
+class CountingTool : public PictureTool {
+ public:
+  void Press(const PictureMouse&, DrawingSurface&) override { dragging = true; }
+  bool Dragging() const override { return dragging; }
+  void Drag(TPoint, DrawingSurface&) override {}
+  void Release(const PictureMouse&) override { dragging = false; }
+  void Activate() override { ++activated; }
+  void Deactivate() override {
+    ++deactivated;
+    dragging = false;
+  }
+  bool dragging = false;
+  int activated = 0, deactivated = 0;
+};
+
+}  // namespace
+
+// Each picture's mouse goes to a tool of its own, or to the one the window's
+// mode chooses; after each step the tool switched out is told so (and ends
+// its gesture), the one switched in too.
+TEST(WindowPictures, ThePictureTakesTheToolOfTheModeAndTheToolSwitchedOutEndsItsGesture) {
+  WindowPictures pictures(1, 3);
+  CountingTool zoom, point, band;
+  bool working = false;
+  pictures.UseTool(1, [&]() -> PictureTool& { return working ? point : zoom; });
+  pictures.UseTool(2, band);
+  EXPECT_EQ(pictures.Tool(1), &zoom);
+  EXPECT_EQ(pictures.Tool(2), &band);
+  EXPECT_EQ(pictures.Tool(3), nullptr);  // no mouse
+  EXPECT_EQ(pictures.SwitchTools(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(zoom.activated, 1);
+  EXPECT_TRUE(pictures.SwitchTools().empty());
+
+  zoom.dragging = true;
+  working = true;
+  EXPECT_EQ(pictures.Tool(1), &point);  // asked at once
+  EXPECT_EQ(pictures.SwitchTools(), std::vector<int>{1});
+  EXPECT_EQ(zoom.deactivated, 1);
+  EXPECT_FALSE(zoom.dragging);
+  EXPECT_EQ(point.activated, 1);
+  EXPECT_EQ(band.activated, 1);
+  EXPECT_EQ(band.deactivated, 0);
 }
