@@ -87,6 +87,9 @@ bool MapPointEditor::DropMapPoint(const TPlotScale& s, MouseButton button) {
   const int nb = d.nb, line = Line(), count = m_.NumBetaLines;
   const TPoint from = d.Screen(nb);
   const int dx = d.MovePt.x - from.x, dy = d.MovePt.y - from.y;
+  // A click without a move changes nothing: the pixel it stands on would
+  // round the point's values.
+  if (dx == 0 && dy == 0) return false;
   d.ScreenX[static_cast<std::size_t>(nb)] = d.MovePt.x;
   d.ScreenY[static_cast<std::size_t>(nb)] = d.MovePt.y;
   std::vector<PointMove> moves = {{nb, moved_}};

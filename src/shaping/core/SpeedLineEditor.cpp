@@ -131,6 +131,9 @@ bool SpeedLineEditor::ModifyLineByDrag(const TPlotScale& scale, MouseButton butt
   Drag.End();
   const int nb = Drag.nb;
   if (!picked || button != MouseButton::Left || NodeLocked(m_, Line(), nb)) return false;
+  // A click without a move changes nothing: the pixel it stands on would
+  // round the point's value.
+  if (Drag.MovePt.y == Drag.ScreenY[static_cast<std::size_t>(nb)]) return false;
   Drag.ScreenX[static_cast<std::size_t>(nb)] = Drag.MovePt.x;
   Drag.ScreenY[static_cast<std::size_t>(nb)] = Drag.MovePt.y;
   double y = 0;

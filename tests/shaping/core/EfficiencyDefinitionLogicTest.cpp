@@ -570,3 +570,29 @@ TEST(EfficiencyDefinitionLogic, ADropSetsThePointInTheViewsQuantity) {
 
 }  // namespace
 }  // namespace cambrel
+
+namespace cambrel {
+namespace {
+
+// A press and a release on the same pixel of the speed-line picture, in
+// point and in line working, leave every value as it was.
+TEST(EfficiencyDefinitionLogic, AClickWithoutAMoveChangesNothing) {
+  for (bool lineWorking : {false, true}) {
+    Window w;
+    w.Open();
+    if (lineWorking) w.logic.Editor.LineWorkingBtnClick();
+    else w.logic.Editor.PointWorkingBtnClick();
+    w.Run([&] { w.logic.PageControl1Change(); });
+    const auto before = std::make_unique<MapModel>(w.m);
+    const TPoint at = w.logic.Editor.Drag.Screen(6);
+    PictureTool& tool = (*w.logic.Pictures.Tool(1));
+    tool.Press({at}, w.surface);
+    ASSERT_TRUE(tool.Dragging());
+    w.Run([&] { tool.Release({at}); });
+    EXPECT_EQ(w.m.GridEfficiency, before->GridEfficiency) << lineWorking;
+    EXPECT_EQ(w.m.GridSpecificWork, before->GridSpecificWork) << lineWorking;
+  }
+}
+
+}  // namespace
+}  // namespace cambrel

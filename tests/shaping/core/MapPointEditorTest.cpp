@@ -70,6 +70,19 @@ TEST(MapPointEditor, ADragShowsThePointOnItsBetaLineAndItsValues) {
   EXPECT_TRUE(w.editor.Drag.Status[0].empty() && w.editor.Drag.Status[1].empty());
 }
 
+// A press and a release on the same pixel, in point and in line working,
+// leave every value as it was.
+TEST(MapPointEditor, AClickWithoutAMoveChangesNothing) {
+  for (bool lineWorking : {false, true}) {
+    Editor w;
+    w.editor.LineWorking = lineWorking;
+    const auto before = std::make_unique<MapModel>(w.m);
+    w.map.PickMapPoint(w.scale, w.Point(3));
+    EXPECT_FALSE(w.map.DropMapPoint(w.scale, MouseButton::Left));
+    EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before)) << lineWorking;
+  }
+}
+
 TEST(MapPointEditor, TheReshapeIsDrawnAndErasedAsAPolyline) {
   Editor w;
   w.map.PickLineShape(w.surface, w.scale, {800, 500});
