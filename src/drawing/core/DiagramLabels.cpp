@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/core/FreePlace.h"
 #include "drawing/core/LineValueText.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
@@ -35,16 +36,18 @@ std::string Padded(const std::string& text) {
   return (front ? "" : " ") + text + (back ? "" : " ");
 }
 
-// Writes a label; one that would lie on the axis numbers moves into the plot
-// by the overlap (right, away from the y numbers; up, away from the x ones),
-// and one that would reach beyond the picture's edge moves back inside it.
-// One that would then lie on a text already written is not written: false.
+// Writes a label where it lies inside the plot area, clear of its frame and
+// axes, over no other text: as asked, or else smaller, down to the smallest
+// font, or else moved inside the plot area by the overlap. False when none
+// of these is free; nothing is written then.
 bool WriteLabel(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a, int code, double x, double y,
                 double dx, double dy, const std::string& text) {
-  const double h = ps.FontHeightSmall;
-  x += ClearingShift(MarkedTextBox(canvas, ps, a.LogFont, code, h, x, y, dx, dy, text), ps.YNumberBoxes, 1, 0);
-  y -= ClearingShift(MarkedTextBox(canvas, ps, a.LogFont, code, h, x, y, dx, dy, text), ps.XNumberBoxes, 0, -1);
-  return WriteLabelInside(canvas, ps, a.LogFont, code, h, x, y, dx, dy, text);
+  for (double h = ps.FontHeightSmall; h >= ps.FontHeightSmallest; --h)
+    if (IsFreePlace(canvas, ps, MarkedTextBox(canvas, ps, a.LogFont, code, h, x, y, dx, dy, text))) {
+      WriteString(canvas, ps, a.LogFont, code, h, x, y, dx, dy, text);
+      return true;
+    }
+  return WriteLabelInside(canvas, ps, a.LogFont, code, ps.FontHeightSmall, x, y, dx, dy, text);
 }
 
 // The label of line i at its points `from` and `to` (the label ends at
@@ -105,6 +108,7 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a
     else if (many)
       text = Padded(text);
     const WholeText label(canvas, ofValue ? static_cast<double>(a.LineValues[i]) : NAN);
+    const InkTexts kind(canvas, TextInk::Label);
 
     if (n == 1) {
       WriteLabelAt(canvas, ps, a, i, 1, 1, false, text);

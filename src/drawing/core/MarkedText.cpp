@@ -236,6 +236,16 @@ bool WriteLabelInside(DrawingSurface& canvas, TPlotState& ps, const TLogFont& lo
                          text);
 }
 
+bool WritePointLabel(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, double height, double x,
+                     double y, double shift, std::string_view text) {
+  const double smallest = std::min(height, static_cast<double>(ps.FontHeightSmallest));
+  for (double h = height; h >= smallest; h -= 1)
+    for (const auto& [code, at] : {std::pair{12, x + shift}, std::pair{18, x - shift}})
+      if (WriteLabelClear(canvas, ps, logFont, code, h, at, y, 0, 0, text)) return true;
+  return WriteLabelInside(canvas, ps, logFont, 12, height, x + shift, y, 0, 0, text) ||
+         WriteLabelInside(canvas, ps, logFont, 18, height, x - shift, y, 0, 0, text);
+}
+
 void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height, double x,
                  double y, double dx, double dy, std::string_view text) {
   if (text.empty()) return;

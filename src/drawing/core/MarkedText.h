@@ -71,6 +71,13 @@ bool WriteLabelClear(DrawingSurface& canvas, TPlotState& ps, const TLogFont& log
 bool WriteLabelInside(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height,
                       double x, double y, double dx, double dy, std::string_view text);
 
+// The label of a point (a cycle point's name): right of it, `shift` away,
+// or else left of it; written smaller, down to the smallest font, where that
+// makes room; else moved back inside the plot area by the overlap. False
+// when it is left out.
+bool WritePointLabel(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, double height, double x,
+                     double y, double shift, std::string_view text);
+
 // Draws one run at (x, y) with its own font (face, em height, escapement in
 // tenths of a degree) and returns its extent; the canvas font is set back to
 // baseFont afterwards.

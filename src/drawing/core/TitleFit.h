@@ -41,11 +41,10 @@ TitlePlace FitAcross(const TitleBoxOf& boxOf, TitlePlace place, double left, dou
 // A title that reads upwards beside the numbers of a y axis: one longer than
 // the plot area `plot` is high is written smaller and at last cut short, and
 // comes beside it; one that would lie on a number moves left of it, and one
-// that reaches beyond the page's left edge then moves onto it,
-// smaller while it would then lie on a number, and where even the smallest
-// does, it reads up the left edge of the plot area `plot` inside it (a tick
-// from that edge, shortened to the plot's height).
+// that reaches beyond the page's left edge then moves onto it, smaller while
+// it would then lie on a number. Where even the smallest does, it is left
+// out (an empty text): a title never goes onto the data.
 TitlePlace FitUpwardTitle(const TitleBoxOf& boxOf, TitlePlace place, const TextBox& page,
-                          std::span<const TextBox> numbers, const TextBox& plot, double tick, const TitleSteps& steps);
+                          std::span<const TextBox> numbers, const TextBox& plot, const TitleSteps& steps);
 
 }  // namespace cambrel

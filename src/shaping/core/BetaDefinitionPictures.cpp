@@ -96,6 +96,7 @@ void DrawBetaHandles(DrawingSurface& canvas, const std::array<TPoint, 6>& handle
   canvas.SetBrushStyle(BrushStyle::Clear);
   for (std::size_t k = 0; k < handles.size(); ++k) {
     if (linearBeta && (k == 1 || k == 4)) continue;
+    const InkSymbol handle(canvas, InkSymbol::Marker);
     canvas.Rectangle(handles[k].x - 4, handles[k].y - 4, handles[k].x + 4, handles[k].y + 4);
   }
 }

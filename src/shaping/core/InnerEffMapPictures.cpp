@@ -83,7 +83,10 @@ void DrawBackbone(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, con
     if (std::isfinite(a.x + a.y + b.x + b.y)) DrawLine(canvas, ps, a.x, a.y, b.x, b.y);
   }
   canvas.SetBrushStyle(BrushStyle::Clear);
-  for (const TPoint p : {p01, p02}) canvas.Rectangle(p.x - half, p.y - half, p.x + half, p.y + half);
+  for (const TPoint p : {p01, p02}) {
+    const InkSymbol handle(canvas, InkSymbol::Marker);
+    canvas.Rectangle(p.x - half, p.y - half, p.x + half, p.y + half);
+  }
 }
 
 void DrawPeakEffPage(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
@@ -115,6 +118,7 @@ void DrawPeakEffPage(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
   const TRealPoint next = BackbonePoint(ps, m.SpeedValues[h + 1], m.OverallPeakEfficiency[h + 1]);
   if (!std::isfinite(at.x + at.y + next.x + next.y)) return;
   canvas.SetTextColor(Red);
+  const InkTexts label(canvas, TextInk::Label);
   WriteString(canvas, ps, font, 13, ps.FontHeightSmall, at.x, at.y, next.x - at.x, at.y - next.y, "overall");
   canvas.SetTextColor(Black);
 }

@@ -102,7 +102,10 @@ SecMapPlotResult PaintSecMapDiagram(DrawingSurface& canvas, TPlotState& ps, cons
   PlotPenColor(canvas, ps, Red);
   canvas.SetBrushStyle(BrushStyle::Solid);
   canvas.SetBrushColor(White);
-  canvas.Rectangle(0, 0, a.Width, a.Height);
+  {
+    const InkLines border(canvas, LineInk::Frame);
+    canvas.Rectangle(0, 0, a.Width, a.Height);
+  }
 
   bool framed = false;
   True_or_false labelled{};
@@ -178,6 +181,7 @@ SecMapPlotResult PaintSecMapDiagram(DrawingSurface& canvas, TPlotState& ps, cons
     if (j > 1) ClippedSegment(canvas, ps, {result.ScreenX[j - 1], result.ScreenY[j - 1]}, p);
   }
 
+  const InkTexts info(canvas, TextInk::Info);
   if (m.SpeedLineInterpolated[a.Line])
     WriteString(canvas, ps, a.Font, 12, ps.FontHeightSmall, 10, 15, 0, 0,
                 " Speed Line " + SpeedText(m, m.SpeedValues[a.Line]) + " is interpolated");

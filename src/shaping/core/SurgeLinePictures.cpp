@@ -29,7 +29,9 @@ void DrawSurgeLine(DrawingSurface& canvas, TPlotState& ps, int count, const Para
   for (int i = 1; i <= count; ++i) {
     const TPoint p = DevicePoint(ps, flow[i], pressureRatio[i]);
     drawn[static_cast<std::size_t>(i)] = p;
-    if (InPlotArea(ps, p.x, p.y)) canvas.Rectangle(p.x - 4, p.y - 4, p.x + 4, p.y + 4);
+    if (!InPlotArea(ps, p.x, p.y)) continue;
+    const InkSymbol handle(canvas, InkSymbol::Marker);
+    canvas.Rectangle(p.x - 4, p.y - 4, p.x + 4, p.y + 4);
   }
 }
 
