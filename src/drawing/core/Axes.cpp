@@ -290,8 +290,15 @@ void YAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool
   const TextBox plot{double(x0), double(y0 - length), double(ps.Xorigin + ps.Xpixels), double(y0)};
   std::vector<TextBox> clearOf = ps.YNumberBoxes;
   clearOf.insert(clearOf.end(), keepClearOf.begin(), keepClearOf.end());
+  // Beside the numbers the title may run from the page's top down to the
+  // row of the x numbers, where it meets no other text.
+  TextBox reach;
+  if (!ps.PageArea.IsEmpty()) {
+    reach = {ps.PageArea.Left, ps.PageArea.Top, double(x0), double(y0)};
+    for (const TextBox& b : keepClearOf) reach.Bottom = std::max(reach.Bottom, b.Bottom);
+  }
   const TitlePlace placed = FitUpwardTitle(boxOf, {titleX, titleY, double(ps.FontHeightLarge), std::string(trimmed)},
-                                           ps.PageArea, clearOf, plot, {double(ps.FontHeightSmallest), 1, true});
+                                           ps.PageArea, clearOf, plot, reach, {double(ps.FontHeightSmallest), 1, true});
   WriteString(canvas, ps, logFont, 16, placed.Size, placed.X, placed.Y, 0, 1, placed.Text);
 }
 

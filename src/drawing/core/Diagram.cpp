@@ -160,10 +160,14 @@ Headings MakeRoomForTexts(DrawingSurface& canvas, TPlotState& ps, const DiagramA
 
 void DrawFrame(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a, double xSpan, double ySpan,
                const Headings& headings) {
-  const std::vector<TextBox> xNumbers = PlannedXNumberBoxes(canvas, ps, a.LogFont, a.OnPrinter, a.Top, a.Bottom,
-                                                            ps.Xorigin, ps.Xpixels, ps.Yorigin, a.XMin, xSpan);
+  // The y axis keeps clear of the x numbers and the headings, written after
+  // it.
+  std::vector<TextBox> others = PlannedXNumberBoxes(canvas, ps, a.LogFont, a.OnPrinter, a.Top, a.Bottom, ps.Xorigin,
+                                                    ps.Xpixels, ps.Yorigin, a.XMin, xSpan);
+  for (const Heading& h : headings)
+    if (!h.text.empty()) others.push_back(MarkedTextBox(canvas, ps, a.LogFont, h.code, h.height, h.x, h.y, 0, 0, h.text));
   YAxis(canvas, ps, a.LogFont, a.OnPrinter, a.Left, a.Right, ps.Xorigin, ps.Yorigin, ps.Ypixels, a.YMin, ySpan,
-        a.YTitle, xNumbers);
+        a.YTitle, others);
   XAxis(canvas, ps, a.LogFont, a.OnPrinter, a.Top, a.Bottom, ps.Xorigin, ps.Xpixels, ps.Yorigin, a.XMin, xSpan,
         a.XTitle);
   if (a.GridMode > 0) DrawGrid(canvas, ps, a.GridMode, a.OnPrinter);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,35 +37,74 @@ std::string Padded(const std::string& text) {
   return (front ? "" : " ") + text + (back ? "" : " ");
 }
 
-// Writes a label where it lies inside the plot area, clear of its frame and
-// axes, over no other text: as asked, or else smaller, down to the smallest
-// font, or else moved inside the plot area by the overlap. False when none
-// of these is free; nothing is written then.
-bool WriteLabel(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a, int code, double x, double y,
-                double dx, double dy, const std::string& text) {
-  for (double h = ps.FontHeightSmall; h >= ps.FontHeightSmallest; --h)
-    if (IsFreePlace(canvas, ps, MarkedTextBox(canvas, ps, a.LogFont, code, h, x, y, dx, dy, text))) {
-      WriteString(canvas, ps, a.LogFont, code, h, x, y, dx, dy, text);
-      return true;
-    }
-  return WriteLabelInside(canvas, ps, a.LogFont, code, ps.FontHeightSmall, x, y, dx, dy, text);
-}
+// Where a label of a line may go: its anchor and direction (y upwards).
+struct LabelPlace {
+  int code = 12;
+  double x = 0, y = 0, dx = 0, dy = 0;
+};
 
-// The label of line i at its points `from` and `to` (the label ends at
+// The label of line i at its points `from` and `to` (the label ends beyond
 // `from`, turned along the line towards `to`), or centred on the middle of
-// the two; false when that piece of the line lies outside the plot or the
-// place is taken by a label already written.
-bool WriteLabelAt(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a, int i, int from, int to, bool middle,
-                  const std::string& text) {
+// the two; none when that piece of the line lies outside the plot.
+std::optional<LabelPlace> PlaceAt(const TPlotState& ps, const DiagramArgs& a, int i, int from, int to, bool middle) {
   Device pa = PointOf(ps, a, i, from), pb = PointOf(ps, a, i, to);
-  if (!ClipToPlotArea(ps, pa.x, pa.y, pb.x, pb.y)) return false;
+  if (!ClipToPlotArea(ps, pa.x, pa.y, pb.x, pb.y)) return std::nullopt;
   double dx = pb.x - pa.x, dy = pa.y - pb.y;  // y upwards
   if (middle) {
     if (dx < 0) dx = -dx, dy = -dy;
-    return WriteLabel(canvas, ps, a, 16, (pa.x + pb.x) / 2, (pa.y + pb.y) / 2, dx, dy, text);
+    return LabelPlace{16, (pa.x + pb.x) / 2, (pa.y + pb.y) / 2, dx, dy};
   }
-  if (dx >= 0) return WriteLabel(canvas, ps, a, 18, pa.x, pa.y, dx, dy, text);
-  return WriteLabel(canvas, ps, a, 12, pa.x, pa.y, -dx, -dy, text);
+  // Beyond the line's end by the reach of the symbol there.
+  const double length = std::hypot(dx, dy);
+  const double reach = static_cast<double>(Round(6 * std::max(ps.SymbolSize, 0.5)));
+  // (A line of one point has its label left of it.)
+  const double ax = length > 0 ? pa.x - reach * dx / length : pa.x - reach;
+  const double ay = length > 0 ? pa.y + reach * dy / length : pa.y;
+  if (dx >= 0) return LabelPlace{18, ax, ay, dx, dy};
+  return LabelPlace{12, ax, ay, -dx, -dy};
+}
+
+// A label as it will be written: its text, the value it names (NaN: a text
+// of its own), and its places in the order they are tried.
+struct LineLabel {
+  TLogFont font;
+  std::string text;
+  double value = NAN;
+  std::vector<LabelPlace> places;
+};
+
+// Writes a label where it lies inside the plot area, clear of its frame and
+// axes, over no other text and no symbol: at its places in turn as asked,
+// written smaller, down to the smallest font, where that makes room; then
+// beside its line at each place (above or below it, clear of the symbols on
+// it); then moved inside the plot area by the overlap. Nothing where none is
+// free.
+void WriteLineLabel(DrawingSurface& canvas, TPlotState& ps, const LineLabel& l) {
+  const WholeText whole(canvas, l.value);
+  const InkTexts kind(canvas, TextInk::Label);
+  const double reach = static_cast<double>(Round(6 * std::max(ps.SymbolSize, 0.5)));
+  // The place moved across the line, up its text (y down on the device).
+  auto beside = [&](const LabelPlace& p, double h, int side) {
+    const double length = std::hypot(p.dx, p.dy);
+    const double nx = length > 0 ? -p.dy / length : 0, ny = length > 0 ? -p.dx / length : -1;
+    const double by = side * (h / 2 + reach + 1);
+    return LabelPlace{p.code, p.x + by * nx, p.y + by * ny, p.dx, p.dy};
+  };
+  auto written = [&](const LabelPlace& at, double h) {
+    if (!IsFreePlace(canvas, ps, MarkedTextCover(canvas, ps, l.font, at.code, h, at.x, at.y, at.dx, at.dy, l.text)))
+      return false;
+    WriteString(canvas, ps, l.font, at.code, h, at.x, at.y, at.dx, at.dy, l.text);
+    return true;
+  };
+  for (const int side : {0, 1, -1})
+    for (const LabelPlace& p : l.places)
+      for (double h = ps.FontHeightSmall; h >= ps.FontHeightSmallest; --h)
+        if (written(beside(p, h, side), h)) return;
+  for (const LabelPlace& p : l.places)
+    for (const int side : {0, 1, -1}) {
+      const LabelPlace at = beside(p, ps.FontHeightSmall, side);
+      if (WriteLabelInside(canvas, ps, l.font, at.code, ps.FontHeightSmall, at.x, at.y, at.dx, at.dy, l.text)) return;
+    }
 }
 
 }  // namespace
@@ -101,26 +141,66 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a
   for (int i = first; i <= last; i += step) {
     const int n = CountOf(a, i);
     if (n < 1) continue;
-    std::string text = a.LineLabels[i];
-    const bool ofValue = text.empty();
-    if (ofValue)
-      text = " " + LineValueText(a.LineValues[i], lines, 4, ps.DecimalSeparator) + " ";
-    else if (many)
-      text = Padded(text);
-    const WholeText label(canvas, ofValue ? static_cast<double>(a.LineValues[i]) : NAN);
-    const InkTexts kind(canvas, TextInk::Label);
-
+    LineLabel label;
+    label.font = a.LogFont;
+    label.text = a.LineLabels[i];
+    if (label.text.empty()) {
+      label.text = " " + LineValueText(a.LineValues[i], lines, 4, ps.DecimalSeparator) + " ";
+      label.value = a.LineValues[i];
+    } else if (many) {
+      label.text = Padded(label.text);
+    }
+    // The place asked for, then (where that is taken) the line's other end.
+    auto add = [&](int from, int to, bool middle) {
+      if (const auto p = PlaceAt(ps, a, i, from, to, middle)) label.places.push_back(*p);
+    };
     if (n == 1) {
-      WriteLabelAt(canvas, ps, a, i, 1, 1, false, text);
+      // Left of the point, or else right of it.
+      add(1, 1, false);
+      if (!label.places.empty()) {
+        LabelPlace right = label.places.front();
+        right.code = 12;
+        right.x += 2 * static_cast<double>(Round(6 * std::max(ps.SymbolSize, 0.5)));
+        label.places.push_back(right);
+      }
     } else if (mode == LabelsMiddle && n >= 3) {
-      if (!WriteLabelAt(canvas, ps, a, i, n / 2 + 2, n / 2, true, text)) WriteLabelAt(canvas, ps, a, i, 1, 2, false, text);
+      add(n / 2 + 2, n / 2, true);
+      add(1, 2, false);
     } else if (mode == LabelsLast) {
-      // Where another label lies already, the other end of the line.
-      if (!WriteLabelAt(canvas, ps, a, i, n, n - 1, false, text)) WriteLabelAt(canvas, ps, a, i, 1, 2, false, text);
+      add(n, n - 1, false);
+      add(1, 2, false);
     } else {
-      if (!WriteLabelAt(canvas, ps, a, i, 1, 2, false, text)) WriteLabelAt(canvas, ps, a, i, n, n - 1, false, text);
+      add(1, 2, false);
+      add(n, n - 1, false);
+    }
+    if (ps.PendingLabels) {
+      // Written when the picture is drawn, in the frame and the sizes of
+      // this diagram.
+      const TPlotScale scale = ps;
+      const std::int32_t small = ps.FontHeightSmall, smallest = ps.FontHeightSmallest;
+      ps.PendingLabels->push_back([&canvas, scale, small, smallest, label = std::move(label)](TPlotState& page) {
+        const TPlotScale now = page;
+        const std::int32_t nowSmall = page.FontHeightSmall, nowSmallest = page.FontHeightSmallest;
+        static_cast<TPlotScale&>(page) = scale;
+        page.FontHeightSmall = small, page.FontHeightSmallest = smallest;
+        WriteLineLabel(canvas, page, label);
+        static_cast<TPlotScale&>(page) = now;
+        page.FontHeightSmall = nowSmall, page.FontHeightSmallest = nowSmallest;
+      });
+    } else {
+      WriteLineLabel(canvas, ps, label);
     }
   }
+}
+
+LabelsOnTop::LabelsOnTop(TPlotState& ps) : ps_(ps), outer_(ps.PendingLabels == nullptr) {
+  if (outer_) ps.PendingLabels = &labels_;
+}
+
+LabelsOnTop::~LabelsOnTop() {
+  if (!outer_) return;
+  ps_.PendingLabels = nullptr;
+  for (const auto& write : labels_) write(ps_);
 }
 
 }  // namespace cambrel

@@ -55,7 +55,22 @@ TextBox LabelFrame(const DrawingSurface& surface, const TPlotState& ps, double i
 }
 
 bool IsFreePlace(const DrawingSurface& surface, const TPlotState& ps, const TextBox& box, double inset) {
-  return !box.IsEmpty() && Holds(LabelFrame(surface, ps, inset), box) && !MeetsAny(box, ps.TextBoxes);
+  return IsFreePlace(surface, ps, TextCover::Upright(box), inset);
+}
+
+bool IsFreePlace(const DrawingSurface& surface, const TPlotState& ps, const TextCover& cover, double inset) {
+  if (cover.Box.IsEmpty()) return false;
+  const TextBox frame = LabelFrame(surface, ps, inset);
+  if (!frame.IsEmpty()) {
+    double xs[4], ys[4];
+    cover.Corners(xs, ys);
+    for (int k = 0; k < 4; ++k)
+      if (xs[k] < frame.Left || xs[k] > frame.Right || ys[k] < frame.Top || ys[k] > frame.Bottom) return false;
+  }
+  auto meets = [&](const std::vector<TextBox>& boxes) {
+    return std::any_of(boxes.begin(), boxes.end(), [&](const TextBox& b) { return cover.Meets(b); });
+  };
+  return !meets(ps.TextBoxes) && !meets(surface.PageInk().Symbols);
 }
 
 bool IsClearOfInk(const DrawingSurface& surface, const TextBox& box) {

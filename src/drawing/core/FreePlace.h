@@ -27,8 +27,10 @@ TextBox PageFrame(const DrawingSurface& surface, const TPlotState& ps);
 // layer's own, from the axis pen.
 TextBox LabelFrame(const DrawingSurface& surface, const TPlotState& ps, double inset = -1);
 
-// A label's place: within the label frame, over no text of the page.
+// A label's place: within the label frame, over no text and no symbol of
+// the page. A turned label is judged by the box of its characters.
 bool IsFreePlace(const DrawingSurface& surface, const TPlotState& ps, const TextBox& box, double inset = -1);
+bool IsFreePlace(const DrawingSurface& surface, const TPlotState& ps, const TextCover& cover, double inset = -1);
 
 // Nothing drawn on the page so far (DrawingSurface::PageInk) lies in the
 // box: no frame, axis, curve or marker line crosses it (a grid line may) and

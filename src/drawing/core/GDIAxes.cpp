@@ -257,9 +257,18 @@ void GDIYAxis(GDIGraphics& g, std::uint8_t mode, std::uint8_t labelsHorizontal, 
   tx -= ClearingShift(GDITextBox(g, 14, t, size, tx, ty, 0, -1), ps.YNumberBoxes, -1, 0);
   const TitleBoxOf boxOf = [&g](const TitlePlace& p) { return GDITextBox(g, 14, p.Text, p.Size, p.X, p.Y, 0, -1); };
   const TextBox plot{double(x0), double(y0 - length), double(ps.Xorigin + ps.Xpixels), double(y0)};
+  // Clear of every text written on the page so far (the x axis's, the
+  // headings).
   std::vector<TextBox> clearOf = ps.YNumberBoxes;
-  clearOf.insert(clearOf.end(), ps.XNumberBoxes.begin(), ps.XNumberBoxes.end());
-  const TitlePlace placed = FitUpwardTitle(boxOf, {tx, ty, size, std::string(t)}, ps.PageArea, clearOf, plot,
+  clearOf.insert(clearOf.end(), ps.TextBoxes.begin(), ps.TextBoxes.end());
+  // Beside the numbers the title may run from the page's top down to the
+  // row of the x numbers, where it meets no other text.
+  TextBox reach;
+  if (!ps.PageArea.IsEmpty()) {
+    reach = {ps.PageArea.Left, ps.PageArea.Top, double(x0), double(y0)};
+    for (const TextBox& b : ps.XNumberBoxes) reach.Bottom = std::max(reach.Bottom, b.Bottom);
+  }
+  const TitlePlace placed = FitUpwardTitle(boxOf, {tx, ty, size, std::string(t)}, ps.PageArea, clearOf, plot, reach,
                                            {gs.GDICharHeight, 0.05 * size, false});
   Write(g, 14, placed.Text, placed.Size, placed.X, placed.Y, 0, -1);
 }

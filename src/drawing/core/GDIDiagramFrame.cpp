@@ -329,7 +329,8 @@ void GDIDrawFrame(GDIDiagramCall& d, bool symbolsByGroup, bool overlay) {
   if (!overlay) {
     gs.MovableTextCount = 0;
     ps.Ypixels = gs.SavedYpixels;
-    const Headings headings = MakeRoomForTexts(g, d.a, gs.GDIYSpan);
+    // The headings first: the y axis's title keeps clear of them.
+    Titles(g, MakeRoomForTexts(g, d.a, gs.GDIYSpan));
     GDIXAxis(g, ps.Xorigin, ps.Xpixels, ps.Yorigin, d.a.XMin, d.XSpan, d.a.XTitle);
     std::uint8_t intervals = 0;
     GDIYAxis(g, 1, 1, ps.Xorigin, ps.Yorigin, ps.Ypixels, d.a.YMin, gs.GDIYSpan, d.a.YTitle, intervals);
@@ -337,7 +338,6 @@ void GDIDrawFrame(GDIDiagramCall& d, bool symbolsByGroup, bool overlay) {
     if (symbolsByGroup && d.GroupCount > 1)
       GDIDrawSymbol(g, g.Pictures.SymbolFillColor, 1, ps.SymbolSize, ps.Xorigin,
                     ps.Yorigin - static_cast<double>(Round(0.95 * ps.Ypixels)));
-    Titles(g, headings);
   }
   if ((d.FirstLine == 0 && d.LastLine == 0) || d.a.DrawMode == 2) return;
   if (!g.Graphics) return;

@@ -86,6 +86,11 @@ class InkLog {
   // noted so far no longer show where it lies.
   void NoteCover(const TextBox& box);
 
+  // What the scopes say of the texts drawn now: their kind, and the value of
+  // the line a label names (NaN: none).
+  TextInk TextKind() const { return textKind_; }
+  double LabelValue() const { return depth_ > 0 ? value_ : std::numeric_limits<double>::quiet_NaN(); }
+
  private:
   friend class WholeText;
   friend class AxisNumberTexts;

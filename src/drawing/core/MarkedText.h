@@ -59,6 +59,11 @@ void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont
 TextBox MarkedTextBox(DrawingSurface& canvas, const TPlotState& ps, const TLogFont& logFont, int code, double height,
                       double x, double y, double dx, double dy, std::string_view text);
 
+// The same with the angle the text is written at and the box of its
+// characters in the frame turned by it.
+TextCover MarkedTextCover(DrawingSurface& canvas, const TPlotState& ps, const TLogFont& logFont, int code,
+                          double height, double x, double y, double dx, double dy, std::string_view text);
+
 // A label of the picture: WriteString, unless the label's box would meet a
 // label already written in it (ps.TextBoxes), which is left as it is and
 // this one left out. True when written; its box then joins the others.

@@ -69,13 +69,15 @@ void FitHeight(const TitleBoxOf& boxOf, TitlePlace& place, const TextBox& frame,
 }  // namespace
 
 TitlePlace FitUpwardTitle(const TitleBoxOf& boxOf, TitlePlace place, const TextBox& page,
-                          std::span<const TextBox> numbers, const TextBox& plot, const TitleSteps& steps) {
+                          std::span<const TextBox> numbers, const TextBox& plot, const TextBox& reach,
+                          const TitleSteps& steps) {
   TextBox box = boxOf(place);
   if (box.IsEmpty() || page.IsEmpty()) return place;
-  // Along its axis: not beyond the plot's height, where it would run into
-  // the x axis's texts or the headings.
+  // Along its axis: not beyond its reach, where it would run into the x
+  // axis's texts or the headings.
   TextBox band = page;
-  if (!plot.IsEmpty()) band.Top = std::max(band.Top, plot.Top), band.Bottom = std::min(band.Bottom, plot.Bottom);
+  const TextBox& along = reach.IsEmpty() ? plot : reach;
+  if (!along.IsEmpty()) band.Top = std::max(band.Top, along.Top), band.Bottom = std::min(band.Bottom, along.Bottom);
   FitHeight(boxOf, place, band, steps);
   box = boxOf(place);
   if (box.Left >= page.Left && !MeetsAny(box, numbers)) return place;

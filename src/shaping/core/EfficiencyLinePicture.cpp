@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "drawing/core/DiagramLabels.h"
 #include "diagrams/MapPictureCatalogue.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/DiagramRanges.h"
@@ -280,6 +282,7 @@ PlotRange EfficiencyLineRanges(const MapModel& m, int plotType, std::uint8_t lin
 EfficiencyLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
                                            const TAxisTexts& texts, const EfficiencyLinePlotArgs& a) {
   EfficiencyLinePlotResult result;
+  std::optional<LabelsOnTop> labels(std::in_place, ps);
   const int view = a.PlotType, k = a.Line;
   ps.CurveLineWidth = 1;
   canvas.SetPenMode(PenMode::Copy);
@@ -372,6 +375,7 @@ EfficiencyLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& p
              " This line " + ValueText(m, m.SpeedValues[k]) + " is interpolated");
   if (a.ShowInterpolatedLine) InterpolatedComparison(canvas, ps, m, a);
   canvas.SetPenMode(PenMode::Copy);
+  labels.reset();
   for (const SymbolLegend& l : legends)
     DrawSymbolLegend(canvas, ps, a.Font, ps.FontHeightSmallest, l.fill, l.symbol,
                      ps.Xorigin + RoundPosition(0.05 * ps.Xpixels), ps.Xorigin + RoundPosition(0.07 * ps.Xpixels),

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "drawing/core/DiagramLabels.h"
 #include "diagrams/CoreContours.h"
 #include "diagrams/GDIContourMap.h"
 #include "diagrams/PeakOverSpeed.h"
@@ -32,6 +33,7 @@ LineValues AllLines(const MapModel& m, const Parameter_Values& values) {
 
 void DrawCoreContourPage(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                          const TLogFont& font, int left, int top, int right, int bottom, int gridStyle) {
+  const LabelsOnTop labels(ps);
   const int ns = Lines(m);
   if (ns < 1) return;
   auto x = std::make_unique<TMapMatrix>(), y = std::make_unique<TMapMatrix>();
@@ -92,6 +94,7 @@ void DrawBackbone(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, con
 void DrawPeakEffPage(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                      const TLogFont& font, int width, int height, const Parameter_Values& apex,
                      const Parameter_Values& shifted, int currentLine) {
+  const LabelsOnTop labels(ps);
   const int ns = Lines(m);
   PeakOverSpeedArgs a;
   a.LogFont = font;

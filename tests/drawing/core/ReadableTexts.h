@@ -8,9 +8,9 @@
 //   info text is crossed by no frame, axis, curve or marker line (a grid line
 //   may pass under it) and covers no symbol or marker;
 // - a label (of a line, a contour, a value, a point) is crossed by no frame
-//   or axis and stands not among an axis's numbers (left of the plot among
-//   the y numbers, below it among the x numbers), where it would read as one
-//   of them. It may touch its own line, and other curves.
+//   or axis, covers no symbol, and stands not among an axis's numbers (left
+//   of the plot among the y numbers, below it among the x numbers), where it
+//   would read as one of them. It may touch its own line, and other curves.
 // Each fault is one line of text naming the texts.
 
 #include <algorithm>
@@ -122,9 +122,40 @@ struct TextArea {
       }
     return box.Meets(inFrame);
   }
+  // Two texts overlap where they meet along the axes of both (less the
+  // slack).
+  bool Overlaps(const TextArea& o) const {
+    if (!turned && !o.turned) return true;  // the upright boxes tell
+    if (!upright.Meets(o.upright)) return false;
+    return Within(o) && o.Within(*this);
+  }
   bool turned = false;
   double angle = 0;
   TextBox box, upright;
+
+ private:
+  // The other's corners, in this text's frame, meet its box.
+  bool Within(const TextArea& o) const {
+    double xs[4], ys[4];
+    o.Corners(xs, ys);
+    TextBox inFrame;
+    for (int k = 0; k < 4; ++k) {
+      double u = xs[k], v = ys[k];
+      if (turned) TurnedFrame(xs[k], ys[k], angle, u, v);
+      inFrame = Enclosing(inFrame, {u, v, u, v});
+    }
+    return box.Meets(inFrame);
+  }
+  void Corners(double xs[4], double ys[4]) const {
+    if (!turned) {
+      const double x[4] = {box.Left, box.Right, box.Left, box.Right}, y[4] = {box.Top, box.Top, box.Bottom, box.Bottom};
+      for (int k = 0; k < 4; ++k) xs[k] = x[k], ys[k] = y[k];
+      return;
+    }
+    const double c = std::cos(angle), sn = std::sin(angle);
+    const double us[4] = {box.Left, box.Right, box.Left, box.Right}, vs[4] = {box.Top, box.Top, box.Bottom, box.Bottom};
+    for (int k = 0; k < 4; ++k) xs[k] = us[k] * c + vs[k] * sn, ys[k] = -us[k] * sn + vs[k] * c;
+  }
 };
 
 // Where an axis's numbers stand: from the first to the last of them, and
@@ -174,7 +205,7 @@ inline std::vector<std::string> UnreadableTexts(const InkLog& log, const TextBox
   }
   for (std::size_t a = 0; a < shown.size(); ++a)
     for (std::size_t b = a + 1; b < shown.size(); ++b)
-      if (Shows(shown[a]->Box, shown[b]->Box))
+      if (Shows(shown[a]->Box, shown[b]->Box) && TextArea(*shown[a]).Overlaps(TextArea(*shown[b])))
         faults.push_back(Quoted(*shown[a]) + " and " + Quoted(*shown[b]) + " overlap");
 
   std::map<int, int> numbers;
@@ -213,11 +244,9 @@ inline std::vector<std::string> UnreadableTexts(const InkLog& log, const TextBox
                          " line");
       }
     }
-    if (!label) {
-      if (std::any_of(log.Symbols.begin(), log.Symbols.end(), [&](const TextBox& s) { return area.Covers(s); }))
-        faults.push_back(Quoted(*t) + " lies on a symbol");
-      continue;
-    }
+    if (std::any_of(log.Symbols.begin(), log.Symbols.end(), [&](const TextBox& s) { return area.Covers(s); }))
+      faults.push_back(Quoted(*t) + " lies on a symbol");
+    if (!label) continue;
     for (const auto& [isY, band] : bands)
       if (area.Covers(band)) {
         faults.push_back(Quoted(*t) + " stands among the " + (isY ? "y" : "x") + " numbers");
