@@ -37,6 +37,9 @@ std::string Padded(const std::string& text) {
   return (front ? "" : " ") + text + (back ? "" : " ");
 }
 
+// How far a symbol of the diagram reaches from its point.
+double SymbolReach(const TPlotState& ps) { return static_cast<double>(Round(6 * std::max(ps.SymbolSize, 0.5))); }
+
 // Where a label of a line may go: its anchor and direction (y upwards).
 struct LabelPlace {
   int code = 12;
@@ -54,9 +57,10 @@ std::optional<LabelPlace> PlaceAt(const TPlotState& ps, const DiagramArgs& a, in
     if (dx < 0) dx = -dx, dy = -dy;
     return LabelPlace{16, (pa.x + pb.x) / 2, (pa.y + pb.y) / 2, dx, dy};
   }
-  // Beyond the line's end by the reach of the symbol there.
+  // Beyond the line's end by the reach of the symbol there and a unit of
+  // air.
   const double length = std::hypot(dx, dy);
-  const double reach = static_cast<double>(Round(6 * std::max(ps.SymbolSize, 0.5)));
+  const double reach = SymbolReach(ps) + 1;
   // (A line of one point has its label left of it.)
   const double ax = length > 0 ? pa.x - reach * dx / length : pa.x - reach;
   const double ay = length > 0 ? pa.y + reach * dy / length : pa.y;
@@ -76,35 +80,51 @@ struct LineLabel {
 // Writes a label where it lies inside the plot area, clear of its frame and
 // axes, over no other text and no symbol: at its places in turn as asked,
 // written smaller, down to the smallest font, where that makes room; then
-// beside its line at each place (above or below it, clear of the symbols on
-// it); then moved inside the plot area by the overlap. Nothing where none is
-// free.
+// moved inside the plot area by the overlap. (Not beside its line: among
+// close lines a label there would seem to name the next one.) Nothing where
+// none is free.
 void WriteLineLabel(DrawingSurface& canvas, TPlotState& ps, const LineLabel& l) {
   const WholeText whole(canvas, l.value);
   const InkTexts kind(canvas, TextInk::Label);
-  const double reach = static_cast<double>(Round(6 * std::max(ps.SymbolSize, 0.5)));
-  // The place moved across the line, up its text (y down on the device).
-  auto beside = [&](const LabelPlace& p, double h, int side) {
-    const double length = std::hypot(p.dx, p.dy);
-    const double nx = length > 0 ? -p.dy / length : 0, ny = length > 0 ? -p.dx / length : -1;
-    const double by = side * (h / 2 + reach + 1);
-    return LabelPlace{p.code, p.x + by * nx, p.y + by * ny, p.dx, p.dy};
-  };
-  auto written = [&](const LabelPlace& at, double h) {
-    if (!IsFreePlace(canvas, ps, MarkedTextCover(canvas, ps, l.font, at.code, h, at.x, at.y, at.dx, at.dy, l.text)))
-      return false;
-    WriteString(canvas, ps, l.font, at.code, h, at.x, at.y, at.dx, at.dy, l.text);
-    return true;
-  };
-  for (const int side : {0, 1, -1})
-    for (const LabelPlace& p : l.places)
-      for (double h = ps.FontHeightSmall; h >= ps.FontHeightSmallest; --h)
-        if (written(beside(p, h, side), h)) return;
   for (const LabelPlace& p : l.places)
-    for (const int side : {0, 1, -1}) {
-      const LabelPlace at = beside(p, ps.FontHeightSmall, side);
-      if (WriteLabelInside(canvas, ps, l.font, at.code, ps.FontHeightSmall, at.x, at.y, at.dx, at.dy, l.text)) return;
+    for (double h = ps.FontHeightSmall; h >= ps.FontHeightSmallest; --h)
+      if (IsFreePlace(canvas, ps, MarkedTextCover(canvas, ps, l.font, p.code, h, p.x, p.y, p.dx, p.dy, l.text))) {
+        WriteString(canvas, ps, l.font, p.code, h, p.x, p.y, p.dx, p.dy, l.text);
+        return;
+      }
+  for (const LabelPlace& p : l.places)
+    if (WriteLabelInside(canvas, ps, l.font, p.code, ps.FontHeightSmall, p.x, p.y, p.dx, p.dy, l.text)) return;
+}
+
+// The labels of one diagram's lines, alike where they can be: all at the
+// largest size at which each finds its first place free (of the others
+// too); else each on its own as above.
+void WriteLineLabels(DrawingSurface& canvas, TPlotState& ps, const std::vector<LineLabel>& labels) {
+  for (double h = ps.FontHeightSmall; h >= ps.FontHeightSmallest; --h) {
+    const std::size_t before = ps.TextBoxes.size();
+    bool all = true;
+    for (const LineLabel& l : labels) {
+      if (l.places.empty()) continue;
+      const LabelPlace& p = l.places.front();
+      const TextCover c = MarkedTextCover(canvas, ps, l.font, p.code, h, p.x, p.y, p.dx, p.dy, l.text);
+      if (!IsFreePlace(canvas, ps, c)) {
+        all = false;
+        break;
+      }
+      ps.TextBoxes.push_back(c.Box);  // taken while the others are tried
     }
+    ps.TextBoxes.resize(before);
+    if (!all) continue;
+    for (const LineLabel& l : labels) {
+      if (l.places.empty()) continue;
+      const LabelPlace& p = l.places.front();
+      const WholeText whole(canvas, l.value);
+      const InkTexts kind(canvas, TextInk::Label);
+      WriteString(canvas, ps, l.font, p.code, h, p.x, p.y, p.dx, p.dy, l.text);
+    }
+    return;
+  }
+  for (const LineLabel& l : labels) WriteLineLabel(canvas, ps, l);
 }
 
 }  // namespace
@@ -138,6 +158,7 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a
 
   std::vector<double> lines;
   for (int i = first; i <= last; ++i) lines.push_back(a.LineValues[i]);
+  std::vector<LineLabel> labels;
   for (int i = first; i <= last; i += step) {
     const int n = CountOf(a, i);
     if (n < 1) continue;
@@ -160,7 +181,7 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a
       if (!label.places.empty()) {
         LabelPlace right = label.places.front();
         right.code = 12;
-        right.x += 2 * static_cast<double>(Round(6 * std::max(ps.SymbolSize, 0.5)));
+        right.x += 2 * (SymbolReach(ps) + 1);
         label.places.push_back(right);
       }
     } else if (mode == LabelsMiddle && n >= 3) {
@@ -173,23 +194,24 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a
       add(1, 2, false);
       add(n, n - 1, false);
     }
-    if (ps.PendingLabels) {
-      // Written when the picture is drawn, in the frame and the sizes of
-      // this diagram.
-      const TPlotScale scale = ps;
-      const std::int32_t small = ps.FontHeightSmall, smallest = ps.FontHeightSmallest;
-      ps.PendingLabels->push_back([&canvas, scale, small, smallest, label = std::move(label)](TPlotState& page) {
-        const TPlotScale now = page;
-        const std::int32_t nowSmall = page.FontHeightSmall, nowSmallest = page.FontHeightSmallest;
-        static_cast<TPlotScale&>(page) = scale;
-        page.FontHeightSmall = small, page.FontHeightSmallest = smallest;
-        WriteLineLabel(canvas, page, label);
-        static_cast<TPlotScale&>(page) = now;
-        page.FontHeightSmall = nowSmall, page.FontHeightSmallest = nowSmallest;
-      });
-    } else {
-      WriteLineLabel(canvas, ps, label);
-    }
+    labels.push_back(std::move(label));
+  }
+  if (ps.PendingLabels) {
+    // Written when the picture is drawn, in the frame and the sizes of this
+    // diagram.
+    const TPlotScale scale = ps;
+    const std::int32_t small = ps.FontHeightSmall, smallest = ps.FontHeightSmallest;
+    ps.PendingLabels->push_back([&canvas, scale, small, smallest, labels = std::move(labels)](TPlotState& page) {
+      const TPlotScale now = page;
+      const std::int32_t nowSmall = page.FontHeightSmall, nowSmallest = page.FontHeightSmallest;
+      static_cast<TPlotScale&>(page) = scale;
+      page.FontHeightSmall = small, page.FontHeightSmallest = smallest;
+      WriteLineLabels(canvas, page, labels);
+      static_cast<TPlotScale&>(page) = now;
+      page.FontHeightSmall = nowSmall, page.FontHeightSmallest = nowSmallest;
+    });
+  } else {
+    WriteLineLabels(canvas, ps, labels);
   }
 }
 

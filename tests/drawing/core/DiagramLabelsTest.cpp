@@ -97,8 +97,8 @@ TEST(DiagramLabels, ValuesWithFourDigitsAndTheSystemSeparator) {
   TPlotState ps = UnitScale();
   ps.DecimalSeparator = ',';
   // A single point: written left of the point by the reach of a symbol (6
-  // at size 1), right-aligned, horizontal.
-  EXPECT_EQ(f.Labels(ps), (Texts{"244;295;0; 0,1235 "}));
+  // at size 1) and a unit, right-aligned, horizontal.
+  EXPECT_EQ(f.Labels(ps), (Texts{"243;295;0; 0,1235 "}));
 }
 
 TEST(DiagramLabels, PlacesAlongTheLine) {
@@ -112,22 +112,24 @@ TEST(DiagramLabels, PlacesAlongTheLine) {
     const char* label;
   };
   // Mode 1: right-aligned beyond the first point (140, 460) by the reach of
-  // a symbol (6 at size 1), turned along the line, so the text ends there.
+  // a symbol (6 at size 1) and a unit, turned along the line, so the text
+  // ends there.
   // Mode 2: from beyond the last point (300, 380) on, turned the same way.
   // Mode 4: centred below the middle of points 2 and 4. Any other mode: as
   // 1. (The recorded origin is the text's top-left corner.)
-  for (const Case& c : {Case{LabelsFirst, "116;467;27; 1 "}, Case{LabelsLast, "303;373;27; 1 "},
-                        Case{LabelsMiddle, "212;424;27; 1 "}, Case{7, "116;467;27; 1 "}}) {
+  for (const Case& c : {Case{LabelsFirst, "115;467;27; 1 "}, Case{LabelsLast, "304;372;27; 1 "},
+                        Case{LabelsMiddle, "212;424;27; 1 "}, Case{7, "115;467;27; 1 "}}) {
     f.args.LabelMode = c.mode;
     EXPECT_EQ(f.Labels(ps), (Texts{c.label})) << c.mode;
   }
 }
 
 TEST(DiagramLabels, AWrittenLabelIsNotWrittenOverButTheLinesOtherEndTakesIt) {
-  // Two lines that start at the same point and part towards their ends.
+  // Two lines that start at the same point and part slowly towards their
+  // ends: at their start their labels meet at any size.
   Fixture f;
   f.Line(1, 1, {{0.1f, 0.1f}, {0.5f, 0.1f}});
-  f.Line(2, 2, {{0.1f, 0.1f}, {0.5f, 0.5f}});
+  f.Line(2, 2, {{0.1f, 0.1f}, {0.5f, 0.15f}});
   f.args.FirstLine = 1, f.args.LastLine = 2;
   f.args.LabelMode = LabelsFirst;
   TPlotState ps = UnitScale();
@@ -135,7 +137,7 @@ TEST(DiagramLabels, AWrittenLabelIsNotWrittenOverButTheLinesOtherEndTakesIt) {
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(TextOf(texts[0]), " 1 ");
   EXPECT_EQ(TextOf(texts[1]), " 2 ");
-  EXPECT_GT(std::stoi(texts[1]), 250);  // from the last point (300, 300) on
+  EXPECT_GT(std::stoi(texts[1]), 250);  // from the last point (300, 440) on
   // A line of one point at the same place has no other end: its label goes
   // right of the point instead of left of it.
   f.Line(2, 2, {{0.1f, 0.1f}});
