@@ -217,6 +217,7 @@ WorkCoefficientLinesReport ConstantWorkCoefficientLinesDiagram(DrawingSurface& c
       DrawPlotSymbol(canvas, ps, m.SymbolFillColor, 5, ps.SymbolSize,
                  static_cast<std::int32_t>(Round(ToPixelX(ps, speed[i]) + ps.Xorigin)), ps.Yorigin);
     }
+    const InkTexts info(canvas, TextInk::Info);
     if (any)
       WriteString(canvas, ps, args.LogFont, 17, ps.FontHeightSmall, ps.Xorigin + ps.Xpixels,
                   ps.Yorigin - 1.05 * ps.Ypixels, 1, 0, "interpolated speeds are marked");

@@ -25,6 +25,7 @@ class CanvasSink : public ContourSink {
   bool Label(const ContourLabelPlace& p) override {
     const double level = levels_.Value[p.Level];
     const WholeText label(canvas_, level);
+    const InkTexts kind(canvas_, TextInk::Label);
     return WriteLabelClear(canvas_, ps_, a_.LogFont, p.Anchor, ps_.FontHeightSmallest, p.X, p.Y, p.Dx, p.Dy,
                            ContourLabelText(level, LevelsOf(levels_)));
   }
@@ -131,6 +132,7 @@ bool DrawZeroWorkLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
   }
   if (plan->NegativeWork) {
     const double y = ps.Yorigin - 0.96 * ps.Ypixels;
+    const InkTexts legend(canvas, TextInk::Legend);
     DrawLine(canvas, ps, ps.Xorigin + 0.02 * ps.Xpixels, y, ps.Xorigin + 0.08 * ps.Xpixels, y);
     WriteString(canvas, ps, a.LogFont, 12, ps.FontHeightSmall, ps.Xorigin + 0.09 * ps.Xpixels, y, 0, 0,
                 "zero specific work");

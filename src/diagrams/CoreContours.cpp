@@ -125,6 +125,7 @@ std::optional<ContourLabelPlace> CoreContourTrace::WriteContourLabel(int i, doub
   if (eligible_ < labelOrdinal_) return std::nullopt;
   // Not over a label already written: the level's next eligible segment.
   const WholeText label(canvas_, value_);
+  const InkTexts kind(canvas_, TextInk::Label);
   if (!WriteLabelClear(canvas_, ps_, font_, place->Anchor, ps_.FontHeightSmallest, place->X, place->Y, place->Dx,
                        place->Dy, ContourLabelText(value_, levels_)))
     return std::nullopt;

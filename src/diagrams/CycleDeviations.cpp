@@ -118,9 +118,9 @@ void CycleDeviationsDiagram(DrawingSurface& canvas, TPlotState& ps, const MapMod
     const std::string& name = m.CyclePointNames[source[k]];
     if (name.empty()) continue;
     // The name right of the point, or left of it where another text lies.
+    const InkTexts kind(canvas, TextInk::Label);
     const double px = ps.Xorigin + ToPixelX(ps, (*x)[k][1]), py = ps.Yorigin - ToPixelY(ps, (*y)[k][1]);
-    if (!WriteLabelClear(canvas, ps, args.LogFont, 12, ps.FontHeightSmaller, px + labelShift, py, 0, 0, name))
-      WriteLabelClear(canvas, ps, args.LogFont, 18, ps.FontHeightSmaller, px - labelShift, py, 0, 0, name);
+    WritePointLabel(canvas, ps, args.LogFont, ps.FontHeightSmaller, px, py, labelShift, name);
   }
   for (int l = 1; l <= ns; ++l) {
     const double px = ps.Xorigin + ToPixelX(ps, m.SpeedValues[l]);

@@ -81,12 +81,15 @@ int DrawCycleDataPoints(DrawingSurface& canvas, TPlotState& ps, const MapModel& 
     ClipLineMax(ps, visible, x1, y1, x2, y2);
     if (visible) ClipLineMin(ps, visible, x1, y1, x2, y2);
     if (!visible) return false;
-    DrawLine(canvas, ps, x, y - d, x, y + d);
-    DrawLine(canvas, ps, x - d, y, x + d, y);
+    {
+      const InkSymbol marker(canvas, InkSymbol::Marker);
+      DrawLine(canvas, ps, x, y - d, x, y + d);
+      DrawLine(canvas, ps, x - d, y, x + d, y);
+    }
+    const InkTexts kind(canvas, TextInk::Label);
     // The name right of the point, or left of it where another text lies.
     const std::string_view label = LabelOf(m, i, digits);
-    if (!WriteLabelClear(canvas, ps, args.LogFont, 12, ps.FontHeightSmaller, x + labelShift, y, 0, 0, label))
-      WriteLabelClear(canvas, ps, args.LogFont, 18, ps.FontHeightSmaller, x - labelShift, y, 0, 0, label);
+    WritePointLabel(canvas, ps, args.LogFont, ps.FontHeightSmaller, x, y, labelShift, label);
     return true;
   });
   PlotPenColor(canvas, ps, old);
@@ -109,8 +112,12 @@ int GDIDrawCycleDataPoints(GDIGraphics& g, const MapModel& m, const CycleOverlay
     const float x = static_cast<float>(ps.Xorigin + GDIToPixelX(ps, wx));
     const float y = static_cast<float>(ps.Yorigin - GDIToPixelY(ps, wy));
     const float fd = static_cast<float>(d);
-    s.LineF(x, y - fd, x, y + fd);
-    s.LineF(x - fd, y, x + fd, y);
+    {
+      const InkSymbol marker(s, InkSymbol::Marker);
+      s.LineF(x, y - fd, x, y + fd);
+      s.LineF(x - fd, y, x + fd, y);
+    }
+    const InkTexts kind(s, TextInk::Label);
     if (!(g.State.GDICharWidth > 0)) return true;
     const TColor ink = m.CyclePointNames[i].empty() ? colour : Black;
     const std::string_view label = LabelOf(m, i, digits);

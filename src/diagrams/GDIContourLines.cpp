@@ -27,6 +27,7 @@ class GDISink : public ContourSink {
   bool Label(const ContourLabelPlace& p) override {
     const double level = levels_.Value[p.Level];
     const WholeText label(*g_.Graphics, level);
+    const InkTexts kind(*g_.Graphics, TextInk::Label);
     return GDIWriteLabelClear(g_, p.Anchor, ContourLabelText(level, LevelsOf(levels_)), g_.State.GDICharHeight,
                               p.X, p.Y, p.Dx, -p.Dy, Black);
   }

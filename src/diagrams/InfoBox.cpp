@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/core/DisplayList.h"
+#include "drawing/core/FreePlace.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
 #include "model/NumberFormat.h"
@@ -40,6 +41,9 @@ void DrawInfoBox(DrawingSurface& canvas, TPlotState& ps, InfoBoxPlacement& box, 
   }
 
   std::int32_t top, left, bottom, right;
+  // A box never placed gets its default place.
+  const InfoBoxArea& kept = box.InfoBoxRect;
+  if (!(kept.BottomRel > kept.TopRel) || !(kept.RightRel > kept.LeftRel)) reposition = true;
   if (reposition) {
     top = plotTop + R(0.025 * yp);
     if (count == 0) {
@@ -89,11 +93,56 @@ void DrawInfoBox(DrawingSurface& canvas, TPlotState& ps, InfoBoxPlacement& box, 
     right = R(box.InfoBoxRect.RightRel * xp) + ps.Xorigin;
   }
 
+  // Inside the plot area: moved back where it reaches beyond it, and no
+  // larger than it.
+  const TextBox frame = LabelFrame(canvas, ps);
+  if (!frame.IsEmpty()) {
+    double dx = 0, dy = 0;
+    MoveInside(frame, {double(left), double(top), double(right), double(bottom)}, dx, dy);
+    left += static_cast<std::int32_t>(WholeOutward(dx)), right += static_cast<std::int32_t>(WholeOutward(dx));
+    top += static_cast<std::int32_t>(WholeOutward(dy)), bottom += static_cast<std::int32_t>(WholeOutward(dy));
+    left = std::max(left, static_cast<std::int32_t>(std::ceil(frame.Left)));
+    top = std::max(top, static_cast<std::int32_t>(std::ceil(frame.Top)));
+    right = std::min(right, static_cast<std::int32_t>(std::floor(frame.Right)));
+    bottom = std::min(bottom, static_cast<std::int32_t>(std::floor(frame.Bottom)));
+    if (right <= left || bottom <= top) {
+      box.ShownLines = 0;
+      return;
+    }
+    box.InfoBoxRect.TopRel = (top - plotTop) / yp;
+    box.InfoBoxRect.LeftRel = (left - ps.Xorigin) / xp;
+    box.InfoBoxRect.BottomRel = (bottom - plotTop) / yp;
+    box.InfoBoxRect.RightRel = (right - ps.Xorigin) / xp;
+  }
+  // The lines stand a step apart, a step being the box's height over one
+  // more than their number: smaller where a text line is higher than that,
+  // and fewer where even the smallest is.
+  box.LineHeight = ps.FontHeightSmall;
+  box.ShownLines = count;
+  auto cell = [&](double height) {
+    const TextBox b = MarkedTextBox(canvas, ps, TLogFont(), 12, height, 0, 0, 1, 0, "Ag");
+    return b.IsEmpty() ? height : b.Bottom - b.Top - 1;  // a unit is the rounding of the positions
+  };
+  const double height = bottom - top;
+  const double textLeft = ps.Xorigin + Round((box.InfoBoxRect.LeftRel + 0.032) * ps.Xpixels);
+  auto tooWide = [&](double h) {
+    for (const std::string& line : lines) {
+      const TextBox b = MarkedTextBox(canvas, ps, TLogFont(), 12, h, textLeft, 0, 1, 0, line);
+      if (!b.IsEmpty() && b.Right > right - 1) return true;
+    }
+    return false;
+  };
+  while (box.LineHeight > ps.FontHeightSmallest &&
+         (cell(box.LineHeight) * (count + 1) > height || tooWide(box.LineHeight)))
+    box.LineHeight -= 1;
+  while (box.ShownLines > 0 && cell(box.LineHeight) * (box.ShownLines + 1) > height) --box.ShownLines;
+
   const std::int32_t corner = R(0.02 * yp);
   if (recording) {
     RecordCommand(ps, "RR", {left, top, right, bottom, corner, corner});
     RecordWord(ps, "BS", "bsClear");
   } else {
+    const InkLines frameLines(canvas, LineInk::Frame);
     canvas.RoundRect(left, top, right, bottom, corner, corner);
     canvas.SetBrushStyle(BrushStyle::Clear);
   }
@@ -103,15 +152,17 @@ void DrawInfoBox(DrawingSurface& canvas, TPlotState& ps, InfoBoxPlacement& box, 
 
 void WriteInfoBoxLine(DrawingSurface& canvas, TPlotState& ps, const InfoBoxPlacement& box, const TLogFont& logFont,
                       std::span<const std::string> lines, int index) {
-  if (ps.Xpixels == 0 || index < 1 || index > static_cast<int>(lines.size())) return;
+  const int shown = box.ShownLines < 0 ? static_cast<int>(lines.size()) : box.ShownLines;
+  if (ps.Xpixels == 0 || index < 1 || index > static_cast<int>(lines.size()) || index > shown) return;
   const std::string& text = lines[static_cast<std::size_t>(index - 1)];
   if (text.empty()) return;
   const InfoBoxArea& r = box.InfoBoxRect;
   const double yp = ps.Ypixels;
-  const std::int64_t step = Round((r.BottomRel - r.TopRel) * yp / (static_cast<double>(lines.size()) + 1));
+  const std::int64_t step = Round((r.BottomRel - r.TopRel) * yp / (static_cast<double>(shown) + 1));
   const double x = ps.Xorigin + Round((r.LeftRel + 0.032) * ps.Xpixels);
   const double y = (ps.Yorigin - ps.Ypixels) + Round(r.TopRel * yp + static_cast<double>(index * step));
-  WriteString(canvas, ps, logFont, 12, ps.FontHeightSmall, x, y, 1, 0, text);
+  const InkTexts info(canvas, TextInk::Info);
+  WriteString(canvas, ps, logFont, 12, box.LineHeight > 0 ? box.LineHeight : ps.FontHeightSmall, x, y, 1, 0, text);
 }
 
 std::vector<std::string> ReferenceBoxLines(const MapModel& m, char decimalSeparator) {

@@ -28,12 +28,20 @@ struct InfoBoxArea {
 struct InfoBoxPlacement {
   InfoBoxArea InfoBoxRect;
   std::uint8_t InfoBoxShown = 0;
+  // How the box drawn last writes its lines: their character height (0: the
+  // small text height) and how many of them (from the first) fit in it (-1:
+  // all).
+  double LineHeight = 0;
+  int ShownLines = -1;
 };
 
 // The box for these lines, solid white with the current pen. Reposition puts
 // it at its default place (and keeps that place in box.InfoBoxRect), else it
-// is drawn where box.InfoBoxRect says. Nothing while the plot area has no
-// width. The brush is clear afterwards.
+// is drawn where box.InfoBoxRect says. It stays inside the plot area, clear
+// of the frame and the axes: a box that would reach beyond it moves back
+// (and keeps that place); where its lines do not fit, they are written
+// smaller, and at the smallest size the last ones are left out. Nothing
+// while the plot area has no width. The brush is clear afterwards.
 void DrawInfoBox(DrawingSurface& canvas, TPlotState& ps, InfoBoxPlacement& box, bool reposition,
                  std::span<const std::string> lines);
 

@@ -222,11 +222,12 @@ void MapCharacteristicaDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
   d.LabelMode = LabelsNone;
   Diagram(canvas, ps, m, d);
 
-  // The box before the curves' labels, which keep off it.
+  if (a.Variant == 1) DrawReferenceCircle(canvas, ps, ReferenceCircleOf(a.RefCircleFactor * values.RelPressureRiseAt50W));
+  // The box over what it hides, before the curves' labels, which keep off
+  // it.
   DrawCharacteristicaBox(canvas, ps, a, box, CharacteristicaBoxLines(ref.PressureRatio, values, ps.DecimalSeparator));
   d.LabelMode = LabelsFirst;
   DrawLineLabels(canvas, ps, d);
-  if (a.Variant == 1) DrawReferenceCircle(canvas, ps, ReferenceCircleOf(a.RefCircleFactor * values.RelPressureRiseAt50W));
 }
 
 }  // namespace cambrel

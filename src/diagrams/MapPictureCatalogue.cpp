@@ -1,5 +1,7 @@
 #include "diagrams/MapPictureCatalogue.h"
 
+#include "drawing/core/DiagramLabels.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -431,6 +433,7 @@ MapPictureReport DrawMapPicture(DrawingSurface& canvas, TPlotState& ps, const Ma
   if (!MapPictureInfoOf(request.Picture).Canvas) return report;
   report.Drawn = true;
   const MachFlag mach(ps, request.Picture, request.OverMach);
+  const LabelsOnTop labels(ps);
   if (request.PenColour) PlotPenColor(canvas, ps, *request.PenColour);
   DrawCanvasPicture(canvas, ps, m, texts, request, report);
   DrawPictureMarks(canvas, ps, m, request, &report.CycleBetas);
@@ -444,6 +447,7 @@ MapPictureReport DrawMapPicture(GDIGraphics& g, const MapModel& m, const TAxisTe
   report.Drawn = true;
   GDIClearPicture(g);
   const MachFlag mach(g.Plot, request.Picture, request.OverMach);
+  const LabelsOnTop labels(g.Plot);
   switch (request.Picture) {
     case P::MeasuredSpeedLines: DrawMeasuredSpeedLines(g, m, request); break;
     case P::SpeedLineContours: report.Levels = LevelsOf(DrawSpeedLineContours(g, m, texts, request)); break;

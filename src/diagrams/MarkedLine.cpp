@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "drawing/core/FreePlace.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
 #include "drawing/core/PlotScale.h"
@@ -63,12 +64,25 @@ void DrawMarkedLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, c
   text += FormatGeneral(grid.LineValues[marked], 4, ps.DecimalSeparator);
   {
     // In the plot's lower right corner, or where a label lies there already,
-    // in its upper right corner.
+    // in its upper right corner, then in the left ones; smaller where that
+    // makes room.
     const WholeText label(canvas, grid.LineValues[marked]);
-    const double right = ps.Xorigin + ps.Xpixels - 10.0;
-    if (!WriteLabelClear(canvas, ps, grid.LogFont, 17, ps.FontHeightSmall, right, ps.Yorigin - 5.0, 0, 0, text))
-      WriteLabelClear(canvas, ps, grid.LogFont, 19, ps.FontHeightSmall, right, ps.Yorigin - ps.Ypixels + 5.0, 0, 0,
-                      text);
+    const InkTexts kind(canvas, TextInk::Label);
+    // (Clear of the frame and the axes by their own width at least.)
+    const TextBox frame = LabelFrame(canvas, ps);
+    const double right = std::min(ps.Xorigin + ps.Xpixels - 10.0, frame.Right);
+    const double left = std::max(ps.Xorigin + 10.0, frame.Left);
+    const double bottom = std::min(ps.Yorigin - 5.0, frame.Bottom);
+    const double top = std::max(ps.Yorigin - ps.Ypixels + 5.0, frame.Top);
+    struct Corner {
+      int code;
+      double x, y;
+    };
+    const Corner corners[] = {{17, right, bottom}, {19, right, top}, {11, left, bottom}, {13, left, top}};
+    bool written = false;
+    for (double h = ps.FontHeightSmall; !written && h >= ps.FontHeightSmallest; h -= 1)
+      for (const Corner& c : corners)
+        if (!written) written = WriteLabelClear(canvas, ps, grid.LogFont, c.code, h, c.x, c.y, 0, 0, text);
   }
 
   const TMapMatrix& xs = *grid.XValues;
@@ -84,6 +98,7 @@ void DrawMarkedLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, c
   if (count < 1) return;
   const double x = ps.Xorigin + static_cast<double>(Round(ToPixelX(ps, xs[marked][count])));
   const double y = ps.Yorigin - static_cast<double>(Round(ToPixelY(ps, ys[marked][count])));
+  const InkTexts kind(canvas, TextInk::Label);
   WriteLabelInside(canvas, ps, grid.LogFont, 12, ps.FontHeightSmall, x, y - 6, 0, 1, "beta=1");
 }
 

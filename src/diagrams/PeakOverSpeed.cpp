@@ -124,7 +124,7 @@ void PeakOverSpeedDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel
   const int marked = a.MarkedLine;
   if (marked >= 1 && marked <= Lines(m) && a.Values.Has[marked]) {
     const double ax = deviceX(m.SpeedValues[marked]), ay = deviceY(Shown(a, marked, true));
-    if (std::isfinite(ax + ay)) DrawArrow(canvas, ps, RoundPosition(ax), RoundPosition(ay) - 5, 1.0);
+    if (std::isfinite(ax + ay)) DrawPlotArrow(canvas, ps, RoundPosition(ax), RoundPosition(ay) - 5, 1.0);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "diagrams/CoefficientScales.h"
+#include "drawing/core/DiagramLabels.h"
 #include "model/Thermodynamics.h"
 #include "diagrams/ConstantWorkCoefficientLines.h"
 #include "diagrams/ContourMapDiagram.h"
@@ -262,7 +263,11 @@ TEST(MapPictureCatalogue, ARequestDrawsWhatTheRoutineDrawsWithTheArgumentsFilled
     const MapPictureReport report = DrawMapPicture(byRequest.canvas, byRequest.ps, *byRequest.m, byRequest.texts,
                                                    c.request);
     MapPictureReport expected;
-    c.direct(byHand, expected);
+    {
+      // The catalogue writes the labels of a picture over all it drew.
+      const LabelsOnTop labels(byHand.ps);
+      c.direct(byHand, expected);
+    }
     EXPECT_TRUE(report.Drawn) << c.what;
     EXPECT_GT(byHand.ps.PlotCommandList.size(), 50u) << c.what;
     EXPECT_EQ(byRequest.canvas.Lines(), byHand.canvas.Lines()) << c.what;
@@ -325,7 +330,11 @@ TEST(MapPictureCatalogue, EachLayerDrawsOnlyThePicturesItHas) {
   a.Title2 = "Lines of Constant H/N\xB2";
   a.XTitle = texts.FlowAxisText;
   a.YTitle = texts.PressureRatioAxisText;
-  const ContourLevelList levels = GDIContourMap(byHand.g, *m, a);
+  ContourLevelList levels;
+  {
+    const LabelsOnTop labels(byHand.ps);
+    levels = GDIContourMap(byHand.g, *m, a);
+  }
   EXPECT_TRUE(report.Drawn);
   EXPECT_EQ(byRequest.surface.Lines(), byHand.surface.Lines());
   EXPECT_EQ(report.Levels.size(), static_cast<std::size_t>(levels.Count));

@@ -2,7 +2,7 @@
 // its prompts from a script, triggers actions and grabs a window as a PNG.
 //
 //   appshot [--answers FILE] [--prompt-log FILE] [--do OBJECTNAME]...
-//           [--window OBJECTNAME] [--out PNG] [--screen WIDTHxHEIGHT]
+//           [--window OBJECTNAME] [--size WxH|min] [--boxes] [--out PNG] [--screen WIDTHxHEIGHT]
 //           [-- program arguments]
 //
 // The answers file holds one answer a line: yes, no, ok, cancel, abort, retry,
@@ -36,6 +36,7 @@
 
 #include "app/CambrelApplication.h"
 #include "app/CambrelProgram.h"
+#include "drawing/qt/PaintBox.h"
 #include "model/Prompts.h"
 #include "model/TextCodec.h"
 
@@ -47,13 +48,15 @@ using cambrel::ScriptedPrompts;
 struct Options {
   std::string answers, promptLog, window = "CambrelWin", out;
   int screenWidth = 0, screenHeight = 0;
+  int width = 0, height = 0;  // the window's size before the grab; 0: as it is, -1: its smallest
+  bool boxes = false;
   std::vector<std::string> actions;
   std::vector<std::string> programArgs;
 };
 
 constexpr const char* UsageLine =
     "usage: appshot [--answers FILE] [--prompt-log FILE] [--do OBJECTNAME]... [--window OBJECTNAME] "
-    "[--out PNG] [--screen WIDTHxHEIGHT] [-- program arguments]\n";
+    "[--size WxH|min] [--boxes] [--out PNG] [--screen WIDTHxHEIGHT] [-- program arguments]\n";
 
 constexpr const char* Help =
     "  starts Cambrel offscreen as the program starts, runs the steps and grabs a window\n"
@@ -62,6 +65,8 @@ constexpr const char* Help =
     "  --prompt-log FILE   writes every prompt shown: its kind, a tab and its text\n"
     "  --do OBJECTNAME     triggers an action or a button, or makes a tab page current; steps run in order\n"
     "  --window OBJECTNAME the window to grab (default CambrelWin, the main window)\n"
+    "  --size WxH|min      resizes that window before the grab (min: to its smallest size)\n"
+    "  --boxes             prints \"box NAME W H\" for each picture box shown in that window\n"
     "  --out PNG           the picture of that window, taken after the last step\n"
     "  --screen WxH        the size of the screen the program runs on (default 800x800); --out then shows\n"
     "                      the whole screen with the window where it stands\n"
@@ -213,6 +218,15 @@ int main(int argc, char* argv[]) {
       if (!value(size) || std::sscanf(size.c_str(), "%d%c%d", &opt.screenWidth, &x, &opt.screenHeight) != 3 ||
           x != 'x' || opt.screenWidth < 200 || opt.screenHeight < 200)
         return Usage("--screen needs a size such as 1024x768");
+    } else if (a == "--size") {
+      std::string size;
+      if (!value(size)) return Usage("--size needs WxH or min");
+      if (size == "min")
+        opt.width = opt.height = -1;
+      else if (std::sscanf(size.c_str(), "%dx%d", &opt.width, &opt.height) != 2 || opt.width < 1 || opt.height < 1)
+        return Usage("--size needs WxH or min");
+    } else if (a == "--boxes") {
+      opt.boxes = true;
     } else if (a == "--do") {
       std::string name;
       if (!value(name)) return Usage("--do needs an object name");
@@ -256,7 +270,7 @@ int main(int argc, char* argv[]) {
   std::deque<std::string> steps(opt.actions.begin(), opt.actions.end());
   std::function<void()> next = [&] {
     if (steps.empty()) {
-      if (!opt.out.empty()) {
+      if (!opt.out.empty() || opt.boxes) {
         QWidget* w = FindWindow(QString::fromStdString(opt.window));
         // A window the last step opens may be shown a few events later (it
         // is drawn first); grabbing it before would show its item views
@@ -269,12 +283,28 @@ int main(int argc, char* argv[]) {
         // views lay out their items (they do it on a zero timer).
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
+        if (w && opt.width != 0) {
+          // A window cannot be made smaller than its layout allows.
+          w->resize(opt.width < 0 ? QSize(1, 1) : QSize(opt.width, opt.height));
+          QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+          QCoreApplication::processEvents();
+        }
         if (!w) {
           std::fprintf(stderr, "appshot: no window %s\n", opt.window.c_str());
           result = 2;
-        } else if (!(opt.screenWidth > 0 ? ScreenAround(w) : w->grab()).save(QString::fromStdString(opt.out))) {
-          std::fprintf(stderr, "appshot: cannot write %s\n", opt.out.c_str());
-          result = 2;
+        } else {
+          // The grab lays the window out, so the boxes have their sizes after it.
+          const QPixmap picture = opt.screenWidth > 0 ? ScreenAround(w) : w->grab();
+          if (opt.boxes) {
+            std::printf("window %s %d %d %d\n", opt.window.c_str(), w->width(), w->height(), int(w->isVisible()));
+            for (auto* box : w->findChildren<cambrel::PaintBox*>())
+              if (box->isVisibleTo(w))
+                std::printf("box %s %d %d\n", box->objectName().toStdString().c_str(), box->width(), box->height());
+          }
+          if (!opt.out.empty() && !picture.save(QString::fromStdString(opt.out))) {
+            std::fprintf(stderr, "appshot: cannot write %s\n", opt.out.c_str());
+            result = 2;
+          }
         }
       }
       QCoreApplication::exit(0);

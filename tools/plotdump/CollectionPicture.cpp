@@ -22,6 +22,7 @@
 #include "output/core/PlotFormLogic.h"
 #include "output/core/PlotFormPictures.h"
 #include "output/core/SmoothLineOutput.h"
+#include "tools/plotdump/InkFile.h"
 #include "tools/plotdump/TextBoxes.h"
 
 namespace plotdump {
@@ -87,18 +88,19 @@ int DrawCollectionPicture(MapModel& m, TAxisTexts& texts, const CollectionRun& r
 
   // As on screen: the window's paint box.
   PictureDrawn drawn;
-  TextLog drawnTexts;
+  InkLog drawnTexts;
   const QImage image = RenderImage(run.Width, run.Height, [&](DrawingSurface& s) {
     PlotFormSettings fresh = settings;
-    s.LogTexts(&drawnTexts);
+    s.LogInk(&drawnTexts);
     drawn = DrawPicture(s, target, fresh, RectF{0, 0, double(run.Width), double(run.Height)});
-    s.LogTexts(nullptr);
+    s.LogInk(nullptr);
   });
   for (const std::string& e : ps.DrawingErrors) std::fprintf(stderr, "plotdump: %s\n", e.c_str());
   ps.DrawingErrors.clear();
   int failures = 0;
   if (!run.Png.empty() && !Write(image.save(QString::fromStdString(run.Png), "PNG"), run.Png)) ++failures;
   if (!run.TextBoxes.empty() && !WriteTextBoxes(run.TextBoxes, run.Width, run.Height, drawnTexts)) ++failures;
+  if (!run.Ink.empty() && !WriteInk(run.Ink, run.Width, run.Height, drawnTexts)) ++failures;
   if (run.Pick) PrintPick(m, ps, drawn, run.PickX, run.PickY);
   if (!run.PickGrid.empty() && !Write(WriteTextLines(run.PickGrid, PickGridLines(m)), run.PickGrid)) ++failures;
   if (!run.AfterSmo.empty()) {

@@ -17,6 +17,7 @@ struct CollectionRun {
   std::string Png, Pdf, Wmf, List;
   std::string PrintPdf;  // printed as the window's Print prints
   std::string TextBoxes;  // where the screen drawing put its texts
+  std::string Ink;        // what the screen drawing drew
   int Width = 1600, Height = 1000;
   bool Pick = false;
   int PickX = 0, PickY = 0;

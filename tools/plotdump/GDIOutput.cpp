@@ -12,6 +12,7 @@
 #include "drawing/qt/QtSurface.h"
 #include "model/MapModel.h"
 #include "tools/plotdump/GDIPictures.h"
+#include "tools/plotdump/InkFile.h"
 #include "tools/plotdump/TextBoxes.h"
 
 namespace plotdump {
@@ -23,17 +24,17 @@ namespace {
 // As on screen: into an image of width x height, the page stamp inside it.
 // `texts`: where the last drawing put its texts.
 QImage OnScreen(const GDIDraw& draw, const PictureSettings& pictures, const OutputFiles& files, TPlotState& ps,
-                GDIState& gs, int repeat, TextLog* texts = nullptr) {
+                GDIState& gs, int repeat, InkLog* texts = nullptr) {
   return RenderImage(files.width, files.height, [&](DrawingSurface& s) {
     GDIGraphics g{&s, ps, gs, pictures};
     const double bottom = files.height - PageStampStrip(files.height);
     const auto start = std::chrono::steady_clock::now();
-    s.LogTexts(texts);
+    s.LogInk(texts);
     for (int k = 0; k < repeat; ++k) {
       if (texts) texts->Clear();
       draw(g, RectF{0, 0, static_cast<double>(files.width), bottom});
     }
-    s.LogTexts(nullptr);
+    s.LogInk(nullptr);
     if (repeat > 1) {
       const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
       std::printf("time png %.9g ms\n", spent.count() / repeat);
@@ -46,16 +47,17 @@ QImage OnScreen(const GDIDraw& draw, const PictureSettings& pictures, const Outp
 int WriteGDIPicture(const GDIDraw& draw, const PictureSettings& pictures, const OutputFiles& files,
                     const TPlotState& fresh) {
   int failures = 0;
-  if (!files.png.empty() || !files.textBoxes.empty()) {
+  if (!files.png.empty() || !files.textBoxes.empty() || !files.ink.empty()) {
     TPlotState ps = fresh;
     GDIState gs;
-    TextLog texts;
+    InkLog texts;
     const QImage image = OnScreen(draw, pictures, files, ps, gs, files.repeat, &texts);
     if (!files.png.empty() && !image.save(QString::fromStdString(files.png), "PNG")) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", files.png.c_str());
       ++failures;
     }
     if (!files.textBoxes.empty() && !WriteTextBoxes(files.textBoxes, files.width, files.height, texts)) ++failures;
+    if (!files.ink.empty() && !WriteInk(files.ink, files.width, files.height, texts)) ++failures;
     if (files.drawn) files.drawn("png", ps);
   }
   if (!files.pdf.empty()) {

@@ -19,6 +19,7 @@ using GDIDraw = std::function<void(cambrel::GDIGraphics& g, const cambrel::RectF
 struct OutputFiles {
   std::string png, pdf, wmf;
   std::string textBoxes;  // where the PNG's drawing put its texts
+  std::string ink;        // what the PNG's drawing drew
   int width = 1600, height = 1000;  // of the PNG and of the screen drawing before printing
   int repeat = 1;                   // drawings of the PNG; the time per drawing is printed
   // Called after each output's drawing ("png", "pdf", "wmf").

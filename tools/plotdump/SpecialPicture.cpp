@@ -10,6 +10,7 @@
 #include "drawing/qt/QtSurface.h"
 #include "model/TextFile.h"
 #include "output/core/SpecialPlotFormLogic.h"
+#include "tools/plotdump/InkFile.h"
 #include "tools/plotdump/TextBoxes.h"
 #include "ui/core/ScriptedWindowContext.h"
 
@@ -40,14 +41,15 @@ int DrawSpecialPlotPicture(std::unique_ptr<MapModel> map, const SpecialRun& run,
   logic.SpinEdit1Change(run.From, run.To > 0 ? run.To : w.m.NumSpeedLines);
 
   int failures = 0;
-  TextLog texts;
+  InkLog texts;
   const QImage image = RenderImage(run.Width, run.Height, [&](DrawingSurface& s) {
-    s.LogTexts(&texts);
+    s.LogInk(&texts);
     logic.PaintPlot(s, run.Width, run.Height);
-    s.LogTexts(nullptr);
+    s.LogInk(nullptr);
   });
   if (!run.Png.empty() && !Write(image.save(QString::fromStdString(run.Png), "PNG"), run.Png)) ++failures;
   if (!run.TextBoxes.empty() && !WriteTextBoxes(run.TextBoxes, run.Width, run.Height, texts)) ++failures;
+  if (!run.Ink.empty() && !WriteInk(run.Ink, run.Width, run.Height, texts)) ++failures;
   const PictureToExport picture = logic.Picture(false);
   if (!run.Wmf.empty()) {
     std::string error;

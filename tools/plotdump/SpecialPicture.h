@@ -15,6 +15,7 @@ struct SpecialRun {
   int Grid = 1;
   std::string Png, Wmf, List;
   std::string TextBoxes;  // where the screen drawing put its texts
+  std::string Ink;        // what the screen drawing drew
   int Width = 1600, Height = 1000;
 };
 

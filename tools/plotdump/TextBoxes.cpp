@@ -7,7 +7,7 @@
 
 namespace plotdump {
 
-bool WriteTextBoxes(const std::string& file, int width, int height, const cambrel::TextLog& log) {
+bool WriteTextBoxes(const std::string& file, int width, int height, const cambrel::InkLog& log) {
   std::vector<std::string> lines = {"size " + std::to_string(width) + " " + std::to_string(height)};
   for (const cambrel::LoggedText& t : log.Texts) {
     const auto first = t.Text.find_first_not_of(' ');

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "drawing/core/TextLog.h"
+#include "drawing/core/InkLog.h"
 
 namespace plotdump {
 
 // False when the file cannot be written.
-bool WriteTextBoxes(const std::string& file, int width, int height, const cambrel::TextLog& log);
+bool WriteTextBoxes(const std::string& file, int width, int height, const cambrel::InkLog& log);
 
 }  // namespace plotdump

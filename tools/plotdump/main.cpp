@@ -10,12 +10,12 @@
 //            [--nobetalines] [--printer] [--repeat N] [--isentropic]
 //            [--flowcoeff] [--workcoeff] [--circle F]
 //            [--cycle FILE.CYC] [--overlay CODE] [--refmarker KIND]
-//            [--text-boxes FILE] [--help]
+//            [--text-boxes FILE] [--ink FILE] [--help]
 //   plotdump --collection TYPE --map FILE.MEA [--secondary|--mean] [--relativized]
 //            [--polytropic] [--grid 0|1|2] [--pick X Y] [--pick-grid FILE]
 //            [--after-smo FILE] [--print-pdf FILE] and the output files
 //   plotdump --special X Y --map FILE.MEA [--from N] [--to M] [--grid 0|1|2]
-//            [--png FILE] [--wmf FILE] [--list FILE] [--text-boxes FILE]
+//            [--png FILE] [--wmf FILE] [--list FILE] [--text-boxes FILE] [--ink FILE]
 //
 // --gdi draws with the anti-aliased layer (no display list); --locale takes
 // the decimal separator of that locale as the system's (de_DE: a comma).
@@ -42,7 +42,7 @@
 
 #include "drawing/core/PlotReplay.h"
 #include "drawing/core/RecordingSurface.h"
-#include "drawing/core/TextLog.h"
+#include "drawing/core/InkLog.h"
 #include "drawing/core/WmfWriter.h"
 #include "drawing/qt/PrintPicture.h"
 #include "drawing/qt/QtSurface.h"
@@ -63,6 +63,7 @@
 #include "tools/plotdump/GDIPictures.h"
 #include "tools/plotdump/Pictures.h"
 #include "tools/plotdump/SpecialPicture.h"
+#include "tools/plotdump/InkFile.h"
 #include "tools/plotdump/TextBoxes.h"
 
 using namespace cambrel;
@@ -73,6 +74,7 @@ struct Options {
   std::string picture = "demo";
   std::string png, pdf, wmf, list, map, smo, cycle;
   std::string textBoxes;  // the boxes of the texts of the PNG's drawing
+  std::string ink;        // what the PNG's drawing drew
   int grid = 1;
   bool spline = false;
   bool gdi = false;
@@ -124,6 +126,9 @@ void PrintHelp(std::FILE* out) {
                "  --list FILE         writes its display list (not with --gdi)\n"
                "  --text-boxes FILE   writes \"size W H\" and a line \"x0 y0 x1 y1 text\" per text drawn, in pixels\n"
                "                      of the picture of --size (the PNG's, with --png)\n"
+               "  --ink FILE          writes \"size W H\" and a line per text (\"text KIND x0 y0 x1 y1 text\"), per\n"
+               "                      straight piece of line (\"line KIND x0 y0 x1 y1\") and per symbol or marker\n"
+               "                      (\"symbol x0 y0 x1 y1\") drawn, in pixels of the picture of --size\n"
                "  --date YYYY-MM-DD   the date of the page stamp (default 2001-02-03)\n"
                "  --size WxH          the size of the PNG in pixels (default 1600x1000)\n"
                "  --grid 0|1|2        no grid, coarse grid, fine grid (default 1)\n"
@@ -264,6 +269,7 @@ bool Parse(int argc, char* argv[], Options& o) {
     else if (a == "--wmf") o.wmf = v;
     else if (a == "--list") o.list = v;
     else if (a == "--text-boxes") o.textBoxes = v;
+    else if (a == "--ink") o.ink = v;
     else if (a == "--date") o.date = v;
     else if (a == "--map") o.map = v;
     else if (a == "--smo") o.smo = v;
@@ -285,7 +291,7 @@ bool Parse(int argc, char* argv[], Options& o) {
   if (o.gdi && !o.list.empty()) return false;  // the anti-aliased layer keeps no display list
   if (o.special)
     return !o.map.empty() && o.collection < 0 && !o.gdi && o.pdf.empty() && o.printPdf.empty() &&
-           !(o.png.empty() && o.wmf.empty() && o.list.empty() && o.textBoxes.empty());
+           !(o.png.empty() && o.wmf.empty() && o.list.empty() && o.textBoxes.empty() && o.ink.empty());
   if (!o.printPdf.empty() && o.collection < 0) return false;
   if (o.overlay > 255 || o.refmarker > 255) return false;
   if (o.contour < 1 || o.contour > (o.gdi ? 3 : 4) || o.repeat < 1 || o.first < 0 || o.last < 0) return false;
@@ -294,7 +300,8 @@ bool Parse(int argc, char* argv[], Options& o) {
     return false;
   if (o.collection < 0 && (o.mean || o.pick || !o.pickGrid.empty() || !o.afterSmo.empty())) return false;
   if (o.collection >= 0 && (o.pick || !o.pickGrid.empty() || !o.afterSmo.empty() || !o.printPdf.empty())) return true;
-  return !(o.png.empty() && o.pdf.empty() && o.wmf.empty() && o.list.empty() && o.textBoxes.empty());
+  return !(o.png.empty() && o.pdf.empty() && o.wmf.empty() && o.list.empty() && o.textBoxes.empty() &&
+           o.ink.empty());
 }
 
 void PrintMessages(const ScriptedPrompts& prompts) {
@@ -447,6 +454,7 @@ int DrawCollection(const Options& o, MapModel& m, TAxisTexts& texts) {
   run.PickGrid = o.pickGrid, run.AfterSmo = o.afterSmo;
   run.PrintPdf = o.printPdf;
   run.TextBoxes = o.textBoxes;
+  run.Ink = o.ink;
   return plotdump::DrawCollectionPicture(m, texts, run, FreshState(o));
 }
 
@@ -477,6 +485,7 @@ int Draw(const Options& o, Drawing& d) {
     plotdump::OutputFiles files;
     files.png = o.png, files.pdf = o.pdf, files.wmf = o.wmf;
     files.textBoxes = o.textBoxes;
+    files.ink = o.ink;
     files.width = o.width, files.height = o.height;
     files.repeat = o.repeat;
     files.drawn = [](const char* output, const TPlotState& ps) { PrintScale(output, ps, true); };
@@ -489,17 +498,17 @@ int Draw(const Options& o, Drawing& d) {
   }
 
   int failures = 0;
-  if (!o.png.empty() || !o.textBoxes.empty()) {
+  if (!o.png.empty() || !o.textBoxes.empty() || !o.ink.empty()) {
     TPlotState ps = FreshState(o);
-    TextLog texts;
+    InkLog texts;
     const QImage image = RenderImage(o.width, o.height, [&](DrawingSurface& s) {
-      s.LogTexts(&texts);
+      s.LogInk(&texts);
       // The page stamp hangs below the picture's rectangle, as on a printed page.
       Repeated(o, "png", [&] {
         texts.Clear();
         DrawPicture(d, s, ps, {0, 0, o.width, o.height - PageStampStrip(o.height)});
       });
-      s.LogTexts(nullptr);
+      s.LogInk(nullptr);
     });
     PrintScale("png", ps, false);
     if (!o.png.empty() && !image.save(QString::fromStdString(o.png), "PNG")) {
@@ -507,6 +516,7 @@ int Draw(const Options& o, Drawing& d) {
       ++failures;
     }
     if (!o.textBoxes.empty() && !plotdump::WriteTextBoxes(o.textBoxes, o.width, o.height, texts)) ++failures;
+    if (!o.ink.empty() && !plotdump::WriteInk(o.ink, o.width, o.height, texts)) ++failures;
   }
   if (!o.pdf.empty()) {
     // Printed as the program prints: a landscape page of a PDF printer.
@@ -576,6 +586,7 @@ int main(int argc, char* argv[]) {
     run.From = o.from, run.To = o.to, run.Grid = o.grid;
     run.Png = o.png, run.Wmf = o.wmf, run.List = o.list;
     run.TextBoxes = o.textBoxes;
+    run.Ink = o.ink;
     run.Width = o.width, run.Height = o.height;
     return plotdump::DrawSpecialPlotPicture(std::move(model), run, FreshState(o));
   }

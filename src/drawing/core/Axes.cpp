@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,12 @@ void PrepareXAxis(TPlotState& ps, bool keepScale, std::int32_t length, double mi
   ps.ScaleX = DeviceScale(length, ps.LowestX, ps.HighestX);
 }
 
-double XNumberTop(std::int32_t axisY, std::int32_t pageTop, std::int32_t pageBottom) {
-  return static_cast<double>(axisY) + TickLength(pageBottom - pageTop) + 1;
+// How far a symbol drawn at the plot area's edge reaches beyond it: the
+// numbers keep further off.
+double SymbolReach(const TPlotState& ps) { return static_cast<double>(Round(6 * std::max(ps.SymbolSize, 0.5))); }
+
+double XNumberTop(const TPlotState& ps, std::int32_t axisY, std::int32_t pageTop, std::int32_t pageBottom) {
+  return static_cast<double>(axisY) + std::max<double>(TickLength(pageBottom - pageTop), SymbolReach(ps)) + 1;
 }
 
 // The x numbers prepared, none on its neighbour (a printed copy keeps the
@@ -64,7 +69,7 @@ void PrepareXNumbers(DrawingSurface& canvas, TPlotState& ps, const TLogFont& log
   PrepareXAxis(ps, keepScale, length, min, span);
   if (keepScale) return;
   const std::vector<double> ticks = XTickPositions(ps, x0, length);
-  const double y = XNumberTop(axisY, pageTop, pageBottom);
+  const double y = XNumberTop(ps, axisY, pageTop, pageBottom);
   ThinOverlappingNumbers(ps.XTickLabels, static_cast<int>(ticks.size()), [&](int i) {
     return MarkedTextBox(canvas, ps, logFont, 16, ps.FontHeightNormal, ticks[i - 1], y, 0, 0, ps.XTickLabels[i]);
   });
@@ -78,7 +83,7 @@ std::vector<TextBox> PlannedXNumberBoxes(DrawingSurface& canvas, TPlotState& ps,
                                          double span) {
   PrepareXNumbers(canvas, ps, logFont, keepScale, pageTop, pageBottom, x0, length, axisY, min, span);
   const std::vector<double> ticks = XTickPositions(ps, x0, length);
-  const double y = XNumberTop(axisY, pageTop, pageBottom);
+  const double y = XNumberTop(ps, axisY, pageTop, pageBottom);
   std::vector<TextBox> boxes;
   for (std::size_t i = 0; i < ticks.size(); ++i)
     if (ps.XTickLabels[i + 1] != "*")
@@ -93,6 +98,8 @@ void XAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool
   const std::int32_t tl = TickLength(pageBottom - pageTop);
   PrepareXNumbers(canvas, ps, logFont, keepScale, pageTop, pageBottom, x0, length, axisY, min, span);
 
+  const InkLines axisLines(canvas, LineInk::Axis);
+  std::optional<InkTexts> kind(std::in_place, canvas, TextInk::XNumber);
   PlotPenWidth(canvas, ps, ps.AxisLineWidth * ps.PenScale);
   DrawLine(canvas, ps, x0, axisY, static_cast<double>(x0) + length, axisY);
   PlotPenWidth(canvas, ps, ps.LineWidth * ps.PenScale);
@@ -105,7 +112,7 @@ void XAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool
   {
     const std::vector<double> ticks = XTickPositions(ps, x0, length);
     int numbers = ShownNumbers(ps.XTickLabels, static_cast<int>(ticks.size()));
-    const double numberY = XNumberTop(axisY, pageTop, pageBottom);
+    const double numberY = XNumberTop(ps, axisY, pageTop, pageBottom);
     const AxisNumberTexts texts(canvas);
     for (std::size_t i = 0; i < ticks.size(); ++i) {
       const double tick = ticks[i];
@@ -139,6 +146,7 @@ void XAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool
     number(19, ps.FontHeightNormal, right, textY, "*10");
     number(13, ps.FontHeightSmaller, right, textY, ExponentDigits(ps.XAxisExponentText));
   }
+  kind.emplace(canvas, TextInk::XTitle);
   // Larger fonts than the offsets allow for would put the title on the
   // numbers: it then moves down by the overlap.
   const double titleX = x0 + length / 2;
@@ -168,6 +176,8 @@ void YAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool
                        ps.ExponentY, ps.YTickLabels, ps.TickLabelCount, ps.YBaseText, ps.YAxisExponentText);
   ps.ScaleY = DeviceScale(length, ps.LowestY, ps.HighestY);
 
+  const InkLines axisLines(canvas, LineInk::Axis);
+  std::optional<InkTexts> kind(std::in_place, canvas, TextInk::YNumber);
   PlotPenWidth(canvas, ps, ps.AxisLineWidth * ps.PenScale);
   DrawLine(canvas, ps, x0, y0, x0, static_cast<double>(y0) - length);
   PlotPenWidth(canvas, ps, ps.LineWidth * ps.PenScale);
@@ -177,7 +187,7 @@ void YAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool
     ps.YNumberBoxes.push_back(MarkedTextBox(canvas, ps, logFont, code, height, x, y, 0, 0, text));
     WriteString(canvas, ps, logFont, code, height, x, y, 0, 0, text);
   };
-  const double numberX = x0 - static_cast<double>(Round(1.5 * tl));
+  const double numberX = x0 - std::max(static_cast<double>(Round(1.5 * tl)), SymbolReach(ps) + 1);
   {
     std::vector<double> ticks;
     for (int i = 0; i < MaxTicks; ++i) {
@@ -260,6 +270,7 @@ void YAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool
     number(11, ps.FontHeightSmaller, ex + after, ey, digits);
   }
 
+  kind.emplace(canvas, TextInk::YTitle);
   // The title moves left the longer the numbers are.
   std::string_view trimmed = title;
   while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
@@ -279,8 +290,15 @@ void YAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool
   const TextBox plot{double(x0), double(y0 - length), double(ps.Xorigin + ps.Xpixels), double(y0)};
   std::vector<TextBox> clearOf = ps.YNumberBoxes;
   clearOf.insert(clearOf.end(), keepClearOf.begin(), keepClearOf.end());
+  // Beside the numbers the title may run from the page's top down to the
+  // row of the x numbers, where it meets no other text.
+  TextBox reach;
+  if (!ps.PageArea.IsEmpty()) {
+    reach = {ps.PageArea.Left, ps.PageArea.Top, double(x0), double(y0)};
+    for (const TextBox& b : keepClearOf) reach.Bottom = std::max(reach.Bottom, b.Bottom);
+  }
   const TitlePlace placed = FitUpwardTitle(boxOf, {titleX, titleY, double(ps.FontHeightLarge), std::string(trimmed)},
-                                           ps.PageArea, clearOf, plot, tl, {double(ps.FontHeightSmallest), 1, true});
+                                           ps.PageArea, clearOf, plot, reach, {double(ps.FontHeightSmallest), 1, true});
   WriteString(canvas, ps, logFont, 16, placed.Size, placed.X, placed.Y, 0, 1, placed.Text);
 }
 

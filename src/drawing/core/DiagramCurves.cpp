@@ -5,6 +5,7 @@
 
 #include "drawing/core/AxisNumbers.h"
 #include "drawing/core/DisplayList.h"
+#include "drawing/core/FreePlace.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
 #include "drawing/core/PlotScale.h"
@@ -107,12 +108,14 @@ void Symbol(DrawingSurface& canvas, TPlotState& ps, TColor fill, std::uint16_t k
 }
 
 void SmallCross(DrawingSurface& canvas, TPlotState& ps, Device p) {
+  const InkSymbol symbol(canvas);
   DrawLine(canvas, ps, p.x - 1, p.y, p.x + 1, p.y);
   DrawLine(canvas, ps, p.x, p.y - 1, p.x, p.y + 1);
 }
 
 void SmallSquare(DrawingSurface& canvas, TPlotState& ps, Device p) {
   const std::int32_t x = RoundPosition(p.x), y = RoundPosition(p.y);
+  const InkSymbol symbol(canvas);
   if (ps.RecordPlotCommands)
     RecordCommand(ps, "RT", {x - 2, y - 2, x + 2, y + 2});
   else
@@ -124,10 +127,15 @@ void PointNumber(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a, i
   const double bottom = ps.Yorigin + 1.0, top = ps.Yorigin - static_cast<double>(ps.Ypixels) - 1;
   if (p.x < left || p.x > right || p.y < top || p.y > bottom) return;
   const std::string number = AxisNumberText(k);
-  if (a.DrawCurves || a.SymbolKind == 0)
-    WriteString(canvas, ps, a.LogFont, 15, ps.FontHeightSmall, p.x, p.y, 0, 0, number);
-  else
-    WriteString(canvas, ps, a.LogFont, 12, ps.FontHeightSmall, p.x, p.y, 0, 0, "  " + number);
+  const InkTexts label(canvas, TextInk::Label);
+  const bool centred = a.DrawCurves || a.SymbolKind == 0;
+  const int code = centred ? 15 : 12;
+  const std::string text = centred ? number : "  " + number;
+  // A number that would reach onto the frame or an axis is left out: moved,
+  // it would name another point.
+  if (!Holds(LabelFrame(canvas, ps), MarkedTextBox(canvas, ps, a.LogFont, code, ps.FontHeightSmall, p.x, p.y, 0, 0, text)))
+    return;
+  WriteString(canvas, ps, a.LogFont, code, ps.FontHeightSmall, p.x, p.y, 0, 0, text);
 }
 
 }  // namespace

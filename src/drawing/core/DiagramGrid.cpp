@@ -1,6 +1,7 @@
 #include "drawing/core/DiagramGrid.h"
 
 #include <cmath>
+#include <optional>
 
 #include "drawing/core/DisplayList.h"
 #include "drawing/core/Lines.h"
@@ -59,6 +60,7 @@ void DrawGrid(DrawingSurface& canvas, TPlotState& ps, std::uint16_t gridMode, bo
   const double lx = IntervalLength(ps.ScaleX, ps.TickStepX);
   const double ly = IntervalLength(ps.ScaleY, ps.TickStepY);
   GridPen pen{canvas, ps};
+  std::optional<InkLines> kind(std::in_place, canvas, LineInk::Grid);
 
   if (gridMode == 2) {
     if (lx > 0) {
@@ -90,14 +92,18 @@ void DrawGrid(DrawingSurface& canvas, TPlotState& ps, std::uint16_t gridMode, bo
       if (offset > ps.Xpixels) break;
       DrawLine(canvas, ps, x0 + offset, y0, x0 + offset, top);
     }
+  kind.emplace(canvas, LineInk::Frame);
   DrawLine(canvas, ps, right, y0, right, top);
+  kind.emplace(canvas, LineInk::Grid);
   if (ly > 0)
     for (int j = 1; j < MaxIntervals; ++j) {
       const double offset = static_cast<double>(Round(j * ly));
       if (offset > ps.Ypixels) break;
       DrawLine(canvas, ps, x0, y0 - offset, right, y0 - offset);
     }
+  kind.emplace(canvas, LineInk::Frame);
   DrawLine(canvas, ps, x0, top, right, top);
+  kind.emplace(canvas, LineInk::Axis);
 
   PlotPenColor(canvas, ps, 0);
   PlotPenWidth(canvas, ps, ps.AxisLineWidth * ps.PenScale);

@@ -3,6 +3,8 @@
 // along the line at its first, last or middle point.
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "drawing/core/Diagram.h"
 #include "drawing/core/DrawingSurface.h"
@@ -16,7 +18,27 @@ namespace cambrel {
 std::uint16_t AutomaticLabelMode(const TPlotState& ps, const DiagramArgs& args);
 
 // Labels lines FirstLine..LastLine in args.LabelMode. Of more than 11 lines
-// every second one is labelled, unless some line has a label text.
+// every second one is labelled, unless some line has a label text. A label
+// goes where it lies inside the plot area over no text and no symbol: at
+// the place asked for, or smaller, or moved inside by the overlap, or at the
+// line's other end; where none is free it is left out.
 void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& args);
+
+// While it lives, the line labels of the diagrams drawn are kept back and
+// written when it ends, over everything the picture drew, so that they keep
+// off the symbols and texts drawn after their lines. Scopes nest: the
+// outermost writes. Made by a picture around all it draws.
+class LabelsOnTop {
+ public:
+  explicit LabelsOnTop(TPlotState& ps);
+  ~LabelsOnTop();
+  LabelsOnTop(const LabelsOnTop&) = delete;
+  LabelsOnTop& operator=(const LabelsOnTop&) = delete;
+
+ private:
+  TPlotState& ps_;
+  bool outer_;
+  std::vector<std::function<void(TPlotState&)>> labels_;
+};
 
 }  // namespace cambrel

@@ -78,6 +78,11 @@ TextBox DrawingSurface::OnDevice(const TextBox& box) const {
   return out;
 }
 
+TRealPoint DrawingSurface::PointOnDevice(double x, double y) const {
+  const SurfaceTransform& t = transform_;
+  return {x * t.M11 + y * t.M21 + t.Dx, x * t.M12 + y * t.M22 + t.Dy};
+}
+
 void DrawingSurface::LogRun(double x, double y, double degrees, double em, std::string_view text,
                             bool antiAliased) {
   auto width = [&](std::string_view part) {
@@ -91,8 +96,143 @@ void DrawingSurface::LogRun(double x, double y, double degrees, double em, std::
   const double lead = ink.empty() ? 0 : width(text.substr(0, first));
   const double radians = degrees * std::numbers::pi / 180;
   const double left = x + lead * std::cos(radians), top = y - lead * std::sin(radians);
-  const TextBox box = ink.empty() ? TextBox{} : OnDevice(TurnedBox(left, top, width(ink), height, radians));
-  textLog_->NoteRun(box, text, antiAliased, OnDevice(ClipArea()));
+  TextBox box, along;
+  double angle = 0;
+  if (!ink.empty()) {
+    const double w = width(ink), c = std::cos(radians), sn = std::sin(radians);
+    box = OnDevice(TurnedBox(left, top, w, height, radians));
+    // The corners on the device give the angle there and the box in the
+    // turned frame.
+    const TRealPoint corners[4] = {PointOnDevice(left, top), PointOnDevice(left + w * c, top - w * sn),
+                                   PointOnDevice(left + height * sn, top + height * c),
+                                   PointOnDevice(left + w * c + height * sn, top - w * sn + height * c)};
+    angle = std::atan2(-(corners[1].y - corners[0].y), corners[1].x - corners[0].x);
+    for (const TRealPoint& p : corners) {
+      double u = 0, v = 0;
+      TurnedFrame(p.x, p.y, angle, u, v);
+      along = Enclosing(along, {u, v, u, v});
+    }
+  }
+  inkLog_->NoteRun(box, angle, along, text, antiAliased, OnDevice(ClipArea()));
+}
+
+void DrawingSurface::InkLine(double x1, double y1, double x2, double y2) {
+  if (!Inking() || quiet_ > 0 || muted_ > 0) return;
+  if (hasClip_) {
+    // The part within the clip (Liang-Barsky).
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0, t1 = 1;
+    auto within = [&](double p, double q) {
+      if (p == 0) return q >= 0;
+      const double r = q / p;
+      if (p < 0) {
+        if (r > t1) return false;
+        t0 = std::max(t0, r);
+      } else {
+        if (r < t0) return false;
+        t1 = std::min(t1, r);
+      }
+      return true;
+    };
+    if (!within(-dx, x1 - clipLeft_) || !within(dx, clipRight_ - x1) || !within(-dy, y1 - clipTop_) ||
+        !within(dy, clipBottom_ - y1))
+      return;
+    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+    x2 = x1 + t1 * dx, y2 = y1 + t1 * dy;
+    x1 = ax, y1 = ay;
+  }
+  const TRealPoint a = PointOnDevice(x1, y1), b = PointOnDevice(x2, y2);
+  if (symbolDepth_ > 0) {
+    symbol_ = Enclosing(symbol_, {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+    if (!symbolLines_) return;
+  }
+  const LoggedLine line{lineKind_, a.x, a.y, b.x, b.y};
+  if (inkLog_) inkLog_->Lines.push_back(line);
+  if (keepPageInk_) pageInk_.Lines.push_back(line);
+}
+
+void DrawingSurface::NoteSymbol(const TextBox& box) {
+  if (inkLog_) inkLog_->Symbols.push_back(box);
+  if (keepPageInk_) pageInk_.Symbols.push_back(box);
+}
+
+void DrawingSurface::StartPageInk() {
+  pageInk_.Clear();
+  keepPageInk_ = true;
+}
+
+void DrawingSurface::InkBox(double x1, double y1, double x2, double y2) {
+  InkLine(x1, y1, x2, y1);
+  InkLine(x2, y1, x2, y2);
+  InkLine(x2, y2, x1, y2);
+  InkLine(x1, y2, x1, y1);
+}
+
+void DrawingSurface::InkFilledBox(double x1, double y1, double x2, double y2) {
+  if (brushStyle_ == BrushStyle::Solid && symbolDepth_ == 0 && quiet_ == 0 && muted_ == 0) {
+    TextBox box = OnDevice({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+    const TextBox clip = OnDevice(ClipArea());
+    if (hasClip_)
+      box = {std::max(box.Left, clip.Left), std::max(box.Top, clip.Top), std::min(box.Right, clip.Right),
+             std::min(box.Bottom, clip.Bottom)};
+    if (inkLog_) inkLog_->NoteCover(box);
+    if (keepPageInk_) pageInk_.NoteCover(box);
+  }
+  InkBox(x1, y1, x2, y2);
+}
+
+void DrawingSurface::InkEllipse(double x1, double y1, double x2, double y2) {
+  constexpr int Sides = 16;
+  const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, rx = (x2 - x1) / 2, ry = (y2 - y1) / 2;
+  double px = cx + rx, py = cy;
+  for (int i = 1; i <= Sides; ++i) {
+    const double a = 2 * std::numbers::pi * i / Sides;
+    const double qx = cx + rx * std::cos(a), qy = cy + ry * std::sin(a);
+    InkLine(px, py, qx, qy);
+    px = qx, py = qy;
+  }
+}
+
+template <class Point>
+void DrawingSurface::InkPoints(std::span<const Point> points, bool closed) {
+  for (std::size_t i = 1; i < points.size(); ++i)
+    InkLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+  if (closed && points.size() > 2) InkLine(points.back().x, points.back().y, points.front().x, points.front().y);
+}
+
+void DrawingSurface::Polygon(std::span<const TPoint> points) {
+  if (Inking()) InkPoints(points, true);
+  DoPolygon(points);
+}
+
+void DrawingSurface::Polyline(std::span<const TPoint> points) {
+  if (Inking()) InkPoints(points, false);
+  DoPolyline(points);
+}
+
+void DrawingSurface::LineF(double x1, double y1, double x2, double y2) {
+  if (Inking()) InkLine(x1, y1, x2, y2);
+  ++quiet_;
+  DoLineF(x1, y1, x2, y2);
+  --quiet_;
+}
+
+void DrawingSurface::PolylineF(std::span<const TRealPoint> points) {
+  if (Inking()) InkPoints(points, false);
+  DoPolylineF(points);
+}
+
+void DrawingSurface::PolygonF(std::span<const TRealPoint> points) {
+  if (Inking()) InkPoints(points, true);
+  DoPolygonF(points);
+}
+
+void DrawingSurface::PolyBezierF(std::span<const TRealPoint> points) {
+  if (Inking()) {
+    const std::vector<TRealPoint> flat = FlattenBeziers(points, 0.5);
+    InkPoints(std::span<const TRealPoint>(flat), false);
+  }
+  DoPolyBezierF(points);
 }
 
 void DrawingSurface::MoveTo(int x, int y) {
@@ -101,6 +241,7 @@ void DrawingSurface::MoveTo(int x, int y) {
 }
 
 void DrawingSurface::LineTo(int x, int y) {
+  if (Inking()) InkLine(penPos_.x, penPos_.y, x, y);
   DoLineTo(x, y);
   penPos_ = {x, y};
 }

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "drawing/core/TextLog.h"
+#include "drawing/core/InkLog.h"
 #include "model/MapTypes.h"
 
 namespace cambrel {
@@ -94,20 +94,32 @@ class DrawingSurface {
   // outlined with the pen.
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
-  void Rectangle(int x1, int y1, int x2, int y2) { DoRectangle(x1, y1, x2, y2); }
+  void Rectangle(int x1, int y1, int x2, int y2) {
+    if (Inking()) InkFilledBox(x1, y1, x2, y2);
+    DoRectangle(x1, y1, x2, y2);
+  }
   // w and h: width and height of the ellipse that rounds the corners.
-  void RoundRect(int x1, int y1, int x2, int y2, int w, int h) { DoRoundRect(x1, y1, x2, y2, w, h); }
-  void Ellipse(int x1, int y1, int x2, int y2) { DoEllipse(x1, y1, x2, y2); }
+  void RoundRect(int x1, int y1, int x2, int y2, int w, int h) {
+    if (Inking()) InkFilledBox(x1, y1, x2, y2);
+    DoRoundRect(x1, y1, x2, y2, w, h);
+  }
+  void Ellipse(int x1, int y1, int x2, int y2) {
+    if (Inking()) InkEllipse(x1, y1, x2, y2);
+    DoEllipse(x1, y1, x2, y2);
+  }
   // The pie of the ellipse in the box, counter-clockwise on the page from the
   // ray through (x3, y3) to the ray through (x4, y4).
-  void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) { DoPie(x1, y1, x2, y2, x3, y3, x4, y4); }
-  void Polygon(std::span<const TPoint> points) { DoPolygon(points); }
-  void Polyline(std::span<const TPoint> points) { DoPolyline(points); }
+  void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    if (Inking()) InkBox(x1, y1, x2, y2);
+    DoPie(x1, y1, x2, y2, x3, y3, x4, y4);
+  }
+  void Polygon(std::span<const TPoint> points);
+  void Polyline(std::span<const TPoint> points);
 
   // Text in the current font with the top-left corner of its first character
   // cell at (x, y) (before turning). Windows-1252 bytes, or Symbol codes.
   void TextOut(int x, int y, std::string_view text) {
-    if (textLog_) LogRun(x, y, static_cast<double>(Font().Escapement) / 10, 0, text, false);
+    if (inkLog_) LogRun(x, y, static_cast<double>(Font().Escapement) / 10, 0, text, false);
     DoTextOut(x, y, text);
   }
   // Width and cell height of the text in the current font, unturned.
@@ -125,19 +137,22 @@ class DrawingSurface {
   // rounded onto the calls above. The pen position is not used or kept.
   void SetPenWidthF(double w);  // SetPenWidth sets it too
   double PenWidthF() const { return penWidthF_; }
-  void LineF(double x1, double y1, double x2, double y2) { DoLineF(x1, y1, x2, y2); }
-  void PolylineF(std::span<const TRealPoint> points) { DoPolylineF(points); }
+  void LineF(double x1, double y1, double x2, double y2);
+  void PolylineF(std::span<const TRealPoint> points);
   // Filled with the brush, then outlined with the pen.
-  void PolygonF(std::span<const TRealPoint> points) { DoPolygonF(points); }
-  void EllipseF(double left, double top, double right, double bottom) { DoEllipseF(left, top, right, bottom); }
+  void PolygonF(std::span<const TRealPoint> points);
+  void EllipseF(double left, double top, double right, double bottom) {
+    if (Inking()) InkEllipse(left, top, right, bottom);
+    DoEllipseF(left, top, right, bottom);
+  }
   // Cubic Bezier pieces: the start point, then control, control and end point
   // of each piece.
-  void PolyBezierF(std::span<const TRealPoint> points) { DoPolyBezierF(points); }
+  void PolyBezierF(std::span<const TRealPoint> points);
   // Text in the face of the current font at em height `em`, with the top-left
   // corner of its first cell at (x, y), turned about that corner by `angle`
   // degrees counter-clockwise on the page.
   void TextOutF(double x, double y, double angle, double em, std::string_view text) {
-    if (textLog_) LogRun(x, y, angle, em, text, true);
+    if (inkLog_) LogRun(x, y, angle, em, text, true);
     DoTextOutF(x, y, angle, em, text);
   }
   // Width (advances, trailing blanks included) and cell height, unturned.
@@ -161,10 +176,19 @@ class DrawingSurface {
   // The clip rectangle set last; empty when none is set.
   TextBox ClipArea() const { return hasClip_ ? TextBox{clipLeft_, clipTop_, clipRight_, clipBottom_} : TextBox{}; }
 
-  // While a log is set, every text drawn is noted in it with the box it
-  // covers on the device; null stops. The log is the caller's.
-  void LogTexts(TextLog* log) { textLog_ = log; }
-  TextLog* LoggedTexts() const { return textLog_; }
+  // While a log is set, every text, line and symbol drawn is noted in it as
+  // it lies on the device; null stops. The log is the caller's.
+  void LogInk(InkLog* log) { inkLog_ = log; }
+  InkLog* Ink() const { return inkLog_; }
+  // Notes in the logs a line of the current kind from (x1, y1) to (x2, y2)
+  // that is drawn by other means (in pieces), within the clip in force.
+  void InkLine(double x1, double y1, double x2, double y2);
+
+  // The lines and symbols drawn since StartPageInk (texts are not kept
+  // here): a picture places a text where nothing lies by them. Until the
+  // first StartPageInk nothing is kept.
+  void StartPageInk();
+  const InkLog& PageInk() const { return pageInk_; }
 
  protected:
   enum class Attribute : std::uint8_t {
@@ -218,6 +242,32 @@ class DrawingSurface {
   void LogRun(double x, double y, double degrees, double em, std::string_view text, bool antiAliased);
   // The box on the device of a box in the coordinates of the calls.
   TextBox OnDevice(const TextBox& box) const;
+  TRealPoint PointOnDevice(double x, double y) const;
+  // What a figure drew, noted in the log: the figure inside its box, an
+  // ellipse, the edges of a polygon (closed) or a polyline.
+  void InkBox(double x1, double y1, double x2, double y2);
+  // A box filled with a solid brush hides what lies below it.
+  void InkFilledBox(double x1, double y1, double x2, double y2);
+  void InkEllipse(double x1, double y1, double x2, double y2);
+  template <class Point>
+  void InkPoints(std::span<const Point> points, bool closed);
+
+  bool Inking() const { return inkLog_ || keepPageInk_; }
+  void NoteSymbol(const TextBox& box);
+
+  int quiet_ = 0;  // the fractional calls drawn by whole-unit calls note once
+  // What the ink scopes say of the lines drawn (InkLines, InkSymbol,
+  // InkAsOneLine).
+  friend class InkLines;
+  friend class InkSymbol;
+  friend class InkAsOneLine;
+  LineInk lineKind_ = LineInk::Curve;
+  int symbolDepth_ = 0;
+  bool symbolLines_ = false;
+  TextBox symbol_;
+  int muted_ = 0;
+  InkLog pageInk_;
+  bool keepPageInk_ = false;
 
   TColor penColor_ = 0;
   int penWidth_ = 1;
@@ -232,7 +282,7 @@ class DrawingSurface {
   TColor backgroundColor_ = 0xFFFFFF;
   SurfaceTransform transform_;
   TPoint penPos_;
-  TextLog* textLog_ = nullptr;
+  InkLog* inkLog_ = nullptr;
   bool hasClip_ = false;
   double clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0;
 };

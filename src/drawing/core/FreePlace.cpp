@@ -1,6 +1,7 @@
 #include "drawing/core/FreePlace.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cambrel {
 
@@ -9,16 +10,75 @@ bool Holds(const TextBox& frame, const TextBox& box) {
                              box.Bottom <= frame.Bottom);
 }
 
-TextBox LabelFrame(const DrawingSurface& surface, const TPlotState& ps) {
-  const TextBox page = ps.PageArea, clip = surface.ClipArea();
-  if (page.IsEmpty()) return clip;
-  if (clip.IsEmpty()) return page;
-  return {std::max(page.Left, clip.Left), std::max(page.Top, clip.Top), std::min(page.Right, clip.Right),
-          std::min(page.Bottom, clip.Bottom)};
+namespace {
+
+TextBox Within(const TextBox& a, const TextBox& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
 }
 
-bool IsFreePlace(const DrawingSurface& surface, const TPlotState& ps, const TextBox& box) {
-  return !box.IsEmpty() && Holds(LabelFrame(surface, ps), box) && !MeetsAny(box, ps.TextBoxes);
+// The segment passes through the inside of the box (Liang-Barsky).
+bool Crosses(const TextBox& box, const LoggedLine& l) {
+  const double dx = l.X1 - l.X0, dy = l.Y1 - l.Y0;
+  double t0 = 0, t1 = 1;
+  auto within = [&](double p, double q) {
+    if (p == 0) return q > 0;
+    const double r = q / p;
+    if (p < 0) {
+      if (r >= t1) return false;
+      t0 = std::max(t0, r);
+    } else {
+      if (r <= t0) return false;
+      t1 = std::min(t1, r);
+    }
+    return true;
+  };
+  return within(-dx, l.X0 - box.Left) && within(dx, box.Right - l.X0) && within(-dy, l.Y0 - box.Top) &&
+         within(dy, box.Bottom - l.Y0);
+}
+
+}  // namespace
+
+TextBox PageFrame(const DrawingSurface& surface, const TPlotState& ps) {
+  return Within(ps.PageArea, surface.ClipArea());
+}
+
+TextBox LabelFrame(const DrawingSurface& surface, const TPlotState& ps, double inset) {
+  const TextBox page = PageFrame(surface, ps);
+  const TextBox plot{static_cast<double>(ps.Xorigin), static_cast<double>(ps.Yorigin) - ps.Ypixels,
+                     static_cast<double>(ps.Xorigin) + ps.Xpixels, static_cast<double>(ps.Yorigin)};
+  // A page laid out has a plot area of more than a unit inside it.
+  if (ps.PageArea.IsEmpty() || ps.Xpixels <= 1 || ps.Ypixels <= 1 || !Holds(ps.PageArea, plot)) return page;
+  if (inset < 0) inset = std::ceil(ps.AxisLineWidth * ps.PenScale / 2.0) + 1;
+  return Within(page, {plot.Left + inset, plot.Top + inset, plot.Right - inset, plot.Bottom - inset});
+}
+
+bool IsFreePlace(const DrawingSurface& surface, const TPlotState& ps, const TextBox& box, double inset) {
+  return IsFreePlace(surface, ps, TextCover::Upright(box), inset);
+}
+
+bool IsFreePlace(const DrawingSurface& surface, const TPlotState& ps, const TextCover& cover, double inset) {
+  if (cover.Box.IsEmpty()) return false;
+  const TextBox frame = LabelFrame(surface, ps, inset);
+  if (!frame.IsEmpty()) {
+    double xs[4], ys[4];
+    cover.Corners(xs, ys);
+    for (int k = 0; k < 4; ++k)
+      if (xs[k] < frame.Left || xs[k] > frame.Right || ys[k] < frame.Top || ys[k] > frame.Bottom) return false;
+  }
+  auto meets = [&](const std::vector<TextBox>& boxes) {
+    return std::any_of(boxes.begin(), boxes.end(), [&](const TextBox& b) { return cover.Meets(b); });
+  };
+  return !meets(ps.TextBoxes) && !meets(surface.PageInk().Symbols);
+}
+
+bool IsClearOfInk(const DrawingSurface& surface, const TextBox& box) {
+  if (box.IsEmpty()) return true;
+  const InkLog& ink = surface.PageInk();
+  for (const LoggedLine& l : ink.Lines)
+    if (l.Kind != LineInk::Grid && Crosses(box, l)) return false;
+  return !MeetsAny(box, ink.Symbols);
 }
 
 void MoveInside(const TextBox& frame, const TextBox& box, double& dx, double& dy) {

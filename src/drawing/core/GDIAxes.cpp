@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ void Pen(DrawingSurface& s, TColor colour, double width) {
 
 void Write(GDIGraphics& g, int anchor, std::string_view text, double size, double x, double y, double dx = 0,
            double dy = 0) {
+  if (text.empty()) return;
   double h = 0, w = 0;
   GDIWriteString(g, anchor, text, size, x, y, dx, dy, GDIBlack, h, w);
 }
@@ -50,6 +52,8 @@ int FineSubdivisions(double step) {
 
 }  // namespace
 
+double GDINumberGap(const GDIState& gs) { return gs.GDITickLength + std::max(1.0, 0.25 * gs.GDITickLength); }
+
 void GDIXAxis(GDIGraphics& g, std::int32_t x0, std::int32_t length, std::int32_t axisY, double min, double span,
               std::string_view title) {
   TPlotState& ps = g.Plot;
@@ -68,6 +72,8 @@ void GDIXAxis(GDIGraphics& g, std::int32_t x0, std::int32_t length, std::int32_t
   DrawingSurface* s = g.Graphics;
   if (!s) return;
   const double tl = gs.GDITickLength;
+  const InkLines axisLines(*s, LineInk::Axis);
+  std::optional<InkTexts> kind(std::in_place, *s, TextInk::XNumber);
   Pen(*s, GDIBlack, ps.AxisLineWidth * gs.LineWidthUnit);
   s->LineF(x0, axisY, x0 + length, axisY);
 
@@ -110,6 +116,7 @@ void GDIXAxis(GDIGraphics& g, std::int32_t x0, std::int32_t length, std::int32_t
              below);
     }
   }
+  kind.emplace(*s, TextInk::XTitle);
   // A title the offsets would put on the numbers moves down by the overlap.
   const double titleX = x0 + length / 2;
   double titleY = axisY + tl + gs.GDITitleTextSize;
@@ -145,6 +152,8 @@ void GDIYAxis(GDIGraphics& g, std::uint8_t mode, std::uint8_t labelsHorizontal, 
   DrawingSurface* s = g.Graphics;
   if (!s) return;
   const double tl = gs.GDITickLength;
+  const InkLines axisLines(*s, LineInk::Axis);
+  std::optional<InkTexts> kind(std::in_place, *s, TextInk::YNumber);
   Pen(*s, GDIBlack, ps.AxisLineWidth * gs.LineWidthUnit);
   s->LineF(x0, y0, x0, y0 - length);
 
@@ -166,7 +175,7 @@ void GDIYAxis(GDIGraphics& g, std::uint8_t mode, std::uint8_t labelsHorizontal, 
       if (!(tickY(i) > y0 - length + 1)) break;
     }
     double size = horizontal ? gs.GDINumberTextSize : 0.8 * gs.GDINumberTextSize;
-    const double x = horizontal ? x0 - 0.8 * tl : x0 - 1.2 * tl;
+    const double x = horizontal ? x0 - GDINumberGap(gs) : x0 - 1.2 * tl;
     const int anchor = horizontal ? 18 : 14;
     const double dy = horizontal ? 0 : -1;
     // Numbers wider than the page's margin leaves them are written smaller.
@@ -238,6 +247,7 @@ void GDIYAxis(GDIGraphics& g, std::uint8_t mode, std::uint8_t labelsHorizontal, 
     number(13, digits, gs.GDICharWidth, times.Right, y, 0);
   }
 
+  kind.emplace(*s, TextInk::YTitle);
   std::string_view t = title;
   while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
   const double ty = y0 - length / 2;
@@ -247,9 +257,18 @@ void GDIYAxis(GDIGraphics& g, std::uint8_t mode, std::uint8_t labelsHorizontal, 
   tx -= ClearingShift(GDITextBox(g, 14, t, size, tx, ty, 0, -1), ps.YNumberBoxes, -1, 0);
   const TitleBoxOf boxOf = [&g](const TitlePlace& p) { return GDITextBox(g, 14, p.Text, p.Size, p.X, p.Y, 0, -1); };
   const TextBox plot{double(x0), double(y0 - length), double(ps.Xorigin + ps.Xpixels), double(y0)};
+  // Clear of every text written on the page so far (the x axis's, the
+  // headings).
   std::vector<TextBox> clearOf = ps.YNumberBoxes;
-  clearOf.insert(clearOf.end(), ps.XNumberBoxes.begin(), ps.XNumberBoxes.end());
-  const TitlePlace placed = FitUpwardTitle(boxOf, {tx, ty, size, std::string(t)}, ps.PageArea, clearOf, plot, tl,
+  clearOf.insert(clearOf.end(), ps.TextBoxes.begin(), ps.TextBoxes.end());
+  // Beside the numbers the title may run from the page's top down to the
+  // row of the x numbers, where it meets no other text.
+  TextBox reach;
+  if (!ps.PageArea.IsEmpty()) {
+    reach = {ps.PageArea.Left, ps.PageArea.Top, double(x0), double(y0)};
+    for (const TextBox& b : ps.XNumberBoxes) reach.Bottom = std::max(reach.Bottom, b.Bottom);
+  }
+  const TitlePlace placed = FitUpwardTitle(boxOf, {tx, ty, size, std::string(t)}, ps.PageArea, clearOf, plot, reach,
                                            {gs.GDICharHeight, 0.05 * size, false});
   Write(g, 14, placed.Text, placed.Size, placed.X, placed.Y, 0, -1);
 }
@@ -263,6 +282,7 @@ void GDIDrawGrid(GDIGraphics& g, std::uint16_t gridMode) {
   const double left = ps.Xorigin, right = ps.Xorigin + ps.Xpixels;
   const double bottom = ps.Yorigin, top = ps.Yorigin - ps.Ypixels;
 
+  std::optional<InkLines> kind(std::in_place, *s, LineInk::Frame);
   if (gridMode == 0) {
     Pen(*s, GDIGrey, unit);
     s->LineF(left, top, right, top);
@@ -270,6 +290,7 @@ void GDIDrawGrid(GDIGraphics& g, std::uint16_t gridMode) {
     return;
   }
 
+  kind.emplace(*s, LineInk::Grid);
   s->SetSharpAxisLines(true);
   const double xInterval = ps.ScaleX * ps.TickStepX, yInterval = ps.ScaleY * ps.TickStepY;
   // Interval lengths that are not positive would never end the loops.
@@ -301,12 +322,16 @@ void GDIDrawGrid(GDIGraphics& g, std::uint16_t gridMode) {
   Pen(*s, coarse, unit);
   if (xOk)
     for (int i = 1; i * xInterval <= ps.Xpixels + 1 && i < MaxGridLines; ++i) s->LineF(left + i * xInterval, bottom, left + i * xInterval, top);
+  kind.emplace(*s, LineInk::Frame);
   s->LineF(right, top, right, bottom);
+  kind.emplace(*s, LineInk::Grid);
   if (yOk)
     for (int i = 1; i * yInterval <= ps.Ypixels + 1 && i < MaxGridLines; ++i)
       s->LineF(left, bottom - i * yInterval, right, bottom - i * yInterval);
+  kind.emplace(*s, LineInk::Frame);
   s->LineF(left, top, right, top);
   s->SetSharpAxisLines(false);
+  kind.emplace(*s, LineInk::Axis);
 
   Pen(*s, GDIBlack, ps.AxisLineWidth * gs.LineWidthUnit);
   s->LineF(left, bottom, right, bottom);

@@ -18,6 +18,10 @@ inline constexpr std::string_view NoNumbersMark = "#NoNumbers#";
 // min .. min + span; title centred below. A title that contains
 // "#NoNumbers#" gets the axis line and the title without its first 11
 // characters only.
+// From the y axis to the right edge of its horizontal numbers: beyond the
+// ticks, with air between.
+double GDINumberGap(const GDIState& gs);
+
 void GDIXAxis(GDIGraphics& g, std::int32_t x0, std::int32_t length, std::int32_t axisY, double min, double span,
               std::string_view title);
 

@@ -1,12 +1,15 @@
 #include "drawing/core/GDIDiagramFrame.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "drawing/core/CardinalSpline.h"
 #include "drawing/core/GDIAxes.h"
+#include "drawing/core/GDIAxisNumbers.h"
 #include "drawing/core/GDIPageLayout.h"
 #include "drawing/core/GDISymbols.h"
 #include "drawing/core/GDIText.h"
@@ -37,43 +40,126 @@ void CurvePen(const GDIDiagramCall& d) {
   s.SetPenWidthF(d.g.Plot.CurveLineWidth * d.g.State.LineWidthUnit);
 }
 
-// The three heading lines above the plot, each on its line. Where the
-// picture is too low for their offsets, a heading rises above the one below
-// it instead of being written over it, and all of them come down again as
-// far as the page's top edge needs.
-void Titles(GDIGraphics& g, const GDIDiagramArgs& a) {
+// A heading as it will be written (empty text: left out).
+struct Heading {
+  std::string text;
+  double size = 0, x = 0, y = 0;  // y: its bottom edge (anchor 11)
+};
+using Headings = std::array<Heading, 3>;
+
+// The three heading lines above the plot, each on its line at its offset
+// above the plot (fractions of its height) and above the one below it, the
+// lowest a gap above the plot's top (and above the top y number where a
+// heading reaches over the numbers' column); each fitted to the page's
+// width. `sizes` 0: left out. Returns the top edge of the highest.
+double PlanHeadings(GDIGraphics& g, const GDIDiagramArgs& a, const std::array<double, 3>& sizes, Headings& h) {
   const TPlotState& ps = g.Plot;
   const GDIState& gs = g.State;
-  struct Heading {
-    std::string text;
-    double size, y;
-    double x;
-    TextBox box;
-  };
-  Heading h[3] = {{a.Title1, gs.GDISmallTextSize, ps.Yorigin - 1.07 * ps.Ypixels, double(ps.Xorigin), {}},
-                  {a.Title2, gs.GDISmallTextSize, ps.Yorigin - 1.035 * ps.Ypixels, double(ps.Xorigin), {}},
-                  {a.Title3, gs.GDICharHeight, ps.Yorigin - 1.005 * ps.Ypixels, double(ps.Xorigin), {}}};
-  double above = HUGE_VAL;  // the top edge of the headings below
+  const std::string* texts[3] = {&a.Title1, &a.Title2, &a.Title3};
+  const double offsets[3] = {1.07, 1.035, 1.005};
   const TitleBoxOf boxOf = [&g](const TitlePlace& p) { return GDITextBox(g, 11, p.Text, p.Size, p.X, p.Y, 0, 0); };
+  const double gap = std::max(2.0, gs.GDITickLength / 2);
+  const double number = GDITextBox(g, 18, "0", gs.GDINumberTextSize, 0, 0, 0, 0).Bottom -
+                        GDITextBox(g, 18, "0", gs.GDINumberTextSize, 0, 0, 0, 0).Top;
+  double above = ps.Yorigin - ps.Ypixels - gap;  // the top edge of the headings below
+  double top = HUGE_VAL;
   for (int k = 2; k >= 0; --k) {
+    Heading& t = h[static_cast<std::size_t>(k)];
+    t = Heading{};
+    if (texts[k]->empty() || !(sizes[static_cast<std::size_t>(k)] > 0)) continue;
+    TitlePlace place{double(ps.Xorigin), ps.Yorigin - offsets[k] * ps.Ypixels, sizes[static_cast<std::size_t>(k)],
+                     *texts[k]};
     // Too wide for the page: smaller, from the page's left edge, cut short.
-    if (!ps.PageArea.IsEmpty()) {
-      const TitlePlace fitted =
-          FitHeading(boxOf, {double(ps.Xorigin), h[k].y, h[k].size, h[k].text}, ps.PageArea.Left + gs.GDITickLength,
-                     ps.PageArea.Right, {0.6 * h[k].size, 0.05 * h[k].size, false});
-      h[k].x = fitted.X, h[k].size = fitted.Size, h[k].text = fitted.Text;
-    }
-    h[k].box = GDITextBox(g, 11, h[k].text, h[k].size, h[k].x, h[k].y, 0, 0);
-    if (h[k].box.IsEmpty()) continue;
-    const double up = std::max(0.0, h[k].box.Bottom - above);
-    h[k].y -= up;
-    h[k].box = h[k].box.Moved(0, -up);
-    above = h[k].box.Top;
+    if (!ps.PageArea.IsEmpty())
+      place = FitHeading(boxOf, place, ps.PageArea.Left + gs.GDITickLength, ps.PageArea.Right,
+                         {0.6 * place.Size, 0.05 * place.Size, false});
+    const double limit = place.X < ps.Xorigin && k == 2 ? above - number / 2 : above;
+    TextBox box = boxOf(place);
+    if (box.IsEmpty()) continue;
+    if (box.Bottom > limit) place.Y -= box.Bottom - limit, box = boxOf(place);
+    t.text = place.Text, t.size = place.Size, t.x = place.X, t.y = place.Y;
+    above = box.Top;
+    top = std::min(top, box.Top);
   }
-  const double down = ps.PageArea.IsEmpty() || above == HUGE_VAL ? 0 : std::max(0.0, ps.PageArea.Top - above);
-  for (const Heading& k : h) {
+  return top;
+}
+
+// Room for the headings above the plot and for the y numbers and title
+// left of it, before anything is drawn, as a tight layout makes it: the
+// plot's top comes down and its left edge moves right, while it keeps most
+// of its size; where that is not enough, the headings are written smaller
+// and the last ones left out (never onto the data).
+Headings MakeRoomForTexts(GDIGraphics& g, const GDIDiagramArgs& a, double ySpan) {
+  constexpr double KeptShare = 0.6;  // of the height and width the page layout gave the plot
+  TPlotState& ps = g.Plot;
+  GDIState& gs = g.State;
+  Headings h;
+  if (ps.PageArea.IsEmpty()) return h;
+  const double pageTop = ps.PageArea.Top + 1;
+  const int lowestTop = ps.Yorigin - static_cast<int>(std::ceil(KeptShare * ps.Ypixels));
+  std::array<double, 3> sizes = {gs.GDISmallTextSize, gs.GDISmallTextSize, gs.GDICharHeight};
+  const std::array<double, 3> asked = sizes;
+  for (int round = 0; round < 40; ++round) {
+    const double top = PlanHeadings(g, a, sizes, h);
+    if (!(top < pageTop)) break;
+    const int down = static_cast<int>(std::ceil(pageTop - top));
+    if (ps.Yorigin - ps.Ypixels + down <= lowestTop) {
+      ps.Ypixels -= down;
+      continue;
+    }
+    bool smaller = false;
+    for (std::size_t k = 0; k < 3; ++k)
+      if (sizes[k] > 0.6 * asked[k] + 1e-9) sizes[k] = std::max(0.6 * asked[k], sizes[k] - 0.05 * asked[k]), smaller = true;
+    if (smaller) continue;
+    std::size_t last = 3;
+    while (last > 0 && !(sizes[last - 1] > 0)) --last;
+    if (last == 0) break;
+    sizes[last - 1] = 0;
+  }
+  gs.SavedYpixels = ps.Ypixels;
+
+  // The y numbers as GDIYAxis will write them on this height, and the
+  // title beside them.
+  if (!gs.Printing && !a.YTitle.empty()) {
+    TPlotState plan = ps;
+    std::uint8_t labels = 0, intervals = 0;
+    GDIPrepareAxisNumbers(ps.Ypixels, true, a.YMin, ySpan, ps.PageWidth, ps.DecimalSeparator, plan.LowestY,
+                          plan.HighestY, plan.TickStepY, plan.ScaleDeltaY, plan.ExponentY, plan.YTickLabels, labels,
+                          plan.YBaseText, plan.YAxisExponentText, intervals);
+    double widest = 0;
+    for (const std::string& label : plan.YTickLabels)
+      if (!label.empty() && label != "*") {
+        const TextBox b = GDITextBox(g, 18, label, gs.GDINumberTextSize, 0, 0, 0, 0);
+        if (!b.IsEmpty()) widest = std::max(widest, b.Right - b.Left);
+      }
+    const TextBox title = GDITextBox(g, 14, "Ag", gs.GDITitleTextSize, 0, 0, 0, -1);
+    const double gap = std::max(2.0, gs.GDITickLength / 2);
+    // A power of ten goes left of the numbers.
+    double power = 0;
+    if (!plan.YAxisExponentText.empty()) {
+      const TextBox times = GDITextBox(g, 19, "*10", gs.GDISmallTextSize, 0, 0, 0, 0);
+      const TextBox digits = GDITextBox(g, 13, plan.YAxisExponentText, gs.GDICharWidth, 0, 0, 0, 0);
+      power = (times.Right - times.Left) + (digits.Right - digits.Left) + gap;
+    }
+    const double need = GDINumberGap(gs) + widest + power + 2 * gap + (title.Right - title.Left);
+    const double left = ps.Xorigin - ps.PageArea.Left;
+    const double wanted = std::min((1 - KeptShare) * (ps.PageArea.Right - ps.PageArea.Left), std::ceil(need));
+    if (wanted > left) {
+      const int more = static_cast<int>(std::ceil(wanted - left));
+      ps.Xorigin += more;
+      ps.Xpixels -= more;
+      PlanHeadings(g, a, sizes, h);
+    }
+  }
+  return h;
+}
+
+void Titles(GDIGraphics& g, const Headings& headings) {
+  const InkTexts kind(*g.Graphics, TextInk::Heading);
+  for (const Heading& k : headings) {
+    if (k.text.empty()) continue;
     double th = 0, tw = 0;
-    GDIWriteString(g, 11, k.text, k.size, k.x, k.y + down, 0, 0, GDIBlack, th, tw);
+    GDIWriteString(g, 11, k.text, k.size, k.x, k.y, 0, 0, GDIBlack, th, tw);
   }
 }
 
@@ -85,6 +171,7 @@ void GDIPointNumber(const GDIDiagramCall& d, const TRealPoint& p, int k) {
     anchor = 12;
   }
   double h = 0, w = 0;
+  const InkTexts label(*d.g.Graphics, TextInk::Label);
   GDIWriteString(d.g, anchor, text, d.g.State.GDISmallTextSize, static_cast<double>(Round(p.x)),
                  static_cast<double>(Round(p.y)), 0, 0, static_cast<TColor>(d.a.LineColor) & 0xFFFFFF, h, w);
 }
@@ -92,6 +179,7 @@ void GDIPointNumber(const GDIDiagramCall& d, const TRealPoint& p, int k) {
 void SmallPlusSign(const GDIDiagramCall& d, const TRealPoint& p, bool horizontal = true) {
   CurvePen(d);
   DrawingSurface& s = *d.g.Graphics;
+  const InkSymbol symbol(s);
   if (horizontal) s.LineF(p.x - 1, p.y, p.x + 1, p.y);
   s.LineF(p.x, p.y - 1, p.x, p.y + 1);
 }
@@ -241,6 +329,8 @@ void GDIDrawFrame(GDIDiagramCall& d, bool symbolsByGroup, bool overlay) {
   if (!overlay) {
     gs.MovableTextCount = 0;
     ps.Ypixels = gs.SavedYpixels;
+    // The headings first: the y axis's title keeps clear of them.
+    Titles(g, MakeRoomForTexts(g, d.a, gs.GDIYSpan));
     GDIXAxis(g, ps.Xorigin, ps.Xpixels, ps.Yorigin, d.a.XMin, d.XSpan, d.a.XTitle);
     std::uint8_t intervals = 0;
     GDIYAxis(g, 1, 1, ps.Xorigin, ps.Yorigin, ps.Ypixels, d.a.YMin, gs.GDIYSpan, d.a.YTitle, intervals);
@@ -248,7 +338,6 @@ void GDIDrawFrame(GDIDiagramCall& d, bool symbolsByGroup, bool overlay) {
     if (symbolsByGroup && d.GroupCount > 1)
       GDIDrawSymbol(g, g.Pictures.SymbolFillColor, 1, ps.SymbolSize, ps.Xorigin,
                     ps.Yorigin - static_cast<double>(Round(0.95 * ps.Ypixels)));
-    Titles(g, d.a);
   }
   if ((d.FirstLine == 0 && d.LastLine == 0) || d.a.DrawMode == 2) return;
   if (!g.Graphics) return;

@@ -6,6 +6,7 @@
 #include "drawing/core/FreePlace.h"
 #include "drawing/core/GDIDiagramFrame.h"
 #include "drawing/core/GDIMovableText.h"
+#include "drawing/core/GDIPageLayout.h"
 #include "drawing/core/LineValueText.h"
 #include "model/NumberFormat.h"
 #include "model/Rounding.h"
@@ -155,16 +156,32 @@ void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
                          true, text);
       KeepClearOfNumbers(g.Plot, entry);
       double inX = 0, inY = 0;
-      MoveInside(LabelFrame(*g.Graphics, g.Plot), BoxOf(entry), inX, inY);
+      const double inset = GDILabelInset(g.Plot, gs);
+      MoveInside(LabelFrame(*g.Graphics, g.Plot, inset), BoxOf(entry), inX, inY);
       for (TRealPoint& c : entry.Corners) c.x += inX, c.y += inY;
-      return IsFreePlace(*g.Graphics, g.Plot, BoxOf(entry));
+      return IsFreePlace(*g.Graphics, g.Plot, BoxOf(entry), inset);
     };
     const LabelPlace asked = PlaceOnLine(d, i, n, mode);
     if (!placed(asked) && (n == 1 || !placed(PlaceOnLine(d, i, n, asked.A == 1 && n > 1 ? 2 : 1)))) continue;
-    const WholeText label(*g.Graphics,
-                          ofValue || d.a.LabelsAreValues ? static_cast<double>(d.a.LineValues[i]) : NAN);
-    GDIWriteMovableText(g, entry, ofValue ? entry.text : d.LineLabels[i],
-                        static_cast<TColor>(d.a.LineColor) & 0xFFFFFF);
+    const double value = ofValue || d.a.LabelsAreValues ? static_cast<double>(d.a.LineValues[i]) : NAN;
+    const std::string shown = ofValue ? entry.text : d.LineLabels[i];
+    const TColor colour = static_cast<TColor>(d.a.LineColor) & 0xFFFFFF;
+    auto write = [g, entry, shown, colour, value](TPlotState&) mutable {
+      const WholeText label(*g.Graphics, value);
+      const InkTexts kind(*g.Graphics, TextInk::Label);
+      GDIWriteMovableText(g, entry, shown, colour);
+    };
+    if (!g.Plot.PendingLabels) {
+      write(g.Plot);
+      continue;
+    }
+    // The picture writes its labels last: the place is kept, and the label
+    // is written there then, unless a symbol drawn in the meantime covers it.
+    const TextBox box = BoxOf(entry);
+    g.Plot.TextBoxes.push_back(box);
+    g.Plot.PendingLabels->push_back([write, box, &surface = *g.Graphics](TPlotState& page) mutable {
+      if (!MeetsAny(box, surface.PageInk().Symbols)) write(page);
+    });
   }
 }
 

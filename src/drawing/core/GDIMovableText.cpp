@@ -78,6 +78,7 @@ void GDIMovableNumber(GDIGraphics& g, TTextPosition& entry, int anchor, double x
     const double r = LeaderDotRadius * width;
     surface->SetBrushStyle(BrushStyle::Solid);
     surface->SetBrushColor(GDIGrey);
+    const InkSymbol dot(*surface);
     surface->EllipseF(x - r, y - r, x + r, y + r);
   }
 }

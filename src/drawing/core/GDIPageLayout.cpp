@@ -14,6 +14,10 @@ void GDIClearPicture(GDIGraphics& g) {
   if (g.Graphics) g.Graphics->Clear(GDIPictureBackground);
 }
 
+double GDILabelInset(const TPlotState& ps, const GDIState& gs) {
+  return ps.AxisLineWidth * gs.LineWidthUnit / 2 + 1;
+}
+
 RectF GDIPlotAreaRegion(const TPlotState& ps, const GDIState& gs) {
   const double f = ps.AxisLineWidth * gs.LineWidthUnit / 2;
   return {ps.Xorigin + f, static_cast<double>(ps.Yorigin - ps.Ypixels), static_cast<double>(ps.Xorigin + ps.Xpixels),
@@ -57,8 +61,10 @@ void GDIPageLayout(GDIGraphics& g, std::int8_t axesCount, double left, double to
   ps.PageWidth = RoundPosition(w);
   ps.PageArea = {left, top, right, bottom};
   ps.TextBoxes.clear();
+  if (g.Graphics) g.Graphics->StartPageInk();
 
   double th = 0, tw = 0;
+  const InkTexts stamp(*g.Graphics, TextInk::Stamp);
   GDIWriteString(g, 13, ps.PageStampDate, gs.GDICharHeight, left, bottom, 0, 0, GDIBlack, th, tw);
   GDIWriteString(g, 19, "Cambrel", gs.GDICharHeight, right, bottom, 0, 0, GDIBlack, th, tw);
 }

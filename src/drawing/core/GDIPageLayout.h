@@ -16,6 +16,10 @@ void GDIClearPicture(GDIGraphics& g);
 
 // The plot area with its left and bottom edges moved inwards by half the axis
 // pen, so that curves clipped to it never paint over the axis lines.
+// How far the labels of the data keep inside the plot area's edges: half
+// the width of the frame's and the axes' lines and a unit of air.
+double GDILabelInset(const TPlotState& ps, const GDIState& gs);
+
 RectF GDIPlotAreaRegion(const TPlotState& ps, const GDIState& gs);
 
 // Lays out a page from left, top, right, bottom (device units, fractions

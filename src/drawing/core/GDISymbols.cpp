@@ -55,6 +55,7 @@ void GDIDrawSymbol(GDIGraphics& g, TColor color, std::uint8_t kind, double size,
     fill = g.Pictures.SymbolFillColor;
     shape = 5;
   }
+  const InkSymbol symbol(*s);
   s->SetBrushStyle(BrushStyle::Solid);
   s->SetBrushColor(fill);
   s->SetPenStyle(PenStyle::Solid);

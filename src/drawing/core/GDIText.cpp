@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "drawing/core/FreePlace.h"
+#include "drawing/core/GDIPageLayout.h"
 
 namespace cambrel {
 
@@ -132,7 +133,8 @@ TextBox GDITextBox(GDIGraphics& g, int anchor, std::string_view text, double hei
 
 bool GDIWriteLabelClear(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y,
                         double dx, double dy, TColor color) {
-  if (!g.Graphics || !IsFreePlace(*g.Graphics, g.Plot, GDITextBox(g, anchor, text, height, x, y, dx, dy)))
+  if (!g.Graphics || !IsFreePlace(*g.Graphics, g.Plot, GDITextBox(g, anchor, text, height, x, y, dx, dy),
+                                   GDILabelInset(g.Plot, g.State)))
     return false;
   double h = 0, w = 0;
   GDIWriteString(g, anchor, text, height, x, y, dx, dy, color, h, w);

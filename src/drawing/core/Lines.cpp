@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "drawing/core/DisplayList.h"
 #include "drawing/core/PlotScale.h"
@@ -86,6 +87,8 @@ void DashLine(DrawingSurface& canvas, TPlotState& ps, double dash, double circle
     DrawLine(canvas, ps, x1, y1, x2, y2);
     return;
   }
+  std::optional<InkAsOneLine> whole;
+  if (!ps.RecordPlotCommands) whole.emplace(canvas, x1, y1, x2, y2);
 
   // The pattern is stretched so that n dashes and n gaps fill the segment.
   const double n = std::trunc(length / (dash + gap)) + 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "drawing/core/DisplayList.h"
@@ -182,6 +183,11 @@ TextSize MeasureRun(DrawingSurface& canvas, const TLogFont& baseFont, std::strin
 
 TextBox MarkedTextBox(DrawingSurface& canvas, const TPlotState& ps, const TLogFont& logFont, int code, double height,
                       double x, double y, double dx, double dy, std::string_view text) {
+  return MarkedTextCover(canvas, ps, logFont, code, height, x, y, dx, dy, text).Box;
+}
+
+TextCover MarkedTextCover(DrawingSurface& canvas, const TPlotState& ps, const TLogFont& logFont, int code,
+                          double height, double x, double y, double dx, double dy, std::string_view text) {
   Placement p;
   if (text.empty() || !Place(ps, code, height, x, y, dx, dy, text, p)) return {};
   TLogFont baseFont = logFont;
@@ -217,14 +223,35 @@ TextBox MarkedTextBox(DrawingSurface& canvas, const TPlotState& ps, const TLogFo
     }
   }
   const double radians = static_cast<double>(p.degrees) * std::numbers::pi / 180;
-  return TurnedBox(x0, y0, along, depth, radians);
+  return TurnedCover(x0, y0, along, depth, radians);
 }
 
 bool WriteLabelClear(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height,
                      double x, double y, double dx, double dy, std::string_view text) {
-  const TextBox box = MarkedTextBox(canvas, ps, logFont, code, height, x, y, dx, dy, text);
-  if (!box.IsEmpty() && !IsFreePlace(canvas, ps, box)) return false;
-  WriteString(canvas, ps, logFont, code, height, x, y, dx, dy, text);
+  const TextCover cover = MarkedTextCover(canvas, ps, logFont, code, height, x, y, dx, dy, text);
+  const TextBox& box = cover.Box;
+  if (!box.IsEmpty() && !IsFreePlace(canvas, ps, cover)) return false;
+  if (!ps.PendingLabels || box.IsEmpty()) {
+    WriteString(canvas, ps, logFont, code, height, x, y, dx, dy, text);
+    return true;
+  }
+  // The picture writes its labels last: the place is kept, and the label is
+  // written there then, unless a symbol drawn in the meantime covers it.
+  ps.TextBoxes.push_back(box);
+  const InkLog* log = canvas.Ink();
+  const TextInk kind = log ? log->TextKind() : TextInk::None;
+  const double value = log ? log->LabelValue() : std::numeric_limits<double>::quiet_NaN();
+  ps.PendingLabels->push_back([&canvas, scale = TPlotScale(ps), logFont, code, height, x, y, dx, dy,
+                               text = std::string(text), cover, kind, value](TPlotState& page) {
+    for (const TextBox& symbol : canvas.PageInk().Symbols)
+      if (cover.Meets(symbol)) return;
+    const TPlotScale now = page;
+    static_cast<TPlotScale&>(page) = scale;
+    const WholeText whole(canvas, value);
+    const InkTexts ofKind(canvas, kind);
+    WriteString(canvas, page, logFont, code, height, x, y, dx, dy, text);
+    static_cast<TPlotScale&>(page) = now;
+  });
   return true;
 }
 
@@ -234,6 +261,16 @@ bool WriteLabelInside(DrawingSurface& canvas, TPlotState& ps, const TLogFont& lo
   MoveInside(LabelFrame(canvas, ps), MarkedTextBox(canvas, ps, logFont, code, height, x, y, dx, dy, text), inX, inY);
   return WriteLabelClear(canvas, ps, logFont, code, height, x + WholeOutward(inX), y + WholeOutward(inY), dx, dy,
                          text);
+}
+
+bool WritePointLabel(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, double height, double x,
+                     double y, double shift, std::string_view text) {
+  const double smallest = std::min(height, static_cast<double>(ps.FontHeightSmallest));
+  for (double h = height; h >= smallest; h -= 1)
+    for (const auto& [code, at] : {std::pair{12, x + shift}, std::pair{18, x - shift}})
+      if (WriteLabelClear(canvas, ps, logFont, code, h, at, y, 0, 0, text)) return true;
+  return WriteLabelInside(canvas, ps, logFont, 12, height, x + shift, y, 0, 0, text) ||
+         WriteLabelInside(canvas, ps, logFont, 18, height, x - shift, y, 0, 0, text);
 }
 
 void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height, double x,

@@ -59,6 +59,11 @@ void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont
 TextBox MarkedTextBox(DrawingSurface& canvas, const TPlotState& ps, const TLogFont& logFont, int code, double height,
                       double x, double y, double dx, double dy, std::string_view text);
 
+// The same with the angle the text is written at and the box of its
+// characters in the frame turned by it.
+TextCover MarkedTextCover(DrawingSurface& canvas, const TPlotState& ps, const TLogFont& logFont, int code,
+                          double height, double x, double y, double dx, double dy, std::string_view text);
+
 // A label of the picture: WriteString, unless the label's box would meet a
 // label already written in it (ps.TextBoxes), which is left as it is and
 // this one left out. True when written; its box then joins the others.
@@ -70,6 +75,13 @@ bool WriteLabelClear(DrawingSurface& canvas, TPlotState& ps, const TLogFont& log
 // first.
 bool WriteLabelInside(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height,
                       double x, double y, double dx, double dy, std::string_view text);
+
+// The label of a point (a cycle point's name): right of it, `shift` away,
+// or else left of it; written smaller, down to the smallest font, where that
+// makes room; else moved back inside the plot area by the overlap. False
+// when it is left out.
+bool WritePointLabel(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, double height, double x,
+                     double y, double shift, std::string_view text);
 
 // Draws one run at (x, y) with its own font (face, em height, escapement in
 // tenths of a degree) and returns its extent; the canvas font is set back to

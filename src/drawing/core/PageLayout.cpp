@@ -40,7 +40,11 @@ void PageLayout(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont,
   // Below the plot the x axis needs its ticks, a row of numbers and the
   // title, each a text cell (1.2 character heights) high; in a low box a
   // tenth of the height leaves them no room and the title falls out of it.
-  const std::int32_t xAxisRoom = TickLength(bottom - top) + 1 + static_cast<std::int32_t>(std::ceil(1.2 * (base + Rounded(1.2 * base))));
+  // (The numbers keep below the ticks, or below a symbol at the plot's
+  // edge, as large as the diagrams draw them on this page, where that
+  // reaches further.)
+  const std::int32_t below = std::max(TickLength(bottom - top), Rounded(6 * std::max(width / 1200, 0.5)));
+  const std::int32_t xAxisRoom = below + 1 + static_cast<std::int32_t>(std::ceil(1.2 * (base + Rounded(1.2 * base))));
   const std::int32_t bottomMargin = std::max(vertical, xAxisRoom);
   const std::int32_t leftMargin = axesCount == 1 ? Rounded(width * factor) : Rounded(0.065 * width) * axesCount;
   const std::int32_t rightMargin = Rounded(0.4 * factor * width);
@@ -75,7 +79,9 @@ void PageLayout(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont,
   ps.PageArea = {static_cast<double>(left), static_cast<double>(top), static_cast<double>(right),
                  static_cast<double>(bottom)};
   ps.TextBoxes.clear();
+  if (!ps.RecordPlotCommands) canvas.StartPageInk();
 
+  const InkTexts stamp(canvas, TextInk::Stamp);
   WriteString(canvas, ps, logFont, 13, ps.FontHeightSmallest, left, bottom, 0, 0, ps.PageStampDate);
   WriteString(canvas, ps, logFont, 19, ps.FontHeightSmallest, right, bottom, 0, 0, "Cambrel");
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,10 @@ struct TPlotState : TPlotScale {
   // pictures take it by reference; MapPlotOption() is the same storage.
   std::uint8_t ContourLevelCount = 0;
   std::uint8_t& MapPlotOption() { return ContourLevelCount; }
+
+  // While a picture keeps its line labels back (LabelsLast), they wait here
+  // to be written over everything it drew.
+  std::vector<std::function<void(TPlotState&)>>* PendingLabels = nullptr;
 
   // Drawing errors (such as "Label Origin Error") collected while painting;
   // the window shows them after the paint and clears the list.

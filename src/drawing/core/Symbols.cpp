@@ -29,6 +29,7 @@ void RecordPolygon(TPlotState& ps, std::span<const TPoint> points) {
 void DrawSymbol(DrawingSurface& canvas, TPlotState& ps, TColor fillColor, std::uint8_t kind, double size,
                 std::int32_t x, std::int32_t y) {
   const bool recording = ps.RecordPlotCommands;
+  const InkSymbol symbol(canvas);
   const int oldWidth = canvas.PenWidth();
   const int outlineWidth = ps.LineWidth * ps.PenScale;
   if (recording) {
@@ -120,6 +121,7 @@ void DrawPlotSymbol(DrawingSurface& canvas, TPlotState& ps, TColor fillColor, st
 namespace {
 
 void ArrowLines(DrawingSurface& canvas, TPlotState& ps, std::int32_t x, std::int32_t y, double d, bool inPlotArea) {
+  const InkSymbol marker(canvas, InkSymbol::Marker);
   auto line = [&](double x1, double y1, double x2, double y2) {
     if (!inPlotArea || ClipToPlotArea(ps, x1, y1, x2, y2)) DrawLine(canvas, ps, x1, y1, x2, y2);
   };

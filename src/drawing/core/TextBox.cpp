@@ -14,6 +14,33 @@ TextBox TurnedBox(double x, double y, double w, double h, double radians) {
           *std::max_element(ys, ys + 4)};
 }
 
+TextCover TurnedCover(double x, double y, double w, double h, double radians) {
+  const double c = std::cos(radians), s = std::sin(radians);
+  const double u = x * c - y * s, v = x * s + y * c;
+  return {TurnedBox(x, y, w, h, radians), radians, {u, v, u + w, v + h}};
+}
+
+void TextCover::Corners(double xs[4], double ys[4]) const {
+  // Back from the turned frame: x = u cos + v sin, y = -u sin + v cos.
+  const double c = std::cos(Angle), s = std::sin(Angle);
+  const double us[4] = {Along.Left, Along.Right, Along.Left, Along.Right};
+  const double vs[4] = {Along.Top, Along.Top, Along.Bottom, Along.Bottom};
+  for (int k = 0; k < 4; ++k) xs[k] = us[k] * c + vs[k] * s, ys[k] = -us[k] * s + vs[k] * c;
+}
+
+bool TextCover::Meets(const TextBox& box) const {
+  if (!Box.Meets(box)) return false;
+  if (Angle == 0 || Along.IsEmpty()) return true;
+  const double c = std::cos(Angle), s = std::sin(Angle);
+  TextBox inFrame;
+  for (double x : {box.Left, box.Right})
+    for (double y : {box.Top, box.Bottom}) {
+      const double u = x * c - y * s, v = x * s + y * c;
+      inFrame = Enclosing(inFrame, {u, v, u, v});
+    }
+  return Along.Meets(inFrame);
+}
+
 TextBox Enclosing(const TextBox& a, const TextBox& b) {
   if (a.IsEmpty()) return b;
   if (b.IsEmpty()) return a;

@@ -21,6 +21,26 @@ struct TextBox {
   TextBox Moved(double dx, double dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
 };
 
+// What a text turned by Angle (radians, counter-clockwise on the page)
+// covers: its upright Box, and Along, the box of its characters in the frame
+// turned by Angle (a point (x, y) of the page is there (x cos a - y sin a,
+// x sin a + y cos a)). A text that is not turned has both alike.
+struct TextCover {
+  TextBox Box;
+  double Angle = 0;
+  TextBox Along;
+
+  static TextCover Upright(const TextBox& box) { return {box, 0, box}; }
+  // The four corners on the page.
+  void Corners(double xs[4], double ys[4]) const;
+  // Meets the upright box: they meet along the axes of both.
+  bool Meets(const TextBox& box) const;
+};
+
+// The cover of a w x h rectangle whose top-left corner is at (x, y), turned
+// about that corner by `radians` counter-clockwise on the page.
+TextCover TurnedCover(double x, double y, double w, double h, double radians);
+
 // The smallest box holding both (an empty box adds nothing).
 TextBox Enclosing(const TextBox& a, const TextBox& b);
 

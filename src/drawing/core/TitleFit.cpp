@@ -69,13 +69,15 @@ void FitHeight(const TitleBoxOf& boxOf, TitlePlace& place, const TextBox& frame,
 }  // namespace
 
 TitlePlace FitUpwardTitle(const TitleBoxOf& boxOf, TitlePlace place, const TextBox& page,
-                          std::span<const TextBox> numbers, const TextBox& plot, double tick, const TitleSteps& steps) {
+                          std::span<const TextBox> numbers, const TextBox& plot, const TextBox& reach,
+                          const TitleSteps& steps) {
   TextBox box = boxOf(place);
   if (box.IsEmpty() || page.IsEmpty()) return place;
-  // Along its axis: not beyond the plot's height, where it would run into
-  // the x axis's texts or the headings.
+  // Along its axis: not beyond its reach, where it would run into the x
+  // axis's texts or the headings.
   TextBox band = page;
-  if (!plot.IsEmpty()) band.Top = std::max(band.Top, plot.Top), band.Bottom = std::min(band.Bottom, plot.Bottom);
+  const TextBox& along = reach.IsEmpty() ? plot : reach;
+  if (!along.IsEmpty()) band.Top = std::max(band.Top, along.Top), band.Bottom = std::min(band.Bottom, along.Bottom);
   FitHeight(boxOf, place, band, steps);
   box = boxOf(place);
   if (box.Left >= page.Left && !MeetsAny(box, numbers)) return place;
@@ -85,7 +87,6 @@ TitlePlace FitUpwardTitle(const TitleBoxOf& boxOf, TitlePlace place, const TextB
     if (boxOf(left).Left >= page.Left) return left;
   }
 
-  const TitlePlace asked = place;
   auto atLeftEdge = [&] {
     box = boxOf(place);
     place.X += Move(page.Left - box.Left, steps);
@@ -96,14 +97,7 @@ TitlePlace FitUpwardTitle(const TitleBoxOf& boxOf, TitlePlace place, const TextB
     place.Size -= steps.Step;
     atLeftEdge();
   }
-  if (MeetsAny(box, numbers) && !plot.IsEmpty()) {
-    place = asked;
-    FitHeight(boxOf, place, plot, steps);
-    box = boxOf(place);
-    place.X += Move(plot.Left + tick - box.Left, steps);
-    // Right of what the axes wrote in the plot's corners (a power of ten).
-    place.X += Move(ClearingShift(boxOf(place), numbers, 1, 0), steps);
-  }
+  if (MeetsAny(box, numbers) || (!plot.IsEmpty() && box.Right > plot.Left)) place.Text.clear();
   return place;
 }
 

@@ -38,14 +38,16 @@ TitlePlace FitHeading(const TitleBoxOf& boxOf, TitlePlace place, double left, do
 // onto the page.
 TitlePlace FitAcross(const TitleBoxOf& boxOf, TitlePlace place, double left, double right, const TitleSteps& steps);
 
-// A title that reads upwards beside the numbers of a y axis: one longer than
-// the plot area `plot` is high is written smaller and at last cut short, and
-// comes beside it; one that would lie on a number moves left of it, and one
-// that reaches beyond the page's left edge then moves onto it,
-// smaller while it would then lie on a number, and where even the smallest
-// does, it reads up the left edge of the plot area `plot` inside it (a tick
-// from that edge, shortened to the plot's height).
+// A title that reads upwards beside the numbers of a y axis, centred on
+// the plot area `plot`: one longer than `reach` (from the top to the bottom
+// edge where it may run: the plot's height, or more where nothing else is
+// written; empty: the plot's height) is written smaller and at last cut
+// short, and comes within it; one that would lie on a number moves left of
+// it, and one that reaches beyond the page's left edge then moves onto it,
+// smaller while it would then lie on a number. Where even the smallest does,
+// it is left out (an empty text): a title never goes onto the data.
 TitlePlace FitUpwardTitle(const TitleBoxOf& boxOf, TitlePlace place, const TextBox& page,
-                          std::span<const TextBox> numbers, const TextBox& plot, double tick, const TitleSteps& steps);
+                          std::span<const TextBox> numbers, const TextBox& plot, const TextBox& reach,
+                          const TitleSteps& steps);
 
 }  // namespace cambrel

@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 
+#include "drawing/core/DiagramLabels.h"
 #include "diagrams/MeanMap.h"
 #include "drawing/core/GDITransforms.h"
 #include "model/MapViewGuards.h"
@@ -204,6 +205,7 @@ void FillPickGrid(MapModel& m, const TPlotScale& scale, int type, bool overMach,
 PictureDrawn DrawPicture(DrawingSurface& canvas, const CollectionTarget& t, PlotFormSettings& s, const RectF& page) {
   MapModel& m = t.Model;
   TPlotState& ps = t.Plot;
+  const LabelsOnTop labels(ps);
   if (s.initializePic) ps.min_x = ps.max_x = ps.min_y = ps.max_y = 0;
   PictureDrawn drawn;
   m.ShowReferencePoint = s.ShowReferencePoint;

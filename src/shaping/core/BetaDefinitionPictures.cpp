@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "drawing/core/DiagramLabels.h"
 #include "diagrams/ContourLines.h"
 #include "diagrams/PictureArgs.h"
 #include "drawing/core/Diagram.h"
@@ -96,6 +97,7 @@ void DrawBetaHandles(DrawingSurface& canvas, const std::array<TPoint, 6>& handle
   canvas.SetBrushStyle(BrushStyle::Clear);
   for (std::size_t k = 0; k < handles.size(); ++k) {
     if (linearBeta && (k == 1 || k == 4)) continue;
+    const InkSymbol handle(canvas, InkSymbol::Marker);
     canvas.Rectangle(handles[k].x - 4, handles[k].y - 4, handles[k].x + 4, handles[k].y + 4);
   }
 }
@@ -145,6 +147,7 @@ void DrawWorkCoefficientPicture(DrawingSurface& canvas, TPlotState& ps, const Ma
                                 int width, int height, bool initialize, PsiRange& range,
                                 PictureScaleSlot& drawn) {
   const TPlotScale saved = ps;
+  const LabelsOnTop labels(ps);
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
   auto x = std::make_unique<TMapMatrix>();
   auto y = std::make_unique<TMapMatrix>();

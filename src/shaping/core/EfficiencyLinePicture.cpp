@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "drawing/core/DiagramLabels.h"
 #include "diagrams/MapPictureCatalogue.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/DiagramRanges.h"
@@ -162,6 +166,7 @@ void DashedWorld(DrawingSurface& canvas, TPlotState& ps, double x1, double y1, d
 // A dashed vertical line over the plot height at world x, when x lies
 // within the plot.
 void VerticalMark(DrawingSurface& canvas, TPlotState& ps, double x) {
+  const InkLines mark(canvas, LineInk::Marker);
   double ax = DeviceX(ps, x), ay = ps.Yorigin, bx = ax, by = ps.Yorigin - ps.Ypixels;
   if (std::isfinite(ax) && ClipToPlotArea(ps, ax, ay, bx, by))
     DashLine(canvas, ps, ps.DashLength, 0, ps.DashGap, ax, ay, bx, by);
@@ -186,6 +191,7 @@ void BetaMarks(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const 
   }
   PlotPenWidth(canvas, ps, width);
   const double labelY = ps.Yorigin - 2;
+  const InkTexts labels(canvas, TextInk::Label);
   if (n >= 1) {
     WriteLabelInside(canvas, ps, a.Font, overPR ? 17 : 11, ps.FontHeightSmall, DeviceX(ps, x[k][1]), labelY, 0, 0,
                      overPR ? "beta = 0" : " beta = 0");
@@ -202,8 +208,8 @@ void BetaMarks(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const 
   PlotPenColor(canvas, ps, before);
 }
 
-// The isentropic work of line k, blue and dashed between its grid points,
-// with its legend in the lower left corner of the box.
+// The isentropic work of line k, blue and dashed between its grid points
+// (its legend goes in the lower left corner of the box, after the rest).
 void IsentropicWork(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const EfficiencyLinePlotArgs& a) {
   const int k = a.Line;
   const TMapMatrix& x = GridX(m, a.PlotType);
@@ -211,8 +217,6 @@ void IsentropicWork(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, c
   for (int j = 2; j <= std::min<int>(m.GridPointsPerLine[k], MaxPoints); ++j)
     DashedWorld(canvas, ps, x[k][j - 1], WorkFromPressureRatio(m, m.GridPressureRatio[k][j - 1], 1.0), x[k][j],
                 WorkFromPressureRatio(m, m.GridPressureRatio[k][j], 1.0));
-  DrawLegend(canvas, ps, a.Font, ps.FontHeightSmall, LegendSample::Dashed, 10, 50, 55, a.Height - 10,
-             "isentropic specific work");
   PlotPenColor(canvas, ps, Black);
   PlotPenStyle(canvas, ps, PenStyle::Solid);
 }
@@ -278,17 +282,29 @@ PlotRange EfficiencyLineRanges(const MapModel& m, int plotType, std::uint8_t lin
 EfficiencyLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
                                            const TAxisTexts& texts, const EfficiencyLinePlotArgs& a) {
   EfficiencyLinePlotResult result;
+  std::optional<LabelsOnTop> labels(std::in_place, ps);
   const int view = a.PlotType, k = a.Line;
   ps.CurveLineWidth = 1;
   canvas.SetPenMode(PenMode::Copy);
   PlotPenColor(canvas, ps, Red);
-  canvas.Rectangle(0, 0, a.Width, a.Height);
+  {
+    const InkLines border(canvas, LineInk::Frame);
+    canvas.Rectangle(0, 0, a.Width, a.Height);
+  }
   PlotPenColor(canvas, ps, Black);
 
   const std::string prefix = m.PropellerMap ? (m.AdvanceRatioLines ? " Advance Ratio = " : " Pitch = ") : " Speed = ";
   const ShownMeasuredY measuredY(m, view, &MeasuredY, m.MeasuredEfficiency);
   const TMapMatrix &gridX = GridX(m, view), &gridY = GridY(m, view), &measuredX = MeasuredX(m, view);
   Frame frame(canvas, ps, m, texts, a);
+  // The legends go last, where nothing drawn lies.
+  struct SymbolLegend {
+    TColor fill;
+    std::uint8_t symbol;
+    double y;
+    std::string text;
+  };
+  std::vector<SymbolLegend> legends;
   const auto measuredPoints = [&](int s, std::uint8_t symbol, TColor fill, bool labelled) {
     DiagramArgs d = frame.Line(measuredX, *measuredY, m.PointsPerSpeedLine, s);
     d.DrawCurves = false;
@@ -314,9 +330,8 @@ EfficiencyLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& p
       measuredPoints(s, symbol, fill, current);
       const double row = current ? 0.98 : (other == 0 ? 0.95 : 0.92);
       if (!current) ++other;
-      DrawSymbolLegend(canvas, ps, a.Font, ps.FontHeightSmallest, fill, symbol,
-                       ps.Xorigin + RoundPosition(0.05 * ps.Xpixels), ps.Xorigin + RoundPosition(0.07 * ps.Xpixels),
-                       ps.Yorigin - RoundPosition(row * ps.Ypixels), prefix + ValueText(m, m.SpeedValues[s]));
+      legends.push_back({fill, symbol, static_cast<double>(ps.Yorigin - RoundPosition(row * ps.Ypixels)),
+                         prefix + ValueText(m, m.SpeedValues[s])});
     }
   } else {
     measuredPoints(k, 1, Blue, true);
@@ -337,7 +352,8 @@ EfficiencyLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& p
     d.SymbolFillColor = White;
     frame.Draw(d);
   }
-  if (WorkView(view)) IsentropicWork(canvas, ps, m, a);
+  const bool isentropicWork = WorkView(view);
+  if (isentropicWork) IsentropicWork(canvas, ps, m, a);
 
   const int n = std::min<int>(m.GridPointsPerLine[k], MaxPoints);
   PlotPenColor(canvas, ps, Blue);
@@ -355,9 +371,22 @@ EfficiencyLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& p
 
   canvas.SetPenMode(PenMode::NotXor);
   if (m.SpeedLineInterpolated[k])
-    WriteString(canvas, ps, a.Font, 12, ps.FontHeightSmall, 10, 15, 0, 0,
-                " This line " + ValueText(m, m.SpeedValues[k]) + " is interpolated");
+    DrawNote(canvas, ps, a.Font, ps.FontHeightSmall, 10, 15,
+             " This line " + ValueText(m, m.SpeedValues[k]) + " is interpolated");
   if (a.ShowInterpolatedLine) InterpolatedComparison(canvas, ps, m, a);
+  canvas.SetPenMode(PenMode::Copy);
+  labels.reset();
+  for (const SymbolLegend& l : legends)
+    DrawSymbolLegend(canvas, ps, a.Font, ps.FontHeightSmallest, l.fill, l.symbol,
+                     ps.Xorigin + RoundPosition(0.05 * ps.Xpixels), ps.Xorigin + RoundPosition(0.07 * ps.Xpixels),
+                     l.y, l.text);
+  if (isentropicWork) {
+    PlotPenColor(canvas, ps, Blue);
+    DrawLegend(canvas, ps, a.Font, ps.FontHeightSmall, LegendSample::Dashed, 10, 50, 55, a.Height - 10,
+               "isentropic specific work");
+    PlotPenColor(canvas, ps, Black);
+    PlotPenStyle(canvas, ps, PenStyle::Solid);
+  }
   ps.CurveLineWidth = 2;
   return result;
 }

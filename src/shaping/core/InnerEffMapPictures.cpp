@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "drawing/core/DiagramLabels.h"
 #include "diagrams/CoreContours.h"
 #include "diagrams/GDIContourMap.h"
 #include "diagrams/PeakOverSpeed.h"
@@ -32,6 +33,7 @@ LineValues AllLines(const MapModel& m, const Parameter_Values& values) {
 
 void DrawCoreContourPage(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                          const TLogFont& font, int left, int top, int right, int bottom, int gridStyle) {
+  const LabelsOnTop labels(ps);
   const int ns = Lines(m);
   if (ns < 1) return;
   auto x = std::make_unique<TMapMatrix>(), y = std::make_unique<TMapMatrix>();
@@ -83,12 +85,16 @@ void DrawBackbone(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, con
     if (std::isfinite(a.x + a.y + b.x + b.y)) DrawLine(canvas, ps, a.x, a.y, b.x, b.y);
   }
   canvas.SetBrushStyle(BrushStyle::Clear);
-  for (const TPoint p : {p01, p02}) canvas.Rectangle(p.x - half, p.y - half, p.x + half, p.y + half);
+  for (const TPoint p : {p01, p02}) {
+    const InkSymbol handle(canvas, InkSymbol::Marker);
+    canvas.Rectangle(p.x - half, p.y - half, p.x + half, p.y + half);
+  }
 }
 
 void DrawPeakEffPage(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                      const TLogFont& font, int width, int height, const Parameter_Values& apex,
                      const Parameter_Values& shifted, int currentLine) {
+  const LabelsOnTop labels(ps);
   const int ns = Lines(m);
   PeakOverSpeedArgs a;
   a.LogFont = font;
@@ -115,6 +121,7 @@ void DrawPeakEffPage(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
   const TRealPoint next = BackbonePoint(ps, m.SpeedValues[h + 1], m.OverallPeakEfficiency[h + 1]);
   if (!std::isfinite(at.x + at.y + next.x + next.y)) return;
   canvas.SetTextColor(Red);
+  const InkTexts label(canvas, TextInk::Label);
   WriteString(canvas, ps, font, 13, ps.FontHeightSmall, at.x, at.y, next.x - at.x, at.y - next.y, "overall");
   canvas.SetTextColor(Black);
 }

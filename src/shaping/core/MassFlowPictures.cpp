@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "drawing/core/DiagramLabels.h"
 #include "diagrams/MapPictureCatalogue.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/DiagramRanges.h"
@@ -96,10 +100,19 @@ bool DrawGridBetaLines(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
 SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
                                       const TAxisTexts& texts, const SpeedLinePlotArgs& a) {
   SpeedLinePlotResult result;
+  std::optional<LabelsOnTop> labels(std::in_place, ps);
   ps.CurveLineWidth = 1;
   canvas.SetPenMode(PenMode::Copy);
   const std::string prefix = m.PropellerMap ? (m.AdvanceRatioLines ? " Advance Ratio = " : " Pitch = ") : " Speed = ";
   bool framed = false;
+  // The legends go last, where nothing drawn lies.
+  struct SymbolLegend {
+    TColor fill;
+    std::uint8_t symbol;
+    double y;
+    std::string text;
+  };
+  std::vector<SymbolLegend> legends;
   const auto draw = [&](DiagramArgs& d) {
     d.LogFont = a.Font;
     d.Right = a.Width, d.Bottom = a.Height;
@@ -139,9 +152,8 @@ SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, co
       measuredPoints(s, symbol, current ? Blue : Yellow);
       const double row = current ? 0.98 : (other == 0 ? 0.95 : 0.92);
       if (!current) ++other;
-      DrawSymbolLegend(canvas, ps, a.Font, ps.FontHeightSmallest, current ? Blue : Yellow, symbol,
-                       ps.Xorigin + RoundPosition(0.05 * ps.Xpixels), ps.Xorigin + RoundPosition(0.07 * ps.Xpixels),
-                       ps.Yorigin - RoundPosition(row * ps.Ypixels), prefix + SpeedText(m, m.SpeedValues[s]));
+      legends.push_back({current ? Blue : Yellow, symbol, static_cast<double>(ps.Yorigin - RoundPosition(row * ps.Ypixels)),
+                         prefix + SpeedText(m, m.SpeedValues[s])});
     }
     for (int s = a.First; s <= a.Last; ++s) surgePoint(s);
     if (m.SecondaryDataPresent)
@@ -184,18 +196,24 @@ SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, co
   canvas.SetPenMode(PenMode::NotXor);
   if (m.SpeedLineInterpolated[a.Line]) {
     const std::string note = " The line " + SpeedText(m, m.SpeedValues[a.Line]) + " is interpolated";
-    double y = a.Height - 10;
-    if (FreeLegendHeight(canvas, ps, a.Font, 12, ps.FontHeightSmallest, 50, y, note))
-      WriteString(canvas, ps, a.Font, 12, ps.FontHeightSmallest, 50, y, 0, 0, note);
+    DrawNote(canvas, ps, a.Font, ps.FontHeightSmallest, 50, a.Height - 10, note);
   }
   DrawZeroSpeedLine(canvas, ps, m, a.Font, a.ZeroLineShape);
   if (a.ShowInterpolatedLine) DrawInterpolationPreview(canvas, ps, m, a.Line, a.ZeroLineShape);
+  canvas.SetPenMode(PenMode::Copy);
+  labels.reset();
+  for (const SymbolLegend& l : legends)
+    DrawSymbolLegend(canvas, ps, a.Font, ps.FontHeightSmallest, l.fill, l.symbol,
+                     ps.Xorigin + RoundPosition(0.05 * ps.Xpixels), ps.Xorigin + RoundPosition(0.07 * ps.Xpixels),
+                     l.y, l.text);
+  canvas.SetPenMode(PenMode::NotXor);
   ps.CurveLineWidth = 2;
   return result;
 }
 
 void DrawFlowOverSpeed(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                        std::uint8_t line, double baseSpeed, double shift, const TLogFont& font, int width, int height) {
+  const LabelsOnTop labels(ps);
   auto x = std::make_unique<TMapMatrix>(), y = std::make_unique<TMapMatrix>();
   const int nb = std::min<int>(m.NumBetaLines, 60);
   NumberofPoints counts{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "drawing/core/DiagramLabels.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
 #include "diagrams/ReferenceMarker.h"
@@ -109,6 +110,7 @@ void ReferenceInputLogic::EnsureScale() {
 
 void ReferenceInputLogic::DrawMap(DrawingSurface& canvas, int width, int height) {
   Width = width, Height = height;
+  const LabelsOnTop labels(ps_);  // over the marker too
   DrawReferenceMap(canvas, ps_, m_, texts_, ALogFont, width, height);
   Pictures.Store(MapBox, ps_);
   drawn_ = true;

@@ -1,8 +1,10 @@
 #include "shaping/core/SecMapPictures.h"
 
+#include <optional>
 #include <algorithm>
 #include <memory>
 
+#include "drawing/core/DiagramLabels.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
@@ -94,6 +96,7 @@ bool InterpolatedSecLine(const MapModel& m, const SecMapTaskInfo& task, std::uin
 SecMapPlotResult PaintSecMapDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
                                     const TAxisTexts& texts, const SecMapPlotArgs& a) {
   SecMapPlotResult result;
+  std::optional<LabelsOnTop> labels(std::in_place, ps);
   const SecMapTaskInfo& task = SecMapTaskOf(a.PlotItem);
   const TMapMatrix& grid = m.*task.Grid;
   const auto betas = BetaRows(m);
@@ -102,7 +105,10 @@ SecMapPlotResult PaintSecMapDiagram(DrawingSurface& canvas, TPlotState& ps, cons
   PlotPenColor(canvas, ps, Red);
   canvas.SetBrushStyle(BrushStyle::Solid);
   canvas.SetBrushColor(White);
-  canvas.Rectangle(0, 0, a.Width, a.Height);
+  {
+    const InkLines border(canvas, LineInk::Frame);
+    canvas.Rectangle(0, 0, a.Width, a.Height);
+  }
 
   bool framed = false;
   True_or_false labelled{};
@@ -178,6 +184,7 @@ SecMapPlotResult PaintSecMapDiagram(DrawingSurface& canvas, TPlotState& ps, cons
     if (j > 1) ClippedSegment(canvas, ps, {result.ScreenX[j - 1], result.ScreenY[j - 1]}, p);
   }
 
+  const InkTexts info(canvas, TextInk::Info);
   if (m.SpeedLineInterpolated[a.Line])
     WriteString(canvas, ps, a.Font, 12, ps.FontHeightSmall, 10, 15, 0, 0,
                 " Speed Line " + SpeedText(m, m.SpeedValues[a.Line]) + " is interpolated");
@@ -189,6 +196,7 @@ SecMapPlotResult PaintSecMapDiagram(DrawingSurface& canvas, TPlotState& ps, cons
                      DevicePoint(ps, m.BetaValues[j], compared[j]));
     PlotPenColor(canvas, ps, Blue);
   }
+  labels.reset();
   canvas.SetPenMode(PenMode::NotXor);
   return result;
 }

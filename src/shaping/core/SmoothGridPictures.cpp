@@ -56,7 +56,9 @@ void DrawZeroSpeedLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
       // the plot area, and none while its first segment lies outside.
       double x1 = DeviceX(ps, flow[a]), y1 = DeviceY(ps, pressureRatio[a]);
       double x2 = DeviceX(ps, flow[b]), y2 = DeviceY(ps, pressureRatio[b]);
-      if (ClipToPlotArea(ps, x1, y1, x2, y2)) WriteString(canvas, ps, font, 13, ps.FontHeightSmall, x1, y1, 0, 0, "0");
+      const InkTexts label(canvas, TextInk::Label);
+      if (ClipToPlotArea(ps, x1, y1, x2, y2))
+        WriteLabelInside(canvas, ps, font, 13, ps.FontHeightSmall, x1, y1, 0, 0, "0");
     }
   }
   PlotPenColor(canvas, ps, pen);

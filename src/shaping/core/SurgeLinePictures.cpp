@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drawing/core/DiagramLabels.h"
 #include "diagrams/PictureArgs.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/Lines.h"
@@ -29,7 +30,9 @@ void DrawSurgeLine(DrawingSurface& canvas, TPlotState& ps, int count, const Para
   for (int i = 1; i <= count; ++i) {
     const TPoint p = DevicePoint(ps, flow[i], pressureRatio[i]);
     drawn[static_cast<std::size_t>(i)] = p;
-    if (InPlotArea(ps, p.x, p.y)) canvas.Rectangle(p.x - 4, p.y - 4, p.x + 4, p.y + 4);
+    if (!InPlotArea(ps, p.x, p.y)) continue;
+    const InkSymbol handle(canvas, InkSymbol::Marker);
+    canvas.Rectangle(p.x - 4, p.y - 4, p.x + 4, p.y + 4);
   }
 }
 
@@ -45,6 +48,7 @@ void DrawSurgePoints(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
 
 void DrawSurgeLinePlot(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const EditorPlotSettings& s,
                        const TAxisTexts& texts, int width, int height, SurgePointPositions& drawn) {
+  const LabelsOnTop labels(ps);
   DiagramArgs grid = DataPlotArgs(ps, s, 0, 0, width, height);
   SetSpeedLineMap(grid, m, true);
   grid.XMin = ps.min_x, grid.XMax = ps.max_x, grid.YMin = ps.min_y, grid.YMax = ps.max_y;

@@ -36,9 +36,11 @@ TEST(Axes, XAxisTicksNumbersAndTitle) {
   EXPECT_DOUBLE_EQ(ps.TickStepX, 0.2);
   // Axis line 3 wide, then ticks 1 wide: 5 long (0.007 x 700), pointing down.
   const Texts lines = canvas.Lines({K::PenWidth, K::MoveTo, K::LineTo});
-  // A number leaves the pen at its anchor.
+  // A number leaves the pen at its anchor, below the tick or, where a
+  // symbol at the plot's edge reaches further (6 at symbol size 1), below
+  // that.
   const Texts start = {"PenWidth 3",     "MoveTo 100,600", "LineTo 500,600", "PenWidth 1",    "MoveTo 100,605",
-                       "LineTo 100,600", "MoveTo 100,606", "MoveTo 180,605", "LineTo 180,600"};
+                       "LineTo 100,600", "MoveTo 100,607", "MoveTo 180,605", "LineTo 180,600"};
   EXPECT_EQ(Texts(lines.begin(), lines.begin() + start.size()), start);
   EXPECT_EQ(canvas.Lines({K::LineTo}).size(), 7u);  // the axis and six ticks
   Texts texts;
@@ -88,5 +90,5 @@ TEST(Axes, RecordedAxis) {
   ASSERT_GE(l.size(), 8u);
   EXPECT_EQ(Texts(l.begin(), l.begin() + 8),
             (Texts{"PW:6", "MT:100;600", "LT:500;600", "PW:2", "MT:100;605", "LT:100;600", "FH:12", "BS:bsClear"}));
-  EXPECT_EQ(l[8], "TX:96;606;0;0");
+  EXPECT_EQ(l[8], "TX:96;607;0;0");
 }

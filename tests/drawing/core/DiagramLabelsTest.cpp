@@ -96,8 +96,9 @@ TEST(DiagramLabels, ValuesWithFourDigitsAndTheSystemSeparator) {
   f.args.LabelMode = LabelsLast;
   TPlotState ps = UnitScale();
   ps.DecimalSeparator = ',';
-  // A single point: written at the point, right-aligned, horizontal.
-  EXPECT_EQ(f.Labels(ps), (Texts{"250;295;0; 0,1235 "}));
+  // A single point: written left of the point by the reach of a symbol (6
+  // at size 1) and a unit, right-aligned, horizontal.
+  EXPECT_EQ(f.Labels(ps), (Texts{"243;295;0; 0,1235 "}));
 }
 
 TEST(DiagramLabels, PlacesAlongTheLine) {
@@ -110,22 +111,25 @@ TEST(DiagramLabels, PlacesAlongTheLine) {
     std::uint16_t mode;
     const char* label;
   };
-  // Mode 1: right-aligned at the first point (140, 460), turned along the
-  // line, so the text ends there. Mode 2: from the last point (300, 380) on,
-  // turned the same way. Mode 4: centred below the middle of points 2 and 4.
-  // Any other mode: as 1. (The recorded origin is the text's top-left corner.)
-  for (const Case& c : {Case{LabelsFirst, "121;464;27; 1 "}, Case{LabelsLast, "298;376;27; 1 "},
-                        Case{LabelsMiddle, "212;424;27; 1 "}, Case{7, "121;464;27; 1 "}}) {
+  // Mode 1: right-aligned beyond the first point (140, 460) by the reach of
+  // a symbol (6 at size 1) and a unit, turned along the line, so the text
+  // ends there.
+  // Mode 2: from beyond the last point (300, 380) on, turned the same way.
+  // Mode 4: centred below the middle of points 2 and 4. Any other mode: as
+  // 1. (The recorded origin is the text's top-left corner.)
+  for (const Case& c : {Case{LabelsFirst, "115;467;27; 1 "}, Case{LabelsLast, "304;372;27; 1 "},
+                        Case{LabelsMiddle, "212;424;27; 1 "}, Case{7, "115;467;27; 1 "}}) {
     f.args.LabelMode = c.mode;
     EXPECT_EQ(f.Labels(ps), (Texts{c.label})) << c.mode;
   }
 }
 
 TEST(DiagramLabels, AWrittenLabelIsNotWrittenOverButTheLinesOtherEndTakesIt) {
-  // Two lines that start at the same point and part towards their ends.
+  // Two lines that start at the same point and part slowly towards their
+  // ends: at their start their labels meet at any size.
   Fixture f;
   f.Line(1, 1, {{0.1f, 0.1f}, {0.5f, 0.1f}});
-  f.Line(2, 2, {{0.1f, 0.1f}, {0.5f, 0.5f}});
+  f.Line(2, 2, {{0.1f, 0.1f}, {0.5f, 0.15f}});
   f.args.FirstLine = 1, f.args.LastLine = 2;
   f.args.LabelMode = LabelsFirst;
   TPlotState ps = UnitScale();
@@ -133,12 +137,16 @@ TEST(DiagramLabels, AWrittenLabelIsNotWrittenOverButTheLinesOtherEndTakesIt) {
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(TextOf(texts[0]), " 1 ");
   EXPECT_EQ(TextOf(texts[1]), " 2 ");
-  EXPECT_GT(std::stoi(texts[1]), 250);  // from the last point (300, 300) on
-  // A line of one point at the same place has no other end: left out.
+  EXPECT_GT(std::stoi(texts[1]), 250);  // from the last point (300, 440) on
+  // A line of one point at the same place has no other end: its label goes
+  // right of the point instead of left of it.
   f.Line(2, 2, {{0.1f, 0.1f}});
   f.args.LabelMode = LabelsLast;
   f.Line(1, 1, {{0.5f, 0.1f}, {0.1f, 0.1f}});
-  EXPECT_EQ(f.Labels(ps).size(), 1u);
+  const Texts one = f.Labels(ps);
+  ASSERT_EQ(one.size(), 2u);
+  EXPECT_LT(std::stoi(one[0]), 140);
+  EXPECT_GT(std::stoi(one[1]), 140);
   // A label already in the picture (a contour's, say) keeps its place too.
   f.args.FirstLine = f.args.LastLine = 2;
   RecordingSurface canvas;

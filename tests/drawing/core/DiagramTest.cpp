@@ -93,7 +93,8 @@ TEST(Diagram, GoldenDisplayListOfASmallMap) {
   // What the list must show, whatever it was regenerated from. The page is
   // A4 landscape in 0.01 mm: margins 0.11 x 29700 left, 0.4 x that right,
   // 0.1 x 21000 top and bottom, so the plot area runs 3267 .. 28393 and
-  // 2100 .. 18900.
+  // 2100 .. 18900; but the three headings, played back 1.2 times as high as
+  // they are drawn, take the top down to 2500, a gap below the third.
   const Texts& list = ps.PlotCommandList;
   auto hasLine = [&](const std::string& a, const std::string& b) {
     for (std::size_t i = 0; i + 1 < list.size(); ++i)
@@ -101,10 +102,10 @@ TEST(Diagram, GoldenDisplayListOfASmallMap) {
         return true;
     return false;
   };
-  EXPECT_TRUE(hasLine("3267;18900", "3267;2100"));    // y axis
+  EXPECT_TRUE(hasLine("3267;18900", "3267;2500"));    // y axis
   EXPECT_TRUE(hasLine("3267;18900", "28393;18900"));  // x axis
-  EXPECT_TRUE(hasLine("3267;2100", "28393;2100"));    // top border
-  EXPECT_TRUE(hasLine("28393;2100", "28393;18900"));  // right border
+  EXPECT_TRUE(hasLine("3267;2500", "28393;2500"));    // top border
+  EXPECT_TRUE(hasLine("28393;2500", "28393;18900"));  // right border
   // Three curves of four points: one marker shape per line (squares, then
   // triangles and diamonds as polygons of 4 and 5 corners), four of each.
   auto count = [&](const std::string& prefix, std::size_t fields) {
@@ -243,8 +244,8 @@ TEST(Diagram, EveryTextWholeAndApartInSmallPictures) {
     map.args.Right = size.width, map.args.Bottom = size.height;
     TPlotState ps;
     RecordingSurface canvas;
-    TextLog log;
-    canvas.LogTexts(&log);
+    InkLog log;
+    canvas.LogInk(&log);
     Diagram(canvas, ps, *map.model, map.args);
     EXPECT_EQ(readable::UnreadableTexts(log, TextBox{0, 0, double(size.width), double(size.height)}),
               std::vector<std::string>{})

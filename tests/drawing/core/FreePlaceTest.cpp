@@ -22,11 +22,11 @@ TEST(FreePlace, InsideThePageAndTheClipOverNoText) {
                         Case{{}, false}})
     EXPECT_EQ(IsFreePlace(s, ps, c.box), c.free) << c.box.Left;
   s.SetClipRect(0, 0, 100, 100);
-  EXPECT_FALSE(IsFreePlace(s, ps, {90, 10, 110, 20}));
-  EXPECT_TRUE(IsFreePlace(s, ps, {10, 10, 40, 20}));
+  EXPECT_FALSE(IsFreePlace(s, ps, TextBox{90, 10, 110, 20}));
+  EXPECT_TRUE(IsFreePlace(s, ps, TextBox{10, 10, 40, 20}));
   s.ResetClip();
   ps.PageArea = {};  // no page laid out: no bounds
-  EXPECT_TRUE(IsFreePlace(s, ps, {190, 10, 210, 20}));
+  EXPECT_TRUE(IsFreePlace(s, ps, TextBox{190, 10, 210, 20}));
 }
 
 TEST(FreePlace, MovesABoxInsideWhereItFits) {

@@ -293,8 +293,8 @@ TEST(GDIDiagram, EveryTextWholeAndApartInSmallPictures) {
     d.a.Title3 = "Isentropic Efficiency Contours";
     d.a.YTitle = "Spec. Work [J/(kg*K)]";
     d.a.Right = size.width, d.a.Bottom = size.height;
-    TextLog log;
-    d.t.surface.LogTexts(&log);
+    InkLog log;
+    d.t.surface.LogInk(&log);
     d.Draw(&d.t.surface);
     EXPECT_EQ(readable::UnreadableTexts(log, TextBox{0, 0, double(size.width), double(size.height)}),
               std::vector<std::string>{})

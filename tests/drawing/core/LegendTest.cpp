@@ -6,6 +6,7 @@
 
 #include "ReadableTexts.h"
 #include "drawing/core/MarkedText.h"
+#include "drawing/core/InkLog.h"
 #include "drawing/core/RecordingSurface.h"
 
 using namespace cambrel;
@@ -14,10 +15,10 @@ namespace {
 
 struct Page {
   RecordingSurface s;
-  TextLog log;
+  InkLog log;
   TPlotState ps;
   Page() {
-    s.LogTexts(&log);
+    s.LogInk(&log);
     ps.PageArea = {0, 0, 300, 200};
     ps.SymbolSize = 1;
   }
@@ -28,7 +29,10 @@ struct Page {
 TEST(Legend, ATakenPlaceSendsTheLegendALineLowerOrHigher) {
   Page p;
   // Where the legend is asked for, a number of the x axis lies already.
-  WriteString(p.s, p.ps, TLogFont(), 12, 10, 40, 180, 0, 0, "12.5");
+  {
+    const InkTexts number(p.s, TextInk::XNumber);
+    WriteString(p.s, p.ps, TLogFont(), 12, 10, 40, 180, 0, 0, "12.5");
+  }
   EXPECT_TRUE(DrawLegend(p.s, p.ps, TLogFont(), 10, LegendSample::Dashed, 5, 30, 35, 180, " Peak Efficiency"));
   // At the page's bottom edge it goes up instead of out.
   EXPECT_TRUE(DrawLegend(p.s, p.ps, TLogFont(), 10, LegendSample::Solid, 5, 30, 35, 198, " Choke Line"));
@@ -51,4 +55,34 @@ TEST(Legend, LeftOutWhereNoHeightIsFree) {
   const std::size_t calls = p.s.Size();
   EXPECT_FALSE(DrawLegend(p.s, p.ps, TLogFont(), 10, LegendSample::Dashed, 5, 30, 35, 100, "isentropic specific work"));
   EXPECT_EQ(p.s.Size(), calls);  // neither the sample nor the text
+}
+
+// A legend goes where nothing drawn lies but the grid: smaller first where
+// that clears it, then a line lower or higher.
+TEST(Legend, KeepsOffWhatIsDrawnButTheGrid) {
+  Page p;
+  p.s.StartPageInk();
+  {
+    const InkLines grid(p.s, LineInk::Grid);
+    p.s.MoveTo(0, 100);
+    p.s.LineTo(300, 100);
+  }
+  // A curve just under the text of a legend of height 12 at y 100, clear of
+  // the same legend at 10.
+  p.s.MoveTo(0, 106);
+  p.s.LineTo(300, 106);
+  double height = 12, y = 100;
+  ASSERT_TRUE(FreeLegendPlace(p.s, p.ps, TLogFont(), 12, height, 35, y, "Choke Line"));
+  EXPECT_LT(height, 12);
+  EXPECT_EQ(y, 100);
+  // A symbol over the text at every size: a line away.
+  p.s.StartPageInk();
+  {
+    const InkSymbol symbol(p.s);
+    p.s.Rectangle(40, 90, 60, 110);
+  }
+  height = 12, y = 100;
+  ASSERT_TRUE(FreeLegendPlace(p.s, p.ps, TLogFont(), 12, height, 35, y, "Choke Line"));
+  EXPECT_EQ(height, 12);
+  EXPECT_GE(y, 110);
 }

@@ -1,9 +1,17 @@
 #pragma once
-// Whether every text of a picture can be read, from the texts its surface
-// logged: none over another, none across the picture's edge or its clip,
-// every numbered axis with two numbers at least, every line label nearer its
-// own line's value than a tenth of the way to its neighbour's. Each fault is
-// one line of text naming the texts.
+// Whether every text of a picture can be read, from what its surface logged
+// (InkLog):
+// - no text over another, none across the picture's edge or its clip;
+// - every numbered axis with two numbers at least, every line label nearer
+//   its own line's value than a tenth of the way to its neighbour's;
+// - every text of a kind: a heading, an axis title or number, a legend or an
+//   info text is crossed by no frame, axis, curve or marker line (a grid line
+//   may pass under it) and covers no symbol or marker;
+// - a label (of a line, a contour, a value, a point) is crossed by no frame
+//   or axis, covers no symbol, and stands not among an axis's numbers (left
+//   of the plot among the y numbers, below it among the x numbers), where it
+//   would read as one of them. It may touch its own line, and other curves.
+// Each fault is one line of text naming the texts.
 
 #include <algorithm>
 #include <cmath>
@@ -13,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "drawing/core/TextLog.h"
+#include "drawing/core/InkLog.h"
 
 namespace cambrel::readable {
 
 // Overlaps and crossings up to this many device units are the rounding of
-// whole-unit positions, not seen on the screen.
+// whole-unit positions and the width of a pen, not seen on the screen.
 inline constexpr double Slack = 1;
 
 inline bool Visible(const LoggedText& t) {
@@ -41,6 +49,8 @@ inline bool Shows(const TextBox& box, const TextBox& frame) {
   return c.Right - c.Left > Slack && c.Bottom - c.Top > Slack;
 }
 
+inline TextBox Shrunk(const TextBox& b, double by) { return {b.Left + by, b.Top + by, b.Right - by, b.Bottom - by}; }
+
 inline std::string Quoted(const LoggedText& t) {
   std::string s = t.Text;
   const auto b = s.find_first_not_of(' ');
@@ -61,7 +71,127 @@ inline double NumberIn(const std::string& text) {
   return end == s.c_str() + start ? std::numeric_limits<double>::quiet_NaN() : v;
 }
 
-inline std::vector<std::string> UnreadableTexts(const TextLog& log, const TextBox& picture) {
+// The segment passes through the inside of the box (Liang-Barsky).
+inline bool SegmentMeets(const TextBox& box, double x0, double y0, double x1, double y1) {
+  if (box.IsEmpty()) return false;
+  const double dx = x1 - x0, dy = y1 - y0;
+  double t0 = 0, t1 = 1;
+  auto within = [&](double p, double q) {
+    if (p == 0) return q > 0;
+    const double r = q / p;
+    if (p < 0) {
+      if (r >= t1) return false;
+      t0 = std::max(t0, r);
+    } else {
+      if (r <= t0) return false;
+      t1 = std::min(t1, r);
+    }
+    return true;
+  };
+  return within(-dx, x0 - box.Left) && within(dx, box.Right - x0) && within(-dy, y0 - box.Top) &&
+         within(dy, box.Bottom - y0);
+}
+
+// What a text covers, less the slack: its upright box, or, for a text
+// turned along a line, its box in the turned frame.
+struct TextArea {
+  explicit TextArea(const LoggedText& t) {
+    turned = std::isfinite(t.Angle) && !t.Along.IsEmpty() && std::fabs(std::sin(2 * t.Angle)) > 1e-6;
+    angle = t.Angle;
+    box = Shrunk(turned ? t.Along : t.Box, Slack);
+    upright = Shrunk(t.Box, Slack);
+  }
+  bool Crossed(const LoggedLine& l) const {
+    if (!SegmentMeets(upright, l.X0, l.Y0, l.X1, l.Y1)) return false;
+    if (!turned) return true;
+    double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    TurnedFrame(l.X0, l.Y0, angle, u0, v0);
+    TurnedFrame(l.X1, l.Y1, angle, u1, v1);
+    return SegmentMeets(box, u0, v0, u1, v1);
+  }
+  // Two rectangles meet when they meet along the axes of both.
+  bool Covers(const TextBox& b) const {
+    if (!upright.Meets(b)) return false;
+    if (!turned) return true;
+    TextBox inFrame;
+    for (double x : {b.Left, b.Right})
+      for (double y : {b.Top, b.Bottom}) {
+        double u = 0, v = 0;
+        TurnedFrame(x, y, angle, u, v);
+        inFrame = Enclosing(inFrame, {u, v, u, v});
+      }
+    return box.Meets(inFrame);
+  }
+  // Two texts overlap where they meet along the axes of both (less the
+  // slack).
+  bool Overlaps(const TextArea& o) const {
+    if (!turned && !o.turned) return true;  // the upright boxes tell
+    if (!upright.Meets(o.upright)) return false;
+    return Within(o) && o.Within(*this);
+  }
+  bool turned = false;
+  double angle = 0;
+  TextBox box, upright;
+
+ private:
+  // The other's corners, in this text's frame, meet its box.
+  bool Within(const TextArea& o) const {
+    double xs[4], ys[4];
+    o.Corners(xs, ys);
+    TextBox inFrame;
+    for (int k = 0; k < 4; ++k) {
+      double u = xs[k], v = ys[k];
+      if (turned) TurnedFrame(xs[k], ys[k], angle, u, v);
+      inFrame = Enclosing(inFrame, {u, v, u, v});
+    }
+    return box.Meets(inFrame);
+  }
+  void Corners(double xs[4], double ys[4]) const {
+    if (!turned) {
+      const double x[4] = {box.Left, box.Right, box.Left, box.Right}, y[4] = {box.Top, box.Top, box.Bottom, box.Bottom};
+      for (int k = 0; k < 4; ++k) xs[k] = x[k], ys[k] = y[k];
+      return;
+    }
+    const double c = std::cos(angle), sn = std::sin(angle);
+    const double us[4] = {box.Left, box.Right, box.Left, box.Right}, vs[4] = {box.Top, box.Top, box.Bottom, box.Bottom};
+    for (int k = 0; k < 4; ++k) xs[k] = us[k] * c + vs[k] * sn, ys[k] = -us[k] * sn + vs[k] * c;
+  }
+};
+
+// Where an axis's numbers stand: from the first to the last of them, and
+// across to the axis line (a label between the numbers and their ticks reads
+// as a number too).
+inline std::vector<std::pair<bool, TextBox>> NumberBands(const InkLog& log,
+                                                         const std::vector<const LoggedText*>& shown) {
+  std::map<int, std::pair<bool, TextBox>> bands;
+  for (const LoggedText* t : shown)
+    if (t->Axis > 0) {
+      auto& [isY, box] = bands[t->Axis];
+      isY = t->Kind == TextInk::YNumber;
+      box = Enclosing(box, t->Box);
+    }
+  std::vector<std::pair<bool, TextBox>> out;
+  for (auto& [axis, band] : bands) {
+    auto& [isY, box] = band;
+    const double reach = 2 * (isY ? box.Right - box.Left : box.Bottom - box.Top);
+    double nearest = HUGE_VAL;
+    for (const LoggedLine& l : log.Lines) {
+      if (l.Kind != LineInk::Axis) continue;
+      if (isY && std::fabs(l.X0 - l.X1) < 0.5 && l.X0 >= box.Right - Slack &&
+          std::min(l.Y0, l.Y1) < box.Bottom && std::max(l.Y0, l.Y1) > box.Top)
+        nearest = std::min(nearest, l.X0);
+      if (!isY && std::fabs(l.Y0 - l.Y1) < 0.5 && l.Y0 <= box.Top + Slack &&
+          std::min(l.X0, l.X1) < box.Right && std::max(l.X0, l.X1) > box.Left)
+        nearest = std::min(nearest, -l.Y0);
+    }
+    if (isY && nearest - box.Right <= reach) box.Right = nearest;
+    if (!isY && box.Top + nearest <= reach) box.Top = -nearest;
+    out.push_back(band);
+  }
+  return out;
+}
+
+inline std::vector<std::string> UnreadableTexts(const InkLog& log, const TextBox& picture) {
   std::vector<std::string> faults;
   std::vector<const LoggedText*> shown;
   for (const LoggedText& t : log.Texts) {
@@ -71,10 +201,11 @@ inline std::vector<std::string> UnreadableTexts(const TextLog& log, const TextBo
     shown.push_back(&t);
     if (!Inside(t.Box, picture)) faults.push_back(Quoted(t) + " crosses the edge of the picture");
     else if (clipped && !Inside(t.Box, t.Clip)) faults.push_back(Quoted(t) + " is cut by the clip");
+    if (t.Kind == TextInk::None) faults.push_back(Quoted(t) + " is a text of no kind");
   }
   for (std::size_t a = 0; a < shown.size(); ++a)
     for (std::size_t b = a + 1; b < shown.size(); ++b)
-      if (Shows(shown[a]->Box, shown[b]->Box))
+      if (Shows(shown[a]->Box, shown[b]->Box) && TextArea(*shown[a]).Overlaps(TextArea(*shown[b])))
         faults.push_back(Quoted(*shown[a]) + " and " + Quoted(*shown[b]) + " overlap");
 
   std::map<int, int> numbers;
@@ -97,6 +228,30 @@ inline std::vector<std::string> UnreadableTexts(const TextLog& log, const TextBo
     const double read = NumberIn(t->Text);
     if (std::isnan(read) || (std::isfinite(gap) && std::fabs(read - t->LineValue) > 0.1 * gap))
       faults.push_back(Quoted(*t) + " labels the line of " + std::to_string(t->LineValue));
+  }
+
+  // Texts against lines and symbols.
+  const auto bands = NumberBands(log, shown);
+  for (const LoggedText* t : shown) {
+    const TextArea area(*t);
+    const bool label = t->Kind == TextInk::Label;
+    bool crossed[5] = {};
+    for (const LoggedLine& l : log.Lines) {
+      const bool counts = label ? l.Kind == LineInk::Frame || l.Kind == LineInk::Axis : l.Kind != LineInk::Grid;
+      if (counts && !crossed[static_cast<int>(l.Kind)] && area.Crossed(l)) {
+        crossed[static_cast<int>(l.Kind)] = true;
+        faults.push_back(Quoted(*t) + " is crossed by " + (l.Kind == LineInk::Axis ? "an " : "a ") + InkName(l.Kind) +
+                         " line");
+      }
+    }
+    if (std::any_of(log.Symbols.begin(), log.Symbols.end(), [&](const TextBox& s) { return area.Covers(s); }))
+      faults.push_back(Quoted(*t) + " lies on a symbol");
+    if (!label) continue;
+    for (const auto& [isY, band] : bands)
+      if (area.Covers(band)) {
+        faults.push_back(Quoted(*t) + " stands among the " + (isY ? "y" : "x") + " numbers");
+        break;
+      }
   }
   return faults;
 }

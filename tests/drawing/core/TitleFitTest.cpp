@@ -58,22 +58,28 @@ TEST(TitleFit, AnUpwardTitleKeepsBesideThePlotAndOffTheNumbers) {
   const TextBox plot{60, 30, 380, 250};
   const std::vector<TextBox> numbers = {{30, 100, 55, 112}};
   // Room left of the numbers: as asked.
-  TitlePlace fitted = FitUpwardTitle(Upward, {20, 140, 12, "Press Ratio"}, page, numbers, plot, 3, Steps);
+  TitlePlace fitted = FitUpwardTitle(Upward, {20, 140, 12, "Press Ratio"}, page, numbers, plot, {}, Steps);
   EXPECT_EQ(fitted.X, 20);
   EXPECT_EQ(fitted.Size, 12);
   // Longer than the plot is high: smaller, then cut short, along the plot.
-  fitted = FitUpwardTitle(Upward, {20, 140, 12, std::string(60, 'y')}, page, numbers, plot, 3, Steps);
+  fitted = FitUpwardTitle(Upward, {20, 140, 12, std::string(60, 'y')}, page, numbers, plot, {}, Steps);
   EXPECT_EQ(fitted.Size, 8);
   EXPECT_LE(Upward(fitted).Bottom - Upward(fitted).Top, plot.Bottom - plot.Top);
   EXPECT_GE(Upward(fitted).Top, plot.Top);
+  // Where it may run beyond the plot's height, it is written larger.
+  const TitlePlace reaching =
+      FitUpwardTitle(Upward, {20, 140, 12, std::string(60, 'y')}, page, numbers, plot, {0, 0, 60, 300}, Steps);
+  EXPECT_EQ(reaching.Size, 10);
+  EXPECT_GE(Upward(reaching).Top, 0);
+  EXPECT_LE(Upward(reaching).Bottom, 300);
   // Cut at the page's left edge: onto the page, smaller while it would lie
   // on the numbers.
   const std::vector<TextBox> wide = {{8, 100, 55, 112}};
-  fitted = FitUpwardTitle(Upward, {5, 106, 12, "Spec. Work"}, page, wide, plot, 3, Steps);
+  fitted = FitUpwardTitle(Upward, {5, 106, 12, "Spec. Work"}, page, wide, plot, {}, Steps);
   EXPECT_GE(Upward(fitted).Left, page.Left);
   EXPECT_FALSE(Upward(fitted).Meets(wide[0]));
-  // No room at all left of the numbers: up the plot's left edge inside it.
+  // No room at all left of the numbers: left out, never onto the data.
   const std::vector<TextBox> full = {{0, 30, 55, 250}};
-  fitted = FitUpwardTitle(Upward, {5, 140, 12, "Spec. Work"}, page, full, plot, 3, Steps);
-  EXPECT_EQ(Upward(fitted).Left, plot.Left + 3);
+  fitted = FitUpwardTitle(Upward, {5, 140, 12, "Spec. Work"}, page, full, plot, {}, Steps);
+  EXPECT_EQ(fitted.Text, "");
 }

@@ -1,10 +1,13 @@
 // Every picture the program draws, of every window, of the picture
 // collection and of the special plots, on both drawing layers, at the sizes
-// of a full screen's and of a small window's pictures, on the example map, on
-// a map of many close speed lines and on a fan with secondary data whose
-// speeds lie a quarter step apart: no text over another, none across the
-// picture's edge or its clip, every numbered axis with two numbers at least,
-// every line label naming its own line.
+// the windows show them, on the example map, on a map of many close speed
+// lines, on a fan with secondary data whose speeds lie a quarter step apart
+// and on a map whose pressure ratio runs from under 2 to over 17: every text
+// can be read. No text over another, none across the picture's edge or its
+// clip, every numbered axis with two numbers at least, every line label
+// naming its own line; no heading, title, number, legend or info text crossed
+// by a line (but the grid's) or lying on a symbol; no label crossed by the
+// frame or an axis or standing among an axis's numbers.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -49,15 +52,20 @@ const MapFile Maps[] = {
     {"example", shapingmaps::ExampleMap(), std::string(CAMBREL_TEST_DATA) + "/../../examples/axi5.CYC"},
     {"dense", shapingmaps::DenseMap(), ""},
     {"fan", std::string(CAMBREL_TEST_DATA) + "/output/fan-close-speeds.MEA", ""},
+    {"wide", std::string(CAMBREL_TEST_DATA) + "/output/wide-ratio.MEA", ""},
 };
+constexpr int MapCount = std::size(Maps);
 
 struct Size {
   int width, height;
 };
-// A full screen's picture, a window's at the smallest size it has, and the
-// shapes of the side and lower pictures of the windows at their start size
-// (1024 x 768).
-const Size Sizes[] = {{1600, 1000}, {640, 480}, {320, 240}, {250, 290}, {600, 170}};
+// A full screen's picture and a small window's; the main, side and lower
+// pictures of the windows at their start size (1024 x 768: about 560 x 450,
+// 240 x 300 and 560 x 165) and at the smallest size they are used at
+// (800 x 600: about 400 x 340, 165 x 215 and 400 x 118); and the shapes of
+// the side and lower pictures in windows a little larger.
+const Size Sizes[] = {{1600, 1000}, {640, 480}, {320, 240}, {240, 300}, {560, 165},
+                      {400, 340},   {165, 215}, {400, 118}, {250, 290}, {600, 170}};
 constexpr int SizeCount = std::size(Sizes);
 
 // The map as the program holds it after loading it: smooth lines, the
@@ -92,7 +100,7 @@ struct Window {
   }
   ScriptedWindowContext<> w;
   RecordingSurface canvas;
-  TextLog log;
+  InkLog log;
   GDIGraphics G() { return {&canvas, w.plot, w.gdi, w.m}; }
 };
 
@@ -309,7 +317,7 @@ void ShapingWindowPictures(const MapModel& m, std::vector<Picture>& list) {
 
 class EveryPicture : public ::testing::TestWithParam<int> {};
 
-TEST_P(EveryPicture, ShowsEveryTextWholeAndApart) {
+TEST_P(EveryPicture, EveryTextCanBeRead) {
   const MapFile& file = Maps[GetParam() / SizeCount];
   const Size size = Sizes[GetParam() % SizeCount];
   const std::unique_ptr<MapModel> map = Loaded(file);
@@ -321,7 +329,7 @@ TEST_P(EveryPicture, ShowsEveryTextWholeAndApart) {
   int unreadable = 0;
   for (const Picture& p : pictures) {
     Window w(*map);
-    w.canvas.LogTexts(&w.log);
+    w.canvas.LogInk(&w.log);
     p.draw(w, size.width, size.height);
     const std::vector<std::string> faults =
         readable::UnreadableTexts(w.log, TextBox{0, 0, double(size.width), double(size.height)});
@@ -335,7 +343,7 @@ TEST_P(EveryPicture, ShowsEveryTextWholeAndApart) {
                            << size.width << " x " << size.height;
 }
 
-INSTANTIATE_TEST_SUITE_P(MapsAndSizes, EveryPicture, ::testing::Range(0, 3 * SizeCount), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(MapsAndSizes, EveryPicture, ::testing::Range(0, MapCount * SizeCount), [](const auto& info) {
   const Size& size = Sizes[info.param % SizeCount];
   return std::string(Maps[info.param / SizeCount].name) + "_" + std::to_string(size.width) + "x" +
          std::to_string(size.height);

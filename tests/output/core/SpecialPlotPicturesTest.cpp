@@ -95,12 +95,36 @@ TEST(SpecialPlotPictures, LabelsMoveToTheLastPointAndTitlesAreTheFormulas) {
   SpecialPlotDrawing d;
   d.FromLine = 3, d.ToLine = 3;
   d.XTitle = "w * 2", d.YTitle = "eff";
+  // Ranges with room around the line, so that its label finds room at
+  // either end: asked for at the last point, it stands nearer that point
+  // than the first.
+  const int n = p.m->GridPointsPerLine[3];
+  double xLo = 1e9, xHi = -1e9, yLo = 1e9, yHi = -1e9;
+  for (int k = 1; k <= n; ++k) {
+    xLo = std::min<double>(xLo, p.series.GridX[3][k]), xHi = std::max<double>(xHi, p.series.GridX[3][k]);
+    yLo = std::min<double>(yLo, p.series.GridY[3][k]), yHi = std::max<double>(yHi, p.series.GridY[3][k]);
+  }
+  p.ps.min_x = xLo - 0.3 * (xHi - xLo), p.ps.max_x = xHi + 0.3 * (xHi - xLo);
+  p.ps.min_y = yLo - 0.3 * (yHi - yLo), p.ps.max_y = yHi + 0.3 * (yHi - yLo);
+  d.ResetRanges = false;
+  auto labelNearerTheLastPoint = [&] {
+    const auto label = std::find_if(p.canvas.Calls().begin(), p.canvas.Calls().end(), [&](const auto& c) {
+      return c.kind == RecordingSurface::Kind::TextOut && p.canvas.TextOf(c).starts_with(' ');
+    });
+    EXPECT_NE(label, p.canvas.Calls().end());
+    if (label == p.canvas.Calls().end()) return false;
+    auto distance = [&](int k) {
+      const double x = p.ps.Xorigin + ToPixelX(p.ps, p.series.GridX[3][k]);
+      const double y = p.ps.Yorigin - ToPixelY(p.ps, p.series.GridY[3][k]);
+      return std::hypot(label->v[0] - x, label->v[1] - y);
+    };
+    return distance(n) < distance(1);
+  };
   p.Draw(d);
-  const auto first = p.canvas.Lines({RecordingSurface::Kind::TextOut});
+  EXPECT_FALSE(labelNearerTheLastPoint());
   d.LabelMode = 2;
   p.Draw(d);
-  const auto last = p.canvas.Lines({RecordingSurface::Kind::TextOut});
-  EXPECT_NE(first, last);
+  EXPECT_TRUE(labelNearerTheLastPoint());
   const std::vector<std::string> texts = p.Texts();
   for (const char* title : {"Test compressor", "w * 2", "eff"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), title), texts.end()) << title;

@@ -1,0 +1,172 @@
+#include "drawing/core/InkLog.h"
+
+#include <algorithm>
+
+#include "drawing/core/DrawingSurface.h"
+
+namespace cambrel {
+
+const char* InkName(TextInk kind) {
+  switch (kind) {
+    case TextInk::Heading: return "heading";
+    case TextInk::XTitle: return "x-title";
+    case TextInk::YTitle: return "y-title";
+    case TextInk::XNumber: return "x-number";
+    case TextInk::YNumber: return "y-number";
+    case TextInk::Legend: return "legend";
+    case TextInk::Label: return "label";
+    case TextInk::Info: return "info";
+    case TextInk::Stamp: return "stamp";
+    case TextInk::None: break;
+  }
+  return "none";
+}
+
+const char* InkName(LineInk kind) {
+  switch (kind) {
+    case LineInk::Frame: return "frame";
+    case LineInk::Axis: return "axis";
+    case LineInk::Grid: return "grid";
+    case LineInk::Marker: return "marker";
+    case LineInk::Curve: break;
+  }
+  return "curve";
+}
+
+void InkLog::NoteRun(const TextBox& box, double angle, const TextBox& along, std::string_view run, bool antiAliased,
+                     const TextBox& clip) {
+  if (depth_ > 0 && joining_ && !Texts.empty()) {
+    LoggedText& t = Texts.back();
+    t.Box = Enclosing(t.Box, box);
+    t.Text += run;
+    if (along.IsEmpty()) return;
+    if (t.Along.IsEmpty())
+      t.Angle = angle, t.Along = along;
+    else if (std::fabs(t.Angle - angle) < 1e-9)
+      t.Along = Enclosing(t.Along, along);
+    else
+      t.Angle = std::numeric_limits<double>::quiet_NaN();
+    return;
+  }
+  LoggedText t;
+  t.Box = box;
+  t.Text.assign(run);
+  t.AntiAliased = antiAliased;
+  t.Clip = clip;
+  t.Axis = axis_;
+  t.Kind = textKind_;
+  t.Angle = angle;
+  t.Along = along;
+  if (depth_ > 0) t.LineValue = value_;
+  Texts.push_back(std::move(t));
+  joining_ = depth_ > 0;
+}
+
+void InkLog::NoteCover(const TextBox& box) {
+  if (box.IsEmpty()) return;
+  std::vector<LoggedLine> kept;
+  kept.reserve(Lines.size());
+  for (const LoggedLine& l : Lines) {
+    // The pieces before and after the box along the line (Liang-Barsky).
+    const double dx = l.X1 - l.X0, dy = l.Y1 - l.Y0;
+    double t0 = 0, t1 = 1;
+    bool meets = true;
+    auto within = [&](double p, double q) {
+      if (p == 0) return q > 0;
+      const double r = q / p;
+      if (p < 0) {
+        if (r >= t1) return false;
+        t0 = std::max(t0, r);
+      } else {
+        if (r <= t0) return false;
+        t1 = std::min(t1, r);
+      }
+      return true;
+    };
+    meets = within(-dx, l.X0 - box.Left) && within(dx, box.Right - l.X0) && within(-dy, l.Y0 - box.Top) &&
+            within(dy, box.Bottom - l.Y0);
+    if (!meets) {
+      kept.push_back(l);
+      continue;
+    }
+    if (t0 > 0) kept.push_back({l.Kind, l.X0, l.Y0, l.X0 + t0 * dx, l.Y0 + t0 * dy});
+    if (t1 < 1) kept.push_back({l.Kind, l.X0 + t1 * dx, l.Y0 + t1 * dy, l.X1, l.Y1});
+  }
+  Lines.swap(kept);
+  // What shows of each symbol: none under the box, the part beside it
+  // where the box covers it across.
+  std::erase_if(Symbols, [&](TextBox& s) {
+    if (!s.Meets(box)) return false;
+    const bool acrossX = box.Left <= s.Left && box.Right >= s.Right;
+    const bool acrossY = box.Top <= s.Top && box.Bottom >= s.Bottom;
+    if (acrossX && acrossY) return true;
+    if (acrossX) {
+      if (box.Top <= s.Top) s.Top = box.Bottom;
+      else if (box.Bottom >= s.Bottom) s.Bottom = box.Top;
+    } else if (acrossY) {
+      if (box.Left <= s.Left) s.Left = box.Right;
+      else if (box.Right >= s.Right) s.Right = box.Left;
+    }
+    return s.IsEmpty();
+  });
+}
+
+WholeText::WholeText(DrawingSurface& surface, double lineValue) : log_(surface.Ink()) {
+  if (!log_) return;
+  if (log_->depth_++ == 0) {
+    log_->joining_ = false;
+    log_->value_ = lineValue;
+  }
+}
+
+WholeText::~WholeText() {
+  if (log_ && --log_->depth_ == 0) log_->joining_ = false;
+}
+
+AxisNumberTexts::AxisNumberTexts(DrawingSurface& surface) : log_(surface.Ink()) {
+  if (log_) log_->axis_ = ++log_->Axes;
+}
+
+AxisNumberTexts::~AxisNumberTexts() {
+  if (log_) log_->axis_ = 0;
+}
+
+InkTexts::InkTexts(DrawingSurface& surface, TextInk kind) : log_(surface.Ink()) {
+  if (!log_) return;
+  before_ = log_->textKind_;
+  log_->textKind_ = kind;
+}
+
+InkTexts::~InkTexts() {
+  if (log_) log_->textKind_ = before_;
+}
+
+InkLines::InkLines(DrawingSurface& surface, LineInk kind) : surface_(surface), before_(surface.lineKind_) {
+  surface.lineKind_ = kind;
+}
+
+InkLines::~InkLines() { surface_.lineKind_ = before_; }
+
+InkSymbol::InkSymbol(DrawingSurface& surface, Kind kind) : surface_(surface), before_(surface.lineKind_) {
+  if (surface.symbolDepth_++ == 0) {
+    surface.symbol_ = TextBox{};
+    surface.symbolLines_ = kind == Marker;
+  }
+  if (surface.symbolLines_) surface.lineKind_ = LineInk::Marker;
+}
+
+InkSymbol::~InkSymbol() {
+  surface_.lineKind_ = before_;
+  if (--surface_.symbolDepth_ > 0) return;
+  surface_.symbolLines_ = false;
+  if (!surface_.symbol_.IsEmpty()) surface_.NoteSymbol(surface_.symbol_);
+}
+
+InkAsOneLine::InkAsOneLine(DrawingSurface& surface, double x0, double y0, double x1, double y1) : surface_(surface) {
+  surface.InkLine(x0, y0, x1, y1);
+  ++surface.muted_;
+}
+
+InkAsOneLine::~InkAsOneLine() { --surface_.muted_; }
+
+}  // namespace cambrel
