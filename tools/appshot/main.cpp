@@ -2,7 +2,7 @@
 // its prompts from a script, triggers actions and grabs a window as a PNG.
 //
 //   appshot [--answers FILE] [--prompt-log FILE] [--do OBJECTNAME]...
-//           [--window OBJECTNAME] [--size WxH] [--boxes] [--out PNG]
+//           [--window OBJECTNAME] [--size WxH|min] [--boxes] [--out PNG]
 //           [-- program arguments]
 //
 // The answers file holds one answer a line: yes, no, ok, cancel, abort, retry,
@@ -44,7 +44,7 @@ using cambrel::ScriptedPrompts;
 
 struct Options {
   std::string answers, promptLog, window = "CambrelWin", out;
-  int width = 0, height = 0;  // the window's size before the grab; 0: as it is
+  int width = 0, height = 0;  // the window's size before the grab; 0: as it is, -1: its smallest
   bool boxes = false;
   std::vector<std::string> actions;
   std::vector<std::string> programArgs;
@@ -52,7 +52,7 @@ struct Options {
 
 constexpr const char* UsageLine =
     "usage: appshot [--answers FILE] [--prompt-log FILE] [--do OBJECTNAME]... [--window OBJECTNAME] "
-    "[--size WxH] [--boxes] [--out PNG] [-- program arguments]\n";
+    "[--size WxH|min] [--boxes] [--out PNG] [-- program arguments]\n";
 
 constexpr const char* Help =
     "  starts Cambrel offscreen as the program starts, runs the steps and grabs a window\n"
@@ -61,7 +61,7 @@ constexpr const char* Help =
     "  --prompt-log FILE   writes every prompt shown: its kind, a tab and its text\n"
     "  --do OBJECTNAME     triggers an action or a button, or makes a tab page current; steps run in order\n"
     "  --window OBJECTNAME the window to grab (default CambrelWin, the main window)\n"
-    "  --size WxH          resizes that window before the grab (as far as its layout lets it)\n"
+    "  --size WxH|min      resizes that window before the grab (min: to its smallest size)\n"
     "  --boxes             prints \"box NAME W H\" for each picture box shown in that window\n"
     "  --out PNG           the picture of that window, taken after the last step\n"
     "  -- ARGUMENTS        the program's own arguments: a data directory or a .MEA/.SMO file\n"
@@ -197,9 +197,11 @@ int main(int argc, char* argv[]) {
       if (!value(opt.out)) return Usage("--out needs a file");
     } else if (a == "--size") {
       std::string size;
-      if (!value(size) || std::sscanf(size.c_str(), "%dx%d", &opt.width, &opt.height) != 2 || opt.width < 1 ||
-          opt.height < 1)
-        return Usage("--size needs WxH");
+      if (!value(size)) return Usage("--size needs WxH or min");
+      if (size == "min")
+        opt.width = opt.height = -1;
+      else if (std::sscanf(size.c_str(), "%dx%d", &opt.width, &opt.height) != 2 || opt.width < 1 || opt.height < 1)
+        return Usage("--size needs WxH or min");
     } else if (a == "--boxes") {
       opt.boxes = true;
     } else if (a == "--do") {
@@ -247,9 +249,9 @@ int main(int argc, char* argv[]) {
         // views lay out their items (they do it on a zero timer).
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
-        if (w && opt.width > 0) {
-          // (A window cannot be made smaller than its layout allows.)
-          w->resize(opt.width, opt.height);
+        if (w && opt.width != 0) {
+          // A window cannot be made smaller than its layout allows.
+          w->resize(opt.width < 0 ? QSize(1, 1) : QSize(opt.width, opt.height));
           QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
           QCoreApplication::processEvents();
         }
@@ -260,7 +262,7 @@ int main(int argc, char* argv[]) {
           // The grab lays the window out, so the boxes have their sizes after it.
           const QPixmap picture = w->grab();
           if (opt.boxes) {
-            std::printf("window %s %d %d\n", opt.window.c_str(), w->width(), w->height());
+            std::printf("window %s %d %d %d\n", opt.window.c_str(), w->width(), w->height(), int(w->isVisible()));
             for (auto* box : w->findChildren<cambrel::PaintBox*>())
               if (box->isVisibleTo(w))
                 std::printf("box %s %d %d\n", box->objectName().toStdString().c_str(), box->width(), box->height());
