@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/core/FreePlace.h"
 #include "drawing/core/RecordingSurface.h"
 
 namespace cambrel {
@@ -112,6 +113,46 @@ TEST(DrawReferenceBox, SixLinesWithFourSignificantDigits) {
   const std::vector<std::string> texts = r.With("TX:");
   ASSERT_EQ(texts.size(), 6u);
   for (std::size_t k = 0; k < 6; ++k) EXPECT_NE(texts[k].find(expected[k]), std::string::npos) << texts[k];
+}
+
+// In a plot too low for its lines the box stays inside the plot area, clear
+// of the frame, and writes its lines smaller, and at the smallest size only
+// as many as fit; dragged beyond the plot it comes back.
+TEST(DrawInfoBox, InALowPlotSmallerAndFewerLinesInsideThePlot) {
+  const std::vector<std::string> lines{"Reference:", "P/P  = 2.5", "dH/T = 12.5", "Flow = 3.25",
+                                       "Eff  = 0.8125", "Spd  = 1"};
+  struct Case {
+    int plotHeight;
+    bool smaller, fewer;
+  };
+  for (const Case c : {Case{800, false, false}, Case{80, true, false}, Case{40, true, true}}) {
+    Recording r;
+    r.ps.RecordPlotCommands = false;
+    r.ps.PageArea = {0, 0, 1200, 1000};
+    r.ps.Ypixels = c.plotHeight;
+    r.ps.FontHeightSmall = 12, r.ps.FontHeightSmallest = 8;
+    DrawInfoBox(r.canvas, r.ps, r.box, true, lines);
+    for (int k = 1; k <= 6; ++k) WriteInfoBoxLine(r.canvas, r.ps, r.box, r.font, lines, k);
+    const TextBox frame = LabelFrame(r.canvas, r.ps);
+    const TextBox& box = r.ps.TextBoxes.front();
+    EXPECT_GE(box.Top, frame.Top) << c.plotHeight;
+    EXPECT_LE(box.Bottom, frame.Bottom) << c.plotHeight;
+    EXPECT_EQ(r.box.LineHeight < 12, c.smaller) << c.plotHeight;
+    EXPECT_EQ(r.box.ShownLines < 6, c.fewer) << c.plotHeight;
+    const std::size_t written = r.canvas.Lines({RecordingSurface::Kind::TextOut}).size();
+    EXPECT_EQ(written, static_cast<std::size_t>(r.box.ShownLines)) << c.plotHeight;
+    for (std::size_t k = 1; k < r.ps.TextBoxes.size(); ++k) {  // the lines, in the box
+      EXPECT_GE(r.ps.TextBoxes[k].Top, box.Top) << c.plotHeight;
+      EXPECT_LE(r.ps.TextBoxes[k].Bottom, box.Bottom) << c.plotHeight;
+    }
+  }
+  Recording r;
+  r.ps.RecordPlotCommands = false;
+  r.ps.PageArea = {0, 0, 1200, 1000};
+  r.box.InfoBoxRect = {0.9, 0.95, 1.1, 1.2};  // dragged beyond the plot's corner
+  DrawInfoBox(r.canvas, r.ps, r.box, false, lines);
+  EXPECT_LE(r.box.InfoBoxRect.RightRel, 1);
+  EXPECT_LE(r.box.InfoBoxRect.BottomRel, 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "drawing/core/Axes.h"
@@ -75,14 +76,19 @@ void DrawDemoPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& pag
   XAxis(canvas, ps, font, false, page.Top, page.Bottom, ps.Xorigin, ps.Xpixels, ps.Yorigin, 0, 1,
         "Corrected Flow W#\xA7red# [kg/s]");
   const std::int32_t top = ps.Yorigin - ps.Ypixels, right = ps.Xorigin + ps.Xpixels;
-  DrawLine(canvas, ps, ps.Xorigin, top, right, top);
-  DrawLine(canvas, ps, right, top, right, ps.Yorigin);
+  {
+    const InkLines frame(canvas, LineInk::Frame);
+    DrawLine(canvas, ps, ps.Xorigin, top, right, top);
+    DrawLine(canvas, ps, right, top, right, ps.Yorigin);
+  }
 
+  std::optional<InkTexts> kind(std::in_place, canvas, TextInk::Heading);
   WriteString(canvas, ps, font, 13, ps.FontHeightBase, ps.Xorigin, page.Top + Round(0.02 * ps.PageHeight), 0, 0,
               "Cambrel drawing layer");
   WriteString(canvas, ps, font, 13, ps.FontHeightNormal, ps.Xorigin, page.Top + Round(0.055 * ps.PageHeight), 0,
               0, "Work coefficient #$Y# = #$D#h / u#\xA7" "2#,  flow coefficient #$F# = c#\xA7x# / u");
 
+  kind.emplace(canvas, TextInk::Label);
   // A curve that leaves the plot area at the top and comes back: clipped.
   PlotPenColor(canvas, ps, 0xFF0000);
   PlotPenWidth(canvas, ps, ps.CurveLineWidth * ps.PenScale);
@@ -125,6 +131,7 @@ void DrawDemoPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect& pag
               "#$h#\xA7is# upwards");
 
   // The page stamp.
+  kind.emplace(canvas, TextInk::Stamp);
   WriteString(canvas, ps, font, 11, ps.FontHeightSmallest, page.Left + 2, page.Bottom - 2, 0, 0, ps.PageStampDate);
   WriteString(canvas, ps, font, 17, ps.FontHeightSmallest, page.Right - 2, page.Bottom - 2, 0, 0, "Cambrel");
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "drawing/core/FreePlace.h"
+#include "drawing/core/MarkedText.h"
 #include "drawing/core/RecordingSurface.h"
 
 using namespace cambrel;
@@ -186,4 +188,57 @@ TEST(DiagramLabels, NothingForInvisibleSegmentsOrModeZero) {
   EXPECT_EQ(f.Labels(ps).size(), 1u);
   f.args.LabelMode = LabelsNone;
   EXPECT_TRUE(f.Labels(ps).empty());
+}
+
+// Kept back while a picture is drawn, the labels go over all it drew: one
+// whose place a symbol takes afterwards goes to its line's other end.
+TEST(DiagramLabels, OnTopOfThePictureTheyKeepOffWhatWasDrawnAfterTheirLines) {
+  Fixture f;
+  f.Line(1, 1, {{0.1f, 0.5f}, {0.5f, 0.5f}});
+  f.args.FirstLine = f.args.LastLine = 1;
+  f.args.LabelMode = LabelsFirst;
+  TPlotState ps = UnitScale();
+  ps.RecordPlotCommands = false;
+  ps.PageArea = {0, 0, 600, 600};
+  ps.FontHeightSmallest = 8;
+  RecordingSurface canvas;
+  canvas.StartPageInk();
+  auto labelX = [&] {
+    for (const auto& c : canvas.Calls())
+      if (c.kind == RecordingSurface::Kind::TextOut) return c.v[0];
+    return -1;
+  };
+  {
+    const LabelsOnTop labels(ps);
+    DrawLineLabels(canvas, ps, f.args);
+    EXPECT_EQ(labelX(), -1);  // not yet
+    // A symbol drawn after the line, where its first point's label goes.
+    const InkSymbol symbol(canvas);
+    canvas.Rectangle(110, 290, 135, 310);
+  }
+  EXPECT_GT(labelX(), 300);  // beyond the last point (300, 300)
+}
+
+TEST(PointLabels, RightOfThePointElseLeftOfIt) {
+  struct Case {
+    const char* what;
+    TextBox taken;  // a text already written
+    double x, y;    // the point
+    bool right;     // the label's right of the point
+  };
+  const Case cases[] = {{"right", {}, 300, 300, true},
+                        {"left where the right is taken", {310, 280, 400, 320}, 300, 300, false},
+                        {"left at the plot's right edge", {}, 495, 300, false}};
+  for (const Case& c : cases) {
+    TPlotState ps = UnitScale();
+    ps.RecordPlotCommands = false;
+    ps.PageArea = {0, 0, 600, 600};
+    ps.FontHeightSmallest = 8;
+    if (!c.taken.IsEmpty()) ps.TextBoxes.push_back(c.taken);
+    RecordingSurface canvas;
+    ASSERT_TRUE(WritePointLabel(canvas, ps, TLogFont(), 10, c.x, c.y, 5, "Take-off")) << c.what;
+    const TextBox& written = ps.TextBoxes.back();
+    EXPECT_EQ(written.Left > c.x, c.right) << c.what;
+    EXPECT_TRUE(Holds(LabelFrame(canvas, ps), written)) << c.what;
+  }
 }

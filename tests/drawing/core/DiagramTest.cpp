@@ -230,6 +230,44 @@ TEST(Diagram, XTitleFitsALowWideBox) {
   }
 }
 
+// As a tight layout does, the plot makes room for the texts around it before
+// it is drawn: the headings above its top, the y numbers and title left of
+// its left edge, never on it; the headings are written smaller where that
+// makes room, and a picture too low for three even so leaves out the last.
+TEST(Diagram, ThePlotMakesRoomForItsTextsBeforeItIsDrawn) {
+  struct Size {
+    int width, height;
+    bool third;  // the third heading is written
+  };
+  for (const Size size : {Size{1000, 800, true}, Size{240, 300, true}, Size{165, 215, true}, Size{560, 165, true},
+                          Size{400, 118, true}, Size{400, 90, false}}) {
+    SmallMap map;
+    map.args.YTitle = "Spec. Work [J/(kg*K)]";
+    map.args.Right = size.width, map.args.Bottom = size.height;
+    TPlotState ps;
+    RecordingSurface canvas;
+    InkLog log;
+    canvas.LogInk(&log);
+    Diagram(canvas, ps, *map.model, map.args);
+    const std::string at = std::to_string(size.width) + " x " + std::to_string(size.height);
+    EXPECT_EQ(readable::UnreadableTexts(log, TextBox{0, 0, double(size.width), double(size.height)}),
+              std::vector<std::string>{})
+        << at;
+    const double top = ps.Yorigin - ps.Ypixels;
+    bool third = false, title = false;
+    for (const LoggedText& t : log.Texts) {
+      if (t.Kind == TextInk::Heading) EXPECT_LE(t.Box.Bottom, top) << t.Text << " at " << at;
+      if (t.Kind == TextInk::YTitle) {
+        EXPECT_LE(t.Box.Right, ps.Xorigin) << at;
+        title = true;
+      }
+      third = third || t.Text == "third heading";
+    }
+    EXPECT_TRUE(title) << at;
+    EXPECT_EQ(third, size.third) << at;
+  }
+}
+
 // In the small pictures of the windows every text stays whole and apart: the
 // headings stack, titles and numbers keep on the page, the corner where the
 // axes meet holds no two numbers, labels find a free place or none.
@@ -237,7 +275,8 @@ TEST(Diagram, EveryTextWholeAndApartInSmallPictures) {
   struct Size {
     int width, height;
   };
-  for (const Size size : {Size{1000, 800}, Size{320, 200}, Size{250, 290}, Size{600, 170}}) {
+  for (const Size size : {Size{1000, 800}, Size{320, 200}, Size{250, 290}, Size{600, 170}, Size{240, 300}, Size{165, 215},
+                          Size{560, 165}, Size{400, 118}}) {
     SmallMap map;
     map.args.Title1 = "A compressor map with a title longer than a small picture is wide";
     map.args.YTitle = "Spec. Work [J/(kg*K)]";

@@ -286,7 +286,8 @@ TEST(GDIDiagram, EveryTextWholeAndApartInSmallPictures) {
   struct Size {
     int width, height;
   };
-  for (const Size size : {Size{800, 500}, Size{320, 200}, Size{250, 290}, Size{600, 170}}) {
+  for (const Size size : {Size{800, 500}, Size{320, 200}, Size{250, 290}, Size{600, 170}, Size{240, 300}, Size{165, 215},
+                          Size{560, 165}, Size{400, 118}}) {
     TestDiagram d;
     d.a.Title1 = "A compressor map with a title longer than a small picture is wide";
     d.a.Title2 = "Secondary Map";
