@@ -18,25 +18,8 @@ TextBox Within(const TextBox& a, const TextBox& b) {
   return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
 }
 
-// The segment passes through the inside of the box (Liang-Barsky).
-bool Crosses(const TextBox& box, const LoggedLine& l) {
-  const double dx = l.X1 - l.X0, dy = l.Y1 - l.Y0;
-  double t0 = 0, t1 = 1;
-  auto within = [&](double p, double q) {
-    if (p == 0) return q > 0;
-    const double r = q / p;
-    if (p < 0) {
-      if (r >= t1) return false;
-      t0 = std::max(t0, r);
-    } else {
-      if (r <= t0) return false;
-      t1 = std::min(t1, r);
-    }
-    return true;
-  };
-  return within(-dx, l.X0 - box.Left) && within(dx, box.Right - l.X0) && within(-dy, l.Y0 - box.Top) &&
-         within(dy, box.Bottom - l.Y0);
-}
+// The segment passes through the inside of the box.
+bool Crosses(const TextBox& box, const LoggedLine& l) { return SegmentCrossesBox(box, l.X0, l.Y0, l.X1, l.Y1); }
 
 }  // namespace
 

@@ -67,25 +67,10 @@ void InkLog::NoteCover(const TextBox& box) {
   std::vector<LoggedLine> kept;
   kept.reserve(Lines.size());
   for (const LoggedLine& l : Lines) {
-    // The pieces before and after the box along the line (Liang-Barsky).
+    // The pieces before and after the box along the line.
     const double dx = l.X1 - l.X0, dy = l.Y1 - l.Y0;
     double t0 = 0, t1 = 1;
-    bool meets = true;
-    auto within = [&](double p, double q) {
-      if (p == 0) return q > 0;
-      const double r = q / p;
-      if (p < 0) {
-        if (r >= t1) return false;
-        t0 = std::max(t0, r);
-      } else {
-        if (r <= t0) return false;
-        t1 = std::min(t1, r);
-      }
-      return true;
-    };
-    meets = within(-dx, l.X0 - box.Left) && within(dx, box.Right - l.X0) && within(-dy, l.Y0 - box.Top) &&
-            within(dy, box.Bottom - l.Y0);
-    if (!meets) {
+    if (!SegmentCrossesBox(box, l.X0, l.Y0, l.X1, l.Y1, &t0, &t1)) {
       kept.push_back(l);
       continue;
     }

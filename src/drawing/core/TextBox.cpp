@@ -5,6 +5,30 @@
 
 namespace cambrel {
 
+bool SegmentCrossesBox(const TextBox& box, double x0, double y0, double x1, double y1, double* enter, double* leave) {
+  if (box.IsEmpty()) return false;
+  const double dx = x1 - x0, dy = y1 - y0;
+  double t0 = 0, t1 = 1;
+  auto within = [&](double p, double q) {
+    if (p == 0) return q > 0;
+    const double r = q / p;
+    if (p < 0) {
+      if (r >= t1) return false;
+      t0 = std::max(t0, r);
+    } else {
+      if (r <= t0) return false;
+      t1 = std::min(t1, r);
+    }
+    return true;
+  };
+  if (!(within(-dx, x0 - box.Left) && within(dx, box.Right - x0) && within(-dy, y0 - box.Top) &&
+        within(dy, box.Bottom - y0)))
+    return false;
+  if (enter) *enter = t0;
+  if (leave) *leave = t1;
+  return true;
+}
+
 TextBox TurnedBox(double x, double y, double w, double h, double radians) {
   const double c = std::cos(radians), s = std::sin(radians);
   // Along the text: (c, -s) on the page; down the glyphs: (s, c).

@@ -21,6 +21,12 @@ struct TextBox {
   TextBox Moved(double dx, double dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
 };
 
+// Whether the segment (x0, y0)-(x1, y1) passes through the inside of `box`;
+// where it does, enter and leave (when given) are the parameters 0..1 along
+// it where it comes in and goes out (Liang-Barsky).
+bool SegmentCrossesBox(const TextBox& box, double x0, double y0, double x1, double y1, double* enter = nullptr,
+                       double* leave = nullptr);
+
 // What a text turned by Angle (radians, counter-clockwise on the page)
 // covers: its upright Box, and Along, the box of its characters in the frame
 // turned by Angle (a point (x, y) of the page is there (x cos a - y sin a,

@@ -297,14 +297,7 @@ EfficiencyLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& p
   const ShownMeasuredY measuredY(m, view, &MeasuredY, m.MeasuredEfficiency);
   const TMapMatrix &gridX = GridX(m, view), &gridY = GridY(m, view), &measuredX = MeasuredX(m, view);
   Frame frame(canvas, ps, m, texts, a);
-  // The legends go last, where nothing drawn lies.
-  struct SymbolLegend {
-    TColor fill;
-    std::uint8_t symbol;
-    double y;
-    std::string text;
-  };
-  std::vector<SymbolLegend> legends;
+  LineSymbolLegends legends;
   const auto measuredPoints = [&](int s, std::uint8_t symbol, TColor fill, bool labelled) {
     DiagramArgs d = frame.Line(measuredX, *measuredY, m.PointsPerSpeedLine, s);
     d.DrawCurves = false;
@@ -328,10 +321,8 @@ EfficiencyLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& p
       const std::uint8_t symbol = current ? 1 : static_cast<std::uint8_t>(2 + other);
       const TColor fill = current ? Blue : Yellow;
       measuredPoints(s, symbol, fill, current);
-      const double row = current ? 0.98 : (other == 0 ? 0.95 : 0.92);
+      legends.Note(ps, current, other, fill, symbol, prefix + ValueText(m, m.SpeedValues[s]));
       if (!current) ++other;
-      legends.push_back({fill, symbol, static_cast<double>(ps.Yorigin - RoundPosition(row * ps.Ypixels)),
-                         prefix + ValueText(m, m.SpeedValues[s])});
     }
   } else {
     measuredPoints(k, 1, Blue, true);
@@ -376,10 +367,7 @@ EfficiencyLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& p
   if (a.ShowInterpolatedLine) InterpolatedComparison(canvas, ps, m, a);
   canvas.SetPenMode(PenMode::Copy);
   labels.reset();
-  for (const SymbolLegend& l : legends)
-    DrawSymbolLegend(canvas, ps, a.Font, ps.FontHeightSmallest, l.fill, l.symbol,
-                     ps.Xorigin + RoundPosition(0.05 * ps.Xpixels), ps.Xorigin + RoundPosition(0.07 * ps.Xpixels),
-                     l.y, l.text);
+  legends.Draw(canvas, ps, a.Font);
   if (isentropicWork) {
     PlotPenColor(canvas, ps, Blue);
     DrawLegend(canvas, ps, a.Font, ps.FontHeightSmall, LegendSample::Dashed, 10, 50, 55, a.Height - 10,

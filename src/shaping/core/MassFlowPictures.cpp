@@ -105,14 +105,7 @@ SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, co
   canvas.SetPenMode(PenMode::Copy);
   const std::string prefix = m.PropellerMap ? (m.AdvanceRatioLines ? " Advance Ratio = " : " Pitch = ") : " Speed = ";
   bool framed = false;
-  // The legends go last, where nothing drawn lies.
-  struct SymbolLegend {
-    TColor fill;
-    std::uint8_t symbol;
-    double y;
-    std::string text;
-  };
-  std::vector<SymbolLegend> legends;
+  LineSymbolLegends legends;
   const auto draw = [&](DiagramArgs& d) {
     d.LogFont = a.Font;
     d.Right = a.Width, d.Bottom = a.Height;
@@ -150,10 +143,8 @@ SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, co
       const bool current = s == a.Line;
       const std::uint8_t symbol = current ? 1 : static_cast<std::uint8_t>(2 + other);
       measuredPoints(s, symbol, current ? Blue : Yellow);
-      const double row = current ? 0.98 : (other == 0 ? 0.95 : 0.92);
+      legends.Note(ps, current, other, current ? Blue : Yellow, symbol, prefix + SpeedText(m, m.SpeedValues[s]));
       if (!current) ++other;
-      legends.push_back({current ? Blue : Yellow, symbol, static_cast<double>(ps.Yorigin - RoundPosition(row * ps.Ypixels)),
-                         prefix + SpeedText(m, m.SpeedValues[s])});
     }
     for (int s = a.First; s <= a.Last; ++s) surgePoint(s);
     if (m.SecondaryDataPresent)
@@ -202,10 +193,7 @@ SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, co
   if (a.ShowInterpolatedLine) DrawInterpolationPreview(canvas, ps, m, a.Line, a.ZeroLineShape);
   canvas.SetPenMode(PenMode::Copy);
   labels.reset();
-  for (const SymbolLegend& l : legends)
-    DrawSymbolLegend(canvas, ps, a.Font, ps.FontHeightSmallest, l.fill, l.symbol,
-                     ps.Xorigin + RoundPosition(0.05 * ps.Xpixels), ps.Xorigin + RoundPosition(0.07 * ps.Xpixels),
-                     l.y, l.text);
+  legends.Draw(canvas, ps, a.Font);
   canvas.SetPenMode(PenMode::NotXor);
   ps.CurveLineWidth = 2;
   return result;

@@ -71,26 +71,6 @@ inline double NumberIn(const std::string& text) {
   return end == s.c_str() + start ? std::numeric_limits<double>::quiet_NaN() : v;
 }
 
-// The segment passes through the inside of the box (Liang-Barsky).
-inline bool SegmentMeets(const TextBox& box, double x0, double y0, double x1, double y1) {
-  if (box.IsEmpty()) return false;
-  const double dx = x1 - x0, dy = y1 - y0;
-  double t0 = 0, t1 = 1;
-  auto within = [&](double p, double q) {
-    if (p == 0) return q > 0;
-    const double r = q / p;
-    if (p < 0) {
-      if (r >= t1) return false;
-      t0 = std::max(t0, r);
-    } else {
-      if (r <= t0) return false;
-      t1 = std::min(t1, r);
-    }
-    return true;
-  };
-  return within(-dx, x0 - box.Left) && within(dx, box.Right - x0) && within(-dy, y0 - box.Top) &&
-         within(dy, box.Bottom - y0);
-}
 
 // What a text covers, less the slack: its upright box, or, for a text
 // turned along a line, its box in the turned frame.
@@ -102,12 +82,12 @@ struct TextArea {
     upright = Shrunk(t.Box, Slack);
   }
   bool Crossed(const LoggedLine& l) const {
-    if (!SegmentMeets(upright, l.X0, l.Y0, l.X1, l.Y1)) return false;
+    if (!SegmentCrossesBox(upright, l.X0, l.Y0, l.X1, l.Y1)) return false;
     if (!turned) return true;
     double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     TurnedFrame(l.X0, l.Y0, angle, u0, v0);
     TurnedFrame(l.X1, l.Y1, angle, u1, v1);
-    return SegmentMeets(box, u0, v0, u1, v1);
+    return SegmentCrossesBox(box, u0, v0, u1, v1);
   }
   // Two rectangles meet when they meet along the axes of both.
   bool Covers(const TextBox& b) const {
