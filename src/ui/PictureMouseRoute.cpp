@@ -34,19 +34,26 @@ void PictureMouseRoute::Follow(std::function<PictureTool*()> tool, PictureHost& 
   ShowToolCursor();
 }
 
+void PictureMouseRoute::Release() {
+  tool_ = nullptr;
+  host_ = nullptr;
+}
+
 bool PictureMouseRoute::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                     type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+  // Only a mouse event or the picture's showing asks for the tool: the
+  // events of a window being taken down come when its logic is gone.
   if (watched == picture_ && tool_) {
-    if (event->type() == QEvent::Show) ShowToolCursor();
-    else if (tool_() && Mouse(event)) return true;
+    if (type == QEvent::Show) ShowToolCursor();
+    else if (mouse && tool_() && Mouse(event)) return true;
   }
   return QObject::eventFilter(watched, event);
 }
 
 bool PictureMouseRoute::Mouse(QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
-      type != QEvent::MouseButtonRelease)
-    return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
   const QPoint position = mouse->position().toPoint();
   const TPoint at{position.x(), position.y()};

@@ -34,6 +34,9 @@ class PictureMouseRoute : public QObject {
   // event (the tool of the window's mode; none: the mouse is nobody's), and
   // its steps to `host`.
   void Follow(std::function<PictureTool*()> tool, PictureHost& host);
+  // The mouse is nobody's from now on: the window whose logic names the
+  // tools goes away before its pictures do.
+  void Release();
   // The tool's cursor, where it changed since it was last shown (a tool
   // whose cursor changes on a step outside the picture); once the picture
   // shows: the program's own cursors are drawn when they are first to be seen.

@@ -41,6 +41,10 @@ void PicturePane::TakeMouse(std::function<PictureTool*()> tool, PictureHost& hos
   route_->Follow(std::move(tool), host);
 }
 
+void PicturePane::ReleaseMouse() {
+  if (route_) route_->Release();
+}
+
 void PicturePane::ShowToolCursor() {
   if (route_) route_->ShowToolCursor();
 }

@@ -39,6 +39,8 @@ class PicturePane : public QWidget {
   // release takes the feedback back and runs as a step of the host; the
   // picture shows the tool's cursor.
   void TakeMouse(std::function<PictureTool*()> tool, PictureHost& host);
+  // The picture takes no mouse from now on (its host is going away).
+  void ReleaseMouse();
   // The tool's cursor, where it changed since it was last shown: for a tool
   // switched or changing its cursor on a step outside the picture (a mode
   // chosen by a button). A picture's own mouse shows it anyway.

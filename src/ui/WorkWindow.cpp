@@ -126,6 +126,12 @@ void WorkWindow::AddPicture(WindowPictures& pictures, int n, QWidget* picture, s
   shown_[n] = {std::move(draw), nullptr, route};
 }
 
+void WorkWindow::ReleasePictureMice() {
+  for (PicturePane* pane : findChildren<PicturePane*>()) pane->ReleaseMouse();
+  for (auto& [n, shown] : shown_)
+    if (shown.route) shown.route->Release();
+}
+
 PicturePane* WorkWindow::PaneOf(int n) const {
   const auto it = shown_.find(n);
   return it == shown_.end() ? nullptr : it->second.pane;

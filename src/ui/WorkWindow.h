@@ -99,6 +99,9 @@ class WorkWindow : public QDialog, public PictureHost {
                   PictureMouseRoute::DrawOver drawOver);
   // The pane of picture `n` (null for a widget of the window's own).
   PicturePane* PaneOf(int n) const;
+  // Every picture's mouse is nobody's from now on (a window's logic goes
+  // before its pictures when the window is taken down).
+  void ReleasePictureMice();
   // The logic's request to close (set once): the window closes after the
   // step that made it, once the step's result is shown.
   void ClosesOnRequest(CloseRequest& request) { close_ = &request; }
@@ -204,6 +207,8 @@ class LogicWindow : public WorkWindow {
   LogicWindow(const WindowContext& context, const char* name, const QString& caption, int helpTopic, QWidget* parent,
               Parts&... logicParts)
       : WorkWindow(context, name, caption, helpTopic, parent), logic_(logicParts...) {}
+  // The logic goes before the pictures whose mouse it routes.
+  ~LogicWindow() override { ReleasePictureMice(); }
 
   WindowLogic logic_;
 };
