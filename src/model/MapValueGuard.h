@@ -25,7 +25,6 @@
 // points) have values to hold. A value the operation did not change is carried, whatever it is. A missing
 // efficiency counts as possible and is never computed with.
 
-#include <cmath>
 #include <limits>
 #include <type_traits>
 #include <memory>
