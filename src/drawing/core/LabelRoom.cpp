@@ -73,9 +73,9 @@ bool LabelRoom::ClearOnGround(const TextCover& cover, int own) const {
   const LoggedDataLine* ownLine = own > 0 ? page.DataLine(own) : nullptr;
   const LineFamily kept = ownLine ? ownLine->Family : LineFamily::Diagram;
   return ClearBut(cover, [&](const LoggedLine& l) {
-    // (A label of no line may hide the marks of lines too, such as the
-    // dashed beta marks: a symbol's marks are refused with its box.)
-    if (!(l.Kind == LineInk::Curve || (own <= 0 && l.Kind == LineInk::Marker))) return false;
+    // (The marks of lines too, such as the dashed beta marks: a symbol's
+    // marks are refused with its box.)
+    if (l.Kind != LineInk::Curve && l.Kind != LineInk::Marker) return false;
     if (own > 0 && l.DataLine == own) return false;
     const LoggedDataLine* d = l.DataLine > 0 ? page.DataLine(l.DataLine) : nullptr;
     return !d || d->Family != kept;

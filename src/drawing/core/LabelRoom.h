@@ -35,11 +35,11 @@ class LabelRoom {
   // Clear (but for its own line where it may pass through it), and beside
   // it: nearer its own line than any other line of the family.
   bool TakesBeside(const TextCover& cover, const TextCover& ink, int own, bool onItsLine = true) const;
-  // As Clear, but for the curves a ground of the page's colour under the
-  // label would hide: those of no data line (a beta, limit or surge line) and
-  // those of another family than its own line's (a contour), or, for a label
-  // of no data line, than the lines of diagrams (which stay whole), and the
-  // marks of lines (dashed beta marks).
+  // As Clear, but for the curves and marks a ground of the page's colour
+  // under the label would hide: those of no data line (a beta, limit or
+  // surge line, the dashed beta marks) and those of another family than its
+  // own line's (a contour), or, for a label of no data line, than the lines
+  // of diagrams (which stay whole).
   bool ClearOnGround(const TextCover& cover, int own) const;
   // As Takes, on such a ground.
   bool TakesOnGround(const TextCover& cover, const TextCover& ink, int own, double x, double y) const;
