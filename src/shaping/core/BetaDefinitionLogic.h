@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "drawing/core/DrawingSurface.h"
@@ -92,7 +93,11 @@ class BetaDefinitionLogic {
   // passed over in the direction of the step.
   void SetBetaLineCount(int count);
 
-  // Closing: false keeps the window open.
+  // Closing commits the grid; false keeps the window open. A grid refused or
+  // not built (its message shown) leaves the map as the window found it and
+  // keeps the window open with everything the user set: the limit lines,
+  // their kind and the number of beta lines. Closing again on those very
+  // lines leaves the window, with the map as it found it.
   bool FormCloseQuery();
 
   // After "Please read measured data again" the window closes once the
@@ -146,6 +151,14 @@ class BetaDefinitionLogic {
   TAxisTexts& texts_;
   EditorPlotSettings& settings_;
   bool openedWithSmoothData_ = false;
+  // What the user asked a grid of when it was last refused.
+  struct ChosenGrid {
+    BetaParabolas Limits{};
+    int Count = 0;
+    bool Linear = false;
+    bool operator==(const ChosenGrid&) const = default;
+  };
+  std::optional<ChosenGrid> refusedGrid_;
   // The ranges the map asked for at its last drawing, before the diagram
   // moved them inwards: a drop grows them, never shrinks them.
   BetaPlotRange shownRange_;

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -13,6 +14,7 @@
 #include "drawing/core/PlotScale.h"
 #include "drawing/qt/PaintBox.h"
 #include "model/BetaGrid.h"
+#include "shaping/core/BetaGridCommit.h"
 #include "shaping/core/BetaLimits.h"
 #include "shaping/qt/BetaDefinition.h"
 
@@ -49,6 +51,7 @@ class BetaDefinitionTest : public QObject {
   void EnterInTheBetaLineCountPressesNoButton();
   void TheMapIsDrawnWhenACommandChangesIt();
   void ACoefficientTypedStaysWhileTheMouseMovesOverTheMap();
+  void AGridRefusedOrNotBuiltKeepsTheWindowOpenWithItsLines();
 };
 
 void BetaDefinitionTest::OpensWithTheDefaultLines() {
@@ -180,6 +183,60 @@ void BetaDefinitionTest::ACoefficientTypedStaysWhileTheMouseMovesOverTheMap() {
   QTest::mouseMove(w.form.PaintBox1, QPoint(5, 5));
   QTest::mouseMove(w.form.PaintBox1, QPoint(30, 40));
   QCOMPARE(w.form.StringGrid1->item(1, 2)->text(), QStringLiteral("0.2"));
+}
+
+// Exit on lines that give no grid shows why and leaves the window open with
+// every setting the user made; Exit again on them leaves it without a grid.
+void BetaDefinitionTest::AGridRefusedOrNotBuiltKeepsTheWindowOpenWithItsLines() {
+  struct Case {
+    const char* name;
+    const char* lower[3];  // a0 b0 c0; none: those of the upper line
+    std::string message;   // the whole message, or its first line and the start of its second
+    bool whole;
+  };
+  const Case cases[] = {
+      {"the lower line far below the data", {"0", "0", "-5"}, std::string(GridRefusal) + "\rSpeed line ", false},
+      {"the lower line on the upper", {}, "There are not enough measured data available", true},
+  };
+  for (const Case& c : cases) {
+    Window w;
+    w.Open();
+    w.form.StraightLinesCheckBox->click();
+    w.form.SpinEdit1->setValue(17);
+    w.form.AllLinesBtn->click();
+    w.form.CoeffBtn->click();
+    QStringList lower;
+    for (int k = 0; k < 3; ++k) {
+      lower << (c.lower[0] ? QString::fromLatin1(c.lower[k]) : w.form.StringGrid1->item(2, 1 + k)->text());
+      w.form.StringGrid1->item(1, 1 + k)->setText(lower.back());
+    }
+    w.form.OKBtn->click();
+    QVERIFY2(!w.form.CoeffPanel->isVisible(), c.name);
+    const BetaParabolas chosen = w.m.BetaLineParabola;
+    w.prompts.ClearLog();
+
+    w.form.CloseBtn->click();
+    QVERIFY2(w.form.isVisible(), c.name);
+    QCOMPARE(w.prompts.Texts().size(), std::size_t{1});
+    const std::string shown = w.prompts.Texts()[0];
+    QVERIFY2(c.whole ? shown == c.message : shown.rfind(c.message, 0) == 0, shown.c_str());
+    QVERIFY(!w.m.SmoothDataPresent);
+    QVERIFY(w.m.BetaLineParabola == chosen);
+    QCOMPARE(w.form.SpinEdit1->value(), 17);
+    QVERIFY(w.form.StraightLinesCheckBox->isChecked());
+    QVERIFY(w.form.AllLinesBtn->isChecked());
+    w.form.CoeffBtn->click();
+    for (int k = 0; k < 3; ++k)
+      QCOMPARE(w.form.StringGrid1->item(1, 1 + k)->text(), lower[k]);
+    w.form.OKBtn->click();
+
+    // Exit again on the same lines: the window is left, and without a grid.
+    w.prompts.ClearLog();
+    w.form.CloseBtn->click();
+    QVERIFY2(!w.form.isVisible(), c.name);
+    QVERIFY(w.prompts.Texts().empty());
+    QVERIFY(!w.m.SmoothDataPresent);
+  }
 }
 
 QTEST_MAIN(BetaDefinitionTest)
