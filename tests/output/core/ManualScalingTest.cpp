@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -8,6 +13,7 @@
 #include "DemoMap.h"
 #include "SynOutWindow.h"
 #include "model/MapFilesLoad.h"
+#include "model/NumberText.h"
 #include "model/TextFile.h"
 #include "model/SmoothLinesSave.h"
 #include "output/core/TableOutput.h"
@@ -254,6 +260,8 @@ TEST(ManualScaling, FactorTexts) {
         Case{"speed text", "abc", "1", SpeedFactorError}, Case{"speed empty", "", "1", SpeedFactorError},
         Case{"speed negative", "-1", "1", SpeedFactorError}, Case{"cell empty", "1", "", FactorTableError},
         Case{"cell zero", "1", "0", FactorTableError}, Case{"cell text", "1", "x", FactorTableError},
+        Case{"cell negative", "1", "-0.1", FactorTableError}, Case{"cell minus zero", "1", "-0", FactorTableError},
+        Case{"speed minus zero", "-0", "1", SpeedFactorError}, Case{"cell tiny", "1", "1e-30", ""},
         Case{"cell beyond single", "1", "1e39", FactorTableError}}) {
     SCOPED_TRACE(c.name);
     std::vector<std::array<std::string, 3>> rows(3, {"1", "1", "1"});
@@ -267,11 +275,49 @@ TEST(ManualScaling, FactorTexts) {
       EXPECT_EQ(s.Lines[2].Efficiency, 1);
       continue;
     }
-    EXPECT_DOUBLE_EQ(s.Speed, 1.1);
-    EXPECT_DOUBLE_EQ(s.Lines[2].Efficiency, 0.5);
+    double cell = 0, speed = 0;
+    ASSERT_TRUE(ParseNumber(c.cell, cell) && ParseNumber(c.speed, speed));
+    EXPECT_FLOAT_EQ(s.Speed, speed);
+    EXPECT_FLOAT_EQ(s.Lines[2].Efficiency, cell);
     EXPECT_EQ(s.Lines[1].Efficiency, 1);
     EXPECT_EQ(s.Quantity, ScaledQuantity::SpecificWork);
     EXPECT_TRUE(AnyFactorDiffersFromOne(s, 3));
+  }
+}
+
+// Every factor the user gives, in the speed edit, any cell of the table or
+// an edit of a copy button, is taken only as a number above 0: a table with
+// one factor of 0 or below anywhere is refused whole, whatever the others.
+TEST(ManualScaling, AFactorOfZeroOrBelowIsRefusedWhereverItStands) {
+  const char* const texts[] = {"1.25", "0.5", "1e-3", "3", "0", "-0", "-0.1", "-2", "-1e-3", "0,75", "-0,5"};
+  std::mt19937 random(56);
+  const auto pick = [&] {
+    return texts[std::uniform_int_distribution<std::size_t>(0, std::size(texts) - 1)(random)];
+  };
+  const auto above0 = [](const char* text) {
+    double v = 0;
+    return ParseNumber(text, v) && v > 0;
+  };
+  for (int round = 0; round < 500; ++round) {
+    SCOPED_TRACE(round);
+    // Mostly good factors, now and then one bad one among them.
+    const auto cell = [&] { return std::uniform_int_distribution<int>(0, 9)(random) == 0 ? pick() : texts[round % 4]; };
+    const char* speed = cell();
+    std::vector<std::array<std::string, 3>> rows(static_cast<std::size_t>(1 + round % 5));
+    bool good = above0(speed);
+    for (auto& row : rows)
+      for (auto& text : row) {
+        text = cell();
+        good = good && above0(text.c_str());
+      }
+    MapScaling s;
+    const std::string error = ReadScalingFactors(speed, rows, s);
+    EXPECT_EQ(error.empty(), good) << error;
+    if (!good) {
+      EXPECT_EQ(error, above0(speed) ? FactorTableError : SpeedFactorError);
+    }
+    double copied = 0;
+    EXPECT_EQ(CopyButtonFactor(speed, copied), above0(speed)) << speed;
   }
 }
 
@@ -293,7 +339,9 @@ TEST(ManualScaling, AllOnesAndCopyButtons) {
     SCOPED_TRACE(c.text);
     double factor = 7;
     EXPECT_EQ(CopyButtonFactor(c.text, factor), c.copied);
-    if (c.copied) EXPECT_DOUBLE_EQ(factor, c.factor);
+    if (c.copied) {
+      EXPECT_DOUBLE_EQ(factor, c.factor);
+    }
   }
   EXPECT_EQ(CopyButtonError(1), "Error in flow scaling factor");
   EXPECT_EQ(CopyButtonError(2), "Error in efficiency scaling factor");
