@@ -278,7 +278,7 @@ bool BetaDefinitionLogic::EraseSmoothData(bool cycleDataToo) {
 void BetaDefinitionLogic::CoefficientKey(char32_t& key) {
   if (key < 0x20 && key != 8 && key != 9) return;
   EraseSmoothData(true);
-  FilterNumericKey(key, m_.DecimalSeparator, prompts_);
+  FilterNumberTextKey(key, m_.DecimalSeparator, prompts_);
 }
 
 void BetaDefinitionLogic::StraightLinesCheckBoxClick(bool checked) {

@@ -70,7 +70,8 @@ class BetaDefinitionLogic {
   // is not a number, and then nothing is applied. True when the panel closes.
   bool OKBtnClick(const std::array<std::string, 6>& cells);
   // A key typed into a cell: with smooth data the erase question first. The
-  // key is filtered as a number key either way (0: dropped).
+  // key is filtered as a key of a number as the cells show it, exponent
+  // included, either way (0: dropped).
   void CoefficientKey(char32_t& key);
   // The texts of the cells, general format, 5 significant digits.
   std::array<std::string, 6> CoefficientTexts() const;

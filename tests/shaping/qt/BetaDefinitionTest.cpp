@@ -2,6 +2,7 @@
 // at a device pixel ratio of 2), the coefficient panel, zoom and closing.
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -52,6 +53,7 @@ class BetaDefinitionTest : public QObject {
   void TheMapIsDrawnWhenACommandChangesIt();
   void ACoefficientTypedStaysWhileTheMouseMovesOverTheMap();
   void AGridRefusedOrNotBuiltKeepsTheWindowOpenWithItsLines();
+  void ACoefficientShownCanBeTypedBack();
 };
 
 void BetaDefinitionTest::OpensWithTheDefaultLines() {
@@ -237,6 +239,53 @@ void BetaDefinitionTest::AGridRefusedOrNotBuiltKeepsTheWindowOpenWithItsLines() 
     QVERIFY(w.prompts.Texts().empty());
     QVERIFY(!w.m.SmoothDataPresent);
   }
+}
+
+// What a coefficient cell shows, an exponent or a minus sign in it, is typed
+// back key by key, the first key on the table starting the cell's editor,
+// and OK takes it.
+void BetaDefinitionTest::ACoefficientShownCanBeTypedBack() {
+  Window w;
+  w.Open();
+  w.form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&w.form));
+  w.m.BetaLineParabola.a0 = 2.1701e-7;
+  w.m.BetaLineParabola.b1 = -0.0625;
+  w.form.CoeffBtn->click();
+  QCOMPARE(w.form.StringGrid1->item(1, 1)->text(), QStringLiteral("2.1701E-7"));
+  QCOMPARE(w.form.StringGrid1->item(2, 2)->text(), QStringLiteral("-0.0625"));
+  struct Typed {
+    int row, column;
+    QString text;
+  };
+  for (const Typed& t : {Typed{1, 1, QStringLiteral("-2.1701E-7")}, Typed{1, 2, QStringLiteral("3.5e-2")},
+                         Typed{2, 2, QStringLiteral("-0.0625")}, Typed{2, 1, QStringLiteral("1.25E5")}}) {
+    w.form.StringGrid1->setFocus();
+    w.form.StringGrid1->setCurrentCell(t.row, t.column);
+    QTest::keyClicks(w.form.StringGrid1, t.text.left(1));
+    // The cell's editor, with the focus (the last cell's may still await
+    // its deletion).
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor && w.form.StringGrid1->viewport()->isAncestorOf(editor));
+    QTest::keyClicks(editor, t.text.mid(1));
+    QCOMPARE(editor->text(), t.text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the editor's text goes into its cell after the key
+    QCOMPARE(w.form.StringGrid1->item(t.row, t.column)->text(), t.text);
+  }
+  QCOMPARE(w.prompts.Beeps(), 0);
+  w.form.OKBtn->click();
+  QVERIFY(w.prompts.Texts().empty());
+  QCOMPARE(w.m.BetaLineParabola.a0, -2.1701e-7);
+  QCOMPARE(w.m.BetaLineParabola.b0, 0.035);
+  QCOMPARE(w.m.BetaLineParabola.b1, -0.0625);
+  QCOMPARE(w.m.BetaLineParabola.a1, 125000.0);
+  // A letter other than the exponent's is no part of a number.
+  w.form.CoeffBtn->click();
+  w.form.StringGrid1->setFocus();
+  w.form.StringGrid1->setCurrentCell(1, 3);
+  QTest::keyClick(w.form.StringGrid1, Qt::Key_X);
+  QCOMPARE(w.prompts.Beeps(), 1);
 }
 
 QTEST_MAIN(BetaDefinitionTest)
