@@ -120,7 +120,7 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   top->setObjectName(QStringLiteral("Panel50Top"));
   auto* topLayout = new QHBoxLayout(top);
   topLayout->setContentsMargins(0, 0, 0, 0);
-  PicturePane* peak = Pane(EffPicture::PeakTop, nullptr, nullptr, "PaintBox50Top", top);
+  PicturePane* peak = Pane50Top = Pane(EffPicture::PeakTop, nullptr, nullptr, "PaintBox50Top", top);
   PaintBox50Top = peak->Box;
   TrackBar1 = new QSlider(Qt::Vertical, top);
   TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
@@ -262,6 +262,7 @@ void TEfficiencyDefinition::ShowState() {
   ShowListItems(*ComboBox50Left, second, l.PeakLeftIndex);
   ShowListItems(*ComboBox50Right, second, l.PeakRightIndex);
   TrackBar1->setValue(l.TrackPosition);
+  Pane50Top->ShowNote(l.PeakStop);
   if (PageControl1->currentIndex() != l.ActivePage - 1) PageControl1->setCurrentIndex(l.ActivePage - 1);
 }
 

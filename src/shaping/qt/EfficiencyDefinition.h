@@ -36,6 +36,8 @@ class TEfficiencyDefinition : public LogicWindow<EfficiencyDefinitionLogic>, pub
   QTabWidget* PageControl1;
   std::array<QWidget*, EfficiencyDefinitionLogic::Pages> TabSheets{};
   PaintBox *PaintBox1, *PaintBox30, *PaintBox40, *PaintBox50Top, *PaintBox60, *PaintBox70, *PaintBox80;
+  // The peak page's upper picture; its note says why the track bar stopped.
+  PicturePane* Pane50Top;
   // The speed-line picture, with the tool of the editor's mode.
   PicturePane* LinePane;
   // The pictures with a list: page 1's side pictures, "Loss Char" and the
