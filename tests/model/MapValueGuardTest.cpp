@@ -61,7 +61,9 @@ TEST(MapValueGuard, RefusesOnlyWhatWasPossibleAndNamesIt) {
     const GuardedEdit edit = GuardMapValues(*m, [&] { c.edit(*m); });
     EXPECT_EQ(edit.Refusal ? DescribeRefusal(*edit.Refusal, *m) : "", c.refusal);
     EXPECT_EQ(edit.Done, !edit.Refusal);
-    if (edit.Refusal) EXPECT_TRUE(SameMap(*m, *before));
+    if (edit.Refusal) {
+      EXPECT_TRUE(SameMap(*m, *before));
+    }
   }
 
   // The surge point that the grid gives a line is held too, where no stored

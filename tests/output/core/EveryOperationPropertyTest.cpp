@@ -480,7 +480,9 @@ void RunEveryOperation(MapModel& grid, Random& r, const std::string& what, Tally
     if (!outcome.done) {
       EXPECT_TRUE(test::SameMapValues(*m, *before));
       // A refusal for a value names the line and the value.
-      if (!outcome.refusal.empty()) EXPECT_NE(outcome.refusal.find(" line "), std::string::npos) << outcome.refusal;
+      if (!outcome.refusal.empty()) {
+        EXPECT_NE(outcome.refusal.find(" line "), std::string::npos) << outcome.refusal;
+      }
       continue;
     }
     EXPECT_EQ(ValueMadeImpossible(*before, *m), "");
@@ -493,7 +495,9 @@ void RunEveryOperation(MapModel& grid, Random& r, const std::string& what, Tally
     const AutoScaleResult scaled =
         AutoScaleMap(grid, AutoScaleCorrelation(axial, grid.RefPressureRatio), AutoScaleCorrelation(axial, target), target);
     tally.Note("automatic scaling", scaled.Ok);
-    if (scaled.Ok) EXPECT_EQ(ValueMadeImpossible(grid, *scaled.Map), "") << "automatic scaling";
+    if (scaled.Ok) {
+      EXPECT_EQ(ValueMadeImpossible(grid, *scaled.Map), "") << "automatic scaling";
+    }
   }
 }
 
@@ -528,7 +532,9 @@ TEST(EveryOperationProperty, RefusedWithTheMapAsItWasOrNoPossibleValueMadeImposs
   }
   for (const Operation& op : Operations()) {
     EXPECT_GT(tally.Done(op.name), 0) << op.name << " never done";
-    if (op.refusalExpected) EXPECT_GT(tally.Refused(op.name), 0) << op.name << " never refused";
+    if (op.refusalExpected) {
+      EXPECT_GT(tally.Refused(op.name), 0) << op.name << " never refused";
+    }
   }
 }
 

@@ -293,7 +293,9 @@ TEST(ManualScaling, AllOnesAndCopyButtons) {
     SCOPED_TRACE(c.text);
     double factor = 7;
     EXPECT_EQ(CopyButtonFactor(c.text, factor), c.copied);
-    if (c.copied) EXPECT_DOUBLE_EQ(factor, c.factor);
+    if (c.copied) {
+      EXPECT_DOUBLE_EQ(factor, c.factor);
+    }
   }
   EXPECT_EQ(CopyButtonError(1), "Error in flow scaling factor");
   EXPECT_EQ(CopyButtonError(2), "Error in efficiency scaling factor");

@@ -342,7 +342,9 @@ TEST(BetaDefinitionLogic, BelowTenOnlyTheNumberTheGridWasReadWith) {
     BetaDefinitionLogic logic{f.m, f.prompts, f.plot, f.axisTexts, f.plotSettings};
     logic.FormActivate();
     EXPECT_EQ(logic.SpinMinimum, c.minimum);
-    if (c.withSmoothLines) EXPECT_EQ(logic.SpinValue, c.opened);
+    if (c.withSmoothLines) {
+      EXPECT_EQ(logic.SpinValue, c.opened);
+    }
     for (const Step& s : c.steps) {
       logic.SetBetaLineCount(s.to);
       EXPECT_EQ(logic.SpinValue, s.shown) << "to " << s.to;
