@@ -144,9 +144,7 @@ void SaveSmoothData(CambrelWinLogic& w) {
     m.MapTypeIndicator = typeBefore;
     return;
   }
-  m.LastFileName = fileName;
-  m.SmoothFileName = fileName;
-  m.ModifiedMarker.clear();
+  NoteSmoothLinesSaved(m, fileName);
   w.status.SetText(1, m.MapTitle);
   w.status.SetText(2, CaptionFileName(fileName, ""));
   LayoutStatusBar(w.status);

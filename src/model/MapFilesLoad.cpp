@@ -261,7 +261,7 @@ std::optional<ValueRefusal> FirstDerivedValueNotFinite(const MapModel& m) {
   // compressor can have, a torque where also the speed is above 0: made from
   // impossible values, it is carried as they are.
   const auto fromPossible = [](double pr, double eff) {
-    return PossiblePressureRatio(pr) && PossibleEfficiency(eff) && !IsMissingEfficiency(eff);
+    return PossiblePressureRatio(pr) && PossibleEfficiency(eff, pr) && !IsMissingEfficiency(eff);
   };
   struct Stream {
     MapQuantity pr, eff, work, torque;
@@ -360,6 +360,14 @@ std::int32_t SmoothGridCheckCode(MapModel& check) {
 
 }  // namespace
 
+std::string RelativizedMismatchMessage(bool measuredRelativized, bool smoothRelativized) {
+  if (measuredRelativized == smoothRelativized) return {};
+  return measuredRelativized ? "Your measured data are relativized.\rThis requires that the smooth data are also "
+                               "relativized.\rHowever, this file contains non-relativized data."
+                             : "Your measured data are non-relativized.\rThis requires that the smooth data are also "
+                               "non-relativized.\rHowever, this file contains relativized data.";
+}
+
 std::int32_t CheckSmoothGrid(MapModel& m, Prompter& prompts) {
   // The grid is checked on a copy: installing it completes it again, and a
   // relativized grid must be made absolute only once.
@@ -438,6 +446,11 @@ MapFilesLoad LoadSmoothFile(MapModel& m, const std::string& smoothFile, Prompter
   m.SmoothDataMode = true;
   const MapFileReadResult read = ReadMapDataFileGuarded(smoothFile, m, prompts, MapDataTarget::Grid);
   const std::int32_t readError = m.LastErrorCode;
+  if (m.LastErrorCode == 0)
+    if (const std::string mismatch = RelativizedMismatchMessage(m.RelativizedMap, read.Relativized); !mismatch.empty()) {
+      prompts.Message(mismatch);
+      m.LastErrorCode = 1;
+    }
   if (m.LastErrorCode == 0) CheckSmoothGrid(m, prompts);
   if (m.LastErrorCode != 0) {
     ClearGridData(m);

@@ -84,6 +84,10 @@ void SurgeBetasFromSurgeLine(MapModel& m, bool allValues = true);
 // could add).
 bool GridIsEquidistant(const MapModel& m);
 
+// Smooth lines go only over measured data relativized as they are: the
+// message that refuses them otherwise ("" when they match).
+std::string RelativizedMismatchMessage(bool measuredRelativized, bool smoothRelativized);
+
 // The check of a grid just read at start, on a copy of the model: it must
 // complete (lines of one point count) and lie on equidistant beta lines
 // (111, with its message). The error code, also left in LastErrorCode.

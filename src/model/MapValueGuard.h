@@ -49,6 +49,10 @@ struct ValueRefusal {
   double After = 0;
   // The line's speed value as the map has it (an added line: its own).
   double Speed = 0;
+  // For an efficiency: the pressure ratio of its stream at the point after
+  // and before, which decides what efficiencies are possible there.
+  double PressureRatio = std::numeric_limits<double>::quiet_NaN();
+  double PressureRatioBefore = std::numeric_limits<double>::quiet_NaN();
 };
 
 // The first value that was possible in `before` (by the rules above) and is
@@ -135,7 +139,9 @@ std::optional<ValueRefusal> TryMapValues(MapModel& m, Edit&& edit) {
 // The part of a message that names the value: "Speed line 0.75, beta line 3:
 // the flow would be -2.82 instead of 9.1" (a surge point: "..., surge point:
 // ..."; a propeller's "Pitch line" or "Advance ratio line" and its names of
-// the quantities; a node that held the missing mark "instead of missing"; a
+// the quantities; an efficiency whose pressure ratio is or was 1 or below
+// (where other efficiencies are possible) with it: "... would be 0.5 at a
+// pressure ratio of 0.95 instead of 0.85 at 1.05"; a node that held the missing mark "instead of missing"; a
 // missing value an operation would have had to compute with, Before and After
 // both the missing mark: "...: the efficiency is missing").
 std::string DescribeRefusal(const ValueRefusal& r, const TMeasuredMap& m);

@@ -30,4 +30,10 @@ WriteFault WriteSmoothLinesFile(MapModel& m, std::vector<std::string>& lines) {
   return fault;
 }
 
+void NoteSmoothLinesSaved(MapModel& m, const std::string& fileName) {
+  m.LastFileName = fileName;
+  m.SmoothFileName = fileName;
+  m.ModifiedMarker.clear();
+}
+
 }  // namespace cambrel

@@ -24,4 +24,9 @@ std::uint8_t SmoothLinesFileType(const MapModel& m);
 // The first value that cannot be written is returned.
 WriteFault WriteSmoothLinesFile(MapModel& m, std::vector<std::string>& lines);
 
+// After the map as it stands was saved as smooth lines, by whichever window:
+// the file is the map's smooth-line file from now on (SmoothFileName, which
+// the status bar names, and LastFileName), and the map is unmodified since.
+void NoteSmoothLinesSaved(MapModel& m, const std::string& fileName);
+
 }  // namespace cambrel

@@ -109,6 +109,9 @@ TEST(LoadMapFiles, SmoothLinesThatCannotBeInstalled) {
            Case{"/smo/values-near-float-max-three-lines.MEA",
                 "These smooth lines cannot be installed:\rSpeed line 0.5, surge point: the specific work would be "
                 "infinite"},
+           Case{"/smo/relativized-smooth-lines-over-absolute-data.MEA",
+                "Your measured data are non-relativized.\rThis requires that the smooth data are also "
+                "non-relativized.\rHowever, this file contains relativized data."},
            // Its surge point far above line 0.75 would be laid onto the line
            // extended beyond its end.
            Case{"/smo/surge-point-far-above-its-line.MEA",
@@ -149,7 +152,7 @@ TEST(LoadMapFiles, TheSurgeLineIsNeverInterpolatedWithAMissingEfficiency) {
   ASSERT_EQ(LoadMapFiles(*m, file, prompts).ErrorCode, 0);
   for (int i = 1; i <= m->NumSpeedLines; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_TRUE(PossibleEfficiency(m->SurgeEfficiency[i]));
+    EXPECT_TRUE(PossibleSurgeValue(*m, MapQuantity::Efficiency, i));
     EXPECT_FALSE(IsMissingEfficiency(m->SurgeEfficiency[i]));
   }
   std::vector<std::string> lines;

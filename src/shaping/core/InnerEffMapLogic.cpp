@@ -57,6 +57,8 @@ void InnerEffMapLogic::ResetBars(bool enabled) {
 }
 
 void InnerEffMapLogic::FormActivate() {
+  // The titles of this map, whichever window set the texts last.
+  SetAxisTextsForMap(texts_, m_, false);
   Drawing = false;
   ActivePage = ContoursPage;
   bool first = m_.CoreEffFirstActivation;

@@ -34,10 +34,9 @@ PicturePane* TEfficiencyDefinition::Pane(EffPicture picture, const char* list, c
 }
 
 TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidget* parent)
-    : LogicWindow(context, "EfficiencyDefinition", QStringLiteral("Efficiency Definition"),
-                  HelpTopic::EfficiencyDefinition, parent, context.Model, context.Prompts, context.Windows,
-                  context.Plot, context.AxisTexts),
-      EditorControls(this) {
+    : EditorWindow(context, "EfficiencyDefinition", QStringLiteral("Efficiency Definition"),
+                   HelpTopic::EfficiencyDefinition, parent, context.Model, context.Prompts, context.Windows,
+                   context.Plot, context.AxisTexts) {
   setWindowFlag(Qt::Window, true);
 
   AddCloseItem();
@@ -209,37 +208,13 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   ClosesOnRequest(logic_.Close);
   OnLogic(MassFlowBtn, &EfficiencyDefinitionLogic::MassFlowBtnClick);
 
-  logic_.FormCreate();
-  ApplyLayout();
-  SetFormSize(this, 1024, 768);
-}
-
-void TEfficiencyDefinition::FormActivate() {
-  CenterOnScreen();
-  StatusPanels[0]->clear();
-  StatusPanels[1]->setText(QStringFromCp1252(model_.MapTitle));
-  bool first = false;
-  Run([this, &first] { first = logic_.FormActivate(); });
-  if (first) {
-    showMaximized();
-    ApplyLayout();
-  }
-}
-
-bool TEfficiencyDefinition::FormCloseQuery() {
-  logic_.FormCloseQuery();
-  return true;
+  Created(StatusPanels);
 }
 
 void TEfficiencyDefinition::ShowResult() {
   DrawDuePictures();
   logic_.RestorePlotScale(1);
   Sync();
-}
-
-void TEfficiencyDefinition::SyncPictureState() {
-  WorkWindow::SyncPictureState();
-  OpenPopupWhereAsked(logic_.Editor);
 }
 
 void TEfficiencyDefinition::ShowState() {

@@ -11,7 +11,7 @@
 
 #include "shaping/core/EfficiencyDefinitionLogic.h"
 #include "shaping/core/EfficiencyViews.h"
-#include "shaping/qt/EditorControls.h"
+#include "shaping/qt/EditorWindow.h"
 #include "ui/PicturePane.h"
 #include "ui/WorkWindow.h"
 
@@ -23,7 +23,7 @@ class QTabWidget;
 
 namespace cambrel {
 
-class TEfficiencyDefinition : public LogicWindow<EfficiencyDefinitionLogic>, public EditorControls {
+class TEfficiencyDefinition : public EditorWindow<EfficiencyDefinitionLogic> {
   Q_OBJECT
 
  public:
@@ -55,17 +55,14 @@ class TEfficiencyDefinition : public LogicWindow<EfficiencyDefinitionLogic>, pub
   PaintBox* BoxOf(EffPicture picture) const { return boxes_.at(picture); }
 
  protected:
-  void FormActivate() override;
-  bool FormCloseQuery() override;
+  void ApplyLayout() override;
   void Resized() override;
   void ShowState() override;
   // The plot state keeps the speed-line picture's scaling between the steps,
   // whichever picture was drawn last.
   void ShowResult() override;
-  void SyncPictureState() override;
 
  private:
-  void ApplyLayout();
   // A picture in a pane (list and reset button where the names are given),
   // its band the logic's.
   PicturePane* Pane(EffPicture picture, const char* list, const char* reset, const char* box, QWidget* parent);

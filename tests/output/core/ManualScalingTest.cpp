@@ -425,10 +425,15 @@ TEST(ManualScaling, AScalingThatWouldMakeAValueImpossibleIsRefused) {
        with(Uniform(1, 1.25, 1), [](MapScaling& s) { s.Efficiency = ScaledStreams::Secondary; }),
        "The map cannot be scaled with these factors.\rSpeed line 0.75, beta line 3: the secondary efficiency would "
        "be 1.01562 instead of 0.8125"},
-      {"the surge point above the grid: its pressure ratio below 0", demo,
+      // Below a pressure ratio of 1 a compressor's efficiency is no longer
+      // possible: the stage would give out more work than the expansion holds.
+      {"a pressure-rise factor of -0.1", demo, Uniform(1, 1, -0.1),
+       "The map cannot be scaled with these factors.\rSpeed line 0.5, beta line 1: the efficiency would be 0.75 at a "
+       "pressure ratio of 0.9875 instead of 0.75 at 1.125"},
+      {"a pressure-rise factor of -1.25 on the line whose surge point lies above its grid", demo,
        with(Uniform(1, 1, 1), [](MapScaling& s) { s.Lines[1].PressureOrWork = -1.25; }),
-       "The map cannot be scaled with these factors.\rSpeed line 0.5, surge point: the pressure ratio would be "
-       "-0.25 instead of 2"},
+       "The map cannot be scaled with these factors.\rSpeed line 0.5, beta line 1: the efficiency would be 0.75 at a "
+       "pressure ratio of 0.84375 instead of 0.75 at 1.125"},
       {"speed beyond single precision", demo, with(Uniform(1, 1, 1), [](MapScaling& s) { s.Speed = 1e39; }),
        SpeedFactorError},
   };

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "model/BetaGrid.h"
 #include "model/GasModel.h"
 #include "model/MapDataReader.h"
+#include "model/MapFilesLoad.h"
 #include "model/MeasuredDataPreparation.h"
 #include "shaping/core/BetaLimits.h"
 
@@ -156,6 +159,42 @@ TEST(SmoothLinesAsMeasured, MeasuredDataComeBackOnEveryWayOut) {
   EXPECT_EQ(m.MeasuredBeta, before->MeasuredBeta);
   EXPECT_EQ(m.PointsPerSpeedLine, before->PointsPerSpeedLine);
   EXPECT_TRUE(m.SpeedLineInterpolated[2]);
+}
+
+// Every map the project ships or tests with that reads as measured data grids
+// at the grid window's default limit lines, curved and straight, on 11, 15,
+// 21 and 31 beta lines: below a pressure ratio of 1 (a fan measured down to
+// 1.000 at efficiency 0, the nodes a limit line reaches there) the grid holds
+// what the physics allows, and every grid reads back. The few fixtures made
+// to be refused say why.
+TEST(CommitBetaGrid, EveryMapGridsAtTheDefaultLimitLines) {
+  const std::map<std::string, std::string> refused = {
+      {"degenerate-flow-floor.MEA", "one flow raises every other to its floor: nodes leave their beta lines"},
+      {"line-without-points.MEA", "a line without points"},
+      {"zero-speed-line.MEA", "a speed of 0"},
+  };
+  int maps = 0;
+  for (const char* folder : {CAMBREL_TEST_DATA, CAMBREL_TEST_DATA "/../../examples"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      if (entry.path().extension() != ".MEA" || refused.count(entry.path().filename().string())) continue;
+      const std::string file = entry.path().string();
+      auto measured = NewMapModel();
+      ScriptedPrompts reading;
+      if (LoadMeasuredFile(*measured, file, reading).ErrorCode != 0) continue;
+      ++maps;
+      for (bool straight : {false, true})
+        for (int betaLines : {11, 15, 21, 31}) {
+          SCOPED_TRACE(file + (straight ? " straight, " : " curved, ") + std::to_string(betaLines));
+          auto m = std::make_unique<MapModel>(*measured);
+          m->BetaLineParabola = SetDefaultBetaLines(*m, straight);
+          ScriptedPrompts prompts;
+          if (betaLines > CyclanBetaLineLimit) prompts.AnswerNext(Answer::Yes);
+          EXPECT_EQ(CommitBetaGrid(*m, prompts, betaLines, nullptr), BetaGridClose::Built)
+              << (prompts.Texts().empty() ? "" : prompts.Texts().back());
+        }
+    }
+  }
+  EXPECT_GT(maps, 40);
 }
 
 }  // namespace

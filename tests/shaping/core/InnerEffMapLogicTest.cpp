@@ -355,7 +355,7 @@ TEST(InnerEffMapLogic, TheCurvatureBarsStopAtTheirLastStepThatKeepsTheCoreEffici
     ComputeCoreEfficiency(w.m, w.logic.Shape);
     EXPECT_EQ(w.m.GridEfficiency2, shown);
     for (int i = 1; i <= 7; ++i)
-      for (int j = 1; j <= 11; ++j) EXPECT_TRUE(PossibleEfficiency(shown[i][j])) << i << " " << j;
+      for (int j = 1; j <= 11; ++j) EXPECT_TRUE(PossibleValue(MapQuantity::CoreEfficiency, shown[i][j], {w.m.GridPressureRatio[i][j]})) << i << " " << j;
     if (c.upperReached != c.upper) {
       EXPECT_LE(0.75 - 0.25 * UpperSlopeOfBar(c.upperReached + 1), 0);
     }
