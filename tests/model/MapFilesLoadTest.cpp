@@ -109,6 +109,12 @@ TEST(LoadMapFiles, SmoothLinesThatCannotBeInstalled) {
            Case{"/smo/values-near-float-max-three-lines.MEA",
                 "These smooth lines cannot be installed:\rSpeed line 0.5, surge point: the specific work would be "
                 "infinite"},
+           Case{"/smo/speed-typo-5.5-for-0.5.MEA",
+                "The smooth lines do not fit the measured data:\rthe line of speed 5.5 stands before the line of "
+                "speed 0.75."},
+           Case{"/smo/interpolated-line-next-to-a-measured-speed.MEA",
+                "The smooth lines do not fit the measured data:\rthe line of speed 1.0996 is marked interpolated, but "
+                "the measured data hold the line of speed 1.1 next to it."},
            Case{"/smo/relativized-smooth-lines-over-absolute-data.MEA",
                 "Your measured data are non-relativized.\rThis requires that the smooth data are also "
                 "non-relativized.\rHowever, this file contains relativized data."},
