@@ -25,9 +25,6 @@ const char* const MeasuredDataFilter = "Measured Data|*.MEA|All Files|*.*";
 const char* const SmoothDataFilter = "Smooth Data|*.SMO|All Files|*.*";
 const char* const CycleDataFilter = "Cycle Data|*.CYC|All Files|*.*";
 
-// The type code of a measured-data file: fan, propeller or compressor map.
-std::uint8_t MeasuredMapType(const MapModel& m) { return m.SecondaryDataPresent ? 11 : m.PropellerMap ? 21 : 1; }
-
 // Writes the lines unless their writer met a value it cannot write; either
 // failure is shown and leaves the file as it was.
 bool SaveWritten(CambrelWinLogic& w, const std::string& fileName, const std::vector<std::string>& lines,

@@ -93,9 +93,19 @@ std::string RelativizedMismatchMessage(bool measuredRelativized, bool smoothRela
 // (111, with its message). The error code, also left in LastErrorCode.
 std::int32_t CheckSmoothGrid(MapModel& m, Prompter& prompts);
 
-// Why the grid, saved as smooth lines, would be refused when read again (its
-// speeds or that check), as its message says it; "" when it would not. What
-// builds a grid refuses such a grid with GridNotReadAgainMessage.
+// Smooth lines just read (read: what the reader said of them) installed over
+// the measured data in m, as every read of the program installs them: their
+// relativized form checked against the measured data's, the grid checked
+// (CheckSmoothGrid) and installed (InstallSmoothGrid); then SmoothDataPresent,
+// GridChanged and SurgeLineChecked. The error code; on failure, with its
+// message shown, the grid is cleared.
+std::int32_t InstallReadSmoothLines(MapModel& m, const MapFileReadResult& read, Prompter& prompts);
+
+// Why the map, saved as the program saves it (measured data and smooth
+// lines), would be refused when read again by that read: the first message
+// the read shows; "" when it would open (or when the save itself would refuse
+// to write it). What builds a grid refuses such a grid with
+// GridNotReadAgainMessage; the guard holds every operation to it.
 std::string GridReadAgainProblem(const MapModel& m);
 std::string GridNotReadAgainMessage(const std::string& problem);
 

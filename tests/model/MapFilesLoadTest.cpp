@@ -266,17 +266,22 @@ TEST(PlaceSurgeLineOnGrid, ASurgeLineFromTheFileCountsAsChecked) {
   }
 }
 
-// What would refuse the grid read again from its smooth-line file: speeds
-// that the file gives back equal, or nodes off their beta lines.
+// What would refuse the map read again from the files it is saved as, in the
+// read's own words: speeds that the file gives back equal or out of order, or
+// nodes off their beta lines.
 TEST(GridReadAgainProblem, TheReasonTheOpenWouldGive) {
   EXPECT_EQ(GridReadAgainProblem(*testmaps::CompressorTestMap()), "");
   auto equalSpeeds = testmaps::CompressorTestMap();
   equalSpeeds->GridSpeedValues[3] = equalSpeeds->GridSpeedValues[2];
-  EXPECT_EQ(GridReadAgainProblem(*equalSpeeds), "The same speed value exists at least twice.");
+  EXPECT_EQ(GridReadAgainProblem(*equalSpeeds), "Error:\rThe same speed value exists at least twice");
+  auto outOfOrder = testmaps::CompressorTestMap();
+  outOfOrder->GridSpeedValues[3] = 5;
+  EXPECT_EQ(GridReadAgainProblem(*outOfOrder),
+            "The smooth lines do not fit the measured data:\rthe line of speed 5 stands before the line of speed 0.8.");
   auto offItsBetaLine = testmaps::CompressorTestMap();
   offItsBetaLine->GridPressureRatio[4][6] += 0.5f;
   EXPECT_EQ(GridReadAgainProblem(*offItsBetaLine),
-            "The data points are not consistent with an equidistant beta line grid.");
+            "The data points in the *.SMO file are not consistent with an equidistant beta line grid.");
   EXPECT_EQ(GridNotReadAgainMessage("Why."), "Why.\rSaved as smooth lines, this grid could not be read again.");
 }
 

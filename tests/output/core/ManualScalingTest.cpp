@@ -201,9 +201,9 @@ TEST(ManualScaling, FlowFactorTakesTheMachNumbersAlong) {
   auto apart = Consistent(test::DemoMap());
   MapScaling s = Uniform(1, 1, 1);
   s.Lines[2].Flow = 0.5;
-  EXPECT_EQ(ScaleMap(*apart, s), "The map cannot be scaled with these factors.\rThe data points are not consistent "
-                                  "with an equidistant beta line grid.\rSaved as smooth lines, this grid could not "
-                                  "be read again.");
+  EXPECT_EQ(ScaleMap(*apart, s), "The map cannot be scaled with these factors.\rThe data points in the *.SMO file "
+                                  "are not consistent with an equidistant beta line grid.\rSaved as smooth lines, "
+                                  "this grid could not be read again.");
   EXPECT_TRUE(test::SameMapValues(*apart, *Consistent(test::DemoMap())));
 }
 
