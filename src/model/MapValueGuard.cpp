@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/BetaGrid.h"
+#include "model/MapFilesLoad.h"
 #include "model/NumberFormat.h"
 #include "model/SurgeLineOnGrid.h"
 
@@ -388,7 +389,62 @@ std::optional<ValueRefusal> FirstValueMadeImpossible(const MapModel& before, con
   return Rule(before, after).FirstMadeImpossible();
 }
 
-MapValueGuard::MapValueGuard(MapModel& m) : m_(m), before_(std::make_unique<MapModel>(m)) {}
+namespace {
+
+template <class T>
+bool SameBytes(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Whether the files the map is saved as may differ: anything they hold, or
+// what reading them derives the rest from, changed.
+bool SavedFilesMayDiffer(const MapModel& a, const MapModel& b) {
+  if (a.NumSpeedLines != b.NumSpeedLines || a.NumBetaLines != b.NumBetaLines || a.RelativizedMap != b.RelativizedMap ||
+      a.SecondaryDataPresent != b.SecondaryDataPresent || a.PropellerMap != b.PropellerMap ||
+      a.SmoothDataPresent != b.SmoothDataPresent || a.SurgeLineGiven != b.SurgeLineGiven)
+    return true;
+  const TMeasuredMap &ma = a, &mb = b;
+  const TBetaGrid &ga = a, &gb = b;
+  const TSurgeLine &sa = a, &sb = b;
+  return !SameBytes(ma.SpeedValues, mb.SpeedValues) || !SameBytes(ma.PointsPerSpeedLine, mb.PointsPerSpeedLine) ||
+         !SameBytes(ma.SurgePointIndex, mb.SurgePointIndex) || !SameBytes(ma.SpeedLineInterpolated, mb.SpeedLineInterpolated) ||
+         !SameBytes(ma.MeasuredMassFlow, mb.MeasuredMassFlow) ||
+         !SameBytes(ma.MeasuredPressureRatio, mb.MeasuredPressureRatio) ||
+         !SameBytes(ma.MeasuredEfficiency, mb.MeasuredEfficiency) ||
+         !SameBytes(ma.MeasuredPressureRatio2, mb.MeasuredPressureRatio2) ||
+         !SameBytes(ma.MeasuredEfficiency2, mb.MeasuredEfficiency2) ||
+         !SameBytes(ma.MeasuredBypassRatio, mb.MeasuredBypassRatio) ||
+         !SameBytes(ga.GridSpeedValues, gb.GridSpeedValues) || !SameBytes(ga.GridPointsPerLine, gb.GridPointsPerLine) ||
+         !SameBytes(ga.GridMassFlow, gb.GridMassFlow) || !SameBytes(ga.GridPressureRatio, gb.GridPressureRatio) ||
+         !SameBytes(ga.GridEfficiency, gb.GridEfficiency) || !SameBytes(ga.GridPressureRatio2, gb.GridPressureRatio2) ||
+         !SameBytes(ga.GridEfficiency2, gb.GridEfficiency2) || !SameBytes(ga.GridBypassRatio, gb.GridBypassRatio) ||
+         !SameBytes(ga.BetaLineParabola, gb.BetaLineParabola) || !SameBytes(sa.SurgeBeta, sb.SurgeBeta) ||
+         !SameBytes(sa.SurgeFlow, sb.SurgeFlow) || !SameBytes(sa.SurgePressureRatio, sb.SurgePressureRatio) ||
+         !SameBytes(sa.SurgeEfficiency, sb.SurgeEfficiency) || !SameBytes(sa.SurgePressureRatio2, sb.SurgePressureRatio2) ||
+         !SameBytes(sa.SurgeEfficiency2, sb.SurgeEfficiency2);
+}
+
+}  // namespace
+
+std::optional<ValueRefusal> FirstReadAgainProblem(const MapModel& before, const MapModel& after) {
+  if (!after.SmoothDataPresent || !SavedFilesMayDiffer(before, after)) return std::nullopt;
+  std::string problem = GridReadAgainProblem(after);
+  if (problem.empty()) return std::nullopt;
+  // A map that did not open again before is carried as it is.
+  if (!before.SmoothDataPresent || !GridReadAgainProblem(before).empty()) return std::nullopt;
+  ValueRefusal r;
+  r.ReadAgainProblem = std::move(problem);
+  return r;
+}
+
+MapValueGuard::MapValueGuard(MapModel& m, ReadAgain readAgain)
+    : m_(m), before_(std::make_unique<MapModel>(m)), readAgain_(readAgain) {}
+
+std::optional<ValueRefusal> MapValueGuard::Check() const {
+  if (auto refusal = FirstValueMadeImpossible(*before_, m_)) return refusal;
+  if (readAgain_ == ReadAgain::NotHeld) return std::nullopt;
+  return FirstReadAgainProblem(*before_, m_);
+}
 
 MapValueGuard::~MapValueGuard() = default;
 
@@ -409,6 +465,7 @@ std::optional<ValueRefusal> MapValueGuard::KeepOrRestore() const {
 }
 
 std::string DescribeRefusal(const ValueRefusal& r, const TMeasuredMap& m) {
+  if (!r.ReadAgainProblem.empty()) return GridNotReadAgainMessage(r.ReadAgainProblem);
   const char* kind = !m.PropellerMap ? "Speed line " : m.AdvanceRatioLines ? "Advance ratio line " : "Pitch line ";
   std::string text = kind + FormatGeneral(r.Speed, 6, '.');
   text += r.BetaLine > 0 ? ", beta line " + std::to_string(r.BetaLine) : std::string(", surge point");

@@ -53,23 +53,38 @@ struct ValueRefusal {
   // and before, which decides what efficiencies are possible there.
   double PressureRatio = std::numeric_limits<double>::quiet_NaN();
   double PressureRatioBefore = std::numeric_limits<double>::quiet_NaN();
+  // Not a value: the map would no longer open again once saved, for this
+  // reason (the read's own message).
+  std::string ReadAgainProblem;
 };
 
 // The first value that was possible in `before` (by the rules above) and is
 // impossible in `after`.
 std::optional<ValueRefusal> FirstValueMadeImpossible(const MapModel& before, const MapModel& after);
 
+// Whether the guard also holds the map to opening again once saved: where the
+// files the map is saved as (measured data and smooth lines) opened before,
+// they open after. A control that tries its steps, and a build that asks the
+// same of every grid it builds, hold the values alone.
+enum class ReadAgain { Held, NotHeld };
+
+// The first reason the map, which opened again once saved before, would not
+// after (where anything the files hold changed): its refusal, with
+// ReadAgainProblem set.
+std::optional<ValueRefusal> FirstReadAgainProblem(const MapModel& before, const MapModel& after);
+
 class MapValueGuard {
  public:
   // Keeps a copy of the map as it is now.
-  explicit MapValueGuard(MapModel& m);
+  explicit MapValueGuard(MapModel& m, ReadAgain readAgain = ReadAgain::Held);
   ~MapValueGuard();
   MapValueGuard(const MapValueGuard&) = delete;
   MapValueGuard& operator=(const MapValueGuard&) = delete;
 
   const MapModel& Before() const { return *before_; }
-  // The first value made impossible since the guard was made, or nothing.
-  std::optional<ValueRefusal> Check() const { return FirstValueMadeImpossible(*before_, m_); }
+  // The first value made impossible since the guard was made, else the
+  // reason the map would no longer open again once saved; or nothing.
+  std::optional<ValueRefusal> Check() const;
   // The map as it was when the guard was made, bit for bit: the measured
   // lines, the grid, the surge line, the reference and design points, the
   // cycle points and the smoothing session (with its undo). The program's
@@ -81,6 +96,7 @@ class MapValueGuard {
  private:
   MapModel& m_;
   std::unique_ptr<MapModel> before_;
+  ReadAgain readAgain_;
 };
 
 // What a guarded operation came to: done, or not done with the map as it was
@@ -124,7 +140,7 @@ GuardedEdit GuardMapValues(MapModel& m, Edit&& edit) {
 // that keeps every value possible.
 template <class Edit>
 std::optional<ValueRefusal> TryMapValues(MapModel& m, Edit&& edit) {
-  MapValueGuard guard(m);
+  MapValueGuard guard(m, ReadAgain::NotHeld);
   try {
     edit();
   } catch (...) {
@@ -145,7 +161,9 @@ std::optional<ValueRefusal> TryMapValues(MapModel& m, Edit&& edit) {
 // missing value an operation would have had to compute with, Before and After
 // both the missing mark: "...: the efficiency is missing").
 std::string DescribeRefusal(const ValueRefusal& r, const TMeasuredMap& m);
-// The whole message: what was refused, a line break, DescribeRefusal.
+// A refusal for opening again: the read's message, a line break, "Saved as
+// smooth lines, this grid could not be read again." The whole message: what
+// was refused, a line break, DescribeRefusal.
 std::string RefusalText(const std::string& what, const ValueRefusal& r, const TMeasuredMap& m);
 
 }  // namespace cambrel

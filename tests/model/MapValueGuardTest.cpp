@@ -144,7 +144,19 @@ TEST(MapValueGuard, AnAddedLineIsHeldToItsNeighbours) {
   ASSERT_TRUE(edit.Refusal);
   EXPECT_EQ(DescribeRefusal(*edit.Refusal, *m), "Speed line 0.75, beta line 2: the flow would be -3");
   EXPECT_EQ(m->NumSpeedLines, 7);
-  EXPECT_TRUE(GuardMapValues(*m, [&] { addLine(*m, 15); }));
+  // Its values are possible, but a grid line without a line of the measured
+  // data (or the mark of an interpolated one) would not open again once saved.
+  edit = GuardMapValues(*m, [&] { addLine(*m, 15); });
+  ASSERT_TRUE(edit.Refusal);
+  EXPECT_FALSE(edit.Refusal->ReadAgainProblem.empty());
+  EXPECT_NE(DescribeRefusal(*edit.Refusal, *m).find("\rSaved as smooth lines, this grid could not be read again."),
+            std::string::npos);
+  EXPECT_EQ(m->NumSpeedLines, 7);
+  {
+    const MapValueGuard valuesOnly(*m, ReadAgain::NotHeld);
+    addLine(*m, 15);
+    EXPECT_FALSE(valuesOnly.KeepOrRestore());
+  }
   EXPECT_EQ(m->NumSpeedLines, 8);
 
   // Where a neighbour's node was impossible, the new line's is carried; the

@@ -64,7 +64,9 @@ SmoothLinesAsMeasured::~SmoothLinesAsMeasured() {
 }
 
 BetaGridClose BuildGridUnderGuard(MapModel& m, Prompter& prompts, const std::function<bool()>& build) {
-  const MapValueGuard guard(m);
+  // Every grid built must open again, whatever the map held before: asked
+  // below, with its own message.
+  const MapValueGuard guard(m, ReadAgain::NotHeld);
   bool built = false;
   try {
     built = build();

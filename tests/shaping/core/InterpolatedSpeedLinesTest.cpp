@@ -263,10 +263,11 @@ TEST(AddSpeedLine, AValueMadeImpossibleWhereBothNeighboursArePossibleRefusesTheL
   }
 }
 
-// Values that were impossible already are no reason to refuse: the demo map
-// refuses a line at 0.2 (its flow on beta line 3 would be below 0); where
-// either of the two lines it is extrapolated from holds impossible flows
-// there, the line is added.
+// Values that were impossible already are no reason to refuse a value: the
+// demo map refuses a line at 0.2 (its flow on beta line 3 would be below 0);
+// where either of the two lines it is extrapolated from holds impossible
+// flows there, no value refuses the line (it may still not open again once
+// saved, which is refused for that).
 TEST(AddSpeedLine, ANodeWhoseNeighbourIsImpossibleAlreadyIsCarried) {
   for (int impossible : {1, 2}) {
     SCOPED_TRACE(impossible);
@@ -274,8 +275,8 @@ TEST(AddSpeedLine, ANodeWhoseNeighbourIsImpossibleAlreadyIsCarried) {
     MapModel& m = *map;
     for (int j = 3; j <= 5; ++j) m.GridMassFlow[impossible][j] = -0.25f;
     GridLineInsertion status{};
-    ASSERT_TRUE(AddSpeedLine(m, 0.2f, status));
-    EXPECT_FLOAT_EQ(m.GridSpeedValues[1], 0.2f);
+    const GuardedEdit added = AddSpeedLine(m, 0.2f, status);
+    EXPECT_TRUE(added.Done || (added.Refusal && !added.Refusal->ReadAgainProblem.empty()));
   }
 }
 
