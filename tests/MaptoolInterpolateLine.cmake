@@ -48,11 +48,12 @@ if(NOT err MATCHES "This speed value cannot be deleted.\nThere are measured data
   message(FATAL_ERROR "the refusal: ${err}")
 endif()
 
-# A line far below the map would get efficiencies no compressor has: refused
-# with the node named, nothing written.
+# A line far below the map would get a surge point no compressor has (an
+# efficiency above 1 where the pressure rises): refused with the point named,
+# nothing written.
 file(REMOVE ${WORK}-below.MEA ${WORK}-below.SMO)
-run(2 ${MEA} ${SMO} ${WORK}-below.MEA ${WORK}-below.SMO --add 0.2)
-if(NOT err MATCHES "This speed value cannot be added.\nSpeed line 0.2, beta line 1: the efficiency would be 6.12406"
+run(2 ${MEA} ${SMO} ${WORK}-below.MEA ${WORK}-below.SMO --add 0.15)
+if(NOT err MATCHES "This speed value cannot be added.\nSpeed line 0.15, surge point: the efficiency would be 1.51993"
    OR EXISTS ${WORK}-below.MEA OR EXISTS ${WORK}-below.SMO)
   message(FATAL_ERROR "the line below the map: ${err}")
 endif()

@@ -82,6 +82,6 @@ execute_process(COMMAND ${MAPTOOL} constant-flow ${dir}/map-moves-zero.MEA ${dir
                         --beta 15 --flow 1
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 2 OR EXISTS ${OUT}
-   OR NOT err MATCHES "The line cannot be made vertical at this flow.\nSpeed line 0.4, beta line 1: the efficiency would be 2.35003")
+   OR NOT err MATCHES "The line cannot be made vertical at this flow.\nSpeed line 0.4, beta line 2: the efficiency would be 0.277701 at a pressure ratio of 0.690863")
   message(FATAL_ERROR "constant-flow with an efficiency of 0 beside it gave ${rc}: ${err}")
 endif()

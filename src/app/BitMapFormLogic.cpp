@@ -127,6 +127,10 @@ void BitMapFormLogic::OKBtnClick() {
     prompts_.Message("Please use relative efficiency (not %)");
     return;
   }
+  if (const std::string error = ScaleValueError(scale_, k, x, y); !error.empty()) {
+    prompts_.Message(error);
+    return;
+  }
   scale_.xotrue[k] = x;
   scale_.yotrue[k] = y;
   scale_.xoScrn[k] = xos_;

@@ -198,11 +198,29 @@ bool BitMapReading::EditValue() {
   return false;
 }
 
+std::string BitMapReading::MissingLines() const {
+  if (m_.NumSpeedLines < 3) return "Error\rYou need at least 3 lines.";
+  bool tableHasPoints = false;
+  for (int r = 1; r <= PointTableRows; ++r) tableHasPoints |= RowHasPoint(Table, r);
+  for (int i = 1; i <= m_.NumSpeedLines; ++i) {
+    const bool points = i == m_.EditLine ? tableHasPoints : m_.PointsPerSpeedLine[i] > 0;
+    if (!points) return "Error\r" + LineWordText(LineWordOf(m_)) + " line " + std::to_string(i) + " has no points.";
+  }
+  return {};
+}
+
 bool BitMapReading::CloseQuery(int& tag) {
   if (!HasLine()) return true;
   tag = 0;
-  if (int k = FirstFaultyPoint()) {
-    prompts_.Message("Missing or erroneous input for point number " + std::to_string(k));
+  // What the main window cannot take is said while the window and its points
+  // are still there; leaving anyway drops the points.
+  std::string problem;
+  if (int k = FirstFaultyPoint())
+    problem = "Missing or erroneous input for point number " + std::to_string(k);
+  else
+    problem = MissingLines();
+  if (!problem.empty()) {
+    prompts_.Message(problem);
     if (!prompts_.Confirm("Exit anyway?")) return false;
     tag = 1;
     return true;

@@ -66,6 +66,10 @@ class BitMapReading {
 
   // The number of the first point whose cells cannot be read; 0 when all can.
   int FirstFaultyPoint() const;
+  // Why the lines read are not yet a map the main window takes (fewer than
+  // 3 lines, a line without points; the shown line counts its table); empty
+  // when they are.
+  std::string MissingLines() const;
   // Stores the table into the current line; a cell that cannot be read is
   // reported and nothing is stored (false).
   bool StoreTable();
@@ -79,8 +83,10 @@ class BitMapReading {
   bool EditValue();
 
   // Closing: true when the window may close, with the tag it leaves (0 with
-  // the lines stored, 1 when the user leaves a table that cannot be read and
-  // the lines are to be discarded). Without a line the tag stays as it is.
+  // the lines stored, 1 when the user leaves anyway a table that cannot be
+  // read or lines that are no map yet (MissingLines), and the lines are to be
+  // discarded). Asked "Exit anyway?" and answered No, the window stays with
+  // its points. Without a line the tag stays as it is.
   bool CloseQuery(int& tag);
 
   // Status panel 0: "Speed = 1.5".

@@ -55,6 +55,15 @@ std::string ScalePlacementError(const ScalePoints& s, int point, int X, int Y) {
   return {};
 }
 
+std::string ScaleValueError(const ScalePoints& s, int point, double x, double y) {
+  // The x axis runs from point 1 to point 2, the y axis from point 1 to point 3.
+  const bool xAxis = (point == 1 && s.pDefined[2] && x == s.xotrue[2]) || (point == 2 && s.pDefined[1] && x == s.xotrue[1]);
+  const bool yAxis = (point == 1 && s.pDefined[3] && y == s.yotrue[3]) || (point == 3 && s.pDefined[1] && y == s.yotrue[1]);
+  if (xAxis) return "Max x stands for the x value of the origin.\rGive the ends of the x axis different values.";
+  if (yAxis) return "Max y stands for the y value of the origin.\rGive the ends of the y axis different values.";
+  return {};
+}
+
 std::string DefinedPointsText(const ScalePoints& s) {
   std::string t;
   if (s.pDefined[1]) t = "origin ";

@@ -47,6 +47,11 @@ int PickScaleMarker(const std::array<TPoint, 4>& markers, int X, int Y);
 // transform would be singular). Empty when it can.
 std::string ScalePlacementError(const ScalePoints& s, int point, int X, int Y);
 
+// Why scale point `point` cannot stand for the chart values (x, y): an axis
+// whose two ends stand for one value has no scale, and every point read on it
+// would get that value. Empty when it can.
+std::string ScaleValueError(const ScalePoints& s, int point, double x, double y);
+
 // "origin + max x defined" and the like; empty while no point is defined.
 std::string DefinedPointsText(const ScalePoints& s);
 

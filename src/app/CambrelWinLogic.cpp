@@ -278,6 +278,8 @@ void CambrelWinLogic::OutPutBtnClick() {
   if (model.SmoothFileName == " ") prompts.Message("Store smooth data first!");
   if (!model.PropellerMap) SurgeLineGate();
   int tag = windows.ShowModal(FormId::SynOut, Placement::HideMainWindow);
+  // The window may have saved the map's files.
+  ShowLoadedFiles();
   if (tag > 0) {
     // The map was scaled and written as new measured data; the data in memory
     // are no longer the user's map. The measured file written stays named,

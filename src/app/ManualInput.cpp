@@ -68,10 +68,11 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
   StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   StringGrid1->setRowCount(GridRowCount - 1);
-  // Number cells take what a number can hold; the comment of a cycle point
-  // takes any text.
+  // Number cells take what a number can hold, as the cells show it (an
+  // exponent where one is needed); the comment of a cycle point takes any
+  // text.
   keyFilter_ = new NumericKeyFilter(
-      [this](char32_t& key) { FilterNumericKey(key, model_.DecimalSeparator, prompts_); },
+      [this](char32_t& key) { FilterNumberTextKey(key, model_.DecimalSeparator, prompts_); },
       this,
       [this](const QModelIndex& index) {
         const int col = index.column() + 1;

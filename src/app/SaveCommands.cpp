@@ -25,9 +25,6 @@ const char* const MeasuredDataFilter = "Measured Data|*.MEA|All Files|*.*";
 const char* const SmoothDataFilter = "Smooth Data|*.SMO|All Files|*.*";
 const char* const CycleDataFilter = "Cycle Data|*.CYC|All Files|*.*";
 
-// The type code of a measured-data file: fan, propeller or compressor map.
-std::uint8_t MeasuredMapType(const MapModel& m) { return m.SecondaryDataPresent ? 11 : m.PropellerMap ? 21 : 1; }
-
 // Writes the lines unless their writer met a value it cannot write; either
 // failure is shown and leaves the file as it was.
 bool SaveWritten(CambrelWinLogic& w, const std::string& fileName, const std::vector<std::string>& lines,
@@ -144,9 +141,7 @@ void SaveSmoothData(CambrelWinLogic& w) {
     m.MapTypeIndicator = typeBefore;
     return;
   }
-  m.LastFileName = fileName;
-  m.SmoothFileName = fileName;
-  m.ModifiedMarker.clear();
+  NoteSmoothLinesSaved(m, fileName);
   w.status.SetText(1, m.MapTitle);
   w.status.SetText(2, CaptionFileName(fileName, ""));
   LayoutStatusBar(w.status);

@@ -93,13 +93,10 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
     m.SmoothFileName = fileName;
     m.ModifiedMarker.clear();
     ShowTitleAndFile(*this, fileName);
-    if (read.Relativized != m.RelativizedMap) {
+    if (const std::string mismatch = RelativizedMismatchMessage(m.RelativizedMap, read.Relativized);
+        !mismatch.empty()) {
       m.LastErrorCode = 1;
-      prompts.Message(m.RelativizedMap
-                          ? "Your measured data are relativized.\rThis requires that the smooth data are also "
-                            "relativized.\rHowever, this file contains non-relativized data."
-                          : "Your measured data are non-relativized.\rThis requires that the smooth data are also "
-                            "non-relativized.\rHowever, this file contains relativized data.");
+      prompts.Message(mismatch);
     }
   }
   if (m.LastErrorCode > 0) {

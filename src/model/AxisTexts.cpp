@@ -1,5 +1,7 @@
 #include "model/AxisTexts.h"
 
+#include "model/AxisTextMemo.h"
+
 namespace cambrel {
 
 namespace {
@@ -21,6 +23,7 @@ void SetDefaultAxisTexts(TAxisTexts& texts, const MapModel& m) {
 
 void SetAxisTextsForMap(TAxisTexts& texts, const MapModel& m, bool relativized) {
   SetDefaultAxisTexts(texts, m);
+  if (!texts.ChosenLines.empty()) ParseAxisTextMemo(texts.ChosenLines, texts, m);
   if (relativized) {
     texts.FlowAxisText = texts.RelFlowAxisText;
     texts.PressureRatioAxisText = texts.RelPressureRatioAxisText;

@@ -7,6 +7,7 @@
 // Texts are Windows-1252 bytes.
 
 #include <string>
+#include <vector>
 
 #include "model/MapModel.h"
 
@@ -28,15 +29,20 @@ struct TAxisTexts {
   std::string WorkAxisText;
   // The axis-text file last read or written.
   std::string AxisTextFileName;
+  // The dialog's lines as the user last confirmed them, which stand for the
+  // defaults wherever the texts are set for a map; none: the defaults.
+  std::vector<std::string> ChosenLines;
 };
 
 // The nine texts and SpeedSquaredAxisText to their defaults; WorkAxisText
 // stays as it is.
 void SetDefaultAxisTexts(TAxisTexts& texts, const MapModel& m);
 
-// The defaults, with flow, pressure ratio and efficiency in their relative
-// forms when relativized, and WorkAxisText rebuilt with the unit of the model's
-// unit system.
+// The texts of this map: the defaults with the user's chosen lines over them
+// (read as for this map's kind), with flow, pressure ratio and efficiency in
+// their relative forms when relativized, and WorkAxisText rebuilt with the
+// unit of the model's unit system. A window sets them so before it draws:
+// what other windows set for their own pictures does not reach its titles.
 void SetAxisTextsForMap(TAxisTexts& texts, const MapModel& m, bool relativized);
 
 }  // namespace cambrel

@@ -3,6 +3,7 @@
 
 #include "model/BetaGrid.h"
 #include "model/Numerics.h"
+#include "model/Thermodynamics.h"
 
 namespace cambrel {
 
@@ -34,10 +35,18 @@ void ComputeBetaLimitParabolas(MapModel& m) {
                      flag);
   m.LastErrorCode = flag;
 
-  // Both limits are tested at one flow, the surge end of the middle line.
+  // Both limits are tested at one flow, the surge end of the middle line. A
+  // propeller's pressure ratios stand for power coefficients and lie only a
+  // few thousandths above 1: its limits are straight within a thousandth of
+  // the power coefficient, or every curved limit would be read back straight.
   const double w = W(mid, last);
-  const double dev0 = std::fabs((p.a0 * w + p.b0) * w + p.c0 - (lb0 * w + lc0));
-  const double dev1 = std::fabs((p.a1 * w + p.b1) * w + p.c1 - (lb1 * w + lc1));
+  const auto deviation = [&m](double onParabola, double onLine) {
+    if (!m.PropellerMap) return std::fabs(onParabola - onLine);
+    return std::fabs(WorkFromPressureRatio(m, onParabola, 1.0) - WorkFromPressureRatio(m, onLine, 1.0)) /
+           PropellerWorkPerPowerCoefficient;
+  };
+  const double dev0 = deviation((p.a0 * w + p.b0) * w + p.c0, lb0 * w + lc0);
+  const double dev1 = deviation((p.a1 * w + p.b1) * w + p.c1, lb1 * w + lc1);
   if (dev0 < 0.001 && dev1 < 0.001) {
     p.a0 = 0;
     p.b0 = lb0;

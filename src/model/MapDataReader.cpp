@@ -395,28 +395,50 @@ std::int32_t MapDataParser::Read(MapFileReadResult& result) {
 
 }  // namespace
 
+namespace {
+
+// The lines in m.ErrorFileLines read as the file FileName.
+MapFileReadResult ParseMapDataLines(const std::string& FileName, MapModel& m, Prompter& prompts,
+                                    MapDataTarget target) {
+  MapFileReadResult result;
+  auto fields = std::make_unique<ReadFields>();
+  PairFields(*fields, m, target, [](auto& field, const auto& model) { field = model; });
+  // The parser reads the lines where the model keeps them for the editor.
+  MapDataParser parser(m, *fields, prompts, m.ErrorFileLines, target);
+  try {
+    result.ErrorCode = parser.Read(result);
+  } catch (const ReadFailure&) {
+    prompts.Message("Error while reading " + FileName);
+    result.ErrorCode = ReadUnexpectedFailure;
+  }
+  if (result.ErrorCode == ReadOk) {
+    PairFields(*fields, m, target, [](auto& field, auto& model) { model = std::move(field); });
+    if (fields->ClearMeasuredBeta)
+      for (auto& row : m.MeasuredBeta) row.fill(0);
+  }
+  return result;
+}
+
+}  // namespace
+
 MapFileReadResult ReadMapDataFile(const std::string& FileName, MapModel& m, Prompter& prompts, MapDataTarget target) {
   MapFileReadResult result;
   if (!ReadFileLines(FileName, m)) {
     prompts.Message("Can not open\r" + FileName);
     result.ErrorCode = ReadCannotOpen;
   } else {
-    auto fields = std::make_unique<ReadFields>();
-    PairFields(*fields, m, target, [](auto& field, const auto& model) { field = model; });
-    // The parser reads the lines where the model keeps them for the editor.
-    MapDataParser parser(m, *fields, prompts, m.ErrorFileLines, target);
-    try {
-      result.ErrorCode = parser.Read(result);
-    } catch (const ReadFailure&) {
-      prompts.Message("Error while reading " + FileName);
-      result.ErrorCode = ReadUnexpectedFailure;
-    }
-    if (result.ErrorCode == ReadOk) {
-      PairFields(*fields, m, target, [](auto& field, auto& model) { model = std::move(field); });
-      if (fields->ClearMeasuredBeta)
-        for (auto& row : m.MeasuredBeta) row.fill(0);
-    }
+    result = ParseMapDataLines(FileName, m, prompts, target);
   }
+  m.LastErrorCode = result.ErrorCode;
+  return result;
+}
+
+MapFileReadResult ReadMapDataLines(const std::vector<std::string>& lines, const std::string& name, MapModel& m,
+                                   Prompter& prompts, MapDataTarget target) {
+  m.LastFileName = name;
+  m.ErrorFileLines = TextLines(lines);
+  m.ErrorFileLines.ReplaceTabsByBlanks();
+  const MapFileReadResult result = ParseMapDataLines(name, m, prompts, target);
   m.LastErrorCode = result.ErrorCode;
   return result;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/MapModel.h"
 #include "model/Prompts.h"
@@ -43,6 +44,11 @@ struct MapFileReadResult {
 // LastFileName, ErrorFileLines and LastErrorCode. A "*" efficiency reads as
 // MissingEfficiency.
 MapFileReadResult ReadMapDataFile(const std::string& FileName, MapModel& m, Prompter& prompts, MapDataTarget target);
+
+// The same of lines held in memory, read as the file `name` (the lines a
+// writer made, read as its file would be).
+MapFileReadResult ReadMapDataLines(const std::vector<std::string>& lines, const std::string& name, MapModel& m,
+                                   Prompter& prompts, MapDataTarget target);
 
 // The same with the target that SmoothDataMode names.
 MapFileReadResult ReadMapDataFile(const std::string& FileName, MapModel& m, Prompter& prompts);

@@ -11,6 +11,8 @@
 #include "model/EfficiencyPeaks.h"
 #include "model/GasModel.h"
 #include "model/MapDataReader.h"
+#include "model/MapDataWriter.h"
+#include "model/SmoothLinesSave.h"
 #include "model/MeasuredDataPreparation.h"
 #include "model/MeasuredReadRules.h"
 #include "model/NumberFormat.h"
@@ -261,7 +263,7 @@ std::optional<ValueRefusal> FirstDerivedValueNotFinite(const MapModel& m) {
   // compressor can have, a torque where also the speed is above 0: made from
   // impossible values, it is carried as they are.
   const auto fromPossible = [](double pr, double eff) {
-    return PossiblePressureRatio(pr) && PossibleEfficiency(eff) && !IsMissingEfficiency(eff);
+    return PossiblePressureRatio(pr) && PossibleEfficiency(eff, pr) && !IsMissingEfficiency(eff);
   };
   struct Stream {
     MapQuantity pr, eff, work, torque;
@@ -360,6 +362,32 @@ std::int32_t SmoothGridCheckCode(MapModel& check) {
 
 }  // namespace
 
+std::string RelativizedMismatchMessage(bool measuredRelativized, bool smoothRelativized) {
+  if (measuredRelativized == smoothRelativized) return {};
+  return measuredRelativized ? "Your measured data are relativized.\rThis requires that the smooth data are also "
+                               "relativized.\rHowever, this file contains non-relativized data."
+                             : "Your measured data are non-relativized.\rThis requires that the smooth data are also "
+                               "non-relativized.\rHowever, this file contains relativized data.";
+}
+
+std::int32_t InstallReadSmoothLines(MapModel& m, const MapFileReadResult& read, Prompter& prompts) {
+  if (const std::string mismatch = RelativizedMismatchMessage(m.RelativizedMap, read.Relativized); !mismatch.empty()) {
+    prompts.Message(mismatch);
+    m.LastErrorCode = 1;
+  }
+  if (m.LastErrorCode == 0) CheckSmoothGrid(m, prompts);
+  if (m.LastErrorCode == 0)
+    InstallSmoothGrid(m, read.SurgeBlockRead ? GridSurgeLine::SmoothFile : GridSurgeLine::Crossing, prompts, nullptr);
+  if (m.LastErrorCode != 0) {
+    ClearGridData(m);
+    return m.LastErrorCode;
+  }
+  m.SmoothDataPresent = true;
+  m.GridChanged = true;
+  m.SurgeLineChecked = true;
+  return 0;
+}
+
 std::int32_t CheckSmoothGrid(MapModel& m, Prompter& prompts) {
   // The grid is checked on a copy: installing it completes it again, and a
   // relativized grid must be made absolute only once.
@@ -371,28 +399,35 @@ std::int32_t CheckSmoothGrid(MapModel& m, Prompter& prompts) {
 }
 
 std::string GridReadAgainProblem(const MapModel& m) {
-  // The grid as its smooth-line file holds it, absolute (a relativized one is
-  // written so that it reads back as it is).
-  auto written = std::make_unique<MapModel>(m);
-  written->RelativizedMap = false;
-  auto field = [](float& v) { v = static_cast<float>(NumberOfField(v)); };
-  for (int i = 1; i <= GridLines(m); ++i) {
-    field(written->GridSpeedValues[i]);
-    for (int j = 1; j <= std::min<int>(m.GridPointsPerLine[i], MaxPoints); ++j) {
-      field(written->GridMassFlow[i][j]);
-      field(written->GridPressureRatio[i][j]);
-      field(written->GridEfficiency[i][j]);
-    }
-  }
-  bool duplicate = true;
-  try {
-    duplicate = HasDuplicateSpeeds(written->GridSpeedValues, GridLines(m));
-  } catch (const ReadFailure&) {
-  }
-  if (duplicate) return "The same speed value exists at least twice.";
-  const std::int32_t code = SmoothGridCheckCode(*written);
-  if (code == 111) return "The data points are not consistent with an equidistant beta line grid.";
-  if (code != 0) return "No limit lines pass through the ends of its lines.";
+  // The files as the program saves them; what a save would refuse is never
+  // read again.
+  auto saved = std::make_unique<MapModel>(m);
+  saved->MapTypeIndicator = MeasuredMapType(m);
+  std::vector<std::string> measured, smooth;
+  if (WriteMeasuredMapFile(*saved, saved->RelativizedMap, measured)) return {};
+  if (WriteSmoothLinesFile(*saved, smooth)) return {};
+  // Read again as File > Read > Measured+Smooth Data reads them, in this
+  // session's gas model, units and design point.
+  auto again = std::make_unique<MapModel>(m);
+  ClearMeasuredData(*again);
+  ClearGridData(*again);
+  again->MeasuredDataPresent = again->SmoothDataPresent = false;
+  again->PolytropicInput = false;
+  ScriptedPrompts prompts;
+  AutoStartMode autoStart(*again);
+  again->SmoothDataMode = false;
+  const auto firstMessage = [&prompts] {
+    const std::vector<std::string> texts = prompts.Texts();
+    return texts.empty() ? std::string("The saved files could not be read again.") : texts.front();
+  };
+  if (ReadMapDataLines(measured, "saved.MEA", *again, prompts, MapDataTarget::Measured).ErrorCode != 0)
+    return firstMessage();
+  const MeasuredLinesCheck check = CheckReadMeasuredLines(*again, prompts);
+  if (!check.Accepted) return firstMessage();
+  if (check.Status != PrepareStatus::Done) return PrepareRefusalMessage(check.Status);
+  again->SmoothDataMode = true;
+  const MapFileReadResult read = ReadMapDataLines(smooth, "saved.SMO", *again, prompts, MapDataTarget::Grid);
+  if (read.ErrorCode != 0 || InstallReadSmoothLines(*again, read, prompts) != 0) return firstMessage();
   return {};
 }
 
@@ -437,24 +472,16 @@ MapFilesLoad LoadSmoothFile(MapModel& m, const std::string& smoothFile, Prompter
   AutoStartMode autoStart(m);
   m.SmoothDataMode = true;
   const MapFileReadResult read = ReadMapDataFileGuarded(smoothFile, m, prompts, MapDataTarget::Grid);
-  const std::int32_t readError = m.LastErrorCode;
-  if (m.LastErrorCode == 0) CheckSmoothGrid(m, prompts);
   if (m.LastErrorCode != 0) {
+    const std::int32_t readError = m.LastErrorCode;
     ClearGridData(m);
     result = Failed(m, smoothFile);
     result.ReadError = readError;
     return result;
   }
+  if (InstallReadSmoothLines(m, read, prompts) != 0) return Failed(m, smoothFile);
   m.SmoothFileName = smoothFile;
-  if (InstallSmoothGrid(m, read.SurgeBlockRead ? GridSurgeLine::SmoothFile : GridSurgeLine::Crossing, prompts,
-                        nullptr) != 0) {
-    ClearGridData(m);
-    return Failed(m, smoothFile);
-  }
   m.ModifiedMarker.clear();
-  m.SmoothDataPresent = true;
-  m.GridChanged = true;
-  m.SurgeLineChecked = true;
   return result;
 }
 

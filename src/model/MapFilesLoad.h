@@ -84,14 +84,28 @@ void SurgeBetasFromSurgeLine(MapModel& m, bool allValues = true);
 // could add).
 bool GridIsEquidistant(const MapModel& m);
 
+// Smooth lines go only over measured data relativized as they are: the
+// message that refuses them otherwise ("" when they match).
+std::string RelativizedMismatchMessage(bool measuredRelativized, bool smoothRelativized);
+
 // The check of a grid just read at start, on a copy of the model: it must
 // complete (lines of one point count) and lie on equidistant beta lines
 // (111, with its message). The error code, also left in LastErrorCode.
 std::int32_t CheckSmoothGrid(MapModel& m, Prompter& prompts);
 
-// Why the grid, saved as smooth lines, would be refused when read again (its
-// speeds or that check), as its message says it; "" when it would not. What
-// builds a grid refuses such a grid with GridNotReadAgainMessage.
+// Smooth lines just read (read: what the reader said of them) installed over
+// the measured data in m, as every read of the program installs them: their
+// relativized form checked against the measured data's, the grid checked
+// (CheckSmoothGrid) and installed (InstallSmoothGrid); then SmoothDataPresent,
+// GridChanged and SurgeLineChecked. The error code; on failure, with its
+// message shown, the grid is cleared.
+std::int32_t InstallReadSmoothLines(MapModel& m, const MapFileReadResult& read, Prompter& prompts);
+
+// Why the map, saved as the program saves it (measured data and smooth
+// lines), would be refused when read again by that read: the first message
+// the read shows; "" when it would open (or when the save itself would refuse
+// to write it). What builds a grid refuses such a grid with
+// GridNotReadAgainMessage; the guard holds every operation to it.
 std::string GridReadAgainProblem(const MapModel& m);
 std::string GridNotReadAgainMessage(const std::string& problem);
 

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "model/BetaGrid.h"
+#include "model/MapFilesLoad.h"
 #include "model/NumberFormat.h"
 #include "model/SurgeLineOnGrid.h"
 
@@ -21,42 +23,76 @@ bool Secondary(const MapModel& before, const MapModel& after) {
 }
 
 // A grid quantity with the measured matrix its lines are built from (none
-// for the core efficiency, which no measured point holds).
+// for the core efficiency, which no measured point holds), and for an
+// efficiency the pressure ratio that decides which values it may take.
 struct GridQuantity {
   MapQuantity q;
   const TMapMatrix TBetaGrid::*grid;
   const TMapMatrix TMeasuredMap::*measured;
+  const TMapMatrix TBetaGrid::*gridPr = nullptr;
+  const TMapMatrix TMeasuredMap::*measuredPr = nullptr;
 };
 constexpr GridQuantity PrimaryGrid[] = {
     {MapQuantity::Flow, &TBetaGrid::GridMassFlow, &TMeasuredMap::MeasuredMassFlow},
     {MapQuantity::PressureRatio, &TBetaGrid::GridPressureRatio, &TMeasuredMap::MeasuredPressureRatio},
-    {MapQuantity::Efficiency, &TBetaGrid::GridEfficiency, &TMeasuredMap::MeasuredEfficiency},
+    {MapQuantity::Efficiency, &TBetaGrid::GridEfficiency, &TMeasuredMap::MeasuredEfficiency,
+     &TBetaGrid::GridPressureRatio, &TMeasuredMap::MeasuredPressureRatio},
     {MapQuantity::SpecificWork, &TBetaGrid::GridSpecificWork, &TMeasuredMap::MeasuredSpecificWork},
     {MapQuantity::Torque, &TBetaGrid::GridTorque, &TMeasuredMap::MeasuredTorque}};
 constexpr GridQuantity SecondaryGrid[] = {
     {MapQuantity::PressureRatio2, &TBetaGrid::GridPressureRatio2, &TMeasuredMap::MeasuredPressureRatio2},
-    {MapQuantity::Efficiency2, &TBetaGrid::GridEfficiency2, &TMeasuredMap::MeasuredEfficiency2},
+    {MapQuantity::Efficiency2, &TBetaGrid::GridEfficiency2, &TMeasuredMap::MeasuredEfficiency2,
+     &TBetaGrid::GridPressureRatio2, &TMeasuredMap::MeasuredPressureRatio2},
     {MapQuantity::SpecificWork2, &TBetaGrid::GridSpecificWork2, &TMeasuredMap::MeasuredSpecificWork2},
     {MapQuantity::Torque2, &TBetaGrid::GridTorque2, &TMeasuredMap::MeasuredTorque2}};
-constexpr GridQuantity CoreGrid{MapQuantity::CoreEfficiency, &TBetaGrid::GridEfficiency2, nullptr};
+constexpr GridQuantity CoreGrid{MapQuantity::CoreEfficiency, &TBetaGrid::GridEfficiency2, nullptr,
+                                &TBetaGrid::GridPressureRatio, nullptr};
 
 struct SurgeQuantity {
   MapQuantity q;
   const Parameter_Values TSurgeLine::*values;
+  const Parameter_Values TSurgeLine::*pr = nullptr;
 };
-constexpr SurgeQuantity PrimarySurge[] = {{MapQuantity::Flow, &TSurgeLine::SurgeFlow},
-                                          {MapQuantity::PressureRatio, &TSurgeLine::SurgePressureRatio},
-                                          {MapQuantity::Efficiency, &TSurgeLine::SurgeEfficiency},
-                                          {MapQuantity::SpecificWork, &TSurgeLine::SurgeWork}};
-constexpr SurgeQuantity SecondarySurge[] = {{MapQuantity::PressureRatio2, &TSurgeLine::SurgePressureRatio2},
-                                            {MapQuantity::Efficiency2, &TSurgeLine::SurgeEfficiency2},
-                                            {MapQuantity::SpecificWork2, &TSurgeLine::SurgeWork2}};
+constexpr SurgeQuantity PrimarySurge[] = {
+    {MapQuantity::Flow, &TSurgeLine::SurgeFlow},
+    {MapQuantity::PressureRatio, &TSurgeLine::SurgePressureRatio},
+    {MapQuantity::Efficiency, &TSurgeLine::SurgeEfficiency, &TSurgeLine::SurgePressureRatio},
+    {MapQuantity::SpecificWork, &TSurgeLine::SurgeWork}};
+constexpr SurgeQuantity SecondarySurge[] = {
+    {MapQuantity::PressureRatio2, &TSurgeLine::SurgePressureRatio2},
+    {MapQuantity::Efficiency2, &TSurgeLine::SurgeEfficiency2, &TSurgeLine::SurgePressureRatio2},
+    {MapQuantity::SpecificWork2, &TSurgeLine::SurgeWork2}};
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // The speeds the lines go by: the grid's while there is one (its lines may
 // stand in another order than the measured ones while lines are added).
 const Parameter_Values& LineSpeeds(const MapModel& m) { return m.SmoothDataPresent ? m.GridSpeedValues : m.SpeedValues; }
+
+// A value with the pressure ratio of its point, where that decides it.
+struct JudgedValue {
+  float v = 0;
+  float pr = 0;
+  bool hasPr = false;
+  bool Possible(MapQuantity q, bool propeller) const {
+    return PossibleValue(q, v, {hasPr ? double(pr) : NaN, propeller});
+  }
+  bool Same(const JudgedValue& o) const { return SameBits(v, o.v) && (!hasPr || SameBits(pr, o.pr)); }
+};
+
+JudgedValue GridValue(const MapModel& m, const GridQuantity& g, int i, int j) {
+  JudgedValue p{(m.*g.grid)[i][j]};
+  if (g.gridPr) p.pr = (m.*g.gridPr)[i][j], p.hasPr = true;
+  return p;
+}
+
+JudgedValue SurgeValue(const MapModel& m, const SurgeQuantity& s, int i) {
+  JudgedValue p{(m.*s.values)[i]};
+  if (s.pr) p.pr = (m.*s.pr)[i], p.hasPr = true;
+  return p;
+}
 
 // Where each line of the map after an operation was before it: the line of
 // the same number while the number of lines stays, else the line of the same
@@ -81,7 +117,8 @@ class LineCorrespondence {
 
  private:
   // The lines of `before` next to `speed`: the one below and the one above,
-  // or the two nearest where it lies beyond the lowest or highest.
+  // or the two nearest where it lies beyond the lowest or highest (a line
+  // extrapolated from them comes from both).
   static std::vector<int> NeighboursOf(const MapModel& before, double speed) {
     const int ns = Lines(before);
     if (ns <= 2) {
@@ -109,12 +146,54 @@ class LineCorrespondence {
   std::array<std::vector<int>, MaxLines + 1> neighbours_{};
 };
 
+// On beta lines laid anew, the points of a line before the operation that
+// each new node is interpolated or extrapolated from: the pair of points the
+// grid build takes for it, chosen as it chooses them, among the line's grid
+// row while the map had a grid (the rebuild lays the new grid on the old
+// smooth lines), else among its measured points.
+class NodeSources {
+ public:
+  NodeSources(const MapModel& before, const MapModel& after) : before_(before), after_(after) {}
+
+  bool FromGrid() const { return before_.SmoothDataPresent; }
+
+  // The pair of node j of line n, by the line's number before.
+  PointPair Of(int n, int j) const {
+    auto& pairs = pairs_[n];
+    if (!pairs) pairs = Choose(n);
+    return (*pairs)[j];
+  }
+
+ private:
+  std::array<PointPair, MaxPoints + 1> Choose(int n) const {
+    std::array<PointPair, MaxPoints + 1> pairs{};
+    const int nb = BetaLines(after_);
+    const int points = FromGrid() ? BetaLines(before_) : std::clamp<int>(before_.PointsPerSpeedLine[n], 0, MaxPoints);
+    if (nb < 2 || points < 1) return pairs;
+    const TMapMatrix& flow = FromGrid() ? before_.GridMassFlow : before_.MeasuredMassFlow;
+    const TMapMatrix& pr = FromGrid() ? before_.GridPressureRatio : before_.MeasuredPressureRatio;
+    Parameter_Values betas{};
+    for (int p = 1; p <= points; ++p)
+      betas[p] = static_cast<float>(BetaBetweenLimitParabolas(after_, flow[n][p], pr[n][p]));
+    std::array<double, MaxPoints + 1> targets{};
+    for (int j = 1; j <= nb; ++j) targets[j] = after_.BetaValues[j];
+    const SortedPointBetas sorted(betas, points);
+    if (!ChoosePoints(sorted, &targets[1], nb, 1.0 / (2.0 * nb), &pairs[1])) return {};
+    return pairs;
+  }
+
+  const MapModel& before_;
+  const MapModel& after_;
+  mutable std::array<std::optional<std::array<PointPair, MaxPoints + 1>>, MaxLines + 1> pairs_;
+};
+
 class Rule {
  public:
   Rule(const MapModel& before, const MapModel& after)
-      : before_(before), after_(after), lines_(before, after) {
+      : before_(before), after_(after), lines_(before, after), sources_(before, after) {
     sameBetaLines_ = before.SmoothDataPresent && BetaLines(before) == BetaLines(after) &&
                      before.BetaLineParabola == after.BetaLineParabola;
+    propeller_ = before.PropellerMap || after.PropellerMap;
   }
 
   std::optional<ValueRefusal> FirstMadeImpossible() const {
@@ -140,52 +219,60 @@ class Rule {
   }
 
  private:
-  // Whether every value of line k of `before` was possible: its grid row
-  // while it had a grid, else its measured points.
-  bool WholeLinePossible(const GridQuantity& g, int k) const {
-    if (before_.SmoothDataPresent) {
-      for (int j = 1; j <= BetaLines(before_); ++j)
-        if (!PossibleValue(g.q, (before_.*g.grid)[k][j])) return false;
-      return BetaLines(before_) > 0;
+  // Whether the node that node j of a line of `after` comes from, on line n
+  // of `before`, held the rule: the node itself on the same beta lines; on
+  // beta lines laid anew the points it is interpolated or extrapolated from.
+  bool HeldFrom(const GridQuantity& g, int n, int j) const {
+    if (sameBetaLines_) return GridValue(before_, g, n, j).Possible(g.q, propeller_);
+    const PointPair pair = sources_.Of(n, j);
+    if (pair.p1 == 0) return false;
+    if (!sources_.FromGrid() && !g.measured) return false;
+    for (int p : {pair.p1, pair.p2}) {
+      if (p == 0) continue;
+      JudgedValue v;
+      if (sources_.FromGrid()) {
+        v = GridValue(before_, g, n, p);
+      } else {
+        v.v = (before_.*g.measured)[n][p];
+        if (g.measuredPr) v.pr = (before_.*g.measuredPr)[n][p], v.hasPr = true;
+      }
+      if (!v.Possible(g.q, propeller_)) return false;
     }
-    if (!g.measured) return false;
-    const int points = std::clamp<int>(before_.PointsPerSpeedLine[k], 0, MaxPoints);
-    for (int j = 1; j <= points; ++j)
-      if (!PossibleValue(g.q, (before_.*g.measured)[k][j])) return false;
-    return points > 0;
-  }
-
-  // Whether node (k, j) of `before` holds the rule for node j of a line.
-  bool HeldBefore(const GridQuantity& g, int k, int j) const {
-    if (sameBetaLines_) return PossibleValue(g.q, (before_.*g.grid)[k][j]);
-    return WholeLinePossible(g, k);
+    return true;
   }
 
   std::optional<ValueRefusal> GridLine(const GridQuantity& g, int i) const {
     const int k = lines_.Before(i);
     for (int j = 1; j <= BetaLines(after_); ++j) {
-      const float now = (after_.*g.grid)[i][j];
-      if (PossibleValue(g.q, now)) continue;
-      // A value the operation left as it was is carried, whatever it is.
-      if (k != 0 && SameBits((before_.*g.grid)[k][j], now)) continue;
-      const bool sameNode = k != 0 && sameBetaLines_;
+      const JudgedValue now = GridValue(after_, g, i, j);
+      if (now.Possible(g.q, propeller_)) continue;
+      // A value the operation left as it was, at the point it was, is
+      // carried, whatever it is.
+      if (k != 0 && j <= MaxPoints && now.Same(GridValue(before_, g, k, j))) continue;
       // The core efficiency follows the overall efficiency: where that is
       // impossible, no core value can be held to the rule.
-      if (g.q == MapQuantity::CoreEfficiency && !PossibleEfficiency(after_.GridEfficiency[i][j])) continue;
+      if (g.q == MapQuantity::CoreEfficiency &&
+          !GridValue(after_, PrimaryGrid[2], i, j).Possible(MapQuantity::Efficiency, propeller_))
+        continue;
       bool held = false;
       if (k != 0) {
-        held = HeldBefore(g, k, j);
+        held = HeldFrom(g, k, j);
       } else {
         const auto& around = lines_.Neighbours(i);
         held = !around.empty();
-        for (int n : around) held = held && HeldBefore(g, n, j);
+        for (int n : around) held = held && HeldFrom(g, n, j);
       }
       if (!held) continue;
       ValueRefusal r;
       r.BetaLine = j;
       r.Quantity = g.q;
-      r.After = now;
-      if (sameNode) r.Before = (before_.*g.grid)[k][j];
+      r.After = now.v;
+      if (now.hasPr) r.PressureRatio = now.pr;
+      if (k != 0 && sameBetaLines_) {
+        const JudgedValue was = GridValue(before_, g, k, j);
+        r.Before = was.v;
+        if (was.hasPr) r.PressureRatioBefore = was.pr;
+      }
       Name(r, i, k);
       return r;
     }
@@ -193,23 +280,28 @@ class Rule {
   }
 
   std::optional<ValueRefusal> SurgePoint(const SurgeQuantity& s, int i) const {
-    const float now = (after_.*s.values)[i];
-    if (PossibleValue(s.q, now)) return std::nullopt;
+    const JudgedValue now = SurgeValue(after_, s, i);
+    if (now.Possible(s.q, propeller_)) return std::nullopt;
     const int k = lines_.Before(i);
-    if (k != 0 && SameBits((before_.*s.values)[k], now)) return std::nullopt;
+    if (k != 0 && now.Same(SurgeValue(before_, s, k))) return std::nullopt;
     bool held = false;
     if (k != 0) {
-      held = PossibleValue(s.q, (before_.*s.values)[k]);
+      held = SurgeValue(before_, s, k).Possible(s.q, propeller_);
     } else {
       const auto& around = lines_.Neighbours(i);
       held = !around.empty();
-      for (int n : around) held = held && PossibleValue(s.q, (before_.*s.values)[n]);
+      for (int n : around) held = held && SurgeValue(before_, s, n).Possible(s.q, propeller_);
     }
     if (!held) return std::nullopt;
     ValueRefusal r;
     r.Quantity = s.q;
-    r.After = now;
-    if (k != 0) r.Before = (before_.*s.values)[k];
+    r.After = now.v;
+    if (now.hasPr) r.PressureRatio = now.pr;
+    if (k != 0) {
+      const JudgedValue was = SurgeValue(before_, s, k);
+      r.Before = was.v;
+      if (was.hasPr) r.PressureRatioBefore = was.pr;
+    }
     Name(r, i, k);
     return r;
   }
@@ -234,23 +326,37 @@ class Rule {
     struct Value {
       MapQuantity q;
       float SurgePointOnGrid::*value;
+      float SurgePointOnGrid::*pr = nullptr;
     };
-    std::vector<Value> values = {{MapQuantity::Flow, &SurgePointOnGrid::Flow},
-                                 {MapQuantity::PressureRatio, &SurgePointOnGrid::PressureRatio},
-                                 {MapQuantity::Efficiency, &SurgePointOnGrid::Efficiency}};
+    std::vector<Value> values = {
+        {MapQuantity::Flow, &SurgePointOnGrid::Flow},
+        {MapQuantity::PressureRatio, &SurgePointOnGrid::PressureRatio},
+        {MapQuantity::Efficiency, &SurgePointOnGrid::Efficiency, &SurgePointOnGrid::PressureRatio}};
     if (Secondary(before_, after_)) {
       values.push_back({MapQuantity::PressureRatio2, &SurgePointOnGrid::PressureRatio2});
-      values.push_back({MapQuantity::Efficiency2, &SurgePointOnGrid::Efficiency2});
+      values.push_back(
+          {MapQuantity::Efficiency2, &SurgePointOnGrid::Efficiency2, &SurgePointOnGrid::PressureRatio2});
     }
+    const auto valueOf = [](const SurgePointOnGrid& p, const Value& v) {
+      JudgedValue pv{p.*v.value};
+      if (v.pr) pv.pr = p.*v.pr, pv.hasPr = true;
+      return pv;
+    };
     for (const Value& v : values) {
-      if (PossibleValue(v.q, now.*v.value)) continue;
+      const JudgedValue point = valueOf(now, v);
+      if (point.Possible(v.q, propeller_)) continue;
       bool held = true;
-      for (const SurgePointOnGrid& p : was) held = held && PossibleValue(v.q, p.*v.value);
+      for (const SurgePointOnGrid& p : was) held = held && valueOf(p, v).Possible(v.q, propeller_);
       if (!held) continue;
       ValueRefusal r;
       r.Quantity = v.q;
-      r.After = now.*v.value;
-      if (k != 0) r.Before = was.front().*v.value;
+      r.After = point.v;
+      if (point.hasPr) r.PressureRatio = point.pr;
+      if (k != 0) {
+        const JudgedValue before = valueOf(was.front(), v);
+        r.Before = before.v;
+        if (before.hasPr) r.PressureRatioBefore = before.pr;
+      }
       Name(r, i, k);
       return r;
     }
@@ -267,7 +373,9 @@ class Rule {
   const MapModel& before_;
   const MapModel& after_;
   LineCorrespondence lines_;
+  NodeSources sources_;
   bool sameBetaLines_ = false;
+  bool propeller_ = false;
 };
 
 std::string ValueText(double v) {
@@ -281,7 +389,62 @@ std::optional<ValueRefusal> FirstValueMadeImpossible(const MapModel& before, con
   return Rule(before, after).FirstMadeImpossible();
 }
 
-MapValueGuard::MapValueGuard(MapModel& m) : m_(m), before_(std::make_unique<MapModel>(m)) {}
+namespace {
+
+template <class T>
+bool SameBytes(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Whether the files the map is saved as may differ: anything they hold, or
+// what reading them derives the rest from, changed.
+bool SavedFilesMayDiffer(const MapModel& a, const MapModel& b) {
+  if (a.NumSpeedLines != b.NumSpeedLines || a.NumBetaLines != b.NumBetaLines || a.RelativizedMap != b.RelativizedMap ||
+      a.SecondaryDataPresent != b.SecondaryDataPresent || a.PropellerMap != b.PropellerMap ||
+      a.SmoothDataPresent != b.SmoothDataPresent || a.SurgeLineGiven != b.SurgeLineGiven)
+    return true;
+  const TMeasuredMap &ma = a, &mb = b;
+  const TBetaGrid &ga = a, &gb = b;
+  const TSurgeLine &sa = a, &sb = b;
+  return !SameBytes(ma.SpeedValues, mb.SpeedValues) || !SameBytes(ma.PointsPerSpeedLine, mb.PointsPerSpeedLine) ||
+         !SameBytes(ma.SurgePointIndex, mb.SurgePointIndex) || !SameBytes(ma.SpeedLineInterpolated, mb.SpeedLineInterpolated) ||
+         !SameBytes(ma.MeasuredMassFlow, mb.MeasuredMassFlow) ||
+         !SameBytes(ma.MeasuredPressureRatio, mb.MeasuredPressureRatio) ||
+         !SameBytes(ma.MeasuredEfficiency, mb.MeasuredEfficiency) ||
+         !SameBytes(ma.MeasuredPressureRatio2, mb.MeasuredPressureRatio2) ||
+         !SameBytes(ma.MeasuredEfficiency2, mb.MeasuredEfficiency2) ||
+         !SameBytes(ma.MeasuredBypassRatio, mb.MeasuredBypassRatio) ||
+         !SameBytes(ga.GridSpeedValues, gb.GridSpeedValues) || !SameBytes(ga.GridPointsPerLine, gb.GridPointsPerLine) ||
+         !SameBytes(ga.GridMassFlow, gb.GridMassFlow) || !SameBytes(ga.GridPressureRatio, gb.GridPressureRatio) ||
+         !SameBytes(ga.GridEfficiency, gb.GridEfficiency) || !SameBytes(ga.GridPressureRatio2, gb.GridPressureRatio2) ||
+         !SameBytes(ga.GridEfficiency2, gb.GridEfficiency2) || !SameBytes(ga.GridBypassRatio, gb.GridBypassRatio) ||
+         !SameBytes(ga.BetaLineParabola, gb.BetaLineParabola) || !SameBytes(sa.SurgeBeta, sb.SurgeBeta) ||
+         !SameBytes(sa.SurgeFlow, sb.SurgeFlow) || !SameBytes(sa.SurgePressureRatio, sb.SurgePressureRatio) ||
+         !SameBytes(sa.SurgeEfficiency, sb.SurgeEfficiency) || !SameBytes(sa.SurgePressureRatio2, sb.SurgePressureRatio2) ||
+         !SameBytes(sa.SurgeEfficiency2, sb.SurgeEfficiency2);
+}
+
+}  // namespace
+
+std::optional<ValueRefusal> FirstReadAgainProblem(const MapModel& before, const MapModel& after) {
+  if (!after.SmoothDataPresent || !SavedFilesMayDiffer(before, after)) return std::nullopt;
+  std::string problem = GridReadAgainProblem(after);
+  if (problem.empty()) return std::nullopt;
+  // A map that did not open again before is carried as it is.
+  if (!before.SmoothDataPresent || !GridReadAgainProblem(before).empty()) return std::nullopt;
+  ValueRefusal r;
+  r.ReadAgainProblem = std::move(problem);
+  return r;
+}
+
+MapValueGuard::MapValueGuard(MapModel& m, ReadAgain readAgain)
+    : m_(m), before_(std::make_unique<MapModel>(m)), readAgain_(readAgain) {}
+
+std::optional<ValueRefusal> MapValueGuard::Check() const {
+  if (auto refusal = FirstValueMadeImpossible(*before_, m_)) return refusal;
+  if (readAgain_ == ReadAgain::NotHeld) return std::nullopt;
+  return FirstReadAgainProblem(*before_, m_);
+}
 
 MapValueGuard::~MapValueGuard() = default;
 
@@ -302,6 +465,7 @@ std::optional<ValueRefusal> MapValueGuard::KeepOrRestore() const {
 }
 
 std::string DescribeRefusal(const ValueRefusal& r, const TMeasuredMap& m) {
+  if (!r.ReadAgainProblem.empty()) return GridNotReadAgainMessage(r.ReadAgainProblem);
   const char* kind = !m.PropellerMap ? "Speed line " : m.AdvanceRatioLines ? "Advance ratio line " : "Pitch line ";
   std::string text = kind + FormatGeneral(r.Speed, 6, '.');
   text += r.BetaLine > 0 ? ", beta line " + std::to_string(r.BetaLine) : std::string(", surge point");
@@ -310,8 +474,17 @@ std::string DescribeRefusal(const ValueRefusal& r, const TMeasuredMap& m) {
   // A missing value that an operation would have to compute with.
   if (IsMissingEfficiency(r.Before) && IsMissingEfficiency(r.After)) return text + " is missing";
   text += std::isnan(r.After) ? " would not be a number" : " would be " + ValueText(r.After);
+  // Below a pressure ratio of 1 other efficiencies are possible than above
+  // it: the pressure ratio is part of what makes the value impossible.
+  const auto atOrBelowOne = [](double pr) { return std::isfinite(pr) && pr <= 1 + UnityPressureRatioBand; };
+  const bool prChanged = std::isfinite(r.PressureRatioBefore) && r.PressureRatioBefore != r.PressureRatio;
+  const bool withPr = std::isfinite(r.PressureRatio) && (atOrBelowOne(r.PressureRatio) || atOrBelowOne(r.PressureRatioBefore));
+  if (withPr) text += std::string(" at a ") + MapQuantityName(PressureRatioOf(r.Quantity)) + " of " + ValueText(r.PressureRatio);
   if (IsMissingEfficiency(r.Before)) text += " instead of missing";
-  else if (std::isfinite(r.Before)) text += " instead of " + ValueText(r.Before);
+  else if (std::isfinite(r.Before)) {
+    text += " instead of " + ValueText(r.Before);
+    if (withPr && prChanged) text += " at " + ValueText(r.PressureRatioBefore);
+  }
   return text;
 }
 

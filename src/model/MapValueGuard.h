@@ -49,23 +49,42 @@ struct ValueRefusal {
   double After = 0;
   // The line's speed value as the map has it (an added line: its own).
   double Speed = 0;
+  // For an efficiency: the pressure ratio of its stream at the point after
+  // and before, which decides what efficiencies are possible there.
+  double PressureRatio = std::numeric_limits<double>::quiet_NaN();
+  double PressureRatioBefore = std::numeric_limits<double>::quiet_NaN();
+  // Not a value: the map would no longer open again once saved, for this
+  // reason (the read's own message).
+  std::string ReadAgainProblem;
 };
 
 // The first value that was possible in `before` (by the rules above) and is
 // impossible in `after`.
 std::optional<ValueRefusal> FirstValueMadeImpossible(const MapModel& before, const MapModel& after);
 
+// Whether the guard also holds the map to opening again once saved: where the
+// files the map is saved as (measured data and smooth lines) opened before,
+// they open after. A control that tries its steps, and a build that asks the
+// same of every grid it builds, hold the values alone.
+enum class ReadAgain { Held, NotHeld };
+
+// The first reason the map, which opened again once saved before, would not
+// after (where anything the files hold changed): its refusal, with
+// ReadAgainProblem set.
+std::optional<ValueRefusal> FirstReadAgainProblem(const MapModel& before, const MapModel& after);
+
 class MapValueGuard {
  public:
   // Keeps a copy of the map as it is now.
-  explicit MapValueGuard(MapModel& m);
+  explicit MapValueGuard(MapModel& m, ReadAgain readAgain = ReadAgain::Held);
   ~MapValueGuard();
   MapValueGuard(const MapValueGuard&) = delete;
   MapValueGuard& operator=(const MapValueGuard&) = delete;
 
   const MapModel& Before() const { return *before_; }
-  // The first value made impossible since the guard was made, or nothing.
-  std::optional<ValueRefusal> Check() const { return FirstValueMadeImpossible(*before_, m_); }
+  // The first value made impossible since the guard was made, else the
+  // reason the map would no longer open again once saved; or nothing.
+  std::optional<ValueRefusal> Check() const;
   // The map as it was when the guard was made, bit for bit: the measured
   // lines, the grid, the surge line, the reference and design points, the
   // cycle points and the smoothing session (with its undo). The program's
@@ -77,6 +96,7 @@ class MapValueGuard {
  private:
   MapModel& m_;
   std::unique_ptr<MapModel> before_;
+  ReadAgain readAgain_;
 };
 
 // What a guarded operation came to: done, or not done with the map as it was
@@ -120,7 +140,7 @@ GuardedEdit GuardMapValues(MapModel& m, Edit&& edit) {
 // that keeps every value possible.
 template <class Edit>
 std::optional<ValueRefusal> TryMapValues(MapModel& m, Edit&& edit) {
-  MapValueGuard guard(m);
+  MapValueGuard guard(m, ReadAgain::NotHeld);
   try {
     edit();
   } catch (...) {
@@ -135,11 +155,15 @@ std::optional<ValueRefusal> TryMapValues(MapModel& m, Edit&& edit) {
 // The part of a message that names the value: "Speed line 0.75, beta line 3:
 // the flow would be -2.82 instead of 9.1" (a surge point: "..., surge point:
 // ..."; a propeller's "Pitch line" or "Advance ratio line" and its names of
-// the quantities; a node that held the missing mark "instead of missing"; a
+// the quantities; an efficiency whose pressure ratio is or was 1 or below
+// (where other efficiencies are possible) with it: "... would be 0.5 at a
+// pressure ratio of 0.95 instead of 0.85 at 1.05"; a node that held the missing mark "instead of missing"; a
 // missing value an operation would have had to compute with, Before and After
 // both the missing mark: "...: the efficiency is missing").
 std::string DescribeRefusal(const ValueRefusal& r, const TMeasuredMap& m);
-// The whole message: what was refused, a line break, DescribeRefusal.
+// A refusal for opening again: the read's message, a line break, "Saved as
+// smooth lines, this grid could not be read again." The whole message: what
+// was refused, a line break, DescribeRefusal.
 std::string RefusalText(const std::string& what, const ValueRefusal& r, const TMeasuredMap& m);
 
 }  // namespace cambrel

@@ -13,7 +13,7 @@ namespace cambrel {
 double RaisedPressureRatio(double pressureRatio) { return std::fabs(pressureRatio) < 1e-4 ? 1e-4 : pressureRatio; }
 
 double PropellerPressureRatioOfColumn(const MapModel& m, double value) {
-  return PropellerPressureRatioFromWork(m, 1.0, 0.005 * value);
+  return PropellerPressureRatioFromWork(m, 1.0, PropellerWorkPerPowerCoefficient * value);
 }
 
 bool HasDuplicateSpeeds(const Parameter_Values& speeds, int count) {

@@ -11,7 +11,8 @@ namespace cambrel {
 
 class Prompter;
 
-// Writes the lines (CRLF, beside the target and renamed over it; a file the
+// Writes the lines (CRLF, saved as SaveFileBytes saves: a file beside the
+// target and renamed over it, a device or a pipe where it stands; a file the
 // user may not write is not replaced). A failure is shown as "Cannot create
 // file" with the name and the system's reason, and leaves the file system as
 // it was; false then.

@@ -13,6 +13,8 @@ std::uint8_t SmoothLinesFileType(const MapModel& m) {
   return m.SecondaryDataPresent ? 13 : m.PropellerMap ? 23 : m.CoreEffTablePresent ? 33 : 3;
 }
 
+std::uint8_t MeasuredMapType(const MapModel& m) { return m.SecondaryDataPresent ? 11 : m.PropellerMap ? 21 : 1; }
+
 WriteFault WriteSmoothLinesFile(MapModel& m, std::vector<std::string>& lines) {
   m.MapTypeIndicator = SmoothLinesFileType(m);
   if (m.SurgeLineGiven) SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(std::min<int>(m.NumSpeedLines, MaxLines)));
@@ -28,6 +30,12 @@ WriteFault WriteSmoothLinesFile(MapModel& m, std::vector<std::string>& lines) {
                                   relative != nullptr, lines);
   if (v.SurgeLineGiven) NoteFault(fault, WriteSurgeLineSection(v, lines));
   return fault;
+}
+
+void NoteSmoothLinesSaved(MapModel& m, const std::string& fileName) {
+  m.LastFileName = fileName;
+  m.SmoothFileName = fileName;
+  m.ModifiedMarker.clear();
 }
 
 }  // namespace cambrel

@@ -14,6 +14,9 @@ namespace cambrel {
 // The type code of a smooth-line file: 13 for a fan, 23 for a propeller, 33
 // with a core-stream efficiency table, else 3.
 std::uint8_t SmoothLinesFileType(const MapModel& m);
+// The type code a measured-data file of the map says what it holds with: 1,
+// 11 (fan) or 21 (propeller).
+std::uint8_t MeasuredMapType(const MapModel& m);
 
 // Appends the file: the grid (WriteMapFile in smooth mode, its type code
 // stored in MapTypeIndicator) and, with SurgeLineGiven, the surge line as the
@@ -23,5 +26,10 @@ std::uint8_t SmoothLinesFileType(const MapModel& m);
 // RelativizeGridToDesignPoint converts: reading the file gives the grid back.
 // The first value that cannot be written is returned.
 WriteFault WriteSmoothLinesFile(MapModel& m, std::vector<std::string>& lines);
+
+// After the map as it stands was saved as smooth lines, by whichever window:
+// the file is the map's smooth-line file from now on (SmoothFileName, which
+// the status bar names, and LastFileName), and the map is unmodified since.
+void NoteSmoothLinesSaved(MapModel& m, const std::string& fileName);
 
 }  // namespace cambrel

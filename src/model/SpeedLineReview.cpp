@@ -72,6 +72,33 @@ bool LinesPairUp(MapModel& m, int n, double tolerance, Prompter& prompts) {
   return true;
 }
 
+// The smooth lines themselves must make a map: their speeds ascend (a line
+// out of order is a mistyped speed: 5.5 for 0.5), and a line marked
+// interpolated lies no nearer to a measured line than the interpolation
+// dialog lets a new line lie (it would be taken for that line). False, with
+// the message shown, where they do not.
+bool SmoothLinesInOrder(const MapModel& m, const Parameter_Values& speeds, int n, double tolerance,
+                        Prompter& prompts) {
+  const auto text = [&m](double v) { return FormatGeneral(v, 5, m.DecimalSeparator); };
+  const std::string kind = LineKind(m);
+  std::string problem;
+  for (int i = 2; i <= n && problem.empty(); ++i)
+    if (!(speeds[i] > speeds[i - 1]))
+      problem = "the line of " + kind + " " + text(speeds[i - 1]) + " stands before the line of " + kind + " " +
+                text(speeds[i]) + ".";
+  const int count = std::min<int>(m.FileLineCount, MaxLines);
+  for (int i = 1; i <= n && problem.empty(); ++i) {
+    if (!m.FileLineInterpolated[i]) continue;
+    for (int k = 1; k <= count && problem.empty(); ++k)
+      if (speeds[i] != m.SpeedValues[k] && std::fabs(speeds[i] - m.SpeedValues[k]) < tolerance)
+        problem = "the line of " + kind + " " + text(speeds[i]) + " is marked interpolated, but the measured data " +
+                  "hold the line of " + kind + " " + text(m.SpeedValues[k]) + " next to it.";
+  }
+  if (problem.empty()) return true;
+  prompts.Message("The smooth lines do not fit the measured data:\r" + problem, MessageKind::Error);
+  return false;
+}
+
 }  // namespace
 
 double SpeedPairingTolerance(double smallest, double largest) { return 0.001 * (largest - smallest); }
@@ -137,6 +164,7 @@ std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts,
   }
   const double tolerance = SpeedPairingTolerance(smallest, largest);
   auto near = [&](double a, double b) { return std::fabs(a - b) < tolerance; };
+  if (!SmoothLinesInOrder(m, fileSpeeds, n, tolerance, prompts)) return m.LastErrorCode = 1;
   auto measuredLineAt = [&](double speed) {
     for (int k = 1; k <= count; ++k)
       if (near(m.SpeedValues[k], speed)) return true;

@@ -203,6 +203,11 @@ void FilterNumericKey(char32_t& key, char decimalSeparator, Prompter& prompter) 
   if (key == 0) prompter.Beep();
 }
 
+void FilterNumberTextKey(char32_t& key, char decimalSeparator, Prompter& prompter) {
+  if (key == U'e' || key == U'E') return;
+  FilterNumericKey(key, decimalSeparator, prompter);
+}
+
 double SmallestSpeedValue(const Parameter_Values& speeds, int n) {
   return 0.001 * speeds[static_cast<std::size_t>(std::clamp(n, 0, MaxLines))];
 }

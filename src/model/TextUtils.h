@@ -79,6 +79,10 @@ std::string ShortenFileNameForCaption(std::string_view path, std::string_view su
 // (digits, '.', ',', '-', the decimal separator, Backspace, Tab); otherwise key
 // becomes 0. Whenever key ends as 0 the prompter beeps.
 void FilterNumericKey(char32_t& key, char decimalSeparator, Prompter& prompter);
+// FilterNumericKey with the exponent letters e and E: the keys of a field
+// that shows its number as the general format writes it ("2.1701E-7"), so
+// that whatever it shows can be typed back.
+void FilterNumberTextKey(char32_t& key, char decimalSeparator, Prompter& prompter);
 
 // For the speed values speeds[1..n], sorted ascending: raises values below a
 // thousandth of the top speed to that thousandth and, when the top speed lies

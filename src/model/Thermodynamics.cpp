@@ -225,11 +225,11 @@ void ConvertMatrix(const MapModel& m, const NumberofPoints& counts, TMapMatrix& 
 }  // namespace
 
 void ConvertPressureRatioToWork(const MapModel& m, const NumberofPoints& counts, TMapMatrix& matrix) {
-  ConvertMatrix(m, counts, matrix, [&m](double pr) { return WorkFromPressureRatio(m, pr, 1.0) / 0.005; });
+  ConvertMatrix(m, counts, matrix, [&m](double pr) { return WorkFromPressureRatio(m, pr, 1.0) / PropellerWorkPerPowerCoefficient; });
 }
 
 void ConvertWorkToPressureRatio(const MapModel& m, const NumberofPoints& counts, TMapMatrix& matrix) {
-  ConvertMatrix(m, counts, matrix, [&m](double v) { return PressureRatioFromWork(m, 1.0, 0.005 * v); });
+  ConvertMatrix(m, counts, matrix, [&m](double v) { return PressureRatioFromWork(m, 1.0, PropellerWorkPerPowerCoefficient * v); });
 }
 
 }  // namespace cambrel

@@ -71,6 +71,10 @@ void AvoidUnityPressureRatio(double& pressureRatio);
 bool PolytropicIsentropic(bool polyGiven, double& T2, double& DH, double T1, double PR, double Eff, double& EffIs,
                           double& EffPoly);
 
+// A propeller map's work (PR^GasExponent - 1) per unit of the power
+// coefficient its data files hold.
+inline constexpr double PropellerWorkPerPowerCoefficient = 0.005;
+
 // Point j = 1..counts[i] of line i = 1..NumSpeedLines: a pressure ratio becomes
 // WorkFromPressureRatio(PR, 1)/0.005; for a propeller map that is the power
 // coefficient 200 (PR^GasExponent - 1) that propeller data files hold.

@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "drawing/qt/PaintBox.h"
+#include "drawing/qt/QtText.h"
 #include "ui/CommandButtons.h"
 #include "ui/PictureMouseRoute.h"
 
@@ -33,6 +35,21 @@ PicturePane::PicturePane(const char* listName, const char* resetName, const char
     }
   }
   layout->addWidget(Box, 1);
+}
+
+void PicturePane::ShowNote(const std::string& text) {
+  if (!Note) {
+    if (text.empty()) return;
+    Note = new QLabel(this);
+    Note->setObjectName(Box->objectName() + QStringLiteral("Note"));
+    Note->setWordWrap(true);
+    Note->setStyleSheet(QStringLiteral("color: #A00000"));
+    layout()->addWidget(Note);
+  }
+  QString shown = QStringFromCp1252(text);
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  if (Note->text() != shown) Note->setText(shown);
+  Note->setVisible(!text.empty());
 }
 
 void PicturePane::TakeMouse(std::function<PictureTool*()> tool, PictureHost& host) {

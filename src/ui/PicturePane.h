@@ -1,17 +1,20 @@
 #pragma once
 // A picture of a window with what goes with it: the list of the pictures it
-// can show, above it with a button that returns it to automatic ranges. What
-// the list holds, and what a reset does, is the window's. A picture with
+// can show, above it with a button that returns it to automatic ranges, and
+// below it a note that shows only while it has a text. What the list holds,
+// what a reset does and what the note says is the window's. A picture with
 // neither list nor button is a pane too. The picture's mouse goes to the tool
 // its window's logic holds for it (PictureMouseRoute); the work-window kit
 // makes the panes (WorkWindow::AddPicture).
 
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "drawing/core/PictureTool.h"
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace cambrel {
@@ -32,6 +35,14 @@ class PicturePane : public QWidget {
   QComboBox* List;
   QPushButton* ResetBtn;
   PaintBox* Box;
+  // The note, named after the box ("PaintBox1Note"); made when the first
+  // note is shown.
+  QLabel* Note = nullptr;
+
+  // The note's text (Windows-1252, "\r" a line break), shown below the
+  // picture; an empty text hides it. Where a control that moves the picture
+  // in steps stopped short, why.
+  void ShowNote(const std::string& text);
 
   // From now on the picture's mouse goes to the tool `tool` names at each
   // event (none: the picture takes no mouse): a press and a move draw their

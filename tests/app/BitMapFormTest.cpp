@@ -115,6 +115,12 @@ struct Digitizer {
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTRY_COMPARE(form->StatusPanel(1)->text(), QStringLiteral("Set Scales"));
   }
+  // Opens the window on a white picture of 400 x 300.
+  void OpenBlank() {
+    QImage blank(400, 300, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    Open(Save(blank, "blank.bmp"));
+  }
   void Drag(QPoint from, QPoint to) {
     QTest::mousePress(Canvas(), Qt::LeftButton, {}, from);
     QTest::mouseMove(Canvas(), QPoint((from.x() + to.x()) / 2, (from.y() + to.y()) / 2));
@@ -156,6 +162,7 @@ class BitMapFormTest : public QObject {
   void DigitizesAKnownMapFromTurnedPictures();
   void ScaleMarkersAndTheValueEntry();
   void ThirtyClicksFillTwentyFourRows();
+  void ExitWithTooFewLinesAsksFirstAndKeepsThePoints();
   void PropellerMapCaptions();
   void MenusAndTheChartKindTheyCheck();
 };
@@ -364,9 +371,7 @@ void BitMapFormTest::ScaleMarkersAndTheValueEntry() {
 
 void BitMapFormTest::ThirtyClicksFillTwentyFourRows() {
   Digitizer d;
-  QImage blank(400, 300, QImage::Format_RGB32);
-  blank.fill(Qt::white);
-  d.Open(d.Save(blank, "blank.bmp"));
+  d.OpenBlank();
   d.prompts.InputNext("1");
   d.SetScalePoint(1, {50, 250}, "0", "1");
   d.SetScalePoint(2, {350, 250}, "30", "");
@@ -394,6 +399,40 @@ void BitMapFormTest::ThirtyClicksFillTwentyFourRows() {
   d.Press(Cmd::CloseBtn);
   QVERIFY(d.form->isVisible());
   QCOMPARE(d.prompts.Texts(), (Texts{"Missing or erroneous input for point number 3", "Exit anyway?"}));
+  d.prompts.AnswerNext(Answer::Yes);
+  d.Press(Cmd::CloseBtn);
+  QVERIFY(!d.form->isVisible());
+  QCOMPARE(d.form->Tag, 1);
+}
+
+void BitMapFormTest::ExitWithTooFewLinesAsksFirstAndKeepsThePoints() {
+  Digitizer d;
+  d.OpenBlank();
+  d.prompts.InputNext("1");
+  d.SetScalePoint(1, {50, 250}, "0", "1");
+  // An x axis whose ends stand for one flow is refused; the entry stays open.
+  d.prompts.ClearLog();
+  d.SetScalePoint(2, {350, 250}, "0", "");
+  QCOMPARE(d.prompts.Texts(),
+           Texts{"Max x stands for the x value of the origin.\rGive the ends of the x axis different values."});
+  QVERIFY(d.form->Panel2()->isVisible());
+  d.form->Edit1()->clear();
+  QTest::keyClicks(d.form->Edit1(), QStringLiteral("30"));
+  QTest::mouseClick(d.form->OKBtn(), Qt::LeftButton);
+  QVERIFY(!d.form->Panel2()->isVisible());
+  d.SetScalePoint(3, {50, 50}, "", "3");
+  for (int i = 1; i <= 4; ++i) d.ClickPoint({50 + 60 * i, 150});
+  QCOMPARE(d.Cell(4, 2), QStringLiteral("24"));
+
+  // Exit with one line: asked first; staying keeps the window and its points.
+  d.prompts.ClearLog();
+  d.prompts.AnswerNext(Answer::No);
+  d.Press(Cmd::CloseBtn);
+  QVERIFY(d.form->isVisible());
+  QCOMPARE(d.prompts.Texts(), (Texts{"Error\rYou need at least 3 lines.", "Exit anyway?"}));
+  QCOMPARE(d.Cell(4, 2), QStringLiteral("24"));
+  QCOMPARE(d.form->Logic().AllPoints().size(), std::size_t(4));
+  // Leaving anyway drops the lines.
   d.prompts.AnswerNext(Answer::Yes);
   d.Press(Cmd::CloseBtn);
   QVERIFY(!d.form->isVisible());

@@ -40,6 +40,7 @@ class BitMapReadingTest : public QObject {
   void LinesAreStoredWithoutGaps();
   void EfficiencyReadOnRevisitedLines();
   void CellsThatCannotBeRead();
+  void ExitAsksBeforeLinesThatAreNoMapAreLost();
   void NewLineCancelledOrBeyondTheLastLine();
   void LineValueDialog();
   void PropellerPowerCoefficientBecomesAPressureRatio();
@@ -47,6 +48,11 @@ class BitMapReadingTest : public QObject {
 
 void BitMapReadingTest::AFullTableKeepsTheLastClickInRow24() {
   Reading t;
+  // Two lines before it, so that closing takes the lines as a map.
+  for (const char* speed : {"0.8", "0.9"}) {
+    t.NewLine(speed);
+    t.Click(40, 2);
+  }
   t.NewLine("1");
   for (int i = 1; i <= 30; ++i) t.Click(i, 1 + i / 100.0);
   QCOMPARE(t.r.rc, 24);
@@ -56,9 +62,9 @@ void BitMapReadingTest::AFullTableKeepsTheLastClickInRow24() {
   int tag = 5;
   QVERIFY(t.r.CloseQuery(tag));
   QCOMPARE(tag, 0);
-  QCOMPARE(int(t.m->PointsPerSpeedLine[1]), 24);
-  QCOMPARE(t.m->MeasuredMassFlow[1][23], 23.0f);
-  QCOMPARE(t.m->MeasuredMassFlow[1][24], 30.0f);
+  QCOMPARE(int(t.m->PointsPerSpeedLine[3]), 24);
+  QCOMPARE(t.m->MeasuredMassFlow[3][23], 23.0f);
+  QCOMPARE(t.m->MeasuredMassFlow[3][24], 30.0f);
 }
 
 void BitMapReadingTest::ErasePoint() {
@@ -204,6 +210,48 @@ void BitMapReadingTest::CellsThatCannotBeRead() {
   QVERIFY(empty.prompts.Log().empty());
 }
 
+void BitMapReadingTest::ExitAsksBeforeLinesThatAreNoMapAreLost() {
+  // Lines by their points (0: a line without any); the last is shown in the
+  // table, the others stored.
+  struct Case {
+    std::vector<int> lines;
+    const char* told;  // empty: the lines close as a map
+  };
+  for (const Case& c : {Case{{3}, "Error\rYou need at least 3 lines."},
+                        Case{{2, 4}, "Error\rYou need at least 3 lines."},
+                        Case{{2, 0, 3}, "Error\rSpeed line 2 has no points."},
+                        Case{{2, 3, 0}, "Error\rSpeed line 3 has no points."},
+                        Case{{2, 1, 3}, ""}}) {
+    Reading t;
+    double flow = 1;
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      t.NewLine(std::to_string(0.5 + 0.125 * double(i)).c_str());
+      for (int k = 0; k < c.lines[i]; ++k) t.Click(flow += 1, 2);
+    }
+    const auto table = t.r.Table;
+    const auto counts = t.m->PointsPerSpeedLine;
+    t.prompts.ClearLog();
+    int tag = 5;
+    if (*c.told == 0) {
+      QVERIFY(t.r.CloseQuery(tag));
+      QCOMPARE(tag, 0);
+      QVERIFY(t.prompts.Log().empty());
+      continue;
+    }
+    // Staying keeps the window's lines and points as they were.
+    t.prompts.AnswerNext(Answer::No);
+    QVERIFY(!t.r.CloseQuery(tag));
+    QCOMPARE(t.prompts.Texts(), (Texts{c.told, "Exit anyway?"}));
+    QVERIFY(t.r.Table == table);
+    QVERIFY(t.m->PointsPerSpeedLine == counts);
+    QCOMPARE(int(t.m->NumSpeedLines), int(c.lines.size()));
+    // Leaving anyway drops them, as a table that cannot be read is dropped.
+    t.prompts.AnswerNext(Answer::Yes);
+    QVERIFY(t.r.CloseQuery(tag));
+    QCOMPARE(tag, 1);
+  }
+}
+
 void BitMapReadingTest::NewLineCancelledOrBeyondTheLastLine() {
   Reading t;
   t.prompts.CancelNextInput();
@@ -277,8 +325,14 @@ void BitMapReadingTest::PropellerPowerCoefficientBecomesAPressureRatio() {
   t.NewLine("0.5");
   t.Click(0.3, 2.0);
   t.Click(0.6, 1.0);
+  // Two lines after it, so that closing takes the lines as a map.
+  for (const char* ratio : {"0.6", "0.7"}) {
+    t.NewLine(ratio);
+    t.Click(0.4, 1.5);
+  }
   int tag = 0;
   QVERIFY(t.r.CloseQuery(tag));
+  QCOMPARE(tag, 0);
   const double expected = PressureRatioFromWork(*t.m, 1.0, 0.01);
   QVERIFY(expected > 1);
   QCOMPARE(t.m->MeasuredPressureRatio[1][1], static_cast<float>(expected));

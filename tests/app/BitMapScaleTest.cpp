@@ -2,6 +2,7 @@
 // points, picking and placing the markers, the value entry and the guide line.
 
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -58,6 +59,7 @@ class BitMapScaleTest : public QObject {
   void PickingAMarker();
   void PlacingAScalePoint();
   void DefinedPointsAndTrueValues();
+  void AnAxisWhoseEndsStandForOneValueIsRefused();
   void ValueEntryFillsSharedValues();
   void GuideLineThroughAPoint();
 };
@@ -192,6 +194,57 @@ void BitMapScaleTest::DefinedPointsAndTrueValues() {
   QVERIFY(!EfficiencyTrueValueValid(ChartKind::PressureRatioEfficiency, 85, 2));
   QVERIFY(EfficiencyTrueValueValid(ChartKind::PressureRatioEfficiency, 0.85, 20));
   QVERIFY(EfficiencyTrueValueValid(ChartKind::PressureRatioFlow, 85, 85));
+}
+
+void BitMapScaleTest::AnAxisWhoseEndsStandForOneValueIsRefused() {
+  const std::string xAxis = "Max x stands for the x value of the origin.\rGive the ends of the x axis different values.";
+  const std::string yAxis = "Max y stands for the y value of the origin.\rGive the ends of the y axis different values.";
+  ScalePoints s;
+  s.xotrue = {0, 0.5, 30, 0.5};
+  s.yotrue = {0, 1, 1, 3};
+  struct Case {
+    std::array<bool, 4> defined;
+    int point;
+    double x, y;
+    std::string error;
+  };
+  for (const Case& c : {Case{{false, true, false, false}, 2, 0.5, 1, xAxis}, Case{{false, true, false, false}, 2, 30, 1, ""},
+                        Case{{false, true, false, false}, 3, 0.5, 1, yAxis}, Case{{false, true, false, false}, 3, 0.5, 3, ""},
+                        Case{{false, false, true, false}, 1, 30, 1, xAxis}, Case{{false, false, false, true}, 1, 0.5, 3, yAxis},
+                        Case{{false, false, true, true}, 1, 0.5, 1, ""}, Case{{false, false, false, false}, 2, 0.5, 1, ""},
+                        // The point entered again stands for itself only.
+                        Case{{false, false, true, false}, 2, 30, 1, ""}}) {
+    s.pDefined = c.defined;
+    QCOMPARE(ScaleValueError(s, c.point, c.x, c.y), c.error);
+  }
+  // Whatever the order and the values given, the points the entry accepts
+  // span both axes: no pixel reads the same value everywhere.
+  const double values[] = {0, 0.5, 1};
+  int orders[] = {1, 2, 3};
+  do {
+    for (double a : values)
+      for (double b : values)
+        for (double c : values) {
+          ScalePoints t = Points({100, 500}, {700, 500}, {100, 100}, 0, 0, 0, 0);
+          t.pDefined = {};
+          const double given[] = {0, a, b, c};
+          for (int point : orders) {
+            // Each point stands for (given, given + 1): the axes' ends differ
+            // only where the values given do.
+            const double x = given[point], y = given[point] + 1;
+            if (!ScaleValueError(t, point, x, y).empty()) continue;
+            t.xotrue[static_cast<std::size_t>(point)] = x;
+            t.yotrue[static_cast<std::size_t>(point)] = y;
+            t.pDefined[static_cast<std::size_t>(point)] = true;
+          }
+          if (!t.AllDefined()) continue;
+          double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+          PixelToChart(t, 100, 500, x1, y1);
+          PixelToChart(t, 700, 100, x2, y2);
+          QVERIFY(x1 != x2);
+          QVERIFY(y1 != y2);
+        }
+  } while (std::next_permutation(std::begin(orders), std::end(orders)));
 }
 
 void BitMapScaleTest::ValueEntryFillsSharedValues() {

@@ -129,8 +129,8 @@ void FilesOpenAgainTest::TheGridWindowRefusesAGridItsOpenWouldRefuse() {
   };
   for (const Case& c :
        {Case{"degenerate-flow-floor",
-             "The grid cannot be built on these beta lines.\rSpeed line 0.75, beta line 1: the efficiency would be "
-             "-0.659392"},
+             "The data points in the *.SMO file are not consistent with an equidistant beta line grid.\rSaved as smooth lines, this "
+             "grid could not be read again."},
         Case{"zero-speed-line",
              "The speed value of line 1 is 0.\rA beta line grid needs speed values of at least 0.001 times the "
              "highest."}}) {
@@ -170,7 +170,7 @@ void FilesOpenAgainTest::TableMapsBecomeGridsThatOpenAgain() {
     QVERIFY(s.m.MeasuredDataPresent);
     QVERIFY(!s.m.SmoothDataPresent);
     QCOMPARE(s.prompts.Texts().back(),
-             GridNotReadAgainMessage("The data points are not consistent with an equidistant beta line grid."));
+             GridNotReadAgainMessage("The data points in the *.SMO file are not consistent with an equidistant beta line grid."));
     QVERIFY(s.IsEnabled(Cmd::DefineGridBtn));
   }
   // A surge table above the map: laid on its lines beyond their ends, the

@@ -83,7 +83,7 @@ void InterpolateFlowTest::ALineFarBelowTheMapIsRefusedWithAMessage() {
   QStringList shown;
   QString field;
   QTimer::singleShot(0, [&] {
-    QTest::keyClicks(dialog.InterpolateEdit, QStringLiteral("0.2"));
+    QTest::keyClicks(dialog.InterpolateEdit, QStringLiteral("0.15"));
     QTest::mouseClick(dialog.AddBtn, Qt::LeftButton);
     for (int i = 0; i < dialog.ListBox1->count(); ++i) shown << dialog.ListBox1->item(i)->text();
     field = dialog.InterpolateEdit->text();
@@ -91,10 +91,10 @@ void InterpolateFlowTest::ALineFarBelowTheMapIsRefusedWithAMessage() {
   });
   program.MainWindow().Logic().Interpolate1Click();
   QVERIFY(!dialog.isVisible());
-  QCOMPARE(prompts.Texts(), (std::vector<std::string>{"This speed value cannot be added.\rSpeed line 0.2, beta line 1: "
-                                                      "the efficiency would be 6.12406"}));
+  QCOMPARE(prompts.Texts(), (std::vector<std::string>{"This speed value cannot be added.\rSpeed line 0.15, surge point: "
+                                                      "the efficiency would be 1.51993"}));
   QCOMPARE(shown, (QStringList{"0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "0.95", "1", "1.05", "1.1"}));
-  QCOMPARE(field, QStringLiteral("0.2"));  // kept, to be corrected
+  QCOMPARE(field, QStringLiteral("0.15"));  // kept, to be corrected
   QCOMPARE(m.NumSpeedLines, 10);
   QVERIFY(m.GridEfficiency == efficiency);
   QVERIFY(m.SurgeFlow == surgeFlow);

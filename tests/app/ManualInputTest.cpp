@@ -129,6 +129,13 @@ void ManualInputTest::TypingGoesThroughTheKeyFilter() {
   QCOMPARE(w.Cell(4, 1), QStringLiteral("1,5"));
   QCOMPARE(w.prompts.Beeps(), 1);
   QCOMPARE(w.form.Logic().Cells[5][2], std::string("1,5"));
+  // A number as a cell shows it, its exponent included, is typed back.
+  grid->setCurrentCell(5, 1);
+  grid->setFocus();
+  TypeKeys("2.5E-06");
+  EndEdit();
+  QCOMPARE(w.Cell(5, 1), QStringLiteral("2.5E-06"));
+  QCOMPARE(w.prompts.Beeps(), 1);
 
   // The comment of a cycle point takes any text; its numbers do not.
   auto map = CompressorMap(3);

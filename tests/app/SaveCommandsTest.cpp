@@ -2,6 +2,8 @@
 // cycle data) and the data-entry commands that open the data editor and offer
 // to save afterwards.
 
+#include <functional>
+
 #include "FileCommandsFixture.h"
 #include "app/RecentFiles.h"
 #include "model/CycleDataFile.h"
@@ -50,6 +52,7 @@ class SaveCommandsTest : public QObject {
   void NamesWindows1252CannotHoldOpenSaveAndStayInTheHistory();
   void SmoothDataWithTheSurgeLineSection();
   void RelativizedMapIsSavedRelative();
+  void TheStatusBarNamesTheSmoothLinesWhicheverWindowSavedThem();
   void FailedSaveChangesNothing();
   void AFileTheUserMayNotWriteSurvivesASave();
   void OpeningAndSavingAgainChangesNothing();
@@ -184,6 +187,53 @@ void SaveCommandsTest::SmoothDataWithTheSurgeLineSection() {
   QCOMPARE(ReadMapDataFile(s.Work("titled.SMO"), *back, quiet).ErrorCode, 0);
   QCOMPARE(back->GridMassFlow[2][3], s.m.GridMassFlow[2][3]);
   QCOMPARE(back->SurgeFlow[3], s.m.SurgeFlow[3]);
+}
+
+void SaveCommandsTest::TheStatusBarNamesTheSmoothLinesWhicheverWindowSavedThem() {
+  // Each way to save the map as smooth lines, run on a map whose last file
+  // it no longer matches.
+  struct Road {
+    const char* name;
+    std::function<void(Shell&)> save;
+  };
+  const auto outputWindow = [](std::function<void(SynOutLogic&)> command) {
+    return [command](Shell& s) {
+      s.windows.Script(FormId::SynOut, 0, [&s, command] {
+        SynOutLogic out(s.m, s.prompts, s.windows);
+        out.FormActivate();
+        command(out);
+      });
+      s.logic.Dispatch(Cmd::OutPutBtn);
+    };
+  };
+  for (const Road& road :
+       {Road{"File > Save > Smooth Data", [](Shell& s) { s.logic.Dispatch(Cmd::WriteBtn); }},
+        Road{"output window, Save Smooth Data", outputWindow([](SynOutLogic& out) { out.SaveSmoothBtnClick(); })},
+        Road{"output window, Save Smooth Lines > Non-Relativized",
+             outputWindow([](SynOutLogic& out) { out.NonRelativizedSmoClick(); })}}) {
+    Shell s;
+    LoadPair(s);
+    s.m.ModifiedMarker = "(modified)";
+    s.logic.status.SetText(2, s.Work("map.SMO") + " (modified)");
+    const std::string file = s.Work("saved.SMO");
+    s.prompts.FileNext(file);
+    road.save(s);
+    QVERIFY2(QFile::exists(QString::fromStdString(file)), road.name);
+    QVERIFY2(s.prompts.Texts().empty(), road.name);
+    QCOMPARE(s.m.SmoothFileName, file);
+    QCOMPARE(s.m.ModifiedMarker, std::string());
+    QCOMPARE(s.logic.status.text[2], file + " ");
+  }
+  // Relative values are an export: the map's own file stays named.
+  Shell s;
+  LoadPair(s);
+  const std::string before = s.logic.status.text[2];
+  QCOMPARE(before, s.Work("map.SMO") + " ");
+  s.prompts.FileNext(s.Work("relative.SMO"));
+  outputWindow([](SynOutLogic& out) { out.RelativizedSmoClick(); })(s);
+  QVERIFY(QFile::exists(QString::fromStdString(s.Work("relative.SMO"))));
+  QCOMPARE(s.m.SmoothFileName, s.Work("map.SMO"));
+  QCOMPARE(s.logic.status.text[2], before);
 }
 
 void SaveCommandsTest::RelativizedMapIsSavedRelative() {

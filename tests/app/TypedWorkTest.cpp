@@ -2,7 +2,8 @@
 // typed and not saved (the file editor's text, the grid window's
 // coefficients, the special plots' formulas, the digitizer's scale values)
 // asks "Save changes?" before it is left by any of its ways out. Cancel keeps it open with the text, No
-// leaves it without saving, Yes saves and leaves (and stays when the save
+// leaves it without saving (opened again, the window shows what it held
+// before the text was typed), Yes saves and leaves (and stays when the save
 // fails). Each window with each way out and each answer.
 
 #include <QAction>
@@ -43,8 +44,9 @@ struct Typed {
   std::function<ScriptedPrompts&()> Prompts;
   // The ways out by name, each leaving the window as the user does.
   std::vector<std::pair<const char*, std::function<void()>>> WaysOut;
-  // The typed text is still there; it was saved.
-  std::function<bool()> StillTyped, Saved;
+  // The typed text is still there; it was saved; left with No, it is gone
+  // when the window is opened again, and what was there before it stays.
+  std::function<bool()> StillTyped, Saved, Dropped;
   // What Yes needs to save (a file name).
   std::function<void()> BeforeYes;
 };
@@ -90,6 +92,10 @@ void TypedWorkTest::EveryWayOutAsksBeforeTypedTextIsLost() {
          t.StillTyped = [w] { return w->form.Memo1()->toPlainText() == QStringLiteral("20 Cycle"); };
          t.Saved = [file] { return QFile::exists(QString::fromStdString(file)); };
          t.BeforeYes = [w, file] { w->prompts.FileNext(file); };
+         t.Dropped = [w] {
+           w->Open();
+           return w->form.Memo1()->toPlainText().isEmpty();
+         };
          WaysOutOf(t, w, {}, {"Exit1"});
          return w;
        }},
@@ -103,6 +109,12 @@ void TypedWorkTest::EveryWayOutAsksBeforeTypedTextIsLost() {
          t.Prompts = [w]() -> ScriptedPrompts& { return w->prompts; };
          t.StillTyped = [w] { return w->form.StringGrid1->item(1, 1)->text() == QStringLiteral("0.0625"); };
          t.Saved = [w] { return w->m.BetaLineParabola.a0 == 0.0625; };
+         t.Dropped = [w] {
+           w->Open();
+           w->form.CoeffBtn->click();
+           return w->m.BetaLineParabola.a0 != 0.0625 &&
+                  w->form.StringGrid1->item(1, 1)->text().toStdString() == w->form.Logic().CoefficientTexts()[0];
+         };
          WaysOutOf(t, w, {"CloseBtn"}, {"Close1"});
          return w;
        }},
@@ -124,6 +136,7 @@ void TypedWorkTest::EveryWayOutAsksBeforeTypedTextIsLost() {
          t.Prompts = [w]() -> ScriptedPrompts& { return w->prompts; };
          t.StillTyped = [w] { return w->form.Edit1()->text() == QStringLiteral("0.5"); };
          t.Saved = [w] { return w->form.Logic().Scale().pDefined[1]; };
+         t.Dropped = [w] { return !w->form.Logic().Scale().pDefined[1]; };
          WaysOutOf(t, w, {"CloseBtn"}, {});
          return w;
        }},
@@ -136,6 +149,32 @@ void TypedWorkTest::EveryWayOutAsksBeforeTypedTextIsLost() {
          t.Prompts = [w]() -> ScriptedPrompts& { return w->prompts; };
          t.StillTyped = [w] { return w->form.xEdit->text() == QStringLiteral("w*2"); };
          t.Saved = [w] { return !w->form.Logic().DefinitionPanelVisible && w->form.Logic().xEdit == "w*2"; };
+         t.Dropped = [w] {
+           w->Open();
+           return w->form.xEdit->text() == QStringLiteral("w") && w->m.FormulaTexts[0].empty();
+         };
+         WaysOutOf(t, w, {"CloseBtn"}, {"Exit1"});
+         return w;
+       }},
+      // A formula drawn, then another typed over it: No drops the one typed
+      // and keeps the one drawn.
+      {"special plots' formulas over drawn ones",
+       [](Typed& t) {
+         auto w = std::make_shared<test::WindowFixture<TSpecialPlotForm>>(Loaded());
+         w->Open();
+         w->form.xEdit->setText(QStringLiteral("w*2"));
+         w->form.OKBtn->click();
+         w->form.EditBtn->click();
+         w->form.xEdit->setText(QStringLiteral("w*3"));
+         t.Window = [w] { return &w->form; };
+         t.Prompts = [w]() -> ScriptedPrompts& { return w->prompts; };
+         t.StillTyped = [w] { return w->form.xEdit->text() == QStringLiteral("w*3"); };
+         t.Saved = [w] { return !w->form.Logic().DefinitionPanelVisible && w->m.FormulaTexts[0] == "w*3"; };
+         t.Dropped = [w] {
+           if (w->m.FormulaTexts[0] != "w*2") return false;
+           w->Open();
+           return w->form.xEdit->text() == QStringLiteral("w*2") && w->form.yEdit->text() == QStringLiteral("pqp");
+         };
          WaysOutOf(t, w, {"CloseBtn"}, {"Exit1"});
          return w;
        }},
@@ -158,6 +197,7 @@ void TypedWorkTest::EveryWayOutAsksBeforeTypedTextIsLost() {
         QVERIFY2(t.Window()->isVisible() == (answer == Answer::Cancel), name.c_str());
         if (answer == Answer::Cancel) QVERIFY2(t.StillTyped(), name.c_str());
         QVERIFY2(t.Saved() == (answer == Answer::Yes), name.c_str());
+        if (answer == Answer::No) QVERIFY2(t.Dropped(), name.c_str());
       }
     // Nothing typed: no question.
     Typed t;

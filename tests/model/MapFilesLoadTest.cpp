@@ -109,6 +109,15 @@ TEST(LoadMapFiles, SmoothLinesThatCannotBeInstalled) {
            Case{"/smo/values-near-float-max-three-lines.MEA",
                 "These smooth lines cannot be installed:\rSpeed line 0.5, surge point: the specific work would be "
                 "infinite"},
+           Case{"/smo/speed-typo-5.5-for-0.5.MEA",
+                "The smooth lines do not fit the measured data:\rthe line of speed 5.5 stands before the line of "
+                "speed 0.75."},
+           Case{"/smo/interpolated-line-next-to-a-measured-speed.MEA",
+                "The smooth lines do not fit the measured data:\rthe line of speed 1.0996 is marked interpolated, but "
+                "the measured data hold the line of speed 1.1 next to it."},
+           Case{"/smo/relativized-smooth-lines-over-absolute-data.MEA",
+                "Your measured data are non-relativized.\rThis requires that the smooth data are also "
+                "non-relativized.\rHowever, this file contains relativized data."},
            // Its surge point far above line 0.75 would be laid onto the line
            // extended beyond its end.
            Case{"/smo/surge-point-far-above-its-line.MEA",
@@ -149,7 +158,7 @@ TEST(LoadMapFiles, TheSurgeLineIsNeverInterpolatedWithAMissingEfficiency) {
   ASSERT_EQ(LoadMapFiles(*m, file, prompts).ErrorCode, 0);
   for (int i = 1; i <= m->NumSpeedLines; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_TRUE(PossibleEfficiency(m->SurgeEfficiency[i]));
+    EXPECT_TRUE(PossibleSurgeValue(*m, MapQuantity::Efficiency, i));
     EXPECT_FALSE(IsMissingEfficiency(m->SurgeEfficiency[i]));
   }
   std::vector<std::string> lines;
@@ -257,17 +266,22 @@ TEST(PlaceSurgeLineOnGrid, ASurgeLineFromTheFileCountsAsChecked) {
   }
 }
 
-// What would refuse the grid read again from its smooth-line file: speeds
-// that the file gives back equal, or nodes off their beta lines.
+// What would refuse the map read again from the files it is saved as, in the
+// read's own words: speeds that the file gives back equal or out of order, or
+// nodes off their beta lines.
 TEST(GridReadAgainProblem, TheReasonTheOpenWouldGive) {
   EXPECT_EQ(GridReadAgainProblem(*testmaps::CompressorTestMap()), "");
   auto equalSpeeds = testmaps::CompressorTestMap();
   equalSpeeds->GridSpeedValues[3] = equalSpeeds->GridSpeedValues[2];
-  EXPECT_EQ(GridReadAgainProblem(*equalSpeeds), "The same speed value exists at least twice.");
+  EXPECT_EQ(GridReadAgainProblem(*equalSpeeds), "Error:\rThe same speed value exists at least twice");
+  auto outOfOrder = testmaps::CompressorTestMap();
+  outOfOrder->GridSpeedValues[3] = 5;
+  EXPECT_EQ(GridReadAgainProblem(*outOfOrder),
+            "The smooth lines do not fit the measured data:\rthe line of speed 5 stands before the line of speed 0.8.");
   auto offItsBetaLine = testmaps::CompressorTestMap();
   offItsBetaLine->GridPressureRatio[4][6] += 0.5f;
   EXPECT_EQ(GridReadAgainProblem(*offItsBetaLine),
-            "The data points are not consistent with an equidistant beta line grid.");
+            "The data points in the *.SMO file are not consistent with an equidistant beta line grid.");
   EXPECT_EQ(GridNotReadAgainMessage("Why."), "Why.\rSaved as smooth lines, this grid could not be read again.");
 }
 

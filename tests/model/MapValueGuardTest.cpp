@@ -61,7 +61,9 @@ TEST(MapValueGuard, RefusesOnlyWhatWasPossibleAndNamesIt) {
     const GuardedEdit edit = GuardMapValues(*m, [&] { c.edit(*m); });
     EXPECT_EQ(edit.Refusal ? DescribeRefusal(*edit.Refusal, *m) : "", c.refusal);
     EXPECT_EQ(edit.Done, !edit.Refusal);
-    if (edit.Refusal) EXPECT_TRUE(SameMap(*m, *before));
+    if (edit.Refusal) {
+      EXPECT_TRUE(SameMap(*m, *before));
+    }
   }
 
   // The surge point that the grid gives a line is held too, where no stored
@@ -142,7 +144,19 @@ TEST(MapValueGuard, AnAddedLineIsHeldToItsNeighbours) {
   ASSERT_TRUE(edit.Refusal);
   EXPECT_EQ(DescribeRefusal(*edit.Refusal, *m), "Speed line 0.75, beta line 2: the flow would be -3");
   EXPECT_EQ(m->NumSpeedLines, 7);
-  EXPECT_TRUE(GuardMapValues(*m, [&] { addLine(*m, 15); }));
+  // Its values are possible, but a grid line without a line of the measured
+  // data (or the mark of an interpolated one) would not open again once saved.
+  edit = GuardMapValues(*m, [&] { addLine(*m, 15); });
+  ASSERT_TRUE(edit.Refusal);
+  EXPECT_FALSE(edit.Refusal->ReadAgainProblem.empty());
+  EXPECT_NE(DescribeRefusal(*edit.Refusal, *m).find("\rSaved as smooth lines, this grid could not be read again."),
+            std::string::npos);
+  EXPECT_EQ(m->NumSpeedLines, 7);
+  {
+    const MapValueGuard valuesOnly(*m, ReadAgain::NotHeld);
+    addLine(*m, 15);
+    EXPECT_FALSE(valuesOnly.KeepOrRestore());
+  }
   EXPECT_EQ(m->NumSpeedLines, 8);
 
   // Where a neighbour's node was impossible, the new line's is carried; the
@@ -172,28 +186,69 @@ TEST(MapValueGuard, AnAddedLineIsHeldToItsNeighbours) {
   EXPECT_EQ(fan->NumSpeedLines, 7);
 }
 
-// Beta lines laid anew: a line is held wherever all its values were possible
-// before, its grid row, or its measured points while there was no grid.
-TEST(MapValueGuard, AGridOnNewBetaLinesIsHeldLineByLine) {
+// Beta lines laid anew: a node is held where the points it is interpolated
+// or extrapolated from were possible (the line's grid row, or its measured
+// points while there was no grid), never exempt for an impossible point
+// elsewhere on its line.
+TEST(MapValueGuard, AGridOnNewBetaLinesIsHeldWhereItsNodesComeFromPossiblePoints) {
   auto m = CompressorTestMap();
-  m->GridEfficiency[6][1] = -0.25f;  // line 6 is not held
+  m->GridEfficiency[6][1] = -0.25f;  // far from beta line 9
+  GuardedEdit edit = GuardMapValues(*m, [&] {
+    m->BetaLineParabola.c1 += 0.5;
+    m->GridEfficiency[6][9] = -0.5f;
+  });
+  ASSERT_TRUE(edit.Refusal);
+  EXPECT_EQ(DescribeRefusal(*edit.Refusal, *m), "Speed line 1, beta line 9: the efficiency would be -0.5");
+  for (int k = 7; k <= 11; ++k) m->GridEfficiency[6][k] = -0.25f;  // where beta line 9 now comes from
   EXPECT_TRUE(GuardMapValues(*m, [&] {
     m->BetaLineParabola.c1 += 0.5;
     m->GridEfficiency[6][9] = -0.5f;
   }));
-  GuardedEdit edit = GuardMapValues(*m, [&] {
-    m->BetaLineParabola.c1 += 0.5;
-    m->GridEfficiency[5][9] = -0.5f;
-  });
-  ASSERT_TRUE(edit.Refusal);
-  EXPECT_EQ(DescribeRefusal(*edit.Refusal, *m), "Speed line 0.9, beta line 9: the efficiency would be -0.5");
 
-  // No grid yet: the measured points hold a first grid.
-  m = CompressorTestMap();
-  m->SmoothDataPresent = false;
-  m->MeasuredEfficiency[2][4] = 1.5f;  // line 2 is not held
-  EXPECT_TRUE(GuardMapValues(*m, [&] { m->GridEfficiency[2][7] = -1; }));
-  EXPECT_FALSE(GuardMapValues(*m, [&] { m->GridEfficiency[1][7] = -1; }));
+  // No grid yet: the measured points hold a first grid, node by node; the
+  // measured points lie on the beta lines, so each node comes from its own.
+  for (int impossible : {4, 11}) {
+    SCOPED_TRACE(impossible);
+    m = CompressorTestMap();
+    m->SmoothDataPresent = false;
+    m->MeasuredEfficiency[2][impossible] = 1.5f;
+    EXPECT_TRUE(GuardMapValues(*m, [&] { m->GridEfficiency[2][impossible] = -1; }));
+    edit = GuardMapValues(*m, [&] { m->GridEfficiency[2][7] = -1; });
+    ASSERT_TRUE(edit.Refusal);
+    EXPECT_EQ(edit.Refusal->BetaLine, 7);
+    EXPECT_FALSE(GuardMapValues(*m, [&] { m->GridEfficiency[1][7] = -1; }));
+  }
+}
+
+// An added line is held to both lines it lies between, or beyond the lowest
+// or highest line to the two nearest: one impossible node among them carries
+// the new line's node.
+TEST(MapValueGuard, AnAddedLineBeyondTheLowestIsHeldToTheTwoNearestLines) {
+  const auto addBelow = [](MapModel& m, float flow) {
+    for (int i = m.NumSpeedLines; i >= 1; --i) {
+      m.GridMassFlow[i + 1] = m.GridMassFlow[i];
+      m.GridPressureRatio[i + 1] = m.GridPressureRatio[i];
+      m.GridEfficiency[i + 1] = m.GridEfficiency[i];
+      m.GridSpecificWork[i + 1] = m.GridSpecificWork[i];
+      m.GridTorque[i + 1] = m.GridTorque[i];
+      m.SpeedValues[i + 1] = m.GridSpeedValues[i + 1] = m.GridSpeedValues[i];
+      for (Parameter_Values* v : {&m.SurgeFlow, &m.SurgePressureRatio, &m.SurgeEfficiency, &m.SurgeWork, &m.SurgeBeta})
+        (*v)[i + 1] = (*v)[i];
+    }
+    m.SpeedValues[1] = m.GridSpeedValues[1] = 0.25f;
+    m.GridMassFlow[1][5] = flow;
+    ++m.NumSpeedLines;
+  };
+  struct Case {
+    int impossibleLine;  // 0: none
+    bool added;
+  };
+  for (auto [line, added] : {Case{0, false}, Case{1, true}, Case{2, true}, Case{3, false}}) {
+    SCOPED_TRACE(line);
+    auto m = CompressorTestMap();
+    if (line != 0) m->GridMassFlow[line][5] = 0;
+    EXPECT_EQ(GuardMapValues(*m, [&] { addBelow(*m, -3); }).Done, added);
+  }
 }
 
 TEST(MapValueGuard, AFailedOrThrowingEditAndATrialLeaveTheMapAsItWas) {

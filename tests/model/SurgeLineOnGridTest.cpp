@@ -101,7 +101,8 @@ TEST(SurgeLineFromGrid, ValuesAtTheSurgeBeta) {
 // A surge point moved beyond the ends of its line is extrapolated without
 // limit; it is taken only while every value is finite and no value that was
 // possible becomes impossible (flow and pressure ratio above 0, efficiency
-// above 0 and at most 1). Line 2 runs from flow 6 (beta 0) to 4 (beta 1), its
+// above 0 and at most 1 above a pressure ratio of 1, below 0 or at least 1
+// below it). Line 2 runs from flow 6 (beta 0) to 4 (beta 1), its
 // efficiency from 0.8125 to 1 at beta 0.75 and then to `lastEfficiency`; the
 // surge point starts at beta `from`.
 TEST(MoveSurgePoint, APointBeyondItsLineIsTakenOnlyWhileItsValuesStayPossible) {
@@ -114,7 +115,10 @@ TEST(MoveSurgePoint, APointBeyondItsLineIsTakenOnlyWhileItsValuesStayPossible) {
   };
   const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
   for (const Case& c : {Case{"on the line", 0.75f, 0.6, 1, true}, Case{"beyond the surge end", 0.75f, 1.5, 1, true},
-                        Case{"beyond the choke end", 0.75f, -0.5, 1, true}, Case{"flow 0", 0.75f, 3.0, 1, false},
+                        Case{"beyond the choke end", 0.75f, -0.1, 1, true},
+                        Case{"beyond the choke end, below a pressure ratio of 1 at an efficiency below 1", 0.75f, -0.5,
+                             1, false},
+                        Case{"flow 0", 0.75f, 3.0, 1, false},
                         Case{"flow below 0", 0.75f, 4.0, 1, false},
                         Case{"pressure ratio below 0", 0.75f, -1.5, 1, false},
                         Case{"efficiency below 0", 0.75f, 1.5, 0.25f, false},

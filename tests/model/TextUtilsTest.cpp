@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <random>
 
+#include "model/NumberFormat.h"
 #include "model/NumberText.h"
 #include "model/Prompts.h"
 
@@ -228,6 +230,46 @@ TEST(TextUtils, FilterNumericKeyDropsAllButNumberKeys) {
       EXPECT_EQ(key, char32_t{0}) << static_cast<unsigned>(dropped);
       EXPECT_EQ(prompts.Beeps(), 1);
     }
+  }
+}
+
+// Whatever number a field shows in the general format, exponent and sign
+// included, is typed back key by key and read as the value shown.
+TEST(TextUtils, FilterNumberTextKeyTakesEveryNumberTheGeneralFormatWrites) {
+  std::mt19937 random(57);
+  std::uniform_real_distribution<double> mantissa(1, 10);
+  std::uniform_int_distribution<int> exponent(-12, 12);
+  for (int k = 0; k < 2000; ++k) {
+    const char separator = k % 2 ? ',' : '.';
+    const double value = (k % 3 ? 1 : -1) * mantissa(random) * std::pow(10.0, exponent(random));
+    for (int minExponentDigits : {1, 2}) {
+      const std::string shown = FormatGeneral(value, 5, separator, minExponentDigits);
+      ScriptedPrompts prompts;
+      for (const char c : shown) {
+        char32_t key = static_cast<unsigned char>(c);
+        FilterNumberTextKey(key, separator, prompts);
+        EXPECT_EQ(key, static_cast<char32_t>(static_cast<unsigned char>(c))) << shown;
+      }
+      EXPECT_EQ(prompts.Beeps(), 0) << shown;
+      double read = 0;
+      ASSERT_TRUE(ParseNumber(shown, read)) << shown;
+      EXPECT_NEAR(read, value, 5e-5 * std::fabs(value)) << shown;
+    }
+  }
+  // The keys of FilterNumericKey and the exponent's letters; no other.
+  for (char32_t allowed : {U'0', U'9', U'.', U',', U'-', U'e', U'E', char32_t{8}, char32_t{9}}) {
+    ScriptedPrompts prompts;
+    char32_t key = allowed;
+    FilterNumberTextKey(key, '.', prompts);
+    EXPECT_EQ(key, allowed);
+    EXPECT_EQ(prompts.Beeps(), 0);
+  }
+  for (char32_t dropped : {U'a', U'x', U'+', U' ', char32_t{0}, U'\u2212'}) {
+    ScriptedPrompts prompts;
+    char32_t key = dropped;
+    FilterNumberTextKey(key, '.', prompts);
+    EXPECT_EQ(key, char32_t{0}) << static_cast<unsigned>(dropped);
+    EXPECT_EQ(prompts.Beeps(), 1);
   }
 }
 

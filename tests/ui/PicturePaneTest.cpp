@@ -1,10 +1,12 @@
 // The picture pane: the list and the reset button, a pane that is the
-// picture alone, and the picture's mouse handed to the tool its window's
-// logic names at each event (none: the mouse is nobody's).
+// picture alone, the picture's mouse handed to the tool its window's logic
+// names at each event (none: the mouse is nobody's), and the note below it.
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "drawing/core/ZoomTool.h"
@@ -63,6 +65,7 @@ class PicturePaneTest : public QObject {
   void TheListAndTheResetButtonAskForAReset();
   void TheMouseGoesToTheToolOfTheMomentAndAReleaseIsAStep();
   void APaneMayBeThePictureAlone();
+  void ANoteShowsBelowThePictureWhileItHasAText();
 };
 
 void PicturePaneTest::TheListAndTheResetButtonAskForAReset() {
@@ -98,6 +101,24 @@ void PicturePaneTest::APaneMayBeThePictureAlone() {
   QVERIFY(!bare.List && !bare.ResetBtn);
   QCOMPARE(bare.Box->objectName(), QStringLiteral("PaintBox30"));
   QCOMPARE(bare.findChildren<QWidget*>().size(), 1);
+}
+
+void PicturePaneTest::ANoteShowsBelowThePictureWhileItHasAText() {
+  QWidget window;
+  auto* pane = new PicturePane(nullptr, nullptr, "PaintBox50Top", &window);
+  (new QVBoxLayout(&window))->addWidget(pane);
+  window.resize(400, 300);
+  window.show();
+  pane->ShowNote("");
+  QVERIFY(!pane->Note);
+  pane->ShowNote("Why it stopped.\rWhere: the value would be 1.00025");
+  QVERIFY(pane->Note);
+  QCOMPARE(pane->Note->objectName(), QStringLiteral("PaintBox50TopNote"));
+  QVERIFY(pane->Note->isVisible());
+  QCOMPARE(pane->Note->text(), QStringLiteral("Why it stopped.\nWhere: the value would be 1.00025"));
+  QVERIFY(pane->Note->geometry().top() >= pane->Box->geometry().bottom());
+  pane->ShowNote("");
+  QVERIFY(!pane->Note->isVisible());
 }
 
 QTEST_MAIN(PicturePaneTest)

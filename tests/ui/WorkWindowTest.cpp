@@ -234,6 +234,14 @@ void WorkWindowTest::WhatIsDueIsDrawnOnceAndAPictureNoPaneShowsIsAnError() {
   QCOMPARE(w.form.drawings, drawn + 1);
   w.form.Run([] {});
   QCOMPARE(w.form.drawings, drawn + 1);
+  // Every picture due, picture 2 marked besides: the window draws the ones
+  // it shows.
+  w.form.Run([&] {
+    w.form.pictures.MarkDue(2);
+    w.form.pictures.MarkAllDue();
+  });
+  QCOMPARE(w.form.drawings, drawn + 2);
+  QVERIFY(!w.form.pictures.AnyDue());
   // Picture 2 is the logic's, and no pane of the window shows it.
   QVERIFY_THROWS_EXCEPTION(std::logic_error, w.form.Run([&] { w.form.pictures.MarkDue(2); }));
   // A number that is no picture of the logic's.

@@ -1,9 +1,11 @@
-// appshot: starts Cambrel exactly as the program starts (offscreen), answers
-// its prompts from a script, triggers actions and grabs a window as a PNG.
+// appshot: starts Cambrel exactly as the program starts (offscreen, or on
+// the platform QT_QPA_PLATFORM names), answers its prompts from a script,
+// triggers actions and grabs a window as a PNG once it has painted, as the
+// user sees it.
 //
 //   appshot [--answers FILE] [--prompt-log FILE] [--do OBJECTNAME]...
-//           [--window OBJECTNAME] [--size WxH|min] [--boxes] [--out PNG] [--screen WIDTHxHEIGHT]
-//           [-- program arguments]
+//           [--window OBJECTNAME] [--size WxH|min] [--boxes] [--geometry] [--out PNG]
+//           [--screen WIDTHxHEIGHT] [-- program arguments]
 //
 // The answers file holds one answer a line: yes, no, ok, cancel, abort, retry,
 // ignore (questions), "input: TEXT" or input-cancel (input boxes), "file: PATH"
@@ -13,6 +15,10 @@
 //
 // A --do step names an action, a button, or a tab page (which it makes the
 // current page of its tab widget).
+//
+// --geometry prints where the grabbed window stands: "window NAME X Y W H"
+// (its frame on the screen) and "screen X Y W H" (the screen's available
+// area).
 //
 // Exit code: 0 when the script ran; 2 for a bad command line or an object
 // that is not there; the program's own code when it ended by itself (a halt
@@ -26,7 +32,9 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -37,8 +45,11 @@
 #include "app/CambrelApplication.h"
 #include "app/CambrelProgram.h"
 #include "drawing/qt/PaintBox.h"
+#include "drawing/qt/PictureFiles.h"
 #include "model/Prompts.h"
 #include "model/TextCodec.h"
+#include "model/TextFile.h"
+#include "ui/WindowShot.h"
 
 namespace {
 
@@ -49,17 +60,17 @@ struct Options {
   std::string answers, promptLog, window = "CambrelWin", out;
   int screenWidth = 0, screenHeight = 0;
   int width = 0, height = 0;  // the window's size before the grab; 0: as it is, -1: its smallest
-  bool boxes = false;
+  bool boxes = false, geometry = false;
   std::vector<std::string> actions;
   std::vector<std::string> programArgs;
 };
 
 constexpr const char* UsageLine =
     "usage: appshot [--answers FILE] [--prompt-log FILE] [--do OBJECTNAME]... [--window OBJECTNAME] "
-    "[--size WxH|min] [--boxes] [--out PNG] [--screen WIDTHxHEIGHT] [-- program arguments]\n";
+    "[--size WxH|min] [--boxes] [--geometry] [--out PNG] [--screen WIDTHxHEIGHT] [-- program arguments]\n";
 
 constexpr const char* Help =
-    "  starts Cambrel offscreen as the program starts, runs the steps and grabs a window\n"
+    "  starts Cambrel as the program starts, runs the steps and grabs a window once it has painted\n"
     "  --answers FILE      the answers to the program's prompts, one a line: yes, no, ok, cancel, abort, retry,\n"
     "                      ignore, \"input: TEXT\", input-cancel, \"file: PATH\", file-cancel (# starts a comment)\n"
     "  --prompt-log FILE   writes every prompt shown: its kind, a tab and its text\n"
@@ -67,12 +78,15 @@ constexpr const char* Help =
     "  --window OBJECTNAME the window to grab (default CambrelWin, the main window)\n"
     "  --size WxH|min      resizes that window before the grab (min: to its smallest size)\n"
     "  --boxes             prints \"box NAME W H\" for each picture box shown in that window\n"
+    "  --geometry          prints \"window NAME X Y W H\", that window's frame on the screen, and\n"
+    "                      \"screen X Y W H\", the screen's available area\n"
     "  --out PNG           the picture of that window, taken after the last step\n"
-    "  --screen WxH        the size of the screen the program runs on (default 800x800); --out then shows\n"
-    "                      the whole screen with the window where it stands\n"
+    "  --screen WxH        the size of the offscreen screen the program runs on (default 800x800); --out\n"
+    "                      then shows the whole screen with the window where it stands\n"
     "  -- ARGUMENTS        the program's own arguments: a data directory or a .MEA/.SMO file\n"
     "  --help              this list\n"
-    "  Files are named relative to the directory appshot is started in.\n"
+    "  The program runs offscreen unless QT_QPA_PLATFORM names another platform (such as xcb for a real\n"
+    "  X server). Files are named relative to the directory appshot is started in.\n"
     "  Exit code: 0 when the script ran, 2 for a bad command line or a missing object, the program's own code\n"
     "  when it ended by itself (a halt at start).\n";
 
@@ -131,15 +145,21 @@ bool LoadAnswers(const std::string& path, ScriptedPrompts& prompts) {
   return true;
 }
 
-void WritePromptLog(const std::string& path, const ScriptedPrompts& prompts) {
-  if (path.empty()) return;
-  std::ofstream out(path, std::ios::binary);
+// Saved as the program saves its files: a log named /dev/stdout goes into
+// the pipe or terminal it names.
+bool WritePromptLog(const std::string& path, const ScriptedPrompts& prompts) {
+  if (path.empty()) return true;
   static const char* kinds[] = {"message", "question", "input", "open-file", "save-file", "beep"};
+  std::string log;
   for (const auto& s : prompts.Log()) {
-    std::string text;
-    for (char c : cambrel::ShownTextToUtf8(s.text)) text += c == '\r' ? std::string("\\r") : std::string(1, c);
-    out << kinds[s.kind] << '\t' << text << '\n';
+    log += kinds[s.kind];
+    log += '\t';
+    for (char c : cambrel::ShownTextToUtf8(s.text)) log += c == '\r' ? std::string("\\r") : std::string(1, c);
+    log += '\n';
   }
+  if (cambrel::SaveFileBytes(path, log)) return true;
+  std::fprintf(stderr, "appshot: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+  return false;
 }
 
 // Several windows have a button of the same name (every window's "CloseBtn"):
@@ -227,6 +247,8 @@ int main(int argc, char* argv[]) {
         return Usage("--size needs WxH or min");
     } else if (a == "--boxes") {
       opt.boxes = true;
+    } else if (a == "--geometry") {
+      opt.geometry = true;
     } else if (a == "--do") {
       std::string name;
       if (!value(name)) return Usage("--do needs an object name");
@@ -239,16 +261,23 @@ int main(int argc, char* argv[]) {
   opt.answers = Absolute(opt.answers);
   opt.promptLog = Absolute(opt.promptLog);
   opt.out = Absolute(opt.out);
-  std::string platform = "offscreen";
+  std::string platform = qgetenv("QT_QPA_PLATFORM").toStdString();
+  if (platform.empty()) platform = "offscreen";
   if (opt.screenWidth > 0) {
+    if (platform.rfind("offscreen", 0) != 0)
+      return Usage(("--screen sizes the offscreen screen, and QT_QPA_PLATFORM asks for " + platform).c_str());
     // The offscreen platform takes its screens from a file.
     const std::filesystem::path config =
         std::filesystem::temp_directory_path() / ("appshot-screen-" + std::to_string(opt.screenWidth) + "x" +
                                                   std::to_string(opt.screenHeight) + ".json");
-    std::ofstream(config) << "{ \"screens\": [ { \"name\": \"appshot\", \"x\": 0, \"y\": 0, \"width\": "
-                          << opt.screenWidth << ", \"height\": " << opt.screenHeight
-                          << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n";
-    platform += ":configfile=" + config.string();
+    const std::string screens = "{ \"screens\": [ { \"name\": \"appshot\", \"x\": 0, \"y\": 0, \"width\": " +
+                                std::to_string(opt.screenWidth) + ", \"height\": " + std::to_string(opt.screenHeight) +
+                                ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n";
+    if (!cambrel::SaveFileBytes(config.string(), screens)) {
+      std::fprintf(stderr, "appshot: cannot write %s: %s\n", config.c_str(), std::strerror(errno));
+      return 2;
+    }
+    platform = "offscreen:configfile=" + config.string();
   }
   qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
   // The program sees only its own arguments.
@@ -264,13 +293,14 @@ int main(int argc, char* argv[]) {
     WritePromptLog(opt.promptLog, prompts);
     return cambrel::CambrelWinLogic::HaltExitCode;
   }
+  const bool grabs = !opt.out.empty() || opt.boxes || opt.geometry;
 
   int result = 0;
   int waitsForTheWindow = 0;
   std::deque<std::string> steps(opt.actions.begin(), opt.actions.end());
   std::function<void()> next = [&] {
     if (steps.empty()) {
-      if (!opt.out.empty() || opt.boxes) {
+      if (grabs) {
         QWidget* w = FindWindow(QString::fromStdString(opt.window));
         // A window the last step opens may be shown a few events later (it
         // is drawn first); grabbing it before would show its item views
@@ -279,21 +309,18 @@ int main(int argc, char* argv[]) {
           QTimer::singleShot(10, next);
           return;
         }
-        // Layouts changed by the last step are settled first, and the item
-        // views lay out their items (they do it on a zero timer).
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
         if (w && opt.width != 0) {
           // A window cannot be made smaller than its layout allows.
           w->resize(opt.width < 0 ? QSize(1, 1) : QSize(opt.width, opt.height));
-          QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-          QCoreApplication::processEvents();
         }
         if (!w) {
           std::fprintf(stderr, "appshot: no window %s\n", opt.window.c_str());
           result = 2;
         } else {
-          // The grab lays the window out, so the boxes have their sizes after it.
+          // Taken once the window has painted: the pictures drawn at their
+          // first paint, and the controls their drawing sets, are shown as
+          // the user sees them.
+          cambrel::SettleWindow(w);
           const QPixmap picture = opt.screenWidth > 0 ? ScreenAround(w) : w->grab();
           if (opt.boxes) {
             std::printf("window %s %d %d %d\n", opt.window.c_str(), w->width(), w->height(), int(w->isVisible()));
@@ -301,8 +328,20 @@ int main(int argc, char* argv[]) {
               if (box->isVisibleTo(w))
                 std::printf("box %s %d %d\n", box->objectName().toStdString().c_str(), box->width(), box->height());
           }
-          if (!opt.out.empty() && !picture.save(QString::fromStdString(opt.out))) {
-            std::fprintf(stderr, "appshot: cannot write %s\n", opt.out.c_str());
+          if (opt.geometry) {
+            const QRect frame = w->frameGeometry();
+            const QRect screen = w->screen()->availableGeometry();
+            std::printf("window %s %d %d %d %d\n", opt.window.c_str(), frame.x(), frame.y(), frame.width(),
+                        frame.height());
+            std::printf("screen %d %d %d %d\n", screen.x(), screen.y(), screen.width(), screen.height());
+          }
+          std::fflush(stdout);
+          errno = 0;
+          // In the format its name says, PNG when it says none.
+          const std::string suffix = std::filesystem::path(opt.out).extension().string();
+          const std::string format = suffix.size() > 1 ? suffix.substr(1) : "PNG";
+          if (!opt.out.empty() && !cambrel::SaveImageFile(picture.toImage(), opt.out, format.c_str())) {
+            std::fprintf(stderr, "appshot: cannot write %s: %s\n", opt.out.c_str(), std::strerror(errno));
             result = 2;
           }
         }
@@ -336,6 +375,6 @@ int main(int argc, char* argv[]) {
   // the command line).
   QTimer::singleShot(0, [&] { QTimer::singleShot(0, next); });
   int code = program.Run();
-  WritePromptLog(opt.promptLog, prompts);
+  if (!WritePromptLog(opt.promptLog, prompts) && result == 0) result = 2;
   return result != 0 ? result : code;
 }

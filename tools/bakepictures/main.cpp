@@ -8,11 +8,15 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "app/PictureDecoding.h"
+#include "model/TextFile.h"
 
 namespace {
 
@@ -78,9 +82,10 @@ int main(int argc, char* argv[]) {
   try {
     std::vector<Entry> entries;
     for (int i = 2; i < args.size(); ++i) entries.push_back(Bake(args[i]));
-    QSaveFile file(args[1]);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Source(entries)) < 0 || !file.commit())
-      throw std::runtime_error("cannot write " + args[1].toStdString());
+    const QByteArray source = Source(entries);
+    const std::string path = args[1].toStdString();
+    if (!cambrel::SaveFileBytes(path, std::string_view(source.constData(), static_cast<std::size_t>(source.size()))))
+      throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bakepictures: %s\n", e.what());
     return 1;

@@ -12,7 +12,11 @@
 #include <QRandomGenerator>
 #include <QtMath>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include "drawing/qt/PictureFiles.h"
 
 namespace {
 
@@ -267,8 +271,10 @@ QImage Lock(bool shut) {
 }
 
 bool Save(const QImage& img, const QString& path) {
-  if (img.save(path, path.endsWith(QStringLiteral(".BMP")) ? "BMP" : "JPG", 88)) return true;
-  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  errno = 0;
+  if (cambrel::SaveImageFile(img, path.toStdString(), path.endsWith(QStringLiteral(".BMP")) ? "BMP" : "JPG", 88))
+    return true;
+  std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), std::strerror(errno));
   return false;
 }
 

@@ -8,7 +8,8 @@
 //
 // The steps run as the window's events: the backbone drop, the bars (each
 // stops at its last step that keeps the core efficiency possible; the
-// positions reached are printed), the apex shift. A refused step prints the
+// positions reached are printed, and where a bar stopped short why, as the
+// window says it, on stderr), the apex shift. A refused step prints the
 // window's message and exits with 2.
 #include <algorithm>
 #include <cmath>
@@ -98,6 +99,9 @@ int CoreEfficiency(const std::vector<std::string>& args) {
   if (bars) {
     l.CurvatureBarChange(static_cast<int>((*bars)[0]), static_cast<int>((*bars)[1]));
     std::printf("bars %d %d\n", l.UpperBar, l.LowerBar);
+    // Where a bar stopped short, why, as the window says it.
+    std::fflush(stdout);
+    if (!l.CurvatureStop.empty()) PrintRefusal(l.CurvatureStop);
   }
   if (apex) {
     const int k = static_cast<int>((*apex)[0]);

@@ -1,7 +1,9 @@
 #include "tools/maptool/MapFileLoad.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "model/CycleDataFile.h"
@@ -71,8 +73,9 @@ bool SaveWrittenLines(const char* command, const std::string& path, const std::v
     std::fprintf(stderr, "maptool %s: %s\n", command, text.c_str());
     return false;
   }
+  errno = 0;
   if (WriteTextLines(path, lines)) return true;
-  std::fprintf(stderr, "maptool %s: cannot write %s\n", command, path.c_str());
+  std::fprintf(stderr, "maptool %s: cannot write %s: %s\n", command, path.c_str(), std::strerror(errno));
   return false;
 }
 

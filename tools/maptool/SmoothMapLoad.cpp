@@ -1,7 +1,9 @@
 #include "tools/maptool/SmoothMapLoad.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "model/MapFilesLoad.h"
 #include "model/NumberText.h"
@@ -148,8 +150,9 @@ bool ParseTableCommandArgs(const std::vector<std::string>& args, const std::vect
 }
 
 bool SaveLines(const std::string& path, const std::vector<std::string>& lines) {
+  errno = 0;
   if (WriteTextLines(path, lines)) return true;
-  std::fprintf(stderr, "maptool: cannot write %s\n", path.c_str());
+  std::fprintf(stderr, "maptool: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
   return false;
 }
 

@@ -13,6 +13,7 @@
 #include "drawing/core/RecordingSurface.h"
 #include "drawing/core/WmfWriter.h"
 #include "drawing/qt/GDIPrint.h"
+#include "drawing/qt/PictureFiles.h"
 #include "drawing/qt/PictureOutput.h"
 #include "drawing/qt/PrintPicture.h"
 #include "drawing/qt/QtSurface.h"
@@ -98,7 +99,7 @@ int DrawCollectionPicture(MapModel& m, TAxisTexts& texts, const CollectionRun& r
   for (const std::string& e : ps.DrawingErrors) std::fprintf(stderr, "plotdump: %s\n", e.c_str());
   ps.DrawingErrors.clear();
   int failures = 0;
-  if (!run.Png.empty() && !Write(image.save(QString::fromStdString(run.Png), "PNG"), run.Png)) ++failures;
+  if (!run.Png.empty() && !Write(SaveImageFile(image, run.Png, "PNG"), run.Png)) ++failures;
   if (!run.TextBoxes.empty() && !WriteTextBoxes(run.TextBoxes, run.Width, run.Height, drawnTexts)) ++failures;
   if (!run.Ink.empty() && !WriteInk(run.Ink, run.Width, run.Height, drawnTexts)) ++failures;
   if (run.Pick) PrintPick(m, ps, drawn, run.PickX, run.PickY);
@@ -115,18 +116,18 @@ int DrawCollectionPicture(MapModel& m, TAxisTexts& texts, const CollectionRun& r
   if (!run.Pdf.empty()) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(QString::fromStdString(run.Pdf));
     PlotFormSettings fresh = settings;
-    const bool printed =
-        drawn.GDIPlot
-            ? PrintGDIPicture(printer, gs,
-                              [&](DrawingSurface& s, double left, double top, double right, double bottom) {
-                                DrawPicture(s, target, fresh, RectF{left, top, right, bottom});
-                              })
-            : PrintPicture(printer, [&](DrawingSurface& s, std::int32_t left, std::int32_t top, std::int32_t right,
-                                        std::int32_t bottom) {
-                DrawPicture(s, target, fresh, RectF{double(left), double(top), double(right), double(bottom)});
-              });
+    const bool printed = PrintIntoFile(printer, run.Pdf, [&] {
+      return drawn.GDIPlot
+                 ? PrintGDIPicture(printer, gs,
+                                   [&](DrawingSurface& s, double left, double top, double right, double bottom) {
+                                     DrawPicture(s, target, fresh, RectF{left, top, right, bottom});
+                                   })
+                 : PrintPicture(printer, [&](DrawingSurface& s, std::int32_t left, std::int32_t top,
+                                             std::int32_t right, std::int32_t bottom) {
+                     DrawPicture(s, target, fresh, RectF{double(left), double(top), double(right), double(bottom)});
+                   });
+    });
     if (!Write(printed, run.Pdf)) ++failures;
   }
   // What Print and Save of the window do with the picture.

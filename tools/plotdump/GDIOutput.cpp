@@ -8,6 +8,7 @@
 #include "drawing/core/PlotReplay.h"
 #include "drawing/core/WmfWriter.h"
 #include "drawing/qt/GDIPrint.h"
+#include "drawing/qt/PictureFiles.h"
 #include "drawing/qt/PrintPicture.h"
 #include "drawing/qt/QtSurface.h"
 #include "model/MapModel.h"
@@ -52,7 +53,7 @@ int WriteGDIPicture(const GDIDraw& draw, const PictureSettings& pictures, const 
     GDIState gs;
     InkLog texts;
     const QImage image = OnScreen(draw, pictures, files, ps, gs, files.repeat, &texts);
-    if (!files.png.empty() && !image.save(QString::fromStdString(files.png), "PNG")) {
+    if (!files.png.empty() && !SaveImageFile(image, files.png, "PNG")) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", files.png.c_str());
       ++failures;
     }
@@ -68,10 +69,12 @@ int WriteGDIPicture(const GDIDraw& draw, const PictureSettings& pictures, const 
     OnScreen(draw, pictures, files, ps, gs, 1);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(QString::fromStdString(files.pdf));
-    if (!PrintGDIPicture(printer, gs, [&](DrawingSurface& s, double left, double top, double right, double bottom) {
-          GDIGraphics g{&s, ps, gs, pictures};
-          draw(g, RectF{left, top, right, bottom});
+    if (!PrintIntoFile(printer, files.pdf, [&] {
+          return PrintGDIPicture(printer, gs,
+                                 [&](DrawingSurface& s, double left, double top, double right, double bottom) {
+                                   GDIGraphics g{&s, ps, gs, pictures};
+                                   draw(g, RectF{left, top, right, bottom});
+                                 });
         })) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", files.pdf.c_str());
       ++failures;

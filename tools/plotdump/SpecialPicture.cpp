@@ -7,6 +7,7 @@
 #include "drawing/core/PictureExport.h"
 #include "drawing/core/RecordingSurface.h"
 #include "drawing/core/WmfWriter.h"
+#include "drawing/qt/PictureFiles.h"
 #include "drawing/qt/QtSurface.h"
 #include "model/TextFile.h"
 #include "output/core/SpecialPlotFormLogic.h"
@@ -47,7 +48,7 @@ int DrawSpecialPlotPicture(std::unique_ptr<MapModel> map, const SpecialRun& run,
     logic.PaintPlot(s, run.Width, run.Height);
     s.LogInk(nullptr);
   });
-  if (!run.Png.empty() && !Write(image.save(QString::fromStdString(run.Png), "PNG"), run.Png)) ++failures;
+  if (!run.Png.empty() && !Write(SaveImageFile(image, run.Png, "PNG"), run.Png)) ++failures;
   if (!run.TextBoxes.empty() && !WriteTextBoxes(run.TextBoxes, run.Width, run.Height, texts)) ++failures;
   if (!run.Ink.empty() && !WriteInk(run.Ink, run.Width, run.Height, texts)) ++failures;
   const PictureToExport picture = logic.Picture(false);

@@ -45,6 +45,7 @@
 #include "drawing/core/InkLog.h"
 #include "drawing/core/WmfWriter.h"
 #include "drawing/qt/PrintPicture.h"
+#include "drawing/qt/PictureFiles.h"
 #include "drawing/qt/QtSurface.h"
 #include "drawing/core/GDITransforms.h"
 #include "drawing/core/PlotScale.h"
@@ -511,7 +512,7 @@ int Draw(const Options& o, Drawing& d) {
       s.LogInk(nullptr);
     });
     PrintScale("png", ps, false);
-    if (!o.png.empty() && !image.save(QString::fromStdString(o.png), "PNG")) {
+    if (!o.png.empty() && !SaveImageFile(image, o.png, "PNG")) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", o.png.c_str());
       ++failures;
     }
@@ -522,10 +523,11 @@ int Draw(const Options& o, Drawing& d) {
     // Printed as the program prints: a landscape page of a PDF printer.
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(QString::fromStdString(o.pdf));
     TPlotState ps = FreshState(o);
-    if (!PrintPicture(printer, [&](DrawingSurface& s, std::int32_t left, std::int32_t top, std::int32_t right,
-                                   std::int32_t bottom) { DrawPicture(d, s, ps, {left, top, right, bottom}); })) {
+    if (!PrintIntoFile(printer, o.pdf, [&] {
+          return PrintPicture(printer, [&](DrawingSurface& s, std::int32_t left, std::int32_t top, std::int32_t right,
+                                           std::int32_t bottom) { DrawPicture(d, s, ps, {left, top, right, bottom}); });
+        })) {
       std::fprintf(stderr, "plotdump: cannot write %s\n", o.pdf.c_str());
       ++failures;
     }

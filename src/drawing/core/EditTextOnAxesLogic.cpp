@@ -1,6 +1,6 @@
 #include "drawing/core/EditTextOnAxesLogic.h"
 
-#include "drawing/core/AxisTextMemo.h"
+#include "model/AxisTextMemo.h"
 #include "model/TextFile.h"
 
 namespace cambrel {
@@ -23,6 +23,7 @@ void ActivateAxisTextDialog(AxisTextDialogState& state, const TAxisTexts& texts)
 
 void AcceptAxisTextDialog(const AxisTextDialogState& state, TAxisTexts& texts, const MapModel& m) {
   ParseAxisTextMemo(state.Memo, texts, m);
+  texts.ChosenLines = state.Memo;
 }
 
 void CancelAxisTextDialog(const AxisTextDialogState& state, TAxisTexts& texts) {
@@ -32,6 +33,7 @@ void CancelAxisTextDialog(const AxisTextDialogState& state, TAxisTexts& texts) {
 }
 
 void ResetAxisTextDialog(AxisTextDialogState& state, TAxisTexts& texts, const MapModel& m) {
+  texts.ChosenLines.clear();
   SetDefaultAxisTexts(texts, m);
   state.Memo = FillAxisTextMemo(texts);
 }

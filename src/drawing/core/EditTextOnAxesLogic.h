@@ -20,7 +20,8 @@ struct AxisTextDialogState {
 // The dialog opens: the memo shows the texts in use.
 void ActivateAxisTextDialog(AxisTextDialogState& state, const TAxisTexts& texts);
 
-// OK, Close and Exit: the memo becomes the texts.
+// OK, Close and Exit: the memo becomes the texts, and the user's choice that
+// stands for the defaults from now on (TAxisTexts::ChosenLines).
 void AcceptAxisTextDialog(const AxisTextDialogState& state, TAxisTexts& texts, const MapModel& m);
 
 // Cancel (and the close box): the texts in use when the dialog opened come
@@ -28,7 +29,8 @@ void AcceptAxisTextDialog(const AxisTextDialogState& state, TAxisTexts& texts, c
 // read or written stays.
 void CancelAxisTextDialog(const AxisTextDialogState& state, TAxisTexts& texts);
 
-// Reset: the texts become the defaults and the memo shows them.
+// Reset: the texts become the defaults, the user's choice is dropped, and the
+// memo shows them.
 void ResetAxisTextDialog(AxisTextDialogState& state, TAxisTexts& texts, const MapModel& m);
 
 // Read from file: a file box; the memo is replaced by the file's lines (the

@@ -294,7 +294,7 @@ bool SaveMetafile(const std::vector<std::uint8_t>& bytes, const std::string& pat
     return false;
   }
   const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  return ReplaceFileSafely(path, data, permission);
+  return SaveFileBytes(path, data, permission);
 }
 
 }  // namespace cambrel

@@ -75,7 +75,7 @@ class WmfWriter final : public MetafileSurface {
   double posX_ = 0, posY_ = 0;
 };
 
-// Saves a metafile's bytes as text files are saved (ReplaceFileSafely): a file
+// Saves a metafile's bytes as text files are saved (SaveFileBytes): a file
 // the user may not write is refused and stays as it was. Nothing is written
 // for empty bytes. False, with errno saying why, when nothing was written.
 bool SaveMetafile(const std::vector<std::uint8_t>& bytes, const std::string& path,

@@ -16,6 +16,7 @@
 #include "drawing/core/WmfWriter.h"
 #include "drawing/qt/BusyCursor.h"
 #include "drawing/qt/GDIPrint.h"
+#include "drawing/qt/PictureFiles.h"
 #include "drawing/qt/QtSurface.h"
 
 namespace cambrel {
@@ -80,10 +81,19 @@ bool PictureOutput::Print(const PictureForOutput& picture) {
   ScreenRedraw redraw(picture);
   BusyCursor busy;
   std::string error;
-  const bool printed =
-      picture.AntiAliased ? PrintAntiAliased(printer, picture, error) : PrintCanvas(printer, picture, error);
-  if (!printed) Failed("The picture could not be printed", error);
-  return printed;
+  bool printed = false;
+  const auto print = [&] {
+    printed = picture.AntiAliased ? PrintAntiAliased(printer, picture, error) : PrintCanvas(printer, picture, error);
+    return printed;
+  };
+  // A file chosen in the dialog is saved as every file is.
+  const std::string file = printer.outputFileName().toStdString();
+  if (file.empty() ? print() : PrintIntoFile(printer, file, print)) return true;
+  if (!printed)
+    Failed("The picture could not be printed", error);
+  else
+    prompts_.Message("Cannot create file " + file + SystemReason(errno), MessageKind::Error);
+  return false;
 }
 
 bool PictureOutput::PrintCanvas(QPrinter& printer, const PictureForOutput& picture, std::string& error) {

@@ -55,17 +55,26 @@ void RecomputeScaledNode(MapModel& m, int i, int j, ScaledQuantity quantity) {
 
 }  // namespace
 
+namespace {
+
+// A factor of 0 or below turns what it scales into what no machine gives
+// (no flow, a pressure ratio below 1 where it rose); one that does not
+// compare (NaN) is no factor at all.
+bool FactorAccepted(double factor) { return factor > 0; }
+
+}  // namespace
+
 std::string ReadScalingFactors(const std::string& speedText, const std::vector<std::array<std::string, 3>>& rows,
                                MapScaling& s) {
   double speed = 0;
-  if (!ParseSingle(speedText, speed) || !(speed > 0)) return SpeedFactorError;
+  if (!ParseSingle(speedText, speed) || !FactorAccepted(speed)) return SpeedFactorError;
   MapScaling read = s;
   read.Speed = speed;
   const std::size_t count = std::min<std::size_t>(rows.size(), MaxLines);
   for (std::size_t i = 0; i < count; ++i) {
     std::array<double, 3> f{};
     for (std::size_t c = 0; c < 3; ++c)
-      if (!ParseSingle(rows[i][c], f[c]) || f[c] == 0) return FactorTableError;
+      if (!ParseSingle(rows[i][c], f[c]) || !FactorAccepted(f[c])) return FactorTableError;
     read.Lines[i + 1] = {f[0], f[1], f[2]};
   }
   s = read;
@@ -87,7 +96,7 @@ bool AnyFactorDiffersFromOne(const MapScaling& s, int lines) {
 }
 
 bool CopyButtonFactor(const std::string& text, double& factor) {
-  return ParseSingle(text, factor) && factor > 0;
+  return ParseSingle(text, factor) && FactorAccepted(factor);
 }
 
 std::string CopyButtonError(int column) {

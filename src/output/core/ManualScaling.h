@@ -47,9 +47,9 @@ inline constexpr const char* MapScaledMessage = " Map is scaled ";
 inline constexpr const char* ScalingRefusal = "The map cannot be scaled with these factors.";
 
 // The factors of the speed edit and of the table's rows (flow, efficiency,
-// pressure rise or work texts of lines 1..rows.size()) into s. The speed
-// factor must be above 0, every cell a number other than 0; otherwise the
-// message of the failure is returned and s is unchanged. "" when read.
+// pressure rise or work texts of lines 1..rows.size()) into s. Every factor
+// must be a number above 0; otherwise the message of the failure is returned
+// (SpeedFactorError, FactorTableError) and s is unchanged. "" when read.
 std::string ReadScalingFactors(const std::string& speedText, const std::vector<std::array<std::string, 3>>& rows,
                                MapScaling& s);
 

@@ -208,6 +208,8 @@ PictureDrawn DrawPicture(DrawingSurface& canvas, const CollectionTarget& t, Plot
   const LabelsOnTop labels(ps);
   if (s.initializePic) ps.min_x = ps.max_x = ps.min_y = ps.max_y = 0;
   PictureDrawn drawn;
+  // The titles of this map, whichever window set the texts last.
+  SetAxisTextsForMap(t.AxisTexts, m, false);
   m.ShowReferencePoint = s.ShowReferencePoint;
   s.InfoBox.InfoBoxShown = 0;
   drawn.MapKindText = MapKindText(m, s.plot_type);

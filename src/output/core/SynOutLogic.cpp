@@ -6,6 +6,7 @@
 #include "model/FileNames.h"
 #include "model/FortranMapWriter.h"
 #include "model/SaveLines.h"
+#include "model/SmoothLinesSave.h"
 #include "model/SurgeLineOnGrid.h"
 #include "output/core/CyclanOutput.h"
 #include "output/core/SmoothLineOutput.h"
@@ -270,7 +271,12 @@ bool SynOutLogic::SaveSmoothLines1Click() {
     prompts_.Message(error, MessageKind::Error);
   else
     saved = SaveLines(prompts_, fileName, lines);
-  if (saved) m_.LastFileName = fileName;
+  // A file of relative values is an export; the map's own file holds the
+  // values as they stand.
+  if (saved && m_.RelativizedOutput)
+    m_.LastFileName = fileName;
+  else if (saved)
+    NoteSmoothLinesSaved(m_, fileName);
   m_.RelativizedOutput = false;
   ShowAbsolute();
   return saved;

@@ -33,6 +33,7 @@ BetaDefinitionLogic::BetaDefinitionLogic(MapModel& m, Prompter& prompts, TPlotSt
 void BetaDefinitionLogic::FormActivate() {
   Drawing = false;
   Close = {};
+  refusedGrid_.reset();
   m_.FormsInitializing = false;
   CoeffPanelVisible = false;
   openedWithSmoothData_ = m_.SmoothDataPresent;
@@ -137,7 +138,6 @@ void BetaDefinitionLogic::DrawMap(DrawingSurface& canvas, int width, int height)
   if (Shown == BetaLinesShown::Five) {
     DrawBetaLines(canvas, ps_, m_, settings_.LogFont, 5, minMass, maxMass);
   } else if (Shown == BetaLinesShown::All) {
-    m_.NumBetaLines = static_cast<std::uint8_t>(SpinValue);
     DrawBetaLines(canvas, ps_, m_, settings_.LogFont, SpinValue, minMass, maxMass);
   }
   labels.reset();
@@ -283,7 +283,7 @@ bool BetaDefinitionLogic::EraseSmoothData(bool cycleDataToo) {
 void BetaDefinitionLogic::CoefficientKey(char32_t& key) {
   if (key < 0x20 && key != 8 && key != 9) return;
   EraseSmoothData(true);
-  FilterNumericKey(key, m_.DecimalSeparator, prompts_);
+  FilterNumberTextKey(key, m_.DecimalSeparator, prompts_);
 }
 
 void BetaDefinitionLogic::StraightLinesCheckBoxClick(bool checked) {
@@ -356,7 +356,26 @@ void BetaDefinitionLogic::SetBetaLineCount(int count) {
 
 bool BetaDefinitionLogic::FormCloseQuery() {
   const SmoothGridCopy* smooth = openedWithSmoothData_ && m_.SmoothDataPresent ? &Saved : nullptr;
-  return CommitBetaGrid(m_, prompts_, SpinValue, smooth) != BetaGridClose::KeepOpen;
+  const ChosenGrid chosen{m_.BetaLineParabola, SpinValue, LinearBeta};
+  if (refusedGrid_ == chosen) {
+    // The user has seen why these lines give no grid and leaves without one:
+    // the map as the window found it, its grid on its own limit lines.
+    if (smooth) m_.BetaLineParabola = smooth->SaveLimits;
+    return true;
+  }
+  switch (CommitBetaGrid(m_, prompts_, SpinValue, smooth)) {
+    case BetaGridClose::KeepOpen:
+      return false;
+    case BetaGridClose::Built:
+      return true;
+    case BetaGridClose::BuildFailed:
+    case BetaGridClose::Refused:
+      break;
+  }
+  // The map is as the window found it; the lines stay for the user to move.
+  m_.BetaLineParabola = chosen.Limits;
+  refusedGrid_ = chosen;
+  return false;
 }
 
 }  // namespace cambrel

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "drawing/core/DrawingSurface.h"
@@ -69,7 +70,8 @@ class BetaDefinitionLogic {
   // is not a number, and then nothing is applied. True when the panel closes.
   bool OKBtnClick(const std::array<std::string, 6>& cells);
   // A key typed into a cell: with smooth data the erase question first. The
-  // key is filtered as a number key either way (0: dropped).
+  // key is filtered as a key of a number as the cells show it, exponent
+  // included, either way (0: dropped).
   void CoefficientKey(char32_t& key);
   // The texts of the cells, general format, 5 significant digits.
   std::array<std::string, 6> CoefficientTexts() const;
@@ -92,7 +94,11 @@ class BetaDefinitionLogic {
   // passed over in the direction of the step.
   void SetBetaLineCount(int count);
 
-  // Closing: false keeps the window open.
+  // Closing commits the grid; false keeps the window open. A grid refused or
+  // not built (its message shown) leaves the map as the window found it and
+  // keeps the window open with everything the user set: the limit lines,
+  // their kind and the number of beta lines. Closing again on those very
+  // lines leaves the window, with the map as it found it.
   bool FormCloseQuery();
 
   // After "Please read measured data again" the window closes once the
@@ -146,6 +152,14 @@ class BetaDefinitionLogic {
   TAxisTexts& texts_;
   EditorPlotSettings& settings_;
   bool openedWithSmoothData_ = false;
+  // What the user asked a grid of when it was last refused.
+  struct ChosenGrid {
+    BetaParabolas Limits{};
+    int Count = 0;
+    bool Linear = false;
+    bool operator==(const ChosenGrid&) const = default;
+  };
+  std::optional<ChosenGrid> refusedGrid_;
   // The ranges the map asked for at its last drawing, before the diagram
   // moved them inwards: a drop grows them, never shrinks them.
   BetaPlotRange shownRange_;

@@ -63,9 +63,37 @@ SmoothLinesAsMeasured::~SmoothLinesAsMeasured() {
   for (int s = 1; s <= Lines(m_); ++s) m_.SpeedLineInterpolated[s] = copy_.SaveInterpolated_Line[s];
 }
 
+BetaGridClose BuildGridUnderGuard(MapModel& m, Prompter& prompts, const std::function<bool()>& build) {
+  // Every grid built must open again, whatever the map held before: asked
+  // below, with its own message.
+  const MapValueGuard guard(m, ReadAgain::NotHeld);
+  bool built = false;
+  try {
+    built = build();
+  } catch (...) {
+    guard.Restore();
+    throw;
+  }
+  if (!built) {
+    guard.Restore();
+    return BetaGridClose::BuildFailed;
+  }
+  if (const auto refusal = guard.KeepOrRestore()) {
+    prompts.Message(RefusalText(GridRefusal, *refusal, m), MessageKind::Error);
+    return BetaGridClose::Refused;
+  }
+  if (const std::string problem = GridReadAgainProblem(m); !problem.empty()) {
+    guard.Restore();
+    prompts.Message(GridNotReadAgainMessage(problem), MessageKind::Error);
+    return BetaGridClose::BuildFailed;
+  }
+  m.GridChanged = true;
+  m.SmoothDataPresent = true;
+  return BetaGridClose::Built;
+}
+
 BetaGridClose CommitBetaGrid(MapModel& m, Prompter& prompts, int betaLines, const SmoothGridCopy* smooth) {
   const int nb = std::clamp(betaLines, 2, MaxPoints);
-  m.NumBetaLines = static_cast<std::uint8_t>(nb);
   if (nb > CyclanBetaLineLimit &&
       !prompts.Confirm("Some versions of Cyclan allow only " + std::to_string(CyclanBetaLineLimit) +
                        " beta lines.\rIgnore?"))
@@ -77,38 +105,21 @@ BetaGridClose CommitBetaGrid(MapModel& m, Prompter& prompts, int betaLines, cons
     return BetaGridClose::Built;
   }
   // The map as the window found it, on the beta lines of its grid, is what
-  // the new grid is held to.
-  const std::uint8_t chosenCount = m.NumBetaLines;
+  // the new grid is held to, and what a grid refused leaves.
   const BetaParabolas chosenLimits = m.BetaLineParabola;
+  // The window moves the limit lines of the map as they are drawn.
   if (smooth) {
     m.NumBetaLines = smooth->SaveSmoothPoints;
     m.BetaLineParabola = smooth->SaveLimits;
   }
-  const MapValueGuard guard(m);
-  m.NumBetaLines = chosenCount;
-  m.BetaLineParabola = chosenLimits;
-
-  for (int j = 1; j <= nb; ++j) m.BetaValues[j] = static_cast<float>((j - 1) / static_cast<double>(nb - 1));
-  bool built = false;
-  if (smooth) {
+  return BuildGridUnderGuard(m, prompts, [&] {
+    m.NumBetaLines = static_cast<std::uint8_t>(nb);
+    m.BetaLineParabola = chosenLimits;
+    for (int j = 1; j <= nb; ++j) m.BetaValues[j] = static_cast<float>((j - 1) / static_cast<double>(nb - 1));
+    if (!smooth) return InitializeSmoothData(m, prompts).Built;
     SmoothLinesAsMeasured asMeasured(m, *smooth);
-    built = InitializeSmoothData(m, prompts).Built;
-  } else {
-    built = InitializeSmoothData(m, prompts).Built;
-  }
-  if (built) {
-    if (const auto refusal = guard.KeepOrRestore()) {
-      prompts.Message(RefusalText(GridRefusal, *refusal, m), MessageKind::Error);
-      return BetaGridClose::Refused;
-    }
-    if (const std::string problem = GridReadAgainProblem(m); !problem.empty()) {
-      prompts.Message(GridNotReadAgainMessage(problem), MessageKind::Error);
-      built = false;
-    }
-  }
-  m.GridChanged = true;
-  m.SmoothDataPresent = built;
-  return built ? BetaGridClose::Built : BetaGridClose::BuildFailed;
+    return InitializeSmoothData(m, prompts).Built;
+  });
 }
 
 void MeasuredBetasAndSurgeLineOnGrid(MapModel& m) {

@@ -4,6 +4,7 @@
 // were when the window opened.
 
 #include <cstdint>
+#include <functional>
 
 #include "model/MapModel.h"
 #include "model/Prompts.h"
@@ -42,24 +43,34 @@ class SmoothLinesAsMeasured {
 enum class BetaGridClose {
   KeepOpen,     // more than 30 beta lines and the user did not ignore it
   Built,        // the grid exists
-  BuildFailed,  // the grid could not be built; no smooth data
-  Refused,      // the grid would make a possible value impossible: the map as the window found it
+  BuildFailed,  // the grid could not be built, or not read again once saved: the map as it was found
+  Refused,      // the grid would make a possible value impossible: the map as it was found
 };
 
 inline constexpr const char* GridRefusal = "The grid cannot be built on these beta lines.";
 
 inline constexpr int CyclanBetaLineLimit = 30;
 
+// Every road that builds a grid: `build` builds it from the map as it is now
+// (true when built; a failure shows its own message) and the result is held,
+// with the map back as it was before `build` ran, bit for bit, where
+// - the build fails (BuildFailed),
+// - a possible value of the map before becomes impossible (Refused, with
+//   GridRefusal and the value),
+// - its smooth-line file would not give the grid back (BuildFailed, with
+//   GridNotReadAgainMessage).
+// Built sets SmoothDataPresent and GridChanged.
+BetaGridClose BuildGridUnderGuard(MapModel& m, Prompter& prompts, const std::function<bool()>& build);
+
 // Stores betaLines beta lines and builds the grid; smooth is the copy taken at
 // opening while smooth data still exist (nullptr otherwise): the grid is then
 // rebuilt from those smooth lines, unless its beta lines are those it has
-// (their number and limit lines): that grid is kept as it is. A grid that its
-// smooth-line file would not give back (GridReadAgainProblem) is refused with
-// GridNotReadAgainMessage. A grid that would make a possible value of the map
-// impossible (held to the grid the window found, or to the measured points
-// without one) is refused with GridRefusal and the value: the map is then as
-// the window found it, on the beta lines of its grid. Sets GridChanged for a
-// grid built, and SmoothDataPresent to whether the grid exists.
+// (their number and limit lines): that grid is kept as it is. The build is
+// held as BuildGridUnderGuard holds it, to the map as the window found it:
+// on the beta lines of its grid, or the measured points without one. A grid
+// refused or not built leaves that map: the grid the window found, with its
+// number of beta lines and its limit lines (without a grid, the limit lines
+// asked for).
 BetaGridClose CommitBetaGrid(MapModel& m, Prompter& prompts, int betaLines, const SmoothGridCopy* smooth);
 
 // What the Grid command does once its window has closed, however it closed:

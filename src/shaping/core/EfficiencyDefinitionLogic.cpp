@@ -158,6 +158,7 @@ bool EfficiencyDefinitionLogic::FormActivate() {
 
 void EfficiencyDefinitionLogic::DropShift() {
   TrackPosition = 0;
+  PeakStop.clear();
   PeakEffShift = 0;
   RefreshSavedEfficiencies = true;
 }
@@ -270,7 +271,9 @@ void EfficiencyDefinitionLogic::ComboBox50RightChange(int index) {
 }
 
 void EfficiencyDefinitionLogic::TrackBar1Change(int position) {
-  TrackPosition = PossiblePeakTrack(m_, Line(), SavedEfficiencies, TrackPosition, position);
+  const SteppedControl track = PossiblePeakTrack(m_, Line(), SavedEfficiencies, TrackPosition, position);
+  TrackPosition = track.Reached;
+  PeakStop = track.Stop ? PeakShiftRefusalText(*track.Stop, m_) : "";
   PeakEffShift = PeakShiftForTrack(TrackPosition);
   Pictures.Reset(SlotOf(EffPicture::PeakTop));
   PageControl1Change();

@@ -143,8 +143,10 @@ class EfficiencyDefinitionLogic {
   // peak page's two lists (EfficiencyItems).
   std::array<int, 5> SideIndex{0, 0, 0, 1, 3};
   int LossIndex = 0, PeakLeftIndex = 0, PeakRightIndex = 3;
-  // The peak-efficiency shift.
+  // The peak-efficiency shift. Where the track bar stopped short of where it
+  // was put, why (the refused shift's message); "" where it got there.
   int TrackPosition = 0;
+  std::string PeakStop;
   double PeakEffShift = 0;
   SavedEfficiencyRow SavedEfficiencies{};
   bool RefreshSavedEfficiencies = true;

@@ -30,6 +30,10 @@ std::string ApexRefusalText(const MapModel& m, const ValueRefusal& v) {
   return RefusalText("The peak efficiency cannot be shifted that far.", v, m);
 }
 
+std::string CurvatureRefusalText(const MapModel& m, const ValueRefusal& v) {
+  return RefusalText("The contours cannot be modified that far.", v, m);
+}
+
 InnerEffMapLogic::InnerEffMapLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts,
                                    EditorPlotSettings& settings)
     : m_(m), prompts_(prompts), ps_(ps), texts_(texts), settings_(settings) {
@@ -48,10 +52,13 @@ void InnerEffMapLogic::FormCreate() {
 
 void InnerEffMapLogic::ResetBars(bool enabled) {
   UpperBar = LowerBar = CurvatureBarMiddle;
+  CurvatureStop.clear();
   BarsEnabled = enabled;
 }
 
 void InnerEffMapLogic::FormActivate() {
+  // The titles of this map, whichever window set the texts last.
+  SetAxisTextsForMap(texts_, m_, false);
   Drawing = false;
   ActivePage = ContoursPage;
   bool first = m_.CoreEffFirstActivation;
@@ -99,24 +106,25 @@ void InnerEffMapLogic::ModifyBtnClick() {
   FormActivate();
 }
 
-int InnerEffMapLogic::StepBar(int position, int target, double CoreEffShape::*slope, double (*slopeOf)(int)) {
-  target = std::clamp(target, 0, CurvatureBarMax);
-  const int step = target > position ? 1 : -1;
-  for (; position != target; position += step) {
+SteppedControl InnerEffMapLogic::StepBar(int position, int target, double CoreEffShape::*slope,
+                                         double (*slopeOf)(int)) {
+  return StepWhilePossible(position, std::clamp(target, 0, CurvatureBarMax), [&](int next) {
     const double kept = Shape.*slope;
-    Shape.*slope = slopeOf(position + step);
-    if (ReshapeCoreEfficiency(m_, Shape)) {
-      Shape.*slope = kept;
-      break;
-    }
-  }
-  return position;
+    Shape.*slope = slopeOf(next);
+    auto refused = ReshapeCoreEfficiency(m_, Shape);
+    if (refused) Shape.*slope = kept;
+    return refused;
+  });
 }
 
 void InnerEffMapLogic::CurvatureBarChange(int upperPosition, int lowerPosition) {
   if (!ModifyMap) return;
-  UpperBar = StepBar(UpperBar, upperPosition, &CoreEffShape::UpperSlope, UpperSlopeOfBar);
-  LowerBar = StepBar(LowerBar, lowerPosition, &CoreEffShape::LowerSlope, LowerSlopeOfBar);
+  const SteppedControl upper = StepBar(UpperBar, upperPosition, &CoreEffShape::UpperSlope, UpperSlopeOfBar);
+  const SteppedControl lower = StepBar(LowerBar, lowerPosition, &CoreEffShape::LowerSlope, LowerSlopeOfBar);
+  UpperBar = upper.Reached;
+  LowerBar = lower.Reached;
+  const std::optional<ValueRefusal>& stop = upper.Stop ? upper.Stop : lower.Stop;
+  CurvatureStop = stop ? CurvatureRefusalText(m_, *stop) : "";
   Pictures.MarkDue(ContoursPage);
 }
 
@@ -221,15 +229,16 @@ void InnerEffMapLogic::MouseUp(int x, int y) {
 void InnerEffMapLogic::PeakEffTrackBarChange(int position) {
   const int target = std::clamp(position, -PeakTrackMax, PeakTrackMax), c = CurrentLine();
   // The bar stops at the last step whose apex keeps every value possible.
-  const int step = target > PeakTrack ? 1 : -1;
-  for (; PeakTrack != target; PeakTrack += step) {
-    if (c > Lines()) continue;
+  const SteppedControl track = StepWhilePossible(PeakTrack, target, [&](int next) -> std::optional<ValueRefusal> {
+    if (c > Lines()) return std::nullopt;
     std::optional<ValueRefusal> refused;
-    TryMapValues(m_, [&] {
-      refused = ApplyCoreApex(m_, Shape, ModifyMap, c, m_.CorePeakEfficiency[c] + PeakShiftForTrack(PeakTrack + step));
+    const std::optional<ValueRefusal> guarded = TryMapValues(m_, [&] {
+      refused = ApplyCoreApex(m_, Shape, ModifyMap, c, m_.CorePeakEfficiency[c] + PeakShiftForTrack(next));
     });
-    if (refused) break;
-  }
+    return refused ? refused : guarded;
+  });
+  PeakTrack = track.Reached;
+  PeakStop = track.Stop ? ApexRefusalText(m_, *track.Stop) : "";
   deltaPeakEff = PeakShiftForTrack(PeakTrack);
   Pictures.MarkDue(PeakPage);
 }

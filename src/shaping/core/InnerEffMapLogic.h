@@ -23,6 +23,7 @@
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
+#include "model/StepsWhilePossible.h"
 #include "shaping/core/BackboneHandlesTool.h"
 #include "shaping/core/CoreEfficiency.h"
 #include "drawing/core/CloseRequest.h"
@@ -35,6 +36,8 @@ class Prompter;
 // would have left its range.
 std::string BackboneRefusalText(const MapModel& m, const ValueRefusal& v);
 std::string ApexRefusalText(const MapModel& m, const ValueRefusal& v);
+// Why a curvature bar stopped short of where it was put.
+std::string CurvatureRefusalText(const MapModel& m, const ValueRefusal& v);
 
 class InnerEffMapLogic {
  public:
@@ -113,6 +116,7 @@ class InnerEffMapLogic {
     bool Pending() const { return w_.deltaPeakEff != 0; }
     void Drop() {
       w_.PeakTrack = 0;
+      w_.PeakStop.clear();
       w_.deltaPeakEff = 0;
     }
 
@@ -147,6 +151,9 @@ class InnerEffMapLogic {
   int UpperBar = CurvatureBarMiddle, LowerBar = CurvatureBarMiddle;
   bool BarsEnabled = false;  // the bars and their page control
   int PeakTrack = 0;
+  // Where a bar stopped short of where it was put, why (the refusal of its
+  // next step); "" where it got there.
+  std::string CurvatureStop, PeakStop;
   bool CoreContours = true;  // "Contours": "Core Efficiency" (else "Overall Efficiency")
   std::string ModifyCaption = "Modify";
 
@@ -169,8 +176,9 @@ class InnerEffMapLogic {
   // backbone back at `kept`.
   bool ReshapeOrKeep(const BackboneState& kept);
   // Bar `position` moved towards `target` step by step while the core
-  // efficiency stays possible, with the slope it gives; the position reached.
-  int StepBar(int position, int target, double CoreEffShape::*slope, double (*slopeOf)(int));
+  // efficiency stays possible, with the slope it gives; the position reached,
+  // and why it stopped short.
+  SteppedControl StepBar(int position, int target, double CoreEffShape::*slope, double (*slopeOf)(int));
   // The handles on the backbone in the Contours picture's scale: the first
   // at line HandleLine, the second on the top line.
   void PlaceBackboneHandles();

@@ -63,7 +63,11 @@ MapPoint PointOnBetaLine(const MapModel& m, int j, bool flat, double w, double p
   if (flat || (c.a == 0 && c.b == 0)) return {w, c.PressureRatio(w)};
   if (std::abs(c.a) > 1e-30) {
     const double vertex = -c.b / (2 * c.a);
-    const double s = std::sqrt(std::abs(vertex * vertex - (c.c - pr) / c.a));
+    const double d = vertex * vertex - (c.c - pr) / c.a;
+    // A pressure ratio beyond the parabola's top (or below its bottom): the
+    // point stays on its beta line at the nearest pressure ratio it reaches.
+    if (d < 0) return {vertex, c.PressureRatio(vertex)};
+    const double s = std::sqrt(d);
     const double first = vertex + s, second = vertex - s;
     return {std::abs(first - w) < std::abs(second - w) ? first : second, pr};
   }

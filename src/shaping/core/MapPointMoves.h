@@ -30,8 +30,8 @@ int NearestBetaLine(const MapModel& m, double w, double pr);
 // The place on beta line j that a mouse at (w, pr) stands for. Over flat beta
 // lines the mouse's flow chooses it; over steep ones its pressure ratio, and
 // of the parabola's two flows the one nearer to the mouse's (the second on a
-// tie). A horizontal beta line cannot be followed in pressure ratio: it takes
-// the mouse's flow.
+// tie); a pressure ratio the parabola never reaches, its vertex. A horizontal
+// beta line cannot be followed in pressure ratio: it takes the mouse's flow.
 MapPoint PointOnBetaLine(const MapModel& m, int j, bool flat, double w, double pr);
 
 // The pressure ratio of beta line j at flow w.

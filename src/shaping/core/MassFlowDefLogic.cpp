@@ -92,10 +92,11 @@ bool MassFlowDefLogic::FormActivate() {
   m_.ShowReferencePoint = true;
   m_.ReferenceMarkerColor = m_.ReferenceFrozen ? Red : Magenta;
   if (!m_.SmoothDataPresent) {
-    const GuardedEdit built =
-        GuardMapValues(m_, [&] { return InitializeSmoothData(m_, prompts_, Speed0Position / 100.0).Built; });
-    if (built.Refusal) prompts_.Message(RefusalText(GridRefusal, *built.Refusal, m_), MessageKind::Error);
-    Failed = !built;
+    // Held as the grid window's grid: refused, not built or not read again,
+    // the map stays as it was and the window offers only its way out.
+    Failed = BuildGridUnderGuard(m_, prompts_, [&] {
+               return InitializeSmoothData(m_, prompts_, Speed0Position / 100.0).Built;
+             }) != BetaGridClose::Built;
   }
   FillPlotComboBoxes();
   FillShiftPageComboBox();

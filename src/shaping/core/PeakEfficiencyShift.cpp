@@ -65,13 +65,11 @@ GuardedEdit ApplyPeakShift(MapModel& m, std::uint8_t line, const SavedEfficiency
   return GuardMapValues(m, [&] { WriteShifted(m, line, saved, shift); });
 }
 
-int PossiblePeakTrack(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, int from, int to) {
+SteppedControl PossiblePeakTrack(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, int from, int to) {
   CheckLine(line);
-  to = std::clamp(to, -PeakTrackMax, PeakTrackMax);
-  const int step = to > from ? 1 : -1;
-  for (; from != to; from += step)
-    if (TryMapValues(m, [&] { WriteShifted(m, line, saved, PeakShiftForTrack(from + step)); })) break;
-  return from;
+  return StepWhilePossible(from, std::clamp(to, -PeakTrackMax, PeakTrackMax), [&](int position) {
+    return TryMapValues(m, [&] { WriteShifted(m, line, saved, PeakShiftForTrack(position)); });
+  });
 }
 
 std::string PeakShiftRefusalText(const ValueRefusal& r, const MapModel& m) {

@@ -11,6 +11,7 @@
 
 #include "model/MapModel.h"
 #include "model/MapValueGuard.h"
+#include "model/StepsWhilePossible.h"
 
 namespace cambrel {
 
@@ -48,8 +49,9 @@ class PeakShiftPreview {
 GuardedEdit ApplyPeakShift(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, double shift);
 
 // The track position reached from `from` towards `to`, one step at a time,
-// stopping at the last step whose shift keeps every value possible.
-int PossiblePeakTrack(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, int from, int to);
+// stopping at the last step whose shift keeps every value possible, and the
+// refusal of the step after it where it stopped short.
+SteppedControl PossiblePeakTrack(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, int from, int to);
 
 // The efficiency window's message for a refused shift.
 std::string PeakShiftRefusalText(const ValueRefusal& r, const MapModel& m);

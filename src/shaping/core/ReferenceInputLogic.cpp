@@ -36,7 +36,7 @@ void ReferenceEditKey(char32_t& key, char decimalSeparator, Prompter& prompts) {
 }
 
 ReferenceInputLogic::ReferenceInputLogic(MapModel& m, Prompter& prompts, TPlotState& ps, TAxisTexts& texts)
-    : m_(m), prompts_(prompts), ps_(ps), texts_(texts) {
+    : m_(m), prompts_(prompts), ps_(ps), sharedTexts_(texts), texts_(texts) {
   Pictures.UseTool(MapBox, pickTool_);
 }
 
@@ -54,6 +54,7 @@ void ReferenceInputLogic::FormActivate() {
   MarkerShown = false;
   opened_ = static_cast<const TReferencePoint&>(m_);
   EditsEnabled = m_.SmoothDataPresent;
+  texts_ = sharedTexts_;
   texts_.FlowAxisText = m_.PropellerMap ? "Advance Ratio" : "Corrected Mass Flow";
   texts_.PressureRatioAxisText = "Pressure Ratio";
   ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;

@@ -118,7 +118,10 @@ class ReferenceInputLogic {
   MapModel& m_;
   Prompter& prompts_;
   TPlotState& ps_;
-  TAxisTexts& texts_;
+  // The texts of every window, and this window's own titles over them: the
+  // windows it opens over keep theirs.
+  const TAxisTexts& sharedTexts_;
+  TAxisTexts texts_;
   TReferencePoint opened_{};  // before the activation seated it
   // As the activation seated it on the grid; RefSpeed 0 when there was no
   // reference or no grid to seat it on.

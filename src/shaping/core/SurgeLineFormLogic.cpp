@@ -57,6 +57,8 @@ SurgeLineFormLogic::SurgeLineFormLogic(MapModel& m, Prompter& prompts, TPlotStat
 }
 
 void SurgeLineFormLogic::FormActivate() {
+  // The titles of this map, whichever window set the texts last.
+  SetAxisTextsForMap(texts_, m_, false);
   Pictures.Reset(MapBox);
   Zoom.Band().Cancel();
   Drawing = PanelVisible = false;

@@ -34,10 +34,9 @@ PicturePane* TEfficiencyDefinition::Pane(EffPicture picture, const char* list, c
 }
 
 TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidget* parent)
-    : LogicWindow(context, "EfficiencyDefinition", QStringLiteral("Efficiency Definition"),
-                  HelpTopic::EfficiencyDefinition, parent, context.Model, context.Prompts, context.Windows,
-                  context.Plot, context.AxisTexts),
-      EditorControls(this) {
+    : EditorWindow(context, "EfficiencyDefinition", QStringLiteral("Efficiency Definition"),
+                   HelpTopic::EfficiencyDefinition, parent, context.Model, context.Prompts, context.Windows,
+                   context.Plot, context.AxisTexts) {
   setWindowFlag(Qt::Window, true);
 
   AddCloseItem();
@@ -120,7 +119,7 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   top->setObjectName(QStringLiteral("Panel50Top"));
   auto* topLayout = new QHBoxLayout(top);
   topLayout->setContentsMargins(0, 0, 0, 0);
-  PicturePane* peak = Pane(EffPicture::PeakTop, nullptr, nullptr, "PaintBox50Top", top);
+  PicturePane* peak = Pane50Top = Pane(EffPicture::PeakTop, nullptr, nullptr, "PaintBox50Top", top);
   PaintBox50Top = peak->Box;
   TrackBar1 = new QSlider(Qt::Vertical, top);
   TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
@@ -209,37 +208,13 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   ClosesOnRequest(logic_.Close);
   OnLogic(MassFlowBtn, &EfficiencyDefinitionLogic::MassFlowBtnClick);
 
-  logic_.FormCreate();
-  ApplyLayout();
-  SetFormSize(this, 1024, 768);
-}
-
-void TEfficiencyDefinition::FormActivate() {
-  CenterOnScreen();
-  StatusPanels[0]->clear();
-  StatusPanels[1]->setText(QStringFromCp1252(model_.MapTitle));
-  bool first = false;
-  Run([this, &first] { first = logic_.FormActivate(); });
-  if (first) {
-    showMaximized();
-    ApplyLayout();
-  }
-}
-
-bool TEfficiencyDefinition::FormCloseQuery() {
-  logic_.FormCloseQuery();
-  return true;
+  Created(StatusPanels);
 }
 
 void TEfficiencyDefinition::ShowResult() {
   DrawDuePictures();
   logic_.RestorePlotScale(1);
   Sync();
-}
-
-void TEfficiencyDefinition::SyncPictureState() {
-  WorkWindow::SyncPictureState();
-  OpenPopupWhereAsked(logic_.Editor);
 }
 
 void TEfficiencyDefinition::ShowState() {
@@ -262,6 +237,7 @@ void TEfficiencyDefinition::ShowState() {
   ShowListItems(*ComboBox50Left, second, l.PeakLeftIndex);
   ShowListItems(*ComboBox50Right, second, l.PeakRightIndex);
   TrackBar1->setValue(l.TrackPosition);
+  Pane50Top->ShowNote(l.PeakStop);
   if (PageControl1->currentIndex() != l.ActivePage - 1) PageControl1->setCurrentIndex(l.ActivePage - 1);
 }
 

@@ -11,7 +11,7 @@
 
 #include "shaping/core/EfficiencyDefinitionLogic.h"
 #include "shaping/core/EfficiencyViews.h"
-#include "shaping/qt/EditorControls.h"
+#include "shaping/qt/EditorWindow.h"
 #include "ui/PicturePane.h"
 #include "ui/WorkWindow.h"
 
@@ -23,7 +23,7 @@ class QTabWidget;
 
 namespace cambrel {
 
-class TEfficiencyDefinition : public LogicWindow<EfficiencyDefinitionLogic>, public EditorControls {
+class TEfficiencyDefinition : public EditorWindow<EfficiencyDefinitionLogic> {
   Q_OBJECT
 
  public:
@@ -36,6 +36,8 @@ class TEfficiencyDefinition : public LogicWindow<EfficiencyDefinitionLogic>, pub
   QTabWidget* PageControl1;
   std::array<QWidget*, EfficiencyDefinitionLogic::Pages> TabSheets{};
   PaintBox *PaintBox1, *PaintBox30, *PaintBox40, *PaintBox50Top, *PaintBox60, *PaintBox70, *PaintBox80;
+  // The peak page's upper picture; its note says why the track bar stopped.
+  PicturePane* Pane50Top;
   // The speed-line picture, with the tool of the editor's mode.
   PicturePane* LinePane;
   // The pictures with a list: page 1's side pictures, "Loss Char" and the
@@ -53,17 +55,14 @@ class TEfficiencyDefinition : public LogicWindow<EfficiencyDefinitionLogic>, pub
   PaintBox* BoxOf(EffPicture picture) const { return boxes_.at(picture); }
 
  protected:
-  void FormActivate() override;
-  bool FormCloseQuery() override;
+  void ApplyLayout() override;
   void Resized() override;
   void ShowState() override;
   // The plot state keeps the speed-line picture's scaling between the steps,
   // whichever picture was drawn last.
   void ShowResult() override;
-  void SyncPictureState() override;
 
  private:
-  void ApplyLayout();
   // A picture in a pane (list and reset button where the names are given),
   // its band the logic's.
   PicturePane* Pane(EffPicture picture, const char* list, const char* reset, const char* box, QWidget* parent);

@@ -77,7 +77,7 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
   MapSheet = NamedPage(PageControl1, "MapSheet", QStringLiteral("Map"));
 
   // "Contours": its mouse moves the backbone handles.
-  PicturePane* contours =
+  PicturePane* contours = ContoursPane =
       AddPicture(logic_.Pictures, InnerEffMapLogic::ContoursPage, "ContourPaintBox",
                  [this](DrawingSurface& s, int w, int h) { logic_.DrawContourPage(s, w, h, TLogFont{}); });
   ContourPaintBox = contours->Box;
@@ -103,7 +103,7 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
   LayOutPage(ContoursSheet, Panel1, contours);
 
   // "Peak Efficiency".
-  PicturePane* peaks =
+  PicturePane* peaks = PeakEffPane =
       AddPicture(logic_.Pictures, InnerEffMapLogic::PeakPage, "PeakEffPaintbox",
                  [this](DrawingSurface& s, int w, int h) { logic_.DrawPeakPage(s, w, h, TLogFont{}); });
   PeakEffPaintbox = peaks->Box;
@@ -233,6 +233,8 @@ void TInnerEffMap::ShowState() {
   upperTrackbar->setValue(l.UpperBar);
   LowerTrackBar->setValue(l.LowerBar);
   PeakEffTrackBar->setValue(l.PeakTrack);
+  ContoursPane->ShowNote(l.CurvatureStop);
+  PeakEffPane->ShowNote(l.PeakStop);
   RadioGroup1Buttons->button(l.CoreContours ? 1 : 0)->setChecked(true);
   NoGridBtn->setChecked(plot_.GridLineStyle == 0);
   CoarseGridBtn->setChecked(plot_.GridLineStyle == 1);

@@ -24,6 +24,8 @@ class QTabWidget;
 
 namespace cambrel {
 
+class PicturePane;
+
 class TInnerEffMap : public LogicWindow<InnerEffMapLogic> {
   Q_OBJECT
 
@@ -33,6 +35,8 @@ class TInnerEffMap : public LogicWindow<InnerEffMapLogic> {
   QTabWidget *PageControl1, *PageControl2;
   QWidget *ContoursSheet, *PeakEffSheet, *MapSheet, *TabSheet1, *TabSheet2;
   PaintBox *ContourPaintBox, *PeakEffPaintbox, *MapPaintBox;
+  // The panes of the pages with bars: their notes say why a bar stopped.
+  PicturePane *ContoursPane, *PeakEffPane;
   QFrame *Panel1, *Panel2, *Panel3;
   QPushButton *ModifyBtn, *CloseBtn1, *CloseBtn2, *CloseBtn3, *NextBtn, *PrevBtn, *ApplyPeakEffBtn, *NoGridBtn,
       *CoarseGridBtn, *FineGridBtn, *PrintBtn, *CopyToClipboardBtn;

@@ -29,9 +29,8 @@
 namespace cambrel {
 
 TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
-    : LogicWindow(context, "MassFlowDef", QStringLiteral("Mass Flow Definition"), HelpTopic::MassFlowDef, parent,
-                  context.Model, context.Prompts, context.Windows, context.Plot, context.AxisTexts),
-      EditorControls(this) {
+    : EditorWindow(context, "MassFlowDef", QStringLiteral("Mass Flow Definition"), HelpTopic::MassFlowDef, parent,
+                   context.Model, context.Prompts, context.Windows, context.Plot, context.AxisTexts) {
   setWindowFlag(Qt::Window, true);
 
   AddCloseItem();
@@ -218,32 +217,7 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
       });
     });
 
-  logic_.FormCreate();
-  ApplyLayout();
-  SetFormSize(this, 1024, 768);
-}
-
-void TMassFlowDef::FormActivate() {
-  CenterOnScreen();
-  StatusPanels[0]->clear();
-  StatusPanels[1]->clear();
-  StatusPanels[2]->setText(QStringFromCp1252(model_.MapTitle));
-  bool first = false;
-  Run([this, &first] { first = logic_.FormActivate(); });
-  if (first) {
-    showMaximized();
-    ApplyLayout();
-  }
-}
-
-bool TMassFlowDef::FormCloseQuery() {
-  logic_.FormCloseQuery();
-  return true;
-}
-
-void TMassFlowDef::SyncPictureState() {
-  WorkWindow::SyncPictureState();
-  OpenPopupWhereAsked(logic_.Editor);
+  Created(StatusPanels);
 }
 
 void TMassFlowDef::ShowState() {

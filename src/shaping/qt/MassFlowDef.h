@@ -11,7 +11,7 @@
 
 #include "drawing/qt/PaintBox.h"
 #include "shaping/core/MassFlowDefLogic.h"
-#include "shaping/qt/EditorControls.h"
+#include "shaping/qt/EditorWindow.h"
 #include "ui/PicturePane.h"
 #include "ui/WorkWindow.h"
 
@@ -24,7 +24,7 @@ class QTableWidget;
 
 namespace cambrel {
 
-class TMassFlowDef : public LogicWindow<MassFlowDefLogic>, public EditorControls {
+class TMassFlowDef : public EditorWindow<MassFlowDefLogic> {
   Q_OBJECT
 
  public:
@@ -62,18 +62,15 @@ class TMassFlowDef : public LogicWindow<MassFlowDefLogic>, public EditorControls
   std::array<QLabel*, 3> StatusPanels{};
 
  protected:
-  void FormActivate() override;
-  bool FormCloseQuery() override;
+  void ApplyLayout() override;
   void Resized() override;
   void ShowState() override;
-  void SyncPictureState() override;
 
  private:
   // An analysis picture of box `box` with its list and reset button (null
   // names: the picture alone), its band the logic's.
   PicturePane* AnalysisPane(int box, const char* list, const char* reset, const char* name, int lines,
                             PaintBox::Painter painter);
-  void ApplyLayout();
 };
 
 }  // namespace cambrel

@@ -256,7 +256,9 @@ TEST(Diagram, ThePlotMakesRoomForItsTextsBeforeItIsDrawn) {
     const double top = ps.Yorigin - ps.Ypixels;
     bool third = false, title = false;
     for (const LoggedText& t : log.Texts) {
-      if (t.Kind == TextInk::Heading) EXPECT_LE(t.Box.Bottom, top) << t.Text << " at " << at;
+      if (t.Kind == TextInk::Heading) {
+        EXPECT_LE(t.Box.Bottom, top) << t.Text << " at " << at;
+      }
       if (t.Kind == TextInk::YTitle) {
         EXPECT_LE(t.Box.Right, ps.Xorigin) << at;
         title = true;

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "drawing/core/AxisTextMemo.h"
+#include "model/AxisTextMemo.h"
 #include "model/TextFile.h"
 
 using namespace cambrel;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
 #include <stdexcept>
 
 using namespace cambrel;
@@ -167,6 +169,38 @@ class CountingTool : public PictureTool {
 // Each picture's mouse goes to a tool of its own, or to the one the window's
 // mode chooses; after each step the tool switched out is told so (and ends
 // its gesture), the one switched in too.
+// With every picture due, TakeDue names none: the window draws every picture
+// it shows, and a picture of the logic's that it does not show, marked
+// besides, is no error. Otherwise it names exactly the pictures marked. Any
+// sequence of marks.
+TEST(WindowPictures, TakeDueNamesThePicturesMarkedAndNoneWhenAllAreDue) {
+  std::mt19937 random(5);
+  for (int round = 0; round < 500; ++round) {
+    WindowPictures pictures(3, 9);
+    std::set<int> marked;
+    bool all = false;
+    const int marks = std::uniform_int_distribution<int>(0, 6)(random);
+    for (int k = 0; k < marks; ++k) {
+      const int n = std::uniform_int_distribution<int>(2, 9)(random);  // 2: everything
+      if (n < 3) {
+        pictures.MarkAllDue();
+        all = true;
+      } else {
+        pictures.MarkDue(n);
+        marked.insert(n);
+      }
+    }
+    SCOPED_TRACE(testing::Message() << "round " << round << (all ? ", all due" : ""));
+    EXPECT_EQ(pictures.AllDue(), all);
+    EXPECT_EQ(pictures.AnyDue(), all || !marked.empty());
+    for (int n = 3; n <= 9; ++n) EXPECT_EQ(pictures.Due(n), all || marked.count(n) > 0) << n;
+    EXPECT_EQ(pictures.TakeDue(), all ? std::set<int>{} : marked);
+    EXPECT_FALSE(pictures.AnyDue());
+    EXPECT_FALSE(pictures.AllDue());
+    EXPECT_EQ(pictures.TakeDue(), std::set<int>{});  // nothing is left over
+  }
+}
+
 TEST(WindowPictures, ThePictureTakesTheToolOfTheModeAndTheToolSwitchedOutEndsItsGesture) {
   WindowPictures pictures(1, 3);
   CountingTool zoom, point, band;

@@ -11,6 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
+
+#include <sys/stat.h>
 
 #include "drawing/core/Lines.h"
 #include "drawing/qt/PictureOutput.h"
@@ -104,20 +107,51 @@ class PictureOutputTest : public QObject {
     QVERIFY(o.prompts.Texts().empty());
   }
 
+  // The printer's document is ended all the same, and the file chosen is
+  // saved as every file is: a failed print leaves it as it was.
   void aFailingDrawingStillEndsTheDocument() {
     for (bool antiAliased : {false, true}) {
       Output o;
       const auto pdf = o.dir / "failed.pdf";
+      {
+        std::ofstream before(pdf, std::ios::binary);
+        before << "kept";
+      }
       o.output.PrintDialog = o.PdfPage(pdf);
       QVERIFY(!o.output.Print(o.Picture(antiAliased, [](DrawingSurface& s, const RectF&) {
         s.LineTo(100, 100);
         throw std::runtime_error("the scale is not set");
       })));
-      QVERIFY(CompletePdf(pdf));
+      std::ifstream after(pdf, std::ios::binary);
+      QCOMPARE(std::string(std::istreambuf_iterator<char>(after), std::istreambuf_iterator<char>()), std::string("kept"));
       QCOMPARE(o.prompts.Texts(), std::vector<std::string>{"The picture could not be printed: the scale is not set"});
       QCOMPARE(o.redraws, 1);
       QVERIFY(!o.gs.Printing);
     }
+  }
+
+  // A PDF goes where every saved file goes: through a link into the file it
+  // names, the link kept; into a pipe, which stays a pipe.
+  void aPdfIsSavedAsEveryFileIs() {
+    Output o;
+    const auto file = o.dir / "picture.pdf", link = o.dir / "link.pdf", fifo = o.dir / "fifo.pdf";
+    std::filesystem::create_symlink("picture.pdf", link);
+    QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string piped;
+    std::thread reader([&] { piped = ReadAll(fifo); });
+    for (const auto& target : {link, fifo}) {
+      o.output.PrintDialog = o.PdfPage(target);
+      QVERIFY(o.output.Print(o.Picture(false, [](DrawingSurface& s, const RectF& p) {
+        s.MoveTo(int(p.Left), int(p.Top));
+        s.LineTo(int(p.Right), int(p.Bottom));
+      })));
+    }
+    reader.join();
+    QVERIFY(std::filesystem::is_symlink(link));
+    QVERIFY(CompletePdf(file));
+    QVERIFY(std::filesystem::is_fifo(fifo));
+    QVERIFY(piped.rfind("%PDF-", 0) == 0 && piped.find("%%EOF") != std::string::npos);
+    QVERIFY(o.prompts.Texts().empty());
   }
 
   void antiAliasedPictureIsPrintedInMillimetresWithMarginsLeftAndTop() {

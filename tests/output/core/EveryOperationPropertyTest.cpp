@@ -53,35 +53,13 @@ using randomfiles::Random;
 
 // ---- The rule, on its own ----------------------------------------------
 
-struct Stored {
-  MapQuantity q;
-  const TMapMatrix TBetaGrid::*grid;
-};
-struct SurgeStored {
-  MapQuantity q;
-  const Parameter_Values TSurgeLine::*values;
-};
-
-std::vector<Stored> GridQuantities(const MapModel& m) {
-  std::vector<Stored> g = {{MapQuantity::Flow, &TBetaGrid::GridMassFlow},
-                           {MapQuantity::PressureRatio, &TBetaGrid::GridPressureRatio},
-                           {MapQuantity::Efficiency, &TBetaGrid::GridEfficiency}};
+std::vector<MapQuantity> GridQuantities(const MapModel& m) {
+  std::vector<MapQuantity> q = {MapQuantity::Flow, MapQuantity::PressureRatio, MapQuantity::Efficiency};
   if (m.SecondaryDataPresent) {
-    g.push_back({MapQuantity::PressureRatio2, &TBetaGrid::GridPressureRatio2});
-    g.push_back({MapQuantity::Efficiency2, &TBetaGrid::GridEfficiency2});
+    q.push_back(MapQuantity::PressureRatio2);
+    q.push_back(MapQuantity::Efficiency2);
   }
-  return g;
-}
-
-std::vector<SurgeStored> SurgeQuantities(const MapModel& m) {
-  std::vector<SurgeStored> s = {{MapQuantity::Flow, &TSurgeLine::SurgeFlow},
-                                {MapQuantity::PressureRatio, &TSurgeLine::SurgePressureRatio},
-                                {MapQuantity::Efficiency, &TSurgeLine::SurgeEfficiency}};
-  if (m.SecondaryDataPresent) {
-    s.push_back({MapQuantity::PressureRatio2, &TSurgeLine::SurgePressureRatio2});
-    s.push_back({MapQuantity::Efficiency2, &TSurgeLine::SurgeEfficiency2});
-  }
-  return s;
+  return q;
 }
 
 // The line of `before` that grid line i of `after` is (by its speed where
@@ -112,35 +90,99 @@ std::vector<int> Around(const MapModel& before, double speed) {
   return lines;
 }
 
+// On beta lines laid anew, whether the points of line k of `before` near
+// node j of `after` in beta (the two nearest on each side; a node beyond the
+// line's ends is extrapolated from its three nearest points) held a possible
+// value: its grid row where it had one, else its measured points.
+bool NearPointsPossible(const MapModel& before, const MapModel& after, MapQuantity q, int k, int j) {
+  const bool grid = before.SmoothDataPresent;
+  const int points = grid ? before.NumBetaLines : before.PointsPerSpeedLine[k];
+  const TMapMatrix& w = grid ? before.GridMassFlow : before.MeasuredMassFlow;
+  const TMapMatrix& pr = grid ? before.GridPressureRatio : before.MeasuredPressureRatio;
+  struct Near {
+    double d;
+    int p;
+  };
+  std::vector<Near> below, above;
+  const double target = after.BetaValues[j];
+  for (int p = 1; p <= points; ++p) {
+    const double d = BetaBetweenLimitParabolas(after, w[k][p], pr[k][p]) - target;
+    (d <= 0 ? below : above).push_back({std::abs(d), p});
+  }
+  const auto nearest = [](std::vector<Near>& v, std::size_t n) {
+    std::sort(v.begin(), v.end(), [](Near a, Near b) { return a.d < b.d; });
+    v.resize(std::min(v.size(), n));
+  };
+  const std::size_t each = below.empty() || above.empty() ? 3 : 2;
+  nearest(below, each);
+  nearest(above, each);
+  if (points == 0) return false;
+  for (const std::vector<Near>* side : {&below, &above})
+    for (Near n : *side) {
+      if (grid ? !PossibleGridValue(before, q, k, n.p) : !PossibleMeasuredValue(before, q, k, n.p)) return false;
+    }
+  return true;
+}
+
 // What made a possible value impossible, "" when nothing did.
 std::string ValueMadeImpossible(const MapModel& before, const MapModel& after) {
   const bool sameBetaLines = before.NumBetaLines == after.NumBetaLines &&
                              before.BetaLineParabola == after.BetaLineParabola && before.SmoothDataPresent;
-  const auto rowPossible = [&](const Stored& g, int k) {
-    for (int j = 1; j <= before.NumBetaLines; ++j)
-      if (!PossibleValue(g.q, (before.*g.grid)[k][j])) return false;
-    return true;
-  };
   for (int i = 1; i <= after.NumSpeedLines; ++i) {
     const int k = LineBefore(before, after, i);
     const std::vector<int> from = k != 0 ? std::vector<int>{k} : Around(before, after.GridSpeedValues[i]);
-    for (const Stored& g : GridQuantities(after))
+    for (MapQuantity q : GridQuantities(after))
       for (int j = 1; j <= after.NumBetaLines; ++j) {
-        const float is = (after.*g.grid)[i][j];
-        if (PossibleValue(g.q, is)) continue;
+        if (PossibleGridValue(after, q, i, j)) continue;
         bool held = !from.empty();
-        for (int n : from) held = held && (sameBetaLines ? PossibleValue(g.q, (before.*g.grid)[n][j]) : rowPossible(g, n));
-        if (k != 0 && (before.*g.grid)[k][j] == is) held = false;
+        for (int n : from)
+          held = held && (sameBetaLines ? PossibleGridValue(before, q, n, j) : NearPointsPossible(before, after, q, n, j));
+        // Carried as it was, at the point it was.
+        if (k != 0 && sameBetaLines && GridValueOf(before, q, k, j) == GridValueOf(after, q, i, j) &&
+            (!IsEfficiencyQuantity(q) ||
+             GridValueOf(before, PressureRatioOf(q), k, j) == GridValueOf(after, PressureRatioOf(q), i, j)))
+          held = false;
         if (held)
-          return std::string(MapQuantityName(g.q)) + " of line " + std::to_string(i) + ", beta line " +
-                 std::to_string(j) + ": " + std::to_string(is);
+          return std::string(MapQuantityName(q)) + " of line " + std::to_string(i) + ", beta line " +
+                 std::to_string(j) + ": " + std::to_string(GridValueOf(after, q, i, j));
       }
-    for (const SurgeStored& s : SurgeQuantities(after)) {
-      const float is = (after.*s.values)[i];
-      if (PossibleValue(s.q, is)) continue;
+    for (MapQuantity q : GridQuantities(after)) {
+      if (PossibleSurgeValue(after, q, i)) continue;
       bool held = !from.empty();
-      for (int n : from) held = held && PossibleValue(s.q, (before.*s.values)[n]);
-      if (held) return std::string("surge ") + MapQuantityName(s.q) + " of line " + std::to_string(i) + ": " + std::to_string(is);
+      for (int n : from) held = held && PossibleSurgeValue(before, q, n);
+      if (held)
+        return std::string("surge ") + MapQuantityName(q) + " of line " + std::to_string(i) + ": " +
+               std::to_string(SurgeValueOf(after, q, i));
+    }
+  }
+  return {};
+}
+
+// Every value of a map read back is possible, the missing mark, or stands on
+// a line whose value of that quantity was impossible already in `start`
+// (the same line by speed, or the lines around a new one).
+std::string ImpossibleValueSaved(const MapModel& start, const MapModel& read) {
+  for (int i = 1; i <= read.NumSpeedLines; ++i) {
+    int k = 0;
+    for (int n = 1; n <= start.NumSpeedLines && k == 0; ++n)
+      if (std::abs(start.GridSpeedValues[n] - read.GridSpeedValues[i]) <= 1e-5 * std::abs(start.GridSpeedValues[n]))
+        k = n;
+    const std::vector<int> from = k != 0 ? std::vector<int>{k} : Around(start, read.GridSpeedValues[i]);
+    for (MapQuantity q : GridQuantities(read)) {
+      bool impossibleBefore = false;
+      for (int n : from) {
+        for (int j = 1; j <= start.NumBetaLines; ++j) impossibleBefore |= !PossibleGridValue(start, q, n, j);
+        impossibleBefore |= !PossibleSurgeValue(start, q, n);
+      }
+      if (impossibleBefore) continue;
+      for (int j = 1; j <= read.NumBetaLines; ++j)
+        if (!PossibleGridValue(read, q, i, j))
+          return std::string(MapQuantityName(q)) + " of line " + std::to_string(i) + ", beta line " +
+                 std::to_string(j) + ": " + std::to_string(GridValueOf(read, q, i, j)) + " at " +
+                 std::to_string(GridValueOf(read, IsEfficiencyQuantity(q) ? PressureRatioOf(q) : q, i, j));
+      if (!PossibleSurgeValue(read, q, i))
+        return std::string("surge ") + MapQuantityName(q) + " of line " + std::to_string(i) + ": " +
+               std::to_string(SurgeValueOf(read, q, i));
     }
   }
   return {};
@@ -398,17 +440,21 @@ class Tally {
 
 // The map saved as the program saves it (measured data and smooth lines under
 // one name) opens again.
-void ExpectItOpensAgain(const MapModel& m, const test::TempDir& dir, const std::string& name) {
+void ExpectItOpensAgain(const MapModel& m, const test::TempDir& dir, const std::string& name, const MapModel& start) {
   auto saved = std::make_unique<MapModel>(m);
   std::vector<std::string> measured, smooth;
-  ASSERT_FALSE(WriteMeasuredMapFile(*saved, false, measured));
+  ASSERT_FALSE(WriteMeasuredMapFile(*saved, saved->RelativizedMap, measured));
   ASSERT_FALSE(WriteSmoothLinesFile(*saved, smooth));
   ASSERT_TRUE(WriteTextLines(dir.File(name + ".MEA"), measured));
   ASSERT_TRUE(WriteTextLines(dir.File(name + ".SMO"), smooth));
   auto again = NewMapModel();
+  // A relativized map is read with the design point it was written with,
+  // as the user would type it in.
+  static_cast<TDesignPoint&>(*again) = m;
   ScriptedPrompts prompts;
   const MapFilesLoad load = LoadMapFiles(*again, dir.File(name + ".MEA"), prompts);
-  EXPECT_EQ(load.ErrorCode, 0) << (prompts.Texts().empty() ? "" : prompts.Texts()[0]);
+  ASSERT_EQ(load.ErrorCode, 0) << (prompts.Texts().empty() ? "" : prompts.Texts()[0]);
+  EXPECT_EQ(ImpossibleValueSaved(start, *again), "");
 }
 
 void RunEveryOperation(MapModel& grid, Random& r, const std::string& what, Tally& tally, const test::TempDir& dir) {
@@ -422,7 +468,7 @@ void RunEveryOperation(MapModel& grid, Random& r, const std::string& what, Tally
   if (Interpolatable(grid) && r.Chance(0.4)) AddLine(grid, r);
   {
     SCOPED_TRACE("the grid itself");
-    ExpectItOpensAgain(grid, dir, "grid");
+    ExpectItOpensAgain(grid, dir, "grid", grid);
   }
   for (const Operation& op : Operations()) {
     if (!op.applies(grid)) continue;
@@ -434,11 +480,13 @@ void RunEveryOperation(MapModel& grid, Random& r, const std::string& what, Tally
     if (!outcome.done) {
       EXPECT_TRUE(test::SameMapValues(*m, *before));
       // A refusal for a value names the line and the value.
-      if (!outcome.refusal.empty()) EXPECT_NE(outcome.refusal.find(" line "), std::string::npos) << outcome.refusal;
+      if (!outcome.refusal.empty()) {
+        EXPECT_NE(outcome.refusal.find(" line "), std::string::npos) << outcome.refusal;
+      }
       continue;
     }
     EXPECT_EQ(ValueMadeImpossible(*before, *m), "");
-    if (r.Chance(0.25)) ExpectItOpensAgain(*m, dir, "saved");
+    if (r.Chance(0.25)) ExpectItOpensAgain(*m, dir, "saved", grid);
   }
   // The automatic scaling writes its map apart: held to the same rule.
   if (grid.RefSpeed > 0 && !grid.PropellerMap) {
@@ -447,7 +495,9 @@ void RunEveryOperation(MapModel& grid, Random& r, const std::string& what, Tally
     const AutoScaleResult scaled =
         AutoScaleMap(grid, AutoScaleCorrelation(axial, grid.RefPressureRatio), AutoScaleCorrelation(axial, target), target);
     tally.Note("automatic scaling", scaled.Ok);
-    if (scaled.Ok) EXPECT_EQ(ValueMadeImpossible(grid, *scaled.Map), "") << "automatic scaling";
+    if (scaled.Ok) {
+      EXPECT_EQ(ValueMadeImpossible(grid, *scaled.Map), "") << "automatic scaling";
+    }
   }
 }
 
@@ -482,7 +532,9 @@ TEST(EveryOperationProperty, RefusedWithTheMapAsItWasOrNoPossibleValueMadeImposs
   }
   for (const Operation& op : Operations()) {
     EXPECT_GT(tally.Done(op.name), 0) << op.name << " never done";
-    if (op.refusalExpected) EXPECT_GT(tally.Refused(op.name), 0) << op.name << " never refused";
+    if (op.refusalExpected) {
+      EXPECT_GT(tally.Refused(op.name), 0) << op.name << " never refused";
+    }
   }
 }
 

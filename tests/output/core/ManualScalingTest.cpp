@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -8,6 +13,7 @@
 #include "DemoMap.h"
 #include "SynOutWindow.h"
 #include "model/MapFilesLoad.h"
+#include "model/NumberText.h"
 #include "model/TextFile.h"
 #include "model/SmoothLinesSave.h"
 #include "output/core/TableOutput.h"
@@ -195,9 +201,9 @@ TEST(ManualScaling, FlowFactorTakesTheMachNumbersAlong) {
   auto apart = Consistent(test::DemoMap());
   MapScaling s = Uniform(1, 1, 1);
   s.Lines[2].Flow = 0.5;
-  EXPECT_EQ(ScaleMap(*apart, s), "The map cannot be scaled with these factors.\rThe data points are not consistent "
-                                  "with an equidistant beta line grid.\rSaved as smooth lines, this grid could not "
-                                  "be read again.");
+  EXPECT_EQ(ScaleMap(*apart, s), "The map cannot be scaled with these factors.\rThe data points in the *.SMO file "
+                                  "are not consistent with an equidistant beta line grid.\rSaved as smooth lines, "
+                                  "this grid could not be read again.");
   EXPECT_TRUE(test::SameMapValues(*apart, *Consistent(test::DemoMap())));
 }
 
@@ -254,6 +260,8 @@ TEST(ManualScaling, FactorTexts) {
         Case{"speed text", "abc", "1", SpeedFactorError}, Case{"speed empty", "", "1", SpeedFactorError},
         Case{"speed negative", "-1", "1", SpeedFactorError}, Case{"cell empty", "1", "", FactorTableError},
         Case{"cell zero", "1", "0", FactorTableError}, Case{"cell text", "1", "x", FactorTableError},
+        Case{"cell negative", "1", "-0.1", FactorTableError}, Case{"cell minus zero", "1", "-0", FactorTableError},
+        Case{"speed minus zero", "-0", "1", SpeedFactorError}, Case{"cell tiny", "1", "1e-30", ""},
         Case{"cell beyond single", "1", "1e39", FactorTableError}}) {
     SCOPED_TRACE(c.name);
     std::vector<std::array<std::string, 3>> rows(3, {"1", "1", "1"});
@@ -267,11 +275,49 @@ TEST(ManualScaling, FactorTexts) {
       EXPECT_EQ(s.Lines[2].Efficiency, 1);
       continue;
     }
-    EXPECT_DOUBLE_EQ(s.Speed, 1.1);
-    EXPECT_DOUBLE_EQ(s.Lines[2].Efficiency, 0.5);
+    double cell = 0, speed = 0;
+    ASSERT_TRUE(ParseNumber(c.cell, cell) && ParseNumber(c.speed, speed));
+    EXPECT_FLOAT_EQ(s.Speed, speed);
+    EXPECT_FLOAT_EQ(s.Lines[2].Efficiency, cell);
     EXPECT_EQ(s.Lines[1].Efficiency, 1);
     EXPECT_EQ(s.Quantity, ScaledQuantity::SpecificWork);
     EXPECT_TRUE(AnyFactorDiffersFromOne(s, 3));
+  }
+}
+
+// Every factor the user gives, in the speed edit, any cell of the table or
+// an edit of a copy button, is taken only as a number above 0: a table with
+// one factor of 0 or below anywhere is refused whole, whatever the others.
+TEST(ManualScaling, AFactorOfZeroOrBelowIsRefusedWhereverItStands) {
+  const char* const texts[] = {"1.25", "0.5", "1e-3", "3", "0", "-0", "-0.1", "-2", "-1e-3", "0,75", "-0,5"};
+  std::mt19937 random(56);
+  const auto pick = [&] {
+    return texts[std::uniform_int_distribution<std::size_t>(0, std::size(texts) - 1)(random)];
+  };
+  const auto above0 = [](const char* text) {
+    double v = 0;
+    return ParseNumber(text, v) && v > 0;
+  };
+  for (int round = 0; round < 500; ++round) {
+    SCOPED_TRACE(round);
+    // Mostly good factors, now and then one bad one among them.
+    const auto cell = [&] { return std::uniform_int_distribution<int>(0, 9)(random) == 0 ? pick() : texts[round % 4]; };
+    const char* speed = cell();
+    std::vector<std::array<std::string, 3>> rows(static_cast<std::size_t>(1 + round % 5));
+    bool good = above0(speed);
+    for (auto& row : rows)
+      for (auto& text : row) {
+        text = cell();
+        good = good && above0(text.c_str());
+      }
+    MapScaling s;
+    const std::string error = ReadScalingFactors(speed, rows, s);
+    EXPECT_EQ(error.empty(), good) << error;
+    if (!good) {
+      EXPECT_EQ(error, above0(speed) ? FactorTableError : SpeedFactorError);
+    }
+    double copied = 0;
+    EXPECT_EQ(CopyButtonFactor(speed, copied), above0(speed)) << speed;
   }
 }
 
@@ -293,7 +339,9 @@ TEST(ManualScaling, AllOnesAndCopyButtons) {
     SCOPED_TRACE(c.text);
     double factor = 7;
     EXPECT_EQ(CopyButtonFactor(c.text, factor), c.copied);
-    if (c.copied) EXPECT_DOUBLE_EQ(factor, c.factor);
+    if (c.copied) {
+      EXPECT_DOUBLE_EQ(factor, c.factor);
+    }
   }
   EXPECT_EQ(CopyButtonError(1), "Error in flow scaling factor");
   EXPECT_EQ(CopyButtonError(2), "Error in efficiency scaling factor");
@@ -377,10 +425,15 @@ TEST(ManualScaling, AScalingThatWouldMakeAValueImpossibleIsRefused) {
        with(Uniform(1, 1.25, 1), [](MapScaling& s) { s.Efficiency = ScaledStreams::Secondary; }),
        "The map cannot be scaled with these factors.\rSpeed line 0.75, beta line 3: the secondary efficiency would "
        "be 1.01562 instead of 0.8125"},
-      {"the surge point above the grid: its pressure ratio below 0", demo,
+      // Below a pressure ratio of 1 a compressor's efficiency is no longer
+      // possible: the stage would give out more work than the expansion holds.
+      {"a pressure-rise factor of -0.1", demo, Uniform(1, 1, -0.1),
+       "The map cannot be scaled with these factors.\rSpeed line 0.5, beta line 1: the efficiency would be 0.75 at a "
+       "pressure ratio of 0.9875 instead of 0.75 at 1.125"},
+      {"a pressure-rise factor of -1.25 on the line whose surge point lies above its grid", demo,
        with(Uniform(1, 1, 1), [](MapScaling& s) { s.Lines[1].PressureOrWork = -1.25; }),
-       "The map cannot be scaled with these factors.\rSpeed line 0.5, surge point: the pressure ratio would be "
-       "-0.25 instead of 2"},
+       "The map cannot be scaled with these factors.\rSpeed line 0.5, beta line 1: the efficiency would be 0.75 at a "
+       "pressure ratio of 0.84375 instead of 0.75 at 1.125"},
       {"speed beyond single precision", demo, with(Uniform(1, 1, 1), [](MapScaling& s) { s.Speed = 1e39; }),
        SpeedFactorError},
   };

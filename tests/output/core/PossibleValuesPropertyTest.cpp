@@ -43,21 +43,19 @@ int BetaLines(const MapModel& m) { return std::clamp<int>(m.NumBetaLines, 0, Max
 std::string ValueMadeImpossible(const MapModel& before, const MapModel& after) {
   struct Grid {
     const char* name;
-    std::function<bool(double)> possible;
-    const TMapMatrix TBetaGrid::*values;
+    MapQuantity q;
     bool second;
   };
-  const Grid grids[] = {{"flow", PossibleFlow, &TBetaGrid::GridMassFlow, false},
-                        {"pressure ratio", PossiblePressureRatio, &TBetaGrid::GridPressureRatio, false},
-                        {"efficiency", PossibleEfficiency, &TBetaGrid::GridEfficiency, false},
-                        {"pressure ratio 2", PossiblePressureRatio, &TBetaGrid::GridPressureRatio2, true},
-                        {"efficiency 2", PossibleEfficiency, &TBetaGrid::GridEfficiency2, true}};
+  const Grid grids[] = {{"flow", MapQuantity::Flow, false},
+                        {"pressure ratio", MapQuantity::PressureRatio, false},
+                        {"efficiency", MapQuantity::Efficiency, false},
+                        {"pressure ratio 2", MapQuantity::PressureRatio2, true},
+                        {"efficiency 2", MapQuantity::Efficiency2, true}};
   for (const Grid& g : grids) {
     if (g.second && !before.SecondaryDataPresent) continue;
-    const TMapMatrix &was = before.*g.values, &is = after.*g.values;
     for (int i = 1; i <= Lines(after); ++i)
       for (int j = 1; j <= BetaLines(after); ++j)
-        if (g.possible(was[i][j]) && !g.possible(is[i][j]))
+        if (PossibleGridValue(before, g.q, i, j) && !PossibleGridValue(after, g.q, i, j))
           return std::string(g.name) + " " + std::to_string(i) + " " + std::to_string(j);
   }
   return {};
@@ -65,11 +63,10 @@ std::string ValueMadeImpossible(const MapModel& before, const MapModel& after) {
 
 std::string SurgeValueMadeImpossible(const MapModel& before, const MapModel& after) {
   for (int i = 1; i <= Lines(after); ++i) {
-    if (PossibleFlow(before.SurgeFlow[i]) && !PossibleFlow(after.SurgeFlow[i])) return "surge flow";
-    if (PossiblePressureRatio(before.SurgePressureRatio[i]) && !PossiblePressureRatio(after.SurgePressureRatio[i]))
-      return "surge pressure ratio";
-    if (PossibleEfficiency(before.SurgeEfficiency[i]) && !PossibleEfficiency(after.SurgeEfficiency[i]))
-      return "surge efficiency";
+    for (auto [q, name] : {std::pair{MapQuantity::Flow, "surge flow"},
+                           std::pair{MapQuantity::PressureRatio, "surge pressure ratio"},
+                           std::pair{MapQuantity::Efficiency, "surge efficiency"}})
+      if (PossibleSurgeValue(before, q, i) && !PossibleSurgeValue(after, q, i)) return name;
     if (before.SpeedValues[i] > 0 && !(std::isfinite(after.SpeedValues[i]) && after.SpeedValues[i] > 0))
       return "speed";
   }
@@ -176,7 +173,7 @@ struct Property {
       if (result.Map) findings.Fail("automatic scaling: refused with a map", seed);
       // Named, the node held a possible value.
       if (const auto& v = result.Refusal)
-        if (!PossibleValue(v->Quantity, v->Before))
+        if (!PossibleValue(v->Quantity, v->Before, {v->PressureRatioBefore, m.PropellerMap}))
           findings.Fail("automatic scaling: refused for a value impossible already", seed);
       return;
     }

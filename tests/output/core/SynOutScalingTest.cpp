@@ -120,6 +120,8 @@ TEST(SynOutScaling, CopyButtons) {
         Case{&SynOutLogic::EffBtnClick, 2, "0", "Error in efficiency scaling factor", ""},
         Case{&SynOutLogic::PqPBtnClick, 3, "0", "Error in pressure ratio / spec Work scaling factor", ""},
         Case{&SynOutLogic::FlowBtnClick, 1, "abc", "Error in flow scaling factor", ""},
+        Case{&SynOutLogic::PqPBtnClick, 3, "-0.1", "Error in pressure ratio / spec Work scaling factor", ""},
+        Case{&SynOutLogic::EffBtnClick, 2, "-1e-3", "Error in efficiency scaling factor", ""},
         Case{&SynOutLogic::FlowBtnClick, 1, "1e-3", "", "0.001"},
         Case{&SynOutLogic::EffBtnClick, 2, "0.987654", "", "0.98765"},
         Case{&SynOutLogic::PqPBtnClick, 3, "1.25", "", "1.25"}}) {
@@ -145,17 +147,22 @@ TEST(SynOutScaling, RefusedFactorsLeaveTheMapBitIdentical) {
     const char* speed;
     const char* cell;
     const char* message;
+    std::size_t column = 2;  // of the cell: 1 flow, 2 efficiency, 3 pressure rise
   };
   for (const Case c : {Case{"speed zero", "0", "1", "Error in speed scaling factor"},
                        Case{"speed text", "x", "1", "Error in speed scaling factor"},
                        Case{"empty cell", "1", "", "Error in scaling factors"},
                        Case{"zero cell", "1", "0", "Error in scaling factors"},
-                       Case{"text cell", "1", "1x", "Error in scaling factors"}}) {
+                       Case{"text cell", "1", "1x", "Error in scaling factors"},
+                       Case{"negative cell", "1", "-0.1", "Error in scaling factors"},
+                       Case{"negative pressure rise", "1", "-0.1", "Error in scaling factors", 3},
+                       Case{"negative flow", "1", "-1", "Error in scaling factors", 1},
+                       Case{"speed negative", "-1", "1", "Error in speed scaling factor"}}) {
     SCOPED_TRACE(c.name);
     Window s;
     OpenTable(s);
     s.w->Scaling.Edits[0] = c.speed;
-    s.w->Scaling.Rows[1][2] = c.cell;
+    s.w->Scaling.Rows[1][c.column] = c.cell;
     const auto before = std::make_unique<MapModel>(*s.m);
     s.w->Manually1Click();
     EXPECT_EQ(s.prompts.Texts(), std::vector<std::string>{c.message});

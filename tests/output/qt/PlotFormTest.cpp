@@ -21,6 +21,7 @@
 #include "drawing/qt/PaintBox.h"
 #include "output/core/MapCharacteristicaFile.h"
 #include "output/qt/PlotForm.h"
+#include "ui/WindowShot.h"
 
 using namespace cambrel;
 
@@ -68,6 +69,7 @@ class PlotFormTest : public QObject {
   void ScalesAreAskedUntilOk();
   void AReferenceThatCannotServeIsShownAfterThePicture();
   void PrintSaveAndStore();
+  void AShotShowsTheWindowAsItsFirstPaintLeavesIt();
 };
 
 void PlotFormTest::OpensOnTheFirstEntryOfTheCatalogue() {
@@ -307,6 +309,30 @@ void PlotFormTest::PrintSaveAndStore() {
   std::filesystem::current_path(home);
   QVERIFY(std::filesystem::file_size(dir / MapCharacteristicaFileName) > 100);
   std::filesystem::remove_all(dir);
+}
+
+// What a shot of the window shows is what the user sees once it has
+// painted: on a compressor map no secondary-map, reference-circle or store
+// controls, the grid button of the picture's grid pressed.
+void PlotFormTest::AShotShowsTheWindowAsItsFirstPaintLeavesIt() {
+  Window w;
+  w.form.show();
+  const QImage shot = ShootWindow(&w.form).toImage();
+  QVERIFY(!w.form.SecMapBtn->isVisible());
+  for (QWidget* store : std::initializer_list<QWidget*>{w.form.StoreCharacteristica, w.form.RefCircleLbl,
+                                                        w.form.RefCircleSpinEdit})
+    QVERIFY(!store->isVisible());
+  QVERIFY(w.form.PolytropicBtn->isVisible());
+  const QPushButton* grids[] = {w.form.NoGridBtn, w.form.CoarseGridBtn, w.form.FineGridBtn};
+  for (int style = 0; style < 3; ++style) QCOMPARE(grids[style]->isChecked(), style == w.plot.GridLineStyle);
+  QTest::qWait(50);
+  QCOMPARE(shot, w.form.grab().toImage());
+
+  QTest::mouseClick(w.form.FineGridBtn, Qt::LeftButton);
+  const QImage fine = ShootWindow(&w.form).toImage();
+  for (int style = 0; style < 3; ++style) QCOMPARE(grids[style]->isChecked(), style == 2);
+  QTest::qWait(50);
+  QCOMPARE(fine, w.form.grab().toImage());
 }
 
 QTEST_MAIN(PlotFormTest)

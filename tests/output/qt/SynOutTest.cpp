@@ -266,6 +266,36 @@ class SynOutTest : public QObject {
     }
   }
 
+  // A pressure-rise factor below 0, typed into a cell or into its copy
+  // button's edit, is refused with the window's message: the map stays as
+  // it was and the table as typed.
+  void aFactorBelowZeroIsRefused() {
+    Fixture f;
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    f.OpenScaling();
+    const TMapMatrix pressureRatios = f.m.GridPressureRatio;
+    f.Type("Edit4", "-0.1");
+    QCOMPARE(f.Child<QLineEdit>("Edit4")->text(), QString("-0.1"));
+    QTest::mouseClick(f.Child<QToolButton>("PqPBtn"), Qt::LeftButton);
+    QCOMPARE(f.prompts.Texts(), std::vector<std::string>{"Error in pressure ratio / spec Work scaling factor"});
+    for (int row = 1; row <= 3; ++row) QCOMPARE(f.Cell(row, 3), QString("1"));
+    f.prompts.ClearLog();
+    QTableWidget* grid = f.Grid();
+    grid->setFocus();
+    grid->setCurrentCell(2, 3);
+    grid->editItem(grid->item(2, 3));
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor && editor->hasFocus());
+    editor->selectAll();
+    QTest::keyClicks(editor, "-0.1");
+    QTest::mouseClick(f.Button("ScaleBtn"), Qt::LeftButton);
+    QCOMPARE(f.prompts.Texts(), std::vector<std::string>{"Error in scaling factors"});
+    QCOMPARE(f.m.GridPressureRatio, pressureRatios);
+    QVERIFY(f.Grid()->isVisible());
+    QCOMPARE(f.Cell(2, 3), QString("-0.1"));
+  }
+
   void automaticScalingLeavesTag1() {
     Fixture f;
     // The reference point on the top line's peak.

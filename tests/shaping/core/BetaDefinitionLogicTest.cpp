@@ -342,7 +342,9 @@ TEST(BetaDefinitionLogic, BelowTenOnlyTheNumberTheGridWasReadWith) {
     BetaDefinitionLogic logic{f.m, f.prompts, f.plot, f.axisTexts, f.plotSettings};
     logic.FormActivate();
     EXPECT_EQ(logic.SpinMinimum, c.minimum);
-    if (c.withSmoothLines) EXPECT_EQ(logic.SpinValue, c.opened);
+    if (c.withSmoothLines) {
+      EXPECT_EQ(logic.SpinValue, c.opened);
+    }
     for (const Step& s : c.steps) {
       logic.SetBetaLineCount(s.to);
       EXPECT_EQ(logic.SpinValue, s.shown) << "to " << s.to;
@@ -391,14 +393,92 @@ TEST(BetaDefinitionLogic, LeftWithoutAnEditTheGridStaysAsItWas) {
   }
 }
 
-TEST(BetaDefinitionLogic, AFailedBuildLeavesNoSmoothData) {
+// A grid refused or not built leaves the map as the window found it (its
+// grid, or none) and the window open with all the user set: the limit lines,
+// their kind, the number of beta lines; the message says why. Lines moved to
+// where a grid can be built build it; closing again on the same lines leaves
+// the window with the map as it was found.
+TEST(BetaDefinitionLogic, AGridRefusedOrNotBuiltKeepsTheWindowOpenWithTheLinesSet) {
+  struct Case {
+    const char* name;
+    bool foundGrid;
+    bool straight;
+    std::array<std::string, 6> cells;  // a0 b0 c0 a1 b1 c1
+    const char* message;               // the start of the message
+  };
+  const Case cases[] = {
+      {"lower line far below the data, no grid yet", false, false, {"0", "0", "-5", "0", "0.3", "0.6"}, GridRefusal},
+      {"lower line far below the data, a grid found", true, true, {"0", "0", "-5", "0", "0.3", "0.6"}, GridRefusal},
+      {"limit lines that meet, no grid yet", false, false, {"0", "0.2", "0.6", "0", "0.2", "0.6"},
+       "There are not enough measured data available"},
+      {"limit lines that meet, a grid found", true, false, {"0", "0.2", "0.6", "0", "0.2", "0.6"},
+       "There are not enough measured data available"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    w.Open();
+    if (c.foundGrid) {
+      w.logic.SpinValue = 12;
+      w.WithSmoothData();
+      w.Open();
+    }
+    const auto found = std::make_unique<MapModel>(w.m);
+    if (c.straight) w.logic.LineTypeClick(true);
+    w.logic.SpinValue = 17;
+    ASSERT_TRUE(w.logic.OKBtnClick(c.cells));
+    const BetaParabolas chosen = w.m.BetaLineParabola;
+    w.prompts.ClearLog();
+
+    EXPECT_FALSE(w.logic.FormCloseQuery());
+    ASSERT_EQ(w.prompts.Texts().size(), 1u);
+    EXPECT_EQ(w.prompts.Texts()[0].rfind(c.message, 0), 0u) << w.prompts.Texts()[0];
+    // The map as the window found it.
+    EXPECT_EQ(w.m.SmoothDataPresent, c.foundGrid);
+    EXPECT_EQ(w.m.NumBetaLines, found->NumBetaLines);
+    EXPECT_EQ(w.m.GridMassFlow, found->GridMassFlow);
+    EXPECT_EQ(w.m.GridPressureRatio, found->GridPressureRatio);
+    EXPECT_EQ(w.m.GridEfficiency, found->GridEfficiency);
+    EXPECT_EQ(w.m.GridPointsPerLine, found->GridPointsPerLine);
+    EXPECT_EQ(w.m.MeasuredBeta, found->MeasuredBeta);
+    EXPECT_EQ(w.m.GridChanged, found->GridChanged);
+    // The window as the user left it.
+    EXPECT_TRUE(w.m.BetaLineParabola == chosen);
+    EXPECT_EQ(w.logic.SpinValue, 17);
+    EXPECT_EQ(w.logic.LinearBeta, c.straight);
+    EXPECT_EQ(w.logic.CoefficientTexts(), c.cells);
+    // Drawn again, the window shows the lines set and leaves the map alone.
+    w.Redraw();
+    EXPECT_TRUE(w.m.BetaLineParabola == chosen);
+    EXPECT_EQ(w.m.NumBetaLines, found->NumBetaLines);
+
+    // Closed again on the same lines: left without a grid of them.
+    w.prompts.ClearLog();
+    EXPECT_TRUE(w.logic.FormCloseQuery());
+    EXPECT_TRUE(w.prompts.Texts().empty());
+    EXPECT_EQ(w.m.SmoothDataPresent, c.foundGrid);
+    EXPECT_EQ(w.m.GridMassFlow, found->GridMassFlow);
+    if (c.foundGrid) {
+      EXPECT_TRUE(w.m.BetaLineParabola == found->BetaLineParabola);
+    }
+  }
+}
+
+// After a refusal the user moves the lines back among the data: the grid of
+// those lines is built, on the number of beta lines set.
+TEST(BetaDefinitionLogic, LinesMovedAfterARefusalBuildTheirGrid) {
   Window w;
   w.Open();
-  w.m.PointsPerSpeedLine[2] = 0;
+  w.logic.SpinValue = 13;
+  ASSERT_TRUE(w.logic.OKBtnClick({"0", "0", "-5", "0", "0.3", "0.6"}));
+  EXPECT_FALSE(w.logic.FormCloseQuery());
+  ASSERT_TRUE(w.logic.OKBtnClick({"0", "0.1", "0.6", "0", "0.3", "0.6"}));
+  w.prompts.ClearLog();
   EXPECT_TRUE(w.logic.FormCloseQuery());
-  EXPECT_EQ(w.prompts.Texts(), Texts{"There are not enough measured data available"});
-  EXPECT_FALSE(w.m.SmoothDataPresent);
-  EXPECT_TRUE(w.m.GridChanged);
+  EXPECT_TRUE(w.prompts.Texts().empty());
+  EXPECT_TRUE(w.m.SmoothDataPresent);
+  EXPECT_EQ(w.m.NumBetaLines, 13);
+  EXPECT_EQ(w.m.GridPointsPerLine[2], 13);
 }
 
 TEST(BetaDefinitionLogic, WorkCoefficientPictureWithSmoothData) {

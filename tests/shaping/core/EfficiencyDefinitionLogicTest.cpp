@@ -257,6 +257,43 @@ TEST(EfficiencyDefinitionLogic, TheTrackBarsTopPreviewsTheShiftWhileThePageIsDra
   EXPECT_EQ(w.m.GridEfficiency, before->GridEfficiency);
 }
 
+// The track bar stops at its last step that keeps every efficiency possible
+// and says why, as the shift refused on Apply would; moved back within, or
+// with the shift dropped, it says nothing.
+TEST(EfficiencyDefinitionLogic, TheTrackBarStopsAtItsLastPossibleStepAndSaysWhy) {
+  Window w;
+  w.Open();
+  w.Run([&] { w.logic.NextBtnClick(); });
+  w.m.GridEfficiency[2][4] = 0.96875f;  // 1 at a shift of 0.03125, between the steps -62 and -63
+  w.ToPage(5);
+  w.Run([&] { w.logic.TrackBar1Change(-PeakTrackMax); });
+  EXPECT_EQ(w.logic.TrackPosition, -62);
+  EXPECT_DOUBLE_EQ(w.logic.PeakEffShift, PeakShiftForTrack(-62));
+  const std::string why =
+      "The efficiency cannot be shifted that far.\rSpeed line 0.6, beta line 4: the efficiency would be 1.00025 "
+      "instead of 0.96875";
+  EXPECT_EQ(w.logic.PeakStop, why);
+  EXPECT_TRUE(w.prompts.Texts().empty());  // said in the window, not in a box
+  // Pushed on from where it stopped: the same.
+  w.Run([&] { w.logic.TrackBar1Change(-80); });
+  EXPECT_EQ(w.logic.TrackPosition, -62);
+  EXPECT_EQ(w.logic.PeakStop, why);
+  // Back within, and down: nothing to say.
+  w.Run([&] { w.logic.TrackBar1Change(-20); });
+  EXPECT_EQ(w.logic.TrackPosition, -20);
+  EXPECT_EQ(w.logic.PeakStop, "");
+  w.Run([&] { w.logic.TrackBar1Change(PeakTrackMax); });
+  EXPECT_EQ(w.logic.TrackPosition, PeakTrackMax);
+  EXPECT_EQ(w.logic.PeakStop, "");
+  // A step to another line drops the shift and what was said of it.
+  w.Run([&] { w.logic.TrackBar1Change(-PeakTrackMax); });
+  EXPECT_EQ(w.logic.PeakStop, why);
+  w.prompts.AnswerNext(Answer::No);
+  w.Run([&] { w.logic.PrevBtnClick(); });
+  EXPECT_EQ(w.logic.TrackPosition, 0);
+  EXPECT_EQ(w.logic.PeakStop, "");
+}
+
 TEST(EfficiencyDefinitionLogic, AppliedShiftStaysOnTheLine) {
   Window w;
   w.Open();

@@ -330,9 +330,15 @@ TEST(InnerEffMapLogic, TheCurvatureBarsStopAtTheirLastStepThatKeepsTheCoreEffici
   struct Case {
     double backbone;
     int upper, lower, upperReached, lowerReached;
+    std::string why;
   };
-  for (const Case c : {Case{0, 200, 100, 173, 100}, Case{1, 100, 0, 100, 27}, Case{0.5, 200, 0, 200, 0},
-                       Case{0, 0, 100, 0, 100}}) {
+  for (const Case& c : {Case{0, 200, 100, 173, 100,
+                             "The contours cannot be modified that far.\rSpeed line 0.5, beta line 11: the core "
+                             "efficiency would be -0.0069 instead of 0.001775"},
+                        Case{1, 100, 0, 100, 27,
+                             "The contours cannot be modified that far.\rSpeed line 0.5, beta line 1: the core "
+                             "efficiency would be -0.0069 instead of 0.001775"},
+                        Case{0.5, 200, 0, 200, 0, ""}, Case{0, 0, 100, 0, 100, ""}}) {
     SCOPED_TRACE(c.backbone);
     Window w;
     w.Apexes(0.75f);
@@ -349,17 +355,20 @@ TEST(InnerEffMapLogic, TheCurvatureBarsStopAtTheirLastStepThatKeepsTheCoreEffici
     ComputeCoreEfficiency(w.m, w.logic.Shape);
     EXPECT_EQ(w.m.GridEfficiency2, shown);
     for (int i = 1; i <= 7; ++i)
-      for (int j = 1; j <= 11; ++j) EXPECT_TRUE(PossibleEfficiency(shown[i][j])) << i << " " << j;
+      for (int j = 1; j <= 11; ++j) EXPECT_TRUE(PossibleValue(MapQuantity::CoreEfficiency, shown[i][j], {w.m.GridPressureRatio[i][j]})) << i << " " << j;
     if (c.upperReached != c.upper) {
       EXPECT_LE(0.75 - 0.25 * UpperSlopeOfBar(c.upperReached + 1), 0);
     }
     if (c.lowerReached != c.lower) {
       EXPECT_LE(0.75 - 0.25 * LowerSlopeOfBar(c.lowerReached - 1), 0);
     }
-    // Back towards the middle the bars move freely.
+    // A bar that stopped short says why, in the window.
+    EXPECT_EQ(w.logic.CurvatureStop, c.why);
+    // Back towards the middle the bars move freely, and nothing is said.
     w.logic.CurvatureBarChange(CurvatureBarMiddle, CurvatureBarMiddle);
     EXPECT_EQ(w.logic.UpperBar, CurvatureBarMiddle);
     EXPECT_EQ(w.logic.LowerBar, CurvatureBarMiddle);
+    EXPECT_EQ(w.logic.CurvatureStop, "");
   }
 }
 
@@ -376,10 +385,17 @@ TEST(InnerEffMapLogic, APeakShiftBeyondOneStopsTheBarAndIsRefused) {
   w.logic.ActivePage = InnerEffMapLogic::PeakPage;
   w.logic.PeakEffTrackBarChange(-100);
   w.DrawDue();
-  // Apex 0.98 + 0.02 reaches 1 on the backbone, one step more would not.
+  // Apex 0.98 + 0.02 reaches 1 on the backbone, one step more would not,
+  // as the window says.
   EXPECT_EQ(w.logic.PeakTrack, -40);
+  const std::string why =
+      "The peak efficiency cannot be shifted that far.\rSpeed line 1.1, beta line 6: the core efficiency would be "
+      "1.0005 instead of 0.98";
+  EXPECT_EQ(w.logic.PeakStop, why);
   w.logic.PeakEffTrackBarChange(-60);
   EXPECT_EQ(w.logic.PeakTrack, -40);
+  EXPECT_EQ(w.logic.PeakStop, why);
+  EXPECT_TRUE(w.prompts.Texts().empty());
   w.logic.PeakEffTrackBarChange(-100);
   w.logic.deltaPeakEff = PeakShiftForTrack(-100);
   const auto before = std::make_unique<MapModel>(w.m);
@@ -391,6 +407,10 @@ TEST(InnerEffMapLogic, APeakShiftBeyondOneStopsTheBarAndIsRefused) {
                                      "0.9575"});
   EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(w.m, *before));
   EXPECT_TRUE(w.logic.ApexChange().Pending());
+  // A step to another line drops the shift and what was said of it.
+  w.logic.PrevBtnClick();
+  EXPECT_EQ(w.logic.PeakTrack, 0);
+  EXPECT_EQ(w.logic.PeakStop, "");
 }
 
 }  // namespace

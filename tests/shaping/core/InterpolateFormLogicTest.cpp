@@ -143,8 +143,8 @@ TEST(AddInterpolatedLine, ALineThatWouldLeaveTheRangeIsRefusedWithTheNodeNamed) 
   for (const Case& c : {
            Case{"demo map", demo, "0,2",
                 "This speed value cannot be added.\rSpeed line 0.2, beta line 3: the flow would be -0.35963"},
-           Case{"example map", example, "0.2",
-                "This speed value cannot be added.\rSpeed line 0.2, beta line 1: the efficiency would be 6.12406"},
+           Case{"example map", example, "0.15",
+                "This speed value cannot be added.\rSpeed line 0.15, surge point: the efficiency would be 1.51993"},
            Case{"two beta lines", shapingmaps::TwoLinesOnTwoBetaLines, "0.75",
                 "This speed value cannot be added.\rSpeed line 0.75, beta line 1: the efficiency would be 0.818646, "
                 "not between its neighbours' 0.75 and 0.75"},

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "SameModel.h"
+#include "FixtureMaps.h"
 #include "ShapingTestMaps.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/Thermodynamics.h"
@@ -223,22 +224,25 @@ TEST(InsertInterpolatedGridLine, RefusedWhereTheValuesLeaveSinglePrecision) {
 }
 
 // A line's node may be impossible only where a neighbour's is: far below the
-// lines the similarity laws give efficiencies no compressor has, and a surge
-// beta beyond the choke end puts the new line's surge point beyond its range.
-// The refused line leaves the map as it was, its scratch row included.
+// lines the similarity laws give the surge point of a surge beta beyond the
+// surge end an efficiency no compressor has, and a line extrapolated far below
+// the demo map a flow below 0. The refused line leaves the map as it was, its
+// scratch row included.
 TEST(AddSpeedLine, AValueMadeImpossibleWhereBothNeighboursArePossibleRefusesTheLine) {
   struct Case {
     const char* what;
+    std::unique_ptr<MapModel> (*map)();
     float speed, surgeBeta;  // surge beta 0: the built grid's
     int betaLine;            // 0: the surge point
     MapQuantity quantity;
     double value;
   };
-  for (const Case& c : {Case{"half the lowest speed", 0.25f, 0, 1, MapQuantity::Efficiency, -11.2145},
-                        Case{"below the lowest", 0.3f, 0, 1, MapQuantity::Efficiency, -1.04244},
-                        Case{"surge beta -0.5", 0.375f, -0.5f, 0, MapQuantity::Efficiency, -1.05784}}) {
+  const auto demo = [] { return shapingmaps::LoadedMap(std::string(CAMBREL_TEST_DATA) + "/output/demo.MEA", true); };
+  for (const Case& c : {Case{"a fifth of the lowest speed, surge beta 1.5", ThreeLinesOnBuiltGrid, 0.1f, 1.5f, 0,
+                             MapQuantity::Efficiency, 32.4372},
+                        Case{"the demo map at 0.2", demo, 0.2f, 0, 3, MapQuantity::Flow, -0.35963}}) {
     SCOPED_TRACE(c.what);
-    auto map = ThreeLinesOnBuiltGrid();
+    auto map = c.map();
     MapModel& m = *map;
     if (c.surgeBeta != 0) {
       for (int i = 1; i <= 3; ++i) m.SurgeBeta[i] = c.surgeBeta;
@@ -259,19 +263,21 @@ TEST(AddSpeedLine, AValueMadeImpossibleWhereBothNeighboursArePossibleRefusesTheL
   }
 }
 
-// Values that were impossible already are carried: where a neighbour's
-// efficiency is below 0, the new line's may be too.
+// Values that were impossible already are no reason to refuse a value: the
+// demo map refuses a line at 0.2 (its flow on beta line 3 would be below 0);
+// where either of the two lines it is extrapolated from holds impossible
+// flows there, no value refuses the line (it may still not open again once
+// saved, which is refused for that).
 TEST(AddSpeedLine, ANodeWhoseNeighbourIsImpossibleAlreadyIsCarried) {
-  auto map = ThreeLinesOnBuiltGrid();
-  MapModel& m = *map;
-  GridLineInsertion status{};
-  const GuardedEdit refused = AddSpeedLine(m, 0.3f, status);
-  ASSERT_TRUE(refused.Refusal);
-  ASSERT_EQ(refused.Refusal->BetaLine, 1);
-  m.GridEfficiency[1][1] = -0.25f;
-  ASSERT_TRUE(AddSpeedLine(m, 0.3f, status));
-  EXPECT_LT(m.GridEfficiency[1][1], 0);
-  for (int j = 2; j <= m.NumBetaLines; ++j) EXPECT_TRUE(PossibleEfficiency(m.GridEfficiency[1][j])) << j;
+  for (int impossible : {1, 2}) {
+    SCOPED_TRACE(impossible);
+    auto map = shapingmaps::LoadedMap(std::string(CAMBREL_TEST_DATA) + "/output/demo.MEA", true);
+    MapModel& m = *map;
+    for (int j = 3; j <= 5; ++j) m.GridMassFlow[impossible][j] = -0.25f;
+    GridLineInsertion status{};
+    const GuardedEdit added = AddSpeedLine(m, 0.2f, status);
+    EXPECT_TRUE(added.Done || (added.Refusal && !added.Refusal->ReadAgainProblem.empty()));
+  }
 }
 
 // Two beta lines leave the re-gridding two points to extrapolate from: a line

@@ -66,13 +66,15 @@ TEST(MapPointMoves, APlaceOnTheBetaLineByTheMouseFlowOrItsPressureRatio) {
     MapPoint place;
   };
   // Beta line 1 of the bent limits is -0.0125 W² + 0.2 W + 0.6, its top at
-  // W = 8: PR 1.3875 lies at W = 7 and W = 9.
+  // W = 8: PR 1.3875 lies at W = 7 and W = 9; above its top at PR 1.4 a
+  // pressure ratio keeps the point there, on its beta line.
   const BetaParabolas bent{-0.0125, 0.2, 0.6, -0.0125, 0.4, 0.6};
   const BetaParabolas straight{0, 0.1, 0.6, 0, 0.3, 0.6}, level{0, 0, 1.25, 0, 0, 1.75};
   for (const Case& c : {
            Case{straight, true, 6, 5, {6, 1.2}},      Case{bent, true, 7, 9, {7, 1.3875}},
            Case{bent, false, 7.2, 1.3875, {7, 1.3875}}, Case{bent, false, 8.8, 1.3875, {9, 1.3875}},
            Case{bent, false, 8, 1.3875, {7, 1.3875}},  Case{straight, false, 100, 1.2, {6, 1.2}},
+           Case{bent, false, 6, 1.5, {8, 1.4}},
            Case{level, false, 3.5, 9, {3.5, 1.25}},    Case{level, true, 3.5, 9, {3.5, 1.25}},
        }) {
     m->BetaLineParabola = c.limits;
@@ -254,14 +256,16 @@ TEST(MapPointMoves, AMoveThatWouldMakeAValueImpossibleIsRefusedWithTheNodeNamed)
 
 TEST(MapPointMoves, TheRefusalsMessageNamesWhatWasRefusedAndTheNode) {
   auto m = FiveBetaLines();
-  const ValueRefusal v{2, 4, MapQuantity::Efficiency, 0.875, 1.04, 0.75};
+  ValueRefusal v;
+  v.Line = 2, v.BetaLine = 4, v.Quantity = MapQuantity::Efficiency, v.Before = 0.875, v.After = 1.04, v.Speed = 0.75;
   EXPECT_EQ(MapMoveRefusalText(MapMoveKind::Point, *m, v),
             "The point cannot be moved there.\rSpeed line 0.75, beta line 4: the efficiency would be 1.04 instead of "
             "0.875");
   EXPECT_EQ(MapMoveRefusalText(MapMoveKind::ConstantFlow, *m, v),
             "The line cannot be made vertical at this flow.\r"
             "Speed line 0.75, beta line 4: the efficiency would be 1.04 instead of 0.875");
-  EXPECT_EQ(MapMoveRefusalText(MapMoveKind::Reshape, *m, {1, 2, MapQuantity::Flow, 5, -21.25, 0.5}),
+  v.Line = 1, v.BetaLine = 2, v.Quantity = MapQuantity::Flow, v.Before = 5, v.After = -21.25, v.Speed = 0.5;
+  EXPECT_EQ(MapMoveRefusalText(MapMoveKind::Reshape, *m, v),
             "The line cannot be reshaped that far.\rSpeed line 0.5, beta line 2: the flow would be -21.25 instead of 5");
 }
 

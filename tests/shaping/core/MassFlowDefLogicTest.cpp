@@ -79,18 +79,40 @@ struct Window : test::LogicFixture {
   }
 };
 
+// The first activation builds the grid as the grid window does: a grid that
+// cannot be built or is refused leaves the map as it was, the message shown,
+// and the window with only its way out.
 TEST(MassFlowDefLogic, AFailingBuildLeavesOnlyTheWayOut) {
-  Window w;
-  w.m.PointsPerSpeedLine[1] = 0;
-  w.m.SwitchingSmoothWindows = false;
-  w.Open();
-  EXPECT_EQ(w.logic.Tag, 99);
-  EXPECT_EQ(w.prompts.Texts(), Texts{"There are not enough measured data available"});
-  const MassFlowControls& c = w.logic.Controls;
-  EXPECT_TRUE(c.Exit);
-  EXPECT_FALSE(c.Navigation || c.Efficiency || c.Pages || w.logic.Editor.ViewControls || c.ConstFlow);
-  const SmoothingAvailability& smoothing = w.logic.Editor.Smoothing;
-  EXPECT_FALSE(smoothing.SmoothButton || smoothing.OrderBox || smoothing.Undo);
+  struct Case {
+    const char* name;
+    std::function<void(MapModel&)> edit;
+    const char* message;  // its start
+  };
+  for (const Case& c :
+       {Case{"a line without points", [](MapModel& m) { m.PointsPerSpeedLine[1] = 0; },
+             "There are not enough measured data available"},
+        Case{"the lower limit line far below the data", [](MapModel& m) { m.BetaLineParabola = {0, 0, -5, 0, 0.3, 0.6}; },
+             "The grid cannot be built on these beta lines.\r"}}) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    c.edit(w.m);
+    w.m.SwitchingSmoothWindows = false;
+    const auto before = std::make_unique<MapModel>(w.m);
+    w.Open();
+    EXPECT_EQ(w.logic.Tag, 99);
+    ASSERT_EQ(w.prompts.Texts().size(), 1u);
+    EXPECT_EQ(w.prompts.Texts()[0].rfind(c.message, 0), 0u) << w.prompts.Texts()[0];
+    EXPECT_FALSE(w.m.SmoothDataPresent);
+    EXPECT_EQ(w.m.GridMassFlow, before->GridMassFlow);
+    EXPECT_EQ(w.m.GridPressureRatio, before->GridPressureRatio);
+    EXPECT_EQ(w.m.GridPointsPerLine, before->GridPointsPerLine);
+    const MassFlowControls& controls = w.logic.Controls;
+    EXPECT_TRUE(controls.Exit);
+    EXPECT_FALSE(controls.Navigation || controls.Efficiency || controls.Pages || w.logic.Editor.ViewControls ||
+                 controls.ConstFlow);
+    const SmoothingAvailability& smoothing = w.logic.Editor.Smoothing;
+    EXPECT_FALSE(smoothing.SmoothButton || smoothing.OrderBox || smoothing.Undo);
+  }
 }
 
 TEST(MassFlowDefLogic, ActivationBuildsTheGridAndNamesTheLine) {

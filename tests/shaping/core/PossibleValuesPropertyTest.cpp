@@ -88,15 +88,6 @@ void ForEachGrid(const std::function<void(MapModel&, Random&, const std::string&
   check(*shapingmaps::LoadedMap(std::string(CAMBREL_TEST_DATA) + "/output/demo.MEA", true), r, "demo map");
 }
 
-struct GridQuantity {
-  MapQuantity q;
-  const TMapMatrix TBetaGrid::*matrix;
-};
-struct SurgeQuantity {
-  MapQuantity q;
-  const Parameter_Values TSurgeLine::*values;
-};
-
 // Line i of `before` is line Line(i) of `after`, or gone (0).
 using LineMap = std::function<int(int)>;
 int Same(int i) { return i; }
@@ -104,31 +95,22 @@ int Same(int i) { return i; }
 // No grid or surge value of a line that was possible in `before` is
 // impossible in `after`.
 void ExpectNothingMadeImpossible(const MapModel& before, const MapModel& after, const LineMap& line = Same) {
-  std::vector<GridQuantity> grid = {{MapQuantity::Flow, &TBetaGrid::GridMassFlow},
-                                    {MapQuantity::PressureRatio, &TBetaGrid::GridPressureRatio},
-                                    {MapQuantity::Efficiency, &TBetaGrid::GridEfficiency}};
-  std::vector<SurgeQuantity> surge = {{MapQuantity::Flow, &TSurgeLine::SurgeFlow},
-                                      {MapQuantity::PressureRatio, &TSurgeLine::SurgePressureRatio},
-                                      {MapQuantity::Efficiency, &TSurgeLine::SurgeEfficiency}};
+  std::vector<MapQuantity> quantities = {MapQuantity::Flow, MapQuantity::PressureRatio, MapQuantity::Efficiency};
   if (before.SecondaryDataPresent) {
-    grid.push_back({MapQuantity::PressureRatio2, &TBetaGrid::GridPressureRatio2});
-    grid.push_back({MapQuantity::Efficiency2, &TBetaGrid::GridEfficiency2});
-    surge.push_back({MapQuantity::PressureRatio2, &TSurgeLine::SurgePressureRatio2});
-    surge.push_back({MapQuantity::Efficiency2, &TSurgeLine::SurgeEfficiency2});
+    quantities.push_back(MapQuantity::PressureRatio2);
+    quantities.push_back(MapQuantity::Efficiency2);
   }
   for (int i = 1; i <= before.NumSpeedLines; ++i) {
     const int k = line(i);
     if (k == 0) continue;
-    for (const GridQuantity& g : grid)
-      for (int j = 1; j <= before.NumBetaLines; ++j) {
-        const float was = (before.*g.matrix)[i][j], is = (after.*g.matrix)[k][j];
-        EXPECT_TRUE(!PossibleValue(g.q, was) || PossibleValue(g.q, is))
-            << MapQuantityName(g.q) << " of line " << i << ", beta line " << j << ": " << was << " became " << is;
-      }
-    for (const SurgeQuantity& s : surge) {
-      const float was = (before.*s.values)[i], is = (after.*s.values)[k];
-      EXPECT_TRUE(!PossibleValue(s.q, was) || PossibleValue(s.q, is))
-          << "surge " << MapQuantityName(s.q) << " of line " << i << ": " << was << " became " << is;
+    for (MapQuantity q : quantities) {
+      for (int j = 1; j <= before.NumBetaLines; ++j)
+        EXPECT_TRUE(!PossibleGridValue(before, q, i, j) || PossibleGridValue(after, q, k, j))
+            << MapQuantityName(q) << " of line " << i << ", beta line " << j << ": " << GridValueOf(before, q, i, j)
+            << " became " << GridValueOf(after, q, k, j);
+      EXPECT_TRUE(!PossibleSurgeValue(before, q, i) || PossibleSurgeValue(after, q, k))
+          << "surge " << MapQuantityName(q) << " of line " << i << ": " << SurgeValueOf(before, q, i) << " became "
+          << SurgeValueOf(after, q, k);
     }
   }
 }
@@ -234,13 +216,12 @@ TEST(PossibleValuesProperty, AnAddedLineIsPossibleWhereItsNeighboursAreAndItsDel
       // The new line's node is possible wherever both neighbours' nodes are;
       // between two lines on two beta lines it lies between them.
       const int lo = p == 1 ? 2 : p == ns + 1 ? ns - 1 : p - 1, hi = p == 1 ? 3 : p == ns + 1 ? ns : p + 1;
-      for (const TMapMatrix* g : {&m->GridMassFlow, &m->GridPressureRatio, &m->GridEfficiency})
+      for (MapQuantity q : {MapQuantity::Flow, MapQuantity::PressureRatio, MapQuantity::Efficiency})
         for (int j = 1; j <= nb; ++j) {
-          const MapQuantity q = g == &m->GridMassFlow        ? MapQuantity::Flow
-                                : g == &m->GridPressureRatio ? MapQuantity::PressureRatio
-                                                             : MapQuantity::Efficiency;
-          const float a = (*g)[lo][j], b = (*g)[hi][j], v = (*g)[p][j];
-          EXPECT_TRUE(!PossibleValue(q, a) || !PossibleValue(q, b) || PossibleValue(q, v)) << "beta line " << j;
+          const float a = GridValueOf(*m, q, lo, j), b = GridValueOf(*m, q, hi, j), v = GridValueOf(*m, q, p, j);
+          EXPECT_TRUE(!PossibleGridValue(*m, q, lo, j) || !PossibleGridValue(*m, q, hi, j) ||
+                      PossibleGridValue(*m, q, p, j))
+              << "beta line " << j;
           if (nb == 2 && p != 1 && p != ns + 1) {
             const float rounding = 1e-6f * std::max(std::abs(a), std::abs(b));
             EXPECT_TRUE(std::min(a, b) - rounding <= v && v <= std::max(a, b) + rounding) << "beta line " << j;
@@ -309,9 +290,9 @@ TEST(PossibleValuesProperty, TheCoreEfficiencyStaysPossibleWhereItWasAndTheOvera
       ExpectNothingMadeImpossible(*before, *m);
       for (int i = 1; i <= ns; ++i)
         for (int j = 1; j <= m->NumBetaLines; ++j) {
-          const bool held =
-              PossibleEfficiency(m->GridEfficiency[i][j]) && PossibleEfficiency(before->GridEfficiency2[i][j]);
-          EXPECT_TRUE(!held || PossibleEfficiency(m->GridEfficiency2[i][j]))
+          const bool held = PossibleGridValue(*m, MapQuantity::Efficiency, i, j) &&
+                            PossibleGridValue(*before, MapQuantity::CoreEfficiency, i, j);
+          EXPECT_TRUE(!held || PossibleGridValue(*m, MapQuantity::CoreEfficiency, i, j))
               << "line " << i << ", beta line " << j << ": " << before->GridEfficiency2[i][j] << " became "
               << m->GridEfficiency2[i][j];
         }

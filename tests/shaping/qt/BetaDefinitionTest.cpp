@@ -2,7 +2,9 @@
 // at a device pixel ratio of 2), the coefficient panel, zoom and closing.
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -13,6 +15,7 @@
 #include "drawing/core/PlotScale.h"
 #include "drawing/qt/PaintBox.h"
 #include "model/BetaGrid.h"
+#include "shaping/core/BetaGridCommit.h"
 #include "shaping/core/BetaLimits.h"
 #include "shaping/qt/BetaDefinition.h"
 
@@ -49,6 +52,8 @@ class BetaDefinitionTest : public QObject {
   void EnterInTheBetaLineCountPressesNoButton();
   void TheMapIsDrawnWhenACommandChangesIt();
   void ACoefficientTypedStaysWhileTheMouseMovesOverTheMap();
+  void AGridRefusedOrNotBuiltKeepsTheWindowOpenWithItsLines();
+  void ACoefficientShownCanBeTypedBack();
 };
 
 void BetaDefinitionTest::OpensWithTheDefaultLines() {
@@ -180,6 +185,107 @@ void BetaDefinitionTest::ACoefficientTypedStaysWhileTheMouseMovesOverTheMap() {
   QTest::mouseMove(w.form.PaintBox1, QPoint(5, 5));
   QTest::mouseMove(w.form.PaintBox1, QPoint(30, 40));
   QCOMPARE(w.form.StringGrid1->item(1, 2)->text(), QStringLiteral("0.2"));
+}
+
+// Exit on lines that give no grid shows why and leaves the window open with
+// every setting the user made; Exit again on them leaves it without a grid.
+void BetaDefinitionTest::AGridRefusedOrNotBuiltKeepsTheWindowOpenWithItsLines() {
+  struct Case {
+    const char* name;
+    const char* lower[3];  // a0 b0 c0; none: those of the upper line
+    std::string message;   // the whole message, or its first line and the start of its second
+    bool whole;
+  };
+  const Case cases[] = {
+      {"the lower line far below the data", {"0", "0", "-5"}, std::string(GridRefusal) + "\rSpeed line ", false},
+      {"the lower line on the upper", {}, "There are not enough measured data available", true},
+  };
+  for (const Case& c : cases) {
+    Window w;
+    w.Open();
+    w.form.StraightLinesCheckBox->click();
+    w.form.SpinEdit1->setValue(17);
+    w.form.AllLinesBtn->click();
+    w.form.CoeffBtn->click();
+    QStringList lower;
+    for (int k = 0; k < 3; ++k) {
+      lower << (c.lower[0] ? QString::fromLatin1(c.lower[k]) : w.form.StringGrid1->item(2, 1 + k)->text());
+      w.form.StringGrid1->item(1, 1 + k)->setText(lower.back());
+    }
+    w.form.OKBtn->click();
+    QVERIFY2(!w.form.CoeffPanel->isVisible(), c.name);
+    const BetaParabolas chosen = w.m.BetaLineParabola;
+    w.prompts.ClearLog();
+
+    w.form.CloseBtn->click();
+    QVERIFY2(w.form.isVisible(), c.name);
+    QCOMPARE(w.prompts.Texts().size(), std::size_t{1});
+    const std::string shown = w.prompts.Texts()[0];
+    QVERIFY2(c.whole ? shown == c.message : shown.rfind(c.message, 0) == 0, shown.c_str());
+    QVERIFY(!w.m.SmoothDataPresent);
+    QVERIFY(w.m.BetaLineParabola == chosen);
+    QCOMPARE(w.form.SpinEdit1->value(), 17);
+    QVERIFY(w.form.StraightLinesCheckBox->isChecked());
+    QVERIFY(w.form.AllLinesBtn->isChecked());
+    w.form.CoeffBtn->click();
+    for (int k = 0; k < 3; ++k)
+      QCOMPARE(w.form.StringGrid1->item(1, 1 + k)->text(), lower[k]);
+    w.form.OKBtn->click();
+
+    // Exit again on the same lines: the window is left, and without a grid.
+    w.prompts.ClearLog();
+    w.form.CloseBtn->click();
+    QVERIFY2(!w.form.isVisible(), c.name);
+    QVERIFY(w.prompts.Texts().empty());
+    QVERIFY(!w.m.SmoothDataPresent);
+  }
+}
+
+// What a coefficient cell shows, an exponent or a minus sign in it, is typed
+// back key by key, the first key on the table starting the cell's editor,
+// and OK takes it.
+void BetaDefinitionTest::ACoefficientShownCanBeTypedBack() {
+  Window w;
+  w.Open();
+  w.form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&w.form));
+  w.m.BetaLineParabola.a0 = 2.1701e-7;
+  w.m.BetaLineParabola.b1 = -0.0625;
+  w.form.CoeffBtn->click();
+  QCOMPARE(w.form.StringGrid1->item(1, 1)->text(), QStringLiteral("2.1701E-7"));
+  QCOMPARE(w.form.StringGrid1->item(2, 2)->text(), QStringLiteral("-0.0625"));
+  struct Typed {
+    int row, column;
+    QString text;
+  };
+  for (const Typed& t : {Typed{1, 1, QStringLiteral("-2.1701E-7")}, Typed{1, 2, QStringLiteral("3.5e-2")},
+                         Typed{2, 2, QStringLiteral("-0.0625")}, Typed{2, 1, QStringLiteral("1.25E5")}}) {
+    w.form.StringGrid1->setFocus();
+    w.form.StringGrid1->setCurrentCell(t.row, t.column);
+    QTest::keyClicks(w.form.StringGrid1, t.text.left(1));
+    // The cell's editor, with the focus (the last cell's may still await
+    // its deletion).
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor && w.form.StringGrid1->viewport()->isAncestorOf(editor));
+    QTest::keyClicks(editor, t.text.mid(1));
+    QCOMPARE(editor->text(), t.text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the editor's text goes into its cell after the key
+    QCOMPARE(w.form.StringGrid1->item(t.row, t.column)->text(), t.text);
+  }
+  QCOMPARE(w.prompts.Beeps(), 0);
+  w.form.OKBtn->click();
+  QVERIFY(w.prompts.Texts().empty());
+  QCOMPARE(w.m.BetaLineParabola.a0, -2.1701e-7);
+  QCOMPARE(w.m.BetaLineParabola.b0, 0.035);
+  QCOMPARE(w.m.BetaLineParabola.b1, -0.0625);
+  QCOMPARE(w.m.BetaLineParabola.a1, 125000.0);
+  // A letter other than the exponent's is no part of a number.
+  w.form.CoeffBtn->click();
+  w.form.StringGrid1->setFocus();
+  w.form.StringGrid1->setCurrentCell(1, 3);
+  QTest::keyClick(w.form.StringGrid1, Qt::Key_X);
+  QCOMPARE(w.prompts.Beeps(), 1);
 }
 
 QTEST_MAIN(BetaDefinitionTest)

@@ -16,6 +16,7 @@
 #include "drawing/core/PlotScale.h"
 #include "drawing/qt/PaintBox.h"
 #include "shaping/qt/EfficiencyDefinition.h"
+#include "ui/PicturePane.h"
 #include "ui/HelpWindow.h"
 #include "ui/core/HelpTopics.h"
 
@@ -62,6 +63,7 @@ class EfficiencyDefinitionTest : public QObject {
   void ABandZoomsASidePictureAndTheRightButtonOrTheListResetsIt();
   void AMiddleReleaseOnTheOtherPagesResetsTheLineZoom();
   void TheTrackBarPreviewsAndApplyCommits();
+  void TheTrackBarSaysWhyItStops();
   void DraggingAPointSetsItsEfficiency();
   void ReturnToMassFlowOpensItWithTheExitsClosed();
   void TheExitIsClosedWhenOpenedFromTheMassFlowWindow();
@@ -186,6 +188,26 @@ void EfficiencyDefinitionTest::TheTrackBarPreviewsAndApplyCommits() {
   w.form.ApplyBtn->click();
   QCOMPARE(w.m.GridEfficiency[2][6], static_cast<float>(static_cast<float>(before[6] + 0.05) - 0.02));
   QCOMPARE(w.form.TrackBar1->value(), 0);
+}
+
+// Pushed beyond its last possible step, the track bar stands there and the
+// peak picture's note says why; moved back within, the note goes.
+void EfficiencyDefinitionTest::TheTrackBarSaysWhyItStops() {
+  Window w;
+  w.Open();
+  w.form.NextBtn->click();
+  w.m.GridEfficiency[2][4] = 0.96875f;
+  w.form.PageControl1->setCurrentIndex(4);
+  w.form.TrackBar1->setValue(-100);
+  QCOMPARE(w.form.TrackBar1->value(), -62);
+  QLabel* note = w.form.Pane50Top->Note;
+  QVERIFY(note && note->isVisible());
+  QCOMPARE(note->text(), QStringLiteral("The efficiency cannot be shifted that far.\nSpeed line 0.6, beta line 4: the "
+                                        "efficiency would be 1.00025 instead of 0.96875"));
+  QVERIFY(w.prompts.Texts().empty());
+  w.form.TrackBar1->setValue(-30);
+  QCOMPARE(w.form.TrackBar1->value(), -30);
+  QVERIFY(!note->isVisible());
 }
 
 void EfficiencyDefinitionTest::DraggingAPointSetsItsEfficiency() {

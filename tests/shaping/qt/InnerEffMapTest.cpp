@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -29,6 +30,7 @@
 #include "model/TextFile.h"
 #include "shaping/core/InnerEffMapPictures.h"
 #include "shaping/qt/InnerEffMap.h"
+#include "ui/PicturePane.h"
 
 using namespace cambrel;
 
@@ -91,6 +93,7 @@ class InnerEffMapTest : public QObject {
   void TheMapIsCopiedAsAnEnhancedMetafile();
   void TheMapIsPrintedLandscape();
   void EveryPageDraws();
+  void ABarThatStopsShortSaysWhyUnderItsPicture();
 };
 
 void InnerEffMapTest::OpensModifyingThenLockedAndResetModifiesAgain() {
@@ -299,6 +302,39 @@ void InnerEffMapTest::TheMapIsPrintedLandscape() {
   // A cancelled dialog prints nothing and says nothing.
   w.form.Output.PrintDialog = [](QPrinter&) { return false; };
   w.form.PrintBtn->click();
+  QVERIFY(w.prompts.Texts().empty());
+}
+
+// The curvature bars and the peak bar stop at their last step that keeps
+// every core efficiency possible; the picture they move says why below it,
+// until the bar is moved back within.
+void InnerEffMapTest::ABarThatStopsShortSaysWhyUnderItsPicture() {
+  Window w;
+  w.Open();
+  for (int i = 1; i <= 7; ++i) w.m.CorePeakEfficiency[i] = 0.75f;
+  QVERIFY(w.logic().DropBackboneHandles(0.8, 0, 0));
+  w.form.upperTrackbar->setValue(200);
+  QCOMPARE(w.form.upperTrackbar->value(), 173);
+  QLabel* contours = w.form.ContoursPane->Note;
+  QVERIFY(contours && contours->isVisible());
+  QCOMPARE(contours->text(), QStringLiteral("The contours cannot be modified that far.\nSpeed line 0.5, beta line 11: "
+                                            "the core efficiency would be -0.0069 instead of 0.001775"));
+  w.form.upperTrackbar->setValue(150);
+  QVERIFY(!contours->isVisible());
+
+  for (int i = 1; i <= 7; ++i) w.m.CorePeakEfficiency[i] = 0.98f;
+  QVERIFY(w.logic().DropBackboneHandles(0.8, 0.5, 0.5));
+  w.m.CurrentSpeedLine = 7;
+  w.form.PageControl1->setCurrentIndex(1);
+  w.form.PeakEffTrackBar->setValue(-100);
+  QCOMPARE(w.form.PeakEffTrackBar->value(), -40);
+  QLabel* peak = w.form.PeakEffPane->Note;
+  QVERIFY(peak && peak->isVisible());
+  QCOMPARE(peak->text(), QStringLiteral("The peak efficiency cannot be shifted that far.\nSpeed line 1.1, beta line 6: "
+                                        "the core efficiency would be 1.0005 instead of 0.98"));
+  w.form.PrevBtn->click();
+  QCOMPARE(w.form.PeakEffTrackBar->value(), 0);
+  QVERIFY(!peak->isVisible());
   QVERIFY(w.prompts.Texts().empty());
 }
 

@@ -145,14 +145,15 @@ void MassFlowDefMouseTest::AFlatMapTakesTheMouseFlow() {
 }
 
 void MassFlowDefMouseTest::ASteepMapTakesTheMousePressureRatioAtTheNearerFlow() {
-  // Bent beta lines (tops between W = 8 and 16), the first line put on them,
+  // Bent beta lines (tops between W = 8 and 16), the lines put on them,
   // shown over a narrow band of pressure ratios, where they are steep.
   for (double mouseFlow : {6.0, 15.0}) {
     Window w;
     w.Open();
     w.m.BetaLineParabola = {-0.0125, 0.2, 0.6, -0.0125, 0.4, 0.6};
-    for (int j = 1; j <= 10; ++j)
-      w.m.GridPressureRatio[1][j] = static_cast<float>(BetaLine(w.m, j).PressureRatio(w.m.GridMassFlow[1][j]));
+    for (int i = 1; i <= w.m.NumSpeedLines; ++i)
+      for (int j = 1; j <= 10; ++j)
+        w.m.GridPressureRatio[i][j] = static_cast<float>(BetaLine(w.m, j).PressureRatio(w.m.GridMassFlow[i][j]));
     w.Zoom({0, 20, 1.5, 1.8});
     QVERIFY(!w.logic().MapEditor.Flat);
     w.form.PointWorkingBtn->click();

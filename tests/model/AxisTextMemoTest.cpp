@@ -1,4 +1,4 @@
-#include "drawing/core/AxisTextMemo.h"
+#include "model/AxisTextMemo.h"
 
 #include <gtest/gtest.h>
 
