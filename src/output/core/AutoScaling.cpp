@@ -4,12 +4,19 @@
 #include <cmath>
 #include <vector>
 
+#include "model/BetaGrid.h"
 #include "model/EfficiencyPeaks.h"
+#include "model/MapDataReader.h"
+#include "model/MapFilesLoad.h"
 #include "model/MapDataWriter.h"
 #include "model/Numerics.h"
 #include "model/Rounding.h"
+#include "model/NumberFormat.h"
 #include "model/Thermodynamics.h"
 #include "output/core/DecimalPasses.h"
+#include "shaping/core/BetaGridCommit.h"
+#include "shaping/core/BetaLimits.h"
+#include "shaping/core/SmoothGrid.h"
 
 namespace cambrel {
 
@@ -135,6 +142,63 @@ ScalingCorrelation AutoScaleCorrelation(bool axial, double PR) {
   if (!axial) return CorrelationOfArc(0.33, 0.14);
   return CorrelationOfArc(0.08 * std::log(PR) + 0.1961, 0.1751 * SafePower(2.71828, -0.1042 * PR));
 }
+
+namespace {
+
+// The first measured line of m (its beta lines set) that has no grid row of
+// its own at these limit lines, 0 when every one has.
+int FirstLineWithoutGridRow(const MapModel& limits, int betaLines) {
+  auto m = std::make_unique<MapModel>(limits);
+  m->NumBetaLines = static_cast<std::uint8_t>(betaLines);
+  for (int s = 1; s <= std::min<int>(m->NumSpeedLines, MaxLines); ++s) {
+    if (m->SpeedLineInterpolated[s]) continue;
+    const auto line = static_cast<std::uint8_t>(s);
+    bool failed = true;
+    if (ComputePointBetas(*m, line)) GridLineFromMeasuredPoints(*m, line, m->MeasuredBeta[s], failed);
+    if (failed) return s;
+  }
+  return 0;
+}
+
+// What the grid window would say of the scaled map's measured data, read
+// back as its file, gridded at its default limit lines (curved, then
+// straight) on the map's beta lines; "" when both grids are built.
+std::string DefaultGridProblem(const MapModel& scaled, const NumberofPoints& surgeNode) {
+  std::string error;
+  const std::vector<std::string> lines = ScaledMeasuredDataText(scaled, surgeNode, DecimalChoice::Point, '.', error);
+  if (!error.empty()) return error;
+  auto measured = std::make_unique<MapModel>(scaled);
+  ClearMeasuredData(*measured);
+  ClearGridData(*measured);
+  measured->SmoothDataPresent = measured->MeasuredDataPresent = false;
+  measured->SmoothDataMode = false;
+  ScriptedPrompts prompts;
+  const auto shown = [&prompts] {
+    const std::vector<std::string> texts = prompts.Texts();
+    return texts.empty() ? std::string("The scaled lines cannot be read as measured data.") : texts.back();
+  };
+  if (ReadMapDataLines(lines, "scaled.MEA", *measured, prompts, MapDataTarget::Measured).ErrorCode != 0) return shown();
+  const MeasuredLinesCheck check = CheckReadMeasuredLines(*measured, prompts);
+  if (!check.Accepted) return shown();
+  if (check.Status != PrepareStatus::Done) return PrepareRefusalMessage(check.Status);
+  for (bool straight : {false, true}) {
+    auto m = std::make_unique<MapModel>(*measured);
+    m->BetaLineParabola = SetDefaultBetaLines(*m, straight);
+    const int betaLines = std::max<int>(scaled.NumBetaLines, 2);
+    // More beta lines than the cycle program takes were asked for before.
+    if (betaLines > CyclanBetaLineLimit) prompts.AnswerNext(Answer::Yes);
+    if (CommitBetaGrid(*m, prompts, betaLines, nullptr) != BetaGridClose::Built) {
+      const int line = FirstLineWithoutGridRow(*m, betaLines);
+      if (line == 0) return shown();
+      return shown() + "\rSpeed line " + FormatGeneral(m->SpeedValues[line], 6, '.') + " (" +
+             std::to_string(m->PointsPerSpeedLine[line]) + (m->PointsPerSpeedLine[line] == 1 ? " point" : " points") +
+             ") has no grid row at the " + (straight ? "straight" : "curved") + " default limit lines.";
+    }
+  }
+  return {};
+}
+
+}  // namespace
 
 AutoScaleResult AutoScaleMap(const MapModel& m, const ScalingCorrelation& reference, const ScalingCorrelation& target,
                              double targetPR) {
@@ -263,6 +327,11 @@ AutoScaleResult AutoScaleMap(const MapModel& m, const ScalingCorrelation& refere
     result.SurgeNode = {};
     return result;
   }
+  result.GridProblem = DefaultGridProblem(s, result.SurgeNode);
+  if (!result.GridProblem.empty()) {
+    result.SurgeNode = {};
+    return result;
+  }
   result.Ok = true;
   result.Map = std::move(copy);
   return result;
@@ -270,6 +339,7 @@ AutoScaleResult AutoScaleMap(const MapModel& m, const ScalingCorrelation& refere
 
 std::string AutoScaleRefusalMessage(const AutoScaleResult& refused, const MapModel& m) {
   if (refused.Refusal) return RefusalText(AutoScaleRefusal, *refused.Refusal, m);
+  if (!refused.GridProblem.empty()) return std::string(AutoScaleRefusal) + "\r" + refused.GridProblem;
   return AutoScaleRefusal;
 }
 

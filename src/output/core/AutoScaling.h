@@ -47,6 +47,10 @@ struct AutoScaleResult {
   std::unique_ptr<MapModel> Map;
   // Per line the grid node that became the surge point: the line ends there.
   NumberofPoints SurgeNode{};
+  // Why the measured data written of the scaled map could not be gridded at
+  // the grid window's default limit lines (its message), where that refused
+  // the result.
+  std::string GridProblem;
 };
 
 // The map of m scaled from the reference point's pressure ratio (correlation
@@ -56,7 +60,9 @@ struct AutoScaleResult {
 // by zero on the way (equal peak flows of neighbouring lines, a peak at
 // pressure ratio 1, equal margins at the surge cut, no reference point), a
 // result that is not a finite number, or one that makes a possible value of
-// the map impossible (Refusal names it, by the map's rule of possible values).
+// the map impossible (Refusal names it, by the map's rule of possible values),
+// or whose measured data, read back, the grid window could not grid at its
+// default limit lines (curved or straight, on the map's beta lines; GridProblem).
 // Nodes without a polytropic efficiency (within 1e-4 of pressure ratio 1,
 // a missing efficiency, or a pressure ratio and efficiency that have none, as
 // extrapolated nodes below pressure ratio 1 may) keep their efficiency.
@@ -64,7 +70,8 @@ AutoScaleResult AutoScaleMap(const MapModel& m, const ScalingCorrelation& refere
                              double targetPR);
 
 // The message of a refused result: AutoScaleRefusal, and on a second line
-// the node that would leave the range, named by its line's speed in m.
+// the node that would leave the range, named by its line's speed in m, or
+// the grid's message.
 std::string AutoScaleRefusalMessage(const AutoScaleResult& refused, const MapModel& m);
 
 // The scaled map as a measured-data file: type 11 with secondary data, else

@@ -314,7 +314,7 @@ TEST(SynOutScaling, AutomaticScalingEndsOrFailsWhereItShould) {
        false},
       {"file box cancelled",
        [](AutoWindow& s) {
-         s.Script({"3"});
+         s.Script({"5"});
          s.prompts.CancelNextFile();
        },
        1,
@@ -322,7 +322,7 @@ TEST(SynOutScaling, AutomaticScalingEndsOrFailsWhereItShould) {
        false},
       {"input file chosen",
        [](AutoWindow& s) {
-         s.Script({"3"});
+         s.Script({"5"});
          s.prompts.FileNext(s.m->MeasuredFileName);
        },
        1,
@@ -373,14 +373,31 @@ TEST(SynOutScaling, TargetBoxCannotBeCancelled) {
   s.prompts.CancelNextInput();  // empty: no number
   s.prompts.InputNext("1.01");
   s.prompts.CancelNextInput();  // still 1.01: asked again without a message
-  s.prompts.InputNext("3");
+  s.prompts.InputNext("5");
   s.prompts.CancelNextFile();
   s.w->Automatic1Click();
   EXPECT_TRUE(s.prompts.AllAnswersUsed());
   const std::vector<std::string> texts = s.prompts.Texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Enter a number > 1.01"), 1);
   EXPECT_EQ(s.w->Tag, 1);
-  EXPECT_NEAR(s.m->GridPressureRatio[NS][5], 3, 1e-5);
+  EXPECT_NEAR(s.m->GridPressureRatio[NS][5], 5, 1e-5);
+}
+
+// Scaled to 3, the surge cut leaves the top line one point: its measured-data
+// file could not be gridded at the grid window's default limit lines. Refused
+// with the line named, before anything is asked for or written.
+TEST(SynOutScaling, AnAutomaticScalingWhoseDataCannotBeGriddedIsRefused) {
+  AutoWindow s;
+  s.Script({"3"});
+  const auto before = std::make_unique<MapModel>(*s.m);
+  s.w->Automatic1Click();
+  EXPECT_TRUE(s.prompts.AllAnswersUsed());
+  EXPECT_EQ(s.prompts.Texts().back(), std::string(AutoScaleRefusal) +
+                                          "\rThere are not enough measured data available\rSpeed line 1 (1 point) has "
+                                          "no grid row at the curved default limit lines.");
+  EXPECT_TRUE(SameMapValues(*s.m, *before));
+  EXPECT_EQ(s.w->Tag, 0);
+  EXPECT_TRUE(s.prompts.boxes.empty());
 }
 
 TEST(SynOutScaling, AScalingThatWouldMakeAValueImpossibleIsRefused) {
