@@ -352,8 +352,10 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a
       // level over or under its middle; clear of the symbols, then a little
       // further off. (Points without a curve have no pieces to stand by.)
       const double gap = std::max(BesideGap, reach + 1);
-      for (double off : {gap, 2 * gap})
-        if (a.DrawCurves)
+      // Then close to the line, where no symbol is near (between lines that
+      // close in on it).
+      for (double off : {gap, 2 * gap, BesideGap}) {
+        if (!a.DrawCurves || (off == BesideGap && gap == BesideGap)) continue;
         for (int j = 0; j < n - 1; ++j) {
           const int k = fromLast ? n - j : 1 + j;
           for (bool above : {true, false})
@@ -362,6 +364,17 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a
               label.places.push_back({p->code, p->atX, p->atY + (above ? -off : off), 0, 0, p->atX, p->atY});
             }
         }
+      }
+      // Last, level at each end on the side the line leaves it, above or
+      // below its first piece (an end crowded against the frame or another
+      // line's symbols).
+      for (const auto& e : {EndPlace(ps, a, i, K(1), K(2)), EndPlace(ps, a, i, K(n), K(n - 1))})
+        if (e)
+          for (int row : {2, 0}) {
+            const bool left = e->code == 18;
+            label.places.push_back(
+                LabelPlace{(left ? 11 : 17) + row, e->atX, e->atY, 0, 0, e->atX, e->atY, left ? 1.0 : -1.0, 0});
+          }
     }
     // (A label text of blanks names a line with no label.)
     const bool blank = label.text.find_first_not_of(' ') == std::string::npos;
