@@ -353,9 +353,15 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a
       // further off. (Points without a curve have no pieces to stand by.)
       const double gap = std::max(BesideGap, reach + 1);
       // Then close to the line, where no symbol is near (between lines that
-      // close in on it).
-      for (double off : {gap, 2 * gap, BesideGap}) {
-        if (!a.DrawCurves || (off == BesideGap && gap == BesideGap)) continue;
+      // close in on it); then clear of the symbols of the page's other
+      // diagrams, which may stand along this line (measured points along a
+      // smooth line).
+      const double pageGap = SymbolReach(ps) + 1;
+      std::vector<double> offsets;
+      for (double off : {gap, 2 * gap, BesideGap, pageGap, 2 * pageGap})
+        if (std::find(offsets.begin(), offsets.end(), off) == offsets.end()) offsets.push_back(off);
+      for (double off : offsets) {
+        if (!a.DrawCurves) break;
         for (int j = 0; j < n - 1; ++j) {
           const int k = fromLast ? n - j : 1 + j;
           for (bool above : {true, false})
