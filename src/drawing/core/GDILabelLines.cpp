@@ -119,6 +119,8 @@ struct GDIPlace {
   double x = 0, y = 0, dx = 0, dy = 0;
   bool direction = true;
   double atX = 0, atY = 0;
+  // Along a piece of its line, its edge on the line: judged as beside it.
+  bool alongPiece = false;
 };
 
 // What a filled entry covers on the page: its four corners, turned.
@@ -209,8 +211,8 @@ void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
         double dx = 0, dy = 0;
         LabelDirection(false, a, b, anchor, dx, dy);
         const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
-        places.push_back({13, mx, my, dx, dy, false, mx, my});
-        places.push_back({11, mx, my, dx, dy, false, mx, my});
+        places.push_back({13, mx, my, dx, dy, false, mx, my, true});
+        places.push_back({11, mx, my, dx, dy, false, mx, my, true});
       }
     }
     // Owed where the place asked for shows.
@@ -242,6 +244,10 @@ void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
       auto ink = [inkWidth](const TextCover& c) {
         return c.Narrowed(0, std::max(0.0, c.Along.Right - c.Along.Left - inkWidth));
       };
+      auto takes = [&](const GDIPlace& p, const TextCover& c) {
+        return p.alongPiece && dataLine > 0 ? room.TakesBeside(c, ink(c), dataLine)
+                                            : room.Takes(c, ink(c), dataLine, p.atX, p.atY);
+      };
       for (const GDIPlace& p : places) {
         if (moved) {
           chosen = &p;
@@ -249,7 +255,7 @@ void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
         }
         fill(p, trial);
         const TextCover cover = CoverOf(trial);
-        if (room.Takes(cover, ink(cover), dataLine, p.atX, p.atY)) {
+        if (takes(p, cover)) {
           chosen = &p;
           break;
         }
@@ -258,7 +264,7 @@ void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
         if (inX == 0 && inY == 0) continue;
         for (TRealPoint& c : trial.Corners) c.x += inX, c.y += inY;
         const TextCover in = CoverOf(trial);
-        if (room.Takes(in, ink(in), dataLine, p.atX, p.atY)) {
+        if (takes(p, in)) {
           chosen = &p;
           break;
         }
