@@ -12,7 +12,9 @@
 //
 // CAMBREL_PICTURE_DIR=DIR writes each picture checked as a PNG there, named
 // after the map, the window, its size, page, choice and box, so that they
-// can be looked at; CAMBREL_PICTURE_WINDOW=NAME looks at that window alone.
+// can be looked at; CAMBREL_PICTURE_WINDOW=NAME looks at that window alone,
+// CAMBREL_PICTURE_SCREEN=WxH at that size alone (CTest runs each size apart,
+// side by side).
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -288,7 +290,9 @@ void EveryCollectionPicture(QWidget* window, Looker& looker, const QString& page
 void LookAtWindow(QWidget* window, const WindowCase& c, const QString& where, QStringList& faults, int& checked) {
   // Placed once it shows, the window takes the size asked for after that.
   QVERIFY(QTest::qWaitForWindowExposed(window));
+  const QString onlySize = qEnvironmentVariable("CAMBREL_PICTURE_SCREEN");
   for (const QSize& screen : Screens) {
+    if (!onlySize.isEmpty() && onlySize != QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height())) continue;
     for (int tries = 0; tries < 3 && window->size() != screen; ++tries) {
       window->resize(screen);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
