@@ -49,6 +49,7 @@ void BetaDefinitionLogic::FormActivate() {
   minMass = 0;
   maxMass = 1.05 * TopFirstFlow(m_);
   InitializeWindow = true;
+  mapDrawnSinceActivation_ = false;
   // A grid read with fewer beta lines than a new grid takes keeps its count
   // unless the user changes it.
   SpinMinimum = openedWithSmoothData_ && m_.NumBetaLines >= 2 ? std::min<int>(m_.NumBetaLines, 10) : 10;
@@ -95,6 +96,7 @@ void BetaDefinitionLogic::PlaceHandles() {
 
 void BetaDefinitionLogic::DrawMap(DrawingSurface& canvas, int width, int height) {
   mapSize_ = {width, height};
+  mapDrawnSinceActivation_ = true;
   if (InitializeWindow) {
     if (!ManualScale) {
       const double low = BetaLineAt(m_.BetaLineParabola, 0).PressureRatio(minMass + 0.1 * (maxMass - minMass));

@@ -51,8 +51,14 @@ class BetaDefinitionLogic {
   void DrawWorkCoefficient(DrawingSurface& canvas, int width, int height);
   // The work-coefficient picture is shown (the H/u² box is visible and ticked).
   bool WorkPictureShown() const { return ShowHLinesVisible && ShowHLines; }
-  // After a redraw of the map: activation leaves the handles to the mouse.
-  void Redrawn() { InitializeWindow = false; }
+  // Before a command: once the map has been drawn since the window opened,
+  // the handles stand where that drawing placed them and are left to the
+  // mouse. A command that comes before that first drawing (a click as fast as
+  // the window appears) leaves them to be placed on the limit lines: read
+  // back from pixels never drawn, they would move the limit lines anywhere.
+  void Redrawn() {
+    if (mapDrawnSinceActivation_) InitializeWindow = false;
+  }
 
   // The handle drag. MouseDown is true when a handle was picked; the caller
   // then draws DrawPickedHandle over the map. MouseMove gives the feedback to
@@ -152,6 +158,7 @@ class BetaDefinitionLogic {
   TAxisTexts& texts_;
   EditorPlotSettings& settings_;
   bool openedWithSmoothData_ = false;
+  bool mapDrawnSinceActivation_ = false;
   // What the user asked a grid of when it was last refused.
   struct ChosenGrid {
     BetaParabolas Limits{};

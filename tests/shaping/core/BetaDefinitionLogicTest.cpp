@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "FixtureMaps.h"
@@ -65,6 +66,27 @@ TEST(BetaDefinitionLogic, OpeningWithoutSmoothDataStartsFromTheDefaultLines) {
     EXPECT_EQ(w.logic.Handles[static_cast<std::size_t>(k + 3)].y, p.y);
   }
   EXPECT_THROW(w.logic.ScaleSlot(3), std::out_of_range);
+}
+
+// A command that comes before the window's first drawing (a grid button or
+// "Show" clicked as the window appears) draws the limit lines where they
+// are, with the handles on them, instead of reading handles never drawn.
+TEST(BetaDefinitionLogic, ACommandBeforeTheFirstDrawingKeepsTheLimitLines) {
+  Window w;
+  w.logic.FormActivate();
+  const BetaParabolas lines = w.m.BetaLineParabola;
+  w.logic.Redrawn();  // the command's reading of the widgets
+  w.logic.SetShown(BetaLinesShown::All);
+  w.Redraw();
+  w.logic.Redrawn();
+  w.logic.SetShown(BetaLinesShown::Two);
+  w.Redraw();
+  EXPECT_EQ(std::memcmp(&w.m.BetaLineParabola, &lines, sizeof lines), 0);
+  const BetaLineCoefficients upper = BetaLineAt(w.m.BetaLineParabola, 1);
+  for (int k = 0; k < 3; ++k) {
+    const auto x = w.logic.X1[static_cast<std::size_t>(k)];
+    EXPECT_NEAR(w.logic.Y1[static_cast<std::size_t>(k)], upper.PressureRatio(x), 0.02 * upper.PressureRatio(x));
+  }
 }
 
 // Maps whose limit lines end beyond the axis numbers the measured lines give:
