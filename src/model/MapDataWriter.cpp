@@ -31,8 +31,8 @@ class FaultCheck {
   void CheckEfficiency(float value, const char* quantity, int line, int point) {
     if (!IsMissingEfficiency(value)) Check(value, quantity, line, point);
   }
-  void CheckWritable(float value, const char* quantity, int line) {
-    if (!fault_ && !IsWritableValue(value)) fault_ = UnwritableFault(value, quantity, line, 0);
+  void CheckWritable(float value, const char* quantity, int line, int point = 0) {
+    if (!fault_ && !IsWritableValue(value)) fault_ = UnwritableFault(value, quantity, line, point);
   }
   const WriteFault& Fault() const { return fault_; }
 
@@ -101,10 +101,12 @@ WriteFault WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType
       check.CheckEfficiency(Efficiency[l][p], "Efficiency", l, p);
       if (m.SecondaryDataPresent) {
         check.Check(PressureRatio2[l][p], "Second Pressure Ratio", l, p);
-        check.Check(Efficiency2[l][p], "Second Efficiency", l, p);
+        // The file has a word for a missing efficiency in its first column
+        // only: written as a number, the mark would read back as one.
+        check.CheckWritable(Efficiency2[l][p], "Second Efficiency", l, p);
         check.Check(BypassRatio[l][p], "Bypass Ratio", l, p);
       } else if (MapType == 33) {
-        check.Check(Efficiency2[l][p], "Core Efficiency", l, p);
+        check.CheckWritable(Efficiency2[l][p], "Core Efficiency", l, p);
       }
       std::string line = Field(pressureRatioColumn[l][p], point) + " " + Field(Flow[l][p], point) + " " +
                          EfficiencyField(Efficiency[l][p], point);

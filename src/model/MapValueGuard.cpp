@@ -396,6 +396,19 @@ bool SameBytes(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// The secondary stream's values, which the files hold only with secondary data.
+bool SecondaryStreamsDiffer(const MapModel& a, const MapModel& b) {
+  const TMeasuredMap &ma = a, &mb = b;
+  const TBetaGrid &ga = a, &gb = b;
+  const TSurgeLine &sa = a, &sb = b;
+  return !SameBytes(ma.MeasuredPressureRatio2, mb.MeasuredPressureRatio2) ||
+         !SameBytes(ma.MeasuredEfficiency2, mb.MeasuredEfficiency2) ||
+         !SameBytes(ma.MeasuredBypassRatio, mb.MeasuredBypassRatio) ||
+         !SameBytes(ga.GridPressureRatio2, gb.GridPressureRatio2) ||
+         !SameBytes(ga.GridEfficiency2, gb.GridEfficiency2) || !SameBytes(ga.GridBypassRatio, gb.GridBypassRatio) ||
+         !SameBytes(sa.SurgePressureRatio2, sb.SurgePressureRatio2) || !SameBytes(sa.SurgeEfficiency2, sb.SurgeEfficiency2);
+}
+
 // Whether the files the map is saved as may differ: anything they hold, or
 // what reading them derives the rest from, changed.
 bool SavedFilesMayDiffer(const MapModel& a, const MapModel& b) {
@@ -411,17 +424,16 @@ bool SavedFilesMayDiffer(const MapModel& a, const MapModel& b) {
          !SameBytes(ma.MeasuredMassFlow, mb.MeasuredMassFlow) ||
          !SameBytes(ma.MeasuredPressureRatio, mb.MeasuredPressureRatio) ||
          !SameBytes(ma.MeasuredEfficiency, mb.MeasuredEfficiency) ||
-         !SameBytes(ma.MeasuredPressureRatio2, mb.MeasuredPressureRatio2) ||
-         !SameBytes(ma.MeasuredEfficiency2, mb.MeasuredEfficiency2) ||
-         !SameBytes(ma.MeasuredBypassRatio, mb.MeasuredBypassRatio) ||
          !SameBytes(ga.GridSpeedValues, gb.GridSpeedValues) || !SameBytes(ga.GridPointsPerLine, gb.GridPointsPerLine) ||
          !SameBytes(ga.GridMassFlow, gb.GridMassFlow) || !SameBytes(ga.GridPressureRatio, gb.GridPressureRatio) ||
-         !SameBytes(ga.GridEfficiency, gb.GridEfficiency) || !SameBytes(ga.GridPressureRatio2, gb.GridPressureRatio2) ||
-         !SameBytes(ga.GridEfficiency2, gb.GridEfficiency2) || !SameBytes(ga.GridBypassRatio, gb.GridBypassRatio) ||
-         !SameBytes(ga.BetaLineParabola, gb.BetaLineParabola) || !SameBytes(sa.SurgeBeta, sb.SurgeBeta) ||
-         !SameBytes(sa.SurgeFlow, sb.SurgeFlow) || !SameBytes(sa.SurgePressureRatio, sb.SurgePressureRatio) ||
-         !SameBytes(sa.SurgeEfficiency, sb.SurgeEfficiency) || !SameBytes(sa.SurgePressureRatio2, sb.SurgePressureRatio2) ||
-         !SameBytes(sa.SurgeEfficiency2, sb.SurgeEfficiency2);
+         !SameBytes(ga.GridEfficiency, gb.GridEfficiency) || !SameBytes(ga.BetaLineParabola, gb.BetaLineParabola) ||
+         !SameBytes(sa.SurgeBeta, sb.SurgeBeta) || !SameBytes(sa.SurgeFlow, sb.SurgeFlow) ||
+         !SameBytes(sa.SurgePressureRatio, sb.SurgePressureRatio) || !SameBytes(sa.SurgeEfficiency, sb.SurgeEfficiency) ||
+         (a.SecondaryDataPresent && SecondaryStreamsDiffer(a, b)) ||
+         // Without secondary data the second efficiency is saved only as
+         // the core-efficiency table.
+         (a.CoreEffTablePresent != b.CoreEffTablePresent ||
+          (a.CoreEffTablePresent && !SameBytes(ga.GridEfficiency2, gb.GridEfficiency2)));
 }
 
 }  // namespace

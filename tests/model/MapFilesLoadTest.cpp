@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -9,10 +10,12 @@
 
 #include "MapTestMaps.h"
 #include "model/BetaGrid.h"
+#include "model/MapDataReader.h"
 #include "model/PossibleValues.h"
 #include "model/Prompts.h"
 #include "model/SmoothLinesSave.h"
 #include "model/SurgeLineOnGrid.h"
+#include "model/WriteFault.h"
 
 namespace cambrel {
 namespace {
@@ -164,6 +167,66 @@ TEST(LoadMapFiles, TheSurgeLineIsNeverInterpolatedWithAMissingEfficiency) {
   std::vector<std::string> lines;
   ASSERT_FALSE(WriteSmoothLinesFile(*m, lines));
   for (const std::string& line : lines) EXPECT_EQ(line.find("E+08"), std::string::npos) << line;
+}
+
+// The class of it: on every line of an axial map and of a fan, the efficiency
+// (and the fan's secondary efficiency) missing at the node just below or just
+// above the surge crossing. Saved and read again, the surge point keeps a
+// possible efficiency of its own, and a second save holds no number made of
+// the mark.
+TEST(LoadMapFiles, AMissingEfficiencyOnEitherSideOfTheSurgeCrossingNeverEntersTheSurgeLine) {
+  for (const char* map : {"/shaping/missing-efficiency-beside-the-surge-crossing.MEA", "/shaping/fan-bypass-six-lines.MEA"}) {
+    auto loaded = NewMapModel();
+    ScriptedPrompts load;
+    ASSERT_EQ(LoadMapFiles(*loaded, std::string(CAMBREL_TEST_DATA) + map, load).ErrorCode, 0) << map;
+    const int nb = loaded->NumBetaLines;
+    // One node missing at a time: the one the file holds is filled between
+    // its neighbours.
+    for (int i = 1; i <= loaded->NumSpeedLines; ++i)
+      for (int j = 2; j < nb; ++j)
+        if (IsMissingEfficiency(loaded->GridEfficiency[i][j]))
+          loaded->GridEfficiency[i][j] = (loaded->GridEfficiency[i][j - 1] + loaded->GridEfficiency[i][j + 1]) / 2;
+    std::vector<MapQuantity> quantities{MapQuantity::Efficiency};
+    if (loaded->SecondaryDataPresent) quantities.push_back(MapQuantity::Efficiency2);
+    for (int i = 1; i <= loaded->NumSpeedLines; ++i) {
+      const int below = std::clamp(static_cast<int>(loaded->SurgeBeta[i] * (nb - 1)) + 1, 1, nb - 1);
+      for (const MapQuantity q : quantities)
+        for (const int j : {below, below + 1}) {
+          SCOPED_TRACE(std::string(map) + " line " + std::to_string(i) + " node " + std::to_string(j) +
+                       (q == MapQuantity::Efficiency ? "" : " secondary"));
+          auto m = std::make_unique<MapModel>(*loaded);
+          (q == MapQuantity::Efficiency ? m->GridEfficiency : m->GridEfficiency2)[i][j] = MissingEfficiency;
+          std::vector<std::string> smooth;
+          const WriteFault fault = WriteSmoothLinesFile(*m, smooth);
+          if (q == MapQuantity::Efficiency2) {
+            // The file has no word for a missing second efficiency: the save
+            // refuses, naming it, rather than write the mark as a number.
+            EXPECT_EQ(WriteFaultMessage(fault, "beta line"), "Error:\rThe Second Efficiency value of speed line " +
+                                                                 std::to_string(i) + " at beta line " + std::to_string(j) +
+                                                                 " cannot be written: it is missing.\rNothing has been saved.");
+            // The surge point the save laid on the grid line is no number
+            // made of the mark either.
+            EXPECT_FALSE(IsMissingEfficiency(SurgeValueOf(*m, q, i)));
+            EXPECT_TRUE(PossibleSurgeValue(*m, q, i)) << SurgeValueOf(*m, q, i);
+            continue;
+          }
+          ASSERT_FALSE(fault);
+          auto again = std::make_unique<MapModel>(*loaded);
+          ClearGridData(*again);
+          again->SmoothDataPresent = false;
+          again->SmoothDataMode = true;
+          ScriptedPrompts prompts;
+          const MapFileReadResult read = ReadMapDataLines(smooth, "again.SMO", *again, prompts, MapDataTarget::Grid);
+          ASSERT_EQ(read.ErrorCode, 0);
+          ASSERT_EQ(InstallReadSmoothLines(*again, read, prompts), 0) << ::testing::PrintToString(prompts.Texts());
+          EXPECT_FALSE(IsMissingEfficiency(SurgeValueOf(*again, q, i)));
+          EXPECT_TRUE(PossibleSurgeValue(*again, q, i)) << SurgeValueOf(*again, q, i);
+          std::vector<std::string> saved;
+          ASSERT_FALSE(WriteSmoothLinesFile(*again, saved));
+          for (const std::string& line : saved) EXPECT_EQ(line.find("E+"), std::string::npos) << line;
+        }
+    }
+  }
 }
 
 // What refuses an installed grid: a surge value that is not a number, or a
