@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drawing/core/DiagramLabels.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/Symbols.h"
@@ -100,8 +101,7 @@ void PlotMeasuredData(DrawingSurface& canvas, TPlotState& ps, const TAxisTexts& 
     first = 1, last = lines;
     while (first <= last && m.SpeedLineInterpolated[Index(first)]) ++first;
     while (last >= first && m.SpeedLineInterpolated[Index(last)]) --last;
-    s.DiagramLabelMode = LabelsFirst;
-    s.DiagramOption2 = false;
+    ShowAllLines(s);
     s.DataPlotTitle1 = m.MapTitle;
   } else {
     if (view.EditLine < 1 || view.EditLine > lines) return;
@@ -209,6 +209,8 @@ void PlotLineData(DrawingSurface& canvas, TPlotState& ps, TAxisTexts& texts, Edi
   s.DataPlotTitle1.clear();
   s.DataPlotTitle2.clear();
   s.DataPlotTitle3.clear();
+  // The labels over the surge marks and the secondary lines.
+  const LabelsOnTop labels(ps);
   if (view.CycleMode && m.CyclePointCount > 0)
     PlotCycleData(canvas, ps, s, m, kind, left, top, right, bottom, range);
   else

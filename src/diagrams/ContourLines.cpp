@@ -1,10 +1,14 @@
 #include "diagrams/ContourLines.h"
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "diagrams/ContourEngine.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
+#include "drawing/core/PictureLabels.h"
 
 namespace cambrel {
 
@@ -14,20 +18,43 @@ constexpr TColor DarkRed = 0x000080;  // $BBGGRR
 constexpr TColor DarkGreen = 0x008000;
 constexpr TColor Black = 0x000000;
 
+// Each level a data line of the contour family; its label goes to the first
+// of the places the sweep found for it that the picture leaves free.
 class CanvasSink : public ContourSink {
  public:
   CanvasSink(DrawingSurface& canvas, TPlotState& ps, const ContourArgs& a, const ContourLevelList& levels)
       : canvas_(canvas), ps_(ps), a_(a), levels_(levels) {}
 
   void Segment(const ContourSegment& s) override {
+    if (s.Level != level_) {
+      line_.reset();
+      level_ = s.Level;
+      line_.emplace(canvas_, levels_.Value[s.Level], LineFamily::Contour);
+      if (s.Level >= 1 && s.Level <= MaxContourLevels) ids_[static_cast<std::size_t>(s.Level)] = line_->Id();
+    }
     DashLine(canvas_, ps_, ps_.DashLength, 0, ps_.DashGap, s.X1, s.Y1, s.X2, s.Y2);
   }
   bool Label(const ContourLabelPlace& p) override {
-    const double level = levels_.Value[p.Level];
-    const WholeText label(canvas_, level);
-    const InkTexts kind(canvas_, TextInk::Label);
-    return WriteLabelClear(canvas_, ps_, a_.LogFont, p.Anchor, ps_.FontHeightSmallest, p.X, p.Y, p.Dx, p.Dy,
-                           ContourLabelText(level, LevelsOf(levels_)));
+    if (p.Level < 1 || p.Level > MaxContourLevels) return false;
+    labels_[static_cast<std::size_t>(p.Level)].push_back({p.Anchor, static_cast<double>(ps_.FontHeightSmallest), p.X,
+                                                          p.Y, p.Dx, p.Dy});
+    return false;  // every place is kept
+  }
+  // After the sweep: each level's label.
+  void WriteLabels() {
+    line_.reset();
+    for (int n = 1; n <= std::min<int>(levels_.Count, MaxContourLevels); ++n) {
+      std::vector<LabelSpot>& spots = labels_[static_cast<std::size_t>(n)];
+      if (spots.empty()) continue;
+      PictureLabel l;
+      l.Font = a_.LogFont;
+      l.Value = levels_.Value[n];
+      l.Text = ContourLabelText(l.Value, LevelsOf(levels_));
+      l.DataLine = ids_[static_cast<std::size_t>(n)];
+      l.OnItsLine = true;
+      l.Spots = std::move(spots);
+      PlaceLabel(canvas_, ps_, std::move(l));
+    }
   }
 
  private:
@@ -35,6 +62,10 @@ class CanvasSink : public ContourSink {
   TPlotState& ps_;
   const ContourArgs& a_;
   const ContourLevelList& levels_;
+  int level_ = 0;
+  std::optional<InkDataLine> line_;
+  std::array<int, MaxContourLevels + 1> ids_{};
+  std::array<std::vector<LabelSpot>, MaxContourLevels + 1> labels_;
 };
 
 // The boundary of a family; none to cut at while cut is false.
@@ -55,6 +86,7 @@ void Sweep(DrawingSurface& canvas, TPlotState& ps, const ContourArgs& a, const C
   sweep.PeakLine = plan.PeakLine;
   CanvasSink sink(canvas, ps, a, plan.Levels);
   SweepContours(ps, plan.Field, plan.Levels, sweep, sink);
+  sink.WriteLabels();
 }
 
 // Restores a plot-state value at the end of a call, also on an early return.

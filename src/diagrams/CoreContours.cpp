@@ -5,6 +5,7 @@
 
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
+#include "drawing/core/PictureLabels.h"
 #include "drawing/core/PlotScale.h"
 #include "model/Rounding.h"
 
@@ -90,6 +91,9 @@ CoreContourTrace::CoreContourTrace(DrawingSurface& canvas, TPlotState& ps, const
       rules_(ContourLabelSpacing(ps)) {}
 
 void CoreContourTrace::BeginLevel(int n, double value, std::span<const double> levels) {
+  EndLevels();
+  line_.emplace(canvas_, value, LineFamily::Contour);
+  dataLine_ = line_->Id();
   level_ = n;
   value_ = value;
   levels_ = levels;
@@ -122,9 +126,15 @@ std::optional<ContourLabelPlace> CoreContourTrace::WriteContourLabel(int i, doub
   const auto place = rules_.Candidate(level_, pass_, x1, y1, x2, y2, middle);
   if (!place) return std::nullopt;
   ++eligible_;
+  if (ps_.PendingLabels) {
+    (eligible_ < labelOrdinal_ ? early_ : kept_)
+        .push_back({place->Anchor, static_cast<double>(ps_.FontHeightSmallest), place->X, place->Y, place->Dx,
+                    place->Dy});
+    return place;
+  }
   if (eligible_ < labelOrdinal_) return std::nullopt;
   // Not over a label already written: the level's next eligible segment.
-  const WholeText label(canvas_, value_);
+  const WholeText label(canvas_, value_, dataLine_);
   const InkTexts kind(canvas_, TextInk::Label);
   if (!WriteLabelClear(canvas_, ps_, font_, place->Anchor, ps_.FontHeightSmallest, place->X, place->Y, place->Dx,
                        place->Dy, ContourLabelText(value_, levels_)))
@@ -132,6 +142,21 @@ std::optional<ContourLabelPlace> CoreContourTrace::WriteContourLabel(int i, doub
   rules_.Placed(*place);
   levelLabelled_ = true;
   return place;
+}
+
+void CoreContourTrace::EndLevels() {
+  line_.reset();
+  if (kept_.empty() && early_.empty()) return;
+  PictureLabel l;
+  l.Font = font_;
+  l.Value = value_;
+  l.Text = ContourLabelText(value_, levels_);
+  l.DataLine = dataLine_;
+  l.OnItsLine = true;
+  l.Spots = std::move(kept_);
+  l.Spots.insert(l.Spots.end(), early_.begin(), early_.end());
+  kept_.clear(), early_.clear();
+  PlaceLabel(canvas_, ps_, std::move(l));
 }
 
 void DrawContourDash(DrawingSurface& canvas, TPlotState& ps, double x1, double y1, double x2, double y2) {
@@ -171,6 +196,7 @@ ContourLevelList DrawCoreContours(DrawingSurface& canvas, TPlotState& ps, const 
         trace.ContourCell(ContourCrossedCells::LineOf(c), ContourCrossedCells::PointOf(c));
     }
   }
+  trace.EndLevels();
   canvas.SetTextColor(Black);
   return levels;
 }

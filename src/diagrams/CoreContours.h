@@ -13,10 +13,12 @@
 #include <memory>
 #include <span>
 #include <optional>
+#include <vector>
 
 #include "diagrams/ContourEngine.h"
 #include "diagrams/ContourLevels.h"
 #include "drawing/core/DrawingSurface.h"
+#include "drawing/core/PictureLabels.h"
 #include "drawing/core/PlotState.h"
 #include "model/MapTypes.h"
 
@@ -64,8 +66,14 @@ class CoreContourTrace {
   void DrawContourSegment(int i, double x1, double y1, double x2, double y2);
   // The level's label on the segment in the cell of lines i and i + 1, unless
   // the label rules refuse it or the level's eligible segments do not yet
-  // reach the label ordinal; the place when it was written.
+  // reach the label ordinal; the place when it was written. While the
+  // picture writes its labels last (LabelsOnTop), every eligible place is
+  // kept instead, from the ordinal on and then those before it, and the
+  // level's label goes to the first of them the picture leaves free when
+  // the level ends (the next BeginLevel, or EndLevels).
   std::optional<ContourLabelPlace> WriteContourLabel(int i, double x1, double y1, double x2, double y2);
+  // The last level's label, where it was kept.
+  void EndLevels();
 
  private:
   DrawingSurface& canvas_;
@@ -81,6 +89,9 @@ class CoreContourTrace {
   int pass_ = 1;
   bool levelLabelled_ = false;
   int eligible_ = 0;
+  std::optional<InkDataLine> line_;  // the level drawn
+  int dataLine_ = 0;
+  std::vector<LabelSpot> kept_, early_;  // the places kept, from the ordinal on and before it
 };
 
 // A segment dashed with the plot state's dash and gap, without circles.

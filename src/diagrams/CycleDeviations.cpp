@@ -7,6 +7,7 @@
 #include "drawing/core/Diagram.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
+#include "drawing/core/PictureLabels.h"
 #include "drawing/core/PlotScale.h"
 #include "model/BetaGrid.h"
 #include "model/Rounding.h"

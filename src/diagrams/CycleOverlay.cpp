@@ -10,6 +10,7 @@
 #include "drawing/core/GDITransforms.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
+#include "drawing/core/PictureLabels.h"
 #include "drawing/core/PlotScale.h"
 #include "model/Rounding.h"
 
@@ -120,9 +121,10 @@ int GDIDrawCycleDataPoints(GDIGraphics& g, const MapModel& m, const CycleOverlay
     const InkTexts kind(s, TextInk::Label);
     if (!(g.State.GDICharWidth > 0)) return true;
     const TColor ink = m.CyclePointNames[i].empty() ? colour : Black;
-    const std::string_view label = LabelOf(m, i, digits);
-    if (!GDIWriteLabelClear(g, 12, label, g.State.GDICharWidth, x + labelShift, y, 0, 0, ink))
-      GDIWriteLabelClear(g, 18, label, g.State.GDICharWidth, x - labelShift, y, 0, 0, ink);
+    // The name right of the point, or else left of it.
+    PictureLabel l = GDILabel(g, std::string(LabelOf(m, i, digits)), ink);
+    l.Spots = {{12, g.State.GDICharWidth, x + labelShift, y, 0, 0}, {18, g.State.GDICharWidth, x - labelShift, y, 0, 0}};
+    PlaceLabel(s, ps, std::move(l));
     return true;
   });
 }

@@ -1,11 +1,13 @@
 #include "diagrams/MarkedLine.h"
 
 #include <algorithm>
+#include <tuple>
 #include <string>
 
 #include "drawing/core/FreePlace.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
+#include "drawing/core/PictureLabels.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/Symbols.h"
 #include "model/NumberFormat.h"
@@ -60,29 +62,26 @@ void DrawMarkedLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, c
   a.DrawCurves = true;
   Diagram(canvas, ps, m, a);
 
-  std::string text(speedWord);
-  text += FormatGeneral(grid.LineValues[marked], 4, ps.DecimalSeparator);
   {
     // In the plot's lower right corner, or where a label lies there already,
     // in its upper right corner, then in the left ones; smaller where that
     // makes room.
-    const WholeText label(canvas, grid.LineValues[marked]);
-    const InkTexts kind(canvas, TextInk::Label);
+    PictureLabel l;
+    l.Font = grid.LogFont;
+    l.Text.assign(speedWord);
+    l.Text += FormatGeneral(grid.LineValues[marked], 4, ps.DecimalSeparator);
+    l.Value = grid.LineValues[marked];
     // (Clear of the frame and the axes by their own width at least.)
     const TextBox frame = LabelFrame(canvas, ps);
     const double right = std::min(ps.Xorigin + ps.Xpixels - 10.0, frame.Right);
     const double left = std::max(ps.Xorigin + 10.0, frame.Left);
     const double bottom = std::min(ps.Yorigin - 5.0, frame.Bottom);
     const double top = std::max(ps.Yorigin - ps.Ypixels + 5.0, frame.Top);
-    struct Corner {
-      int code;
-      double x, y;
-    };
-    const Corner corners[] = {{17, right, bottom}, {19, right, top}, {11, left, bottom}, {13, left, top}};
-    bool written = false;
-    for (double h = ps.FontHeightSmall; !written && h >= ps.FontHeightSmallest; h -= 1)
-      for (const Corner& c : corners)
-        if (!written) written = WriteLabelClear(canvas, ps, grid.LogFont, c.code, h, c.x, c.y, 0, 0, text);
+    for (double h = ps.FontHeightSmall; h >= ps.FontHeightSmallest; h -= 1)
+      for (const auto& [code, x, y] : {std::tuple{17, right, bottom}, std::tuple{19, right, top},
+                                       std::tuple{11, left, bottom}, std::tuple{13, left, top}})
+        l.Spots.push_back({code, h, x, y, 0, 0});
+    PlaceLabel(canvas, ps, std::move(l));
   }
 
   const TMapMatrix& xs = *grid.XValues;
@@ -98,8 +97,21 @@ void DrawMarkedLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, c
   if (count < 1) return;
   const double x = ps.Xorigin + static_cast<double>(Round(ToPixelX(ps, xs[marked][count])));
   const double y = ps.Yorigin - static_cast<double>(Round(ToPixelY(ps, ys[marked][count])));
-  const InkTexts kind(canvas, TextInk::Label);
-  WriteLabelInside(canvas, ps, grid.LogFont, 12, ps.FontHeightSmall, x, y - 6, 0, 1, "beta=1");
+  // A point outside the plot is named nowhere: moved in, its name would
+  // stand by another.
+  if (!InPlotArea(ps, x, y)) return;
+  // Up from the line's last point, or else level beside it; smaller where
+  // that makes room.
+  PictureLabel beta;
+  beta.Font = grid.LogFont;
+  beta.Text = "beta=1";
+  beta.MoveInside = true;
+  const double reach = 6 * std::max(ps.SymbolSize, 0.5) + 1;
+  for (double h = ps.FontHeightSmall; h >= ps.FontHeightSmallest; h -= 1)
+    for (const LabelSpot& s : {LabelSpot{12, h, x, y - reach, 0, 1}, LabelSpot{12, h, x + reach, y, 0, 0},
+                               LabelSpot{18, h, x - reach, y, 0, 0}, LabelSpot{18, h, x, y + reach, 0, 1}})
+      beta.Spots.push_back(s);
+  PlaceLabel(canvas, ps, std::move(beta));
 }
 
 NeighbourLines MarkedLineNeighbours(const MapModel& m, std::uint8_t first, std::uint8_t last, std::uint8_t marked) {

@@ -83,8 +83,11 @@ void PeakOverSpeedDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel
   d.StraightLines = true;
   d.GridMode = a.GridMode;
   d.OnPrinter = a.OnPrinter;
+  // The values and their shifted copy are one curve, the second another.
+  d.LineValues[1] = 1;
   Diagram(canvas, ps, m, d);
   a.XMin = d.XMin, a.XMax = d.XMax, a.YMin = d.YMin, a.YMax = d.YMax;
+  a.ValuesLine = d.DataLines[1], a.SecondLine = 0;
   if (n == 0) return;
 
   for (int s = 1, point = 0; s <= Lines(m); ++s) {
@@ -106,7 +109,9 @@ void PeakOverSpeedDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel
     d.PointCount[1] = static_cast<std::uint8_t>(count);
     d.FirstLine = d.LastLine = count > 0 ? 1 : 0;
     d.LineColor = a.SecondColour;
+    d.LineValues[1] = 2;
     Diagram(canvas, ps, m, d);
+    a.SecondLine = d.DataLines[1];
   }
 
   const auto deviceX = [&](double v) { return ps.Xorigin + ToPixelX(ps, v); };

@@ -51,6 +51,9 @@ struct PeakOverSpeedArgs {
   std::optional<std::string> XTitle, YTitle;  // none: the speed and efficiency axis texts
   // Requested ranges (all 0: automatic); the ranges used are written back.
   double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
+  // Written back: the data lines the values and the second curve were drawn
+  // as (0: none), for a label that names them.
+  int ValuesLine = 0, SecondLine = 0;
 };
 
 // Automatic ranges: y over the values, the shifted value and the second

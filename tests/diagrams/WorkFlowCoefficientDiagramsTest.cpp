@@ -171,13 +171,14 @@ TEST(WorkFlowCoefficientPictures, RangesSpeedTextAndMarksOutsideThePlot) {
                         Case{Kind::WorkOverInverseFlow, "speed = 0.9", true}}) {
     CoefficientPicture p(testmaps::CompressorTestMap());
     // The first picture gets a range that leaves most of the highlighted
-    // line outside the plot: its kind-9 symbols are drawn all the same. The
-    // others find their ranges and write them back.
+    // line outside the plot: its kind-9 symbols are drawn all the same, and
+    // its last point, outside the plot, is named nowhere. The others find
+    // their ranges and write them back.
     AxisRanges given{0.49, 0.51, 0.24, 0.26};
     Draw(p, c.kind, given);
     EXPECT_EQ(p.Marks().size(), 11u) << c.speedText;
     EXPECT_TRUE(HasText(p.canvas, c.speedText)) << c.speedText;
-    EXPECT_TRUE(HasText(p.canvas, "beta=1")) << c.speedText;
+    EXPECT_EQ(HasText(p.canvas, "beta=1"), c.writesRanges) << c.speedText;
     if (c.writesRanges) {
       EXPECT_GT(p.ps.max_x, p.ps.min_x) << c.speedText;
       EXPECT_GT(p.ps.max_y, p.ps.min_y) << c.speedText;

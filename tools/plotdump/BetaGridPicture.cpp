@@ -1,6 +1,8 @@
 // The beta-line grid window's pictures: the measured map with five beta lines
 // and the handles, and with smooth lines the work coefficient over speed above
-// it (250 device units high) and the H/u² lines over the map.
+// it (250 device units high) and the H/u² lines over the map; the measured
+// lines as the window shows them once the data editor has shown all lines:
+// curves through the points, each line labelled.
 #include <cstdio>
 
 #include "drawing/core/EditorPlotSettings.h"
@@ -18,6 +20,8 @@ void DrawBetaGridPicture(DrawingSurface& canvas, TPlotState& ps, const PageRect&
   TAxisTexts texts;
   EditorPlotSettings settings;
   InitEditorPlotSettings(settings, ps);
+  // As the window shows the map once the data editor has shown all lines.
+  ShowAllLines(settings);
   ps.GridLineStyle = input.GridMode;
   settings.DiagramOption1 = !input.Splines;
   BetaDefinitionLogic logic(m, prompts, ps, texts, settings);

@@ -93,7 +93,7 @@ const std::vector<Picture>& Pictures() {
       {
           Own("demo", "axes, symbols, arrow, dashed and clipped lines, marked-up texts", &DrawDemoPicture,
               P::MeasuredSpeedLines),
-          Own("beta-grid", "the grid window's map of --map FILE.MEA: limit lines, five beta lines, handles",
+          Own("beta-grid", "the grid window's map of --map FILE.MEA: limit lines, five beta lines, handles, labelled lines",
               &DrawBetaGridPicture, P::FlowOverSpeed, true),
           Own("reference-map",
               "the reference window's map: the compressor map, or the measured points, and the marker",

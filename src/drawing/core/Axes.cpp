@@ -260,12 +260,26 @@ void YAxis(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, bool
     const double left = ClearingShift(power, ps.YNumberBoxes, -1, 0);
     const double up = ClearingShift(power, ps.YNumberBoxes, 0, -1);
     const double top = ps.PageArea.IsEmpty() ? -HUGE_VAL : ps.PageArea.Top;
+    const double ex0 = ex, ey0 = ey;
     if (power.Left - left >= pageLeft)
       ex -= left;
     else if (power.Top - up >= top)
       ey -= up;
     else
       ex += std::ceil(x0 + tl - power.Left);
+    // Not across the axis line: left of it where the page and the numbers
+    // leave room, else above the axis's top.
+    const TextBox placed = power.Moved(ex - ex0, ey - ey0);
+    const double axis = x0 - std::ceil(ps.AxisLineWidth * ps.PenScale / 2.0) - 1;
+    const double axisTop = y0 - length - std::ceil(ps.AxisLineWidth * ps.PenScale / 2.0) - 1;
+    if (placed.Left < x0 && placed.Right > axis && placed.Bottom > axisTop) {
+      const double back = std::ceil(placed.Right - axis);
+      const double rise = std::ceil(placed.Bottom - axisTop);
+      if (placed.Left - back >= pageLeft && !MeetsAny(placed.Moved(-back, 0), ps.YNumberBoxes))
+        ex -= back;
+      else if (placed.Top - rise >= top)
+        ey -= rise;
+    }
     number(12, ps.FontHeightNormal, ex, ey, "*10");
     number(11, ps.FontHeightSmaller, ex + after, ey, digits);
   }

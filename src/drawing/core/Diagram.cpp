@@ -206,7 +206,7 @@ void Diagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& model, Diag
   ps.SymbolSize = deviceRight / 1200.0;
 
   if (!a.Overlay) DrawFrame(canvas, ps, a, xSpan, ySpan, headings);
-  DrawDiagramCurves(canvas, ps, model, a);
+  a.DataLines = DrawDiagramCurves(canvas, ps, model, a);
   DrawLineLabels(canvas, ps, a);
 }
 

@@ -5,6 +5,7 @@
 // pictures of the program are one Diagram call that draws the frame and the
 // data, followed by overlay calls that add further lines to the same frame.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -78,6 +79,10 @@ struct DiagramArgs {
   // SpeedLineInterpolated).
   std::optional<TColor> SymbolFillColor;
   std::optional<True_or_false> LineInterpolated;
+
+  // Written by Diagram: the data line (InkDataLine) each line was drawn as,
+  // by line; 0 where none was noted. The line labels name them.
+  std::array<int, MaxLines + 1> DataLines{};
 };
 
 // Draws the diagram. Reads SymbolFillColor and SpeedLineInterpolated of the

@@ -8,6 +8,7 @@
 #include "drawing/core/FreePlace.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
+#include "drawing/core/PictureLabels.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/Symbols.h"
 #include "model/Numerics.h"
@@ -122,20 +123,25 @@ void SmallSquare(DrawingSurface& canvas, TPlotState& ps, Device p) {
     canvas.Rectangle(x - 2, y - 2, x + 2, y + 2);
 }
 
+// The point's number: centred on it where the curves go through the points
+// or no symbols are drawn, else right of the point's symbol; where that is
+// taken or reaches beyond the plot, left of it, over it or under it.
+// Nowhere else: moved, it would name another point.
 void PointNumber(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a, int k, Device p) {
   const double left = ps.Xorigin - 1.0, right = ps.Xorigin + static_cast<double>(ps.Xpixels) + 1;
   const double bottom = ps.Yorigin + 1.0, top = ps.Yorigin - static_cast<double>(ps.Ypixels) - 1;
   if (p.x < left || p.x > right || p.y < top || p.y > bottom) return;
   const std::string number = AxisNumberText(k);
-  const InkTexts label(canvas, TextInk::Label);
   const bool centred = a.DrawCurves || a.SymbolKind == 0;
-  const int code = centred ? 15 : 12;
-  const std::string text = centred ? number : "  " + number;
-  // A number that would reach onto the frame or an axis is left out: moved,
-  // it would name another point.
-  if (!Holds(LabelFrame(canvas, ps), MarkedTextBox(canvas, ps, a.LogFont, code, ps.FontHeightSmall, p.x, p.y, 0, 0, text)))
-    return;
-  WriteString(canvas, ps, a.LogFont, code, ps.FontHeightSmall, p.x, p.y, 0, 0, text);
+  const double reach = a.SymbolKind == 0 ? 0 : std::round(6 * std::max(ps.SymbolSize, 0.5)) + 1;
+  const double h = ps.FontHeightSmall;
+  PictureLabel l;
+  l.Font = a.LogFont;
+  l.Text = number;
+  if (centred) l.Spots.push_back({15, h, p.x, p.y, 0, 0});
+  l.Spots.insert(l.Spots.end(), {LabelSpot{12, h, p.x + reach, p.y, 0, 0}, LabelSpot{18, h, p.x - reach, p.y, 0, 0},
+                                 LabelSpot{14, h, p.x, p.y - reach, 0, 0}, LabelSpot{16, h, p.x, p.y + reach, 0, 0}});
+  PlaceLabel(canvas, ps, std::move(l));
 }
 
 }  // namespace
@@ -157,8 +163,10 @@ LineSymbol LineSymbolOf(std::uint16_t symbolKind, int lineOffset) {
   return s;
 }
 
-void DrawDiagramCurves(DrawingSurface& canvas, TPlotState& ps, const MapModel& model, const DiagramArgs& a) {
-  if (!a.XValues || !a.YValues || (a.FirstLine == 0 && a.LastLine == 0)) return;
+std::array<int, MaxLines + 1> DrawDiagramCurves(DrawingSurface& canvas, TPlotState& ps, const MapModel& model,
+                                                const DiagramArgs& a) {
+  std::array<int, MaxLines + 1> ids{};
+  if (!a.XValues || !a.YValues || (a.FirstLine == 0 && a.LastLine == 0)) return ids;
   const TMapMatrix& xs = *a.XValues;
   const TMapMatrix& ys = *a.YValues;
   const TColor curveColour = a.OnPrinter && !ps.RecordPlotCommands ? 0 : a.LineColor;
@@ -173,6 +181,8 @@ void DrawDiagramCurves(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
   for (int i = first; i <= last; ++i) {
     const int count = std::min<int>(a.PointCount[i], MaxPoints);
     if (count < 1) continue;
+    InkDataLine data(canvas, a.LineValues[i]);
+    ids[static_cast<std::size_t>(i)] = data.Id();
     const LineSymbol symbol = LineSymbolOf(a.SymbolKind, i - first);
     // A point without efficiency is left out and its line broken there.
     auto marked = [&](int k) { return IsMissingEfficiency(xs[i][k]) || IsMissingEfficiency(ys[i][k]); };
@@ -207,9 +217,11 @@ void DrawDiagramCurves(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
             SplineSegment(canvas, ps, spline, k, prev, p, xs, ys, i);
           if (inside) Symbol(canvas, ps, fill, symbol.Kind, p);
         }
+        if (inside) data.Point(p.x, p.y);
         prev = p;
         drawing = true;
       } else if (inside && !interpolated[i]) {
+        data.Point(p.x, p.y);
         if (c < 11) {
           if (symbol.FirstPointOnly) {
             if (k == 1) Symbol(canvas, ps, fill, c, p);
@@ -230,6 +242,7 @@ void DrawDiagramCurves(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
       if (a.NumberPoints) PointNumber(canvas, ps, a, k, p);
     }
   }
+  return ids;
 }
 
 }  // namespace cambrel

@@ -23,7 +23,9 @@ LineSymbol LineSymbolOf(std::uint16_t symbolKind, int lineOffset);
 // The kind after c: 10 is followed by 1.
 std::uint16_t NextSymbolKind(std::uint16_t c);
 
-// Draws lines FirstLine..LastLine of the arguments into the current diagram.
-void DrawDiagramCurves(DrawingSurface& canvas, TPlotState& ps, const MapModel& model, const DiagramArgs& args);
+// Draws lines FirstLine..LastLine of the arguments into the current diagram,
+// each as a data line of its value (InkDataLine); their Ids by line.
+std::array<int, MaxLines + 1> DrawDiagramCurves(DrawingSurface& canvas, TPlotState& ps, const MapModel& model,
+                                                const DiagramArgs& args);
 
 }  // namespace cambrel

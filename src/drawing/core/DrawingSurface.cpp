@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawing/core/CardinalSpline.h"
+#include "drawing/core/InkLineIndex.h"
 #include "model/Rounding.h"
 
 namespace cambrel {
@@ -146,9 +147,42 @@ void DrawingSurface::InkLine(double x1, double y1, double x2, double y2) {
     symbol_ = Enclosing(symbol_, {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
     if (!symbolLines_) return;
   }
-  const LoggedLine line{lineKind_, a.x, a.y, b.x, b.y};
+  // A marker's lines are no piece of a data line.
+  const int dataLine = symbolDepth_ > 0 ? 0 : dataLine_;
+  const LoggedLine line{lineKind_, a.x, a.y, b.x, b.y, dataLine};
   if (inkLog_) inkLog_->Lines.push_back(line);
-  if (keepPageInk_) pageInk_.Lines.push_back(line);
+  if (keepPageInk_) pageInk_.Lines.push_back(line), ++pageInkVersion_;
+  if (dataLine > 0)
+    for (InkLog* log : {inkLog_, keepPageInk_ ? &pageInk_ : nullptr})
+      if (log && !log->DataLines.empty() && log->DataLines.back().Id == dataLine_)
+        log->DataLines.back().Extend(a.x, a.y, b.x, b.y);
+}
+
+int DrawingSurface::BeginDataLine(double value, LineFamily family) {
+  dataLine_ = 0;
+  if (!Inking()) return 0;
+  dataLine_ = ++dataLineCount_;
+  LoggedDataLine line;
+  line.Id = dataLine_;
+  line.Family = family;
+  line.Value = value;
+  if (inkLog_) inkLog_->DataLines.push_back(line);
+  if (keepPageInk_) pageInk_.DataLines.push_back(line);
+  return dataLine_;
+}
+
+void DrawingSurface::InkDataPoint(double x, double y) {
+  if (dataLine_ == 0) return;
+  const TRealPoint p = PointOnDevice(x, y);
+  for (InkLog* log : {inkLog_, keepPageInk_ ? &pageInk_ : nullptr})
+    if (log && !log->DataLines.empty() && log->DataLines.back().Id == dataLine_)
+      log->DataLines.back().Extend(p.x, p.y, p.x, p.y);
+}
+
+void DrawingSurface::OweLabel(int dataLine) {
+  for (InkLog* log : {inkLog_, keepPageInk_ ? &pageInk_ : nullptr})
+    if (log)
+      if (LoggedDataLine* l = log->DataLine(dataLine)) l->LabelDue = true;
 }
 
 void DrawingSurface::NoteSymbol(const TextBox& box) {
@@ -156,8 +190,17 @@ void DrawingSurface::NoteSymbol(const TextBox& box) {
   if (keepPageInk_) pageInk_.Symbols.push_back(box);
 }
 
+const InkLineIndex& DrawingSurface::PageLines() const {
+  if (!pageLines_ || pageLinesVersion_ != pageInkVersion_) {
+    pageLines_ = std::make_shared<const InkLineIndex>(pageInk_);
+    pageLinesVersion_ = pageInkVersion_;
+  }
+  return *pageLines_;
+}
+
 void DrawingSurface::StartPageInk() {
   pageInk_.Clear();
+  ++pageInkVersion_;
   keepPageInk_ = true;
 }
 
@@ -176,7 +219,7 @@ void DrawingSurface::InkFilledBox(double x1, double y1, double x2, double y2) {
       box = {std::max(box.Left, clip.Left), std::max(box.Top, clip.Top), std::min(box.Right, clip.Right),
              std::min(box.Bottom, clip.Bottom)};
     if (inkLog_) inkLog_->NoteCover(box);
-    if (keepPageInk_) pageInk_.NoteCover(box);
+    if (keepPageInk_) pageInk_.NoteCover(box), ++pageInkVersion_;
   }
   InkBox(x1, y1, x2, y2);
 }

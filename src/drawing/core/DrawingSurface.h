@@ -9,6 +9,7 @@
 // back ends implement the protected Do* hooks.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,6 +60,8 @@ struct SurfaceTransform {
   bool IsIdentity() const { return M11 == 1 && M12 == 0 && M21 == 0 && M22 == 1 && Dx == 0 && Dy == 0; }
   bool operator==(const SurfaceTransform&) const = default;
 };
+
+class InkLineIndex;
 
 class DrawingSurface {
  public:
@@ -189,6 +192,11 @@ class DrawingSurface {
   // first StartPageInk nothing is kept.
   void StartPageInk();
   const InkLog& PageInk() const { return pageInk_; }
+  // The picture owes the data line a label (noted in the logs).
+  void OweLabel(int dataLine);
+  // The lines of PageInk indexed by where they lie, made again where lines
+  // came since it was asked for last.
+  const InkLineIndex& PageLines() const;
 
  protected:
   enum class Attribute : std::uint8_t {
@@ -261,6 +269,13 @@ class DrawingSurface {
   friend class InkLines;
   friend class InkSymbol;
   friend class InkAsOneLine;
+  friend class InkDataLine;
+  // A new data line in the logs, current from now on; its Id (0 while no
+  // ink is noted).
+  int BeginDataLine(double value, LineFamily family);
+  void InkDataPoint(double x, double y);
+  int dataLine_ = 0;      // the data line drawn now
+  int dataLineCount_ = 0;  // Ids given so far
   LineInk lineKind_ = LineInk::Curve;
   int symbolDepth_ = 0;
   bool symbolLines_ = false;
@@ -268,6 +283,9 @@ class DrawingSurface {
   int muted_ = 0;
   InkLog pageInk_;
   bool keepPageInk_ = false;
+  std::uint64_t pageInkVersion_ = 0;  // counts the changes of pageInk_'s lines
+  mutable std::shared_ptr<const InkLineIndex> pageLines_;
+  mutable std::uint64_t pageLinesVersion_ = 0;
 
   TColor penColor_ = 0;
   int penWidth_ = 1;

@@ -12,6 +12,12 @@ void InitEditorPlotSettings(EditorPlotSettings& s, TPlotState& ps) {
   s.LogFont.Weight = 400;
 }
 
+void ShowAllLines(EditorPlotSettings& s) {
+  s.DiagramOption3 = true;
+  s.DiagramLabelMode = LabelsFirst;
+  s.DiagramOption2 = false;
+}
+
 DiagramArgs DataPlotArgs(const TPlotState& ps, const EditorPlotSettings& s, int left, int top, int right,
                           int bottom) {
   DiagramArgs a;

@@ -28,6 +28,11 @@ struct EditorPlotSettings {
 // fixed-pitch "Courier New".
 void InitEditorPlotSettings(EditorPlotSettings& s, TPlotState& ps);
 
+// The data editor's plot of all lines: curves through the points, each line
+// labelled at its first point, no point numbers. The grid and surge-line
+// windows show the map so after it.
+void ShowAllLines(EditorPlotSettings& s);
+
 // The arguments of a data plot on the rectangle (left, top)-(right, bottom):
 // the settings' font, captions, label mode, segments, point numbers and
 // curves, the shared symbols and grid style, black lines. Lines and ranges are

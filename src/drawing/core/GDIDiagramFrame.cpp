@@ -234,6 +234,8 @@ void DrawLine(GDIDiagramCall& d, int line, bool symbolsByGroup, MarkerState& m) 
 
   const int n = Points(d, line);
   if (n == 0) return;
+  InkDataLine data(*g.Graphics, d.a.LineValues[line]);
+  d.DataLines[static_cast<std::size_t>(line)] = data.Id();
   std::vector<TRealPoint> pts(static_cast<std::size_t>(n));
   for (int k = 1; k <= n; ++k) pts[k - 1] = GDIDevicePoint(d, line, k);
   // A point without efficiency is left out and its line broken there.
@@ -255,6 +257,8 @@ void DrawLine(GDIDiagramCall& d, int line, bool symbolsByGroup, MarkerState& m) 
   for (int k = 1; k <= n; ++k) {
     if (marked[k]) continue;
     const TRealPoint& p = pts[k - 1];
+    // A line shown by its symbols alone ends at them.
+    if ((!d.a.DrawCurves || n == 1) && s.IsVisible(p.x, p.y)) data.Point(p.x, p.y);
     if (d.a.DrawCurves) {
       if (k == 1 || marked[k - 1]) {
         const int kind = n == 1 ? (m.K == 0 ? 0 : 5) : m.K;

@@ -2,6 +2,7 @@
 // The parts of GDIDiagram: its arguments as one call record, and the frame,
 // curves, point numbers and labels that read them.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,8 @@ struct GDIDiagramCall {
   std::uint8_t GroupCount = 1;               // without the 100 of the first-line-only mode
   std::uint16_t LabelMode = 0;
   double XSpan = 0;
+  // The data line each line was drawn as (InkDataLine), by line; 0: none.
+  std::array<int, MaxLines + 1> DataLines{};
 };
 
 // Axes, grid and headings (unless overlay), then the lines with their

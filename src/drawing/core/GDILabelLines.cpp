@@ -7,6 +7,8 @@
 #include "drawing/core/GDIDiagramFrame.h"
 #include "drawing/core/GDIMovableText.h"
 #include "drawing/core/GDIPageLayout.h"
+#include "drawing/core/GDIText.h"
+#include "drawing/core/LabelRoom.h"
 #include "drawing/core/LineValueText.h"
 #include "model/NumberFormat.h"
 #include "model/Rounding.h"
@@ -108,6 +110,50 @@ void KeepClearOfNumbers(const TPlotState& ps, TTextPosition& entry) {
 
 }  // namespace
 
+namespace {
+
+// A place a label may take: GDIMovableNumber's arguments, and the point of
+// its line it names there.
+struct GDIPlace {
+  int anchor = 12;
+  double x = 0, y = 0, dx = 0, dy = 0;
+  bool direction = true;
+  double atX = 0, atY = 0;
+  // Along a piece of its line, its edge on the line: judged as beside it.
+  bool alongPiece = false;
+};
+
+// What a filled entry covers on the page: its four corners, turned.
+TextCover CoverOf(const TTextPosition& entry) {
+  const TRealPoint* c = entry.Corners.data();
+  const double angle = std::atan2(-(c[3].y - c[0].y), c[3].x - c[0].x);
+  TextCover cover{BoxOf(entry), angle, {}};
+  for (int k = 0; k < 4; ++k) {
+    double u = 0, v = 0;
+    TurnedFrame(c[k].x, c[k].y, angle, u, v);
+    cover.Along = Enclosing(cover.Along, {u, v, u, v});
+  }
+  return cover;
+}
+
+// The places of a label at its end A (turned along the line to B, then
+// level: on the end's height, above it, below it, over it, under it), a
+// little beyond the end.
+void EndPlaces(const GDIDiagramCall& d, const TRealPoint& pa, const TRealPoint& pb, std::vector<GDIPlace>& places) {
+  int anchor = 0;
+  double dx = 0, dy = 0;
+  LabelDirection(true, pa, pb, anchor, dx, dy);
+  places.push_back({anchor, pa.x, pa.y, dx, dy, true, pa.x, pa.y});
+  const double h = 0.02 * d.g.Plot.Xpixels;
+  const bool left = anchor == 18;
+  for (int row : {1, 0, 2})
+    places.push_back({(left ? 17 : 11) + row, pa.x + (left ? -h : h), pa.y, 0, 0, false, pa.x, pa.y});
+  places.push_back({14, pa.x, pa.y - h, 0, 0, false, pa.x, pa.y});
+  places.push_back({16, pa.x, pa.y + h, 0, 0, false, pa.x, pa.y});
+}
+
+}  // namespace
+
 void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
   GDIGraphics& g = d.g;
   if (!g.Graphics) return;
@@ -141,47 +187,101 @@ void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
     if (gs.MovableTextCount >= MaxMovableTexts) continue;
     const int m = ++gs.MovableTextCount;
     if (static_cast<int>(gs.TextPositions.size()) <= m) gs.TextPositions.resize(static_cast<std::size_t>(m) + 1);
-    TTextPosition& entry = gs.TextPositions[static_cast<std::size_t>(m)];
-    // Where the place asked for is taken or cut by the plot's edge, the
-    // line's other end; where that is too, the label is left out.
-    auto placed = [&](const LabelPlace& place) {
-      const TRealPoint pa = GDIDevicePoint(d, i, place.A), pb = GDIDevicePoint(d, i, place.B);
+
+    // The place asked for; then the line's other end (each turned along the
+    // line, then level); then the middles of its pieces.
+    const LabelPlace asked = PlaceOnLine(d, i, n, mode);
+    std::vector<GDIPlace> places;
+    const TRealPoint pa = GDIDevicePoint(d, i, asked.A), pb = GDIDevicePoint(d, i, asked.B);
+    if (asked.AtEnd) {
+      EndPlaces(d, pa, pb, places);
+    } else {
       int anchor = 0;
       double dx = 0, dy = 0;
-      LabelDirection(place.AtEnd, pa, pb, anchor, dx, dy);
-      if (place.AtEnd)
-        GDIMovableNumber(g, entry, anchor, pa.x, pa.y, dx, dy, gs.GDISmallTextSize, true, true, text);
-      else
-        GDIMovableNumber(g, entry, 13, (pa.x + pb.x) / 2, (pa.y + pb.y) / 2, dx, dy, gs.GDISmallTextSize, false,
-                         true, text);
-      KeepClearOfNumbers(g.Plot, entry);
-      double inX = 0, inY = 0;
-      const double inset = GDILabelInset(g.Plot, gs);
-      MoveInside(LabelFrame(*g.Graphics, g.Plot, inset), BoxOf(entry), inX, inY);
-      for (TRealPoint& c : entry.Corners) c.x += inX, c.y += inY;
-      return IsFreePlace(*g.Graphics, g.Plot, BoxOf(entry), inset);
-    };
-    const LabelPlace asked = PlaceOnLine(d, i, n, mode);
-    if (!placed(asked) && (n == 1 || !placed(PlaceOnLine(d, i, n, asked.A == 1 && n > 1 ? 2 : 1)))) continue;
+      LabelDirection(false, pa, pb, anchor, dx, dy);
+      const double mx = (pa.x + pb.x) / 2, my = (pa.y + pb.y) / 2;
+      places.push_back({13, mx, my, dx, dy, false, mx, my});
+    }
+    if (n > 1) {
+      const LabelPlace other = PlaceOnLine(d, i, n, asked.A == 1 ? 2 : 1);
+      EndPlaces(d, GDIDevicePoint(d, i, other.A), GDIDevicePoint(d, i, other.B), places);
+      for (int k = 1; k < n; ++k) {
+        const TRealPoint a = GDIDevicePoint(d, i, k), b = GDIDevicePoint(d, i, k + 1);
+        int anchor = 0;
+        double dx = 0, dy = 0;
+        LabelDirection(false, a, b, anchor, dx, dy);
+        const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
+        places.push_back({13, mx, my, dx, dy, false, mx, my, true});
+        places.push_back({11, mx, my, dx, dy, false, mx, my, true});
+      }
+    }
+    // Owed where the place asked for shows.
+    const int dataLine = d.DataLines[static_cast<std::size_t>(i)];
+    // (A label text of blanks names a line with no label.)
+    const bool blank = text.find_first_not_of(' ') == std::string::npos;
+    if (dataLine > 0 && !blank && Visible(d, i, asked.A)) g.Graphics->OweLabel(dataLine);
+
     const double value = ofValue || d.a.LabelsAreValues ? static_cast<double>(d.a.LineValues[i]) : NAN;
-    const std::string shown = ofValue ? entry.text : d.LineLabels[i];
+    const std::string shown = ofValue ? text : d.LineLabels[i];
     const TColor colour = static_cast<TColor>(d.a.LineColor) & 0xFFFFFF;
-    auto write = [g, entry, shown, colour, value](TPlotState&) mutable {
-      const WholeText label(*g.Graphics, value);
+    // The first place the picture leaves free: judged when the picture
+    // writes its labels, or at once. A label the user has moved stays where
+    // it was moved to.
+    auto write = [g, m, text, shown, colour, value, dataLine, places = std::move(places)](TPlotState&) mutable {
+      TTextPosition& entry = g.State.TextPositions[static_cast<std::size_t>(m)];
+      const bool moved = entry.xPxlShift != 0 || entry.yPxlShift != 0;
+      const double inset = GDILabelInset(g.Plot, g.State);
+      const LabelRoom room(*g.Graphics, g.Plot, inset);
+      auto fill = [&](const GDIPlace& p, TTextPosition& e) {
+        GDIMovableNumber(g, e, p.anchor, p.x, p.y, p.dx, p.dy, g.State.GDISmallTextSize, p.direction, true, text);
+        KeepClearOfNumbers(g.Plot, e);
+      };
+      const GDIPlace* chosen = nullptr;
+      TTextPosition trial = entry;
+      // The runs as drawn reach less far than the box that measures the text
+      // whole: the distances are the runs'.
+      const double inkWidth = GDIInkWidth(g, shown, g.State.GDISmallTextSize);
+      auto ink = [inkWidth](const TextCover& c) {
+        return c.Narrowed(0, std::max(0.0, c.Along.Right - c.Along.Left - inkWidth));
+      };
+      auto takes = [&](const GDIPlace& p, const TextCover& c) {
+        return p.alongPiece && dataLine > 0 ? room.TakesBeside(c, ink(c), dataLine)
+                                            : room.Takes(c, ink(c), dataLine, p.atX, p.atY);
+      };
+      for (const GDIPlace& p : places) {
+        if (moved) {
+          chosen = &p;
+          break;
+        }
+        fill(p, trial);
+        const TextCover cover = CoverOf(trial);
+        if (takes(p, cover)) {
+          chosen = &p;
+          break;
+        }
+        double inX = 0, inY = 0;
+        MoveInside(room.Frame(), cover.Box, inX, inY);
+        if (inX == 0 && inY == 0) continue;
+        for (TRealPoint& c : trial.Corners) c.x += inX, c.y += inY;
+        const TextCover in = CoverOf(trial);
+        if (takes(p, in)) {
+          chosen = &p;
+          break;
+        }
+      }
+      if (!chosen) return;
+      if (moved)
+        fill(*chosen, entry);
+      else
+        entry = trial;
+      const WholeText label(*g.Graphics, value, dataLine);
       const InkTexts kind(*g.Graphics, TextInk::Label);
       GDIWriteMovableText(g, entry, shown, colour);
     };
-    if (!g.Plot.PendingLabels) {
+    if (g.Plot.PendingLabels)
+      g.Plot.PendingLabels->push_back(std::move(write));
+    else
       write(g.Plot);
-      continue;
-    }
-    // The picture writes its labels last: the place is kept, and the label
-    // is written there then, unless a symbol drawn in the meantime covers it.
-    const TextBox box = BoxOf(entry);
-    g.Plot.TextBoxes.push_back(box);
-    g.Plot.PendingLabels->push_back([write, box, &surface = *g.Graphics](TPlotState& page) mutable {
-      if (!MeetsAny(box, surface.PageInk().Symbols)) write(page);
-    });
   }
 }
 

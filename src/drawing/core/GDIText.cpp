@@ -117,8 +117,35 @@ void GDIWriteString(GDIGraphics& g, int anchor, std::string_view text, double he
   }
 }
 
+double GDIInkWidth(GDIGraphics& g, std::string_view text, double height) {
+  DrawingSurface* s = g.Graphics;
+  if (!s || !(height > 0)) return 0;
+  double along = 0, backAfterSmall = 0;
+  bool first = true;
+  for (const GDITextRun& run : GDIWriteRuns(text)) {
+    s->SetFont(FontOf(run.Font));
+    const double width = s->TextExtentF(EmOf(run.Font, height), run.Text).cx;
+    double at = along - backAfterSmall;
+    backAfterSmall = 0;
+    if (run.Font == GDIRunFont::Small && !first) {
+      const double average = width / static_cast<double>(run.Text.size());
+      at -= 0.45 * average;
+      backAfterSmall = 0.45 * average;
+    }
+    along = at + width;
+    first = false;
+  }
+  s->SetFont(FontOf(GDIRunFont::Main));
+  return along;
+}
+
 TextBox GDITextBox(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y, double dx,
                    double dy) {
+  return GDITextCover(g, anchor, text, height, x, y, dx, dy).Box;
+}
+
+TextCover GDITextCover(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y,
+                       double dx, double dy) {
   DrawingSurface* s = g.Graphics;
   if (!s || !(height > 0) || text.empty() || anchor < 11 || anchor > 19) return {};
   s->SetFont(FontOf(GDIRunFont::Main));
@@ -128,17 +155,31 @@ TextBox GDITextBox(GDIGraphics& g, int anchor, std::string_view text, double hei
   const double angle = GDITextAngle(dx, dy);
   const double c = std::cos(angle), sn = std::sin(angle);
   // The frame is turned clockwise on the page (y grows downwards).
-  return TurnedBox(x + ox * c - oy * sn, y + ox * sn + oy * c, box.cx, box.cy, -angle);
+  return TurnedCover(x + ox * c - oy * sn, y + ox * sn + oy * c, box.cx, box.cy, -angle);
+}
+
+PictureLabel GDILabel(GDIGraphics& g, std::string text, TColor color) {
+  PictureLabel l;
+  l.Text = text;
+  l.Inset = GDILabelInset(g.Plot, g.State);
+  l.Page = GDIPictureBackground;
+  l.CoverAt = [g, text](const LabelSpot& s) mutable {
+    return GDITextCover(g, s.Code, text, s.Height, s.X, s.Y, s.Dx, s.Dy);
+  };
+  l.WriteAt = [g, text, color](const LabelSpot& s) mutable {
+    double h = 0, w = 0;
+    GDIWriteString(g, s.Code, text, s.Height, s.X, s.Y, s.Dx, s.Dy, color, h, w);
+  };
+  return l;
 }
 
 bool GDIWriteLabelClear(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y,
                         double dx, double dy, TColor color) {
-  if (!g.Graphics || !IsFreePlace(*g.Graphics, g.Plot, GDITextBox(g, anchor, text, height, x, y, dx, dy),
-                                   GDILabelInset(g.Plot, g.State)))
-    return false;
-  double h = 0, w = 0;
-  GDIWriteString(g, anchor, text, height, x, y, dx, dy, color, h, w);
-  return true;
+  if (!g.Graphics) return false;
+  PictureLabel l = GDILabel(g, std::string(text), color);
+  if (const InkLog* log = g.Graphics->Ink()) l.Kind = log->TextKind(), l.Value = log->LabelValue();
+  l.Spots.push_back({anchor, height, x, y, dx, dy});
+  return PlaceLabel(*g.Graphics, g.Plot, std::move(l));
 }
 
 void AnchorRotatedText(int anchor, std::string_view, double& x, double& angle, double& y, double height,

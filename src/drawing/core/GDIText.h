@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drawing/core/GDIState.h"
+#include "drawing/core/PictureLabels.h"
 #include "drawing/core/TextBox.h"
 
 namespace cambrel {
@@ -46,9 +47,22 @@ void GDIWriteString(GDIGraphics& g, int anchor, std::string_view text, double he
 TextBox GDITextBox(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y, double dx,
                    double dy);
 
-// A label: GDIWriteString, unless its box would lie outside the page or the
-// clip or meet a text already written on the page (FreePlace); then it is
-// left out and false returned.
+// How far GDIWriteString's runs of the text reach along it (the box above
+// measures the text whole, its markup as characters).
+double GDIInkWidth(GDIGraphics& g, std::string_view text, double height);
+
+// The same with the angle the text is written at and the box of its
+// characters in the frame turned by it.
+TextCover GDITextCover(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y,
+                       double dx, double dy);
+
+// A label of this layer, to be given its places (PictureLabel): measured,
+// written and kept within the frame as the layer does, in `color`.
+PictureLabel GDILabel(GDIGraphics& g, std::string text, TColor color);
+
+// A label of one place (the kind and the value the ink scopes say): written
+// there when it is free (PlaceLabel). True when it was written, or is kept to
+// be written when the picture writes its labels.
 bool GDIWriteLabelClear(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y,
                         double dx, double dy, TColor color);
 

@@ -33,6 +33,17 @@ const char* InkName(LineInk kind) {
   return "curve";
 }
 
+const LoggedDataLine* InkLog::DataLine(int id) const {
+  if (id <= 0) return nullptr;
+  const auto at = std::lower_bound(DataLines.begin(), DataLines.end(), id,
+                                   [](const LoggedDataLine& l, int i) { return l.Id < i; });
+  return at != DataLines.end() && at->Id == id ? &*at : nullptr;
+}
+
+LoggedDataLine* InkLog::DataLine(int id) {
+  return const_cast<LoggedDataLine*>(static_cast<const InkLog*>(this)->DataLine(id));
+}
+
 void InkLog::NoteRun(const TextBox& box, double angle, const TextBox& along, std::string_view run, bool antiAliased,
                      const TextBox& clip) {
   if (depth_ > 0 && joining_ && !Texts.empty()) {
@@ -57,7 +68,7 @@ void InkLog::NoteRun(const TextBox& box, double angle, const TextBox& along, std
   t.Kind = textKind_;
   t.Angle = angle;
   t.Along = along;
-  if (depth_ > 0) t.LineValue = value_;
+  if (depth_ > 0) t.LineValue = value_, t.DataLine = dataLine_;
   Texts.push_back(std::move(t));
   joining_ = depth_ > 0;
 }
@@ -74,8 +85,8 @@ void InkLog::NoteCover(const TextBox& box) {
       kept.push_back(l);
       continue;
     }
-    if (t0 > 0) kept.push_back({l.Kind, l.X0, l.Y0, l.X0 + t0 * dx, l.Y0 + t0 * dy});
-    if (t1 < 1) kept.push_back({l.Kind, l.X0 + t1 * dx, l.Y0 + t1 * dy, l.X1, l.Y1});
+    if (t0 > 0) kept.push_back({l.Kind, l.X0, l.Y0, l.X0 + t0 * dx, l.Y0 + t0 * dy, l.DataLine});
+    if (t1 < 1) kept.push_back({l.Kind, l.X0 + t1 * dx, l.Y0 + t1 * dy, l.X1, l.Y1, l.DataLine});
   }
   Lines.swap(kept);
   // What shows of each symbol: none under the box, the part beside it
@@ -96,11 +107,12 @@ void InkLog::NoteCover(const TextBox& box) {
   });
 }
 
-WholeText::WholeText(DrawingSurface& surface, double lineValue) : log_(surface.Ink()) {
+WholeText::WholeText(DrawingSurface& surface, double lineValue, int dataLine) : log_(surface.Ink()) {
   if (!log_) return;
   if (log_->depth_++ == 0) {
     log_->joining_ = false;
     log_->value_ = lineValue;
+    log_->dataLine_ = dataLine;
   }
 }
 
@@ -146,6 +158,14 @@ InkSymbol::~InkSymbol() {
   surface_.symbolLines_ = false;
   if (!surface_.symbol_.IsEmpty()) surface_.NoteSymbol(surface_.symbol_);
 }
+
+InkDataLine::InkDataLine(DrawingSurface& surface, double value, LineFamily family) : surface_(surface) {
+  id_ = surface.BeginDataLine(value, family);
+}
+
+InkDataLine::~InkDataLine() { surface_.dataLine_ = 0; }
+
+void InkDataLine::Point(double x, double y) { surface_.InkDataPoint(x, y); }
 
 InkAsOneLine::InkAsOneLine(DrawingSurface& surface, double x0, double y0, double x1, double y1) : surface_(surface) {
   surface.InkLine(x0, y0, x1, y1);

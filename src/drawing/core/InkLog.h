@@ -6,7 +6,10 @@
 // kind of line it is; and the box of each symbol and marker. A surface notes
 // into a log only while one is set. The drawing routines say what they draw
 // through the scopes below; a line drawn outside any scope is a curve of the
-// data, a text outside any scope is of no kind (a check reports it).
+// data, a text outside any scope is of no kind (a check reports it). The
+// lines of the data that labels name (a diagram's lines, the contours) are
+// noted besides as data lines, with their values and their ends as drawn,
+// and a label says which of them it names.
 
 #include <cmath>
 #include <cstdint>
@@ -23,6 +26,10 @@ class DrawingSurface;
 
 enum class TextInk : std::uint8_t { None, Heading, XTitle, YTitle, XNumber, YNumber, Legend, Label, Info, Stamp };
 enum class LineInk : std::uint8_t { Frame, Axis, Grid, Curve, Marker };
+
+// The families of the data lines: a label names a line of its family, and
+// is read as naming the line of that family it stands nearest.
+enum class LineFamily : std::uint8_t { Diagram, Contour };
 
 // The kinds as the ink file names them: "heading", "x-title", ... ("none"
 // for a text of no kind).
@@ -41,6 +48,8 @@ struct LoggedText {
   int Axis = 0;
   // The value of the line or contour this text labels; NaN for any other.
   double LineValue = std::numeric_limits<double>::quiet_NaN();
+  // The data line it labels (its Id; 0: none known).
+  int DataLine = 0;
   TextInk Kind = TextInk::None;
   // A text turned along a line covers less than its upright box: Along is
   // the box of its characters in the frame turned by Angle (radians,
@@ -65,6 +74,25 @@ inline void TurnedFrame(double x, double y, double radians, double& u, double& v
 struct LoggedLine {
   LineInk Kind = LineInk::Curve;
   double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+  int DataLine = 0;  // the data line it is a piece of (0: none)
+};
+
+// A line of the data that a label may name: its value, its family, its ends
+// as drawn (the first and the last point of it that shows), and whether the
+// picture owes it a label.
+struct LoggedDataLine {
+  int Id = 0;
+  LineFamily Family = LineFamily::Diagram;
+  double Value = std::numeric_limits<double>::quiet_NaN();
+  bool LabelDue = false;
+  bool Shows = false;  // some piece or point of it was drawn: the ends are known
+  double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+
+  // A piece from (x0, y0) to (x1, y1) drawn after those before.
+  void Extend(double x0, double y0, double x1, double y1) {
+    if (!Shows) X0 = x0, Y0 = y0, Shows = true;
+    X1 = x1, Y1 = y1;
+  }
 };
 
 class InkLog {
@@ -72,11 +100,16 @@ class InkLog {
   std::vector<LoggedText> Texts;
   std::vector<LoggedLine> Lines;
   std::vector<TextBox> Symbols;  // each symbol's and marker's box on the device
+  std::vector<LoggedDataLine> DataLines;  // by ascending Id
   // The numbered axes drawn, each counted whether or not a number of it was
   // written.
   int Axes = 0;
 
   void Clear() { *this = InkLog(); }
+
+  // The data line of this Id; null when it is not noted here.
+  const LoggedDataLine* DataLine(int id) const;
+  LoggedDataLine* DataLine(int id);
 
   // Called by the surface for every run it draws: its upright box, and its
   // angle and box in the turned frame.
@@ -99,15 +132,18 @@ class InkLog {
   bool joining_ = false;  // a text of the open scope has been begun
   int axis_ = 0;
   double value_ = std::numeric_limits<double>::quiet_NaN();
+  int dataLine_ = 0;
   TextInk textKind_ = TextInk::None;
 };
 
 // While it lives, the runs drawn on the surface are one text of its log (an
 // outer scope wins: a line label's scope holds the string routine's own).
-// `lineValue`: the value of the line it labels. Nothing without a log.
+// `lineValue`: the value of the line it labels; `dataLine`: that line's Id
+// where it is a data line. Nothing without a log.
 class WholeText {
  public:
-  explicit WholeText(DrawingSurface& surface, double lineValue = std::numeric_limits<double>::quiet_NaN());
+  explicit WholeText(DrawingSurface& surface, double lineValue = std::numeric_limits<double>::quiet_NaN(),
+                     int dataLine = 0);
   ~WholeText();
   WholeText(const WholeText&) = delete;
   WholeText& operator=(const WholeText&) = delete;
@@ -169,6 +205,26 @@ class InkSymbol {
  private:
   DrawingSurface& surface_;
   LineInk before_;
+};
+
+// While it lives, the lines the surface draws are the pieces of one data
+// line of this value and family (an Id of the surface's, while the surface
+// notes its ink; 0 otherwise). Scopes do not nest.
+class InkDataLine {
+ public:
+  InkDataLine(DrawingSurface& surface, double value, LineFamily family = LineFamily::Diagram);
+  ~InkDataLine();
+  InkDataLine(const InkDataLine&) = delete;
+  InkDataLine& operator=(const InkDataLine&) = delete;
+
+  int Id() const { return id_; }
+  // A point of the line shown by a symbol alone, in the coordinates of the
+  // calls: an end of it where it is the first or the last.
+  void Point(double x, double y);
+
+ private:
+  DrawingSurface& surface_;
+  int id_ = 0;
 };
 
 // A line drawn in pieces (dashes, with circles in the gaps) is noted as the

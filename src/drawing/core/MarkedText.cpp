@@ -226,53 +226,6 @@ TextCover MarkedTextCover(DrawingSurface& canvas, const TPlotState& ps, const TL
   return TurnedCover(x0, y0, along, depth, radians);
 }
 
-bool WriteLabelClear(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height,
-                     double x, double y, double dx, double dy, std::string_view text) {
-  const TextCover cover = MarkedTextCover(canvas, ps, logFont, code, height, x, y, dx, dy, text);
-  const TextBox& box = cover.Box;
-  if (!box.IsEmpty() && !IsFreePlace(canvas, ps, cover)) return false;
-  if (!ps.PendingLabels || box.IsEmpty()) {
-    WriteString(canvas, ps, logFont, code, height, x, y, dx, dy, text);
-    return true;
-  }
-  // The picture writes its labels last: the place is kept, and the label is
-  // written there then, unless a symbol drawn in the meantime covers it.
-  ps.TextBoxes.push_back(box);
-  const InkLog* log = canvas.Ink();
-  const TextInk kind = log ? log->TextKind() : TextInk::None;
-  const double value = log ? log->LabelValue() : std::numeric_limits<double>::quiet_NaN();
-  ps.PendingLabels->push_back([&canvas, scale = TPlotScale(ps), logFont, code, height, x, y, dx, dy,
-                               text = std::string(text), cover, kind, value](TPlotState& page) {
-    for (const TextBox& symbol : canvas.PageInk().Symbols)
-      if (cover.Meets(symbol)) return;
-    const TPlotScale now = page;
-    static_cast<TPlotScale&>(page) = scale;
-    const WholeText whole(canvas, value);
-    const InkTexts ofKind(canvas, kind);
-    WriteString(canvas, page, logFont, code, height, x, y, dx, dy, text);
-    static_cast<TPlotScale&>(page) = now;
-  });
-  return true;
-}
-
-bool WriteLabelInside(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height,
-                      double x, double y, double dx, double dy, std::string_view text) {
-  double inX = 0, inY = 0;
-  MoveInside(LabelFrame(canvas, ps), MarkedTextBox(canvas, ps, logFont, code, height, x, y, dx, dy, text), inX, inY);
-  return WriteLabelClear(canvas, ps, logFont, code, height, x + WholeOutward(inX), y + WholeOutward(inY), dx, dy,
-                         text);
-}
-
-bool WritePointLabel(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, double height, double x,
-                     double y, double shift, std::string_view text) {
-  const double smallest = std::min(height, static_cast<double>(ps.FontHeightSmallest));
-  for (double h = height; h >= smallest; h -= 1)
-    for (const auto& [code, at] : {std::pair{12, x + shift}, std::pair{18, x - shift}})
-      if (WriteLabelClear(canvas, ps, logFont, code, h, at, y, 0, 0, text)) return true;
-  return WriteLabelInside(canvas, ps, logFont, 12, height, x + shift, y, 0, 0, text) ||
-         WriteLabelInside(canvas, ps, logFont, 18, height, x - shift, y, 0, 0, text);
-}
-
 void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height, double x,
                  double y, double dx, double dy, std::string_view text) {
   if (text.empty()) return;

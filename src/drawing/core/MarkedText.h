@@ -64,25 +64,6 @@ TextBox MarkedTextBox(DrawingSurface& canvas, const TPlotState& ps, const TLogFo
 TextCover MarkedTextCover(DrawingSurface& canvas, const TPlotState& ps, const TLogFont& logFont, int code,
                           double height, double x, double y, double dx, double dy, std::string_view text);
 
-// A label of the picture: WriteString, unless the label's box would meet a
-// label already written in it (ps.TextBoxes), which is left as it is and
-// this one left out. True when written; its box then joins the others.
-bool WriteLabelClear(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height,
-                     double x, double y, double dx, double dy, std::string_view text);
-
-// The same for a label that belongs at a point near the picture's edge:
-// where it would reach beyond the page or the clip, it moves back inside
-// first.
-bool WriteLabelInside(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height,
-                      double x, double y, double dx, double dy, std::string_view text);
-
-// The label of a point (a cycle point's name): right of it, `shift` away,
-// or else left of it; written smaller, down to the smallest font, where that
-// makes room; else moved back inside the plot area by the overlap. False
-// when it is left out.
-bool WritePointLabel(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, double height, double x,
-                     double y, double shift, std::string_view text);
-
 // Draws one run at (x, y) with its own font (face, em height, escapement in
 // tenths of a degree) and returns its extent; the canvas font is set back to
 // baseFont afterwards.

@@ -65,6 +65,61 @@ bool TextCover::Meets(const TextBox& box) const {
   return Along.Meets(inFrame);
 }
 
+namespace {
+
+double PointBoxDistance(const TextBox& b, double x, double y) {
+  const double dx = std::max({b.Left - x, 0.0, x - b.Right}), dy = std::max({b.Top - y, 0.0, y - b.Bottom});
+  return std::hypot(dx, dy);
+}
+
+double PointSegmentDistance(double x, double y, double x0, double y0, double x1, double y1) {
+  const double dx = x1 - x0, dy = y1 - y0, length2 = dx * dx + dy * dy;
+  const double t = length2 > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / length2, 0.0, 1.0) : 0.0;
+  return std::hypot(x - (x0 + t * dx), y - (y0 + t * dy));
+}
+
+}  // namespace
+
+bool TextCover::Crossed(double x0, double y0, double x1, double y1) const {
+  if (!SegmentCrossesBox(Box, x0, y0, x1, y1)) return false;
+  if (Angle == 0 || Along.IsEmpty()) return true;
+  const double c = std::cos(Angle), s = std::sin(Angle);
+  return SegmentCrossesBox(Along, x0 * c - y0 * s, x0 * s + y0 * c, x1 * c - y1 * s, x1 * s + y1 * c);
+}
+
+double TextCover::Distance(double x, double y) const {
+  if (Angle == 0 || Along.IsEmpty()) return PointBoxDistance(Box, x, y);
+  const double c = std::cos(Angle), s = std::sin(Angle);
+  return PointBoxDistance(Along, x * c - y * s, x * s + y * c);
+}
+
+double TextCover::Distance(double x0, double y0, double x1, double y1) const {
+  const bool turned = Angle != 0 && !Along.IsEmpty();
+  const TextBox& b = turned ? Along : Box;
+  if (turned) {
+    const double c = std::cos(Angle), s = std::sin(Angle);
+    const double u0 = x0 * c - y0 * s, v0 = x0 * s + y0 * c, u1 = x1 * c - y1 * s, v1 = x1 * s + y1 * c;
+    x0 = u0, y0 = v0, x1 = u1, y1 = v1;
+  }
+  if (b.IsEmpty()) return HUGE_VAL;
+  if (SegmentCrossesBox(b, x0, y0, x1, y1)) return 0;
+  double d = std::min(PointBoxDistance(b, x0, y0), PointBoxDistance(b, x1, y1));
+  for (double x : {b.Left, b.Right})
+    for (double y : {b.Top, b.Bottom}) d = std::min(d, PointSegmentDistance(x, y, x0, y0, x1, y1));
+  return d;
+}
+
+TextCover TextCover::Narrowed(double front, double back) const {
+  TextCover c = *this;
+  if (Along.IsEmpty() || front + back >= Along.Right - Along.Left) return c;
+  c.Along.Left += front, c.Along.Right -= back;
+  double xs[4], ys[4];
+  c.Corners(xs, ys);
+  c.Box = {*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(xs, xs + 4),
+           *std::max_element(ys, ys + 4)};
+  return c;
+}
+
 TextBox Enclosing(const TextBox& a, const TextBox& b) {
   if (a.IsEmpty()) return b;
   if (b.IsEmpty()) return a;

@@ -41,6 +41,15 @@ struct TextCover {
   void Corners(double xs[4], double ys[4]) const;
   // Meets the upright box: they meet along the axes of both.
   bool Meets(const TextBox& box) const;
+  // The segment passes through the inside of the characters' box.
+  bool Crossed(double x0, double y0, double x1, double y1) const;
+  // How far the point, or the nearest point of the segment, lies from the
+  // characters' box (0 inside it).
+  double Distance(double x, double y) const;
+  double Distance(double x0, double y0, double x1, double y1) const;
+  // The cover less `front` at its start and `back` at its end along the
+  // text (the blanks at a text's ends, which show no ink).
+  TextCover Narrowed(double front, double back) const;
 };
 
 // The cover of a w x h rectangle whose top-left corner is at (x, y), turned

@@ -33,6 +33,10 @@ void PaintBox::Redraw() {
   if (painter_) {
     QPainter painter(&image_);
     QtSurface surface(painter);
+    if (inkLog_) {
+      inkLog_->Clear();
+      surface.LogInk(inkLog_);
+    }
     painter_(surface, size.width(), size.height());
   }
   update();

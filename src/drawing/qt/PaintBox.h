@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "drawing/core/DrawingSurface.h"
+#include "drawing/core/InkLog.h"
 
 namespace cambrel {
 
@@ -42,6 +43,11 @@ class PaintBox : public QWidget {
   // The picture; drawn first if it is still due.
   const QImage& Image();
 
+  // While a log is set, each drawing of the picture notes in it what it
+  // drew (the log cleared first), so that a test or a tool sees what the
+  // window shows; null stops. The log is the caller's.
+  void LogInk(InkLog* log) { inkLog_ = log; }
+
  signals:
   // After every full redraw, so the window can report drawing errors outside
   // the paint (a drawing at a paint says so once the paint is over).
@@ -57,6 +63,7 @@ class PaintBox : public QWidget {
   QImage drawn_;  // the picture before what was drawn over it, while something was
   bool due_ = false;  // the picture is to be drawn before it is shown again
   bool painting_ = false;
+  InkLog* inkLog_ = nullptr;
 };
 
 }  // namespace cambrel

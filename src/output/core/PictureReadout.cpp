@@ -64,6 +64,29 @@ PickedValues PickMapValues(const MapModel& m, int x, int y) {
   return result;
 }
 
+void ReadoutPlace(const std::vector<TextBox>& texts, const TextBox& plot, int pictureWidth, int pictureHeight,
+                  int width, int height, int& left, int& top) {
+  left = (pictureWidth - width) / 2, top = 0;
+  // A unit of air from the frame's lines.
+  const int inside = 3;
+  const std::pair<double, double> places[] = {
+      {left, 0},
+      {pictureWidth - width, 0},
+      {0, 0},
+      {plot.Right - width - inside, plot.Top + inside},
+      {plot.Left + inside, plot.Top + inside},
+      {plot.Right - width - inside, plot.Bottom - height - inside},
+      {plot.Left + inside, plot.Bottom - height - inside},
+  };
+  for (const auto& [x, y] : places) {
+    const TextBox box{x, y, x + width, y + height};
+    if (x < 0 || y < 0 || box.Right > pictureWidth || box.Bottom > pictureHeight) continue;
+    if (MeetsAny(box, texts)) continue;
+    left = static_cast<int>(x), top = static_cast<int>(y);
+    return;
+  }
+}
+
 std::string ReadoutNumber(double value, char decimalSeparator) { return FormatGeneral(value, 5, decimalSeparator, 2); }
 
 }  // namespace cambrel

@@ -5,6 +5,9 @@
 // beta there, interpolated in one of the cell's two triangles.
 
 #include <string>
+#include <vector>
+
+#include "drawing/core/TextBox.h"
 
 #include "model/MapModel.h"
 
@@ -28,6 +31,14 @@ bool PickLowerTriangle(const MapModel& m, int i, int j, int x, int y, PickedValu
 
 // The readout at device point (x, y) of the last contour map drawn.
 PickedValues PickMapValues(const MapModel& m, int x, int y);
+
+// Where the readout panel (width x height) stands over a picture of
+// pictureWidth x pictureHeight: centred over its top, or else at the first
+// of its top corners and then of the plot area's corners (`plot`) where it
+// hides none of the texts the picture wrote (`texts`); centred over the top
+// where every place hides one.
+void ReadoutPlace(const std::vector<TextBox>& texts, const TextBox& plot, int pictureWidth, int pictureHeight,
+                  int width, int height, int& left, int& top);
 
 // A readout number: general format, 5 significant digits, exponent of at
 // least 2 digits, the system's decimal separator.

@@ -215,7 +215,7 @@ void PlotFormLogic::PrepareDrawing() {
 }
 
 void PlotFormLogic::PaintPicture(DrawingSurface& canvas, int width, int height) {
-  paintWidth_ = width;
+  paintWidth_ = width, paintHeight_ = height;
   PrepareDrawing();
   CollectionTarget target{m_, ps_, gdi_, texts_, &polytropic_};
   Drawn = DrawPicture(canvas, target, Settings, RectF{0, 0, static_cast<double>(width), static_cast<double>(height)});
@@ -223,6 +223,7 @@ void PlotFormLogic::PaintPicture(DrawingSurface& canvas, int width, int height) 
   // The box unticks: the next pictures are absolute, without the message.
   if (Drawn.RelativeRefused) m_.RelativizedOutput = false;
   Pictures.Store(PictureBox, ps_);
+  drawnTexts_ = ps_.TextBoxes;
   Redrawn();
 }
 
@@ -243,8 +244,11 @@ PictureToExport PlotFormLogic::Picture() {
 bool PlotFormLogic::StoreCharacteristicaClick() { return StoreMapCharacteristics(m_, "", prompts_); }
 
 void PlotFormLogic::Redrawn() {
-  ReadPanelLeft = (paintWidth_ - ReadPanelWidth) / 2;
   ReadPanelHeight = Drawn.WithContours ? ReadPanelHighHeight : ReadPanelLowHeight;
+  const TextBox plot{static_cast<double>(ps_.Xorigin), static_cast<double>(ps_.Yorigin - ps_.Ypixels),
+                     static_cast<double>(ps_.Xorigin + ps_.Xpixels), static_cast<double>(ps_.Yorigin)};
+  ReadoutPlace(drawnTexts_, plot, paintWidth_, paintHeight_, ReadPanelWidth, ReadPanelHeight, ReadPanelLeft,
+               ReadPanelTop);
   ContourLabel = Drawn.ContourText;
   PickEnabled =
       ps_.XBaseText.empty() && ps_.YBaseText.empty() && ps_.XAxisExponentText.empty() && ps_.YAxisExponentText.empty();

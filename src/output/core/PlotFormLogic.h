@@ -103,7 +103,7 @@ class PlotFormLogic {
   bool PickEnabled = false;
   bool ReadPanelVisible = false;
   int ReadPanelHeight = ReadPanelLowHeight;
-  int ReadPanelLeft = 0;
+  int ReadPanelLeft = 0, ReadPanelTop = 0;
   std::string XLabel, YLabel, ContourLabel;
   std::string XNumber, YNumber, ContourNumber, SpeedNumber, BetaNumber;
   bool RelativizeEnabled = false;
@@ -143,7 +143,8 @@ class PlotFormLogic {
   GDIState& gdi_;
   TAxisTexts& texts_;
   PolytropicMemo polytropic_;
-  int paintWidth_ = 0;
+  int paintWidth_ = 0, paintHeight_ = 0;
+  std::vector<TextBox> drawnTexts_;  // the texts of the last drawing, which the readout keeps off
 
   ZoomTool zoom_;
   PickTool pick_{*this};

@@ -323,7 +323,7 @@ void TPlotForm::ShowState() {
   cnumLbl->setText(QString::fromStdString(l.ContourNumber));
   nnumLbl->setText(QString::fromStdString(l.SpeedNumber)), bnumLbl->setText(QString::fromStdString(l.BetaNumber));
   for (QLabel* row : {cLbl, cnumLbl, nlbl, nnumLbl, bLbl, bnumLbl}) row->setVisible(d.WithContours);
-  ReadPanel->setGeometry((PaintBox1->width() - ReadPanelWidth) / 2, 0, ReadPanelWidth, l.ReadPanelHeight);
+  ReadPanel->setGeometry(l.ReadPanelLeft, l.ReadPanelTop, ReadPanelWidth, l.ReadPanelHeight);
   ReadPanel->setVisible(l.ReadPanelVisible);
 }
 

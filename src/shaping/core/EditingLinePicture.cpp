@@ -1,9 +1,14 @@
 #include "shaping/core/EditingLinePicture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "drawing/core/FreePlace.h"
 #include "drawing/core/Legend.h"
+#include "drawing/core/MarkedText.h"
 #include "drawing/core/PlotScale.h"
+#include "drawing/core/Symbols.h"
 
 namespace cambrel {
 
@@ -15,10 +20,53 @@ void LineSymbolLegends::Note(const TPlotState& ps, bool edited, int neighbour, T
 }
 
 void LineSymbolLegends::Draw(DrawingSurface& canvas, TPlotState& ps, const TLogFont& font) const {
-  for (const Legend& l : legends_)
-    DrawSymbolLegend(canvas, ps, font, ps.FontHeightSmallest, l.fill, l.symbol,
-                     ps.Xorigin + RoundPosition(0.05 * ps.Xpixels), ps.Xorigin + RoundPosition(0.07 * ps.Xpixels),
-                     l.y, l.text);
+  if (legends_.empty()) return;
+  std::vector<Legend> rows = legends_;
+  std::stable_sort(rows.begin(), rows.end(), [](const Legend& a, const Legend& b) { return a.y < b.y; });
+  // The legends stay together, one under the other, inside the plot: at the
+  // top left asked for, a row lower while lines are in the way, then at the
+  // other corners; each where it meets no text and nothing drawn but the
+  // grid. (Apart, a legend could land below the axis among its numbers.)
+  const double h = ps.FontHeightSmallest;
+  const double reach = std::round(6 * std::max(ps.SymbolSize, 0.5)) + 1;
+  const double inset = 0.05 * ps.Xpixels, gap = 0.02 * ps.Xpixels;
+  double widest = 0, line = 0;
+  for (const Legend& l : rows) {
+    const TextBox b = MarkedTextBox(canvas, ps, font, 12, h, 0, 0, 0, 0, l.text);
+    widest = std::max(widest, b.Right - b.Left);
+    line = std::max({line, b.Bottom - b.Top, 2 * reach});
+  }
+  const TextBox plot = LabelFrame(canvas, ps);
+  const double top = rows.front().y, blockHeight = line * static_cast<double>(rows.size());
+  const double left = ps.Xorigin + RoundPosition(inset);
+  const double right = ps.Xorigin + ps.Xpixels - RoundPosition(inset) - gap - widest;
+  auto entryBox = [&](const Legend& l, double symbolX, double y) {
+    return Enclosing({symbolX - reach, y - reach, symbolX + reach, y + reach},
+                     MarkedTextBox(canvas, ps, font, 12, h, symbolX + gap, y, 0, 0, l.text));
+  };
+  auto fits = [&](double symbolX, double y0) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const TextBox box = entryBox(rows[k], symbolX, y0 + line * static_cast<double>(k));
+      if (!Holds(plot, box) || MeetsAny(box, ps.TextBoxes) || !IsClearOfInk(canvas, box)) return false;
+    }
+    return true;
+  };
+  const double lowest = ps.Yorigin - reach - blockHeight;
+  for (const double symbolX : {left, right})
+    for (const bool down : {true, false})
+      for (double y0 = down ? top : lowest; down ? y0 <= lowest : y0 >= top; y0 += down ? line : -line) {
+        if (!fits(symbolX, y0)) continue;
+        const InkTexts legend(canvas, TextInk::Legend);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+          const double y = y0 + line * static_cast<double>(k);
+          DrawSymbol(canvas, ps, rows[k].fill, rows[k].symbol, ps.SymbolSize, RoundPosition(symbolX), RoundPosition(y));
+          WriteString(canvas, ps, font, 12, h, symbolX + gap, y, 0, 0, rows[k].text);
+        }
+        return;
+      }
+  // Where the block finds no room, each legend on its own.
+  for (const Legend& l : rows)
+    DrawSymbolLegend(canvas, ps, font, h, l.fill, l.symbol, left, left + gap, l.y, l.text);
 }
 
 }  // namespace cambrel

@@ -14,6 +14,7 @@
 #include "drawing/core/Legend.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
+#include "drawing/core/PictureLabels.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RubberBand.h"
 #include "drawing/core/Symbols.h"
@@ -190,16 +191,23 @@ void BetaMarks(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const 
     VerticalMark(canvas, ps, x[k][j]);
   }
   PlotPenWidth(canvas, ps, width);
-  const double labelY = ps.Yorigin - 2;
-  const InkTexts labels(canvas, TextInk::Label);
-  if (n >= 1) {
-    WriteLabelInside(canvas, ps, a.Font, overPR ? 17 : 11, ps.FontHeightSmall, DeviceX(ps, x[k][1]), labelY, 0, 0,
-                     overPR ? "beta = 0" : " beta = 0");
-  }
-  if (nb >= 1 && n >= nb) {
-    WriteLabelInside(canvas, ps, a.Font, overPR ? 11 : 17, ps.FontHeightSmall, DeviceX(ps, x[k][nb]), labelY, 0, 0,
-                     overPR ? " beta = 1" : "beta = 1");
-  }
+  // Each outside its mark's end of the bundle, at the foot of the plot, or
+  // else at its head, or else on the mark's other side (the marks over the
+  // pressure ratio turn back past its peak); smaller where that makes room.
+  auto betaLabel = [&](double markX, bool leftOfMark, const char* text) {
+    PictureLabel l;
+    l.Font = a.Font;
+    l.Text = text;
+    l.MoveInside = true;
+    const double foot = ps.Yorigin - 2, head = ps.Yorigin - ps.Ypixels + 2;
+    for (double h = ps.FontHeightSmall; h >= ps.FontHeightSmallest; --h)
+      for (const bool left : {leftOfMark, !leftOfMark})
+        for (const auto& [code, y] : {std::pair{left ? 17 : 11, foot}, std::pair{left ? 19 : 13, head}})
+          l.Spots.push_back({code, h, markX, y, 0, 0});
+    PlaceLabel(canvas, ps, std::move(l));
+  };
+  if (n >= 1) betaLabel(DeviceX(ps, x[k][1]), overPR, overPR ? "beta = 0" : " beta = 0");
+  if (nb >= 1 && n >= nb) betaLabel(DeviceX(ps, x[k][nb]), !overPR, overPR ? " beta = 1" : "beta = 1");
   const bool zero = a.PlotType >= 2 && ps.min_y < 0 && ps.max_y > 0;
   const bool pressureRatioOne = (a.PlotType == 1 || a.PlotType == 3) && ps.min_x < 1 && ps.max_x > 1;
   if (zero || pressureRatioOne) PlotPenColor(canvas, ps, Red);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "drawing/core/DiagramLabels.h"
+#include "drawing/core/PictureLabels.h"
 #include "diagrams/CoreContours.h"
 #include "diagrams/GDIContourMap.h"
 #include "diagrams/PeakOverSpeed.h"
@@ -115,15 +116,32 @@ void DrawPeakEffPage(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
   PeakOverSpeedDiagram(canvas, ps, m, texts, a);
   ps.min_x = a.XMin, ps.max_x = a.XMax, ps.min_y = a.YMin, ps.max_y = a.YMax;
 
+  // The two red curves named: "overall" beside the overall peaks from line
+  // NS div 2 on, "core" beside the core peaks; each nearer its own curve than
+  // the other, crossed by no line.
   const int h = ns / 2;
   if (h < 1 || h + 1 > ns) return;
-  const TRealPoint at = BackbonePoint(ps, m.SpeedValues[h], m.OverallPeakEfficiency[h]);
-  const TRealPoint next = BackbonePoint(ps, m.SpeedValues[h + 1], m.OverallPeakEfficiency[h + 1]);
-  if (!std::isfinite(at.x + at.y + next.x + next.y)) return;
-  canvas.SetTextColor(Red);
-  const InkTexts label(canvas, TextInk::Label);
-  WriteString(canvas, ps, font, 13, ps.FontHeightSmall, at.x, at.y, next.x - at.x, at.y - next.y, "overall");
-  canvas.SetTextColor(Black);
+  auto name = [&](const Parameter_Values& values, int dataLine, const char* text) {
+    std::vector<TRealPoint> points;
+    for (int s = 1; s <= ns; ++s) {
+      const TRealPoint p = BackbonePoint(ps, m.SpeedValues[s], values[s]);
+      if (std::isfinite(p.x + p.y)) points.push_back(p);
+    }
+    PictureLabel l;
+    l.Font = font;
+    l.Text = text;
+    l.DataLine = dataLine;
+    l.WriteAt = [&canvas, &ps, font, text](const LabelSpot& s) {
+      canvas.SetTextColor(Red);
+      WriteString(canvas, ps, font, s.Code, s.Height, s.X, s.Y, s.Dx, s.Dy, text);
+      canvas.SetTextColor(Black);
+    };
+    for (double size = ps.FontHeightSmall; size >= ps.FontHeightSmallest; --size)
+      AddBesideSpots(l, points, h - 1, size, 2);
+    PlaceLabel(canvas, ps, std::move(l));
+  };
+  name(m.OverallPeakEfficiency, a.SecondLine, "overall");
+  name(apex, a.ValuesLine, "core");
 }
 
 void DrawCoreEffMapPage(GDIGraphics& g, const MapModel& m, const TAxisTexts& texts, EditorPlotSettings& settings,
@@ -142,7 +160,11 @@ void DrawCoreEffMapPage(GDIGraphics& g, const MapModel& m, const TAxisTexts& tex
   a.Title2 = settings.DataPlotTitle2;
   a.XTitle = ps.PlotOverMachNumber ? "Mach Number" : texts.FlowAxisText;
   a.YTitle = texts.PressureRatioAxisText;
-  GDIContourMap(g, m, a);
+  {
+    // The lines' labels over the contours.
+    const LabelsOnTop labels(ps);
+    GDIContourMap(g, m, a);
+  }
   ps.min_x = a.XMin, ps.max_x = a.XMax, ps.min_y = a.YMin, ps.max_y = a.YMax;
 }
 

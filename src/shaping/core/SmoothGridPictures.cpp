@@ -5,6 +5,7 @@
 
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
+#include "drawing/core/PictureLabels.h"
 #include "drawing/core/PlotScale.h"
 #include "shaping/core/SmoothGrid.h"
 
@@ -56,9 +57,16 @@ void DrawZeroSpeedLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
       // the plot area, and none while its first segment lies outside.
       double x1 = DeviceX(ps, flow[a]), y1 = DeviceY(ps, pressureRatio[a]);
       double x2 = DeviceX(ps, flow[b]), y2 = DeviceY(ps, pressureRatio[b]);
-      const InkTexts label(canvas, TextInk::Label);
-      if (ClipToPlotArea(ps, x1, y1, x2, y2))
-        WriteLabelInside(canvas, ps, font, 13, ps.FontHeightSmall, x1, y1, 0, 0, "0");
+      if (ClipToPlotArea(ps, x1, y1, x2, y2)) {
+        // Below the point, else above it; smaller where that makes room.
+        PictureLabel l;
+        l.Font = font;
+        l.Text.assign(1, '0');
+        l.MoveInside = true;
+        for (double h = ps.FontHeightSmall; h >= ps.FontHeightSmallest; --h)
+          for (int code : {13, 11, 19, 17}) l.Spots.push_back({code, h, x1, y1, 0, 0});
+        PlaceLabel(canvas, ps, std::move(l));
+      }
     }
   }
   PlotPenColor(canvas, ps, pen);

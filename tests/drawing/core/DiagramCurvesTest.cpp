@@ -293,7 +293,8 @@ TEST(DiagramCurves, PointNumbers) {
   texts.clear();
   for (const std::string& line : ps.PlotCommandList)
     if (line.rfind("TX:", 0) == 0) texts.push_back(line);
-  EXPECT_EQ(texts.front(), "TX:300;295;0;  1");  // beside the symbol
+  // Right of the symbol, clear of it: its reach (6 at size 1) and a unit.
+  EXPECT_EQ(texts.front(), "TX:307;295;0;1");
 }
 
 // A picture can give the fill and the interpolation flags itself instead of

@@ -7,6 +7,7 @@
 
 #include "drawing/core/FreePlace.h"
 #include "drawing/core/MarkedText.h"
+#include "drawing/core/PictureLabels.h"
 #include "drawing/core/RecordingSurface.h"
 
 using namespace cambrel;
@@ -98,9 +99,9 @@ TEST(DiagramLabels, ValuesWithFourDigitsAndTheSystemSeparator) {
   f.args.LabelMode = LabelsLast;
   TPlotState ps = UnitScale();
   ps.DecimalSeparator = ',';
-  // A single point: written left of the point by the reach of a symbol (6
-  // at size 1) and a unit, right-aligned, horizontal.
-  EXPECT_EQ(f.Labels(ps), (Texts{"243;295;0; 0,1235 "}));
+  // A single point without a symbol: written left of the point by a unit of
+  // air, right-aligned, horizontal.
+  EXPECT_EQ(f.Labels(ps), (Texts{"249;295;0; 0,1235 "}));
 }
 
 TEST(DiagramLabels, PlacesAlongTheLine) {
@@ -113,14 +114,14 @@ TEST(DiagramLabels, PlacesAlongTheLine) {
     std::uint16_t mode;
     const char* label;
   };
-  // Mode 1: right-aligned beyond the first point (140, 460) by the reach of
-  // a symbol (6 at size 1) and a unit, turned along the line, so the text
-  // ends there.
+  // Mode 1: right-aligned beyond the first point (140, 460) by a unit of air
+  // (the lines have no symbols), turned along the line, so the text ends
+  // there.
   // Mode 2: from beyond the last point (300, 380) on, turned the same way.
   // Mode 4: centred below the middle of points 2 and 4. Any other mode: as
   // 1. (The recorded origin is the text's top-left corner.)
-  for (const Case& c : {Case{LabelsFirst, "115;467;27; 1 "}, Case{LabelsLast, "304;372;27; 1 "},
-                        Case{LabelsMiddle, "212;424;27; 1 "}, Case{7, "115;467;27; 1 "}}) {
+  for (const Case& c : {Case{LabelsFirst, "120;465;27; 1 "}, Case{LabelsLast, "299;375;27; 1 "},
+                        Case{LabelsMiddle, "212;424;27; 1 "}, Case{7, "120;465;27; 1 "}}) {
     f.args.LabelMode = c.mode;
     EXPECT_EQ(f.Labels(ps), (Texts{c.label})) << c.mode;
   }

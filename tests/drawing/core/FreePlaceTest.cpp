@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/core/MarkedText.h"
+#include "drawing/core/PictureLabels.h"
 #include "drawing/core/RecordingSurface.h"
 
 using namespace cambrel;

@@ -7,14 +7,21 @@
 // - every text of a kind: a heading, an axis title or number, a legend or an
 //   info text is crossed by no frame, axis, curve or marker line (a grid line
 //   may pass under it) and covers no symbol or marker;
-// - a label (of a line, a contour, a value, a point) is crossed by no frame
-//   or axis, covers no symbol, and stands not among an axis's numbers (left
-//   of the plot among the y numbers, below it among the x numbers), where it
-//   would read as one of them. It may touch its own line, and other curves.
+// - a label (of a line, a contour, a value, a point) is crossed by no line
+//   but the grid's and its own, covers no symbol, and stands not among an
+//   axis's numbers (left of the plot among the y numbers, below it among the
+//   x numbers), where it would read as one of them;
+// - every data line the picture owes a label has one, unless every point of
+//   it lies within two label heights of another line of its family (no label
+//   could stand clearly nearer it than that one); and a label of a data line stands
+//   at it: the end of a line of its family nearest the label is its own
+//   line's, or the label lies beside its own line (within twice its height)
+//   and nearer it than any other line of its family.
 // Each fault is one line of text naming the texts.
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <map>
@@ -171,7 +178,12 @@ inline std::vector<std::pair<bool, TextBox>> NumberBands(const InkLog& log,
   return out;
 }
 
-inline std::vector<std::string> UnreadableTexts(const InkLog& log, const TextBox& picture) {
+inline void LabelsAtTheirLines(const InkLog& log, const std::vector<const LoggedText*>& shown, bool owed,
+                               std::vector<std::string>& faults);
+
+// owed false: a line owed a label may go without it (a picture smaller than
+// the windows show, where a label may be left out; never set elsewhere).
+inline std::vector<std::string> UnreadableTexts(const InkLog& log, const TextBox& picture, bool owed = true) {
   std::vector<std::string> faults;
   std::vector<const LoggedText*> shown;
   for (const LoggedText& t : log.Texts) {
@@ -217,7 +229,7 @@ inline std::vector<std::string> UnreadableTexts(const InkLog& log, const TextBox
     const bool label = t->Kind == TextInk::Label;
     bool crossed[5] = {};
     for (const LoggedLine& l : log.Lines) {
-      const bool counts = label ? l.Kind == LineInk::Frame || l.Kind == LineInk::Axis : l.Kind != LineInk::Grid;
+      const bool counts = l.Kind != LineInk::Grid && !(label && t->DataLine > 0 && l.DataLine == t->DataLine);
       if (counts && !crossed[static_cast<int>(l.Kind)] && area.Crossed(l)) {
         crossed[static_cast<int>(l.Kind)] = true;
         faults.push_back(Quoted(*t) + " is crossed by " + (l.Kind == LineInk::Axis ? "an " : "a ") + InkName(l.Kind) +
@@ -233,6 +245,100 @@ inline std::vector<std::string> UnreadableTexts(const InkLog& log, const TextBox
         break;
       }
   }
+  LabelsAtTheirLines(log, shown, owed, faults);
+  return faults;
+}
+
+// The text of a data line's value, for a fault.
+inline std::string LineName(const LoggedDataLine& l) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.6g", l.Value);
+  return std::string("the line of ") + text;
+}
+
+// Values alike to single precision name one line (a smooth line and its
+// measured points).
+inline bool Alike(double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(a)); }
+
+inline double PointSegmentDistance(double x, double y, const LoggedLine& s) {
+  const double dx = s.X1 - s.X0, dy = s.Y1 - s.Y0, length2 = dx * dx + dy * dy;
+  const double t = length2 > 0 ? std::clamp(((x - s.X0) * dx + (y - s.Y0) * dy) / length2, 0.0, 1.0) : 0.0;
+  return std::hypot(x - (s.X0 + t * dx), y - (s.Y0 + t * dy));
+}
+
+// A line without room for a label of its own: every point of it that shows
+// lies within two label heights of another line of its family, so that a
+// label beside it or at its end stands about as near that one.
+inline bool Crowded(const InkLog& log, const LoggedDataLine& line, double height) {
+  std::vector<std::pair<double, double>> points = {{line.X0, line.Y0}, {line.X1, line.Y1}};
+  for (const LoggedLine& p : log.Lines)
+    if (p.DataLine == line.Id) points.insert(points.end(), {{p.X0, p.Y0}, {(p.X0 + p.X1) / 2, (p.Y0 + p.Y1) / 2}});
+  std::vector<const LoggedLine*> others;
+  for (const LoggedLine& p : log.Lines)
+    if (const LoggedDataLine* d = p.DataLine > 0 && p.DataLine != line.Id ? log.DataLine(p.DataLine) : nullptr;
+        d && d->Family == line.Family && !Alike(d->Value, line.Value))
+      others.push_back(&p);
+  return std::all_of(points.begin(), points.end(), [&](const auto& q) {
+    return std::any_of(others.begin(), others.end(),
+                       [&](const LoggedLine* o) { return PointSegmentDistance(q.first, q.second, *o) <= 2 * height; });
+  });
+}
+
+inline void LabelsAtTheirLines(const InkLog& log, const std::vector<const LoggedText*>& shown, bool owed,
+                               std::vector<std::string>& faults) {
+  // The height of the smallest label shown: a label takes at least that.
+  double height = HUGE_VAL;
+  for (const LoggedText* t : shown)
+    if (t->DataLine > 0) {
+      const TextBox& b = std::isfinite(t->Angle) && !t->Along.IsEmpty() ? t->Along : t->Box;
+      height = std::min(height, b.Bottom - b.Top);
+    }
+  if (!std::isfinite(height)) height = 8;
+  for (const LoggedDataLine& l : log.DataLines) {
+    if (!owed || !l.LabelDue || !l.Shows) continue;
+    const bool labelled =
+        std::any_of(shown.begin(), shown.end(), [&](const LoggedText* t) { return t->DataLine == l.Id; });
+    if (!labelled && !Crowded(log, l, height)) faults.push_back(LineName(l) + " has no label");
+  }
+  for (const LoggedText* t : shown) {
+    const LoggedDataLine* own = log.DataLine(t->DataLine);
+    if (!own || !own->Shows) continue;
+    const TextCover cover{t->Box, std::isfinite(t->Angle) ? t->Angle : 0,
+                          std::isfinite(t->Angle) ? t->Along : t->Box};
+    // The nearest end of the family.
+    double ownEnd = std::min(cover.Distance(own->X0, own->Y0), cover.Distance(own->X1, own->Y1));
+    const LoggedDataLine* nearest = own;
+    double best = ownEnd;
+    auto alike = [&](double v) { return Alike(v, own->Value); };
+    for (const LoggedDataLine& l : log.DataLines) {
+      if (l.Id == own->Id || l.Family != own->Family || !l.Shows || alike(l.Value)) continue;
+      const double d = std::min(cover.Distance(l.X0, l.Y0), cover.Distance(l.X1, l.Y1));
+      if (d < best) best = d, nearest = &l;
+    }
+    if (nearest == own) continue;
+    // Beside its own line, and nearer it than any other.
+    double ownLine = ownEnd, other = best;
+    for (const LoggedLine& l : log.Lines) {
+      if (l.DataLine == own->Id) {
+        ownLine = std::min(ownLine, cover.Distance(l.X0, l.Y0, l.X1, l.Y1));
+      } else if (const LoggedDataLine* d = l.DataLine > 0 ? log.DataLine(l.DataLine) : nullptr;
+                 d && d->Family == own->Family && !alike(d->Value)) {
+        other = std::min(other, cover.Distance(l.X0, l.Y0, l.X1, l.Y1));
+      }
+    }
+    // Beside its own line: within twice its own height of it.
+    if (ownLine <= 2 * (cover.Along.Bottom - cover.Along.Top) && ownLine < other) continue;
+    faults.push_back(Quoted(*t) + " stands nearer " + LineName(*nearest) + " than its own line");
+  }
+}
+
+// The texts of the picture that a box laid over it (a widget over the
+// picture) hides in part.
+inline std::vector<std::string> HiddenTexts(const InkLog& log, const TextBox& cover) {
+  std::vector<std::string> faults;
+  for (const LoggedText& t : log.Texts)
+    if (Visible(t) && Shows(t.Box, cover) && TextArea(t).Covers(Shrunk(cover, Slack)))
+      faults.push_back(Quoted(t) + " is hidden");
   return faults;
 }
 

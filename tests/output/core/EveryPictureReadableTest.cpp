@@ -5,9 +5,12 @@
 // and on a map whose pressure ratio runs from under 2 to over 17: every text
 // can be read. No text over another, none across the picture's edge or its
 // clip, every numbered axis with two numbers at least, every line label
-// naming its own line; no heading, title, number, legend or info text crossed
-// by a line (but the grid's) or lying on a symbol; no label crossed by the
-// frame or an axis or standing among an axis's numbers.
+// naming its own line and standing at it; no text crossed by a line (but the
+// grid's) or lying on a symbol; no label standing among an axis's numbers.
+// These are the pictures as the tests draw them, at any size: a label may be
+// left out here (at a thumbnail's size it may), never set elsewhere. That
+// every label is drawn is tested on what the windows draw
+// (EveryWindowPictureReadableTest).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -332,7 +335,7 @@ TEST_P(EveryPicture, EveryTextCanBeRead) {
     w.canvas.LogInk(&w.log);
     p.draw(w, size.width, size.height);
     const std::vector<std::string> faults =
-        readable::UnreadableTexts(w.log, TextBox{0, 0, double(size.width), double(size.height)});
+        readable::UnreadableTexts(w.log, TextBox{0, 0, double(size.width), double(size.height)}, false);
     if (faults.empty()) continue;
     ++unreadable;
     std::string all;

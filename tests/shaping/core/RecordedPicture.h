@@ -108,12 +108,13 @@ inline std::vector<std::string> FiguresBeyondPlotArea(const RecordingSurface& s,
   return beyond;
 }
 
-// The upright box of every text written with its corner in the plot area (the
-// labels of lines and contours; axis numbers and titles lie outside), from
-// the font in force, measured as the surface measures.
-inline std::vector<TextBox> LabelBoxesIn(const RecordingSurface& s, PlotRect r) {
+// What every text written with its corner in the plot area covers (the
+// labels of lines and contours; axis numbers and titles lie outside): its
+// box turned as it is written, from the font in force, measured as the
+// surface measures.
+inline std::vector<TextCover> LabelBoxesIn(const RecordingSurface& s, PlotRect r) {
   using K = RecordingSurface::Kind;
-  std::vector<TextBox> boxes;
+  std::vector<TextCover> boxes;
   TLogFont font;
   const TextMeasurer& measurer = DefaultTextMeasurer();
   const auto& calls = s.Calls();
@@ -128,18 +129,34 @@ inline std::vector<TextBox> LabelBoxesIn(const RecordingSurface& s, PlotRect r) 
       const std::string text(s.TextOf(c));
       if (text.find_first_not_of(' ') == std::string::npos) continue;
       const TextSize e = measurer.Measure(font, text);
-      boxes.push_back(TurnedBox(x, y, e.cx, e.cy, font.Escapement / 10.0 * 3.14159265358979 / 180));
+      boxes.push_back(TurnedCover(x, y, e.cx, e.cy, font.Escapement / 10.0 * 3.14159265358979 / 180));
     }
   }
   return boxes;
 }
 
-// Pairs of label boxes that overlap (sharing an edge does not count).
-inline int OverlappingLabels(const std::vector<TextBox>& boxes) {
+// Two turned boxes share ink where they meet along the axes of both.
+inline bool CoversMeet(const TextCover& a, const TextCover& b) {
+  auto within = [](const TextCover& frame, const TextCover& other) {
+    double xs[4], ys[4];
+    other.Corners(xs, ys);
+    const double c = std::cos(frame.Angle), sn = std::sin(frame.Angle);
+    TextBox inFrame;
+    for (int k = 0; k < 4; ++k) {
+      const double u = xs[k] * c - ys[k] * sn, v = xs[k] * sn + ys[k] * c;
+      inFrame = Enclosing(inFrame, {u, v, u, v});
+    }
+    return frame.Along.Meets(inFrame);
+  };
+  return a.Box.Meets(b.Box) && within(a, b) && within(b, a);
+}
+
+// Pairs of labels that overlap (sharing an edge does not count).
+inline int OverlappingLabels(const std::vector<TextCover>& boxes) {
   int pairs = 0;
   for (std::size_t a = 0; a < boxes.size(); ++a)
     for (std::size_t b = a + 1; b < boxes.size(); ++b)
-      if (boxes[a].Meets(boxes[b])) ++pairs;
+      if (CoversMeet(boxes[a], boxes[b])) ++pairs;
   return pairs;
 }
 
@@ -154,7 +171,7 @@ inline PictureReadability ReadabilityOf(const RecordingSurface& s, const Picture
   TPlotScale scale;
   LoadScaleSlot(slot, scale);
   const PlotRect plot = PlotRectOf(scale);
-  const std::vector<TextBox> labels = LabelBoxesIn(s, plot);
+  const std::vector<TextCover> labels = LabelBoxesIn(s, plot);
   return {labels.size(), OverlappingLabels(labels), FiguresBeyondPlotArea(s, plot)};
 }
 
