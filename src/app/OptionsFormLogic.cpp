@@ -1,7 +1,8 @@
 #include "app/OptionsFormLogic.h"
 
-#include "model/EfficiencyConversion.h"
+#include "model/DerivedValues.h"
 #include "model/GasModel.h"
+#include "model/MapValueGuard.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
 #include "model/Prompts.h"
@@ -62,8 +63,14 @@ bool StoreGasOptions(MapModel& m, GasModelChoice choice, const GasOptionTexts& t
     prompts.Message(std::string("Input value error.") + RectifyHint);
     return false;
   }
-  static_cast<TGasModel&>(m) = gas;
-  RecomputeSpecificWork(m);
+  const GuardedEdit stored = GuardMapValues(m, [&] {
+    static_cast<TGasModel&>(m) = gas;
+    RecomputeSpecificWork(m);
+  });
+  if (stored.Refusal) {
+    prompts.Message(RefusalText("Input value error.", *stored.Refusal, m) + RectifyHint);
+    return false;
+  }
   return true;
 }
 

@@ -10,7 +10,7 @@
 #include "app/DataFileCommands.h"
 #include "model/SpeedLineReview.h"
 #include "model/BetaGrid.h"
-#include "model/EfficiencyConversion.h"
+#include "model/DerivedValues.h"
 #include "model/EfficiencyPeaks.h"
 #include "model/MapDataReader.h"
 #include "model/MapFilesLoad.h"
@@ -108,7 +108,6 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
   std::optional<ValueRefusal> refused;
   if (!FinishBetaLineData(m)) m.LastErrorCode = 1;
   if (m.LastErrorCode == 0) {
-    RecomputeSpecificWork(m);
     ComputeBetaLimitParabolas(m);
     if (!GridIsEquidistant(m)) {
       m.LastErrorCode = 111;
@@ -119,8 +118,10 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
   }
   if (m.LastErrorCode == 0) ReviewLineValues(m, m.NumSpeedLines, prompts, ShowReviewTable);
   if (m.LastErrorCode == 0) {
-    // Lines may have been inserted.
+    // Lines may have been inserted: the lines are paired with the measured
+    // ones now, by their speeds.
     MeasuredBetas(m, m.NumSpeedLines);
+    RecomputeSpecificWork(m);
     if (!read.SurgeBlockRead) {
       if (m.PropellerMap) {
         m.SurgePointIndex = m.GridSurgePointIndex;

@@ -3,63 +3,41 @@
 #include <algorithm>
 
 #include "app/CambrelWinLogic.h"
+#include "model/DerivedValues.h"
+#include "model/MapValueGuard.h"
 #include "model/Prompts.h"
 
 namespace cambrel {
 
+void ConvertWorkToUSUnits(MapModel& m) {
+  m.UnitsSI = false;
+  m.WorkUnitFactor = UsWorkUnitFactor;
+  m.RefWork /= UsWorkUnitFactor;
+  RecomputeSpecificWork(m);
+}
+
+void ConvertWorkToSIUnits(MapModel& m) {
+  m.RefWork *= m.WorkUnitFactor;
+  m.UnitsSI = true;
+  m.WorkUnitFactor = 1.0;
+  RecomputeSpecificWork(m);
+}
+
 namespace {
 
-// Every specific-work value of the map through convert, the torques after it.
-template <class Convert>
-void ConvertWork(MapModel& m, Convert convert) {
-  m.RefWork = convert(m.RefWork);
-  auto work = [&](float& w) {
-    // A missing value stays the mark.
-    if (!IsMissingEfficiency(w)) w = static_cast<float>(convert(w));
-  };
-  auto torque = [](float& t, float w, double speed) {
-    if (speed != 0 && !IsMissingEfficiency(w)) t = static_cast<float>(w / speed);
-  };
-  const int lines = std::min<int>(m.NumSpeedLines, MaxLines);
-  const int betaLines = std::min<int>(m.NumBetaLines, MaxPoints);
-  for (int i = 1; i <= lines; ++i) {
-    const double speed = m.SpeedValues[i];
-    const int points = std::min<int>(m.PointsPerSpeedLine[i], MaxPoints);
-    for (int j = 1; j <= points; ++j) {
-      work(m.MeasuredSpecificWork[i][j]);
-      work(m.MeasuredSpecificWork2[i][j]);
-      torque(m.MeasuredTorque[i][j], m.MeasuredSpecificWork[i][j], speed);
-      torque(m.MeasuredTorque2[i][j], m.MeasuredSpecificWork2[i][j], speed);
-    }
-    // The grid's torque is per measured speed value too.
-    for (int k = 1; k <= betaLines; ++k) {
-      work(m.GridSpecificWork[i][k]);
-      work(m.GridSpecificWork2[i][k]);
-      torque(m.GridTorque[i][k], m.GridSpecificWork[i][k], speed);
-      torque(m.GridTorque2[i][k], m.GridSpecificWork2[i][k], speed);
-    }
-    work(m.SurgeWork[i]);
-    work(m.SurgeWork2[i]);
-  }
+// The switch as an operation on the map; false, with the refusal shown and
+// the map as it was, when it would make a possible value impossible.
+bool SwitchUnits(CambrelWinLogic& w, void (*convert)(MapModel&)) {
+  const GuardedEdit switched = GuardMapValues(w.model, [&] { convert(w.model); });
+  if (switched.Refusal)
+    w.prompts.Message(RefusalText("The units cannot be changed.", *switched.Refusal, w.model), MessageKind::Error);
+  return switched.Done;
 }
 
 }  // namespace
 
-void ConvertWorkToUSUnits(MapModel& m) {
-  m.UnitsSI = false;
-  m.WorkUnitFactor = UsWorkUnitFactor;
-  ConvertWork(m, [](double w) { return w / UsWorkUnitFactor; });
-}
-
-void ConvertWorkToSIUnits(MapModel& m) {
-  const double factor = m.WorkUnitFactor;
-  ConvertWork(m, [factor](double w) { return w * factor; });
-  m.UnitsSI = true;
-  m.WorkUnitFactor = 1.0;
-}
-
 void CambrelWinLogic::ConvertToUSBtnClick() {
-  ConvertWorkToUSUnits(model);
+  if (!SwitchUnits(*this, ConvertWorkToUSUnits)) return;
   SetAxisTextsForMap(*axisTexts, model, false);
   commands.Disable(Cmd::ConvertToUSBtn);
   commands.Enable(Cmd::ConvertToSIBtn);
@@ -69,7 +47,7 @@ void CambrelWinLogic::ConvertToUSBtnClick() {
 }
 
 void CambrelWinLogic::ConvertToSIBtnClick() {
-  ConvertWorkToSIUnits(model);
+  if (!SwitchUnits(*this, ConvertWorkToSIUnits)) return;
   SetAxisTextsForMap(*axisTexts, model, false);
   commands.Disable(Cmd::ConvertToSIBtn);
   commands.Enable(Cmd::ConvertToUSBtn);

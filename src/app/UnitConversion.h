@@ -10,10 +10,10 @@ namespace cambrel {
 
 inline constexpr double UsWorkUnitFactor = 4184.0;
 
-// The reference work, every measured and grid specific work (both streams)
-// and the surge line's work divided by the factor, the torques taken anew as
-// work per speed value of the line; WorkUnitFactor becomes 4184 and UnitsSI
-// false. A line of speed 0 keeps its torque.
+// WorkUnitFactor becomes 4184 and UnitsSI false; the reference work is
+// divided by the factor, and every work and torque of the map follows from
+// its pressure ratio and efficiency in the new unit (RecomputeSpecificWork):
+// switched back, each is what it was, to the last bit.
 void ConvertWorkToUSUnits(MapModel& m);
 // The inverse with the factor in use; WorkUnitFactor becomes 1 and UnitsSI
 // true.

@@ -63,17 +63,6 @@ void ConvertEfficiencies(const MapModel& m, Conversion convert, const NumberofPo
   }
 }
 
-// Work (and torque, where the speed allows) of one point; a missing
-// efficiency gives a missing work and leaves the torque alone.
-void DeriveWork(const MapModel& m, double pr, float eff, double speed, float& work, float& torque) {
-  if (IsMissingEfficiency(eff)) {
-    work = MissingEfficiency;
-    return;
-  }
-  work = static_cast<float>(WorkFromPressureRatio(m, pr, eff));
-  if (speed != 0) torque = static_cast<float>(work / speed);
-}
-
 }  // namespace
 
 bool IsValidPressureRatio(const MapModel& m, bool relativized, double x) {
@@ -105,37 +94,6 @@ void SetReferenceEfficiency(MapModel& m, double isentropic, double pr) {
   // The missing-value mark stays the mark.
   m.RefPolytropicEfficiency = isentropic;
   if (!IsMissingEfficiency(isentropic)) PolytropicEfficiencyAt(m, pr, isentropic, m.RefPolytropicEfficiency);
-}
-
-void RecomputeSpecificWork(MapModel& m) {
-  const int ns = LineCount(m);
-  const bool secondary = m.SecondaryDataPresent;
-  for (int i = 1; i <= ns; ++i) {
-    const double speed = m.SpeedValues[i];
-    const int count = std::min<int>(m.PointsPerSpeedLine[i], MaxPoints);
-    for (int j = 1; j <= count; ++j) {
-      DeriveWork(m, m.MeasuredPressureRatio[i][j], m.MeasuredEfficiency[i][j], speed, m.MeasuredSpecificWork[i][j],
-                 m.MeasuredTorque[i][j]);
-      if (secondary)
-        DeriveWork(m, m.MeasuredPressureRatio2[i][j], m.MeasuredEfficiency2[i][j], speed,
-                   m.MeasuredSpecificWork2[i][j], m.MeasuredTorque2[i][j]);
-    }
-  }
-  if (!m.SmoothDataPresent) return;
-  const int nb = std::min<int>(m.NumBetaLines, MaxPoints);
-  for (int i = 1; i <= ns; ++i) {
-    const double speed = m.SpeedValues[i];
-    m.SurgeWork[i] = IsMissingEfficiency(m.SurgeEfficiency[i])
-                         ? MissingEfficiency
-                         : static_cast<float>(WorkFromPressureRatio(m, m.SurgePressureRatio[i], m.SurgeEfficiency[i]));
-    for (int j = 1; j <= nb; ++j) {
-      DeriveWork(m, m.GridPressureRatio[i][j], m.GridEfficiency[i][j], speed, m.GridSpecificWork[i][j],
-                 m.GridTorque[i][j]);
-      if (secondary)
-        DeriveWork(m, m.GridPressureRatio2[i][j], m.GridEfficiency2[i][j], speed, m.GridSpecificWork2[i][j],
-                   m.GridTorque2[i][j]);
-    }
-  }
 }
 
 }  // namespace cambrel

@@ -1,12 +1,14 @@
 #pragma once
 // Map-wide services around efficiency and specific work: which pressure
-// ratios count as compressor points, the polytropic/isentropic conversion of
-// whole matrices, and the specific work recomputed from pressure ratio and
-// efficiency.
+// ratios count as compressor points and the polytropic/isentropic conversion
+// of whole matrices. The specific work that follows from pressure ratio and
+// efficiency (RecomputeSpecificWork) is DerivedValues.h's, which comes with
+// this header.
 //
 // The missing-value mark is never converted: an efficiency holding it keeps
-// it, and its specific work is the mark too.
+// it.
 
+#include "model/DerivedValues.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 
@@ -41,12 +43,5 @@ bool PolytropicEfficiencyAt(const MapModel& m, double pr, double isentropic, dou
 // (the isentropic one where the conversion has no value, pressure ratio 1).
 // The works at the reference follow from RefEfficiency.
 void SetReferenceEfficiency(MapModel& m, double isentropic, double pr);
-
-// Specific work and work per unit speed again from pressure ratio and
-// efficiency (after the gas model changed or smooth lines were read): every
-// measured point, and with a grid every grid node and the surge line's work.
-// Torque only where the speed value is not 0. The secondary surge work is left
-// to the surge-line evaluation.
-void RecomputeSpecificWork(MapModel& m);
 
 }  // namespace cambrel

@@ -98,6 +98,23 @@ bool CheckFortranLimitLines(MapModel& m, Prompter& prompts) {
   return true;
 }
 
+WriteFault FortranTablesFault(const MapModel& m) {
+  const int ns = std::clamp<int>(m.NumSpeedLines, 0, MaxLines), nb = std::clamp<int>(m.NumBetaLines, 0, MaxPoints);
+  for (int i = 1; i <= ns; ++i) {
+    if (!std::isfinite(m.SpeedValues[i])) return UnwritableFault(m.SpeedValues[i], "Speed", i, 0);
+    for (int k = 1; k <= nb; ++k) {
+      if (!std::isfinite(m.GridMassFlow[i][k])) return UnwritableFault(m.GridMassFlow[i][k], "Mass Flow", i, k);
+      if (IsMissingEfficiency(m.GridEfficiency[i][k])) return UnwritableFault(m.GridEfficiency[i][k], "Efficiency", i, k);
+      if (!std::isfinite(m.GridSpecificWork[i][k])) {
+        WriteFault fault{"Efficiency", i, k};
+        fault.Reason = "with its pressure ratio it gives a specific work beyond single precision";
+        return fault;
+      }
+    }
+  }
+  return {};
+}
+
 bool WriteFortranMap(const MapModel& m, bool relativizedOutput, std::vector<std::string>& lines, double b0, double b1,
                      double flowStar, double prStar) {
   const int ns = m.NumSpeedLines;

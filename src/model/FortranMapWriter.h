@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/MapModel.h"
+#include "model/WriteFault.h"
 
 namespace cambrel {
 
@@ -22,6 +23,12 @@ std::string FortranLimitLinesProblem(const BetaParabolas& limits);
 // parallel. Otherwise shows why and returns false. On success stores their
 // intersection in BetaIntersectionFlow and BetaIntersectionPressureRatio.
 bool CheckFortranLimitLines(MapModel& m, Prompter& prompts);
+
+// The first value the FORTRAN tables cannot write, as the other table writers
+// name it: a speed or a flow that is no number, a node whose efficiency is
+// missing (its temperature rise is then missing too), or a temperature rise
+// that is no number. No fault when every value can be written.
+WriteFault FortranTablesFault(const MapModel& m);
 
 // The number of DATA blocks the grid's flows take in the FORTRAN tables.
 int FortranDataBlockCount(int speedLines, int betaLines);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/BetaGrid.h"
+#include "model/DerivedValues.h"
 #include "model/Thermodynamics.h"
 
 namespace cambrel {
@@ -178,6 +179,8 @@ void GridLineFromMeasuredPoints(MapModel& m, std::uint8_t line, const Parameter_
     }
   }
   m.GridPointsPerLine[i] = static_cast<std::uint8_t>(nb);
+  // The work kept is the one its efficiency gives, as everywhere.
+  DeriveGridWork(m, i);
 
   m.GridLineBuilt[i] = true;
   failed = false;

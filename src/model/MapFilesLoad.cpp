@@ -229,18 +229,20 @@ bool GridIsEquidistant(const MapModel& m) {
 }
 
 std::optional<ValueRefusal> PlaceSurgeLineOnGrid(MapModel& m, GridSurgeLine surge, std::int32_t& errorCode) {
-  const MapValueGuard guard(m);
-  if (surge != GridSurgeLine::Crossing) {
-    SurgeBetasFromSurgeLine(m, surge == GridSurgeLine::SmoothFile);
-    // A surge line as it was saved is the map's own: a window left later
-    // must not lay it anew across the grid from the measured surge points.
-    m.SurgeLineChecked = true;
-  } else {
-    MeasuredSurgePoints(m, errorCode);
-    if (errorCode == 0) IntersectSurgeLine(m);
-  }
-  SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(GridLines(m)));
-  return guard.KeepOrRestore();
+  return GuardMapValues(m, [&] {
+           if (surge != GridSurgeLine::Crossing) {
+             SurgeBetasFromSurgeLine(m, surge == GridSurgeLine::SmoothFile);
+             // A surge line as it was saved is the map's own: a window left
+             // later must not lay it anew across the grid from the measured
+             // surge points.
+             m.SurgeLineChecked = true;
+           } else {
+             MeasuredSurgePoints(m, errorCode);
+             if (errorCode == 0) IntersectSurgeLine(m);
+           }
+           SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(GridLines(m)));
+         })
+      .Refusal;
 }
 
 namespace {
@@ -326,6 +328,8 @@ std::int32_t InstallSteps(MapModel& m, GridSurgeLine surge, Prompter& prompts, c
   MeasuredBetas(m, m.FileLineCount);
   if (m.LastErrorCode == 0) ReviewLineValues(m, m.NumSpeedLines, prompts, view);
   if (m.LastErrorCode != 0) return m.LastErrorCode;
+  // The lines are paired with the measured ones now, by their speeds.
+  RecomputeSpecificWork(m);
   auto refused = PlaceSurgeLineOnGrid(m, surge, m.LastErrorCode);
   if (!refused && m.LastErrorCode == 0) refused = FirstDerivedValueNotFinite(m);
   if (refused) {

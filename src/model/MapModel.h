@@ -290,25 +290,32 @@ struct TSpecialPlot {
   formulas FormulaTexts{};
 };
 
-struct MapModel : TMeasuredMap,
-                  TBetaGrid,
-                  TSurgeLine,
-                  TReferencePoint,
-                  TDesignPoint,
-                  TGasModel,
-                  TCycleData,
-                  TSmoothingSession,
-                  TAppState,
-                  TMapCharacteristics,
-                  PictureSettings,
-                  TOutputWork,
-                  TReynoldsCorrection,
-                  TTableNumbers,
-                  ScratchMatrices,
-                  TSpecialPlot {
+// The parts of the model, each named once. MapValueParts hold the map and
+// what the commands set up around it: what an operation may change, and what
+// a refused one puts back. ProgramParts hold the program's state (file
+// names, the shared error cell) and the pictures' scratch, which stay.
+template <class... Parts>
+struct ModelParts {};
+using MapValueParts = ModelParts<TMeasuredMap, TBetaGrid, TSurgeLine, TReferencePoint, TDesignPoint, TGasModel,
+                                 TCycleData, TSmoothingSession, TMapCharacteristics, PictureSettings, TOutputWork,
+                                 TReynoldsCorrection, TTableNumbers, TSpecialPlot>;
+using ProgramParts = ModelParts<TAppState, ScratchMatrices>;
+
+template <class Map, class Program>
+struct AllModelParts;
+template <class... Map, class... Program>
+struct AllModelParts<ModelParts<Map...>, ModelParts<Program...>> : Map..., Program... {};
+
+struct MapModel : AllModelParts<MapValueParts, ProgramParts> {
   // The start values of the program (before any window exists).
   MapModel();
 };
+
+// Copies the parts `parts` names from one model into another.
+template <class... Parts>
+void CopyParts(MapModel& to, const MapModel& from, ModelParts<Parts...>) {
+  ((static_cast<Parts&>(to) = static_cast<const Parts&>(from)), ...);
+}
 
 // A fresh model with its start values, on the heap.
 std::unique_ptr<MapModel> NewMapModel();

@@ -460,17 +460,10 @@ std::optional<ValueRefusal> MapValueGuard::Check() const {
 
 MapValueGuard::~MapValueGuard() = default;
 
-void MapValueGuard::Restore() const {
-  static_cast<TMeasuredMap&>(m_) = *before_;
-  static_cast<TBetaGrid&>(m_) = *before_;
-  static_cast<TSurgeLine&>(m_) = *before_;
-  static_cast<TReferencePoint&>(m_) = *before_;
-  static_cast<TDesignPoint&>(m_) = *before_;
-  static_cast<TCycleData&>(m_) = *before_;
-  static_cast<TSmoothingSession&>(m_) = *before_;
-}
+void MapValueGuard::Restore() const { CopyParts(m_, *before_, MapValueParts{}); }
 
 std::optional<ValueRefusal> MapValueGuard::KeepOrRestore() const {
+  Derive();
   auto refusal = Check();
   if (refusal) Restore();
   return refusal;

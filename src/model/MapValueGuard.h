@@ -1,10 +1,17 @@
 #pragma once
 // The one way an operation writes map values. The guard keeps the map as it
-// was, lets the operation run, and then holds the result to the rule of
-// possible values (PossibleValues.h): a value that was possible before is
-// possible after. When the rule holds the result is kept; otherwise the map
-// is put back bit for bit and the first value made impossible is returned,
-// for the caller to refuse its command with (RefusalText).
+// was, lets the operation run, brings what derives from the values it
+// changed up to date (DerivedValues.h), and then holds the result to the
+// rule of possible values (PossibleValues.h): a value that was possible
+// before is possible after. When the rule holds the result is kept;
+// otherwise the map is put back bit for bit and the first value made
+// impossible is returned, for the caller to refuse its command with
+// (RefusalText).
+//
+// There are two ways in: GuardMapValues runs an operation (done, or refused
+// with the map as it was), TryMapValues tries one and puts the map back in
+// any case (a control that moves in steps, StepsWhilePossible.h, tries each
+// step before it takes it). MapValueGuard is what both are made of.
 //
 // What "before" means for each value after the operation:
 // - a line the map had before is the same line: by its number while the
@@ -31,6 +38,7 @@
 #include <optional>
 #include <string>
 
+#include "model/DerivedValues.h"
 #include "model/MapModel.h"
 #include "model/PossibleValues.h"
 
@@ -82,15 +90,18 @@ class MapValueGuard {
   MapValueGuard& operator=(const MapValueGuard&) = delete;
 
   const MapModel& Before() const { return *before_; }
+  // What derives from the values changed since the guard was made follows
+  // them (DeriveChangedValues).
+  void Derive() const { DeriveChangedValues(m_, *before_); }
   // The first value made impossible since the guard was made, else the
   // reason the map would no longer open again once saved; or nothing.
   std::optional<ValueRefusal> Check() const;
-  // The map as it was when the guard was made, bit for bit: the measured
-  // lines, the grid, the surge line, the reference and design points, the
-  // cycle points and the smoothing session (with its undo). The program's
-  // state (file names, the error cell) and the pictures' scratch stay.
+  // The map as it was when the guard was made, bit for bit: every part of
+  // the model that holds the map (MapValueParts in MapModel.h). The
+  // program's state (file names, the error cell) and the pictures' scratch
+  // stay.
   void Restore() const;
-  // Check; on a refusal the map is put back.
+  // Derive and Check; on a refusal the map is put back.
   std::optional<ValueRefusal> KeepOrRestore() const;
 
  private:
@@ -130,7 +141,12 @@ GuardedEdit GuardMapValues(MapModel& m, Edit&& edit) {
     guard.Restore();
     return result;
   }
-  result.Refusal = guard.KeepOrRestore();
+  try {
+    result.Refusal = guard.KeepOrRestore();
+  } catch (...) {
+    guard.Restore();
+    throw;
+  }
   result.Done = !result.Refusal;
   return result;
 }
@@ -147,7 +163,14 @@ std::optional<ValueRefusal> TryMapValues(MapModel& m, Edit&& edit) {
     guard.Restore();
     throw;
   }
-  auto refusal = guard.Check();
+  std::optional<ValueRefusal> refusal;
+  try {
+    guard.Derive();
+    refusal = guard.Check();
+  } catch (...) {
+    guard.Restore();
+    throw;
+  }
   guard.Restore();
   return refusal;
 }

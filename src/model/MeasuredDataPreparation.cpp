@@ -6,6 +6,7 @@
 #include <memory>
 #include <numbers>
 
+#include "model/DerivedValues.h"
 #include "model/Numerics.h"
 #include "model/Thermodynamics.h"
 
@@ -202,22 +203,17 @@ PrepareStatus OrderPoints(Working& d, int i, double maxFlow, double maxPR, Permu
   return PrepareStatus::Done;
 }
 
-// Specific work and work per unit speed of every point, after clamping
-// efficiencies near 0. A point without efficiency gets no work (the mark) and
-// keeps its torque.
+// Specific work and work per unit speed of every point (DerivedWork), after
+// clamping efficiencies near 0. A point without efficiency gets no work and no
+// torque (the mark).
 void DeriveWork(const MapModel& m, Working& d, int n) {
   auto& x = d.mx;
   for (int i = 1; i <= n; ++i) {
     const double speed = d.speeds[i];
     for (int j = 1; j <= d.counts[i]; ++j) {
       auto derive = [&](Matrix eff, Matrix pr, Matrix work, Matrix torque) {
-        if (IsMark(x[eff][i][j])) {
-          x[work][i][j] = MissingEfficiency;
-          return;
-        }
-        x[eff][i][j] = ClampedEfficiency(x[eff][i][j]);
-        x[work][i][j] = static_cast<float>(WorkFromPressureRatio(m, x[pr][i][j], x[eff][i][j]));
-        if (speed != 0) x[torque][i][j] = static_cast<float>(x[work][i][j] / speed);
+        if (!IsMark(x[eff][i][j])) x[eff][i][j] = ClampedEfficiency(x[eff][i][j]);
+        DerivedWork(m, x[pr][i][j], x[eff][i][j], speed).StoreIn(x[work][i][j], x[torque][i][j]);
       };
       derive(Eff, PR, Work, Torque);
       if (m.SecondaryDataPresent) derive(Eff2, PR2, Work2, Torque2);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "model/BetaGrid.h"
+#include "model/DerivedValues.h"
 #include "model/Thermodynamics.h"
 
 namespace cambrel {
@@ -18,11 +19,18 @@ void CheckPoint(const MapModel& m, std::uint8_t line, int j) {
 // point's dependents from its values as `rules` say.
 void ApplyPoint(MapModel& m, std::uint8_t L, int j, SmoothedQuantity q, double value, bool store,
                 const DependentRules& rules) {
+  // The windows fit and drag the torque as specific work over the line's
+  // speed value.
   const double N = m.SpeedValues[L];
   const auto f = [](double v) { return static_cast<float>(v); };
   const auto work = [&](double w) { return rules.WorkFloor && w == 0 ? 1e-6 : w; };
-  const auto torqueFromWork = [&] {
-    if (rules.TorqueFollows && N != 0) m.GridTorque[L][j] = f(m.GridSpecificWork[L][j] / N);
+  const auto primary = [&] {
+    DerivedWork(m, m.GridPressureRatio[L][j], m.GridEfficiency[L][j], N).StoreIn(m.GridSpecificWork[L][j],
+                                                                                 m.GridTorque[L][j]);
+  };
+  const auto secondary = [&] {
+    DerivedWork(m, m.GridPressureRatio2[L][j], m.GridEfficiency2[L][j], N).StoreIn(m.GridSpecificWork2[L][j],
+                                                                                   m.GridTorque2[L][j]);
   };
   switch (q) {
     case SmoothedQuantity::Flow: {
@@ -32,42 +40,45 @@ void ApplyPoint(MapModel& m, std::uint8_t L, int j, SmoothedQuantity q, double v
       }
       const double t = (j - 1) / double(m.NumBetaLines - 1);
       m.GridPressureRatio[L][j] = f(BetaLineAt(m.BetaLineParabola, t).PressureRatio(m.GridMassFlow[L][j]));
+      primary();
       break;
     }
     case SmoothedQuantity::Efficiency:
       if (store) m.GridEfficiency[L][j] = f(value);
-      m.GridSpecificWork[L][j] = f(WorkFromPressureRatio(m, m.GridPressureRatio[L][j], m.GridEfficiency[L][j]));
-      torqueFromWork();
+      primary();
       break;
-    case SmoothedQuantity::SpecificWork:
-      if (store) m.GridSpecificWork[L][j] = f(work(value));
-      torqueFromWork();
-      m.GridEfficiency[L][j] = f(EfficiencyFromWork(m, m.GridPressureRatio[L][j], m.GridSpecificWork[L][j]));
+    case SmoothedQuantity::SpecificWork: {
+      const double w = store ? work(value) : double(m.GridSpecificWork[L][j]);
+      m.GridEfficiency[L][j] = f(EfficiencyFromWork(m, m.GridPressureRatio[L][j], f(w)));
+      primary();
       break;
-    case SmoothedQuantity::Torque:
-      if (store) m.GridTorque[L][j] = f(value);
-      m.GridSpecificWork[L][j] = f(work(double(m.GridTorque[L][j]) * N));
-      m.GridEfficiency[L][j] = f(EfficiencyFromWork(m, m.GridPressureRatio[L][j], m.GridSpecificWork[L][j]));
+    }
+    case SmoothedQuantity::Torque: {
+      const double t = store ? double(f(value)) : double(m.GridTorque[L][j]);
+      m.GridEfficiency[L][j] = f(EfficiencyFromWork(m, m.GridPressureRatio[L][j], f(work(t * N))));
+      primary();
       break;
+    }
     case SmoothedQuantity::PressureRatio2:
     case SmoothedQuantity::Efficiency2:
       if (store) (q == SmoothedQuantity::PressureRatio2 ? m.GridPressureRatio2 : m.GridEfficiency2)[L][j] = f(value);
-      m.GridSpecificWork2[L][j] = f(WorkFromPressureRatio(m, m.GridPressureRatio2[L][j], m.GridEfficiency2[L][j]));
-      if (N != 0) m.GridTorque2[L][j] = f(m.GridSpecificWork2[L][j] / N);
+      secondary();
       break;
     case SmoothedQuantity::BypassRatio:
       if (store) m.GridBypassRatio[L][j] = f(value);
       break;
-    case SmoothedQuantity::Torque2:
-      if (store) m.GridTorque2[L][j] = f(value);
-      m.GridSpecificWork2[L][j] = f(double(m.GridTorque2[L][j]) * N);
-      m.GridEfficiency2[L][j] = f(EfficiencyFromWork(m, m.GridPressureRatio2[L][j], m.GridSpecificWork2[L][j]));
+    case SmoothedQuantity::Torque2: {
+      const double t = store ? double(f(value)) : double(m.GridTorque2[L][j]);
+      m.GridEfficiency2[L][j] = f(EfficiencyFromWork(m, m.GridPressureRatio2[L][j], f(t * N)));
+      secondary();
       break;
-    case SmoothedQuantity::SpecificWork2:
-      if (store) m.GridSpecificWork2[L][j] = f(value);
-      if (N != 0) m.GridTorque2[L][j] = f(m.GridSpecificWork2[L][j] / N);
-      m.GridEfficiency2[L][j] = f(EfficiencyFromWork(m, m.GridPressureRatio2[L][j], m.GridSpecificWork2[L][j]));
+    }
+    case SmoothedQuantity::SpecificWork2: {
+      const double w = store ? value : double(m.GridSpecificWork2[L][j]);
+      m.GridEfficiency2[L][j] = f(EfficiencyFromWork(m, m.GridPressureRatio2[L][j], f(w)));
+      secondary();
       break;
+    }
   }
 }
 

@@ -10,6 +10,8 @@
 namespace cambrel {
 
 // The quantity set at a point, and with it which dependents are recomputed.
+// Work and torque always follow the point's pressure ratio and efficiency
+// (DerivedWork): a work or torque set is stored as the efficiency it gives.
 enum class SmoothedQuantity {
   Flow,            // Mach number of stored points, pressure ratio of every point on its beta line
   Efficiency,      // specific work from pressure ratio and efficiency
@@ -22,16 +24,14 @@ enum class SmoothedQuantity {
   SpecificWork2,   // secondary torque and efficiency follow
 };
 
-// How a point's dependents follow a new value of its quantity. A smoothing
-// recomputes them as its table says; a drop of the efficiency window's
-// mouse also recomputes the torque from the specific work (N not 0) and never
-// stores a specific work of exactly 0 (1e-6 instead).
+// How a point's dependents follow a new value of its quantity: a drop of the
+// efficiency window's mouse never sets a specific work of exactly 0 (1e-6
+// instead); a smoothing sets what it fitted.
 struct DependentRules {
-  bool TorqueFollows = false;
   bool WorkFloor = false;
 };
 inline constexpr DependentRules SmoothingRules{};
-inline constexpr DependentRules DropRules{true, true};
+inline constexpr DependentRules DropRules{true};
 
 // Throws std::out_of_range unless `line` is a speed line of the grid's
 // matrices and the grid has 2..60 beta lines.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/DerivedValues.h"
 #include "model/MapModel.h"
 #include "model/NumberFormat.h"
 #include "model/Prompts.h"
@@ -19,26 +20,15 @@ std::string LineKind(const MapModel& m) {
   return m.AdvanceRatioLines ? "advance ratio" : "pitch";
 }
 
-// Line i becomes a one-point line at the grid line's last beta line.
+// Line i becomes a one-point line: its grid point 1, at beta 0, as an
+// interpolated line's point always is.
 void InsertGridLine(MapModel& m, int i) {
-  const int nb = std::clamp<int>(m.NumBetaLines, 0, MaxPoints);
   m.SpeedValues[i] = m.GridSpeedValues[i];
   m.FileSpeedValues[i] = m.GridSpeedValues[i];
   m.PointsPerSpeedLine[i] = 1;
   m.SurgePointIndex[i] = 0;
-  m.MeasuredMassFlow[i][1] = m.GridMassFlow[i][nb];
-  m.MeasuredMach[i][1] = m.GridMach[i][nb];
-  m.MeasuredPressureRatio[i][1] = m.GridPressureRatio[i][nb];
-  m.MeasuredEfficiency[i][1] = m.GridEfficiency[i][nb];
-  m.MeasuredSpecificWork[i][1] = m.GridSpecificWork[i][nb];
-  m.MeasuredTorque[i][1] = m.GridTorque[i][nb];
-  m.MeasuredPressureRatio2[i][1] = m.GridPressureRatio2[i][nb];
-  m.MeasuredEfficiency2[i][1] = m.GridEfficiency2[i][nb];
-  m.MeasuredSpecificWork2[i][1] = m.GridSpecificWork2[i][nb];
-  m.MeasuredTorque2[i][1] = m.GridTorque2[i][nb];
-  m.MeasuredBypassRatio[i][1] = m.GridBypassRatio[i][nb];
-  m.MeasuredBeta[i][1] = 0;
   m.SpeedLineInterpolated[i] = true;
+  InterpolatedLinePoint(m, i);
 }
 
 // Grid line i and measured line i are one line from here on, and every

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/BetaGrid.h"
+#include "model/DerivedValues.h"
 #include "model/NumberFormat.h"
 #include "model/MapValueGuard.h"
 #include "model/ReadBackValue.h"
@@ -255,13 +256,11 @@ void SurgeLineFromGrid(MapModel& m, std::uint8_t first, std::uint8_t last) {
     m.SurgePressureRatio[i] = p.PressureRatio;
     m.SurgeEfficiency[i] = p.Efficiency;
     m.SurgeMach[i] = static_cast<float>(MachFromCorrectedFlow(m, m.SurgeFlow[i]));
-    m.SurgeWork[i] = static_cast<float>(WorkFromPressureRatio(m, m.SurgePressureRatio[i], m.SurgeEfficiency[i]));
     if (m.SecondaryDataPresent) {
       m.SurgePressureRatio2[i] = p.PressureRatio2;
       m.SurgeEfficiency2[i] = p.Efficiency2;
-      m.SurgeWork2[i] =
-          static_cast<float>(WorkFromPressureRatio(m, m.SurgePressureRatio2[i], m.SurgeEfficiency2[i]));
     }
+    DeriveSurgeWork(m, i);
   }
 }
 

@@ -36,6 +36,9 @@ void SetLines(MapModel& m, const std::vector<float>& measured, const std::vector
     m.GridMassFlow[i][4] = 100.0f + i;
     m.GridPressureRatio[i][4] = 2.5f;
     m.GridEfficiency[i][4] = 0.75f;
+    m.GridMassFlow[i][1] = 200.0f + i;
+    m.GridPressureRatio[i][1] = 1.5f;
+    m.GridEfficiency[i][1] = 0.625f;
   }
 }
 
@@ -123,17 +126,17 @@ void SmoothLineCommandsTest::InterpolatedLineOfTheSmoothFileIsInserted() {
   QCOMPARE(r.Run(), 0);
   QVERIFY(r.prompts.Log().empty());
   QCOMPARE(r.m.FileLineCount, std::uint8_t{6});
-  // The inserted line: one point at the grid line's last beta line.
+  // The inserted line: one point, at the grid line's first beta line.
   QVERIFY(r.m.SpeedLineInterpolated[3]);
   QCOMPARE(r.m.PointsPerSpeedLine[3], std::uint8_t{1});
   QCOMPARE(r.m.SurgePointIndex[3], std::uint8_t{0});
-  QCOMPARE(r.m.MeasuredMassFlow[3][1], 103.0f);
-  QCOMPARE(r.m.MeasuredPressureRatio[3][1], 2.5f);
-  QCOMPARE(r.m.MeasuredEfficiency[3][1], 0.75f);
+  QCOMPARE(r.m.MeasuredMassFlow[3][1], 203.0f);
+  QCOMPARE(r.m.MeasuredPressureRatio[3][1], 1.5f);
+  QCOMPARE(r.m.MeasuredEfficiency[3][1], 0.625f);
   QCOMPARE(r.m.MeasuredBeta[3][1], 0.0f);
   // The measured lines above it moved up, with their points.
   const float speeds[] = {0.5f, 0.625f, 0.75f, 0.875f, 1.0f, 1.125f};
-  const float flows[] = {10, 20, 103, 30, 40, 50};
+  const float flows[] = {10, 20, 203, 30, 40, 50};
   for (int i = 1; i <= 6; ++i) {
     QCOMPARE(r.m.SpeedValues[i], speeds[i - 1]);
     QCOMPARE(r.m.MeasuredMassFlow[i][1], flows[i - 1]);

@@ -4,35 +4,45 @@
 
 #include "FileCommandsFixture.h"
 #include "app/UnitConversion.h"
+#include "model/DerivedValues.h"
+#include "model/Thermodynamics.h"
 
 using namespace cambrel;
 
 namespace {
 
 // Two lines (speeds 0.5 and 0) with measured points, grid nodes and surge
-// points; the work values are multiples of 4184 where they must come back
-// exactly.
+// points of both streams, their works and torques derived in SI units; one
+// measured point without an efficiency.
 void FillWork(MapModel& m) {
+  m.UnitsSI = true;
+  m.WorkUnitFactor = 1;
+  m.IdealGasMode = true;
   m.NumSpeedLines = 2;
   m.NumBetaLines = 3;
-  m.SpeedValues[1] = 0.5f;
-  m.SpeedValues[2] = 0.0f;
+  m.SecondaryDataPresent = true;
+  m.SpeedValues[1] = m.GridSpeedValues[1] = 0.5f;
+  m.SpeedValues[2] = m.GridSpeedValues[2] = 0.0f;
   for (int i = 1; i <= 2; ++i) {
     m.PointsPerSpeedLine[i] = 2;
+    m.GridPointsPerLine[i] = 3;
     for (int j = 1; j <= 3; ++j) {
-      const float w = 4184.0f * static_cast<float>(i + j);
-      m.MeasuredSpecificWork[i][j] = w;
-      m.MeasuredSpecificWork2[i][j] = w / 2;
-      m.GridSpecificWork[i][j] = w * 2;
-      m.GridSpecificWork2[i][j] = w / 4;
+      const float pr = 1.5f + 0.25f * static_cast<float>(i + j);
+      m.MeasuredPressureRatio[i][j] = m.GridPressureRatio[i][j] = pr;
+      m.MeasuredPressureRatio2[i][j] = m.GridPressureRatio2[i][j] = pr - 0.25f;
+      m.MeasuredEfficiency[i][j] = m.GridEfficiency[i][j] = 0.8125f;
+      m.MeasuredEfficiency2[i][j] = m.GridEfficiency2[i][j] = 0.875f;
       m.MeasuredTorque[i][j] = m.GridTorque[i][j] = 7.0f;
     }
-    m.SurgeWork[i] = 4184.0f * 3;
-    m.SurgeWork2[i] = 4184.0f;
+    m.SurgePressureRatio[i] = m.SurgePressureRatio2[i] = 2.5f;
+    m.SurgeEfficiency[i] = m.SurgeEfficiency2[i] = 0.75f;
   }
-  m.MeasuredSpecificWork[1][2] = MissingEfficiency;
+  m.MeasuredEfficiency[1][2] = MissingEfficiency;
   m.RefWork = 4184.0 * 2;
+  RecomputeSpecificWork(m);
 }
+
+bool Same(const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
@@ -54,57 +64,57 @@ void UnitConversionTest::WorkInUSUnits() {
   auto model = NewMapModel();
   MapModel& m = *model;
   FillWork(m);
-  m.UnitsSI = true;
-  m.WorkUnitFactor = 1;
+  const auto si = std::make_unique<MapModel>(m);
   ConvertWorkToUSUnits(m);
   QVERIFY(!m.UnitsSI);
   QCOMPARE(m.WorkUnitFactor, 4184.0);
   QCOMPARE(m.RefWork, 2.0);
-  QCOMPARE(m.MeasuredSpecificWork[1][1], 2.0f);
-  QCOMPARE(m.MeasuredSpecificWork2[1][1], 1.0f);
-  QCOMPARE(m.GridSpecificWork[2][3], 10.0f);
-  QCOMPARE(m.SurgeWork[1], 3.0f);
-  QCOMPARE(m.SurgeWork2[2], 1.0f);
+  // Every work is the SI work over 4184, as its pressure ratio and
+  // efficiency give it in the new unit.
+  const auto near = [](float us, float siWork) { return std::fabs(us - siWork / 4184.0f) <= 1e-6f * std::fabs(us); };
+  QVERIFY(near(m.MeasuredSpecificWork[1][1], si->MeasuredSpecificWork[1][1]));
+  QVERIFY(near(m.MeasuredSpecificWork2[1][1], si->MeasuredSpecificWork2[1][1]));
+  QVERIFY(near(m.GridSpecificWork[2][3], si->GridSpecificWork[2][3]));
+  QVERIFY(near(m.SurgeWork[1], si->SurgeWork[1]));
+  QVERIFY(near(m.SurgeWork2[2], si->SurgeWork2[2]));
+  QCOMPARE(m.GridSpecificWork[2][3],
+           static_cast<float>(WorkFromPressureRatio(m, m.GridPressureRatio[2][3], m.GridEfficiency[2][3])));
   // Torque is work per speed value: twice the work on a line of speed 0.5.
-  QCOMPARE(m.MeasuredTorque[1][1], 4.0f);
-  QCOMPARE(m.GridTorque[1][3], 16.0f);
-  QCOMPARE(m.MeasuredTorque2[1][1], 2.0f);
-  // A line of speed 0 keeps its torque; a missing work stays missing.
+  QCOMPARE(m.MeasuredTorque[1][1], m.MeasuredSpecificWork[1][1] * 2);
+  QCOMPARE(m.GridTorque[1][3], m.GridSpecificWork[1][3] * 2);
+  QCOMPARE(m.MeasuredTorque2[1][1], m.MeasuredSpecificWork2[1][1] * 2);
+  // A line of speed 0 keeps its torque; a missing work and torque stay
+  // missing.
   QCOMPARE(m.MeasuredTorque[2][1], 7.0f);
   QCOMPARE(m.GridTorque[2][1], 7.0f);
   QCOMPARE(m.MeasuredSpecificWork[1][2], MissingEfficiency);
+  QCOMPARE(m.MeasuredTorque[1][2], MissingEfficiency);
   // Only the points of each line and the beta lines of the grid.
-  QCOMPARE(m.MeasuredSpecificWork[1][3], 4184.0f * 4);
-  QCOMPARE(m.GridSpecificWork[1][3], 8.0f);
+  QCOMPARE(m.MeasuredSpecificWork[1][3], 0.0f);
 }
 
 void UnitConversionTest::SIUSSILeavesEveryValueAsItWas() {
   auto model = NewMapModel();
   MapModel& m = *model;
   FillWork(m);
-  m.WorkUnitFactor = 1;
   const auto before = std::make_unique<MapModel>(m);
   ConvertWorkToUSUnits(m);
   ConvertWorkToSIUnits(m);
   QVERIFY(m.UnitsSI);
   QCOMPARE(m.WorkUnitFactor, 1.0);
   QCOMPARE(m.RefWork, before->RefWork);
-  auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-  QVERIFY(same(m.MeasuredSpecificWork, before->MeasuredSpecificWork));
-  QVERIFY(same(m.MeasuredSpecificWork2, before->MeasuredSpecificWork2));
-  QVERIFY(same(m.GridSpecificWork, before->GridSpecificWork));
-  QVERIFY(same(m.GridSpecificWork2, before->GridSpecificWork2));
-  QVERIFY(same(m.SurgeWork, before->SurgeWork));
-  QVERIFY(same(m.SurgeWork2, before->SurgeWork2));
-  QCOMPARE(m.MeasuredTorque[1][1], 4184.0f * 2 / 0.5f);
-  QCOMPARE(m.MeasuredTorque[2][1], 7.0f);
-
-  // Work that is no multiple of the factor comes back to within the last
-  // digit a single-precision value holds.
-  m.MeasuredSpecificWork[1][1] = 257.913f;
-  ConvertWorkToUSUnits(m);
-  ConvertWorkToSIUnits(m);
-  QVERIFY(std::fabs(m.MeasuredSpecificWork[1][1] - 257.913f) <= 257.913f * 1.2e-7f);
+  // Each work and torque to the last bit: they follow from the pressure
+  // ratios and efficiencies, which the switch leaves alone.
+  QVERIFY(Same(m.MeasuredSpecificWork, before->MeasuredSpecificWork));
+  QVERIFY(Same(m.MeasuredSpecificWork2, before->MeasuredSpecificWork2));
+  QVERIFY(Same(m.MeasuredTorque, before->MeasuredTorque));
+  QVERIFY(Same(m.MeasuredTorque2, before->MeasuredTorque2));
+  QVERIFY(Same(m.GridSpecificWork, before->GridSpecificWork));
+  QVERIFY(Same(m.GridSpecificWork2, before->GridSpecificWork2));
+  QVERIFY(Same(m.GridTorque, before->GridTorque));
+  QVERIFY(Same(m.GridTorque2, before->GridTorque2));
+  QVERIFY(Same(m.SurgeWork, before->SurgeWork));
+  QVERIFY(Same(m.SurgeWork2, before->SurgeWork2));
 }
 
 void UnitConversionTest::SwitchesFollowTheUnitSystem() {
@@ -121,11 +131,12 @@ void UnitConversionTest::SwitchesFollowTheUnitSystem() {
   QVERIFY(s.logic.commands.IsChecked(Cmd::US1));
   QVERIFY(!s.logic.commands.IsChecked(Cmd::SI1));
   QCOMPARE(s.logic.axisTexts->WorkAxisText, std::string("Spec. Work [BTU/(lbm*R)]"));
-  QCOMPARE(s.m.MeasuredSpecificWork[2][2], static_cast<float>(work / 4184.0));
+  const float us = s.m.MeasuredSpecificWork[2][2];
+  QVERIFY(std::fabs(us - work / 4184.0f) <= 1e-6f * std::fabs(us));
 
   // Units > US again changes nothing.
   s.logic.Dispatch(Cmd::US1);
-  QCOMPARE(s.m.MeasuredSpecificWork[2][2], static_cast<float>(work / 4184.0));
+  QCOMPARE(s.m.MeasuredSpecificWork[2][2], us);
   QCOMPARE(s.m.WorkUnitFactor, 4184.0);
 
   s.logic.Dispatch(Cmd::SI1);

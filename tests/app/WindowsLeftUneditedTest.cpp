@@ -1,5 +1,6 @@
 // Every work window opened on a loaded map and left by its own way out,
-// without an edit or with its edit undone, changes no byte of what the
+// without an edit or with its edit undone, the options confirmed unchanged
+// and the units switched there and back, change no byte of what the
 // program saves: the smooth lines and the cycle program's map file saved
 // after the visit are those saved before, on the example map, the example
 // map with a surge point of its own and a core-stream efficiency (read in
@@ -203,6 +204,14 @@ void WindowsLeftUneditedTest::EveryWindowLeftUneditedChangesNoSavedByte() {
         {"pictures", [&] { main.PlotBtnClick(); },
          {{"PlotForm", "Special1"}, {"SpecialPlotForm", "CloseBtn"}, {"PlotForm", "CloseBtn"}}},
         {"interpolate", [&] { main.Interpolate1Click(); }, {{"InterpolateForm", "CloseInterpolateBtn"}}},
+        // The options confirmed unchanged recompute every work and torque.
+        {"options", [&] { main.Options1Click(); }, {{"OptionsForm", "BitBtn1"}}},
+        {"units there and back",
+         [&] {
+           main.ConvertToUSBtnClick();
+           main.ConvertToSIBtnClick();
+         },
+         {}},
     };
     // Read again and saved, and each window on the map read again.
     s.ReadNext("before");

@@ -220,9 +220,13 @@ TEST(GridLineFromMeasuredPoints, WorkLimitsBelowAndAbovePressureRatioOne) {
     double expected = pr > 1 ? 1.05 * hs : 0.95 * hs;
     if (std::fabs(expected) < 0.001) expected = 0.001;
     EXPECT_NEAR(pr, 0.8 + 0.1 * (k - 1), 1e-6);
-    EXPECT_NEAR(m->GridSpecificWork[1][k], expected, 1e-3);
+    if (k != 3) {
+      EXPECT_NEAR(m->GridSpecificWork[1][k], expected, 1e-3);
+    }
   }
-  EXPECT_EQ(m->GridSpecificWork[1][3], 0.001f);
+  // At a pressure ratio of 1 the efficiency says nothing of the work: the
+  // node takes its neighbours' mean, as the read of the saved lines gives it.
+  EXPECT_EQ(m->GridSpecificWork[1][3], (m->GridSpecificWork[1][2] + m->GridSpecificWork[1][4]) / 2);
 }
 
 TEST(GridLineFromMeasuredPoints, RefusesWhatItCannotBuild) {

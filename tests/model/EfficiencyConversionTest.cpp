@@ -112,18 +112,14 @@ TEST(RecomputeSpecificWork, MeasuredGridAndSurgeWorkFromPressureRatioAndEfficien
   m->SurgeWork2[2] = 6.0f;
   m->GridTorque[1][1] = 5.0f;
 
-  m->SmoothDataPresent = false;
   RecomputeSpecificWork(*m);
   const float work = static_cast<float>(WorkFromPressureRatio(*m, 2.0, 0.875));
   EXPECT_EQ(m->MeasuredSpecificWork[2][1], work);
   EXPECT_EQ(m->MeasuredTorque[2][1], work / 2.0f);
-  EXPECT_EQ(m->MeasuredSpecificWork[2][2], MissingEfficiency);  // no efficiency, no work
-  EXPECT_EQ(m->MeasuredTorque[2][2], 5.0f);
+  // No efficiency, no work and no torque: nothing is made from the mark.
+  EXPECT_EQ(m->MeasuredSpecificWork[2][2], MissingEfficiency);
+  EXPECT_EQ(m->MeasuredTorque[2][2], MissingEfficiency);
   EXPECT_EQ(m->MeasuredTorque[1][1], 5.0f);  // speed 0
-  EXPECT_EQ(m->GridSpecificWork[2][1], 0.0f);  // no grid yet
-
-  m->SmoothDataPresent = true;
-  RecomputeSpecificWork(*m);
   EXPECT_EQ(m->GridSpecificWork[2][1], work);
   EXPECT_EQ(m->GridTorque[2][1], work / 2.0f);
   EXPECT_EQ(m->GridTorque[1][1], 5.0f);

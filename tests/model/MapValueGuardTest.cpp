@@ -45,8 +45,9 @@ TEST(MapValueGuard, RefusesOnlyWhatWasPossibleAndNamesIt) {
        "Speed line 0.5, beta line 1: the pressure ratio would be 0 instead of 1.5"},
       {"an efficiency above 1", [](MapModel& m) { m.GridEfficiency[7][11] = 1.0057f; },
        "Speed line 1.1, beta line 11: the efficiency would be 1.0057 instead of 0.732746"},
+      // A work is its efficiency's: one written alone follows it again.
       {"a work not finite", [](MapModel& m) { m.GridSpecificWork[3][2] = std::numeric_limits<float>::infinity(); },
-       "Speed line 0.7, beta line 2: the specific work would be infinite instead of 253.391"},
+       ""},
       {"the last line's surge point", [](MapModel& m) { m.SurgeEfficiency[7] = -0.25f; },
        "Speed line 1.1, surge point: the efficiency would be -0.25 instead of 0.744987"},
       {"an efficiency of 0", [](MapModel& m) { m.GridEfficiency[2][2] = 0; },
@@ -200,6 +201,7 @@ TEST(MapValueGuard, AGridOnNewBetaLinesIsHeldWhereItsNodesComeFromPossiblePoints
   ASSERT_TRUE(edit.Refusal);
   EXPECT_EQ(DescribeRefusal(*edit.Refusal, *m), "Speed line 1, beta line 9: the efficiency would be -0.5");
   for (int k = 7; k <= 11; ++k) m->GridEfficiency[6][k] = -0.25f;  // where beta line 9 now comes from
+  SurgeLineFromGrid(*m, 1, m->NumSpeedLines);  // the surge point that follows them
   EXPECT_TRUE(GuardMapValues(*m, [&] {
     m->BetaLineParabola.c1 += 0.5;
     m->GridEfficiency[6][9] = -0.5f;

@@ -147,14 +147,13 @@ TEST(PrepareMeasuredData, ShuffledInputPreparesExactlyLikeCanonicalInput) {
   EXPECT_EQ(m.SurgePointPressureRatio2[3], 0.5f * 2.3125f + 0.5f);
   EXPECT_TRUE(m.SurgeLineGiven);
 
-  // Work and torque derived; the point without efficiency has no work and
-  // keeps its torque.
+  // Work and torque derived; the point without efficiency has neither.
   EXPECT_EQ(m.MeasuredSpecificWork[3][2], static_cast<float>(WorkFromPressureRatio(m, 1.875, 0.84375)));
   EXPECT_EQ(m.MeasuredTorque[3][2], m.MeasuredSpecificWork[3][2]);  // speed 1
   EXPECT_FLOAT_EQ(m.MeasuredTorque[1][1], m.MeasuredSpecificWork[1][1] / 0.5f);
   EXPECT_EQ(m.MeasuredEfficiency[2][3], MissingEfficiency);
   EXPECT_EQ(m.MeasuredSpecificWork[2][3], MissingEfficiency);
-  EXPECT_EQ(m.MeasuredTorque[2][3], 7.5f);
+  EXPECT_EQ(m.MeasuredTorque[2][3], MissingEfficiency);
   EXPECT_EQ(m.MeasuredSpecificWork2[1][1], static_cast<float>(WorkFromPressureRatio(m, 1.0625, 0.6875)));
 }
 
@@ -269,7 +268,8 @@ TEST(PrepareMeasuredData, EfficienciesNearZeroAreClampedAndStored) {
     if (cases[j - 1].stored == MissingEfficiency) {
       EXPECT_EQ(m->MeasuredSpecificWork[1][j], MissingEfficiency);
       EXPECT_EQ(m->MeasuredSpecificWork2[1][j], MissingEfficiency);
-      EXPECT_EQ(m->MeasuredTorque[1][j], 9.0f);
+      EXPECT_EQ(m->MeasuredTorque[1][j], MissingEfficiency);
+      EXPECT_EQ(m->MeasuredTorque2[1][j], MissingEfficiency);
     } else {
       const float work = static_cast<float>(WorkFromPressureRatio(*m, m->MeasuredPressureRatio[1][j], cases[j - 1].stored));
       EXPECT_EQ(m->MeasuredSpecificWork[1][j], work);

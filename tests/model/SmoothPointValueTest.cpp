@@ -56,7 +56,7 @@ TEST(SmoothPointValue, ADroppedValueSetsItsDependentsByTheRulesOfTheDrop) {
            Case{SmoothedQuantity::SpecificWork, DropRules, 30000, EfficiencyFromWork(*m, pr, 30000), 30000, 30000 / N},
            Case{SmoothedQuantity::SpecificWork, DropRules, 0, EfficiencyFromWork(*m, pr, work0), work0, work0 / N},
            Case{SmoothedQuantity::Torque, DropRules, 1000, EfficiencyFromWork(*m, pr, 1000 * N), 1000 * N, 1000},
-           Case{SmoothedQuantity::Torque, DropRules, 0, EfficiencyFromWork(*m, pr, work0), work0, 0},
+           Case{SmoothedQuantity::Torque, DropRules, 0, EfficiencyFromWork(*m, pr, work0), work0, work0 / N},
        }) {
     auto t = std::make_unique<MapModel>(*m);
     SetSmoothPointValue(*t, 1, 4, c.quantity, c.value, c.rules);
@@ -68,11 +68,13 @@ TEST(SmoothPointValue, ADroppedValueSetsItsDependentsByTheRulesOfTheDrop) {
     EXPECT_EQ(t->GridMassFlow, m->GridMassFlow) << at;
     EXPECT_EQ(t->GridEfficiency[1][3], m->GridEfficiency[1][3]) << at;
   }
-  // The secondary map drops by the rules of its smoothing: no floor.
+  // The secondary map drops by the rules of its smoothing: no floor. A work
+  // set is kept as the efficiency it gives, the work and torque following
+  // that efficiency.
   auto t = std::make_unique<MapModel>(*m);
   SetSmoothPointValue(*t, 1, 4, SmoothedQuantity::SpecificWork2, 0, SmoothingRules);
-  EXPECT_EQ(t->GridSpecificWork2[1][4], 0.0f);
-  EXPECT_EQ(t->GridTorque2[1][4], 0.0f);
+  EXPECT_NEAR(t->GridSpecificWork2[1][4], 0.0, 1e-6);
+  EXPECT_FLOAT_EQ(t->GridTorque2[1][4], static_cast<float>(t->GridSpecificWork2[1][4] / N));
   t = std::make_unique<MapModel>(*m);
   SetSmoothPointValue(*t, 1, 4, SmoothedQuantity::PressureRatio2, 2, SmoothingRules);
   const double work2 = WorkFromPressureRatio(*t, 2, 0.75);
@@ -81,11 +83,12 @@ TEST(SmoothPointValue, ADroppedValueSetsItsDependentsByTheRulesOfTheDrop) {
   SetSmoothPointValue(*t, 1, 4, SmoothedQuantity::BypassRatio, 3.5, SmoothingRules);
   EXPECT_EQ(t->GridBypassRatio[1][4], 3.5f);
   EXPECT_FLOAT_EQ(t->GridSpecificWork2[1][4], static_cast<float>(work2));
-  // The smoothing's own rules: a work of 0 stays 0, the torque is not touched.
+  // The smoothing's own rules: a work of 0 is not floored; the torque
+  // follows the work.
   t = std::make_unique<MapModel>(*m);
   SetSmoothPointValue(*t, 1, 4, SmoothedQuantity::SpecificWork, 0, SmoothingRules);
-  EXPECT_EQ(t->GridSpecificWork[1][4], 0.0f);
-  EXPECT_EQ(t->GridTorque[1][4], m->GridTorque[1][4]);
+  EXPECT_NEAR(t->GridSpecificWork[1][4], 0.0, 1e-6);
+  EXPECT_FLOAT_EQ(t->GridTorque[1][4], static_cast<float>(t->GridSpecificWork[1][4] / N));
   EXPECT_THROW(SetSmoothPointValue(*t, 1, 11, SmoothedQuantity::Efficiency, 0.5, DropRules), std::out_of_range);
 }
 

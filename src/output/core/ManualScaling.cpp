@@ -26,8 +26,8 @@ void ScaleEfficiency(float& e, double factor) {
 
 void ScalePressureRise(float& p, double factor) { p = Single((p - 1.0) * factor + 1.0); }
 
-// Torque follows the work, and a work of 0 stays 0.
-constexpr DependentRules ScalingRules{true, false};
+// A work of 0 stays 0.
+constexpr DependentRules ScalingRules{};
 
 // The dependents of a node whose flow, pressure ratio, efficiency or work the
 // scaling has set, by the smoothing windows' rule for the quantity: after

@@ -29,6 +29,11 @@ std::string ReferenceProblem(ReferenceStatus status) {
 
 namespace {
 
+std::string FortranFitError() {
+  return "Error:\rThis grid does not fit into PW tables:\rthey take at most " + std::to_string(FortranMaxDataBlocks) +
+         " DATA blocks and at least 2 speed and 2 beta lines.\rUse fewer speed or beta lines.";
+}
+
 // The first value of a Tecplot zone that cannot be written: a grid value,
 // then a line's speed or surge value (the surge line also lays the mask).
 WriteFault TecplotFault(const MapModel& m, bool secondary) {
@@ -83,8 +88,13 @@ TableFile WriteTables(const MapModel& m, const TableOutputOptions& o) {
     }
     case TableOutputKind::FortranTables: {
       TableFile f;
+      f.Fault = FortranTablesFault(m);
+      if (f.Fault) return f;
       const BetaParabolas& p = m.BetaLineParabola;
-      WriteFortranMap(m, o.Relativized, f.Lines, p.b0, p.b1, m.BetaIntersectionFlow, m.BetaIntersectionPressureRatio);
+      // Lines left empty: the grid does not fit the tables.
+      if (!WriteFortranMap(m, o.Relativized, f.Lines, p.b0, p.b1, m.BetaIntersectionFlow,
+                           m.BetaIntersectionPressureRatio))
+        f.Lines.clear();
       return f;
     }
   }
@@ -107,9 +117,7 @@ TableOutputResult BuildTableOutput(MapModel& m, const TableOutputOptions& option
     }
     if (m.NumSpeedLines < 2 || m.NumBetaLines < 2 ||
         FortranDataBlockCount(m.NumSpeedLines, m.NumBetaLines) > FortranMaxDataBlocks) {
-      result.Error = "Error:\rThis grid does not fit into PW tables:\rthey take at most " +
-                     std::to_string(FortranMaxDataBlocks) +
-                     " DATA blocks and at least 2 speed and 2 beta lines.\rUse fewer speed or beta lines.";
+      result.Error = FortranFitError();
       return result;
     }
   }
@@ -130,6 +138,10 @@ TableOutputResult BuildTableOutput(MapModel& m, const TableOutputOptions& option
   result.File = WriteTables(m, o);
   if (result.File.Fault) {
     result.Error = WriteFaultMessage(result.File.Fault, "beta line");
+    return result;
+  }
+  if (o.Kind == TableOutputKind::FortranTables && result.File.Lines.empty()) {
+    result.Error = FortranFitError();
     return result;
   }
   result.Ok = true;

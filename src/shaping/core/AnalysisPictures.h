@@ -41,15 +41,13 @@ struct AnalysisLines {
 // draws it around the edited line (the overlay only with cycle data and not
 // over Mach number).
 struct AnalysisDrawing : MapPictureForm {
-  bool WorkFirst = false;   // the work and torque of the grid brought up to date first
   bool Neighbours = false;  // the edited line with its neighbours, else every line
   std::uint16_t LabelMode = 1;
   bool GridLineStyle = false;  // the window's grid style, else a coarse grid
   ArrowAt Arrow = ArrowAt::None;
   std::optional<TColor> Pen{}, ArrowColour{};
   enum class Mach : std::uint8_t { Never, Shared, Always } OverMach = Mach::Never;
-  // The map's peak-efficiency line, which the window finds into the model
-  // (MapLineArrayA/B) first.
+  // The picture shows the map's peak-efficiency line.
   bool PeakLine = false;
   bool MarkLine = true;          // the edited line is marked (the arrow's line)
   const char* XTitle = nullptr;  // the x-axis title where the picture's own is not wanted

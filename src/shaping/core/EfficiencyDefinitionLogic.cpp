@@ -100,12 +100,12 @@ void EfficiencyDefinitionLogic::PageDue(int page) {
 }
 
 void EfficiencyDefinitionLogic::FormCreate() {
-  m_.CurrentSpeedLine = 1;
+  m_->CurrentSpeedLine = 1;
   plot_type = 0;
   Editor.Deviations->ThresholdIndex = DefaultThresholdIndex;
   Editor.ShowInterpolatedLine = false;
   Editor.Order = 6;
-  m_.EffDefFirstActivation = true;
+  m_->EffDefFirstActivation = true;
 }
 
 void EfficiencyDefinitionLogic::SaveSpeedLineEfficiencies(std::uint8_t line) {
@@ -120,35 +120,35 @@ void EfficiencyDefinitionLogic::DisableViewControls() {
 }
 
 bool EfficiencyDefinitionLogic::FormActivate() {
-  const bool first = m_.EffDefFirstActivation;
+  const bool first = m_->EffDefFirstActivation;
   Editor.Activate();
   // The separator of the values the drag shows, as the map was read.
-  Editor.DecimalSeparator = m_.DecimalSeparator;
+  Editor.DecimalSeparator = m_->DecimalSeparator;
   if (first) {
     ps_.Xorigin = 0;
-    SetAxisTextsForMap(texts_, m_, m_.RelativizedOutput);
-    m_.SymbolFillColor = Yellow;
-    m_.ReferenceMarkerColor = m_.ReferenceFrozen ? Red : Magenta;
+    SetAxisTextsForMap(texts_, m_, m_->RelativizedOutput);
+    m_->SymbolFillColor = Yellow;
+    m_->ReferenceMarkerColor = m_->ReferenceFrozen ? Red : Magenta;
     RefreshSavedEfficiencies = true;
     Editor.zoom = 1.0;
     ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;
     Pictures.ResetAll();
-    m_.EffDefFirstActivation = false;
+    m_->EffDefFirstActivation = false;
   }
   // The mass-flow window asks for automatic ranges when it hands over.
-  if (m_.EffDefAutoScaling) Editor.AutoScaling = true;
-  m_.EffDefAutoScaling = false;
+  if (m_->EffDefAutoScaling) Editor.AutoScaling = true;
+  m_->EffDefAutoScaling = false;
   SideIndex = {0, 0, 0, 1, 3};
   LossIndex = 0;
-  PeakLeftIndex = m_.CycleDataPresent ? 9 : 0;
-  PeakRightIndex = m_.CycleDataPresent ? 0 : 3;
+  PeakLeftIndex = m_->CycleDataPresent ? 9 : 0;
+  PeakRightIndex = m_->CycleDataPresent ? 0 : 3;
   ActivePage = 1;
   DropShift();
-  m_.ShowReferencePoint = true;
-  Controls.Exit = m_.SwitchingSmoothWindows;
-  if (m_.NumSpeedLines > 0) SurgeLineFromGrid(m_, 1, m_.NumSpeedLines);
+  m_->ShowReferencePoint = true;
+  Controls.Exit = m_->SwitchingSmoothWindows;
+  if (m_->NumSpeedLines > 0) SurgeLineFromGrid(m_, 1, m_->NumSpeedLines);
   SaveSpeedLineEfficiencies(Line());
-  if (m_.CycleDataPresent) CycleBetas(m_);
+  if (m_->CycleDataPresent) CycleBetas(m_);
   const int view = ShownView(m_, 0);
   plot_type = view;
   PageControl1Change();
@@ -179,7 +179,7 @@ void EfficiencyDefinitionLogic::PictureDue(EffPicture picture) {
 }
 
 void EfficiencyDefinitionLogic::PageControl1Change() {
-  if (m_.FormsInitializing || m_.ProgramClosing) return;
+  if (m_->FormsInitializing || m_->ProgramClosing) return;
   Editor.FindNeighbours();
   Caption = EfficiencyCaption(m_, Line());
   switch (ActivePage) {
@@ -297,7 +297,7 @@ void EfficiencyDefinitionLogic::CloseBtnClick() {
   Close.Request();
 }
 
-void EfficiencyDefinitionLogic::FormCloseQuery() { m_.InitializeSpeedMod = true; }
+void EfficiencyDefinitionLogic::FormCloseQuery() { m_->InitializeSpeedMod = true; }
 
 void EfficiencyDefinitionLogic::MassFlowBtnClick() {
   if (windows_.IsShowing(FormId::MassFlowDef)) {
@@ -305,11 +305,11 @@ void EfficiencyDefinitionLogic::MassFlowBtnClick() {
     return;
   }
   Editor.OfferPendingChange();
-  const bool switching = m_.SwitchingSmoothWindows;
-  m_.SwitchingSmoothWindows = false;
+  const bool switching = m_->SwitchingSmoothWindows;
+  m_->SwitchingSmoothWindows = false;
   {
     // This window keeps the way out it was opened with.
-    Finally back([this, switching] { m_.SwitchingSmoothWindows = switching; });
+    Finally back([this, switching] { m_->SwitchingSmoothWindows = switching; });
     windows_.ShowModal(FormId::MassFlowDef, Placement::OverMainWindow);
   }
   ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;
@@ -407,10 +407,15 @@ void EfficiencyDefinitionLogic::DrawAuxiliaryPlot(int code, DrawingSurface& canv
 void EfficiencyDefinitionLogic::DrawAnalysis(const std::optional<AnalysisDrawing>& picture, DrawingSurface& canvas,
                                              int width, int height, const TLogFont& font) {
   if (!picture) return;
-  PrepareAuxiliaryPicture(m_, ps_, *picture);
+  PrepareAuxiliaryPicture(ps_, *picture);
+  PaintAnalysis(*picture, canvas, width, height, font);
+}
+
+void EfficiencyDefinitionLogic::PaintAnalysis(const AnalysisDrawing& picture, DrawingSurface& canvas, int width,
+                                              int height, const TLogFont& font) const {
   const AnalysisLines lines{Line(), Editor.nl1, Editor.nl2};
   MapPictureRequest request =
-      AnalysisRequest(*picture, m_, lines, ps_.PlotOverMachNumber, ps_.GridLineStyle, font, width, height);
+      AnalysisRequest(picture, m_, lines, ps_.PlotOverMachNumber, ps_.GridLineStyle, font, width, height);
   request.InitializePic = ps_.min_x == 0 && ps_.max_x == 0 && ps_.min_y == 0 && ps_.max_y == 0;
   request.Shift = PeakEffShift;
   DrawMapPicture(canvas, ps_, m_, texts_, request);
@@ -418,19 +423,18 @@ void EfficiencyDefinitionLogic::DrawAnalysis(const std::optional<AnalysisDrawing
 
 void EfficiencyDefinitionLogic::DrawSpeedLinePicture(DrawingSurface& canvas, int width, int height,
                                                      const TLogFont& font) {
-  const std::uint8_t k = Line();
   Editor.FindNeighbours();
-  // Lines made by interpolation show their first grid point as their point.
-  for (int s = Editor.nl1; s <= Editor.nl2; ++s)
-    if (m_.SpeedLineInterpolated[s] && m_.GridPointsPerLine[s] == m_.NumBetaLines) {
-      m_.MeasuredMassFlow[s][1] = m_.GridMassFlow[s][1];
-      m_.MeasuredPressureRatio[s][1] = m_.GridPressureRatio[s][1];
-      m_.MeasuredEfficiency[s][1] = m_.GridEfficiency[s][1];
-      m_.MeasuredMach[s][1] = static_cast<float>(MachFromCorrectedFlow(m_, m_.GridMassFlow[s][1]));
-      m_.MeasuredBeta[s][1] = 0;
-    }
   Editor.Description = ViewOf(plot_type).Description;
   Pictures.PrepareDrawing(SlotOf(EffPicture::SpeedLine), ps_);
+  LinePicture = PaintSpeedLinePicture(canvas, width, height, font);
+  Editor.TakeLinePoints(LinePicture);
+  Editor.Cursor = Editor.Modes().Cursor;
+  StorePlotScale(SlotOf(EffPicture::SpeedLine));
+}
+
+EfficiencyLinePlotResult EfficiencyDefinitionLogic::PaintSpeedLinePicture(DrawingSurface& canvas, int width,
+                                                                          int height, const TLogFont& font) const {
+  const std::uint8_t k = Line();
   if (Editor.AutoScaling) {
     const PlotRange r = EfficiencyLineRanges(m_, plot_type, k, Editor.nl1, Editor.nl2, Editor.zoom);
     ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
@@ -438,10 +442,7 @@ void EfficiencyDefinitionLogic::DrawSpeedLinePicture(DrawingSurface& canvas, int
   EfficiencyLinePlotArgs a;
   Editor.ShowLine(a, k, font, width, height);
   a.PlotType = plot_type;
-  LinePicture = DrawSpeedLinePlot(canvas, ps_, m_, texts_, a);
-  Editor.TakeLinePoints(LinePicture);
-  Editor.Cursor = Editor.Modes().Cursor;
-  StorePlotScale(SlotOf(EffPicture::SpeedLine));
+  return DrawSpeedLinePlot(canvas, ps_, m_, texts_, a);
 }
 
 }  // namespace cambrel

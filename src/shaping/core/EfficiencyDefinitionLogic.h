@@ -20,6 +20,7 @@
 #include "drawing/core/RubberBand.h"
 #include "drawing/core/ZoomTool.h"
 #include "model/AxisTexts.h"
+#include "model/MapAccess.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "shaping/core/EditingModes.h"
@@ -179,11 +180,16 @@ class EfficiencyDefinitionLogic {
   void DrawSpeedLinePicture(DrawingSurface& canvas, int width, int height, const TLogFont& font);
   void DrawAnalysis(const std::optional<AnalysisDrawing>& picture, DrawingSurface& canvas, int width, int height,
                     const TLogFont& font);
+  // The painters: they read the map, the window keeps what they found out.
+  EfficiencyLinePlotResult PaintSpeedLinePicture(DrawingSurface& canvas, int width, int height,
+                                                 const TLogFont& font) const;
+  void PaintAnalysis(const AnalysisDrawing& picture, DrawingSurface& canvas, int width, int height,
+                     const TLogFont& font) const;
   // The code of the item chosen in a picture's list; -1 for a picture
   // without one.
   int ChosenCode(EffPicture picture) const;
 
-  MapModel& m_;
+  MapAccess m_;
   Prompter& prompts_;
   WindowRunner& windows_;
   TPlotState& ps_;

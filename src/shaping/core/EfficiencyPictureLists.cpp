@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "model/EfficiencyPeaks.h"
-#include "model/Thermodynamics.h"
-
 namespace cambrel {
 
 namespace {
@@ -14,26 +11,26 @@ using P = MapPicture;
 using Mach = AnalysisDrawing::Mach;
 constexpr auto None = ArrowAt::None;
 
-// {picture, variant, contour kind, isentropic, over coefficient, overlay}, work first, neighbours, label mode,
+// {picture, variant, contour kind, isentropic, over coefficient, overlay}, neighbours, label mode,
 // grid style, arrow, pen, arrow colour, over Mach, peak line, line marked, x title
 const std::array<AnalysisDrawing, CycleDeviationsCode + 1> Codes{{
-    {{P::LossCharacteristic, 1, 1, false, false, 117}, false, true},
-    {{P::LossCharacteristic, 2, 1, false, false, 118}, false, true},
-    {{P::LossCharacteristic, 5, 1, false, false, 118}, false, true},
-    {{P::LossCharacteristic, 3, 1, false, false, 119}, false, true},
-    {{P::LossCharacteristic, 4, 1, false, false, 120}, false, true},
-    {{P::WorkOverFlowCoefficient, 0, 1, false, false, 121}, false, true, 1, true},
-    {{P::WorkOverFlowCoefficient, 0, 1, true, false, 122}, false, true, 1, true},
-    {{P::EfficiencyOverFlow, 0, 1, false, true, 123}, false, true, 1, true},
-    {{P::WorkOverSpeedSquared}, false, false, 1, false, ArrowAt::LastGridPoint},
-    {{P::ConstantWorkCoefficientLines}, false, false, 1, true},
-    {{P::WorkPerFlowCoefficient}, false, true, 1, true},
-    {{P::ContourMap, 0, 1, false, false, 1}, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Never, true},
-    {{P::ContourMap}, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Always, true, true, "Mach No"},
-    {{P::ContourMap, 0, 2}, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Shared},
-    {{P::ContourMap, 0, 3}, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Shared},
+    {{P::LossCharacteristic, 1, 1, false, false, 117}, true},
+    {{P::LossCharacteristic, 2, 1, false, false, 118}, true},
+    {{P::LossCharacteristic, 5, 1, false, false, 118}, true},
+    {{P::LossCharacteristic, 3, 1, false, false, 119}, true},
+    {{P::LossCharacteristic, 4, 1, false, false, 120}, true},
+    {{P::WorkOverFlowCoefficient, 0, 1, false, false, 121}, true, 1, true},
+    {{P::WorkOverFlowCoefficient, 0, 1, true, false, 122}, true, 1, true},
+    {{P::EfficiencyOverFlow, 0, 1, false, true, 123}, true, 1, true},
+    {{P::WorkOverSpeedSquared}, false, 1, false, ArrowAt::LastGridPoint},
+    {{P::ConstantWorkCoefficientLines}, false, 1, true},
+    {{P::WorkPerFlowCoefficient}, true, 1, true},
+    {{P::ContourMap, 0, 1, false, false, 1}, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Never, true},
+    {{P::ContourMap}, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Always, true, true, "Mach No"},
+    {{P::ContourMap, 0, 2}, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Shared},
+    {{P::ContourMap, 0, 3}, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Shared},
     {{P::PeakEfficiency, 0, 1, false, false, 21}},
-    {{P::Backbone, 1}, false, false, 1, true, None, {}, {}, Mach::Never, false, false},
+    {{P::Backbone, 1}, false, 1, true, None, {}, {}, Mach::Never, false, false},
     {{P::CycleDeviations, 1}},
 }};
 
@@ -49,9 +46,9 @@ AnalysisDrawing WithOverlay(AnalysisDrawing d, int overlay) {
 const std::array<AnalysisDrawing, 5> Pages{{
     Codes[8],
     WithOverlay(Codes[13], 1),
-    {{P::ContourMap, 0, 1, false, false, 1}, false, false, 1, false, ArrowAt::SurgePoint},
+    {{P::ContourMap, 0, 1, false, false, 1}, false, 1, false, ArrowAt::SurgePoint},
     Codes[9],
-    {{P::Backbone, 1}, false, false, 1, true},
+    {{P::Backbone, 1}, false, 1, true},
 }};
 
 const char* const MapWithEffFlow = "Map with Eff, Flow";
@@ -116,15 +113,8 @@ std::optional<AnalysisDrawing> EfficiencyPageDrawing(int page) {
   return Pages[static_cast<std::size_t>(page < 5 ? page - 3 : page - 4)];
 }
 
-void PrepareAuxiliaryPicture(MapModel& m, TPlotState& ps, const AnalysisDrawing& picture) {
-  if (!picture.PeakLine) return;
-  const LinePeakValues peaks = LinePeaks(m, m.GridMassFlow, m.GridEfficiency, m.GridPressureRatio, false);
-  m.MapLineArrayA = peaks.Flow;
-  m.MapLineArrayB = peaks.PressureRatio;
-  ps.PlotOverMachNumber = picture.OverMach == AnalysisDrawing::Mach::Always;
-  if (ps.PlotOverMachNumber)
-    for (int s = 1; s <= std::min<int>(m.NumSpeedLines, MaxLines); ++s)
-      m.MapLineArrayA[s] = static_cast<float>(MachFromCorrectedFlow(m, m.MapLineArrayA[s]));
+void PrepareAuxiliaryPicture(TPlotState& ps, const AnalysisDrawing& picture) {
+  if (picture.PeakLine) ps.PlotOverMachNumber = picture.OverMach == AnalysisDrawing::Mach::Always;
 }
 
 }  // namespace cambrel

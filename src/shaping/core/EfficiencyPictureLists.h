@@ -28,10 +28,9 @@ std::optional<AnalysisDrawing> EfficiencyCodeDrawing(int code, const MapModel& m
 // The pictures of the fixed pages 3, 4, 6, 7 and 8; none for the others.
 std::optional<AnalysisDrawing> EfficiencyPageDrawing(int page);
 
-// What a picture needs of the model before it is drawn: the maps with the
-// peak-efficiency line find it into MapLineArrayA/B (over Mach number its
-// flows as Mach numbers) and leave the plot state over Mach number or over
-// flow, as they are drawn, for the other pictures of the program.
-void PrepareAuxiliaryPicture(MapModel& m, TPlotState& ps, const AnalysisDrawing& picture);
+// Before a picture is drawn: the maps with the peak-efficiency line leave the
+// plot state over Mach number or over flow, as they are drawn, for the other
+// pictures of the program.
+void PrepareAuxiliaryPicture(TPlotState& ps, const AnalysisDrawing& picture);
 
 }  // namespace cambrel

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "model/BetaGrid.h"
+#include "model/DerivedValues.h"
 #include "model/SpeedLineReview.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/Thermodynamics.h"
@@ -96,7 +97,7 @@ NodeValues SimilarNode(const MapModel& m, const Neighbours& nb, double speed, co
   // no number to interpolate with. Its work takes the missing value's rule.
   if (IsMissingEfficiency(eff[lo][j]) || IsMissingEfficiency(eff[hi][j])) {
     v.efficiency = MissingEfficiency;
-    v.work = WorkFromPressureRatio(m, v.pressureRatio, v.efficiency);
+    v.work = MissingEfficiency;
     return v;
   }
   v.efficiency = nb.Between(eff[lo][j], eff[hi][j]);
@@ -236,11 +237,9 @@ GridLineInsertion InsertInterpolatedGridLine(MapModel& m, float speed, std::uint
   const int betaLines = m.NumBetaLines;
   for (TMapMatrix* matrix : GridMatrices(m))
     std::copy_n((*matrix)[ScratchLine].begin() + 1, betaLines, (*matrix)[p].begin() + 1);
-  for (int j = 1; j <= betaLines; ++j) {
+  for (int j = 1; j <= betaLines; ++j)
     m.GridMach[p][j] = static_cast<float>(MachFromCorrectedFlow(m, m.GridMassFlow[p][j]));
-    m.GridTorque[p][j] = static_cast<float>(m.GridSpecificWork[p][j] / speed);
-    if (m.SecondaryDataPresent) m.GridTorque2[p][j] = static_cast<float>(m.GridSpecificWork2[p][j] / speed);
-  }
+  DeriveGridWork(m, p, speed);
 
   m.SurgeBeta[p] = surgeBeta;
   line = static_cast<std::uint8_t>(p);

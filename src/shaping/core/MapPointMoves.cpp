@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "model/BetaGrid.h"
+#include "model/DerivedValues.h"
 #include "model/Thermodynamics.h"
 
 namespace cambrel {
@@ -20,17 +21,14 @@ BetaLineCoefficients BetaLine(const MapModel& m, int j) {
 // dependents; false, and nothing stored, when one is not finite.
 bool StorePoint(MapModel& m, int line, int j, double w, double pr, double eff) {
   const double mach = MachFromCorrectedFlow(m, w);
-  const double work = WorkFromPressureRatio(m, pr, eff);
-  const double n = m.SpeedValues[line];
-  const double torque = n != 0 ? work / n : 0;
-  for (double v : {w, pr, eff, mach, work, torque})
+  const PointWork work = DerivedWork(m, static_cast<float>(pr), static_cast<float>(eff), m.SpeedValues[line]);
+  for (double v : {w, pr, eff, mach, double(work.Work), double(work.Torque.value_or(0))})
     if (!std::isfinite(v)) return false;
   m.GridMassFlow[line][j] = static_cast<float>(w);
   m.GridMach[line][j] = static_cast<float>(mach);
   m.GridPressureRatio[line][j] = static_cast<float>(pr);
   m.GridEfficiency[line][j] = static_cast<float>(eff);
-  m.GridSpecificWork[line][j] = static_cast<float>(work);
-  if (n != 0) m.GridTorque[line][j] = static_cast<float>(torque);
+  work.StoreIn(m.GridSpecificWork[line][j], m.GridTorque[line][j]);
   return true;
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "model/Thermodynamics.h"
-
 namespace cambrel {
 
 namespace {
@@ -38,36 +36,27 @@ const std::vector<AnalysisItem> ShiftPageItems = {
     {"Cycle Data Deviations", "Cycle Data Deviations", 10, true, false},
 };
 
-// {picture, variant, contour kind, isentropic, over coefficient, overlay}, work first, neighbours, label mode,
+// {picture, variant, contour kind, isentropic, over coefficient, overlay}, neighbours, label mode,
 // grid style, arrow, pen, arrow colour, over Mach
 const AnalysisDrawing Codes[] = {
-    {{P::WorkOverFlowCoefficient, 0, 1, true}, true, true, 2, true},
-    {{P::WorkOverInverseFlowCoefficient}, true, true, 1, true},
-    {{P::ConstantWorkCoefficientLines}, true, false, 1, false, ArrowAt::FirstGridPoint, Blue, Black},
-    {{P::WorkPerFlowCoefficient}, false, true, 1, true},
-    {{P::FlowOverSpeed}, false, false, 1, false, ArrowAt::FirstGridPoint},
-    {{P::MachOverSpeed}, false, false, 1, false, ArrowAt::FirstGridPoint},
-    {{P::PressureRiseOverSpeedSquared}, false, false, 1, false, ArrowAt::LastGridPoint},
-    {{P::ContourMap, 0, 2}, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Shared},
+    {{P::WorkOverFlowCoefficient, 0, 1, true}, true, 2, true},
+    {{P::WorkOverInverseFlowCoefficient}, true, 1, true},
+    {{P::ConstantWorkCoefficientLines}, false, 1, false, ArrowAt::FirstGridPoint, Blue, Black},
+    {{P::WorkPerFlowCoefficient}, true, 1, true},
+    {{P::FlowOverSpeed}, false, 1, false, ArrowAt::FirstGridPoint},
+    {{P::MachOverSpeed}, false, 1, false, ArrowAt::FirstGridPoint},
+    {{P::PressureRiseOverSpeedSquared}, false, 1, false, ArrowAt::LastGridPoint},
+    {{P::ContourMap, 0, 2}, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Shared},
     // The efficiency map over flow shows the cycle points where they run.
-    {{P::ContourMap, 0, 1, false, false, 1}, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Shared},
-    {{P::ContourMap}, false, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Always},
+    {{P::ContourMap, 0, 1, false, false, 1}, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Shared},
+    {{P::ContourMap}, false, 1, false, ArrowAt::SurgePoint, {}, {}, Mach::Always},
     {{P::CycleDeviations, 2}},
 };
 
 // Pages 3 to 7: the first list's codes 0, 3, 6 and 2, and the inverse flow
-// coefficient labelled at the lines' ends; page 4 brings the work up to date,
-// page 6 does not.
-AnalysisDrawing WithWork(AnalysisDrawing d, bool work) {
-  d.WorkFirst = work;
-  return d;
-}
+// coefficient labelled at the lines' ends.
 const AnalysisDrawing Pages[] = {
-    Codes[0],
-    WithWork(Codes[3], true),
-    Codes[6],
-    WithWork(Codes[2], false),
-    {{P::WorkOverInverseFlowCoefficient}, false, true, 2, true},
+    Codes[0], Codes[3], Codes[6], Codes[2], {{P::WorkOverInverseFlowCoefficient}, true, 2, true},
 };
 
 }  // namespace
@@ -101,16 +90,6 @@ std::optional<AnalysisDrawing> CodeDrawing(int code, const MapModel& m) {
 std::optional<AnalysisDrawing> PageDrawing(int page) {
   if (page < 3 || page > 7) return std::nullopt;
   return Pages[page - 3];
-}
-
-void RecomputeGridWork(MapModel& m) {
-  const int ns = std::min<int>(m.NumSpeedLines, MaxLines), nb = std::min<int>(m.NumBetaLines, MaxPoints);
-  for (int j = 1; j <= nb; ++j)
-    for (int s = 1; s <= ns; ++s) {
-      const double work = WorkFromPressureRatio(m, m.GridPressureRatio[s][j], m.GridEfficiency[s][j]);
-      m.GridSpecificWork[s][j] = static_cast<float>(work);
-      if (m.SpeedValues[s] != 0) m.GridTorque[s][j] = static_cast<float>(work / m.SpeedValues[s]);
-    }
 }
 
 }  // namespace cambrel

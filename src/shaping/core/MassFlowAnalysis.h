@@ -43,8 +43,4 @@ std::optional<AnalysisDrawing> CodeDrawing(int code, const MapModel& m);
 // Pages 3 to 7.
 std::optional<AnalysisDrawing> PageDrawing(int page);
 
-// The specific work of every grid node from its pressure ratio and
-// efficiency, and the torque for a speed not 0.
-void RecomputeGridWork(MapModel& m);
-
 }  // namespace cambrel

@@ -9,7 +9,9 @@
 #include "model/MeasuredDataPreparation.h"
 #include "model/NeighbourLines.h"
 #include "model/SurgeLineOnGrid.h"
+#include "model/MapValueGuard.h"
 #include "model/Thermodynamics.h"
+#include "model/ZeroSpeedLine.h"
 #include "shaping/core/BetaGridCommit.h"
 #include "shaping/core/Finally.h"
 #include "shaping/core/SpeedShift.h"
@@ -19,6 +21,9 @@ namespace cambrel {
 namespace {
 
 constexpr TColor Red = 0x0000FF, Magenta = 0xFF00FF, Yellow = 0x00FFFF;
+
+constexpr const char* LeaveRefusal = "The grid cannot take the lines' speed values and surge line.";
+constexpr const char* ZeroLineRefusal = "The zero-speed line cannot take this shape.";
 
 }  // namespace
 
@@ -70,8 +75,8 @@ void MassFlowDefLogic::PageDue(int page) {
 void MassFlowDefLogic::FormCreate() {
   Editor.ShowInterpolatedLine = false;
   Editor.Deviations->ThresholdIndex = DefaultThresholdIndex;
-  m_.CurrentSpeedLine = 1;
-  m_.TakeFlowSnapshot = true;
+  m_->CurrentSpeedLine = 1;
+  m_->TakeFlowSnapshot = true;
   Editor.Order = 6;
   Speed0Position = 50;
 }
@@ -84,14 +89,14 @@ void MassFlowDefLogic::SetViewControls(bool enabled) {
 bool MassFlowDefLogic::FormActivate() {
   ActivePage = 1;
   Editor.Activate();
-  m_.MassFlowDefActive = true;
+  m_->MassFlowDefActive = true;
   Failed = false;
-  SetAxisTextsForMap(texts_, m_, m_.RelativizedOutput);
-  m_.SymbolFillColor = Yellow;
+  SetAxisTextsForMap(texts_, m_, m_->RelativizedOutput);
+  m_->SymbolFillColor = Yellow;
   ps_.GridLineStyle = 1;
-  m_.ShowReferencePoint = true;
-  m_.ReferenceMarkerColor = m_.ReferenceFrozen ? Red : Magenta;
-  if (!m_.SmoothDataPresent) {
+  m_->ShowReferencePoint = true;
+  m_->ReferenceMarkerColor = m_->ReferenceFrozen ? Red : Magenta;
+  if (!m_->SmoothDataPresent) {
     // Held as the grid window's grid: refused, not built or not read again,
     // the map stays as it was and the window offers only its way out.
     Failed = BuildGridUnderGuard(m_, prompts_, [&] {
@@ -100,8 +105,8 @@ bool MassFlowDefLogic::FormActivate() {
   }
   FillPlotComboBoxes();
   FillShiftPageComboBox();
-  if (m_.TakeFlowSnapshot) Pictures.ResetAll();
-  Controls.Exit = m_.SwitchingSmoothWindows;
+  if (m_->TakeFlowSnapshot) Pictures.ResetAll();
+  Controls.Exit = m_->SwitchingSmoothWindows;
   if (Failed) {
     Tag = 99;
     SetViewControls(false);
@@ -110,25 +115,20 @@ bool MassFlowDefLogic::FormActivate() {
   } else {
     Tag = 0;
     Editor.zoom = 1.0;
-    const std::uint8_t k = Line();
-    if (m_.SpeedLineInterpolated.at(k) && m_.GridPointsPerLine[k] > 0) {
-      m_.MeasuredMassFlow[k][1] = m_.GridMassFlow[k][1];
-      m_.MeasuredMach[k][1] = static_cast<float>(MachFromCorrectedFlow(m_, m_.GridMassFlow[k][1]));
-      m_.MeasuredPressureRatio[k][1] = m_.GridPressureRatio[k][1];
-    }
     BaseSpeed = 0;
     TabSetClick();
   }
+  if (!Failed) ShapeZeroSpeedLine();
   FindGridFlowMaximum(m_);
   TakeFlowEffSnapshot(m_);
   SpeedTrackPosition = 0;
   SpeedShift = 0;
-  m_.InitializeSpeedMod = true;
-  if (m_.CycleDataPresent) CycleBetas(m_);
-  const bool first = m_.TakeFlowSnapshot;
+  m_->InitializeSpeedMod = true;
+  if (m_->CycleDataPresent) CycleBetas(m_);
+  const bool first = m_->TakeFlowSnapshot;
   if (first) {
     if (!Failed) TabSetClick();
-    m_.TakeFlowSnapshot = false;
+    m_->TakeFlowSnapshot = false;
   }
   return first;
 }
@@ -136,11 +136,11 @@ bool MassFlowDefLogic::FormActivate() {
 void MassFlowDefLogic::DropShift() {
   SpeedTrackPosition = 0;
   SpeedShift = 0;
-  m_.InitializeSpeedMod = true;
+  m_->InitializeSpeedMod = true;
 }
 
 void MassFlowDefLogic::TabSetClick() {
-  if (m_.FormsInitializing || m_.ProgramClosing) return;
+  if (m_->FormsInitializing || m_->ProgramClosing) return;
   const std::uint8_t k = Line();
   Caption = MassFlowCaption(m_, k);
   Editor.Cursor = EditorCursor::Default;
@@ -148,7 +148,7 @@ void MassFlowDefLogic::TabSetClick() {
   // The zero-speed line is the map's.
   Controls.ZeroLineShape = ActivePage == 1;
   SpeedLbl.clear();
-  CountConstantFlowPoints(m_, m_.GridMassFlow, m_.GridPressureRatio, m_.ConstFlowPoints);
+  CountConstantFlowPoints(m_, m_->GridMassFlow, m_->GridPressureRatio, m_->ConstFlowPoints);
   switch (ActivePage) {
     case 1:
       DropShift();
@@ -162,9 +162,9 @@ void MassFlowDefLogic::TabSetClick() {
       // ranges; a band on it lasts until then.
       Pictures.Reset(FlowBox);
       PageDue(2);
-      if (m_.InitializeSpeedMod) {
-        m_.InitializeSpeedMod = false;
-        BaseSpeed = m_.SpeedValues[k];
+      if (m_->InitializeSpeedMod) {
+        m_->InitializeSpeedMod = false;
+        BaseSpeed = m_->SpeedValues[k];
       } else {
         DrawShiftPageNow();
       }
@@ -194,7 +194,7 @@ void MassFlowDefLogic::StepLine(int delta) {
   for (int n = 5; n <= 12; ++n) Pictures.Reset(n);
   Editor.StepLine(delta);
   if (ActivePage == 2) DropShift();
-  BaseSpeed = m_.SpeedValues[Line()];
+  BaseSpeed = m_->SpeedValues[Line()];
   TabSetClick();
 }
 
@@ -206,20 +206,23 @@ void MassFlowDefLogic::SpeedTrackBarChange(int position) {
   SpeedTrackPosition = std::clamp(position, -SpeedTrackMax, SpeedTrackMax);
   SpeedShift = SpeedShiftForTrack(m_, k, SpeedTrackPosition);
   TabSetClick();
-  SpeedLbl = SpeedShiftLabel(m_, m_.SpeedValues[k], m_.SpeedValues[k] + SpeedShift);
+  SpeedLbl = SpeedShiftLabel(m_, m_->SpeedValues[k], m_->SpeedValues[k] + SpeedShift);
   // The page has just been drawn: the table alone is refreshed.
   Editor.RefreshDeviationsIfShown();
 }
 
 void MassFlowDefLogic::ApplyBtnClick() {
   const std::uint8_t k = Line();
-  ApplySpeedShift(m_, k, BaseSpeed != 0 ? BaseSpeed : double(m_.SpeedValues[k]), SpeedShift);
-  m_.InitializeSpeedMod = true;
+  ApplySpeedShift(m_, k, BaseSpeed != 0 ? BaseSpeed : double(m_->SpeedValues[k]), SpeedShift);
+  m_->InitializeSpeedMod = true;
   SpeedTrackBarChange(0);
   SpeedLbl.clear();
 }
 
-void MassFlowDefLogic::CommitGridOnLeaving() { CommitGridSpeedsAndSurgeLine(m_, m_.LastErrorCode); }
+void MassFlowDefLogic::CommitGridOnLeaving() {
+  const GuardedEdit committed = GuardMapValues(m_, [&] { CommitGridSpeedsAndSurgeLine(m_, m_->LastErrorCode); });
+  if (committed.Refusal) prompts_.Message(RefusalText(LeaveRefusal, *committed.Refusal, m_), MessageKind::Error);
+}
 
 void MassFlowDefLogic::CloseBtnClick() {
   Editor.OfferPendingChange();
@@ -227,16 +230,16 @@ void MassFlowDefLogic::CloseBtnClick() {
 }
 
 void MassFlowDefLogic::FormCloseQuery() {
-  m_.InitializeSpeedMod = true;
-  for (int s = 1; s <= std::min<int>(m_.NumSpeedLines, 60); ++s) {
-    for (int j = 1; j <= std::min<int>(m_.NumBetaLines, 60); ++j)
-      if (std::abs(m_.GridMassFlow[s][j]) < 1e-20f) {
-        m_.GridMassFlow[s][j] = 1e-20f;
-        m_.GridMach[s][j] = 0;
+  m_->InitializeSpeedMod = true;
+  for (int s = 1; s <= std::min<int>(m_->NumSpeedLines, 60); ++s) {
+    for (int j = 1; j <= std::min<int>(m_->NumBetaLines, 60); ++j)
+      if (std::abs(m_->GridMassFlow[s][j]) < 1e-20f) {
+        m_->GridMassFlow[s][j] = 1e-20f;
+        m_->GridMach[s][j] = 0;
       }
   }
   CommitGridOnLeaving();
-  m_.MassFlowDefActive = false;
+  m_->MassFlowDefActive = false;
 }
 
 void MassFlowDefLogic::EfficiencyBtnClick() {
@@ -246,21 +249,21 @@ void MassFlowDefLogic::EfficiencyBtnClick() {
   }
   Editor.OfferPendingChange();
   CommitGridOnLeaving();
-  const bool switching = m_.SwitchingSmoothWindows;
-  m_.SwitchingSmoothWindows = false;
-  m_.MassFlowDefActive = false;
-  m_.EffDefAutoScaling = true;
+  const bool switching = m_->SwitchingSmoothWindows;
+  m_->SwitchingSmoothWindows = false;
+  m_->MassFlowDefActive = false;
+  m_->EffDefAutoScaling = true;
   {
     // Back in this window however the efficiency window is left, with the
     // way out this window was opened with.
     Finally back([this, switching] {
-      m_.MassFlowDefActive = true;
-      m_.SwitchingSmoothWindows = switching;
+      m_->MassFlowDefActive = true;
+      m_->SwitchingSmoothWindows = switching;
     });
     windows_.ShowModal(FormId::EfficiencyDefinition, Placement::OverMainWindow);
   }
   TakeFlowEffSnapshot(m_);
-  BaseSpeed = m_.SpeedValues[Line()];
+  BaseSpeed = m_->SpeedValues[Line()];
   Editor.AutoScaling = true;
   TabSetClick();
   FormActivate();
@@ -276,8 +279,16 @@ void MassFlowDefLogic::ReferenceBtnClick(const std::function<void()>& hide, cons
   FormActivate();
 }
 
+void MassFlowDefLogic::ShapeZeroSpeedLine() {
+  // Row 0 holds the line the map picture shows; no value of the map's lines
+  // follows from it.
+  const GuardedEdit shaped = GuardMapValues(m_, [&] { BuildZeroSpeedLine(m_, Speed0Position / 100.0); });
+  if (shaped.Refusal) prompts_.Message(RefusalText(ZeroLineRefusal, *shaped.Refusal, m_), MessageKind::Error);
+}
+
 void MassFlowDefLogic::Speed0TrackBarChange(int position) {
   Speed0Position = position;
+  ShapeZeroSpeedLine();
   // In the ranges as they stand.
   const bool automatic = Editor.AutoScaling;
   Editor.AutoScaling = false;
@@ -319,39 +330,32 @@ PictureTool& MassFlowDefLogic::MapTool() {
   return Editor.LineWorking ? lineTool_ : pointTool_;
 }
 
-void MassFlowDefLogic::PrepareMapPicture() {
-  Editor.FindNeighbours();
-  for (int s = Editor.nl1; s <= Editor.nl2; ++s)
-    if (m_.SpeedLineInterpolated[s] && m_.GridPointsPerLine[s] == m_.NumBetaLines) {
-      m_.MeasuredMassFlow[s][1] = m_.GridMassFlow[s][1];
-      m_.MeasuredMach[s][1] = m_.GridMach[s][1];
-      m_.MeasuredPressureRatio[s][1] = m_.GridPressureRatio[s][1];
-      m_.MeasuredBeta[s][1] = 0;
-    }
-  BuildZeroSpeedLine(m_, Speed0Position / 100.0);
-}
-
 void MassFlowDefLogic::DrawMapPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) {
   if (height <= 100 || width <= 140) return;
-  PrepareMapPicture();
+  Editor.FindNeighbours();
   Pictures.PrepareDrawing(1, ps_);
-  if (Editor.AutoScaling) {
-    MapRanges r;
-    if (MapPictureRanges(m_, Line(), Editor.nl1, Editor.nl2, Editor.zoom, r)) {
-      ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
-      mean_Press = r.MeanPress;
-    }
-  }
-  SpeedLinePlotArgs a;
-  Editor.ShowLine(a, Line(), font, width, height);
-  a.ZeroLineShape = Speed0Position / 100.0;
-  MapPicture = DrawSpeedLinePlot(canvas, ps_, m_, texts_, a);
+  MapPicture = PaintMapPicture(canvas, width, height, font, mean_Press);
   Editor.Cursor = !Editor.Modifying                                    ? EditorCursor::Default
                   : Controls.ConstFlow && Controls.ConstFlowDown ? EditorCursor::SizeNorthSouth
                                                                  : EditorCursor::Modify;
   MapEditor.Flat = MapPicture.Flat;
   Editor.TakeLinePoints(MapPicture);
   StorePlotScale(1);
+}
+
+SpeedLinePlotResult MassFlowDefLogic::PaintMapPicture(DrawingSurface& canvas, int width, int height,
+                                                      const TLogFont& font, double& meanPress) const {
+  if (Editor.AutoScaling) {
+    MapRanges r;
+    if (MapPictureRanges(m_, Line(), Editor.nl1, Editor.nl2, Editor.zoom, r)) {
+      ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
+      meanPress = r.MeanPress;
+    }
+  }
+  SpeedLinePlotArgs a;
+  Editor.ShowLine(a, Line(), font, width, height);
+  a.ZeroLineShape = Speed0Position / 100.0;
+  return DrawSpeedLinePlot(canvas, ps_, m_, texts_, a);
 }
 
 void MassFlowDefLogic::FillPlotComboBoxes() {
@@ -370,13 +374,17 @@ void MassFlowDefLogic::DrawAnalysis(DrawingSurface& canvas, int box, const std::
   Pictures.PrepareDrawing(box, ps_);
   if (d) {
     Editor.FindNeighbours();
-    if (d->WorkFirst) RecomputeGridWork(m_);
-    const AnalysisLines lines{Line(), Editor.nl1, Editor.nl2};
-    cambrel::DrawMapPicture(
-        canvas, ps_, m_, texts_,
-        AnalysisRequest(*d, m_, lines, ps_.PlotOverMachNumber, ps_.GridLineStyle, font, width, height));
+    PaintAnalysis(canvas, *d, width, height, font);
   }
   StorePlotScale(box);
+}
+
+void MassFlowDefLogic::PaintAnalysis(DrawingSurface& canvas, const AnalysisDrawing& d, int width, int height,
+                                     const TLogFont& font) const {
+  const AnalysisLines lines{Line(), Editor.nl1, Editor.nl2};
+  cambrel::DrawMapPicture(canvas, ps_, m_, texts_,
+                          AnalysisRequest(d, m_, lines, ps_.PlotOverMachNumber, ps_.GridLineStyle, font, width,
+                                          height));
 }
 
 void MassFlowDefLogic::DrawAuxiliaryPlot(DrawingSurface& canvas, int box, int code, int width, int height,
@@ -458,12 +466,16 @@ void MassFlowDefLogic::AnalysisBandUp(int box, RubberBand& band, TPoint at, Mous
 }
 
 void MassFlowDefLogic::DrawFlowPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) {
-  const std::uint8_t k = Line();
   Pictures.PrepareDrawing(FlowBox, ps_);
-  DrawFlowOverSpeed(canvas, ps_, m_, texts_, k, BaseSpeed != 0 ? BaseSpeed : double(m_.SpeedValues[k]), SpeedShift,
-                    font, width, height);
+  PaintFlowPicture(canvas, width, height, font);
   StorePlotScale(FlowBox);
   RestorePlotScale(1);
+}
+
+void MassFlowDefLogic::PaintFlowPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) const {
+  const std::uint8_t k = Line();
+  DrawFlowOverSpeed(canvas, ps_, m_, texts_, k, BaseSpeed != 0 ? BaseSpeed : double(m_->SpeedValues[k]), SpeedShift,
+                    font, width, height);
 }
 
 }  // namespace cambrel

@@ -17,6 +17,7 @@
 #include "drawing/core/PlotState.h"
 #include "drawing/core/ZoomTool.h"
 #include "model/AxisTexts.h"
+#include "model/MapAccess.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "drawing/core/DrawingSurface.h"
@@ -82,8 +83,8 @@ class MassFlowDefLogic {
   // "Reference Point": hide and show are the form's, called around the
   // reference window on every way out; this window activated again.
   void ReferenceBtnClick(const std::function<void()>& hide, const std::function<void()>& show);
-  // The zero-speed line reshaped (position 0..100), the map drawn at once in
-  // the ranges it shows.
+  // The zero-speed line reshaped (position 0..100) into row 0 of the grid,
+  // the map drawn at once in the ranges it shows.
   void Speed0TrackBarChange(int position);
   // The window's request to close.
   CloseRequest Close;
@@ -97,11 +98,11 @@ class MassFlowDefLogic {
   void ConstFlowClick();
   void SpeedZeroSpdBtnClick();
 
-  // Before the map picture is drawn: what it shows of the model (interpolated
-  // lines' first measured point, the zero-speed line) is brought up to date.
-  void PrepareMapPicture();
   // The pictures of page 1 (the map) and page 2 (flow over speed), each with
   // its scale slot; a map picture of 100 x 140 pixels or less is not drawn.
+  // Each picture is drawn by a const painter, which reads the map; around it
+  // the window keeps what the drawing found out (the scaling, the points the
+  // mouse picks among).
   void DrawMapPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font);
   void DrawFlowPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font);
 
@@ -188,8 +189,16 @@ class MassFlowDefLogic {
 
   void DrawAnalysis(DrawingSurface& canvas, int box, const std::optional<AnalysisDrawing>& d, int width, int height,
                     const TLogFont& font);
+  // The painters.
+  SpeedLinePlotResult PaintMapPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font,
+                                      double& meanPress) const;
+  void PaintFlowPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) const;
+  void PaintAnalysis(DrawingSurface& canvas, const AnalysisDrawing& d, int width, int height,
+                     const TLogFont& font) const;
+  // Row 0 of the grid as the track bar shapes the zero-speed line.
+  void ShapeZeroSpeedLine();
 
-  MapModel& m_;
+  MapAccess m_;
   Prompter& prompts_;
   WindowRunner& windows_;
   TPlotState& ps_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "model/Thermodynamics.h"
+#include "model/DerivedValues.h"
 
 namespace cambrel {
 
@@ -15,14 +15,10 @@ void CheckLine(std::uint8_t line) {
 
 // Efficiency saved + shift on every beta line, work and torque following.
 void WriteShifted(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, double shift) {
-  const double n = m.SpeedValues[line];
-  for (int j = 1; j <= std::min<int>(m.NumBetaLines, MaxPoints); ++j) {
+  for (int j = 1; j <= std::min<int>(m.NumBetaLines, MaxPoints); ++j)
     // A missing efficiency stays missing: the mark is no number to shift.
     m.GridEfficiency[line][j] = IsMissingEfficiency(saved[j]) ? saved[j] : static_cast<float>(saved[j] + shift);
-    m.GridSpecificWork[line][j] =
-        static_cast<float>(WorkFromPressureRatio(m, m.GridPressureRatio[line][j], m.GridEfficiency[line][j]));
-    if (n != 0) m.GridTorque[line][j] = static_cast<float>(m.GridSpecificWork[line][j] / n);
-  }
+  DeriveGridWork(m, line);
 }
 
 }  // namespace
@@ -44,6 +40,8 @@ PeakShiftPreview::PeakShiftPreview(MapModel& m, std::uint8_t line, const SavedEf
   efficiency_ = m.GridEfficiency[line];
   work_ = m.GridSpecificWork[line];
   torque_ = m.GridTorque[line];
+  work2_ = m.GridSpecificWork2[line];
+  torque2_ = m.GridTorque2[line];
   try {
     WriteShifted(m, line, saved, shift);
   } catch (...) {
@@ -58,6 +56,8 @@ void PeakShiftPreview::Restore() {
   m_.GridEfficiency[line_] = efficiency_;
   m_.GridSpecificWork[line_] = work_;
   m_.GridTorque[line_] = torque_;
+  m_.GridSpecificWork2[line_] = work2_;
+  m_.GridTorque2[line_] = torque2_;
 }
 
 GuardedEdit ApplyPeakShift(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, double shift) {

@@ -39,7 +39,7 @@ class PeakShiftPreview {
   void Restore();
   MapModel& m_;
   std::uint8_t line_;
-  std::array<float, 61> efficiency_, work_, torque_;
+  std::array<float, 61> efficiency_, work_, torque_, work2_, torque2_;
 };
 
 // Commits the shift: the line's efficiencies become the saved ones plus the

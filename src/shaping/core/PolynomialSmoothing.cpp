@@ -28,11 +28,13 @@ bool Writes(SmoothedQuantity q, Member matrix) {
   const auto any = [matrix](std::initializer_list<Member> list) {
     return std::find(list.begin(), list.end(), matrix) != list.end();
   };
+  // Work and torque follow the pressure ratio and the efficiency.
   switch (q) {
-    case SmoothedQuantity::Flow: return any({&G::GridMassFlow, &G::GridMach, &G::GridPressureRatio});
+    case SmoothedQuantity::Flow:
+      return any({&G::GridMassFlow, &G::GridMach, &G::GridPressureRatio, &G::GridSpecificWork, &G::GridTorque});
     case SmoothedQuantity::Efficiency:
-    case SmoothedQuantity::SpecificWork: return any({&G::GridEfficiency, &G::GridSpecificWork});
-    case SmoothedQuantity::Torque: return any({&G::GridTorque, &G::GridSpecificWork, &G::GridEfficiency});
+    case SmoothedQuantity::SpecificWork:
+    case SmoothedQuantity::Torque: return any({&G::GridEfficiency, &G::GridSpecificWork, &G::GridTorque});
     case SmoothedQuantity::PressureRatio2:
     case SmoothedQuantity::Efficiency2:
     case SmoothedQuantity::Torque2:
@@ -143,56 +145,65 @@ SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity
       if (refusal) *refusal = missing;
       return SmoothingStatus::Refused;
     }
-  const MapValueGuard guard(m);
   // Taken before the fit: Undo after a failed fit writes back the same values.
   KeepRowsForUndo(m, line);
   if (nb > MaxFitBetaLines) {
     m.LastErrorCode = 3;  // the fit's code for arguments out of range
     return SmoothingStatus::FitFailed;
   }
-  DoubleArray61 q{};
-  for (int j = 1; j <= nb; ++j) q[j] = SmoothedValue(m, line, j, quantity);
-  SetUpFit(m, q, order);
-  std::int32_t status = 0;
-  MinimaxPolyFit(m.FitX, m.FitY, static_cast<std::uint8_t>(nb + 2), static_cast<std::uint8_t>(std::clamp(order, 0, 255)),
-                 m.FitCoefficients, status);
-  m.LastErrorCode = status;
-  if (status != 0) return SmoothingStatus::FitFailed;
-
-  // Every value first, then all of them together: a line is never left half
-  // smoothed.
-  DoubleArray61 v{};
-  for (int j = 1; j <= nb; ++j) {
-    v[j] = PolynomialValue(static_cast<std::uint8_t>(order), m.FitCoefficients, m.FitX[j + 1]);
-    if (!std::isfinite(v[j])) return SmoothingStatus::ApplyFailed;
-  }
-  try {
-    for (int j = 1; j <= nb; ++j)
-      if (v[j] != 0.0)
-        SetSmoothPointValue(m, line, j, quantity, v[j], SmoothingRules);
-      else
-        RecomputeSmoothPointDependents(m, line, j, quantity, SmoothingRules);
-  } catch (const std::exception&) {
-    RestoreKeptRows(m, quantity);
-    return SmoothingStatus::ApplyFailed;
-  }
-  if (!RowsFinite(m, line, nb)) {
-    RestoreKeptRows(m, quantity);
-    return SmoothingStatus::ApplyFailed;
-  }
-  if (auto refused = guard.KeepOrRestore()) {
-    if (refusal) *refusal = refused;
+  SmoothingStatus status = SmoothingStatus::Done;
+  const GuardedEdit smoothed = GuardMapValues(m, [&] {
+    DoubleArray61 q{};
+    for (int j = 1; j <= nb; ++j) q[j] = SmoothedValue(m, line, j, quantity);
+    SetUpFit(m, q, order);
+    std::int32_t fit = 0;
+    MinimaxPolyFit(m.FitX, m.FitY, static_cast<std::uint8_t>(nb + 2),
+                   static_cast<std::uint8_t>(std::clamp(order, 0, 255)), m.FitCoefficients, fit);
+    m.LastErrorCode = fit;
+    if (fit != 0) {
+      status = SmoothingStatus::FitFailed;
+      return false;
+    }
+    // Every value first, then all of them together: a line is never left
+    // half smoothed.
+    DoubleArray61 v{};
+    for (int j = 1; j <= nb; ++j) {
+      v[j] = PolynomialValue(static_cast<std::uint8_t>(order), m.FitCoefficients, m.FitX[j + 1]);
+      if (!std::isfinite(v[j])) {
+        status = SmoothingStatus::ApplyFailed;
+        return false;
+      }
+    }
+    try {
+      for (int j = 1; j <= nb; ++j)
+        if (v[j] != 0.0)
+          SetSmoothPointValue(m, line, j, quantity, v[j], SmoothingRules);
+        else
+          RecomputeSmoothPointDependents(m, line, j, quantity, SmoothingRules);
+    } catch (const std::exception&) {
+      status = SmoothingStatus::ApplyFailed;
+      return false;
+    }
+    if (!RowsFinite(m, line, nb)) {
+      status = SmoothingStatus::ApplyFailed;
+      return false;
+    }
+    return true;
+  });
+  if (smoothed.Refusal) {
+    if (refusal) *refusal = smoothed.Refusal;
     return SmoothingStatus::Refused;
   }
-  return SmoothingStatus::Done;
+  return status;
 }
 
-void UndoSmoothing(MapModel& m, std::uint8_t line, SmoothedQuantity quantity) {
+std::optional<ValueRefusal> UndoSmoothing(MapModel& m, std::uint8_t line, SmoothedQuantity quantity) {
   CheckSmoothLine(m, line);
+  if (m.FitUndoLine != line) return std::nullopt;
   // The values before the smoothing come back as they were: recomputing the
   // dependents from them would not give the rows back (a pressure ratio read
   // from a file lies on its beta line only within the file's digits).
-  if (m.FitUndoLine == line) RestoreKeptRows(m, quantity);
+  return GuardMapValues(m, [&] { RestoreKeptRows(m, quantity); }).Refusal;
 }
 
 double PointValue(const MapModel& m, std::uint8_t line, int j, SmoothedQuantity quantity) {

@@ -63,8 +63,10 @@ std::string SmoothingRefusalText(int order, const ValueRefusal& r, const MapMode
 // Puts the line back as it was before the last smoothing of `line`: the
 // quantity and its dependents, bit for bit (nothing when the last smoothing
 // was of another line). For the efficiency views the caller also copies the
-// restored efficiencies into its saved row.
-void UndoSmoothing(MapModel& m, std::uint8_t line, SmoothedQuantity quantity);
+// restored efficiencies into its saved row. An undo that would make a
+// possible value impossible (the line changed since in another quantity) is
+// refused, the map as it was.
+std::optional<ValueRefusal> UndoSmoothing(MapModel& m, std::uint8_t line, SmoothedQuantity quantity);
 
 // The stored value of point j's quantity, as a drop measures its move from
 // it: the torque as stored, every other quantity as SmoothedValue.

@@ -26,7 +26,7 @@ SecMapDefinitionLogic::SecMapDefinitionLogic(MapModel& m, Prompter& prompts, TPl
   Pictures.UseTool(1, [this]() -> PictureTool& { return Editor.Tool(); });
   Editor.DecimalSeparator = ps.DecimalSeparator;
   // The points move in the value alone, over their beta lines.
-  Editor.Abscissa = [this](int j) { return static_cast<double>(m_.BetaValues[static_cast<std::size_t>(j)]); };
+  Editor.Abscissa = [this](int j) { return static_cast<double>(m_->BetaValues[static_cast<std::size_t>(j)]); };
   Editor.Situation.IgnoreDoubleClick = false;
   Editor.PointDropped = [this] {
     ApplySmoothingEvent(Editor.Smoothing, SmoothingEvent::Drop);
@@ -50,18 +50,16 @@ void SecMapDefinitionLogic::FormCreate() {
 
 void SecMapDefinitionLogic::FormActivate() {
   // The map may have fewer lines than when the window was last open.
-  nl = static_cast<std::uint8_t>(std::clamp<int>(nl, 1, std::max<int>(m_.NumSpeedLines, 1)));
+  nl = static_cast<std::uint8_t>(std::clamp<int>(nl, 1, std::max<int>(m_->NumSpeedLines, 1)));
   Editor.Activate();
   ps_.PlotOverMachNumber = false;
-  m_.ShowReferencePoint = true;
-  Controls.BypassTask = m_.BypassRatioGiven;
-  m_.SymbolFillColor = Yellow;
+  m_->ShowReferencePoint = true;
+  Controls.BypassTask = m_->BypassRatioGiven;
+  m_->SymbolFillColor = Yellow;
   markPa = 1;
   Editor.zoom = 1.0;
   Pictures.Reset(1);
   ps_.min_x = ps_.max_x = ps_.min_y = ps_.max_y = 0;
-  SurgePressureRatio2FromGrid(m_);
-  SecondaryTorqueFromWork(m_);
   ActivePage = 1;
   TaskClick(static_cast<int>(SecMapTask::PressureRatio));
   PageDue(ActivePage);
@@ -73,13 +71,12 @@ void SecMapDefinitionLogic::SetViewControls(bool enabled) {
 }
 
 void SecMapDefinitionLogic::TabSetClick() {
-  if (m_.FormsInitializing || m_.ProgramClosing) return;
+  if (m_->FormsInitializing || m_->ProgramClosing) return;
   ShowPage();
   PageDue(ActivePage);
 }
 
 void SecMapDefinitionLogic::ShowPage() {
-  SurgePressureRatio2FromGrid(m_);
   Caption = SecMapCaption(m_, nl);
   Editor.FindNeighbours();
   switch (ActivePage) {
@@ -99,14 +96,14 @@ void SecMapDefinitionLogic::ShowPage() {
 
 void SecMapDefinitionLogic::TaskClick(int plotItem) {
   if (plotItem < 1 || plotItem > 5) return;
-  if (plotItem == static_cast<int>(SecMapTask::BypassRatio) && !m_.BypassRatioGiven) return;
+  if (plotItem == static_cast<int>(SecMapTask::BypassRatio) && !m_->BypassRatioGiven) return;
   Editor.AutoScaling = true;
   PlotItem = plotItem;
   const SecMapTaskInfo& task = Task();
   Editor.SetQuantity(task.Quantity);
   Description = Editor.Description = task.Description;
   PageCaption = task.PageCaption;
-  if (ActivePage != 1 || m_.FormsInitializing || m_.ProgramClosing) {
+  if (ActivePage != 1 || m_->FormsInitializing || m_->ProgramClosing) {
     ActivePage = 1;
     TabSetClick();
     return;
@@ -143,35 +140,25 @@ void SecMapDefinitionLogic::SetContourKind(int kind) {
   TabSetClick();
 }
 
-void SecMapDefinitionLogic::PrepareInterpolatedLines() {
-  for (int s = Editor.nl1; s <= Editor.nl2; ++s) {
-    if (!m_.SpeedLineInterpolated[s] || m_.GridPointsPerLine[s] != m_.NumBetaLines) continue;
-    m_.MeasuredPressureRatio[s][1] = m_.GridPressureRatio[s][1];
-    m_.MeasuredEfficiency[s][1] = m_.GridEfficiency[s][1];
-    m_.MeasuredPressureRatio2[s][1] = m_.GridPressureRatio2[s][1];
-    m_.MeasuredEfficiency2[s][1] = m_.GridEfficiency2[s][1];
-    m_.MeasuredSpecificWork2[s][1] = m_.GridSpecificWork2[s][1];
-    m_.MeasuredTorque2[s][1] = m_.GridTorque2[s][1];
-    m_.MeasuredBypassRatio[s][1] = m_.GridBypassRatio[s][1];
-    m_.MeasuredBeta[s][1] = 0;
-  }
-}
-
 void SecMapDefinitionLogic::DrawEditingPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) {
   if (height <= 100 || width <= 140) return;
   Editor.FindNeighbours();
-  PrepareInterpolatedLines();
   Pictures.Restore(1, ps_);
+  EditingPicture = PaintEditingPicture(canvas, width, height, font);
+  Editor.TakeLinePoints(EditingPicture);
+  Editor.Cursor = Editor.Modifying ? EditorCursor::Modify : EditorCursor::Default;
+  Pictures.Store(1, ps_);
+}
+
+SecMapPlotResult SecMapDefinitionLogic::PaintEditingPicture(DrawingSurface& canvas, int width, int height,
+                                                            const TLogFont& font) const {
   PlotRange r;
   if (Editor.AutoScaling && SecAutoRange(m_, Task(), nl, Editor.nl1, Editor.nl2, Editor.zoom, r))
     ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
   SecMapPlotArgs a;
   Editor.ShowLine(a, nl, font, width, height);
   a.PlotItem = PlotItem;
-  EditingPicture = PaintSecMapDiagram(canvas, ps_, m_, texts_, a);
-  Editor.TakeLinePoints(EditingPicture);
-  Editor.Cursor = Editor.Modifying ? EditorCursor::Modify : EditorCursor::Default;
-  Pictures.Store(1, ps_);
+  return PaintSecMapDiagram(canvas, ps_, m_, texts_, a);
 }
 
 MapPictureRequest SecMapDefinitionLogic::PictureRequest(int box) const {
@@ -188,7 +175,7 @@ MapPictureRequest SecMapDefinitionLogic::PictureRequest(int box) const {
     r.Picture = MapPicture::ContourMap;
     r.ContourKind = static_cast<std::uint8_t>(kind);
     r.PeakEfficiencyLine = true;
-    r.Polytropic = m_.PolytropicInput;
+    r.Polytropic = m_->PolytropicInput;
     r.Title2 = "Secondary Map";
     r.Marks.Arrow = ArrowAt::SurgePoint;
   };
@@ -209,8 +196,8 @@ MapPictureRequest SecMapDefinitionLogic::PictureRequest(int box) const {
           r.PeakEfficiencyLine = true;
           r.Title2 = "Mean Map";
           r.GridMode = ps_.GridLineStyle;
-          r.Relativized = m_.RelativizedOutput;
-          r.Polytropic = m_.PolytropicInput;
+          r.Relativized = m_->RelativizedOutput;
+          r.Polytropic = m_->PolytropicInput;
           r.OverMach = ps_.PlotOverMachNumber;
           break;
         default: loss(); break;
@@ -231,7 +218,7 @@ MapPictureRequest SecMapDefinitionLogic::PictureRequest(int box) const {
 }
 
 void SecMapDefinitionLogic::DrawPicture(int box, DrawingSurface& canvas, int width, int height,
-                                        const TLogFont& font) {
+                                        const TLogFont& font) const {
   if (height <= 100 || width <= 140) return;
   MapPictureRequest r = PictureRequest(box);
   if (r.Map == 0) return;

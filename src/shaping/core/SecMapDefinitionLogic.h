@@ -2,7 +2,9 @@
 // What the events of the secondary map window "Secondary Map" do: activation,
 // the five tasks, the pages, line navigation and the picture options. The
 // window edits the secondary grid matrices of a fan map along its own line
-// (nl), never CurrentSpeedLine, and never a primary quantity. Zoom, modes and
+// (nl), never CurrentSpeedLine, and never a primary quantity; what derives
+// from them (the secondary torque, the surge line's second pressure ratio)
+// follows each edit. Zoom, modes and
 // smoothing are its speed-line editor's; its pictures are its Pictures. No
 // widgets: the form shows the pictures and copies the state below onto its
 // controls.
@@ -15,6 +17,7 @@
 #include "drawing/core/WindowPictures.h"
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
+#include "model/MapAccess.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "shaping/core/SecMapPictures.h"
@@ -72,12 +75,13 @@ class SecMapDefinitionLogic {
 
   // The editing picture, drawn in the ranges of its scale slot or in
   // automatic ranges, its scaling kept in the slot; a paint box of 100 x 140
-  // pixels or less is not drawn.
+  // pixels or less is not drawn. The painter reads the map; the window
+  // keeps what it found out.
   void DrawEditingPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font);
   // The other pictures, by box number (2, 3, 4, 20, 30, 40, 50), each in
   // automatic ranges.
   MapPictureRequest PictureRequest(int box) const;
-  void DrawPicture(int box, DrawingSurface& canvas, int width, int height, const TLogFont& font);
+  void DrawPicture(int box, DrawingSurface& canvas, int width, int height, const TLogFont& font) const;
   // After a page is drawn: the editing picture's scaling back in the plot
   // state, for the mouse over it.
   void RestoreSecMapScale() { Pictures.Restore(1, ps_); }
@@ -104,10 +108,9 @@ class SecMapDefinitionLogic {
   // The controls and captions of the active page, nothing due.
   void ShowPage();
   void StepLine(int delta);
-  // Interpolated lines shown take their one measured point from grid point 1.
-  void PrepareInterpolatedLines();
+  SecMapPlotResult PaintEditingPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) const;
 
-  MapModel& m_;
+  MapAccess m_;
   Prompter& prompts_;
   TPlotState& ps_;
   TAxisTexts& texts_;

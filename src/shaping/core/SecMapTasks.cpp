@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "diagrams/MeanMap.h"
-
 namespace cambrel {
 
 namespace {
@@ -38,22 +36,6 @@ const SecMapTaskInfo& SecMapTaskOf(int plotItem) {
 
 std::string SecMapYTitle(const SecMapTaskInfo& task, const TAxisTexts& texts) {
   return task.AxisText ? texts.*task.AxisText : std::string(task.FixedYTitle);
-}
-
-void SurgePressureRatio2FromGrid(MapModel& m) {
-  if (m.NumBetaLines < 1) return;
-  const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
-  for (int s = 1; s <= ns; ++s)
-    m.SurgePressureRatio2[s] = static_cast<float>(ValueAtSurgeBeta(m, m.GridPressureRatio2, s));
-}
-
-void SecondaryTorqueFromWork(MapModel& m) {
-  const int ns = std::min<int>(m.NumSpeedLines, MaxLines), nb = std::min<int>(m.NumBetaLines, MaxPoints);
-  for (int i = 1; i <= ns; ++i) {
-    const double n = m.GridSpeedValues[i];
-    if (n == 0) continue;
-    for (int j = 1; j <= nb; ++j) m.GridTorque2[i][j] = static_cast<float>(m.GridSpecificWork2[i][j] / n);
-  }
 }
 
 }  // namespace cambrel

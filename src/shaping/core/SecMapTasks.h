@@ -1,9 +1,7 @@
 #pragma once
 // The tasks of the secondary map window of a fan: which secondary quantity
 // the user edits along a speed line, how the window names it, and which
-// other secondary matrices follow an edited point; with them the secondary
-// values the window keeps up to date from the grid (the second pressure ratio
-// of the surge line, the secondary torque).
+// other secondary matrices follow an edited point.
 
 #include <array>
 #include <cstdint>
@@ -39,12 +37,5 @@ const std::array<SecMapTaskInfo, 5>& SecMapTasks();
 // The task of number 1..5 (PlotItem); any other number is the pressure-ratio task.
 const SecMapTaskInfo& SecMapTaskOf(int plotItem);
 std::string SecMapYTitle(const SecMapTaskInfo& task, const TAxisTexts& texts);
-
-// SurgePressureRatio2 of every speed line: the second pressure ratio at the
-// line's surge beta, linear between the grid points around it.
-void SurgePressureRatio2FromGrid(MapModel& m);
-
-// GridTorque2 := GridSpecificWork2 / N on every line whose grid speed is not 0.
-void SecondaryTorqueFromWork(MapModel& m);
 
 }  // namespace cambrel

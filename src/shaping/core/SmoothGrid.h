@@ -1,20 +1,17 @@
 #pragma once
 // The smoothed grid: every speed line at the beta lines. Built from the
 // measured lines once the beta lines are defined; lines made by interpolation
-// are rebuilt from their neighbours in speed, and row 0 of the grid holds the
-// line of zero speed from which the lowest line can be extrapolated.
+// are rebuilt from their neighbours in speed, the lowest one below speed 0.2
+// from the line of zero speed (ZeroSpeedLine.h).
 
 #include <array>
 #include <cstdint>
 
 #include "model/MapModel.h"
 #include "model/Prompts.h"
+#include "model/ZeroSpeedLine.h"
 
 namespace cambrel {
-
-// The share of the zero-speed line's shape control at its default position
-// (50 of 0..100).
-inline constexpr double DefaultZeroLineShape = 0.5;
 
 // Builds the whole grid: for every line the point betas, then the grid row
 // from the measured points; lines flagged interpolated are rebuilt from their
@@ -70,18 +67,6 @@ InterpolationStatus ComputeInterpolatedLine(const MapModel& m, std::uint8_t line
 // the zero-speed line first when that is the lower neighbour. Nothing is
 // stored unless the status is Done.
 InterpolationStatus InterpolateSpeedLine(MapModel& m, std::uint8_t line, double zeroLineShape);
-
-// Row 0 as the zero-speed line PR = 1 - W^2/S would give it, S = (f^2 W_top)^2,
-// f = 1.5 shape + 0.2 (shape at least 0.01), W_top the flow of the top line on
-// beta line 1. filled[j] is false where beta line j does not cross that line.
-// False (nothing computed) when W_top is 0.
-bool ZeroSpeedLinePoints(const MapModel& m, double shape, std::array<double, 61>& flow,
-                         std::array<double, 61>& pressureRatio, std::array<bool, 61>& filled);
-
-// Stores the zero-speed line in row 0 of the grid (flow, Mach number,
-// pressure ratio, specific work 0); a beta line without a crossing keeps its
-// old values. False, with nothing changed, when W_top is 0.
-bool BuildZeroSpeedLine(MapModel& m, double shape);
 
 // SnapshotFlow and SnapshotEfficiency := the grid's flow and efficiency, lines
 // 1..NumSpeedLines, beta lines 1..NumBetaLines.

@@ -227,7 +227,10 @@ void SpeedLineEditor::SmoothBtnClick() {
 }
 
 void SpeedLineEditor::UndoBtnClick() {
-  UndoSmoothing(m_, Line(), Quantity);
+  if (const auto refusal = UndoSmoothing(m_, Line(), Quantity)) {
+    prompts_.Message(RefusalText("The smoothing cannot be undone.", *refusal, m_), MessageKind::Error);
+    return;
+  }
   ApplySmoothingEvent(Smoothing, SmoothingEvent::Undone);
   RefreshDeviationsIfShown();
   if (LineValuesChanged) LineValuesChanged();

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "model/DerivedValues.h"
 #include "model/MapValueGuard.h"
 #include "model/NumberFormat.h"
 
@@ -50,9 +51,8 @@ SpeedShiftPreview::SpeedShiftPreview(MapModel& m, std::uint8_t k, double base, d
     : m_(m), k_(k), speed_(m.SpeedValues.at(k)), torque_(m.GridTorque.at(k)) {
   const float n = static_cast<float>(base + shift);
   m_.SpeedValues[k_] = n;
-  if (n != 0)
-    for (int j = 1; j <= std::min<int>(m_.NumBetaLines, 60); ++j)
-      m_.GridTorque[k_][j] = static_cast<float>(m_.GridSpecificWork[k_][j] / n);
+  for (int j = 1; j <= std::min<int>(m_.NumBetaLines, 60); ++j)
+    if (const auto torque = TorqueOfWork(m_.GridSpecificWork[k_][j], n)) m_.GridTorque[k_][j] = *torque;
 }
 
 SpeedShiftPreview::~SpeedShiftPreview() {
@@ -63,13 +63,10 @@ SpeedShiftPreview::~SpeedShiftPreview() {
 bool ApplySpeedShift(MapModel& m, std::uint8_t k, double base, double shift) {
   CheckLine(m, k);
   const bool changed = base + shift > 0;
-  // The torque row follows the new speed, as the preview showed it.
+  // The grid line goes by the new speed at once; its torques follow it, as
+  // the preview showed them.
   const GuardedEdit edit = GuardMapValues(m, [&] {
-    if (changed) {
-      m.SpeedValues[k] = static_cast<float>(base + shift);
-      for (int j = 1; j <= std::min<int>(m.NumBetaLines, MaxPoints); ++j)
-        m.GridTorque[k][j] = static_cast<float>(m.GridSpecificWork[k][j] / m.SpeedValues[k]);
-    }
+    if (changed) m.SpeedValues[k] = m.GridSpeedValues[k] = static_cast<float>(base + shift);
     m.FileSpeedValues[k] = m.SpeedValues[k];
   });
   return changed && edit.Done;

@@ -55,8 +55,8 @@ class SpeedShiftPreview {
 };
 
 // Apply: N(k) := base + shift when that is above 0 (else the line keeps its
-// value) with the torque row as work / N; FileSpeedValues[k] := N(k) either
-// way. True when the value changed.
+// value), the grid line's speed with it, and the torques follow;
+// FileSpeedValues[k] := N(k) either way. True when the value changed.
 bool ApplySpeedShift(MapModel& m, std::uint8_t k, double base, double shift);
 
 }  // namespace cambrel

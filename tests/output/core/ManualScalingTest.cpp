@@ -12,6 +12,7 @@
 
 #include "DemoMap.h"
 #include "SynOutWindow.h"
+#include "model/DerivedValues.h"
 #include "model/MapFilesLoad.h"
 #include "model/NumberText.h"
 #include "model/TextFile.h"
@@ -56,22 +57,21 @@ MapScaling Uniform(double flow, double eff, double prOrWork, ScaledQuantity q = 
   return s;
 }
 
-// Work from pressure ratio and efficiency, torque work / speed: what every
-// node of both streams holds after any scaling.
+// Work and torque as the map derives them from pressure ratio and efficiency
+// (RecomputeSpecificWork): what every node of both streams holds after any
+// scaling.
 void ExpectConsistent(const MapModel& m) {
+  auto derived = std::make_unique<MapModel>(m);
+  RecomputeSpecificWork(*derived);
   for (int i = 1; i <= m.NumSpeedLines; ++i)
     for (int j = 1; j <= m.NumBetaLines; ++j) {
       SCOPED_TRACE(testing::Message() << "line " << i << " beta line " << j);
-      const double N = m.SpeedValues[i];
-      EXPECT_NEAR(m.GridSpecificWork[i][j], WorkFromPressureRatio(m, m.GridPressureRatio[i][j], m.GridEfficiency[i][j]),
-                  2e-6 * m.GridSpecificWork[i][j]);
-      EXPECT_FLOAT_EQ(m.GridTorque[i][j], static_cast<float>(m.GridSpecificWork[i][j] / N));
+      EXPECT_EQ(m.GridSpecificWork[i][j], derived->GridSpecificWork[i][j]);
+      EXPECT_EQ(m.GridTorque[i][j], derived->GridTorque[i][j]);
       EXPECT_FLOAT_EQ(m.GridMach[i][j], static_cast<float>(MachFromCorrectedFlow(m, m.GridMassFlow[i][j])));
       if (!m.SecondaryDataPresent) continue;
-      EXPECT_NEAR(m.GridSpecificWork2[i][j],
-                  WorkFromPressureRatio(m, m.GridPressureRatio2[i][j], m.GridEfficiency2[i][j]),
-                  2e-6 * m.GridSpecificWork2[i][j]);
-      EXPECT_FLOAT_EQ(m.GridTorque2[i][j], static_cast<float>(m.GridSpecificWork2[i][j] / N));
+      EXPECT_EQ(m.GridSpecificWork2[i][j], derived->GridSpecificWork2[i][j]);
+      EXPECT_EQ(m.GridTorque2[i][j], derived->GridTorque2[i][j]);
     }
 }
 
@@ -356,10 +356,9 @@ TEST(ManualScaling, MissingEfficiencyStaysMissingUnderWorkScaling) {
   ASSERT_EQ(ScaleMap(*m, Uniform(1, 1, 1.5, ScaledQuantity::SpecificWork)), "");
   EXPECT_TRUE(IsMissingEfficiency(m->GridEfficiency[2][2]));
   EXPECT_TRUE(IsMissingEfficiency(m->GridEfficiency2[2][3]));
-  // The work is scaled and the torque follows it all the same.
-  EXPECT_FLOAT_EQ(m->GridSpecificWork[2][2], 1.5f * before->GridSpecificWork[2][2]);
-  EXPECT_FLOAT_EQ(m->GridTorque[2][2], static_cast<float>(m->GridSpecificWork[2][2] / m->SpeedValues[2]));
-  EXPECT_FLOAT_EQ(m->GridTorque2[2][3], static_cast<float>(m->GridSpecificWork2[2][3] / m->SpeedValues[2]));
+  // No efficiency, no work and no torque: nothing is made from the mark.
+  for (const float v : {m->GridSpecificWork[2][2], m->GridTorque[2][2], m->GridSpecificWork2[2][3], m->GridTorque2[2][3]})
+    EXPECT_EQ(v, MissingEfficiency);
   EXPECT_NE(m->GridEfficiency[2][3], MissingEfficiency);
 }
 

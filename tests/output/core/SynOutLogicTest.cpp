@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "SynOutWindow.h"
+#include "model/DerivedValues.h"
+#include "model/MapValueGuard.h"
 
 using namespace cambrel;
 using namespace cambrel::test;
@@ -253,6 +255,22 @@ TEST(SynOutLogic, FortranTablesOfTheGridOrItsRefusal) {
             std::vector<std::string>{"Error:\rThis grid does not fit into PW tables:\rthey take at most 10 DATA blocks "
                                      "and at least 2 speed and 2 beta lines.\rUse fewer speed or beta lines."});
   EXPECT_FALSE(std::filesystem::exists(big.dir.File("big.TPW")));
+
+  // A node without an efficiency has no temperature rise to write: refused
+  // as the cycle-map and synthesis tables refuse it, naming the node, also
+  // after the works were recomputed.
+  for (const bool recomputed : {false, true}) {
+    Window missing;
+    StraightLimits(*missing.m);
+    ASSERT_TRUE(GuardMapValues(*missing.m, [&] { missing.m->GridEfficiency[2][3] = MissingEfficiency; }));
+    if (recomputed) RecomputeSpecificWork(*missing.m);
+    missing.prompts.FileNext(missing.dir.File("missing.TPW"));
+    missing.w->PWNonRelativizedClick();
+    EXPECT_EQ(missing.prompts.Texts(),
+              std::vector<std::string>{"Error:\rThe Efficiency value of speed line 2 at beta line 3 cannot be "
+                                       "written: it is missing.\rNothing has been saved."});
+    EXPECT_FALSE(std::filesystem::exists(missing.dir.File("missing.TPW")));
+  }
 }
 
 TEST(SynOutLogic, RelativizedSavesLeaveTheMapBitIdentical) {

@@ -7,6 +7,8 @@
 
 #include "DemoMap.h"
 #include "TableTestHelpers.h"
+#include "model/DerivedValues.h"
+#include "model/MapValueGuard.h"
 #include "model/TableMapReader.h"
 #include "model/Thermodynamics.h"
 #include "LineDecimalPasses.h"
@@ -236,6 +238,32 @@ TEST(TableOutput, RefusalsSaveNothing) {
   r = BuildTableOutput(*m, TableOutputOptions{});
   EXPECT_FALSE(r.Ok);
   EXPECT_EQ(r.Error, "Error:\rThere is no smoothed map to write.");
+}
+
+// A node without an efficiency has no work and no torque either, by every
+// road to the tables: each table refuses it alike, naming the node, whether
+// the work was derived as the efficiency went missing or recomputed since
+// (the options confirmed, the units switched).
+TEST(TableOutput, AMissingEfficiencyIsRefusedByEveryTableAlike) {
+  // The PW tables likewise (SynOutLogicTest, on beta lines they can take).
+  for (const TableOutputKind kind : {TableOutputKind::CycleMap, TableOutputKind::Synthesis})
+    for (const bool recomputed : {false, true}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << (recomputed ? " recomputed" : ""));
+      auto m = test::DemoMap();
+      ASSERT_TRUE(GuardMapValues(*m, [&] { m->GridEfficiency[2][3] = MissingEfficiency; }));
+      if (recomputed) RecomputeSpecificWork(*m);
+      EXPECT_EQ(m->GridSpecificWork[2][3], MissingEfficiency);
+      EXPECT_EQ(m->GridTorque[2][3], MissingEfficiency);
+      TableOutputOptions o;
+      o.Kind = kind;
+      o.Title = "Demo";
+      for (int i = 1; i <= 3; ++i) o.OutputLine[i] = true;
+      const TableOutputResult r = BuildTableOutput(*m, o);
+      EXPECT_FALSE(r.Ok);
+      EXPECT_EQ(r.Error,
+                "Error:\rThe Efficiency value of speed line 2 at beta line 3 cannot be written: it is missing.\r"
+                "Nothing has been saved.");
+    }
 }
 
 // A value no reader takes back stops the file, named by table, line and beta.

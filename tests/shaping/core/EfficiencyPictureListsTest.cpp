@@ -100,15 +100,11 @@ TEST(EfficiencyPictureLists, EachCodeDrawsItsPictureWithItsCyclePoints) {
   EXPECT_EQ(request(*propeller, 11).OverlayCode, -1);
 }
 
-TEST(EfficiencyPictureLists, TheEfficiencyMapsFindThePeakLineAndLeaveTheMachSwitch) {
+TEST(EfficiencyPictureLists, TheEfficiencyMapsLeaveTheMachSwitch) {
   auto m = testmaps::CompressorTestMap();
   TPlotState ps;
-  m->MapLineArrayA = {};
-  PrepareAuxiliaryPicture(*m, ps, *EfficiencyCodeDrawing(12, *m));
+  PrepareAuxiliaryPicture(ps, *EfficiencyCodeDrawing(12, *m));
   EXPECT_TRUE(ps.PlotOverMachNumber);
-  const LinePeakValues peaks = LinePeaks(*m, m->GridMassFlow, m->GridEfficiency, m->GridPressureRatio, false);
-  EXPECT_FLOAT_EQ(m->MapLineArrayA[3], MachFromCorrectedFlow(*m, peaks.Flow[3]));
-  EXPECT_EQ(m->MapLineArrayB[3], peaks.PressureRatio[3]);
   const AnalysisLines lines{4, 3, 5};
   const MapPictureRequest mach =
       AnalysisRequest(*EfficiencyCodeDrawing(12, *m), *m, lines, ps.PlotOverMachNumber, 1, TLogFont{}, 600, 400);
@@ -121,15 +117,12 @@ TEST(EfficiencyPictureLists, TheEfficiencyMapsFindThePeakLineAndLeaveTheMachSwit
   RecordingSurface canvas;
   DrawMapPicture(canvas, ps, *m, texts, mach);
   EXPECT_TRUE(ps.PlotOverMachNumber);
-  PrepareAuxiliaryPicture(*m, ps, *EfficiencyCodeDrawing(11, *m));
+  PrepareAuxiliaryPicture(ps, *EfficiencyCodeDrawing(11, *m));
   EXPECT_FALSE(ps.PlotOverMachNumber);
-  EXPECT_EQ(m->MapLineArrayA[3], peaks.Flow[3]);
-  // Other pictures leave both alone.
+  // Other pictures leave it alone.
   ps.PlotOverMachNumber = true;
-  m->MapLineArrayA[3] = -1;
-  PrepareAuxiliaryPicture(*m, ps, *EfficiencyCodeDrawing(0, *m));
+  PrepareAuxiliaryPicture(ps, *EfficiencyCodeDrawing(0, *m));
   EXPECT_TRUE(ps.PlotOverMachNumber);
-  EXPECT_EQ(m->MapLineArrayA[3], -1);
 }
 
 }  // namespace

@@ -274,9 +274,11 @@ TEST(AddSpeedLine, ANodeWhoseNeighbourIsImpossibleAlreadyIsCarried) {
     auto map = shapingmaps::LoadedMap(std::string(CAMBREL_TEST_DATA) + "/output/demo.MEA", true);
     MapModel& m = *map;
     for (int j = 3; j <= 5; ++j) m.GridMassFlow[impossible][j] = -0.25f;
+    SurgeLineFromGrid(m, 1, m.NumSpeedLines);  // the surge points that follow them
     GridLineInsertion status{};
     const GuardedEdit added = AddSpeedLine(m, 0.2f, status);
-    EXPECT_TRUE(added.Done || (added.Refusal && !added.Refusal->ReadAgainProblem.empty()));
+    EXPECT_TRUE(added.Done || (added.Refusal && !added.Refusal->ReadAgainProblem.empty()))
+        << (added.Refusal ? DescribeRefusal(*added.Refusal, m) : std::string());
   }
 }
 

@@ -107,8 +107,10 @@ TEST(MapPointMoves, AMovedPointTakesItsValuesAtTheNewPlace) {
   EXPECT_EQ(m->GridPressureRatio[2][1], 1.00001f);
   EXPECT_NEAR(m->GridEfficiency[2][1], 0.75, 1e-6);
   EXPECT_FLOAT_EQ(m->GridMach[2][1], static_cast<float>(MachFromCorrectedFlow(*m, 6.25)));
-  const double work = WorkFromPressureRatio(*m, 1.00001, m->GridEfficiency[2][1]);
-  EXPECT_FLOAT_EQ(m->GridSpecificWork[2][1], static_cast<float>(work));
+  // Within 0.0001 of a pressure ratio of 1 the work is its neighbours'
+  // extension, as everywhere.
+  const float work = 2 * m->GridSpecificWork[2][2] - m->GridSpecificWork[2][3];
+  EXPECT_EQ(m->GridSpecificWork[2][1], work);
   EXPECT_FLOAT_EQ(m->GridTorque[2][1], static_cast<float>(work / 0.75));
   // A speed of 0 leaves the torque; values that are not finite leave everything.
   m->SpeedValues[2] = 0;

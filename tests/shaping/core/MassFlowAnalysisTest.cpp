@@ -8,6 +8,7 @@
 #include "diagrams/CoefficientScales.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
+#include "model/DerivedValues.h"
 #include "model/Thermodynamics.h"
 
 namespace cambrel {
@@ -91,7 +92,6 @@ TEST(MassFlowAnalysis, EachCodeIsARequestOfTheCatalogue) {
     EXPECT_EQ(r.GridMode, 2);
     EXPECT_EQ(r.LabelMode, code == 0 ? 2 : 1);
     EXPECT_EQ(r.Marks.Arrow, ArrowAt::None);
-    EXPECT_TRUE(CodeDrawing(code, *m)->WorkFirst == (code != 3));
   }
   EXPECT_TRUE(request(0).Isentropic);
   EXPECT_EQ(request(2).PenColour, TColor{0xFF0000});
@@ -119,29 +119,11 @@ TEST(MassFlowAnalysis, EachCodeIsARequestOfTheCatalogue) {
   for (int code : {-1, 10, 11}) EXPECT_FALSE(CodeDrawing(code, *m)) << code;
   // Pages 3..7.
   EXPECT_EQ(PageDrawing(3)->Picture, MapPicture::WorkOverFlowCoefficient);
-  EXPECT_TRUE(PageDrawing(4)->WorkFirst);
+  EXPECT_EQ(PageDrawing(4)->Picture, MapPicture::WorkPerFlowCoefficient);
   EXPECT_EQ(PageDrawing(5)->Arrow, ArrowAt::LastGridPoint);
-  EXPECT_FALSE(PageDrawing(6)->WorkFirst);
+  EXPECT_EQ(PageDrawing(6)->Picture, MapPicture::ConstantWorkCoefficientLines);
   EXPECT_EQ(PageDrawing(7)->LabelMode, 2);
   EXPECT_FALSE(PageDrawing(2) || PageDrawing(8));
-}
-
-TEST(MassFlowAnalysis, TheWorkOfEveryNodeIsBroughtUpToDate) {
-  auto m = shapingmaps::ThreeLinesOnBuiltGrid();
-  for (int s = 1; s <= 3; ++s)
-    for (int j = 1; j <= 7; ++j) m->GridEfficiency[s][j] = static_cast<float>(0.75 + 0.01 * j), m->GridSpecificWork[s][j] = 1;
-  m->SpeedValues[3] = 0;
-  m->GridTorque[3][2] = 5;
-  RecomputeGridWork(*m);
-  for (int s = 1; s <= 3; ++s)
-    for (int j = 1; j <= 7; ++j) {
-      const double work = WorkFromPressureRatio(*m, m->GridPressureRatio[s][j], m->GridEfficiency[s][j]);
-      EXPECT_FLOAT_EQ(m->GridSpecificWork[s][j], static_cast<float>(work));
-      if (s < 3) {
-        EXPECT_FLOAT_EQ(m->GridTorque[s][j], static_cast<float>(work / m->SpeedValues[s]));
-      }
-    }
-  EXPECT_EQ(m->GridTorque[3][2], 5.0f);
 }
 
 // The arrow's tip: the first of its lines runs from the tip 5 to the right
@@ -157,7 +139,7 @@ bool ArrowAt(const RecordingSurface& canvas, TPoint tip) {
 
 TEST(MassFlowAnalysis, ArrowsPointFiveUnitsAboveTheirPoints) {
   auto m = shapingmaps::ThreeLinesOnBuiltGrid();
-  RecomputeGridWork(*m);
+  RecomputeSpecificWork(*m);
   // A reference point, which scales the flow coefficient.
   m->RefSpeed = 0.75, m->RefBeta = 0.5, m->RefFlowCoeff = 0.5, m->RefWorkCoeff = 0.4;
   m->RefMassFlow = 7, m->RefMach = 0.5;

@@ -17,6 +17,7 @@
 #include "SameModel.h"
 #include "ShapingTestMaps.h"
 #include "drawing/core/DiagramRanges.h"
+#include "model/MapValueGuard.h"
 #include "model/Thermodynamics.h"
 #include "shaping/core/MassFlowPictures.h"
 
@@ -492,9 +493,11 @@ TEST(MassFlowDefLogic, UndoAndEveryOrderTriedStartFromTheLineAsItWas) {
   auto open = [](Window& w) {
     w.Open();
     w.logic.Editor.EnterWorkingMode();
-    for (int j = 1; j <= w.m.NumBetaLines; ++j)
-      w.m.GridPressureRatio[w.m.CurrentSpeedLine][j] =
-          static_cast<float>(std::round(w.m.GridPressureRatio[w.m.CurrentSpeedLine][j] * 1e4) / 1e4);
+    ASSERT_TRUE(GuardMapValues(w.m, [&] {
+      for (int j = 1; j <= w.m.NumBetaLines; ++j)
+        w.m.GridPressureRatio[w.m.CurrentSpeedLine][j] =
+            static_cast<float>(std::round(w.m.GridPressureRatio[w.m.CurrentSpeedLine][j] * 1e4) / 1e4);
+    }));
   };
   Window w, once;
   open(w);
@@ -577,46 +580,32 @@ TEST(MassFlowDefLogic, EachSpeedHasATickOfAFiftiethOfThePictureHeight) {
   }
 }
 
-// Work and torque as an efficiency change leaves them, before the pictures
-// that show them bring them up to date.
-void StaleWork(MapModel& m) {
-  for (int s = 1; s <= m.NumSpeedLines; ++s)
-    for (int j = 1; j <= m.NumBetaLines; ++j) m.GridSpecificWork[s][j] = m.GridTorque[s][j] = 1;
-}
-
-TEST(MassFlowDefLogic, TheWorkPicturesBringTheWorkUpToDateBeforeTheyDraw) {
+// What is saved must not depend on which picture was drawn last: every page
+// and every code of the lists reads the map and leaves it as it was, with a
+// missing efficiency on the map too.
+TEST(MassFlowDefLogic, ThePicturesLeaveTheMapAsTheyFoundIt) {
   struct Case {
     bool page;  // a page of its own, else a code of the lists
     int number;
-    bool recomputes;
   };
-  for (const Case& c : {Case{false, 0, true}, Case{false, 1, true}, Case{false, 2, true}, Case{false, 3, false},
-                        Case{false, 4, false}, Case{false, 6, false}, Case{false, 7, false}, Case{true, 3, true},
-                        Case{true, 4, true}, Case{true, 5, false}, Case{true, 6, false}, Case{true, 7, false}}) {
-    SCOPED_TRACE(testing::Message() << (c.page ? "page " : "code ") << c.number);
-    Window w;
-    w.Open();
-    const auto draw = [&](RecordingSurface& surface) {
+  for (bool missing : {false, true})
+    for (const Case& c : {Case{false, 0}, Case{false, 1}, Case{false, 2}, Case{false, 3}, Case{false, 4},
+                          Case{false, 6}, Case{false, 7}, Case{true, 3}, Case{true, 4}, Case{true, 5},
+                          Case{true, 6}, Case{true, 7}}) {
+      SCOPED_TRACE(testing::Message() << (c.page ? "page " : "code ") << c.number << (missing ? " missing" : ""));
+      Window w;
+      w.Open();
+      if (missing) {
+        ASSERT_TRUE(GuardMapValues(w.m, [&] { w.m.GridEfficiency[2][3] = MissingEfficiency; }));
+      }
+      const auto before = std::make_unique<MapModel>(w.m);
+      RecordingSurface surface;
       if (c.page)
         w.logic.DrawAnalysisPage(surface, c.number, 600, 400, TLogFont{});
       else
         w.logic.DrawAuxiliaryPlot(surface, MassFlowDefLogic::SideBox, c.number, 600, 400, TLogFont{});
-    };
-    RecordingSurface upToDate, stale;
-    draw(upToDate);
-    StaleWork(w.m);
-    draw(stale);
-    const MapModel& m = w.m;
-    for (int s = 1; s <= m.NumSpeedLines; ++s)
-      for (int j = 1; j <= m.NumBetaLines; ++j) {
-        const double work = WorkFromPressureRatio(m, m.GridPressureRatio[s][j], m.GridEfficiency[s][j]);
-        EXPECT_EQ(m.GridSpecificWork[s][j], c.recomputes ? static_cast<float>(work) : 1.0f) << s << " " << j;
-        EXPECT_EQ(m.GridTorque[s][j], c.recomputes ? static_cast<float>(work / m.SpeedValues[s]) : 1.0f);
-      }
-    if (c.recomputes) {
-      EXPECT_EQ(stale.Lines(), upToDate.Lines());
+      EXPECT_TRUE(shapingmaps::SameMapValues(w.m, *before));
     }
-  }
 }
 
 TEST(MassFlowDefLogic, AZoomOfTheFlowPictureLastsUntilThePageIsDrawnAgain) {

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "model/BetaGrid.h"
+#include "model/DerivedValues.h"
 #include "model/Numerics.h"
+#include "model/SurgeLineOnGrid.h"
 #include "model/Thermodynamics.h"
 #include "SameModel.h"
 #include "ShapingTestMaps.h"
@@ -78,9 +80,9 @@ TEST(PolynomialSmoothing, UndoRestoresEveryFlowBitExactly) {
 }
 
 // GridMap with every quantity of both streams filled, the dependents not
-// following from their quantities the way a smoothing recomputes them: pressure
-// ratios off their beta lines, works, torques and efficiencies of their own, as
-// a grid read from a file may hold them.
+// following from their quantities the way a smoothing recomputes them:
+// pressure ratios off their beta lines, as a grid read from a file may hold
+// them; works, torques and the surge line as the read derives them.
 std::unique_ptr<MapModel> GridMapAsRead(int nb) {
   auto m = GridMap(nb);
   m->SecondaryDataPresent = true;
@@ -98,6 +100,8 @@ std::unique_ptr<MapModel> GridMapAsRead(int nb) {
       m->GridTorque2[s][j] = f(15000 + 200 * j);
       m->GridBypassRatio[s][j] = f(2 + 0.1 * (j % 2) + wobble);
     }
+  RecomputeSpecificWork(*m);
+  SurgeLineFromGrid(*m, 1, static_cast<std::uint8_t>(m->NumSpeedLines));
   return m;
 }
 

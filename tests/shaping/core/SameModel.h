@@ -142,6 +142,17 @@ inline bool Same(const ScratchMatrices& a, const ScratchMatrices& b) {
 
 }  // namespace samemodel
 
+// The values of the map: the measured lines, the grid, the surge line, the
+// reference point and the gas model.
+inline bool SameMapValues(const MapModel& a, const MapModel& b) {
+  using samemodel::Same;
+  return Same(static_cast<const TMeasuredMap&>(a), static_cast<const TMeasuredMap&>(b)) &&
+         Same(static_cast<const TBetaGrid&>(a), static_cast<const TBetaGrid&>(b)) &&
+         Same(static_cast<const TSurgeLine&>(a), static_cast<const TSurgeLine&>(b)) &&
+         Same(static_cast<const TReferencePoint&>(a), static_cast<const TReferencePoint&>(b)) &&
+         Same(static_cast<const TGasModel&>(a), static_cast<const TGasModel&>(b));
+}
+
 inline bool SameModelBesidesFitArea(const MapModel& a, const MapModel& b) {
   using samemodel::Same;
   // The smoothing session compares once its fit work area is made equal.

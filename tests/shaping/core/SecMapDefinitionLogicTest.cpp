@@ -9,7 +9,11 @@
 
 #include "FixtureMaps.h"
 #include "LogicFixture.h"
+#include "SameModel.h"
 #include "drawing/core/RubberBand.h"
+#include "model/DerivedValues.h"
+#include "model/MapValueGuard.h"
+#include "model/SurgeLineOnGrid.h"
 #include "shaping/core/SecMapDefinitionLogic.h"
 
 namespace cambrel {
@@ -189,33 +193,41 @@ TEST(SecMapDefinitionLogic, AnEditChangesTheTasksMatrixAndItsDependentsOnly) {
   }
 }
 
-TEST(SecMapDefinitionLogic, SurgePressureRatio2FromGrid) {
-  struct Case {
-    float surgeBeta;
-    int lower;      // beta line below
-    double weight;  // of the beta line above
-  };
+// The surge line's second pressure ratio follows an edit of the line's
+// second pressure ratio at once: the one the surge line has on the grid at
+// its surge beta.
+TEST(SecMapDefinitionLogic, TheSurgeLinesSecondPressureRatioFollowsAnEdit) {
   Window w;
-  const int nb = w.m.NumBetaLines;
-  for (const Case &c : {Case{1.0f, nb - 1, 1.0}, Case{0.0f, 1, 0.0}, Case{5.5f / (nb - 1), 6, 0.5}}) {
-    SCOPED_TRACE(c.surgeBeta);
-    for (int s = 1; s <= w.m.NumSpeedLines; ++s) w.m.SurgeBeta[s] = c.surgeBeta;
-    SurgePressureRatio2FromGrid(w.m);
-    for (int s = 1; s <= w.m.NumSpeedLines; ++s) {
-      const double lo = w.m.GridPressureRatio2[s][c.lower], hi = w.m.GridPressureRatio2[s][c.lower + 1];
-      EXPECT_NEAR(w.m.SurgePressureRatio2[s], lo + c.weight * (hi - lo), 1e-6);
-    }
-  }
+  w.Open();
+  w.logic.Editor.EnterWorkingMode();
+  w.Run([&] { w.logic.NextBtnClick(); });
+  const int k = w.logic.nl;
+  w.m.SurgeBeta[k] = 0.5f;
+  w.m.GridPressureRatio2[k][6] *= 1.05f;
+  w.logic.Editor.Order = 3;
+  w.Run([&] { w.logic.Editor.SmoothBtnClick(); });
+  ASSERT_TRUE(w.logic.Editor.Smoothing.Undo);
+  EXPECT_EQ(w.m.SurgePressureRatio2[k], SurgePointAtBeta(w.m, static_cast<std::uint8_t>(k), 0.5).PressureRatio2);
+  EXPECT_EQ(w.m.SurgeWork2[k],
+            DerivedWork(w.m, w.m.SurgePressureRatio2[k], w.m.SurgeEfficiency2[k], 0).Work);
 }
 
-TEST(SecMapDefinitionLogic, ActivationRecomputesTheSecondaryTorque) {
+// Opening the window, changing tasks and pages and drawing every picture
+// leave the map as it was: what the window shows is derived where it changes.
+TEST(SecMapDefinitionLogic, OpeningAndDrawingLeaveTheMapAsItWas) {
   Window w;
-  w.m.GridTorque2[3][4] = 99;
-  w.m.GridSpeedValues[5] = 0;
-  w.m.GridTorque2[5][4] = 77;
+  const auto before = std::make_unique<MapModel>(w.m);
   w.Open();
-  EXPECT_FLOAT_EQ(w.m.GridTorque2[3][4], w.m.GridSpecificWork2[3][4] / w.m.GridSpeedValues[3]);
-  EXPECT_EQ(w.m.GridTorque2[5][4], 77);
+  for (int task = 1; task <= 5; ++task) {
+    w.Run([&] { w.logic.TaskClick(task); });
+    for (int page = 1; page <= SecMapDefinitionLogic::Pages; ++page) {
+      w.logic.ActivePage = page;
+      w.Run([&] { w.logic.TabSetClick(); });
+    }
+    w.logic.ActivePage = 1;
+    w.Run([&] { w.logic.NextBtnClick(); });
+  }
+  EXPECT_TRUE(shapingmaps::SameMapValues(w.m, *before));
 }
 
 TEST(SecMapDefinitionLogic, NavigationKeepsItsLineBetweenOpenings) {
@@ -362,14 +374,20 @@ TEST(SecMapDefinitionLogic, EfficiencyRangeFromHalfAndClampedBeforeTheZoom) {
 
 TEST(SecMapDefinitionLogic, ThePictureOfAnInterpolatedLineSaysSo) {
   Window w;
-  w.m.SpeedLineInterpolated[2] = true;
+  // An interpolated line has one measured point, which stands at its first
+  // grid point from the moment the line is one.
+  ASSERT_TRUE(GuardMapValues(w.m, [&] {
+    w.m.SpeedLineInterpolated[2] = true;
+    w.m.PointsPerSpeedLine[2] = 1;
+  }));
+  EXPECT_EQ(w.m.MeasuredBeta[2][1], 0);
+  EXPECT_EQ(w.m.MeasuredPressureRatio2[2][1], w.m.GridPressureRatio2[2][1]);
+  const auto point = w.m.MeasuredPressureRatio2[2][1];
   w.Open();
   w.Run([&] { w.logic.NextBtnClick(); });
   const Texts written = w.Written();
   EXPECT_NE(std::find(written.begin(), written.end(), " Speed Line 0.625 is interpolated"), written.end());
-  // Its one measured point stands at its first grid point.
-  EXPECT_EQ(w.m.MeasuredBeta[2][1], 0);
-  EXPECT_EQ(w.m.MeasuredPressureRatio2[2][1], w.m.GridPressureRatio2[2][1]);
+  EXPECT_EQ(w.m.MeasuredPressureRatio2[2][1], point);
 }
 
 TEST(SecMapDefinitionLogic, TheComparisonLineNeedsTwoValidLines) {
