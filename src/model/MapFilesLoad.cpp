@@ -249,7 +249,6 @@ namespace {
 
 ValueRefusal Derived(const MapModel& m, int line, int betaLine, MapQuantity q, double value) {
   ValueRefusal r;
-  r.Line = line;
   r.BetaLine = betaLine;
   r.Quantity = q;
   r.After = value;

@@ -365,7 +365,6 @@ class Rule {
 
   // A line the map had is named as the map has it; a new line by its own.
   void Name(ValueRefusal& r, int i, int k) const {
-    r.Line = k != 0 ? k : i;
     r.Speed = k != 0 ? LineSpeeds(before_)[k] : LineSpeeds(after_)[i];
     if (r.Speed == 0) r.Speed = after_.SpeedValues[i];
   }

@@ -46,9 +46,6 @@ namespace cambrel {
 
 // A value an operation would have made impossible.
 struct ValueRefusal {
-  // The line as the map numbers it once it is back as it was; a line the
-  // operation would have added: the number it would have had.
-  int Line = 0;
   int BetaLine = 0;  // 0: the line's surge point
   MapQuantity Quantity = MapQuantity::Flow;
   // What the node held (NaN for a node of a line the map did not have) and

@@ -92,7 +92,7 @@ TEST(MapValueGuard, SecondStreamsAndThePropellersWords) {
   GuardedEdit edit = GuardMapValues(*fan, [&] { fan->GridEfficiency2[2][4] = 1.25f; });
   ASSERT_TRUE(edit.Refusal);
   EXPECT_EQ(edit.Refusal->Quantity, MapQuantity::Efficiency2);
-  EXPECT_EQ(edit.Refusal->Line, 2);
+  EXPECT_EQ(edit.Refusal->Speed, fan->SpeedValues[2]);
   EXPECT_EQ(edit.Refusal->BetaLine, 4);
 
   // The core efficiency of a compressor is held where its overall efficiency

@@ -213,7 +213,6 @@ GridLineInsertion InsertInterpolatedGridLine(MapModel& m, float speed, std::uint
     scratch.Restore();
     if (fault && why) {
       *fault = *why;
-      fault->Node.Line = p;
       fault->Node.Speed = speed;
     }
     return status;

@@ -89,7 +89,6 @@ std::optional<ValueRefusal> MissingEfficiencyRefusal(const MapModel& m, std::uin
                                                      SmoothedQuantity quantity) {
   if (!MissingEfficiencyOf(m, line, j, quantity)) return std::nullopt;
   ValueRefusal r;
-  r.Line = line;
   r.BetaLine = j;
   r.Quantity = EfficienciesOf(m, quantity) == &m.GridEfficiency ? MapQuantity::Efficiency : MapQuantity::Efficiency2;
   r.Before = r.After = MissingEfficiency;

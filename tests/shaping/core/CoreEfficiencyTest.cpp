@@ -228,7 +228,7 @@ TEST(CoreEfficiencyRule, WhereTheOverallAndTheFormerCoreEfficiencyArePossible) {
     const auto v = FirstValueMadeImpossible(*before, *m);
     ASSERT_EQ(v.has_value(), c.refused);
     if (!v) continue;
-    EXPECT_EQ(v->Line, 1);
+    EXPECT_EQ(v->Speed, m->SpeedValues[1]);
     EXPECT_EQ(v->BetaLine, 2);
     EXPECT_EQ(v->Quantity, MapQuantity::CoreEfficiency);
     EXPECT_EQ(v->After, c.after);
@@ -257,7 +257,7 @@ TEST(ApplyCoreApex, RefusedWhereACoreEfficiencyWouldLeaveItsRange) {
     const auto before = std::make_unique<MapModel>(*m);
     const auto v = ApplyCoreApex(*m, shape, c.modifying, 2, c.apex);
     ASSERT_TRUE(v);
-    EXPECT_EQ(v->Line, 2);
+    EXPECT_EQ(v->Speed, m->SpeedValues[2]);
     EXPECT_EQ(v->BetaLine, c.betaLine);
     EXPECT_FLOAT_EQ(v->After, c.value);
     EXPECT_EQ(m->CorePeakEfficiency, before->CorePeakEfficiency);

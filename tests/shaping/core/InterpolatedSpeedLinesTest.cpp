@@ -254,7 +254,7 @@ TEST(AddSpeedLine, AValueMadeImpossibleWhereBothNeighboursArePossibleRefusesTheL
     const GuardedEdit added = AddSpeedLine(m, c.speed, status);
     EXPECT_EQ(status, GridLineInsertion::Done);
     ASSERT_TRUE(added.Refusal);
-    EXPECT_EQ(added.Refusal->Line, 1);
+    EXPECT_FLOAT_EQ(added.Refusal->Speed, c.speed);  // the line it would have added
     EXPECT_EQ(added.Refusal->BetaLine, c.betaLine);
     EXPECT_EQ(added.Refusal->Quantity, c.quantity);
     EXPECT_NEAR(added.Refusal->After, c.value, 1e-4);
@@ -292,7 +292,7 @@ TEST(InsertInterpolatedGridLine, OnTwoBetaLinesALineBetweenLiesBetweenItsNeighbo
   std::uint8_t line = 0;
   GridLineFault fault;
   EXPECT_EQ(InsertInterpolatedGridLine(*two, 0.75f, line, &fault), GridLineInsertion::LeavesNeighbours);
-  EXPECT_EQ(fault.Node.Line, 2);
+  EXPECT_EQ(fault.Node.Speed, 0.75f);
   EXPECT_EQ(fault.Node.BetaLine, 1);
   EXPECT_EQ(fault.Node.Quantity, MapQuantity::Efficiency);
   EXPECT_NEAR(fault.Node.After, 0.818646, 1e-6);

@@ -243,7 +243,7 @@ TEST(MapPointMoves, AMoveThatWouldMakeAValueImpossibleIsRefusedWithTheNodeNamed)
     const MapMove move = c.move(*m);
     EXPECT_FALSE(move);
     ASSERT_TRUE(move.Refusal);
-    EXPECT_EQ(move.Refusal->Line, c.line);
+    EXPECT_EQ(move.Refusal->Speed, m->SpeedValues[c.line]);
     EXPECT_EQ(move.Refusal->BetaLine, c.betaLine);
     EXPECT_EQ(move.Refusal->Quantity, c.quantity);
     EXPECT_NEAR(move.Refusal->After, c.value, 1e-5);
@@ -259,14 +259,14 @@ TEST(MapPointMoves, AMoveThatWouldMakeAValueImpossibleIsRefusedWithTheNodeNamed)
 TEST(MapPointMoves, TheRefusalsMessageNamesWhatWasRefusedAndTheNode) {
   auto m = FiveBetaLines();
   ValueRefusal v;
-  v.Line = 2, v.BetaLine = 4, v.Quantity = MapQuantity::Efficiency, v.Before = 0.875, v.After = 1.04, v.Speed = 0.75;
+  v.BetaLine = 4, v.Quantity = MapQuantity::Efficiency, v.Before = 0.875, v.After = 1.04, v.Speed = 0.75;
   EXPECT_EQ(MapMoveRefusalText(MapMoveKind::Point, *m, v),
             "The point cannot be moved there.\rSpeed line 0.75, beta line 4: the efficiency would be 1.04 instead of "
             "0.875");
   EXPECT_EQ(MapMoveRefusalText(MapMoveKind::ConstantFlow, *m, v),
             "The line cannot be made vertical at this flow.\r"
             "Speed line 0.75, beta line 4: the efficiency would be 1.04 instead of 0.875");
-  v.Line = 1, v.BetaLine = 2, v.Quantity = MapQuantity::Flow, v.Before = 5, v.After = -21.25, v.Speed = 0.5;
+  v.BetaLine = 2, v.Quantity = MapQuantity::Flow, v.Before = 5, v.After = -21.25, v.Speed = 0.5;
   EXPECT_EQ(MapMoveRefusalText(MapMoveKind::Reshape, *m, v),
             "The line cannot be reshaped that far.\rSpeed line 0.5, beta line 2: the flow would be -21.25 instead of 5");
 }
