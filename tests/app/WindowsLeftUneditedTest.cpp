@@ -49,6 +49,9 @@ struct MapCase {
   const char* smooth;    // under tests/data
   bool relativized;      // the read asks for the design point
   bool twoSteps;         // read as measured data, then its smooth lines
+  // What the cycle program's map file says of the map by every road ("":
+  // it is written).
+  const char* mapRefusal = "";
 };
 
 // A map read, saved, and visited window by window.
@@ -113,13 +116,22 @@ class Session {
     // A fan's map comes in two files, which the output window announces.
     std::vector<std::string> texts = prompts.Texts();
     if (fan && !texts.empty() && texts[0].rfind("Two files will be created.", 0) == 0) texts.erase(texts.begin());
-    if (!texts.empty()) Fault(tag + " saved", Joined(texts));
+    const std::vector<std::string> expected =
+        *c_.mapRefusal ? std::vector<std::string>{c_.mapRefusal} : std::vector<std::string>{};
+    if (texts != expected) Fault(tag + " saved", Joined(texts));
+    prompts.ClearLog();
+    // The synthesis tables, by the output window's menu.
+    prompts.FileNext(File(tag, ".SYN").toStdString());
+    Visit synthesis({{"SynOut", "NonRelativized2"}, {"SynOut", "CloseBtn"}});
+    if (!synthesis.Run([&] { main.OutPutBtnClick(); })) Fault(tag + " synthesis", "stuck at " + synthesis.Where());
+    if (prompts.Texts() != expected) Fault(tag + " synthesis", Joined(prompts.Texts()));
+    if (QFile::exists(File(tag, ".SYN")) == !expected.empty()) Fault(tag + " synthesis", "written or not as it should");
     prompts.ClearLog();
   }
 
   // The files saved under tag compared with those saved under "before".
   void Compare(const QString& tag) {
-    for (const char* kind : {".SMO", ".MAP", "2.MAP"}) {
+    for (const char* kind : {".SMO", ".MAP", "2.MAP", ".SYN"}) {
       const QByteArray before = Bytes(File("before", kind)), after = Bytes(File(tag, kind));
       if (before != after) Fault(tag, kind + (" " + FirstDifference(before, after)));
     }
@@ -163,6 +175,13 @@ void WindowsLeftUneditedTest::EveryWindowLeftUneditedChangesNoSavedByte() {
       {"dense", "/shaping/dense-labels.MEA", "/shaping/dense-labels.SMO", false, false},
       {"relativized", "/app/relativized.MEA", "/app/relativized.SMO", true, false},
       {"fan", "/output/demofan.MEA", "/output/demofan.SMO", false, false},
+      // The smooth lines hold the mark; the cycle program's map file has no
+      // word for it and refuses alike, whatever was opened, confirmed or
+      // switched before, and never writes a number made from it.
+      {"missing efficiency", "/shaping/missing-efficiency-beside-the-surge-crossing.MEA",
+       "/shaping/missing-efficiency-beside-the-surge-crossing.SMO", false, false,
+       "Error:\rThe Efficiency value of speed line 3 at beta line 9 cannot be written: it is missing.\rNothing has "
+       "been saved."},
   };
   std::vector<std::string> faults;
   for (const MapCase& c : maps) {
