@@ -409,28 +409,42 @@ std::string GridReadAgainProblem(const MapModel& m) {
   std::vector<std::string> measured, smooth;
   if (WriteMeasuredMapFile(*saved, saved->RelativizedMap, measured)) return {};
   if (WriteSmoothLinesFile(*saved, smooth)) return {};
-  // Read again as File > Read > Measured+Smooth Data reads them, in this
-  // session's gas model, units and design point.
-  auto again = std::make_unique<MapModel>(m);
-  ClearMeasuredData(*again);
-  ClearGridData(*again);
-  again->MeasuredDataPresent = again->SmoothDataPresent = false;
-  again->PolytropicInput = false;
+  // Read again as File > Read > Measured+Smooth Data reads them.
+  const std::string unread = "The saved files could not be read again.";
   ScriptedPrompts prompts;
-  AutoStartMode autoStart(*again);
-  again->SmoothDataMode = false;
-  const auto firstMessage = [&prompts] {
+  std::unique_ptr<MapModel> again;
+  if (std::string problem = ReadMeasuredLinesAgain(m, measured, "saved.MEA", again, prompts, unread); !problem.empty())
+    return problem;
+  const auto firstMessage = [&prompts, &unread] {
     const std::vector<std::string> texts = prompts.Texts();
-    return texts.empty() ? std::string("The saved files could not be read again.") : texts.front();
+    return texts.empty() ? unread : texts.front();
   };
-  if (ReadMapDataLines(measured, "saved.MEA", *again, prompts, MapDataTarget::Measured).ErrorCode != 0)
-    return firstMessage();
-  const MeasuredLinesCheck check = CheckReadMeasuredLines(*again, prompts);
-  if (!check.Accepted) return firstMessage();
-  if (check.Status != PrepareStatus::Done) return PrepareRefusalMessage(check.Status);
+  AutoStartMode autoStart(*again);
   again->SmoothDataMode = true;
   const MapFileReadResult read = ReadMapDataLines(smooth, "saved.SMO", *again, prompts, MapDataTarget::Grid);
   if (read.ErrorCode != 0 || InstallReadSmoothLines(*again, read, prompts) != 0) return firstMessage();
+  return {};
+}
+
+std::string ReadMeasuredLinesAgain(const MapModel& session, const std::vector<std::string>& lines,
+                                   const std::string& name, std::unique_ptr<MapModel>& into, ScriptedPrompts& prompts,
+                                   const std::string& unread) {
+  into = std::make_unique<MapModel>(session);
+  ClearMeasuredData(*into);
+  ClearGridData(*into);
+  into->MeasuredDataPresent = into->SmoothDataPresent = false;
+  // The program writes isentropic efficiencies.
+  into->PolytropicInput = false;
+  into->SmoothDataMode = false;
+  const std::size_t shownBefore = prompts.Texts().size();
+  const auto firstMessage = [&] {
+    const std::vector<std::string> texts = prompts.Texts();
+    return texts.size() > shownBefore ? texts[shownBefore] : unread;
+  };
+  if (ReadMapDataLines(lines, name, *into, prompts, MapDataTarget::Measured).ErrorCode != 0) return firstMessage();
+  const MeasuredLinesCheck check = CheckReadMeasuredLines(*into, prompts);
+  if (!check.Accepted) return firstMessage();
+  if (check.Status != PrepareStatus::Done) return PrepareRefusalMessage(check.Status);
   return {};
 }
 

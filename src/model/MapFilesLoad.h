@@ -9,11 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/MapDataReader.h"
 #include "model/MapModel.h"
 #include "model/MeasuredDataPreparation.h"
 #include "model/MapValueGuard.h"
+#include "model/Prompts.h"
 #include "model/SpeedLineReview.h"
 
 namespace cambrel {
@@ -107,6 +109,15 @@ std::int32_t InstallReadSmoothLines(MapModel& m, const MapFileReadResult& read, 
 // to write it). What builds a grid refuses such a grid with
 // GridNotReadAgainMessage; the guard holds every operation to it.
 std::string GridReadAgainProblem(const MapModel& m);
+
+// Measured-data lines written by the program, read back as File > Read >
+// Measured Data reads them, into a map of this session's gas model, units and
+// design point that holds nothing else (`into`, made here). "" when read and
+// prepared; otherwise the read's first message (`unread` where it showed
+// none) or the preparation's refusal. The prompts keep what the read showed.
+std::string ReadMeasuredLinesAgain(const MapModel& session, const std::vector<std::string>& lines,
+                                   const std::string& name, std::unique_ptr<MapModel>& into, ScriptedPrompts& prompts,
+                                   const std::string& unread);
 std::string GridNotReadAgainMessage(const std::string& problem);
 
 // Where an installed grid's surge line comes from.

@@ -6,7 +6,6 @@
 
 #include "model/BetaGrid.h"
 #include "model/EfficiencyPeaks.h"
-#include "model/MapDataReader.h"
 #include "model/MapFilesLoad.h"
 #include "model/MapDataWriter.h"
 #include "model/Numerics.h"
@@ -167,20 +166,17 @@ std::string DefaultGridProblem(const MapModel& scaled, const NumberofPoints& sur
   std::string error;
   const std::vector<std::string> lines = ScaledMeasuredDataText(scaled, surgeNode, DecimalChoice::Point, '.', error);
   if (!error.empty()) return error;
-  auto measured = std::make_unique<MapModel>(scaled);
-  ClearMeasuredData(*measured);
-  ClearGridData(*measured);
-  measured->SmoothDataPresent = measured->MeasuredDataPresent = false;
-  measured->SmoothDataMode = false;
+  const std::string unread = "The scaled lines cannot be read as measured data.";
   ScriptedPrompts prompts;
-  const auto shown = [&prompts] {
+  std::unique_ptr<MapModel> measured;
+  if (std::string problem = ReadMeasuredLinesAgain(scaled, lines, "scaled.MEA", measured, prompts, unread);
+      !problem.empty())
+    return problem;
+  // The grid's own message: the last one shown.
+  const auto shown = [&prompts, &unread] {
     const std::vector<std::string> texts = prompts.Texts();
-    return texts.empty() ? std::string("The scaled lines cannot be read as measured data.") : texts.back();
+    return texts.empty() ? unread : texts.back();
   };
-  if (ReadMapDataLines(lines, "scaled.MEA", *measured, prompts, MapDataTarget::Measured).ErrorCode != 0) return shown();
-  const MeasuredLinesCheck check = CheckReadMeasuredLines(*measured, prompts);
-  if (!check.Accepted) return shown();
-  if (check.Status != PrepareStatus::Done) return PrepareRefusalMessage(check.Status);
   for (bool straight : {false, true}) {
     auto m = std::make_unique<MapModel>(*measured);
     m->BetaLineParabola = SetDefaultBetaLines(*m, straight);
