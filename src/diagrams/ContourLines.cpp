@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "diagrams/ContourEngine.h"
+#include "diagrams/LabelledContourSink.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
 #include "drawing/core/PictureLabels.h"
@@ -18,54 +19,29 @@ constexpr TColor DarkRed = 0x000080;  // $BBGGRR
 constexpr TColor DarkGreen = 0x008000;
 constexpr TColor Black = 0x000000;
 
-// Each level a data line of the contour family; its label goes to the first
-// of the places the sweep found for it that the picture leaves free.
-class CanvasSink : public ContourSink {
+// The canvas layer's dashed contour lines and its labels in the pictures' font.
+class CanvasSink : public LabelledContourSink {
  public:
   CanvasSink(DrawingSurface& canvas, TPlotState& ps, const ContourArgs& a, const ContourLevelList& levels)
-      : canvas_(canvas), ps_(ps), a_(a), levels_(levels) {}
+      : LabelledContourSink(canvas, ps, levels, ps.FontHeightSmallest, 1), canvas_(canvas), ps_(ps), a_(a) {}
 
   void Segment(const ContourSegment& s) override {
-    if (s.Level != level_) {
-      line_.reset();
-      level_ = s.Level;
-      line_.emplace(canvas_, levels_.Value[s.Level], LineFamily::Contour);
-      if (s.Level >= 1 && s.Level <= MaxContourLevels) ids_[static_cast<std::size_t>(s.Level)] = line_->Id();
-    }
+    EnterLevel(s.Level);
     DashLine(canvas_, ps_, ps_.DashLength, 0, ps_.DashGap, s.X1, s.Y1, s.X2, s.Y2);
   }
-  bool Label(const ContourLabelPlace& p) override {
-    if (p.Level < 1 || p.Level > MaxContourLevels) return false;
-    labels_[static_cast<std::size_t>(p.Level)].push_back({p.Anchor, static_cast<double>(ps_.FontHeightSmallest), p.X,
-                                                          p.Y, p.Dx, p.Dy});
-    return false;  // every place is kept
-  }
-  // After the sweep: each level's label.
   void WriteLabels() {
-    line_.reset();
-    for (int n = 1; n <= std::min<int>(levels_.Count, MaxContourLevels); ++n) {
-      std::vector<LabelSpot>& spots = labels_[static_cast<std::size_t>(n)];
-      if (spots.empty()) continue;
+    LabelledContourSink::WriteLabels([this](const std::string& text) {
       PictureLabel l;
       l.Font = a_.LogFont;
-      l.Value = levels_.Value[n];
-      l.Text = ContourLabelText(l.Value, LevelsOf(levels_));
-      l.DataLine = ids_[static_cast<std::size_t>(n)];
-      l.OnItsLine = true;
-      l.Spots = std::move(spots);
-      PlaceLabel(canvas_, ps_, std::move(l));
-    }
+      l.Text = text;
+      return l;
+    });
   }
 
  private:
   DrawingSurface& canvas_;
   TPlotState& ps_;
   const ContourArgs& a_;
-  const ContourLevelList& levels_;
-  int level_ = 0;
-  std::optional<InkDataLine> line_;
-  std::array<int, MaxContourLevels + 1> ids_{};
-  std::array<std::vector<LabelSpot>, MaxContourLevels + 1> labels_;
 };
 
 // The boundary of a family; none to cut at while cut is false.

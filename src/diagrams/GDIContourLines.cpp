@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "diagrams/ContourEngine.h"
+#include "diagrams/LabelledContourSink.h"
 #include "drawing/core/GDIText.h"
 #include "drawing/core/TextBox.h"
 
@@ -17,50 +18,25 @@ namespace {
 constexpr TColor DarkRed = 0x000080;  // $BBGGRR
 constexpr TColor Black = 0x000000;
 
-// Each level a data line of the contour family; its label goes to the first
-// of the places the sweep found for it that the picture leaves free.
-class GDISink : public ContourSink {
+// The anti-aliased layer's contour lines and its labels in its own font; its
+// y runs up.
+class GDISink : public LabelledContourSink {
  public:
-  GDISink(GDIGraphics& g, const ContourLevelList& levels) : g_(g), levels_(levels) {}
+  GDISink(GDIGraphics& g, const ContourLevelList& levels)
+      : LabelledContourSink(*g.Graphics, g.Plot, levels, g.State.GDICharHeight, -1), g_(g) {}
 
   void Segment(const ContourSegment& s) override {
-    if (s.Level != level_) {
-      line_.reset();
-      level_ = s.Level;
-      line_.emplace(*g_.Graphics, levels_.Value[s.Level], LineFamily::Contour);
-      if (s.Level >= 1 && s.Level <= MaxContourLevels) ids_[static_cast<std::size_t>(s.Level)] = line_->Id();
-    }
+    EnterLevel(s.Level);
     // Single-precision coordinates, as the layer's line call takes them.
     g_.Graphics->LineF(static_cast<float>(s.X1), static_cast<float>(s.Y1), static_cast<float>(s.X2),
                        static_cast<float>(s.Y2));
   }
-  bool Label(const ContourLabelPlace& p) override {
-    if (p.Level < 1 || p.Level > MaxContourLevels) return false;
-    labels_[static_cast<std::size_t>(p.Level)].push_back({p.Anchor, g_.State.GDICharHeight, p.X, p.Y, p.Dx, -p.Dy});
-    return false;  // every place is kept
-  }
-  // After the sweep: each level's label.
   void WriteLabels() {
-    line_.reset();
-    for (int n = 1; n <= std::min<int>(levels_.Count, MaxContourLevels); ++n) {
-      std::vector<LabelSpot>& spots = labels_[static_cast<std::size_t>(n)];
-      if (spots.empty()) continue;
-      PictureLabel l = GDILabel(g_, ContourLabelText(levels_.Value[n], LevelsOf(levels_)), Black);
-      l.Value = levels_.Value[n];
-      l.DataLine = ids_[static_cast<std::size_t>(n)];
-      l.OnItsLine = true;
-      l.Spots = std::move(spots);
-      PlaceLabel(*g_.Graphics, g_.Plot, std::move(l));
-    }
+    LabelledContourSink::WriteLabels([this](const std::string& text) { return GDILabel(g_, text, Black); });
   }
 
  private:
   GDIGraphics& g_;
-  const ContourLevelList& levels_;
-  int level_ = 0;
-  std::optional<InkDataLine> line_;
-  std::array<int, MaxContourLevels + 1> ids_{};
-  std::array<std::vector<LabelSpot>, MaxContourLevels + 1> labels_;
 };
 
 // The pen of every family, put back as it was afterwards.
