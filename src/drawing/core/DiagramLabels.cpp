@@ -390,17 +390,8 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a
   if (ps.PendingLabels) {
     // Written when the picture is drawn, in the frame and the sizes of this
     // diagram.
-    const TPlotScale scale = ps;
-    const std::int32_t small = ps.FontHeightSmall, smallest = ps.FontHeightSmallest;
-    ps.PendingLabels->push_back([&canvas, scale, small, smallest, labels = std::move(labels)](TPlotState& page) {
-      const TPlotScale now = page;
-      const std::int32_t nowSmall = page.FontHeightSmall, nowSmallest = page.FontHeightSmallest;
-      static_cast<TPlotScale&>(page) = scale;
-      page.FontHeightSmall = small, page.FontHeightSmallest = smallest;
-      WriteLineLabels(canvas, page, labels);
-      static_cast<TPlotScale&>(page) = now;
-      page.FontHeightSmall = nowSmall, page.FontHeightSmallest = nowSmallest;
-    });
+    WriteWithThePictureLabels(
+        ps, [&canvas, labels = std::move(labels)](TPlotState& page) { WriteLineLabels(canvas, page, labels); });
   } else {
     WriteLineLabels(canvas, ps, labels);
   }

@@ -123,19 +123,24 @@ TextCover InkOfText(DrawingSurface& canvas, const TPlotState& ps, const TLogFont
 bool PlaceLabel(DrawingSurface& canvas, TPlotState& ps, PictureLabel label) {
   if (label.Spots.empty() || label.Text.empty()) return false;
   if (!ps.PendingLabels) return WriteAtFirstFree(canvas, ps, label);
-  // Judged when the picture is drawn, in the frame and the sizes of now.
+  // Judged when the picture is drawn.
+  WriteWithThePictureLabels(
+      ps, [&canvas, label = std::move(label)](TPlotState& page) { WriteAtFirstFree(canvas, page, label); });
+  return true;
+}
+
+void WriteWithThePictureLabels(TPlotState& ps, std::function<void(TPlotState&)> write) {
   const TPlotScale scale = ps;
   const std::int32_t small = ps.FontHeightSmall, smallest = ps.FontHeightSmallest;
-  ps.PendingLabels->push_back([&canvas, scale, small, smallest, label = std::move(label)](TPlotState& page) {
+  ps.PendingLabels->push_back([scale, small, smallest, write = std::move(write)](TPlotState& page) {
     const TPlotScale now = page;
     const std::int32_t nowSmall = page.FontHeightSmall, nowSmallest = page.FontHeightSmallest;
     static_cast<TPlotScale&>(page) = scale;
     page.FontHeightSmall = small, page.FontHeightSmallest = smallest;
-    WriteAtFirstFree(canvas, page, label);
+    write(page);
     static_cast<TPlotScale&>(page) = now;
     page.FontHeightSmall = nowSmall, page.FontHeightSmallest = nowSmallest;
   });
-  return true;
 }
 
 namespace {

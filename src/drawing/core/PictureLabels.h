@@ -58,6 +58,10 @@ struct PictureLabel {
 // hidden. Its edge, drawn in the same colour, is no line of the picture.
 void DrawGround(DrawingSurface& canvas, const TextBox& box, TColor colour);
 
+// Keeps `write` back until the picture writes its labels (ps.PendingLabels
+// set), to run then in the frame and the font sizes of now.
+void WriteWithThePictureLabels(TPlotState& ps, std::function<void(TPlotState&)> write);
+
 // Writes the label at its first free place, now or when the picture writes
 // its labels. False when it is written nowhere now; true when it was written
 // or is kept to be written then.
