@@ -117,25 +117,26 @@ TEST(MapValueGuard, SecondStreamsAndThePropellersWords) {
   EXPECT_EQ(DescribeRefusal(*edit.Refusal, *propeller).substr(0, 50), "Pitch line 0.6, beta line 1: the power coefficient");
 }
 
+// Moves lines `at` and above one line up (grid rows, speeds, surge points),
+// with line `at` left as a copy of the one it was, for a test to make a new
+// line of.
+void MakeRoomForALine(MapModel& m, int at) {
+  for (int i = m.NumSpeedLines; i >= at; --i) {
+    for (TMapMatrix* g : {&m.GridMassFlow, &m.GridPressureRatio, &m.GridEfficiency, &m.GridSpecificWork, &m.GridTorque})
+      (*g)[i + 1] = (*g)[i];
+    m.SpeedValues[i + 1] = m.GridSpeedValues[i + 1] = m.GridSpeedValues[i];
+    for (Parameter_Values* v : {&m.SurgeFlow, &m.SurgePressureRatio, &m.SurgeEfficiency, &m.SurgeWork, &m.SurgeBeta})
+      (*v)[i + 1] = (*v)[i];
+  }
+}
+
 // Lines added or taken away: a line the map had is the line of its speed, a
 // new one is held where the lines next to it in speed are possible.
 TEST(MapValueGuard, AnAddedLineIsHeldToItsNeighbours) {
   // A line of speed 0.75 between lines 3 (0.7) and 4 (0.8), made of line 4's
   // values with one flow below 0.
   const auto addLine = [](MapModel& m, float flow) {
-    for (int i = m.NumSpeedLines; i >= 4; --i) {
-      m.GridMassFlow[i + 1] = m.GridMassFlow[i];
-      m.GridPressureRatio[i + 1] = m.GridPressureRatio[i];
-      m.GridEfficiency[i + 1] = m.GridEfficiency[i];
-      m.GridSpecificWork[i + 1] = m.GridSpecificWork[i];
-      m.GridTorque[i + 1] = m.GridTorque[i];
-      m.SpeedValues[i + 1] = m.GridSpeedValues[i + 1] = m.GridSpeedValues[i];
-      m.SurgeFlow[i + 1] = m.SurgeFlow[i];
-      m.SurgePressureRatio[i + 1] = m.SurgePressureRatio[i];
-      m.SurgeEfficiency[i + 1] = m.SurgeEfficiency[i];
-      m.SurgeWork[i + 1] = m.SurgeWork[i];
-      m.SurgeBeta[i + 1] = m.SurgeBeta[i];
-    }
+    MakeRoomForALine(m, 4);
     m.SpeedValues[4] = m.GridSpeedValues[4] = 0.75f;
     m.GridMassFlow[4][2] = flow;
     ++m.NumSpeedLines;
@@ -227,16 +228,7 @@ TEST(MapValueGuard, AGridOnNewBetaLinesIsHeldWhereItsNodesComeFromPossiblePoints
 // the new line's node.
 TEST(MapValueGuard, AnAddedLineBeyondTheLowestIsHeldToTheTwoNearestLines) {
   const auto addBelow = [](MapModel& m, float flow) {
-    for (int i = m.NumSpeedLines; i >= 1; --i) {
-      m.GridMassFlow[i + 1] = m.GridMassFlow[i];
-      m.GridPressureRatio[i + 1] = m.GridPressureRatio[i];
-      m.GridEfficiency[i + 1] = m.GridEfficiency[i];
-      m.GridSpecificWork[i + 1] = m.GridSpecificWork[i];
-      m.GridTorque[i + 1] = m.GridTorque[i];
-      m.SpeedValues[i + 1] = m.GridSpeedValues[i + 1] = m.GridSpeedValues[i];
-      for (Parameter_Values* v : {&m.SurgeFlow, &m.SurgePressureRatio, &m.SurgeEfficiency, &m.SurgeWork, &m.SurgeBeta})
-        (*v)[i + 1] = (*v)[i];
-    }
+    MakeRoomForALine(m, 1);
     m.SpeedValues[1] = m.GridSpeedValues[1] = 0.25f;
     m.GridMassFlow[1][5] = flow;
     ++m.NumSpeedLines;
