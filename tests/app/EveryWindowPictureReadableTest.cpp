@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowVisit.h"
 #include "app/CambrelApplication.h"
 #include "app/CambrelProgram.h"
 #include "drawing/qt/PaintBox.h"
@@ -338,40 +339,26 @@ void LookAtMap(const MapCase& mc) {
     QCoreApplication::processEvents();
     if (wc.afterAllLines) {
       // The editor shows all lines, draws them, and is left.
-      bool shown = false;
-      std::function<void()> all = [&] {
-        QWidget* active = QApplication::activeModalWidget();
-        if (!active || active->objectName() != QLatin1String("ManualInput")) {
-          QTimer::singleShot(5, all);
-          return;
-        }
-        Click(active, "AllLines1");
-        for (PaintBox* box : active->findChildren<PaintBox*>()) box->Image();
-        shown = true;
-        active->hide();
-      };
-      QTimer::singleShot(0, all);
-      program.Windows().ShowModal(FormId::ManualInput, Placement::HideMainWindow);
+      const bool shown = test::LookAtModalWindow(
+          QStringLiteral("ManualInput"),
+          [](QWidget* editor) {
+            Click(editor, "AllLines1");
+            for (PaintBox* box : editor->findChildren<PaintBox*>()) box->Image();
+          },
+          [&] { program.Windows().ShowModal(FormId::ManualInput, Placement::HideMainWindow); });
       QVERIFY2(shown, "the data editor");
       QVERIFY(program.PlotSettings().DiagramLabelMode != 0);
     }
     const QString name = QString::fromLatin1(FormName(wc.form).data(), static_cast<int>(FormName(wc.form).size()));
-    bool seen = false;
-    std::function<void()> look = [&] {
-      QWidget* active = QApplication::activeModalWidget();
-      if (!active || active->objectName() != name) {
-        QTimer::singleShot(5, look);
-        return;
-      }
-      seen = true;
-      LookAtWindow(active, wc,
-                   QString::fromLatin1(mc.name) + QStringLiteral(" ") + name +
-                       (wc.afterAllLines ? QStringLiteral(" (all lines)") : QString()),
-                   faults, checked);
-      active->hide();
-    };
-    QTimer::singleShot(0, look);
-    program.Windows().ShowModal(wc.form, Placement::HideMainWindow);
+    const bool seen = test::LookAtModalWindow(
+        name,
+        [&](QWidget* active) {
+          LookAtWindow(active, wc,
+                       QString::fromLatin1(mc.name) + QStringLiteral(" ") + name +
+                           (wc.afterAllLines ? QStringLiteral(" (all lines)") : QString()),
+                       faults, checked);
+        },
+        [&] { program.Windows().ShowModal(wc.form, Placement::HideMainWindow); });
     QVERIFY2(seen, qPrintable(name));
   }
   QVERIFY(checked > 0);

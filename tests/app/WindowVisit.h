@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QString>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 #include <string>
 #include <utility>
@@ -89,6 +91,29 @@ class Visit {
   int polls_ = 0;
   std::string stuckIn_;
 };
+
+// Runs `show` (a modal showing, which returns when the window's loop ends)
+// and, once the window named `name` is the active modal one, `look` on it;
+// then hides it, which ends its loop without its own way out. True when the
+// window was seen.
+inline bool LookAtModalWindow(const QString& name, const std::function<void(QWidget*)>& look,
+                              const std::function<void()>& show) {
+  bool seen = false;
+  QObject timers;  // no poll outlives the call
+  std::function<void()> poll = [&] {
+    QWidget* active = QApplication::activeModalWidget();
+    if (!active || active->objectName() != name) {
+      QTimer::singleShot(5, &timers, poll);
+      return;
+    }
+    seen = true;
+    look(active);
+    active->hide();
+  };
+  QTimer::singleShot(0, &timers, poll);
+  show();
+  return seen;
+}
 
 inline std::string Joined(const std::vector<std::string>& texts) {
   std::string all;

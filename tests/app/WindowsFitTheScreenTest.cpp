@@ -21,6 +21,7 @@
 #include <QtTest>
 #include <string>
 
+#include "WindowVisit.h"
 #include "app/CambrelApplication.h"
 #include "app/CambrelProgram.h"
 #include "model/MapFilesLoad.h"
@@ -195,28 +196,19 @@ void WindowsFitTheScreenTest::EveryWindowFitsWithEveryControlInReach() {
   };
   for (const Case& c : cases) {
     const QString name = QString::fromLatin1(FormName(c.form).data(), static_cast<int>(FormName(c.form).size()));
-    bool seen = false;
-    // Looked at once it runs, then hidden, which ends its modal loop
-    // without its own way out.
-    std::function<void()> look = [&] {
-      QWidget* active = QApplication::activeModalWidget();
-      if (!active || active->objectName() != name) {
-        QTimer::singleShot(5, look);
-        return;
-      }
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-      QCoreApplication::processEvents();
-      seen = true;
-      for (const QString& f : Faults(active, c.asked.isValid() ? c.asked : active->size()))
-        faults << name + QStringLiteral(": ") + f;
-      // A dialog opens centred on the main window that opens it.
-      if (c.placement == Placement::OverMainWindow && c.asked != work &&
-          (active->frameGeometry().center() - main.frameGeometry().center()).manhattanLength() > 2)
-        faults << name + QStringLiteral(": not centred on the main window");
-      active->hide();
-    };
-    QTimer::singleShot(0, look);
-    program.Windows().ShowModal(c.form, c.placement);
+    const bool seen = test::LookAtModalWindow(
+        name,
+        [&](QWidget* active) {
+          QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+          QCoreApplication::processEvents();
+          for (const QString& f : Faults(active, c.asked.isValid() ? c.asked : active->size()))
+            faults << name + QStringLiteral(": ") + f;
+          // A dialog opens centred on the main window that opens it.
+          if (c.placement == Placement::OverMainWindow && c.asked != work &&
+              (active->frameGeometry().center() - main.frameGeometry().center()).manhattanLength() > 2)
+            faults << name + QStringLiteral(": not centred on the main window");
+        },
+        [&] { program.Windows().ShowModal(c.form, c.placement); });
     QVERIFY2(seen, qPrintable(name));
     prompts.ClearLog();
   }
