@@ -181,10 +181,9 @@ std::string ScaleMap(MapModel& m, const MapScaling& s) {
   if (Lines(m) > 0 && (m.NumBetaLines == 1 || m.NumBetaLines > MaxPoints))
     throw std::out_of_range("beta-line count out of range");
   const Parameter_Values speeds = m.SpeedValues;
-  // A grid that its smooth-line file gave back, scaled into one it would not
-  // (lines scaled apart leave their beta lines), could not be opened again
-  // once saved.
-  const bool readable = m.SmoothDataPresent && GridReadAgainProblem(m).empty();
+  // The guard also refuses a grid that its smooth-line file gave back, scaled
+  // into one it would not (lines scaled apart leave their beta lines): it
+  // could not be opened again once saved.
   const MapValueGuard guard(m);
   ScaleInPlace(m, s);
   for (int i = 1; i <= Lines(m); ++i)
@@ -193,11 +192,6 @@ std::string ScaleMap(MapModel& m, const MapScaling& s) {
       return SpeedFactorError;
     }
   if (const auto refusal = guard.KeepOrRestore()) return RefusalText(ScalingRefusal, *refusal, m);
-  if (readable)
-    if (const std::string problem = GridReadAgainProblem(m); !problem.empty()) {
-      guard.Restore();
-      return std::string(ScalingRefusal) + "\r" + GridNotReadAgainMessage(problem);
-    }
   return {};
 }
 
