@@ -24,16 +24,20 @@ bool LabelledContourSink::Label(const ContourLabelPlace& p) {
 }
 
 void LabelledContourSink::WriteLabels(
-    const std::function<PictureLabel(const std::string& text)>& makeLabel) {
+    const std::function<LabelToPlace(const std::string& text)>& makeLabel) {
   line_.reset();
   for (int n = 1; n <= std::min<int>(levels_.Count, MaxContourLevels); ++n) {
     std::vector<LabelSpot>& spots = labels_[static_cast<std::size_t>(n)];
     if (spots.empty()) continue;
     const double value = levels_.Value[n];
-    PictureLabel l = makeLabel(ContourLabelText(value, LevelsOf(levels_)));
+    LabelToPlace l = makeLabel(ContourLabelText(value, LevelsOf(levels_)));
     l.Value = value;
     l.DataLine = ids_[static_cast<std::size_t>(n)];
     l.OnItsLine = true;
+    // Owed where the sweep found a place for it; where none is free, with a
+    // leader to one of them, each on the level's line.
+    l.Owed = l.DataLine > 0;
+    for (const LabelSpot& s : spots) l.LeaderFrom.push_back({s.X, s.Y});
     l.Spots = std::move(spots);
     PlaceLabel(surface_, plot_, std::move(l));
   }

@@ -39,7 +39,7 @@
 #include "model/BetaGrid.h"
 #include "model/CycleDataFile.h"
 #include "model/MapFilesLoad.h"
-#include "tests/drawing/core/ReadableTexts.h"
+#include "drawing/core/ReadablePicture.h"
 #include "ui/PicturePane.h"
 
 using namespace cambrel;

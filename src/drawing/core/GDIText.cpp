@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "drawing/core/FreePlace.h"
+#include "drawing/core/GDIMovableText.h"
 #include "drawing/core/GDIPageLayout.h"
 
 namespace cambrel {
@@ -158,8 +159,8 @@ TextCover GDITextCover(GDIGraphics& g, int anchor, std::string_view text, double
   return TurnedCover(x + ox * c - oy * sn, y + ox * sn + oy * c, box.cx, box.cy, -angle);
 }
 
-PictureLabel GDILabel(GDIGraphics& g, std::string text, TColor color) {
-  PictureLabel l;
+LabelToPlace GDILabel(GDIGraphics& g, std::string text, TColor color) {
+  LabelToPlace l;
   l.Text = text;
   l.Inset = GDILabelInset(g.Plot, g.State);
   l.Page = GDIPictureBackground;
@@ -170,13 +171,26 @@ PictureLabel GDILabel(GDIGraphics& g, std::string text, TColor color) {
     double h = 0, w = 0;
     GDIWriteString(g, s.Code, text, s.Height, s.X, s.Y, s.Dx, s.Dy, color, h, w);
   };
+  l.DrawLeader = [g](double x0, double y0, double x1, double y1) mutable { GDILeader(g, x0, y0, x1, y1); };
+  // The characters, less the blanks at the text's ends.
+  l.InkAt = [g, text](const LabelSpot& s, const TextCover& c) mutable {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos || !g.Graphics) return c;
+    const std::size_t back = text.size() - 1 - text.find_last_not_of(' ');
+    auto blanks = [&](std::size_t n) {
+      if (n == 0) return 0.0;
+      g.Graphics->SetFont(FontOf(GDIRunFont::Main));
+      return g.Graphics->TextExtentF(EmOf(GDIRunFont::Main, s.Height), std::string(n, ' ')).cx;
+    };
+    return c.Narrowed(blanks(first), blanks(back));
+  };
   return l;
 }
 
 bool GDIWriteLabelClear(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y,
                         double dx, double dy, TColor color) {
   if (!g.Graphics) return false;
-  PictureLabel l = GDILabel(g, std::string(text), color);
+  LabelToPlace l = GDILabel(g, std::string(text), color);
   if (const InkLog* log = g.Graphics->Ink()) l.Kind = log->TextKind(), l.Value = log->LabelValue();
   l.Spots.push_back({anchor, height, x, y, dx, dy});
   return PlaceLabel(*g.Graphics, g.Plot, std::move(l));

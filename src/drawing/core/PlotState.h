@@ -102,10 +102,6 @@ struct TPlotState : TPlotScale {
   std::uint8_t ContourLevelCount = 0;
   std::uint8_t& MapPlotOption() { return ContourLevelCount; }
 
-  // While a picture keeps its line labels back (LabelsLast), they wait here
-  // to be written over everything it drew.
-  std::vector<std::function<void(TPlotState&)>>* PendingLabels = nullptr;
-
   // Drawing errors (such as "Label Origin Error") collected while painting;
   // the window shows them after the paint and clears the list.
   std::vector<std::string> DrawingErrors;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/core/PictureLabels.h"
 #include "drawing/core/GDITransforms.h"
 #include "model/BetaGrid.h"
 #include "model/EfficiencyConversion.h"
@@ -223,8 +224,12 @@ void PlotFormLogic::PaintPicture(DrawingSurface& canvas, int width, int height) 
   // The box unticks: the next pictures are absolute, without the message.
   if (Drawn.RelativeRefused) m_.RelativizedOutput = false;
   Pictures.Store(PictureBox, ps_);
-  drawnTexts_ = ps_.TextBoxes;
-  Redrawn();
+  // The readout keeps off the texts of the picture, its labels too, which
+  // it writes last.
+  AfterLabels(canvas, [this] {
+    drawnTexts_ = ps_.TextBoxes;
+    Redrawn();
+  });
 }
 
 PictureToExport PlotFormLogic::Picture() {

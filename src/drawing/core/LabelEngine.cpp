@@ -1,0 +1,716 @@
+#include "drawing/core/LabelEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <numbers>
+#include <optional>
+#include <utility>
+
+#include "drawing/core/DisplayList.h"
+#include "drawing/core/FreePlace.h"
+#include "drawing/core/Lines.h"
+#include "drawing/core/MarkedText.h"
+#include "drawing/core/PageInkIndex.h"
+#include "drawing/core/ReadablePicture.h"
+
+namespace cambrel {
+
+namespace {
+
+// A label with this many free places counts as one with room: the labels
+// with fewer are placed first.
+constexpr int Roomy = 3;
+// At most this many rounds of placing, each putting first those that found
+// no place in the rounds before.
+constexpr int Rounds = 4;
+
+// The leader's grey ($BBGGRR), and the radius of the dot that marks where
+// it joins its line on the canvas layer.
+constexpr TColor LeaderGrey = 0x808080;
+constexpr long long LeaderDot = 2;
+// How far from its centre a leader's dot keeps texts, on either layer.
+constexpr double DotReach = 3;
+
+// The places a label may take with a leader lie on a grid of about this
+// many points over its frame; from each point of its line, the nearest this
+// many of them that are free are tried.
+constexpr double LeaderGrid = 4000;
+constexpr int LeaderTries = 3000;
+// The points of its own line a leader may join besides those a label gives.
+constexpr std::size_t LineOrigins = 24;
+
+enum Verdict : std::uint8_t { Unjudged, Free, Taken };
+
+// What the surface had in force when a label was handed over, and is put
+// back for its writing.
+struct SurfaceState {
+  InkLog* log = nullptr;  // the ink log of the picture
+  PenMode mode = PenMode::Copy;
+  bool clipped = false;
+  TextBox clip;
+  SurfaceTransform transform;
+  TColor text = 0;
+};
+
+SurfaceState StateOf(const DrawingSurface& s) {
+  return {s.Ink(), s.CurrentPenMode(), s.HasClip(), s.ClipArea(), s.Transform(), s.TextColor()};
+}
+
+void Restore(DrawingSurface& s, const SurfaceState& state) {
+  if (s.Ink() != state.log) s.LogInk(state.log);
+  if (s.CurrentPenMode() != state.mode) s.SetPenMode(state.mode);
+  if (!(s.Transform() == state.transform)) s.SetTransform(state.transform);
+  const TextBox now = s.ClipArea();
+  const bool same = s.HasClip() == state.clipped &&
+                    (!state.clipped || (now.Left == state.clip.Left && now.Top == state.clip.Top &&
+                                        now.Right == state.clip.Right && now.Bottom == state.clip.Bottom));
+  if (!same) {
+    if (state.clipped)
+      s.SetClipRectF(state.clip.Left, state.clip.Top, state.clip.Right, state.clip.Bottom);
+    else
+      s.ResetClip();
+  }
+  s.SetTextColor(state.text);
+}
+
+// A segment of a leader, kept so that later labels keep off it.
+struct Segment {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Where a label goes: beside what it names at one of its places, there on a
+// ground, or at a free place with a leader; nowhere.
+struct Decision {
+  enum Kind : std::uint8_t { Nowhere, AtPlace, OnGround, Led } kind = Nowhere;
+  LabelSpot spot;
+  TextCover ink;
+  TextBox ground;
+  Segment leader;
+};
+
+}  // namespace
+
+struct LabelEngine::Entry {
+  LabelToPlace label;
+  TPlotState* ps = nullptr;
+  TextBox frame;
+  SurfaceState state;
+  std::vector<TextCover> covers, inks;
+  std::vector<std::uint8_t> verdicts;
+  std::vector<bool> moved;  // the spot is another moved back inside the frame
+  bool more = true;         // MoreSpots may add places
+  int free = 0;
+  bool placed = false;
+  double blank = -1;  // the width of a blank at the label's height
+  // The places it may take with a leader, once it needs them.
+  struct Open {
+    LabelSpot spot;
+    TextCover ink;
+  };
+  std::vector<Open> open;
+  bool openMade = false;
+};
+
+namespace {
+
+// What the engine judges a place by: the page's ink near it, the labels
+// placed so far and their leaders.
+class Judge {
+ public:
+  Judge(const PageInkIndex& page) : page_(page) {}
+
+  const PageInkIndex& Page() const { return page_; }
+
+  // The rule, but for the nearness to the line named: inside the frame,
+  // over no text and no symbol, crossed by no line but those `mayCross`
+  // lets through.
+  template <class MayCross>
+  bool Clear(const TextCover& cover, const TextBox& frame, MayCross mayCross) const {
+    if (cover.Box.IsEmpty()) return false;
+    if (!frame.IsEmpty()) {
+      double xs[4], ys[4];
+      cover.Corners(xs, ys);
+      for (int k = 0; k < 4; ++k)
+        if (xs[k] < frame.Left || xs[k] > frame.Right || ys[k] < frame.Top || ys[k] > frame.Bottom) return false;
+    }
+    for (const TextCover& t : page_.Texts())
+      if (readable::Overlap(cover, t)) return false;
+    if (page_.AnySymbol(cover.Box, [&](const TextBox& s) { return cover.Meets(s); })) return false;
+    return !page_.AnyLine(cover.Box, [&](const LoggedLine& l) {
+      return !mayCross(l) && cover.Crossed(l.X0, l.Y0, l.X1, l.Y1);
+    });
+  }
+
+  // The label's ink stands at its own line `own`: beside it, nearer it than
+  // any other line of its family.
+  bool AtItsLine(const TextCover& ink, int own, double height) const {
+    const PageInkIndex::Line* line = page_.DataLine(own);
+    if (!line) return false;
+    const double beside = readable::BesideHeights * height;
+    double near = std::min(ink.Distance(line->X0, line->Y0), ink.Distance(line->X1, line->Y1));
+    const TextBox around = Grown(ink.Box, beside);
+    page_.AnyLine(around, [&](const LoggedLine& l) {
+      if (l.DataLine == own) near = std::min(near, ink.Distance(l.X0, l.Y0, l.X1, l.Y1));
+      return false;
+    });
+    if (near > beside) return false;
+    const double reach = near + readable::NearerBy;
+    double other = HUGE_VAL;
+    auto another = [&](int id) {
+      const PageInkIndex::Line* d = page_.DataLine(id);
+      return d && id != own && d->Family == line->Family && !readable::Alike(d->Value, line->Value);
+    };
+    page_.AnyLine(Grown(ink.Box, reach + 1), [&](const LoggedLine& l) {
+      if (l.DataLine > 0 && l.DataLine != own && another(l.DataLine))
+        other = std::min(other, ink.Distance(l.X0, l.Y0, l.X1, l.Y1));
+      return other <= reach;
+    });
+    // Lines shown by their symbols alone have their ends for pieces.
+    for (int id : page_.PiecelessLines())
+      if (another(id)) {
+        const PageInkIndex::Line* d = page_.DataLine(id);
+        other = std::min({other, ink.Distance(d->X0, d->Y0), ink.Distance(d->X1, d->Y1)});
+      }
+    return readable::StandsAtItsLine(near, other, height, readable::NearerBy);
+  }
+
+  // The characters of a label clear of those of the labels placed so far
+  // and of their leaders (the blanks at a label's ends are air to them).
+  bool ClearOfPlaced(const TextCover& cover) const {
+    for (const TextCover& p : placed_)
+      if (readable::Overlap(cover, p)) return false;
+    for (const Segment& s : leaders_)
+      if (cover.Crossed(s.x0, s.y0, s.x1, s.y1) || cover.Meets(Dot(s.x0, s.y0))) return false;
+    return true;
+  }
+
+  // A leader from (x0, y0), on the line `own` or at the point named, to
+  // (x1, y1): crossing no line but the grid's and its own and no symbol but
+  // those at its start (with `overCurves`, crossing no frame or axis), and
+  // no text, no label or leader placed.
+  bool LeaderClear(double x0, double y0, double x1, double y1, int own, bool overCurves) const {
+    const TextBox box{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+    if (page_.AnyLine(Grown(box, 1), [&](const LoggedLine& l) {
+          if (own > 0 && l.DataLine == own) return false;
+          if (overCurves && l.Kind != LineInk::Frame && l.Kind != LineInk::Axis) return false;
+          return CrossAway(x0, y0, x1, y1, l.X0, l.Y0, l.X1, l.Y1);
+        }))
+      return false;
+    auto crosses = [&](const TextBox& b) { return SegmentCrossesBox(b, x0, y0, x1, y1); };
+    if (!overCurves && page_.AnySymbol(box, [&](const TextBox& s) {
+          const bool atStart = x0 >= s.Left && x0 <= s.Right && y0 >= s.Top && y0 <= s.Bottom;
+          return !atStart && crosses(s);
+        }))
+      return false;
+    // Not from under a ground.
+    for (const TextBox& g : grounds_)
+      if (x0 >= g.Left - 1 && x0 <= g.Right + 1 && y0 >= g.Top - 1 && y0 <= g.Bottom + 1) return false;
+    // The dot that marks its start too (the leaders of lines that end at one
+    // point share their dot).
+    const TextCover dot = TextCover::Upright(Dot(x0, y0));
+    for (const TextCover& t : page_.Texts())
+      if (t.Crossed(x0, y0, x1, y1) || readable::Overlap(t, dot)) return false;
+    for (const TextCover& p : placed_)
+      if (p.Crossed(x0, y0, x1, y1) || readable::Overlap(p, dot)) return false;
+    for (const Segment& s : leaders_) {
+      if (CrossAway(x0, y0, x1, y1, s.x0, s.y0, s.x1, s.y1)) return false;
+      const bool shared = std::hypot(s.x0 - x0, s.y0 - y0) < 1;
+      if (!shared && dot.Meets(Dot(s.x0, s.y0))) return false;
+    }
+    return true;
+  }
+
+  void Placed(const TextCover& cover) { placed_.push_back(cover); }
+  // Places other labels took beside their own lines in a round before: a
+  // label led from its line keeps off them where it finds room elsewhere.
+  void Reserve(std::vector<TextCover> covers) { reserved_ = std::move(covers); }
+  bool OffReserved(const TextCover& cover, double x0, double y0, double x1, double y1) const {
+    for (const TextCover& r : reserved_)
+      if (readable::Overlap(cover, r) || r.Crossed(x0, y0, x1, y1)) return false;
+    return true;
+  }
+  // A ground hides what lies under it, a line's end too.
+  void Grounded(const TextBox& box) { grounds_.push_back(Grown(box, 1)); }
+  void Led(const Segment& s) { leaders_.push_back(s); }
+  // What the dot at a leader's start covers, with air: on either layer
+  // (the anti-aliased layer's grows with its pens).
+  static TextBox Dot(double x, double y) { return Grown({x, y, x, y}, DotReach); }
+
+  static TextBox Grown(const TextBox& b, double by) { return {b.Left - by, b.Top - by, b.Right + by, b.Bottom + by}; }
+
+ private:
+  // The segments cross, other than within a unit of the first one's start
+  // (where it leaves its line: a line that close lies under the pen).
+  static bool CrossAway(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
+    const double rx = bx - ax, ry = by - ay, sx = dx - cx, sy = dy - cy;
+    const double denominator = rx * sy - ry * sx;
+    const double length = std::hypot(rx, ry);
+    if (std::fabs(denominator) < 1e-12 || length < 1) return false;
+    const double qx = cx - ax, qy = cy - ay;
+    const double t = (qx * sy - qy * sx) / denominator, u = (qx * ry - qy * rx) / denominator;
+    return t > readable::Slack / length && t <= 1 && u >= 0 && u <= 1;
+  }
+
+  const PageInkIndex& page_;
+  std::vector<TextCover> placed_;
+  std::vector<TextCover> reserved_;
+  std::vector<Segment> leaders_;
+  std::vector<TextBox> grounds_;
+};
+
+
+// Where a leader may join a label to what it names: the points the label
+// gives, then, for a label of a line hemmed in there by other labels, the
+// points of its line as drawn, nearest the first of them first (a few, a
+// text's height or more apart).
+std::vector<TRealPoint> LeaderOrigins(const PageInkIndex& page, const LabelToPlace& l, const TextBox& frame) {
+  // (On the plot's edge too, where a line may end.)
+  auto inside = [&](const TRealPoint& p) {
+    constexpr double Edge = 4;
+    return frame.IsEmpty() || (p.x >= frame.Left - Edge && p.x <= frame.Right + Edge && p.y >= frame.Top - Edge &&
+                               p.y <= frame.Bottom + Edge);
+  };
+  std::vector<TRealPoint> origins;
+  for (const TRealPoint& p : l.LeaderFrom) {
+    // On its line as drawn (a contour's label place may lie a unit or two
+    // off it).
+    const TRealPoint on = l.DataLine > 0 ? page.NearestOn(l.DataLine, p) : p;
+    if (inside(on)) origins.push_back(on);
+  }
+  if (l.LeaderFrom.empty() || l.DataLine <= 0) return origins;
+  const double apart = l.Spots.empty() ? 10 : std::max(4.0, l.Spots.front().Height);
+  std::vector<TRealPoint> line = page.PointsOf(l.DataLine, apart);
+  const TRealPoint first = l.LeaderFrom.front();
+  auto from = [&](const TRealPoint& p) { return std::hypot(p.x - first.x, p.y - first.y); };
+  std::sort(line.begin(), line.end(), [&](const TRealPoint& a, const TRealPoint& b) { return from(a) < from(b); });
+  for (const TRealPoint& p : line) {
+    if (origins.size() >= l.LeaderFrom.size() + LineOrigins) break;
+    if (inside(p) && std::none_of(origins.begin(), origins.end(),
+                     [&](const TRealPoint& o) { return std::hypot(p.x - o.x, p.y - o.y) < apart; }))
+      origins.push_back(p);
+  }
+  return origins;
+}
+
+// The places, judged, and where each label goes.
+class Placer {
+ public:
+  Placer(DrawingSurface& surface, Judge& judge) : surface_(surface), judge_(judge) {}
+
+  // The label's place k, judged by the rule once (against the page's ink).
+  Verdict JudgeSpot(LabelEngine::Entry& e, std::size_t k) {
+    if (e.verdicts[k] != Unjudged) return static_cast<Verdict>(e.verdicts[k]);
+    Resolve(e, k);
+    const LabelSpot s = e.label.Spots[k];
+    e.covers[k] = CoverOf(e, s);
+    e.inks[k] = InkOf(e, s, e.covers[k]);
+    const TextCover& cover = e.covers[k];
+    // Moved back inside the frame, it is tried next.
+    if (e.label.MoveInside && !e.moved[k] && !cover.Box.IsEmpty()) {
+      double dx = 0, dy = 0;
+      MoveInside(e.frame, cover.Box, dx, dy);
+      if (dx != 0 || dy != 0) {
+        LabelSpot in = s;
+        in.X += WholeOutward(dx), in.Y += WholeOutward(dy);
+        Insert(e, k + 1, in, true);
+      }
+    }
+    const bool free = Clear(e, cover) && (e.label.DataLine <= 0 || judge_.AtItsLine(e.inks[k], e.label.DataLine,
+                                                                                     Height(cover)));
+    e.verdicts[k] = free ? Free : Taken;
+    return static_cast<Verdict>(e.verdicts[k]);
+  }
+
+  // Further places where the label has them.
+  bool More(LabelEngine::Entry& e) {
+    if (!e.more || !e.label.MoreSpots) return e.more = false;
+    const std::size_t before = e.label.Spots.size();
+    e.more = e.label.MoreSpots(e.label.Spots) && e.label.Spots.size() > before;
+    Grow(e);
+    return e.label.Spots.size() > before;
+  }
+
+  void Grow(LabelEngine::Entry& e) {
+    const std::size_t n = e.label.Spots.size();
+    e.covers.resize(n), e.inks.resize(n), e.verdicts.resize(n, Unjudged), e.moved.resize(n, false);
+  }
+
+  bool Clear(const LabelEngine::Entry& e, const TextCover& cover) const {
+    const int own = e.label.OnItsLine ? e.label.DataLine : 0;
+    return judge_.Clear(cover, e.frame, [own](const LoggedLine& l) { return own > 0 && l.DataLine == own; });
+  }
+
+  // As Clear, but for the curves and marks a ground of the page's colour
+  // under the label hides: those of no data line (a beta, limit or surge
+  // line, the dashed beta marks) and those of another family than its own
+  // line's, or, for a label of no data line, than the lines of diagrams
+  // (which stay whole).
+  bool ClearOnGround(const LabelEngine::Entry& e, const TextCover& cover) const {
+    const int own = e.label.DataLine;
+    const PageInkIndex::Line* ownLine = judge_.Page().DataLine(own);
+    const LineFamily kept = ownLine ? ownLine->Family : LineFamily::Diagram;
+    return judge_.Clear(cover, e.frame, [&](const LoggedLine& l) {
+      if (l.Kind != LineInk::Curve && l.Kind != LineInk::Marker) return false;
+      if (own > 0 && l.DataLine == own) return e.label.OnItsLine;
+      const PageInkIndex::Line* d = judge_.Page().DataLine(l.DataLine);
+      return !d || d->Family != kept;
+    });
+  }
+
+  TextCover CoverOf(LabelEngine::Entry& e, const LabelSpot& s) {
+    if (e.label.CoverAt) return e.label.CoverAt(s);
+    return MarkedTextCover(surface_, *e.ps, e.label.Font, s.Code, s.Height, s.X, s.Y, s.Dx, s.Dy, e.label.Text);
+  }
+
+  TextCover InkOf(LabelEngine::Entry& e, const LabelSpot& s, const TextCover& cover) {
+    if (e.label.InkAt) return e.label.InkAt(s, cover);
+    if (e.label.CoverAt) return cover;
+    const std::string& text = e.label.Text;
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return cover;
+    const std::size_t back = text.size() - 1 - text.find_last_not_of(' ');
+    if (first == 0 && back == 0) return cover;
+    if (e.blank < 0) {
+      // What the blanks take: the text's width less that of its characters
+      // (a text of blanks alone measures nothing).
+      auto width = [&](const std::string& t) {
+        const TextCover c = MarkedTextCover(surface_, *e.ps, e.label.Font, 11, s.Height, 0, 0, 0, 0, t);
+        return c.Along.IsEmpty() ? c.Box.Right - c.Box.Left : c.Along.Right - c.Along.Left;
+      };
+      const std::string characters = text.substr(first, text.size() - first - back);
+      e.blank = std::max(0.0, (width(text) - width(characters)) / static_cast<double>(first + back));
+    }
+    return cover.Narrowed(static_cast<double>(first) * e.blank, static_cast<double>(back) * e.blank);
+  }
+
+  static double Height(const TextCover& c) { return c.Along.IsEmpty() ? c.Box.Bottom - c.Box.Top : c.Along.Bottom - c.Along.Top; }
+
+  void Insert(LabelEngine::Entry& e, std::size_t at, const LabelSpot& s, bool moved) {
+    e.label.Spots.insert(e.label.Spots.begin() + static_cast<std::ptrdiff_t>(at), s);
+    e.covers.insert(e.covers.begin() + static_cast<std::ptrdiff_t>(at), TextCover{});
+    e.inks.insert(e.inks.begin() + static_cast<std::ptrdiff_t>(at), TextCover{});
+    e.verdicts.insert(e.verdicts.begin() + static_cast<std::ptrdiff_t>(at), Unjudged);
+    e.moved.insert(e.moved.begin() + static_cast<std::ptrdiff_t>(at), moved);
+  }
+
+  // A place beyond what is drawn at the point it names.
+  void Resolve(LabelEngine::Entry& e, std::size_t k) {
+    LabelSpot& s = e.label.Spots[k];
+    if (s.Ux == 0 && s.Uy == 0) return;
+    const double r = std::max(s.Reach, judge_.Page().Beyond(s.AtX, s.AtY, s.Ux, s.Uy)) + 1;
+    s.X = s.AtX + r * s.Ux, s.Y = s.AtY + r * s.Uy;
+    s.Ux = s.Uy = 0;
+  }
+
+  // The label taken at the place: the others keep off it from now on.
+  Decision Take(Decision::Kind kind, const LabelSpot& s, const TextCover& ink) {
+    judge_.Placed(ink);
+    Decision d;
+    d.kind = kind, d.spot = s, d.ink = ink;
+    return d;
+  }
+
+  // The label at the nearest free place to (x, y), with a leader to (x, y)
+  // (over other curves with `overCurves`); nowhere where none is free.
+  Decision Led(LabelEngine::Entry& e, double x, double y, bool overCurves, bool offReserved) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return {};
+    const std::vector<LabelEngine::Entry::Open>& open = OpenPlaces(e);
+    std::vector<std::pair<double, std::size_t>> nearest;
+    nearest.reserve(open.size());
+    for (std::size_t k = 0; k < open.size(); ++k) nearest.emplace_back(open[k].ink.Distance(x, y), k);
+    std::sort(nearest.begin(), nearest.end());
+    int tried = 0;
+    for (const auto& [distance, k] : nearest) {
+      if (++tried > LeaderTries) break;
+      const LabelEngine::Entry::Open& place = open[k];
+      if (!judge_.ClearOfPlaced(place.ink)) continue;
+      // To the characters' edge nearest the line's end (in whole units on
+      // the canvas layer, which draws it there).
+      const TextBox& ink = place.ink.Box;
+      double ex = std::clamp(x, ink.Left, ink.Right), ey = std::clamp(y, ink.Top, ink.Bottom);
+      if (!e.label.DrawLeader) ex = std::round(ex), ey = std::round(ey);
+      // (Clear of its own dot.)
+      if (place.ink.Meets(Judge::Dot(x, y))) continue;
+      if (offReserved && !judge_.OffReserved(place.ink, x, y, ex, ey)) continue;
+      if (!judge_.LeaderClear(x, y, ex, ey, e.label.DataLine, overCurves)) continue;
+      judge_.Led({x, y, ex, ey});
+      Decision d = Take(Decision::Led, place.spot, place.ink);
+      d.leader = {x, y, ex, ey};
+      return d;
+    }
+    return {};
+  }
+
+  // Where the label goes: the first of its places that is free; else, where
+  // only curves of another family (contours, beta lines) take a level place,
+  // there on a ground that hides them (not in a display list: the page's
+  // ink is not known there); else the nearest free place with a leader to
+  // its line's end that crosses no line, else (a line's ends between longer
+  // neighbours) one that crosses curves, the line's end marked where it
+  // joins it.
+  Decision Plan(LabelEngine::Entry& e) {
+    if (e.label.Text.empty() || e.label.Spots.empty()) return {};
+    if (e.label.Fixed) {
+      JudgeSpot(e, 0);
+      return Take(Decision::AtPlace, e.label.Spots.front(), e.inks.front());
+    }
+    for (std::size_t k = 0; k < e.label.Spots.size() || More(e); ++k)
+      if (JudgeSpot(e, k) == Free && judge_.ClearOfPlaced(e.inks[k]))
+        return Take(Decision::AtPlace, e.label.Spots[k], e.inks[k]);
+    if (e.label.Ground && !e.ps->RecordPlotCommands)
+      for (std::size_t k = 0; k < e.label.Spots.size(); ++k) {
+        const LabelSpot& s = e.label.Spots[k];
+        if (s.Dx != 0 || s.Dy != 0 || e.verdicts[k] == Unjudged) continue;
+        const TextCover& cover = e.covers[k];
+        if (!ClearOnGround(e, cover) || !judge_.ClearOfPlaced(e.inks[k])) continue;
+        if (e.label.DataLine > 0 && !judge_.AtItsLine(e.inks[k], e.label.DataLine, Height(cover))) continue;
+        // (Under its characters only: the blanks at its ends leave its own
+        // line's end showing.)
+        judge_.Grounded(e.inks[k].Box);
+        Decision d = Take(Decision::OnGround, s, e.inks[k]);
+        d.ground = e.inks[k].Box;
+        return d;
+      }
+    const std::vector<TRealPoint> origins = LeaderOrigins(judge_.Page(), e.label, e.frame);
+    for (const bool offReserved : {true, false})
+      for (const bool overCurves : {false, true})
+        for (const TRealPoint& from : origins)
+          if (Decision d = Led(e, from.x, from.y, overCurves, offReserved); d.kind != Decision::Nowhere) return d;
+    return {};
+  }
+
+  // The places the label may take with a leader: centred on the points of a
+  // grid over its frame, a part of its height apart (coarser over a large
+  // frame), each where the rule finds it clear of the page's ink. Made once
+  // a label needs them.
+  const std::vector<LabelEngine::Entry::Open>& OpenPlaces(LabelEngine::Entry& e) {
+    if (e.openMade) return e.open;
+    e.openMade = true;
+    const TextBox& f = e.frame;
+    if (f.IsEmpty()) return e.open;
+    const double height = e.label.Spots.front().Height;
+    const double text = Height(CoverOf(e, {15, height, 0, 0, 0, 0}));
+    const double area = (f.Right - f.Left) * (f.Bottom - f.Top);
+    const double step = std::max({4.0, 0.75 * text, std::sqrt(area / LeaderGrid)});
+    for (double y = f.Top + step / 2; y < f.Bottom; y += step)
+      for (double x = f.Left + step / 2; x < f.Right; x += step) {
+        const LabelSpot s{15, height, std::round(x), std::round(y), 0, 0};
+        const TextCover cover = CoverOf(e, s);
+        if (Clear(e, cover)) e.open.push_back({s, InkOf(e, s, cover)});
+      }
+    return e.open;
+  }
+
+ private:
+  DrawingSurface& surface_;
+  Judge& judge_;
+};
+
+
+// Writes what was decided for the label: its ground or its leader, then
+// the label itself.
+class Writer {
+ public:
+  explicit Writer(DrawingSurface& surface) : surface_(surface) {}
+
+  // The grounds first, then the leaders, then the labels: a ground hides
+  // what lies under it, and a leader may pass a unit from another label's
+  // characters, under the edge of its ground.
+  enum Pass : std::uint8_t { Grounds, Leaders, Labels };
+
+  void Write(LabelEngine::Entry& e, const Decision& d, Pass pass) {
+    if (pass == Grounds && d.kind != Decision::OnGround) return;
+    if (pass == Leaders && d.kind != Decision::Led) return;
+    Restore(surface_, e.state);
+    if (pass == Grounds) return DrawGround(surface_, d.ground, e.label.Page);
+    if (pass == Leaders) return Leader(e, d.leader);
+    // (A label of a line is one text of the ink log, whatever runs it is
+    // written in.)
+    std::optional<WholeText> whole;
+    if (e.label.DataLine > 0 || !std::isnan(e.label.Value)) whole.emplace(surface_, e.label.Value, e.label.DataLine);
+    const InkTexts kind(surface_, e.label.Kind);
+    const LabelSpot& s = d.spot;
+    if (e.label.WriteAt)
+      e.label.WriteAt(s);
+    else
+      WriteString(surface_, *e.ps, e.label.Font, s.Code, s.Height, s.X, s.Y, s.Dx, s.Dy, e.label.Text);
+  }
+
+ private:
+  void Leader(LabelEngine::Entry& e, const Segment& l) {
+    const InkLeader leader(surface_, e.label.DataLine);
+    if (e.label.DrawLeader) {
+      e.label.DrawLeader(l.x0, l.y0, l.x1, l.y1);
+      return;
+    }
+    TPlotState& ps = *e.ps;
+    const TColor pen = surface_.PenColor();
+    const int width = surface_.PenWidth();
+    const PenStyle style = surface_.CurrentPenStyle();
+    PlotPenStyle(surface_, ps, PenStyle::Solid);
+    PlotPenColor(surface_, ps, LeaderGrey);
+    PlotPenWidth(surface_, ps, 1);
+    DrawLine(surface_, ps, l.x0, l.y0, l.x1, l.y1);
+    // A round dot where it joins its line.
+    {
+      const InkSymbol dot(surface_);
+      const auto x = static_cast<long long>(std::lround(l.x0)), y = static_cast<long long>(std::lround(l.y0));
+      if (ps.RecordPlotCommands) {
+        RecordWord(ps, "BS", "bsSolid");
+        RecordCommand(ps, "BC", {static_cast<long long>(LeaderGrey)});
+        RecordCommand(ps, "EL", {x - LeaderDot, y - LeaderDot, x + LeaderDot, y + LeaderDot});
+        RecordWord(ps, "BS", "bsClear");
+      } else {
+        const TColor brush = surface_.BrushColor();
+        const BrushStyle fill = surface_.CurrentBrushStyle();
+        surface_.SetBrushStyle(BrushStyle::Solid);
+        surface_.SetBrushColor(LeaderGrey);
+        surface_.Ellipse(static_cast<int>(x - LeaderDot), static_cast<int>(y - LeaderDot),
+                         static_cast<int>(x + LeaderDot), static_cast<int>(y + LeaderDot));
+        surface_.SetBrushColor(brush);
+        surface_.SetBrushStyle(fill);
+      }
+    }
+    PlotPenStyle(surface_, ps, style);
+    PlotPenColor(surface_, ps, pen);
+    PlotPenWidth(surface_, ps, width);
+  }
+
+  DrawingSurface& surface_;
+};
+
+}  // namespace
+
+LabelEngine::LabelEngine(DrawingSurface& surface) : surface_(surface) {}
+
+LabelEngine::~LabelEngine() = default;
+
+void LabelEngine::Submit(TPlotState& ps, LabelToPlace label) {
+  if (label.Owed && label.DataLine > 0) surface_.OweLabel(label.DataLine);
+  Entry e;
+  e.frame = label.InPlot ? LabelFrame(surface_, ps, label.Inset) : PageFrame(surface_, ps);
+  e.label = std::move(label);
+  e.ps = &ps;
+  e.state = StateOf(surface_);
+  // (Written over the picture, never inverting it.)
+  e.state.mode = PenMode::Copy;
+  entries_.push_back(std::move(e));
+}
+
+void LabelEngine::AfterPlacing(std::function<void()> done) { after_.push_back(std::move(done)); }
+
+void LabelEngine::Place() {
+  std::vector<Entry> entries = std::move(entries_);
+  entries_.clear();
+  if (!entries.empty()) {
+    const SurfaceState before = StateOf(surface_);
+    // The texts written on the page, as the plot states know them.
+    std::vector<TextCover> texts;
+    std::vector<const TPlotState*> states;
+    for (const Entry& e : entries)
+      if (std::find(states.begin(), states.end(), e.ps) == states.end()) states.push_back(e.ps);
+    for (const TPlotState* ps : states)
+      for (const TextBox& b : ps->TextBoxes) texts.push_back(TextCover::Upright(b));
+    const PageInkIndex page(surface_.PageInk(), std::move(texts), surface_.Transform());
+    const Judge empty(page);
+    {
+      Judge judge = empty;
+      Placer placer(surface_, judge);
+      for (Entry& e : entries) placer.Grow(e);
+    }
+
+    // The fewest free places first.
+    std::vector<std::size_t> order;
+    {
+      Judge judge = empty;
+      Placer placer(surface_, judge);
+      for (std::size_t n = 0; n < entries.size(); ++n) {
+        Entry& e = entries[n];
+        // (A label the user has put somewhere goes first, where it stands.)
+        if (e.label.Fixed) e.free = -1;
+        for (std::size_t k = 0; k < e.label.Spots.size() && e.free >= 0 && e.free < Roomy; ++k)
+          if (placer.JudgeSpot(e, k) == Free) ++e.free;
+        order.push_back(n);
+      }
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return entries[a].free < entries[b].free; });
+
+    // Each in turn. Where some find no place at all, those go first in a
+    // further round (with those that failed in any round before), and the
+    // round that leaves out fewer owed labels (then fewer labels) is
+    // written: a label hemmed in by others that were easy to place gets the
+    // room it needs before them.
+    auto round = [&](const std::vector<std::size_t>& turns, std::vector<Decision>& decisions,
+                     std::vector<TextCover> reserved = {}) {
+      Judge judge = empty;
+      judge.Reserve(std::move(reserved));
+      Placer placer(surface_, judge);
+      decisions.assign(entries.size(), Decision{});
+      std::pair<int, int> missing{0, 0};
+      for (std::size_t n : turns) {
+        decisions[n] = placer.Plan(entries[n]);
+        if (decisions[n].kind != Decision::Nowhere || entries[n].label.Text.find_first_not_of(' ') == std::string::npos)
+          continue;
+        if (entries[n].label.Owed) ++missing.first;
+        ++missing.second;
+      }
+      return missing;
+    };
+    std::vector<Decision> decisions;
+    std::pair<int, int> missing = round(order, decisions);
+    std::vector<bool> failed(entries.size(), false);
+    std::vector<std::size_t> turns = order;
+    std::vector<Decision> last = decisions;
+    for (int again = 1; again < Rounds && missing.second > 0; ++again) {
+      bool more = false;
+      for (std::size_t n = 0; n < entries.size(); ++n)
+        if (last[n].kind == Decision::Nowhere && !failed[n]) failed[n] = more = true;
+      if (!more) break;
+      std::vector<std::size_t> first;
+      std::copy_if(order.begin(), order.end(), std::back_inserter(first), [&](std::size_t n) { return failed[n]; });
+      std::copy_if(order.begin(), order.end(), std::back_inserter(first), [&](std::size_t n) { return !failed[n]; });
+      std::vector<TextCover> reserved;
+      for (std::size_t n = 0; n < entries.size(); ++n)
+        if (!failed[n] && (decisions[n].kind == Decision::AtPlace || decisions[n].kind == Decision::OnGround))
+          reserved.push_back(decisions[n].ink);
+      const std::pair<int, int> left = round(first, last, std::move(reserved));
+      if (left < missing) decisions = last, turns = std::move(first), missing = left;
+    }
+    order = std::move(turns);
+    Writer writer(surface_);
+    for (std::size_t n : order) entries[n].placed = decisions[n].kind != Decision::Nowhere;
+    for (const Writer::Pass pass : {Writer::Grounds, Writer::Leaders, Writer::Labels})
+      for (std::size_t n : order)
+        if (entries[n].placed) writer.Write(entries[n], decisions[n], pass);
+    // What finds no room is noted with its reason.
+    for (std::size_t n : order) {
+        const Entry& e = entries[n];
+        InkLog* log = e.state.log;
+        if (!log || e.placed || e.label.Text.find_first_not_of(' ') == std::string::npos) continue;
+        const bool fits = std::any_of(e.covers.begin(), e.covers.end(), [&](const TextCover& c) {
+          return !c.Box.IsEmpty() && Holds(e.frame, c.Box);
+        });
+        log->LeftOut.push_back({e.label.Text, e.label.DataLine,
+                                fits ? "every place near it is taken" : "the plot has no room for it"});
+    }
+    Restore(surface_, before);
+  }
+  std::vector<std::function<void()>> after = std::move(after_);
+  after_.clear();
+  for (const auto& done : after) done();
+}
+
+PictureLabelScope::PictureLabelScope(DrawingSurface& surface)
+    : surface_(surface), engine_(std::make_unique<LabelEngine>(surface)), outer_(surface.Labels()) {
+  surface.UseLabels(engine_.get());
+}
+
+PictureLabelScope::~PictureLabelScope() {
+  surface_.UseLabels(outer_);
+  engine_->Place();
+}
+
+}  // namespace cambrel
