@@ -13,15 +13,15 @@
 #include "../FrameTiming.h"
 #include "../shaping/SixtyLines.h"
 #include "diagrams/MapPictureCatalogue.h"
+#include "model/BetaLimits.h"
 #include "model/MapFilesLoad.h"
 #include "model/MapViewGuards.h"
 #include "model/Prompts.h"
+#include "model/SmoothGrid.h"
 #include "model/SurgeLineOnGrid.h"
 #include "output/core/PictureReadout.h"
 #include "output/core/PlotFormLogic.h"
 #include "output/core/PlotFormPictures.h"
-#include "shaping/core/BetaLimits.h"
-#include "shaping/core/SmoothGrid.h"
 
 using namespace cambrel;
 

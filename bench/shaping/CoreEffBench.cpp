@@ -15,10 +15,10 @@
 #include "SixtyLines.h"
 #include "drawing/core/GDIPageLayout.h"
 #include "drawing/core/RecordingSurface.h"
+#include "model/BetaLimits.h"
 #include "model/Prompts.h"
-#include "shaping/core/BetaLimits.h"
+#include "model/SmoothGrid.h"
 #include "shaping/core/InnerEffMapLogic.h"
-#include "shaping/core/SmoothGrid.h"
 
 using namespace cambrel;
 

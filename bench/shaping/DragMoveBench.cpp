@@ -18,7 +18,7 @@
 
 #include "SixtyLines.h"
 #include "drawing/qt/PaintBox.h"
-#include "shaping/core/BetaLimits.h"
+#include "model/BetaLimits.h"
 #include "shaping/qt/BetaDefinition.h"
 #include "shaping/qt/MassFlowDef.h"
 #include "shaping/qt/ReferenceInput.h"

@@ -17,8 +17,8 @@
 
 #include "../FrameTiming.h"
 #include "SixtyLines.h"
+#include "model/BetaLimits.h"
 #include "model/Prompts.h"
-#include "shaping/core/BetaLimits.h"
 #include "shaping/core/MassFlowDefLogic.h"
 #include "shaping/core/PolynomialSmoothing.h"
 

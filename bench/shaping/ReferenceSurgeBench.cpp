@@ -12,11 +12,11 @@
 
 #include "../FrameTiming.h"
 #include "SixtyLines.h"
+#include "model/BetaLimits.h"
 #include "model/Prompts.h"
+#include "model/SmoothGrid.h"
 #include "model/SurgeLineOnGrid.h"
-#include "shaping/core/BetaLimits.h"
 #include "shaping/core/ReferenceInputLogic.h"
-#include "shaping/core/SmoothGrid.h"
 #include "shaping/core/SurgeLineFormLogic.h"
 
 using namespace cambrel;

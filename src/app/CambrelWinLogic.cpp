@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFileCommands.h"
 #include "model/BetaGrid.h"
+#include "model/BetaGridCommit.h"
 #include "model/EfficiencyConversion.h"
 #include "model/GasModel.h"
 #include "model/MapFilesLoad.h"
@@ -18,7 +19,6 @@
 #include "model/RelativeValues.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/TextUtils.h"
-#include "shaping/core/BetaGridCommit.h"
 
 namespace cambrel {
 

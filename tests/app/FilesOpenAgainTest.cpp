@@ -6,9 +6,9 @@
 
 #include "FileCommandsFixture.h"
 #include "app/DataFileCommands.h"
+#include "model/BetaGridCommit.h"
+#include "model/BetaLimits.h"
 #include "model/MapFilesLoad.h"
-#include "shaping/core/BetaGridCommit.h"
-#include "shaping/core/BetaLimits.h"
 
 using namespace cambrel;
 

@@ -7,11 +7,11 @@
 #include "drawing/core/DiagramLabels.h"
 #include "drawing/core/PlotScale.h"
 #include "model/BetaGrid.h"
+#include "model/BetaLimits.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
 #include "model/Numerics.h"
 #include "model/TextUtils.h"
-#include "shaping/core/BetaLimits.h"
 
 namespace cambrel {
 

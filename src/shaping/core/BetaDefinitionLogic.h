@@ -19,8 +19,8 @@
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "shaping/core/BetaDefinitionPictures.h"
-#include "shaping/core/BetaGridCommit.h"
-#include "shaping/core/BetaLimits.h"
+#include "model/BetaGridCommit.h"
+#include "model/BetaLimits.h"
 #include "drawing/core/CloseRequest.h"
 
 namespace cambrel {

@@ -12,7 +12,7 @@
 #include "model/MapValueGuard.h"
 #include "model/Thermodynamics.h"
 #include "model/ZeroSpeedLine.h"
-#include "shaping/core/BetaGridCommit.h"
+#include "model/BetaGridCommit.h"
 #include "shaping/core/Finally.h"
 #include "shaping/core/SpeedShift.h"
 

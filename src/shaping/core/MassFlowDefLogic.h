@@ -25,7 +25,7 @@
 #include "shaping/core/MapPointEditor.h"
 #include "shaping/core/MassFlowAnalysis.h"
 #include "shaping/core/MassFlowPictures.h"
-#include "shaping/core/SmoothGrid.h"
+#include "model/SmoothGrid.h"
 #include "shaping/core/SpeedLineEditor.h"
 #include "ui/core/WindowRunner.h"
 

@@ -11,7 +11,7 @@
 #include "model/Thermodynamics.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
-#include "shaping/core/SmoothGrid.h"
+#include "model/SmoothGrid.h"
 
 namespace cambrel {
 namespace {
