@@ -229,13 +229,8 @@ void InnerEffMapLogic::MouseUp(int x, int y) {
 void InnerEffMapLogic::PeakEffTrackBarChange(int position) {
   const int target = std::clamp(position, -PeakTrackMax, PeakTrackMax), c = CurrentLine();
   // The bar stops at the last step whose apex keeps every value possible.
-  const SteppedControl track = StepWhilePossible(PeakTrack, target, [&](int next) -> std::optional<ValueRefusal> {
-    if (c > Lines()) return std::nullopt;
-    std::optional<ValueRefusal> refused;
-    const std::optional<ValueRefusal> guarded = TryMapValues(m_, [&] {
-      refused = ApplyCoreApex(m_, Shape, ModifyMap, c, m_.CorePeakEfficiency[c] + PeakShiftForTrack(next));
-    });
-    return refused ? refused : guarded;
+  const SteppedControl track = StepWhilePossible(PeakTrack, target, [&](int next) {
+    return TryCoreApex(m_, Shape, ModifyMap, c, m_.CorePeakEfficiency[c] + PeakShiftForTrack(next));
   });
   PeakTrack = track.Reached;
   PeakStop = track.Stop ? ApexRefusalText(m_, *track.Stop) : "";
