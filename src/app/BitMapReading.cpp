@@ -98,7 +98,7 @@ void BitMapReading::ErasePoint() {
 void BitMapReading::MarkSurge() {
   if (SelectedRow < 1 || SelectedRow > PointTableRows) return;
   for (auto& row : Table) row[0].clear();
-  Table[SelectedRow][0] = "*";
+  Table[SelectedRow][0] = '*';
 }
 
 bool BitMapReading::CellValue(int row, int column, double& value) const {
@@ -148,7 +148,7 @@ void BitMapReading::ShowLine(int line) {
   m_.EditLine = static_cast<std::uint8_t>(line);
   const int n = std::min<int>(m_.PointsPerSpeedLine[line], PointTableRows);
   for (int k = 1; k <= n; ++k) {
-    if (k == m_.SurgePointIndex[line]) Table[k][0] = "*";
+    if (k == m_.SurgePointIndex[line]) Table[k][0] = '*';
     Table[k][1] = Number(m_.MeasuredPressureRatio[line][k]);
     Table[k][2] = Number(m_.MeasuredMassFlow[line][k]);
     const double eff = m_.MeasuredEfficiency[line][k];

@@ -286,7 +286,7 @@ void CambrelWinLogic::OutPutBtnClick() {
     // for the recent files.
     ClearMeasuredData(model);
     ClearGridData(model);
-    model.SmoothFileName = " ";
+    model.SmoothFileName = ' ';
     model.ModifiedMarker.clear();
     ClearStatusBar(status, ToolPanelWidth);
     DisableDataCommands(*this);

@@ -52,7 +52,7 @@ bool RemoveErrorMarkers(std::vector<std::string>& lines) {
 }
 
 std::string NotFoundMessage(const std::u16string& findText) {
-  return "\"" + Utf16ToCp1252(findText) + "\" not found";
+  return '"' + Utf16ToCp1252(findText) + "\" not found";
 }
 
 std::u16string TextSearch::Folded(std::u16string text) const {

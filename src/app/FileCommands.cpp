@@ -74,8 +74,8 @@ void DropMeasuredMap(MapModel& m) {
   const TCycleData cycles = m;
   ClearMeasuredData(m);
   static_cast<TCycleData&>(m) = cycles;
-  m.MeasuredFileName = " ";
-  m.SmoothFileName = " ";
+  m.MeasuredFileName = ' ';
+  m.SmoothFileName = ' ';
   m.ModifiedMarker.clear();
 }
 
@@ -112,7 +112,7 @@ void PreparationRefused(CambrelWinLogic& w, PrepareStatus status) {
   MapModel& m = w.model;
   w.prompts.Message(PrepareRefusalMessage(status), MessageKind::Error);
   m.MeasuredDataPresent = false;
-  m.MeasuredFileName = " ";
+  m.MeasuredFileName = ' ';
   // No line of the file is marked when the editor shows it.
   m.LastErrorCode = -1;
   w.status.SetText(0, "");

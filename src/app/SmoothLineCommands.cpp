@@ -79,7 +79,7 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
   }
   ClearGridData(m);
   // The grid goes, and with it the name of its smooth-line file.
-  m.SmoothFileName = " ";
+  m.SmoothFileName = ' ';
   m.ModifiedMarker.clear();
   for (Cmd c : {Cmd::Efficiency1, Cmd::DrawEffBtn, Cmd::Pictures1, Cmd::PlotBtn, Cmd::Output1, Cmd::OutPutBtn,
                 Cmd::Secondary1, Cmd::SecondaryBtn})

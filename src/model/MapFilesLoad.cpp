@@ -77,8 +77,8 @@ void SetMainWindowStartValues(MapModel& m) {
   m.PropellerMap = false;
   m.ModifiedMarker.clear();
   m.NumSpeedLines = 0;
-  m.MeasuredFileName = " ";
-  m.SmoothFileName = " ";
+  m.MeasuredFileName = ' ';
+  m.SmoothFileName = ' ';
   m.UnitsSI = true;
   m.WorkUnitFactor = 1.0;
   m.PolytropicInput = false;

@@ -537,7 +537,7 @@ void SmoothLineCommandsTest::AutomaticLoadOfTheFileOnTheCommandLine() {
   // Named plainly; in brackets and split at its blank by the shell; and the
   // smooth-line file itself, which is read as measured data too.
   const Case cases[] = {{{mea}, mea},
-                        {{"<" + root.path().toStdString() + "/my", "maps/three-lines.MEA>"}, mea},
+                        {{'<' + root.path().toStdString() + "/my", "maps/three-lines.MEA>"}, mea},
                         {{smo}, smo}};
   for (const Case& c : cases) {
     Shell s(c.params);

@@ -300,7 +300,7 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a
     label.dataLine = a.DataLines[static_cast<std::size_t>(i)];
     label.reach = reach;
     if (label.text.empty()) {
-      label.text = " " + LineValueText(a.LineValues[i], lines, 4, ps.DecimalSeparator) + " ";
+      label.text = ' ' + LineValueText(a.LineValues[i], lines, 4, ps.DecimalSeparator) + ' ';
       label.value = a.LineValues[i];
     } else if (many) {
       label.text = Padded(label.text);

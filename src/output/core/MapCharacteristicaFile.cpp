@@ -31,7 +31,7 @@ bool StoreMapCharacteristics(const MapModel& m, const std::string& directory, Pr
     errno = 0;
     if (!ReadTextLines(path, lines)) {
       const int error = errno;
-      prompts.Message("Cannot read file " + path + (error != 0 ? "\r" + std::generic_category().message(error) : "") +
+      prompts.Message("Cannot read file " + path + (error != 0 ? '\r' + std::generic_category().message(error) : "") +
                           "\rThe characteristic values are not stored.",
                       MessageKind::Error);
       return false;

@@ -71,7 +71,8 @@ bool Refreshed(MapModel& m, SpeedList& list, bool result) {
 }  // namespace
 
 std::string SpeedEntryText(const SpeedListEntry& entry, char separator) {
-  return (entry.Interpolated ? "+" : "") + FormatGeneral(entry.Speed, 5, separator, 2);
+  std::string text = FormatGeneral(entry.Speed, 5, separator, 2);
+  return entry.Interpolated ? '+' + text : text;
 }
 
 std::string SpeedLineCountText(const SpeedList& list) {
