@@ -244,7 +244,9 @@ void CambrelWinLogic::DrawEffBtnClick() {
 void CambrelWinLogic::SecondaryBtnClick() {
   ReferencePointGate();
   std::int32_t surgeError = 0;  // not evaluated: the window opens on the surge line as it comes out
-  CommitGridSpeedsAndSurgeLine(model, surgeError);
+  const GuardedEdit committed = GuardMapValues(model, [&] { CommitGridSpeedsAndSurgeLine(model, surgeError); });
+  if (committed.Refusal)
+    prompts.Message(RefusalText(GridCommitRefusal, *committed.Refusal, model), MessageKind::Error);
   windows.ShowModal(model.SecondaryDataPresent ? FormId::SecMapDefinition : FormId::InnerEffMap,
                     Placement::HideMainWindow);
   ShowLoadedFiles();

@@ -1,6 +1,7 @@
 // maptool interpolate-line: speed lines added and deleted as the interpolation
-// dialog does, its close step, and both files written (the measured lines
-// without the interpolated ones, the smooth lines with them marked).
+// dialog does, its close step, and both files written as the main window
+// saves them (the measured lines without the interpolated ones, the smooth
+// lines with them marked).
 //
 //   maptool interpolate-line IN.MEA IN.SMO OUT.MEA OUT.SMO [--add N | --delete N]...
 //
@@ -13,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/MapDataWriter.h"
+#include "model/SmoothLinesSave.h"
 #include "model/NumberText.h"
 #include "shaping/core/InterpolateFormLogic.h"
 #include "tools/maptool/Commands.h"
@@ -86,10 +87,9 @@ int InterpolateLine(const std::vector<std::string>& args) {
     return 2;
   }
 
-  // Both files hold absolute values, as the load leaves them.
-  m.MapTypeIndicator = m.SecondaryDataPresent ? 11 : m.PropellerMap ? 21 : 1;
+  // Both files as the main window saves them.
   std::vector<std::string> lines;
-  const WriteFault fault = WriteMeasuredMapFile(m, false, lines);
+  const WriteFault fault = WriteMeasuredDataFile(m, lines);
   if (!SaveWrittenLines("interpolate-line", files[2], lines, fault, "point")) return 2;
   return WriteSmoothLineFile(m, files[3]) ? 0 : 2;
 }

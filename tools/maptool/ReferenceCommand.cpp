@@ -157,8 +157,6 @@ int SurgeDrop(const std::vector<std::string>& args) {
     return 2;
   }
 
-  // The moved surge point is a surge line of the grid, to be saved with it.
-  m.SurgeLineGiven = true;
   return WriteSmoothLineFile(m, a.files[2]) ? 0 : 2;
 }
 

@@ -15,6 +15,7 @@
 
 #include "model/FileNames.h"
 #include "model/NumberText.h"
+#include "model/SmoothLinesSave.h"
 #include "output/core/AutoScaling.h"
 #include "output/core/ManualScaling.h"
 #include "output/core/SmoothLineOutput.h"
@@ -132,11 +133,10 @@ int Scale(const std::vector<std::string>& args) {
     return 2;
   }
 
-  // As the save before a scaling writes them: absolute, no surge section, no
+  // As the save before a scaling writes them: the map's own smooth lines, no
   // decimal pass.
-  m.MapTypeIndicator = SmoothLinesMapType(m);
+  m.MapTypeIndicator = SmoothLinesFileType(m);
   SmoothLinesOptions o;
-  o.SurgeSection = false;
   o.DecimalPass = false;
   const std::vector<std::string> lines = SmoothLinesText(m, o, error);
   return SaveUnlessRefused(a.Files[1], lines, error);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "model/NumberText.h"
@@ -174,6 +175,26 @@ void ScaleInPlace(MapModel& m, const MapScaling& s) {
   SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(Lines(m)));
 }
 
+// The mass-flow window raises a grid flow nearer 0 than this to it when it
+// closes: the first flow a scaling would bring there from beyond it, which
+// the grid would not keep.
+std::optional<ValueRefusal> FirstFlowTooNearZero(const MapModel& before, const MapModel& after) {
+  constexpr float smallestKept = 1e-20f;
+  for (int i = 1; i <= Lines(after); ++i)
+    for (int j = 1; j <= BetaLines(after); ++j) {
+      const float was = before.GridMassFlow[i][j], now = after.GridMassFlow[i][j];
+      if (!(std::abs(was) >= smallestKept) || std::abs(now) >= smallestKept) continue;
+      ValueRefusal r;
+      r.BetaLine = j;
+      r.Quantity = MapQuantity::Flow;
+      r.Before = was;
+      r.After = now;
+      r.Speed = before.GridSpeedValues[i];
+      return r;
+    }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string ScaleMap(MapModel& m, const MapScaling& s) {
@@ -191,6 +212,10 @@ std::string ScaleMap(MapModel& m, const MapScaling& s) {
       guard.Restore();
       return SpeedFactorError;
     }
+  if (const auto tooNear = FirstFlowTooNearZero(guard.Before(), m)) {
+    guard.Restore();
+    return RefusalText(ScalingRefusal, *tooNear, m);
+  }
   if (const auto refusal = guard.KeepOrRestore()) return RefusalText(ScalingRefusal, *refusal, m);
   return {};
 }

@@ -258,7 +258,7 @@ bool SynOutLogic::SaveSmoothLines1Click() {
   std::string fileName;
   if (!prompts_.SaveFileName(SaveBox("SMO", "Smooth Data|*.SMO|All Files|*.*", proposed), fileName)) return false;
   fileName = ChangeFileExt(fileName, ".SMO");
-  m_.MapTypeIndicator = SmoothLinesMapType(m_);
+  m_.MapTypeIndicator = m_.RelativizedOutput ? SmoothLinesMapType(m_) : SmoothLinesFileType(m_);
 
   SmoothLinesOptions o;
   o.Relativized = m_.RelativizedOutput;
@@ -289,9 +289,9 @@ bool SynOutLogic::SaveSmoothDataBeforeScaling() {
     return false;
   fileName = ChangeFileExt(fileName, ".SMO");
   beforeScalingName_ = fileName;
-  m_.MapTypeIndicator = SmoothLinesMapType(m_);
+  // The map's own smooth lines, as they open again with its measured data.
+  m_.MapTypeIndicator = SmoothLinesFileType(m_);
   SmoothLinesOptions o;
-  o.SurgeSection = false;
   o.DecimalPass = false;
   std::string error;
   const std::vector<std::string> lines = SmoothLinesText(m_, o, error);

@@ -22,7 +22,6 @@ namespace {
 
 constexpr TColor Red = 0x0000FF, Magenta = 0xFF00FF, Yellow = 0x00FFFF;
 
-constexpr const char* LeaveRefusal = "The grid cannot take the lines' speed values and surge line.";
 constexpr const char* ZeroLineRefusal = "The zero-speed line cannot take this shape.";
 
 }  // namespace
@@ -221,7 +220,7 @@ void MassFlowDefLogic::ApplyBtnClick() {
 
 void MassFlowDefLogic::CommitGridOnLeaving() {
   const GuardedEdit committed = GuardMapValues(m_, [&] { CommitGridSpeedsAndSurgeLine(m_, m_->LastErrorCode); });
-  if (committed.Refusal) prompts_.Message(RefusalText(LeaveRefusal, *committed.Refusal, m_), MessageKind::Error);
+  if (committed.Refusal) prompts_.Message(RefusalText(GridCommitRefusal, *committed.Refusal, m_), MessageKind::Error);
 }
 
 void MassFlowDefLogic::CloseBtnClick() {

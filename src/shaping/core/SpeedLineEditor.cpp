@@ -210,10 +210,12 @@ void SpeedLineEditor::SmoothBtnClick() {
       if (ReportFailedFit) prompts_.Message(NoPolynomialMessage(Order));
       return;
     case SmoothingStatus::ApplyFailed:
+      // Nothing was smoothed: Undo still undoes the last smoothing.
+      Smoothing = before;
       prompts_.Message("The smoothed line could not be computed. The line is unchanged.");
       return;
     case SmoothingStatus::Refused:
-      // Nothing was smoothed: there is nothing new to undo.
+      // Nothing was smoothed: Undo still undoes the last smoothing.
       Smoothing = before;
       prompts_.Message(SmoothingRefusalText(Order, *refusal, m_), MessageKind::Error);
       return;

@@ -443,7 +443,7 @@ class Tally {
 void ExpectItOpensAgain(const MapModel& m, const test::TempDir& dir, const std::string& name, const MapModel& start) {
   auto saved = std::make_unique<MapModel>(m);
   std::vector<std::string> measured, smooth;
-  ASSERT_FALSE(WriteMeasuredMapFile(*saved, saved->RelativizedMap, measured));
+  ASSERT_FALSE(WriteMeasuredDataFile(*saved, measured));
   ASSERT_FALSE(WriteSmoothLinesFile(*saved, smooth));
   ASSERT_TRUE(WriteTextLines(dir.File(name + ".MEA"), measured));
   ASSERT_TRUE(WriteTextLines(dir.File(name + ".SMO"), smooth));
