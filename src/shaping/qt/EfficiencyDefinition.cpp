@@ -26,9 +26,11 @@ namespace cambrel {
 PicturePane* TEfficiencyDefinition::Pane(EffPicture picture, const char* list, const char* reset, const char* box,
                                          QWidget* parent) {
   PicturePane* pane = AddPicture(
-      logic_.Pictures, SlotOf(picture), box,
-      [this, picture](DrawingSurface& s, int w, int h) { logic_.DrawPicture(picture, s, w, h, TLogFont{}); }, parent,
-      list, reset);
+      SlotOf(picture), box,
+      [](const EfficiencyDefinitionLogic& l, int slot, DrawingSurface& s, int w, int h) {
+        l.DrawPicture(PictureOfSlot(slot), s, w, h, TLogFont{});
+      },
+      parent, list, reset);
   boxes_[picture] = pane->Box;
   return pane;
 }

@@ -85,14 +85,15 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
   // The pictures other than the editing picture take no mouse.
   std::map<int, PicturePane*> panes;
   const auto box = [this, &panes](const char* name, int number) {
-    PicturePane* pane = AddPicture(logic_.Pictures, number, name, [this, number](DrawingSurface& s, int w, int h) {
-      logic_.DrawPicture(number, s, w, h, TLogFont{});
-    });
+    PicturePane* pane =
+        AddPicture(number, name, [](const SecMapDefinitionLogic& l, int box, DrawingSurface& s, int w, int h) {
+          l.DrawPicture(box, s, w, h, TLogFont{});
+        });
     panes[number] = pane;
     return pane->Box;
   };
-  EditingPane = AddPicture(logic_.Pictures, 1, "PaintBox1", [this](DrawingSurface& s, int w, int h) {
-    logic_.DrawEditingPicture(s, w, h, TLogFont{});
+  EditingPane = AddPicture(1, "PaintBox1", [](const SecMapDefinitionLogic& l, int, DrawingSurface& s, int w, int h) {
+    l.DrawEditingPicture(s, w, h, TLogFont{});
   });
   PaintBox1 = EditingPane->Box;
   TakeEditingPicture(EditingPane);
