@@ -11,6 +11,7 @@
 // pictures, each in a pane with its mouse and its drawing (AddPicture). A
 // window adds its widgets, its logic and what its events do.
 
+#include <QAbstractSlider>
 #include <QDialog>
 #include <functional>
 #include <map>
@@ -221,6 +222,12 @@ class LogicWindow : public WorkWindow {
   // (a button) or triggered (an item).
   void OnLogic(QObject* source, void (WindowLogic::*command)()) {
     OnCommand(source, this, [this, command] { Run([this, command] { (logic_.*command)(); }); });
+  }
+  // The logic's `command` with the new position as an event's step when
+  // `control` (a track bar) moves.
+  void OnLogic(QAbstractSlider* control, void (WindowLogic::*command)(int)) {
+    connect(control, &QAbstractSlider::valueChanged, this,
+            [this, command](int position) { Run([this, command, position] { (logic_.*command)(position); }); });
   }
 
   template <class... Parts>

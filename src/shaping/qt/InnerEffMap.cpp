@@ -179,8 +179,7 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
     connect(bar, &QSlider::valueChanged, this, [this] {
       Run([this] { logic_.CurvatureBarChange(upperTrackbar->value(), LowerTrackBar->value()); });
     });
-  connect(PeakEffTrackBar, &QSlider::valueChanged, this,
-          [this](int position) { Run([this, position] { logic_.PeakEffTrackBarChange(position); }); });
+  OnLogic(PeakEffTrackBar, &Logic::PeakEffTrackBarChange);
   int style = 0;
   for (QPushButton* b : {NoGridBtn, CoarseGridBtn, FineGridBtn}) {
     on({b}, [this, style] { Run([this, style] { logic_.SetGridStyle(style); }); });

@@ -181,40 +181,27 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   LayOutBeside(Panel1, PageControl1)->addWidget(StatusBar1);
 
   // Events.
-  const auto run = [this](auto member) {
-    return [this, member] { Run([this, member] { (logic_.*member)(); }); };
-  };
-  const auto on = [this](QObject* o, const std::function<void()>& f) { OnCommand(o, this, f); };
-  EditorControls::Commands commands;
-  commands.Run = [this](const std::function<void()>& c) { Run(c); };
-  commands.NextLine = [this] { logic_.NextBtnClick(); };
-  commands.PrevLine = [this] { logic_.PrevBtnClick(); };
-  commands.PointWorking = [this] { logic_.PointWorkingBtnClick(); };
-  commands.LineWorking = [this] { logic_.LineWorkingBtnClick(); };
-  commands.InterpolatedHelp = [this] { ShowHelp(HelpTopic::InterpolatedLine); };
-  Connect(this, logic_.Editor, commands);
-  on(SpeedZeroSpdBtn, run(&MassFlowDefLogic::SpeedZeroSpdBtnClick));
-  on(ResetScaleBtn, run(&MassFlowDefLogic::ResetScaleBtnClick));
-  on(ApplyBtn, run(&MassFlowDefLogic::ApplyBtnClick));
-  on(ConstFlow1, run(&MassFlowDefLogic::ConstFlowClick));
+  EditorControls::Commands workingModes;
+  workingModes.PointWorking = [this] { logic_.PointWorkingBtnClick(); };
+  workingModes.LineWorking = [this] { logic_.LineWorkingBtnClick(); };
+  ConnectEditor(workingModes);
+  OnLogic(SpeedZeroSpdBtn, &MassFlowDefLogic::SpeedZeroSpdBtnClick);
+  OnLogic(ResetScaleBtn, &MassFlowDefLogic::ResetScaleBtnClick);
+  OnLogic(ApplyBtn, &MassFlowDefLogic::ApplyBtnClick);
+  OnLogic(ConstFlow1, &MassFlowDefLogic::ConstFlowClick);
   connect(ConstFlowBtn, &QPushButton::clicked, this,
           [this](bool down) { Run([this, down] { logic_.ConstFlowBtnClick(down); }); });
-  connect(SpeedTrackBar, &QSlider::valueChanged, this, [this](int position) {
-    Run([this, position] { logic_.SpeedTrackBarChange(position); });
-  });
-  connect(Speed0TrackBar, &QSlider::valueChanged, this,
-          [this](int position) { Run([this, position] { logic_.Speed0TrackBarChange(position); }); });
+  OnLogic(SpeedTrackBar, &MassFlowDefLogic::SpeedTrackBarChange);
+  OnLogic(Speed0TrackBar, &MassFlowDefLogic::Speed0TrackBarChange);
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
     Run([this, index] {
       logic_.ActivePage = index + 1;
       logic_.TabSetClick();
     });
   });
-  CloseBy(CloseBtn, [this] { Run([this] { logic_.CloseBtnClick(); }); });
-  ClosesOnRequest(logic_.Close);
   OnLogic(EfficiencyBtn, &MassFlowDefLogic::EfficiencyBtnClick);
   for (QObject* o : std::initializer_list<QObject*>{ReferenceBtn, SetPoint1})
-    on(o, [this] {
+    OnCommand(o, this, [this] {
       Run([this] {
         // Hidden without ending this window's own modal loop.
         logic_.ReferenceBtnClick([this] { QWidget::setVisible(false); }, [this] { QWidget::setVisible(true); });
