@@ -96,7 +96,7 @@ bool EditMeasuredLines(CambrelWinLogic& w) {
 }  // namespace
 
 void CambrelWinLogic::Measured1Click() {
-  model.MapTypeIndicator = MeasuredMapType(model);
+  model->MapTypeIndicator = MeasuredMapType(model);
   SaveMeasuredData("");
 }
 

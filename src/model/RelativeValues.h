@@ -5,9 +5,9 @@
 // Two references occur. Data that arrive relative to the design point are made
 // absolute once, on input, for good (DeRelativize...). The map reference point
 // serves relativized output: pictures and tables see the map relative to it
-// for the time they draw or write. Use RelativizedView (MapViewGuards.h) for
-// that: it restores the absolute map exactly, where a Relativize/Absolute pair
-// in place drifts by rounding with every use.
+// for the time they draw or write. Use RelativizedView (MapViews.h) for
+// that: it converts a copy and leaves the absolute map as it is, where a
+// Relativize/Absolute pair in place drifts by rounding with every use.
 //
 // The missing-value mark is never converted: an efficiency or specific work
 // holding it still holds it afterwards.

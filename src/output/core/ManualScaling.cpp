@@ -129,25 +129,6 @@ void ScaleInPlace(MapModel& m, const MapScaling& s) {
     const float N = Single(s.Speed * m.SpeedValues[i]);
     m.SpeedValues[i] = m.GridSpeedValues[i] = N;
 
-    m.SurgeFlow[i] = Single(f.Flow * m.SurgeFlow[i]);
-    m.SurgeMach[i] = Single(MachFromCorrectedFlow(m, m.SurgeFlow[i]));
-    if (eff1) ScaleEfficiency(m.SurgeEfficiency[i], f.Efficiency);
-    if (eff2) ScaleEfficiency(m.SurgeEfficiency2[i], f.Efficiency);
-    if (workMode) {
-      m.SurgeWork[i] = Single(f.PressureOrWork * m.SurgeWork[i]);
-      m.SurgePressureRatio[i] = Single(PressureRatioFromWork(m, m.SurgeEfficiency[i], m.SurgeWork[i]));
-      if (secondary) {
-        m.SurgeWork2[i] = Single(f.PressureOrWork * m.SurgeWork2[i]);
-        m.SurgePressureRatio2[i] = Single(PressureRatioFromWork(m, m.SurgeEfficiency2[i], m.SurgeWork2[i]));
-      }
-    } else {
-      if (pr1) ScalePressureRise(m.SurgePressureRatio[i], f.PressureOrWork);
-      if (pr2) ScalePressureRise(m.SurgePressureRatio2[i], f.PressureOrWork);
-      m.SurgeWork[i] = Single(WorkFromPressureRatio(m, m.SurgePressureRatio[i], m.SurgeEfficiency[i]));
-      if (secondary)
-        m.SurgeWork2[i] = Single(WorkFromPressureRatio(m, m.SurgePressureRatio2[i], m.SurgeEfficiency2[i]));
-    }
-
     for (int j = 1; j <= BetaLines(m); ++j) {
       m.GridMassFlow[i][j] = Single(f.Flow * m.GridMassFlow[i][j]);
       if (eff1) ScaleEfficiency(m.GridEfficiency[i][j], f.Efficiency);
@@ -170,8 +151,9 @@ void ScaleInPlace(MapModel& m, const MapScaling& s) {
     }
   }
   // The surge point stays where its beta puts it on the scaled grid, as the
-  // save and every read lay it: scaled apart from the grid it would differ
-  // in its last digits from the map read back.
+  // save and every read lay it: its flow, pressure ratios, efficiencies and
+  // work all follow from the grid (scaled apart from the grid it would
+  // differ in its last digits from the map read back).
   SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(Lines(m)));
 }
 

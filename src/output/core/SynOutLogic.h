@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/MapAccess.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "output/core/ManualScaling.h"
@@ -165,7 +166,7 @@ class SynOutLogic {
   std::string ProposedTableName(const std::string& extension) const;
   TableOutputOptions Options(const std::string& title) const;
 
-  MapModel& m_;
+  MapAccess m_;
   Prompter& prompts_;
   WindowRunner& windows_;
   True_or_false outputLine_{};

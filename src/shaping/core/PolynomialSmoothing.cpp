@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "model/DerivedValues.h"
 #include "model/Numerics.h"
 
 namespace cambrel {
@@ -193,6 +194,8 @@ SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity
       status = SmoothingStatus::ApplyFailed;
       return false;
     }
+    // The line is held to finite values with the work and torque it derives.
+    DeriveGridWork(m, line);
     if (!RowsFinite(m, line, nb)) {
       status = SmoothingStatus::ApplyFailed;
       return false;
