@@ -30,8 +30,8 @@ const char* const SmoothDataFilter = "Smooth Data|*.SMO|All Files|*.*";
 int GridLines(const MapModel& m) { return std::min<int>(m.NumSpeedLines, MaxLines); }
 
 void ShowTitleAndFile(CambrelWinLogic& w, const std::string& fileName) {
-  TrimTrailingBlanks(w.model.MapTitle);
-  w.status.SetText(1, w.model.MapTitle);
+  TrimTrailingBlanks(w.model->MapTitle);
+  w.status.SetText(1, w.model->MapTitle);
   w.status.SetText(2, CaptionFileName(fileName, ""));
   LayoutStatusBar(w.status);
 }

@@ -98,8 +98,7 @@ class MapValueGuard {
   std::optional<ValueRefusal> Check() const;
   // The map as it was when the guard was made, bit for bit: every part of
   // the model that holds the map (MapValueParts in MapModel.h). The
-  // program's state (file names, the error cell) and the pictures' scratch
-  // stay.
+  // program's state (file names, the error cell) stays.
   void Restore() const;
   // Derive and Check; on a refusal the map is put back.
   std::optional<ValueRefusal> KeepOrRestore() const;

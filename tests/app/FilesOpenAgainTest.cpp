@@ -108,7 +108,7 @@ void FilesOpenAgainTest::MeasuredDataReadSavedReadAndSavedAgainAreTheSame() {
                        Case{"line-without-points", "4 Non-Relativized Map"},
                        Case{"large-flows", "3 Non-Relativized Map"},
                        Case{"surge-point-twin", "3 Non-Relativized Map"},
-                       Case{"relativized-efficiencies", "3 Non-Relativized Map"}}) {
+                       Case{"relativized-efficiencies", "3 Relativized Map"}}) {
     Shell s;
     s.ReadMeasured(s.Copy(Fixture(c.fixture) + ".MEA", "in.MEA"));
     QVERIFY2(s.m.MeasuredDataPresent, c.fixture);

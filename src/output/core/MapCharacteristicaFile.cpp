@@ -21,7 +21,8 @@ std::string MapCharacteristicaLine(const MapModel& m, const TMapCharacteristics&
          number(v.FlowRangeAt80N) + ";" + number(v.RelIsentropicWorkAt80N) + ";" + title;
 }
 
-bool StoreMapCharacteristics(const MapModel& m, const std::string& directory, Prompter& prompts) {
+bool StoreMapCharacteristics(const MapModel& m, const TMapCharacteristics& values, const std::string& directory,
+                             Prompter& prompts) {
   const std::string path =
       directory.empty() ? MapCharacteristicaFileName
                         : (std::filesystem::path(directory) / MapCharacteristicaFileName).string();
@@ -38,7 +39,7 @@ bool StoreMapCharacteristics(const MapModel& m, const std::string& directory, Pr
     }
   }
   if (lines.empty()) lines.emplace_back(MapCharacteristicaHeader);
-  lines.push_back(MapCharacteristicaLine(m, m));
+  lines.push_back(MapCharacteristicaLine(m, values));
   return SaveLines(prompts, path, lines);
 }
 
