@@ -13,15 +13,15 @@
 #include "../FrameTiming.h"
 #include "../shaping/SixtyLines.h"
 #include "diagrams/MapPictureCatalogue.h"
+#include "model/BetaLimits.h"
 #include "model/MapFilesLoad.h"
-#include "model/MapViewGuards.h"
+#include "model/MapViews.h"
 #include "model/Prompts.h"
+#include "model/SmoothGrid.h"
 #include "model/SurgeLineOnGrid.h"
 #include "output/core/PictureReadout.h"
 #include "output/core/PlotFormLogic.h"
 #include "output/core/PlotFormPictures.h"
-#include "shaping/core/BetaLimits.h"
-#include "shaping/core/SmoothGrid.h"
 
 using namespace cambrel;
 
@@ -38,6 +38,7 @@ struct Collection {
   TAxisTexts texts;
   PlotFormSettings settings;
   PolytropicMemo memo;
+  PictureDrawn drawn;
   QImage image{Width, Height, QImage::Format_RGB32};
   Collection() {
     m.BetaLineParabola = SetDefaultBetaLines(m, false);
@@ -54,7 +55,7 @@ struct Collection {
   }
   void Draw(DrawingSurface& s) {
     settings.initializePic = true;
-    DrawPicture(s, CollectionTarget{m, ps, gs, texts, &memo}, settings, RectF{0, 0, Width, Height});
+    drawn = DrawPicture(s, CollectionTarget{m, ps, gs, texts, &memo}, settings, RectF{0, 0, Width, Height});
   }
   void DrawCollection() {
     benchframe::Frame(image, false, [&](DrawingSurface& s) { Draw(s); });
@@ -87,11 +88,13 @@ BENCHMARK(BM_ContourMapOfTheCollection)->UseManualTime()->Unit(benchmark::kMilli
 void BM_ViewsAndPickGrid(benchmark::State& state) {
   Collection c;
   c.DrawCollection();
+  PickGrid& pick = c.drawn.Pick;
   benchframe::MeasureAgainstFrameFloor(state, [&] {
     PolytropicView polytropic(c.m, true, &c.memo);
-    RelativizedView relative(c.m, true, [&](bool rel) { SetAxisTextsForMap(c.texts, c.m, rel); });
-    FillPickGrid(c.m, c.ps, 0, false, {&c.m.GridPressureRatio, &c.m.GridEfficiency, &c.m.GridSpecificWork});
-    benchmark::DoNotOptimize(c.m.GridScratch);
+    RelativizedView relative(polytropic.Map(), true, [&](bool rel) { SetAxisTextsForMap(c.texts, c.m, rel); });
+    const MapModel& v = relative.Map();
+    FillPickGrid(v, c.ps, 0, false, {&v.GridPressureRatio, &v.GridEfficiency, &v.GridSpecificWork}, pick);
+    benchmark::DoNotOptimize(pick);
   });
 }
 BENCHMARK(BM_ViewsAndPickGrid)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -99,11 +102,11 @@ BENCHMARK(BM_ViewsAndPickGrid)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_PickMove(benchmark::State& state) {
   Collection c;
   c.DrawCollection();
-  const int x = c.m.GridScreenX[30][30], y = c.m.GridScreenY[30][30];
+  const int x = c.drawn.Pick.Screen.X[30][30], y = c.drawn.Pick.Screen.Y[30][30];
   int dx = 3;
   benchframe::MeasureAgainstFrameFloor(state, [&] {
     dx = -dx;
-    const PickedValues p = PickMapValues(c.m, x + dx, y - 2);
+    const PickedValues p = PickMapValues(c.m, c.drawn.Pick, x + dx, y - 2);
     for (double v : {p.Value, p.Speed, p.Beta}) benchmark::DoNotOptimize(ReadoutNumber(v, '.'));
   });
 }

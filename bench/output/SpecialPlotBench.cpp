@@ -7,10 +7,10 @@
 
 #include "../FrameTiming.h"
 #include "../shaping/SixtyLines.h"
+#include "model/BetaLimits.h"
 #include "model/Prompts.h"
+#include "model/SmoothGrid.h"
 #include "output/core/SpecialPlotPictures.h"
-#include "shaping/core/BetaLimits.h"
-#include "shaping/core/SmoothGrid.h"
 
 using namespace cambrel;
 

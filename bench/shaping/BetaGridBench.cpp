@@ -16,9 +16,9 @@
 #include "SixtyLines.h"
 #include "model/GasModel.h"
 #include "model/Prompts.h"
+#include "model/SmoothGrid.h"
 #include "model/Thermodynamics.h"
 #include "shaping/core/BetaDefinitionLogic.h"
-#include "shaping/core/SmoothGrid.h"
 
 using namespace cambrel;
 

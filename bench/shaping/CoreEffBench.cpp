@@ -15,10 +15,10 @@
 #include "SixtyLines.h"
 #include "drawing/core/GDIPageLayout.h"
 #include "drawing/core/RecordingSurface.h"
+#include "model/BetaLimits.h"
 #include "model/Prompts.h"
-#include "shaping/core/BetaLimits.h"
+#include "model/SmoothGrid.h"
 #include "shaping/core/InnerEffMapLogic.h"
-#include "shaping/core/SmoothGrid.h"
 
 using namespace cambrel;
 
@@ -93,6 +93,25 @@ void BM_CurvatureBarStep(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_CurvatureBarStep)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The peak-efficiency track bar of line 30 moved by one step, back and forth,
+// with the Peak page drawn.
+void BM_PeakTrackStep(benchmark::State& state) {
+  Window w;
+  w.m.CurrentSpeedLine = 30;
+  QImage peak{Width, Height, QImage::Format_RGB32};
+  const auto draw = [&](DrawingSurface& s) { w.logic.DrawPeakPage(s, Width, Height, TLogFont{}); };
+  int position = 5;
+  w.logic.PeakEffTrackBarChange(position);
+  const PictureFloor floor = benchframe::FloorOfFrame(state, peak, false, draw);
+  benchframe::MeasureAgainstPictureFloor(state, floor, [&] {
+    position = position == 5 ? 6 : 5;
+    w.logic.PeakEffTrackBarChange(position);
+    if (w.logic.Pictures.TakeDue().count(InnerEffMapLogic::PeakPage)) benchframe::Frame(peak, false, draw);
+  });
+  if (w.logic.PeakTrack != position) state.SkipWithError("the bar stopped short");
+}
+BENCHMARK(BM_PeakTrackStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The Map page: the pressure-ratio map with the core efficiency contours,
 // anti-aliased.

@@ -18,7 +18,7 @@
 
 #include "SixtyLines.h"
 #include "drawing/qt/PaintBox.h"
-#include "shaping/core/BetaLimits.h"
+#include "model/BetaLimits.h"
 #include "shaping/qt/BetaDefinition.h"
 #include "shaping/qt/MassFlowDef.h"
 #include "shaping/qt/ReferenceInput.h"
@@ -125,7 +125,8 @@ void BM_ReferencePickMove(benchmark::State& state) {
   Opened<TReferenceInput> w(benchmaps::SixtyLinesOnAGrid());
   w.Open();
   w.form.ReadBtn->click();
-  const TPoint middle{w.m.GridScreenX[30][30], w.m.GridScreenY[30][30]};
+  const GridScreenPositions& screen = w.form.Logic().GridOnScreen();
+  const TPoint middle{screen.X[30][30], screen.Y[30][30]};
   MeasureMoves(state, w, middle, {3, -2}, Qt::NoButton);
 }
 BENCHMARK(BM_ReferencePickMove)->UseManualTime()->Unit(benchmark::kMicrosecond);

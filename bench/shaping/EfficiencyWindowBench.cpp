@@ -18,10 +18,10 @@
 #include "../FrameTiming.h"
 #include "SixtyLines.h"
 #include "drawing/core/RecordingSurface.h"
+#include "model/BetaLimits.h"
 #include "model/Prompts.h"
-#include "shaping/core/BetaLimits.h"
+#include "model/SmoothGrid.h"
 #include "shaping/core/EfficiencyDefinitionLogic.h"
-#include "shaping/core/SmoothGrid.h"
 
 using namespace cambrel;
 

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "SixtyLines.h"
+#include "model/BetaLimits.h"
 #include "model/Prompts.h"
-#include "shaping/core/BetaLimits.h"
+#include "model/SmoothGrid.h"
 #include "shaping/core/InterpolateFormLogic.h"
-#include "shaping/core/SmoothGrid.h"
 
 using namespace cambrel;
 

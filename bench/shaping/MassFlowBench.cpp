@@ -17,8 +17,8 @@
 
 #include "../FrameTiming.h"
 #include "SixtyLines.h"
+#include "model/BetaLimits.h"
 #include "model/Prompts.h"
-#include "shaping/core/BetaLimits.h"
 #include "shaping/core/MassFlowDefLogic.h"
 #include "shaping/core/PolynomialSmoothing.h"
 
@@ -103,6 +103,23 @@ void BM_SpeedTrackStep(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_SpeedTrackStep)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The zero-speed line's track bar moved by one step on the map's page, back
+// and forth: the line shaped under the guard, the map redrawn.
+void BM_Speed0TrackStep(benchmark::State& state) {
+  Window w;
+  if (w.logic.Tag != 0) state.SkipWithError("the grid was not built");
+  int position = 40;
+  w.Run([&] { w.logic.Speed0TrackBarChange(position); });
+  const PictureFloor floor = benchframe::FloorOfFrame(
+      state, w.image, false, [&](DrawingSurface& s) { w.logic.DrawMapPicture(s, Width, Height, TLogFont{}); });
+  benchframe::MeasureAgainstPictureFloor(state, floor, [&] {
+    position = position == 40 ? 41 : 40;
+    w.Run([&] { w.logic.Speed0TrackBarChange(position); });
+  });
+  if (!w.prompts.Texts().empty()) state.SkipWithError(w.prompts.Texts().front().c_str());
+}
+BENCHMARK(BM_Speed0TrackStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The map's page as the window lays it out in 1600 x 1000: the map 0.7 wide
 // and 0.7 high, a side picture below it, two on its right.

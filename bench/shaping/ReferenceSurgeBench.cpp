@@ -12,11 +12,11 @@
 
 #include "../FrameTiming.h"
 #include "SixtyLines.h"
+#include "model/BetaLimits.h"
 #include "model/Prompts.h"
+#include "model/SmoothGrid.h"
 #include "model/SurgeLineOnGrid.h"
-#include "shaping/core/BetaLimits.h"
 #include "shaping/core/ReferenceInputLogic.h"
-#include "shaping/core/SmoothGrid.h"
 #include "shaping/core/SurgeLineFormLogic.h"
 
 using namespace cambrel;
@@ -42,7 +42,7 @@ struct Reference {
     benchframe::Frame(image, false, [&](DrawingSurface& s) { DrawMap(s); });
   }
   // A device point inside the map: the middle node of the middle line.
-  TPoint Middle() const { return {m->GridScreenX[30][30], m->GridScreenY[30][30]}; }
+  TPoint Middle() const { return {logic.GridOnScreen().X[30][30], logic.GridOnScreen().Y[30][30]}; }
 };
 
 void BM_EmptyFrame(benchmark::State& state) { benchframe::MeasureFloor(state); }

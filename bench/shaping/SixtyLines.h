@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <memory>
 
+#include "model/BetaLimits.h"
 #include "model/GasModel.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
+#include "model/SmoothGrid.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/Thermodynamics.h"
-#include "shaping/core/BetaLimits.h"
-#include "shaping/core/SmoothGrid.h"
 
 namespace benchmaps {
 

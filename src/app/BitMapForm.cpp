@@ -17,6 +17,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
+#include <utility>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
@@ -92,7 +93,8 @@ TBitMapForm::TBitMapForm(const WindowContext& context, QWidget* parent)
   connect(timer1_, &QTimer::timeout, this,
           [this] { canvas_->DrawOver([this](DrawingSurface& s) { logic_.Timer1Timer(s); }); });
 
-  canvas_->SetMarks([this](DrawingSurface& s) { logic_.DrawMarks(s); });
+  // The marks are drawn by the logic as const: they read the map.
+  canvas_->SetMarks([&logic = std::as_const(logic_)](DrawingSurface& s) { logic.DrawMarks(s); });
   logic_.LoadPicture = [this](const std::string& path) -> std::string {
     try {
       canvas_->SetPicture(ReadPicture(QString::fromStdString(path)));

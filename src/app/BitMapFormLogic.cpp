@@ -25,7 +25,7 @@ BitMapCaptions BitMapFormLogic::Captions() const {
   static constexpr const char* newLine[] = {"New Speed Line", "New Adv Ratio", "New Pitch"};
   static constexpr const char* edit[] = {"Edit Speed Value", "Edit Adv Ratio Value", "Edit Pitch Value"};
   const auto w = static_cast<std::size_t>(LineWordOf(m_));
-  const bool propeller = m_.PropellerMap;
+  const bool propeller = m_->PropellerMap;
   BitMapCaptions c;
   c.NextBtn = next[w];
   c.PrevBtn = prev[w];
@@ -51,7 +51,7 @@ void BitMapFormLogic::FormActivate() {
   markerShown_ = {true, true, true, true};
   scaleSettingMode_.Reset();
   entry_.Point = 0;
-  if (m_.PropellerMap) m_.AdvanceRatioLines = prompts_.Confirm("Is this propellermap to be used with Cyclan ?");
+  if (m_->PropellerMap) m_->AdvanceRatioLines = prompts_.Confirm("Is this propellermap to be used with Cyclan ?");
   reading_.Reset();
   requests_.CurrentRow = 1;
   requests_.CurrentColumn = 1;
@@ -77,19 +77,19 @@ void BitMapFormLogic::ReadMeaBtnClick() {
   FileBoxRequest request;
   request.Filter = "Bitmaps|*.BMP|All Files|*.*";
   request.DefaultExtension = "BMP";
-  request.InitialDir = m_.DataDir;
+  request.InitialDir = m_->DataDir;
   std::string path;
-  m_.BitmapFileName.clear();
+  m_->BitmapFileName.clear();
   if (!prompts_.OpenFileName(request, path)) return;
   const std::string refused = LoadPicture ? LoadPicture(path) : std::string();
   if (!refused.empty()) {
     prompts_.Message(refused, MessageKind::Error);
     return;
   }
-  m_.BitmapFileName = ExtractFileName(path);
+  m_->BitmapFileName = ExtractFileName(path);
   allPoints_.clear();
   lineVisible_ = false;
-  if (InReadingMode()) panels_[4] = m_.BitmapFileName;
+  if (InReadingMode()) panels_[4] = m_->BitmapFileName;
   Redraw();
 }
 
@@ -112,7 +112,7 @@ void BitMapFormLogic::keybtnClick() {
 void BitMapFormLogic::ChartKindClick(ChartKind kind) {
   reading_.Kind = kind;
   PrevNextBtnClicked_ = false;
-  entry_.Labels = ScaleEntryLabels(kind, m_.PropellerMap);
+  entry_.Labels = ScaleEntryLabels(kind, m_->PropellerMap);
 }
 
 void BitMapFormLogic::SetEntryTexts(std::string x, std::string y) { entry_.Texts = {std::move(x), std::move(y)}; }
@@ -156,17 +156,17 @@ void BitMapFormLogic::EscapePressed() {
 void BitMapFormLogic::AllScalePointsDefined() {
   gridEnabled_ = true;
   Enable(Cmd::ReadBtn, true);
-  Enable(Cmd::SurgeBtn, !m_.PropellerMap);
+  Enable(Cmd::SurgeBtn, !m_->PropellerMap);
   Enable(Cmd::NewLineBtn, true);
   Enable(Cmd::EditSpdBtn, reading_.HasLine());
-  markEnabled_ = !m_.PropellerMap;
+  markEnabled_ = !m_->PropellerMap;
   speedEnabled_ = true;
   // The chart kind is fixed until scale setting mode comes again.
   for (Cmd c : {Cmd::PiWBtn, Cmd::EtaWBtn, Cmd::PiEtaBtn}) Enable(c, false);
   mode_ = &readingMode_;
   UpdateLineCommands();
   StringGrid1SelectCell(1);
-  panels_[4] = m_.BitmapFileName;
+  panels_[4] = m_->BitmapFileName;
   ReadBtnClick();
 }
 
@@ -204,8 +204,8 @@ void BitMapFormLogic::Timer1Timer(DrawingSurface& over) {
 
 void BitMapFormLogic::UpdateLineCommands() {
   const bool lines = InReadingMode() && reading_.HasLine();
-  Enable(Cmd::NextBtn, lines && m_.EditLine < m_.NumSpeedLines);
-  Enable(Cmd::PrevBtn, lines && m_.EditLine > 1);
+  Enable(Cmd::NextBtn, lines && m_->EditLine < m_->NumSpeedLines);
+  Enable(Cmd::PrevBtn, lines && m_->EditLine > 1);
   panels_[0] = reading_.LineValueText();
 }
 
@@ -213,8 +213,8 @@ void BitMapFormLogic::ReadBtnClick() {
   if (!scale_.AllDefined()) return;
   mode_ = &readingMode_;
   panels_[1] = "Read Map";
-  if (m_.PropellerMap)
-    prompts_.Message(m_.AdvanceRatioLines ? "Read the map along lines of constant advance ratios!"
+  if (m_->PropellerMap)
+    prompts_.Message(m_->AdvanceRatioLines ? "Read the map along lines of constant advance ratios!"
                                           : "Read the map along lines of constant pitch values!");
   if (!reading_.HasLine()) NewLineBtnClick();
   UpdateLineCommands();
@@ -244,7 +244,7 @@ void BitMapFormLogic::CellEdited(int row, int column, std::string text) {
 }
 
 void BitMapFormLogic::SurgeBtnClick() {
-  if (m_.PropellerMap || !InReadingMode()) return;
+  if (m_->PropellerMap || !InReadingMode()) return;
   reading_.MarkSurge();
 }
 

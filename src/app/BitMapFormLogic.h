@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/MapAccess.h"
 #include "app/BitMapModes.h"
 #include "drawing/core/WindowPictures.h"
 #include "app/BitMapReading.h"
@@ -155,7 +156,7 @@ class BitMapFormLogic {
   void StopBlinking(DrawingSurface* over);
   void StepLine(int direction);
 
-  MapModel& m_;
+  MapAccess m_;
   Prompter& prompts_;
   BitMapReading reading_;
   ScalePoints scale_;

@@ -67,9 +67,9 @@ void ScaleSettingMode::Release(const PictureMouse& mouse) {
   l.Redraw();
   ScaleValueEntry& e = l.entry_;
   e.Heading = ScaleEntryHeading(k);
-  e.Labels = ScaleEntryLabels(l.reading_.Kind, l.m_.PropellerMap);
+  e.Labels = ScaleEntryLabels(l.reading_.Kind, l.m_->PropellerMap);
   const ScaleEntry values = ScaleEntryFor(l.scale_, k);
-  auto number = [&](bool filled, double v) { return filled ? FormatGeneral(v, 15, l.m_.DecimalSeparator) : ""; };
+  auto number = [&](bool filled, double v) { return filled ? FormatGeneral(v, 15, l.m_->DecimalSeparator) : ""; };
   e.Texts = {number(values.Edit1Filled, values.Edit1Value), number(values.Edit2Filled, values.Edit2Value)};
   e.Opened = e.Texts;
   e.Enabled = {values.Edit1Enabled, values.Edit2Enabled};
@@ -104,8 +104,8 @@ void ReadingMode::Hover(TPoint at) {
   BitMapFormLogic& l = logic_;
   double cx = 0, cy = 0;
   PixelToChart(l.scale_, at.x, at.y, cx, cy);
-  l.panels_[2] = "x = " + FormatGeneral(cx, 6, l.m_.DecimalSeparator);
-  l.panels_[3] = "y = " + FormatGeneral(cy, 6, l.m_.DecimalSeparator);
+  l.panels_[2] = "x = " + FormatGeneral(cx, 6, l.m_->DecimalSeparator);
+  l.panels_[3] = "y = " + FormatGeneral(cy, 6, l.m_->DecimalSeparator);
 }
 
 }  // namespace cambrel

@@ -49,7 +49,7 @@ BitMapReading::BitMapReading(MapModel& m, Prompter& prompts) : m_(m), prompts_(p
   };
 }
 
-std::string BitMapReading::Number(double v) const { return FormatGeneral(v, 6, m_.DecimalSeparator); }
+std::string BitMapReading::Number(double v) const { return FormatGeneral(v, 6, m_->DecimalSeparator); }
 
 void BitMapReading::ClearTable() {
   for (auto& row : Table)
@@ -61,8 +61,8 @@ void BitMapReading::Reset() {
   rc = 0;
   SelectedRow = 0;
   LastCrossRow = 0;
-  m_.EditLine = 0;
-  m_.NumSpeedLines = 0;
+  m_->EditLine = 0;
+  m_->NumSpeedLines = 0;
 }
 
 bool BitMapReading::ReadPoint(double x, double y) {
@@ -98,7 +98,7 @@ void BitMapReading::ErasePoint() {
 void BitMapReading::MarkSurge() {
   if (SelectedRow < 1 || SelectedRow > PointTableRows) return;
   for (auto& row : Table) row[0].clear();
-  Table[SelectedRow][0] = "*";
+  Table[SelectedRow][0] = '*';
 }
 
 bool BitMapReading::CellValue(int row, int column, double& value) const {
@@ -123,13 +123,13 @@ void BitMapReading::StoreRows(int line, float emptyEfficiency) {
   for (int r = 1; r <= PointTableRows; ++r) {
     if (!RowHasPoint(Table, r)) continue;
     ++k;
-    if (CellValue(r, 1, v)) m_.MeasuredPressureRatio[line][k] = static_cast<float>(v);
-    if (CellValue(r, 2, v)) m_.MeasuredMassFlow[line][k] = static_cast<float>(v);
-    m_.MeasuredEfficiency[line][k] = CellValue(r, 3, v) ? static_cast<float>(v) : emptyEfficiency;
+    if (CellValue(r, 1, v)) m_->MeasuredPressureRatio[line][k] = static_cast<float>(v);
+    if (CellValue(r, 2, v)) m_->MeasuredMassFlow[line][k] = static_cast<float>(v);
+    m_->MeasuredEfficiency[line][k] = CellValue(r, 3, v) ? static_cast<float>(v) : emptyEfficiency;
     if (Table[r][0].find('*') != std::string::npos) surge = k;
   }
-  m_.PointsPerSpeedLine[line] = static_cast<std::uint8_t>(k);
-  m_.SurgePointIndex[line] = static_cast<std::uint8_t>(surge);
+  m_->PointsPerSpeedLine[line] = static_cast<std::uint8_t>(k);
+  m_->SurgePointIndex[line] = static_cast<std::uint8_t>(surge);
 }
 
 bool BitMapReading::StoreTable() {
@@ -138,20 +138,20 @@ bool BitMapReading::StoreTable() {
     prompts_.Message("Missing or erroneous input for point number " + std::to_string(k));
     return false;
   }
-  StoreRows(m_.EditLine, EfficiencyNotRead);
+  StoreRows(m_->EditLine, EfficiencyNotRead);
   return true;
 }
 
 void BitMapReading::ShowLine(int line) {
-  if (line < 1 || line > m_.NumSpeedLines) return;
+  if (line < 1 || line > m_->NumSpeedLines) return;
   ClearTable();
-  m_.EditLine = static_cast<std::uint8_t>(line);
-  const int n = std::min<int>(m_.PointsPerSpeedLine[line], PointTableRows);
+  m_->EditLine = static_cast<std::uint8_t>(line);
+  const int n = std::min<int>(m_->PointsPerSpeedLine[line], PointTableRows);
   for (int k = 1; k <= n; ++k) {
-    if (k == m_.SurgePointIndex[line]) Table[k][0] = "*";
-    Table[k][1] = Number(m_.MeasuredPressureRatio[line][k]);
-    Table[k][2] = Number(m_.MeasuredMassFlow[line][k]);
-    const double eff = m_.MeasuredEfficiency[line][k];
+    if (k == m_->SurgePointIndex[line]) Table[k][0] = '*';
+    Table[k][1] = Number(m_->MeasuredPressureRatio[line][k]);
+    Table[k][2] = Number(m_->MeasuredMassFlow[line][k]);
+    const double eff = m_->MeasuredEfficiency[line][k];
     if (eff < EfficiencyNotReadFrom) Table[k][3] = Number(eff);
   }
   rc = n;
@@ -161,17 +161,17 @@ void BitMapReading::ShowLine(int line) {
 
 bool BitMapReading::NewLine() {
   if (HasLine() && !StoreTable()) return false;
-  if (m_.NumSpeedLines >= MaxLines) {
+  if (m_->NumSpeedLines >= MaxLines) {
     prompts_.Message("Sorry, the program does not allow for more lines");
     return false;
   }
-  const int line = m_.NumSpeedLines + 1;
+  const int line = m_->NumSpeedLines + 1;
   if (!InputLineValue(NewLineCaption(LineWordOf(m_)), line)) return false;
-  m_.NumSpeedLines = static_cast<std::uint8_t>(line);
-  m_.EditLine = static_cast<std::uint8_t>(line);
-  m_.PointsPerSpeedLine[line] = 0;
-  m_.SurgePointIndex[line] = 0;
-  m_.SpeedLineInterpolated[line] = false;
+  m_->NumSpeedLines = static_cast<std::uint8_t>(line);
+  m_->EditLine = static_cast<std::uint8_t>(line);
+  m_->PointsPerSpeedLine[line] = 0;
+  m_->SurgePointIndex[line] = 0;
+  m_->SpeedLineInterpolated[line] = false;
   ClearTable();
   rc = 0;
   LastCrossRow = 0;
@@ -179,31 +179,31 @@ bool BitMapReading::NewLine() {
 }
 
 bool BitMapReading::NextLine() {
-  if (!HasLine() || m_.EditLine >= m_.NumSpeedLines || !StoreTable()) return false;
-  ShowLine(m_.EditLine + 1);
+  if (!HasLine() || m_->EditLine >= m_->NumSpeedLines || !StoreTable()) return false;
+  ShowLine(m_->EditLine + 1);
   return true;
 }
 
 bool BitMapReading::PrevLine() {
-  if (!HasLine() || m_.EditLine <= 1 || !StoreTable()) return false;
-  ShowLine(m_.EditLine - 1);
+  if (!HasLine() || m_->EditLine <= 1 || !StoreTable()) return false;
+  ShowLine(m_->EditLine - 1);
   return true;
 }
 
 bool BitMapReading::EditValue() {
   if (!HasLine()) return false;
-  const float saved = m_.SpeedValues[m_.EditLine];
-  if (InputLineValue(EditLineCaption(LineWordOf(m_)), m_.EditLine)) return true;
-  m_.SpeedValues[m_.EditLine] = saved;
+  const float saved = m_->SpeedValues[m_->EditLine];
+  if (InputLineValue(EditLineCaption(LineWordOf(m_)), m_->EditLine)) return true;
+  m_->SpeedValues[m_->EditLine] = saved;
   return false;
 }
 
 std::string BitMapReading::MissingLines() const {
-  if (m_.NumSpeedLines < 3) return "Error\rYou need at least 3 lines.";
+  if (m_->NumSpeedLines < 3) return "Error\rYou need at least 3 lines.";
   bool tableHasPoints = false;
   for (int r = 1; r <= PointTableRows; ++r) tableHasPoints |= RowHasPoint(Table, r);
-  for (int i = 1; i <= m_.NumSpeedLines; ++i) {
-    const bool points = i == m_.EditLine ? tableHasPoints : m_.PointsPerSpeedLine[i] > 0;
+  for (int i = 1; i <= m_->NumSpeedLines; ++i) {
+    const bool points = i == m_->EditLine ? tableHasPoints : m_->PointsPerSpeedLine[i] > 0;
     if (!points) return "Error\r" + LineWordText(LineWordOf(m_)) + " line " + std::to_string(i) + " has no points.";
   }
   return {};
@@ -225,20 +225,20 @@ bool BitMapReading::CloseQuery(int& tag) {
     tag = 1;
     return true;
   }
-  StoreRows(m_.EditLine, EfficiencyNeverRead);
-  const int lines = m_.NumSpeedLines;
+  StoreRows(m_->EditLine, EfficiencyNeverRead);
+  const int lines = m_->NumSpeedLines;
   for (int i = 1; i <= lines; ++i)
-    for (int j = 1; j <= m_.PointsPerSpeedLine[i]; ++j)
-      if (m_.MeasuredEfficiency[i][j] >= EfficiencyNotReadFrom) m_.MeasuredEfficiency[i][j] = EfficiencyNeverRead;
-  m_.FileLineCount = m_.NumSpeedLines;
-  for (int i = 1; i <= lines; ++i) m_.FileSpeedValues[i] = m_.SpeedValues[i];
-  if (m_.PropellerMap) ConvertWorkToPressureRatio(m_, m_.PointsPerSpeedLine, m_.MeasuredPressureRatio);
+    for (int j = 1; j <= m_->PointsPerSpeedLine[i]; ++j)
+      if (m_->MeasuredEfficiency[i][j] >= EfficiencyNotReadFrom) m_->MeasuredEfficiency[i][j] = EfficiencyNeverRead;
+  m_->FileLineCount = m_->NumSpeedLines;
+  for (int i = 1; i <= lines; ++i) m_->FileSpeedValues[i] = m_->SpeedValues[i];
+  if (m_->PropellerMap) ConvertWorkToPressureRatio(m_, m_->PointsPerSpeedLine, m_->MeasuredPressureRatio);
   return true;
 }
 
 std::string BitMapReading::LineValueText() const {
   if (!HasLine()) return {};
-  return LineValuePrefix(LineWordOf(m_)) + Number(m_.SpeedValues[m_.EditLine]);
+  return LineValuePrefix(LineWordOf(m_)) + Number(m_->SpeedValues[m_->EditLine]);
 }
 
 }  // namespace cambrel

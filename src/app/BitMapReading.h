@@ -14,6 +14,7 @@
 
 #include "app/BitMapScale.h"
 #include "app/LineEntry.h"
+#include "model/MapAccess.h"
 #include "model/MapModel.h"
 
 namespace cambrel {
@@ -53,7 +54,7 @@ class BitMapReading {
 
   // A new reading: no table, no lines.
   void Reset();
-  bool HasLine() const { return m_.EditLine >= 1 && m_.EditLine <= m_.NumSpeedLines; }
+  bool HasLine() const { return m_->EditLine >= 1 && m_->EditLine <= m_->NumSpeedLines; }
 
   // Reads the point at chart values (x, y) into the table; true when it was
   // read (a cross belongs to it). A pressure-ratio chart fills the next row
@@ -99,7 +100,7 @@ class BitMapReading {
   void StoreRows(int line, float emptyEfficiency);
   std::string Number(double v) const;
 
-  MapModel& m_;
+  MapAccess m_;
   Prompter& prompts_;
 };
 

@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFileCommands.h"
 #include "model/BetaGrid.h"
+#include "model/BetaGridCommit.h"
 #include "model/EfficiencyConversion.h"
 #include "model/GasModel.h"
 #include "model/MapFilesLoad.h"
@@ -18,7 +19,6 @@
 #include "model/RelativeValues.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/TextUtils.h"
-#include "shaping/core/BetaGridCommit.h"
 
 namespace cambrel {
 
@@ -50,7 +50,7 @@ std::string CaptionFileName(const std::string& path, const std::string& suffix) 
 CambrelWinLogic::CambrelWinLogic(MapModel& m, Prompter& p, WindowRunner& w)
     : model(m), prompts(p), windows(w) {}
 
-std::string CambrelWinLogic::PicturePath(const char* file) const { return model.ProgramDir + "/" + file; }
+std::string CambrelWinLogic::PicturePath(const char* file) const { return model->ProgramDir + "/" + file; }
 
 void CambrelWinLogic::FormCreate(const std::vector<std::string>& params, const std::string& programDir) {
   MapModel& m = model;
@@ -101,16 +101,16 @@ void CambrelWinLogic::FormCreate(const std::vector<std::string>& params, const s
 }
 
 void CambrelWinLogic::TerminateApplication() {
-  model.ProgramClosing = true;
+  model->ProgramClosing = true;
   terminateRequested_ = true;
 }
 
 void CambrelWinLogic::FormActivate() {
-  model.FormsInitializing = false;
-  model.TempPath = GetTempDir();
+  model->FormsInitializing = false;
+  model->TempPath = GetTempDir();
   if (!firstActivation_) return;
   firstActivation_ = false;
-  if (model.AutoStartFile && !terminateRequested_) AutomaticLoad();
+  if (model->AutoStartFile && !terminateRequested_) AutomaticLoad();
 }
 
 void CambrelWinLogic::FormResize(int statusBarWidth) {
@@ -120,9 +120,9 @@ void CambrelWinLogic::FormResize(int statusBarWidth) {
 
 bool CambrelWinLogic::FormCloseQuery() {
   if (prompts.Ask("Exit Cambrel ?", Buttons::YesNo, MessageKind::Confirmation) != Answer::Yes) return false;
-  model.ProgramClosing = true;
-  AddToHistory(model.MeasuredFileName);
-  history.Save(model.DataDir + "/" + HistoryFile);  // a failed write is ignored
+  model->ProgramClosing = true;
+  AddToHistory(model->MeasuredFileName);
+  history.Save(model->DataDir + "/" + HistoryFile);  // a failed write is ignored
   return true;
 }
 
@@ -137,7 +137,7 @@ void CambrelWinLogic::ShowSmoothPicture() {
 void EnableDataCommands(CambrelWinLogic& w) {
   for (Cmd c : {Cmd::EditBtn, Cmd::EditMeasuredData, Cmd::Grid1, Cmd::DefineGridBtn, Cmd::MapTitle1})
     w.commands.Enable(c);
-  const bool smooth = w.model.SmoothDataPresent;
+  const bool smooth = w.model->SmoothDataPresent;
   if (smooth) w.ShowSmoothPicture();
   for (Cmd c : {Cmd::Output1, Cmd::WriteBtn, Cmd::SmoothData1, Cmd::Interpolate1, Cmd::InterpolateBtn})
     w.commands.Enable(c, smooth);
@@ -150,7 +150,7 @@ void EnableDataCommands(CambrelWinLogic& w) {
 void DisableDataCommands(CambrelWinLogic& w) {
   if (w.smoothLoaded) {
     w.smoothLoaded = false;
-    if (w.LoadPicture) w.LoadPicture(w.model.ProgramDir + "/" + CambrelWinLogic::RoughPicture);
+    if (w.LoadPicture) w.LoadPicture(w.model->ProgramDir + "/" + CambrelWinLogic::RoughPicture);
   }
   // SecondaryBtn goes too: once the data are dropped it would open the
   // secondary-map window on an empty map.
@@ -165,14 +165,14 @@ void DisableDataCommands(CambrelWinLogic& w) {
 }
 
 void CambrelWinLogic::ShowLoadedFiles() {
-  const bool smoothFile = model.SmoothDataPresent && model.SmoothFileName != " ";
-  status.SetText(2, smoothFile ? CaptionFileName(model.SmoothFileName, model.ModifiedMarker)
-                               : CaptionFileName(model.MeasuredFileName, ""));
+  const bool smoothFile = model->SmoothDataPresent && model->SmoothFileName != " ";
+  status.SetText(2, smoothFile ? CaptionFileName(model->SmoothFileName, model->ModifiedMarker)
+                               : CaptionFileName(model->MeasuredFileName, ""));
   LayoutStatusBar(status);
 }
 
 void CambrelWinLogic::ReferencePointGate() {
-  if (model.RefSpeed != 0.0) return;
+  if (model->RefSpeed != 0.0) return;
   prompts.Message("Map reference point not yet defined", MessageKind::Information);
   windows.ShowModal(FormId::ReferenceInput, Placement::HideMainWindow);
   commands.Enable(Cmd::Reference1);
@@ -181,16 +181,16 @@ void CambrelWinLogic::ReferencePointGate() {
 
 void CambrelWinLogic::SurgeLineGate() {
   bool interpolated = false;
-  for (int i = 1; i <= model.NumSpeedLines && i <= MaxLines; ++i) interpolated |= model.SpeedLineInterpolated[i];
-  if (!interpolated || model.SurgeLineChecked) return;
+  for (int i = 1; i <= model->NumSpeedLines && i <= MaxLines; ++i) interpolated |= model->SpeedLineInterpolated[i];
+  if (!interpolated || model->SurgeLineChecked) return;
   prompts.Message("Check the surge line first");
   windows.ShowModal(FormId::SurgeLineForm, Placement::HideMainWindow);
-  model.SurgeLineChecked = true;
+  model->SurgeLineChecked = true;
 }
 
 int CambrelWinLogic::Reference1Click() {
   // The reference dialog fixes a point of this map, not of relativized input.
-  model.RelativizedInput = false;
+  model->RelativizedInput = false;
   const int tag = windows.ShowModal(FormId::ReferenceInput, Placement::HideMainWindow);
   EnableDataCommands(*this);
   for (Cmd c : {Cmd::Smooth1, Cmd::Speed1, Cmd::DrawSpdBtn, Cmd::DrawEffBtn}) commands.Enable(c);
@@ -201,7 +201,7 @@ void CambrelWinLogic::DefineGridBtnClick() {
   windows.ShowModal(FormId::BetaDefinition, Placement::HideMainWindow);
   MeasuredBetasAndSurgeLineOnGrid(model);
   for (Cmd c : {Cmd::ReadSmoothLines, Cmd::ReadSmoBtn, Cmd::Grid1, Cmd::DefineGridBtn}) commands.Enable(c);
-  if (!model.SmoothDataPresent) {
+  if (!model->SmoothDataPresent) {
     // The grid could not be built: back to editing the measured data.
     commands.Enable(Cmd::EditBtn);
     commands.Enable(Cmd::EditMeasuredData);
@@ -213,12 +213,12 @@ void CambrelWinLogic::DefineGridBtnClick() {
 }
 
 void CambrelWinLogic::DrawSpdBtnClick() {
-  model.SwitchingSmoothWindows = true;
+  model->SwitchingSmoothWindows = true;
   ReferencePointGate();
   int tag = windows.ShowModal(FormId::MassFlowDef, Placement::HideMainWindow);
   ShowLoadedFiles();
   if (tag == 0) {
-    model.SmoothDataPresent = true;
+    model->SmoothDataPresent = true;
     for (Cmd c : {Cmd::DrawEffBtn, Cmd::Efficiency1, Cmd::PlotBtn, Cmd::Pictures1, Cmd::OutPutBtn, Cmd::Output1,
                   Cmd::WriteBtn, Cmd::SmoothData1, Cmd::Interpolate1, Cmd::InterpolateBtn})
       commands.Enable(c);
@@ -234,7 +234,7 @@ void CambrelWinLogic::DrawSpdBtnClick() {
 }
 
 void CambrelWinLogic::DrawEffBtnClick() {
-  model.SwitchingSmoothWindows = true;
+  model->SwitchingSmoothWindows = true;
   ReferencePointGate();
   windows.ShowModal(FormId::EfficiencyDefinition, Placement::HideMainWindow);
   ShowLoadedFiles();
@@ -244,28 +244,30 @@ void CambrelWinLogic::DrawEffBtnClick() {
 void CambrelWinLogic::SecondaryBtnClick() {
   ReferencePointGate();
   std::int32_t surgeError = 0;  // not evaluated: the window opens on the surge line as it comes out
-  CommitGridSpeedsAndSurgeLine(model, surgeError);
-  windows.ShowModal(model.SecondaryDataPresent ? FormId::SecMapDefinition : FormId::InnerEffMap,
+  const GuardedEdit committed = GuardMapValues(model, [&] { CommitGridSpeedsAndSurgeLine(model, surgeError); });
+  if (committed.Refusal)
+    prompts.Message(RefusalText(GridCommitRefusal, *committed.Refusal, model), MessageKind::Error);
+  windows.ShowModal(model->SecondaryDataPresent ? FormId::SecMapDefinition : FormId::InnerEffMap,
                     Placement::HideMainWindow);
   ShowLoadedFiles();
 }
 
 void CambrelWinLogic::Interpolate1Click() {
-  if (model.NumSpeedLines >= MaxLinesForInterpolation) {
+  if (model->NumSpeedLines >= MaxLinesForInterpolation) {
     prompts.Message("Sorry, the program does not allow for more lines");
     return;
   }
-  const int linesBefore = model.NumSpeedLines;
+  const int linesBefore = model->NumSpeedLines;
   windows.ShowModal(FormId::InterpolateForm, Placement::OverMainWindow);
   // Added or deleted lines are a change of the smooth map not yet saved.
-  if (model.NumSpeedLines != linesBefore) model.ModifiedMarker = "(modified)";
+  if (model->NumSpeedLines != linesBefore) model->ModifiedMarker = "(modified)";
   ShowLoadedFiles();
-  if (model.CurrentSpeedLine > model.NumSpeedLines) model.CurrentSpeedLine = model.NumSpeedLines;
+  if (model->CurrentSpeedLine > model->NumSpeedLines) model->CurrentSpeedLine = model->NumSpeedLines;
 }
 
 void CambrelWinLogic::SurgeLnBtnClick() {
   windows.ShowModal(FormId::SurgeLineForm, Placement::HideMainWindow);
-  model.SurgeLineChecked = true;
+  model->SurgeLineChecked = true;
 }
 
 void CambrelWinLogic::PlotBtnClick() {
@@ -275,8 +277,8 @@ void CambrelWinLogic::PlotBtnClick() {
 }
 
 void CambrelWinLogic::OutPutBtnClick() {
-  if (model.SmoothFileName == " ") prompts.Message("Store smooth data first!");
-  if (!model.PropellerMap) SurgeLineGate();
+  if (model->SmoothFileName == " ") prompts.Message("Store smooth data first!");
+  if (!model->PropellerMap) SurgeLineGate();
   int tag = windows.ShowModal(FormId::SynOut, Placement::HideMainWindow);
   // The window may have saved the map's files.
   ShowLoadedFiles();
@@ -286,32 +288,32 @@ void CambrelWinLogic::OutPutBtnClick() {
     // for the recent files.
     ClearMeasuredData(model);
     ClearGridData(model);
-    model.SmoothFileName = " ";
-    model.ModifiedMarker.clear();
+    model->SmoothFileName = ' ';
+    model->ModifiedMarker.clear();
     ClearStatusBar(status, ToolPanelWidth);
     DisableDataCommands(*this);
   }
 }
 
 void CambrelWinLogic::EditFileClick() {
-  model.ErrorFileLines.clear();
+  model->ErrorFileLines.clear();
   windows.ShowModal(FormId::EditFileForm, Placement::HideMainWindow);
 }
 
 void CambrelWinLogic::DeleteCycleDataClick() {
-  if (model.CycleDataPresent && !prompts.Confirm("This will erase your cycle data. Continue?")) return;
+  if (model->CycleDataPresent && !prompts.Confirm("This will erase your cycle data. Continue?")) return;
   ClearCycleData(model);
   commands.Disable(Cmd::EditCycleData);
   commands.Disable(Cmd::DeleteCycleData);
 }
 
 void CambrelWinLogic::MapTitle1Click() {
-  std::string title = model.MapTitle;
+  std::string title = model->MapTitle;
   if (prompts.Input("Edit MapTitle", "New:", title)) {
-    model.MapTitle = TrimRight(title);
+    model->MapTitle = TrimRight(title);
     prompts.Message("Save measured and smooth data to overwrite the map title in the files");
   }
-  status.SetText(1, model.MapTitle);
+  status.SetText(1, model->MapTitle);
   LayoutStatusBar(status);
 }
 
@@ -374,8 +376,8 @@ void CambrelWinLogic::Help2Click() {
 
 void CambrelWinLogic::About1Click() {
   char version[32];
-  std::snprintf(version, sizeof version, "%.5g", model.ProgramVersion);
-  std::string text = std::string("Cambrel") + version + " - Compiled " + model.CompileDate + "\r" +
+  std::snprintf(version, sizeof version, "%.5g", model->ProgramVersion);
+  std::string text = std::string("Cambrel") + version + " - Compiled " + model->CompileDate + "\r" +
                      "Compressor maps for performance calculation programs";
   // The version reads with a point under every locale.
   for (char& c : text)

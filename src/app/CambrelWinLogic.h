@@ -15,6 +15,7 @@
 #include "app/RecentFiles.h"
 #include "app/StatusPanels.h"
 #include "ui/core/WindowRunner.h"
+#include "model/MapAccess.h"
 #include "model/TextFile.h"
 #include "model/AxisTexts.h"
 
@@ -114,7 +115,7 @@ class CambrelWinLogic {
   // the program was started in (the start-up changes the current directory).
   const std::string& StartFileName() const { return startFileName_; }
 
-  MapModel& model;
+  MapAccess model;
   Prompter& prompts;
   WindowRunner& windows;
   CommandSwitches commands;

@@ -52,7 +52,7 @@ bool RemoveErrorMarkers(std::vector<std::string>& lines) {
 }
 
 std::string NotFoundMessage(const std::u16string& findText) {
-  return "\"" + Utf16ToCp1252(findText) + "\" not found";
+  return '"' + Utf16ToCp1252(findText) + "\" not found";
 }
 
 std::u16string TextSearch::Folded(std::u16string text) const {
@@ -106,14 +106,14 @@ void EditFileFormLogic::Opening(EditBuffer& buffer) {
   buffer.SetText({});
   // An empty text is no file's: Save asks for a name rather than emptying the
   // file shown last.
-  nameAsked_ = model_.ErrorFileLines.empty();
+  nameAsked_ = model_->ErrorFileLines.empty();
   if (nameAsked_) {
     buffer.SetModified(false);
     return;
   }
-  currentFile_ = model_.LastFileName;
-  std::vector<std::string> lines = model_.ErrorFileLines.Strings();
-  const std::int32_t faulty = model_.LastErrorCode;
+  currentFile_ = model_->LastFileName;
+  std::vector<std::string> lines = model_->ErrorFileLines.Strings();
+  const std::int32_t faulty = model_->LastErrorCode;
   if (faulty >= 1 && static_cast<std::size_t>(faulty) <= lines.size()) lines[faulty - 1] += ErrorMarker;
   buffer.SetText(LinesToText(lines));
   buffer.SetModified(false);
@@ -167,7 +167,7 @@ bool EditFileFormLogic::Save(EditBuffer& buffer, bool saveAs) {
     return false;
   }
   // Only a file written becomes the editor's (and the program's last) file.
-  if (fileName != currentFile_) model_.LastFileName = fileName;
+  if (fileName != currentFile_) model_->LastFileName = fileName;
   currentFile_ = fileName;
   nameAsked_ = false;
   buffer.SetModified(false);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/MapAccess.h"
 #include "model/TextFile.h"
 #include "drawing/core/TypedWork.h"
 
@@ -116,7 +117,7 @@ class EditFileFormLogic {
   const WritePermission* writePermission = &SystemWritePermission();
 
  private:
-  MapModel& model_;
+  MapAccess model_;
   Prompter& prompts_;
   std::string currentFile_ = UntitledFile;
   // Opened with an empty text: Save asks for a name, starting in the folder

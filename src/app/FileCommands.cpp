@@ -13,6 +13,7 @@
 #include "model/MapFilesLoad.h"
 #include "model/MapModel.h"
 #include "model/MeasuredDataPreparation.h"
+#include "model/MeasuredReadRules.h"
 #include "model/Prompts.h"
 #include "model/ReaderText.h"
 #include "model/RelativeValues.h"
@@ -42,7 +43,10 @@ void DropMapData(CambrelWinLogic& w) {
 
 // Tables given relative to the reference point made absolute with it.
 void AbsoluteFromReferencePoint(MapModel& m) {
-  auto pressureRatio = [&m](float& p) { p = static_cast<float>((m.RefPressureRatio - 1) * p + 1); };
+  // Raised as every pressure ratio read is, once absolute.
+  auto pressureRatio = [&m](float& p) {
+    p = static_cast<float>(RaisedPressureRatio((m.RefPressureRatio - 1) * p + 1));
+  };
   auto scale = [](float& v, double factor) { v = static_cast<float>(v * factor); };
   auto efficiency = [&m](float& e) {
     if (!IsMissingEfficiency(e)) e = static_cast<float>(e * m.RefEfficiency);
@@ -74,8 +78,8 @@ void DropMeasuredMap(MapModel& m) {
   const TCycleData cycles = m;
   ClearMeasuredData(m);
   static_cast<TCycleData&>(m) = cycles;
-  m.MeasuredFileName = " ";
-  m.SmoothFileName = " ";
+  m.MeasuredFileName = ' ';
+  m.SmoothFileName = ' ';
   m.ModifiedMarker.clear();
 }
 
@@ -112,7 +116,7 @@ void PreparationRefused(CambrelWinLogic& w, PrepareStatus status) {
   MapModel& m = w.model;
   w.prompts.Message(PrepareRefusalMessage(status), MessageKind::Error);
   m.MeasuredDataPresent = false;
-  m.MeasuredFileName = " ";
+  m.MeasuredFileName = ' ';
   // No line of the file is marked when the editor shows it.
   m.LastErrorCode = -1;
   w.status.SetText(0, "");

@@ -32,8 +32,7 @@ namespace cambrel {
 
 TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
     : LogicWindow(context, "ManualInput", QStringLiteral("Input of Measured Data"), HelpTopic::ManualInput, parent,
-                  context.Model, context.Prompts),
-      axisTexts_(context.AxisTexts),
+                  context.Model, context.Prompts, context.Plot, context.AxisTexts, context.PlotSettings),
       settings_(context.PlotSettings) {
   // A taskbar button of its own.
   setWindowFlag(Qt::Window, true);
@@ -117,9 +116,10 @@ TManualInput::TManualInput(const WindowContext& context, QWidget* parent)
   const char* const names[2][3] = {{"ComboBox1", "ResetBtn1", "PaintBox1"}, {"ComboBox2", "ResetBtn2", "PaintBox2"}};
   for (int slot = 0; slot < 2; ++slot) {
     const char* const* name = names[slot];
-    PicturePane* pane = AddPicture(logic_.Pictures, slot, name[2],
-                                   [this, slot](DrawingSurface& s, int w, int h) { DrawPlot(slot, s, w, h); }, nullptr,
-                                   name[0], name[1]);
+    PicturePane* pane = AddPicture(
+        slot, name[2],
+        [](const ManualInputLogic& l, int plot, DrawingSurface& s, int w, int h) { l.DrawPlot(plot, s, w, h); },
+        nullptr, name[0], name[1]);
     Plots[static_cast<std::size_t>(slot)] = pane;
     pane->Box->setMinimumSize(200, 150);
     // A paint box that changes size shows its plot with automatic scaling.
@@ -242,8 +242,8 @@ void TManualInput::LayOut() {
     c->clear();
     for (const std::string& item : EditorPlotItems(model_, cycle)) c->addItem(QStringFromCp1252(item));
   }
-  ComboBox1->setCurrentIndex(0);
-  ComboBox2->setCurrentIndex(ComboBox2->count() > 1 ? 1 : 0);
+  ComboBox1->setCurrentIndex(logic_.PlotKind[0]);
+  ComboBox2->setCurrentIndex(logic_.PlotKind[1]);
   SetColumns();
 }
 
@@ -258,7 +258,10 @@ bool TManualInput::FormCloseQuery() {
 
 // --- The grid --------------------------------------------------------------
 
-void TManualInput::ReadWidgets() { NumericKeyFilter::CommitOpenEditor(*StringGrid1); }
+void TManualInput::ReadWidgets() {
+  NumericKeyFilter::CommitOpenEditor(*StringGrid1);
+  logic_.PlotKind = {ComboBox1->currentIndex(), ComboBox2->currentIndex()};
+}
 
 int TManualInput::ColumnWidth(int width) const {
   // The widths are those of a font with digits 5 pixels wide; a wider font
@@ -358,18 +361,6 @@ void TManualInput::SetGridStyle(int style) {
   CoarseGridBtn->setChecked(style == 1);
   FineGridBtn->setChecked(style == 2);
   Run([this] { logic_.Redraw(); });
-}
-
-void TManualInput::DrawPlot(int slot, DrawingSurface& surface, int width, int height) {
-  const auto n = static_cast<std::size_t>(slot);
-  const int kind = Plots[n]->List->currentIndex();
-  if (!logic_.PlotShown[n] || kind < 0) return;
-  const EditorPlotView view{model_.CycleDataMode, logic_.ShowAll, model_.EditLine, logic_.Word()};
-  // The plot keeps the range it was drawn with.
-  PlotRange range = logic_.Pictures.Requested(slot);
-  PlotLineData(surface, plot_, axisTexts_, settings_, model_, view, kind, 0, 0, width, height, range);
-  logic_.Pictures.Store(slot, plot_);
-  logic_.Pictures.Request(slot, range);
 }
 
 }  // namespace cambrel

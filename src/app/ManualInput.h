@@ -76,13 +76,11 @@ class TManualInput : public LogicWindow<ManualInputLogic> {
   void SelectCell(int row, int column);
 
   void SetGridStyle(int style);
-  void DrawPlot(int slot, DrawingSurface& surface, int width, int height);
 
   NumericKeyFilter* keyFilter_ = nullptr;
   // The grid is being filled: its own signals are not the user's edits.
   bool fillingGrid_ = false;
 
-  TAxisTexts& axisTexts_;
   EditorPlotSettings& settings_;
 };
 

@@ -1,5 +1,7 @@
 #include "app/ManualInputLogic.h"
 
+#include "app/ManualInputPictures.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -65,7 +67,9 @@ std::vector<GridColumn> EditorColumns(const MapModel& m, bool cycleMode) {
   return {{"Point", 27}, {"Surge", 36}, {"P/P", 43}, {"Flow", 43}, {"Eff", 43}};
 }
 
-ManualInputLogic::ManualInputLogic(MapModel& m, Prompter& p) : model(m), prompts(p) {
+ManualInputLogic::ManualInputLogic(MapModel& m, Prompter& p, TPlotState& ps, TAxisTexts& texts,
+                                   EditorPlotSettings& settings)
+    : model(m), prompts(p), ps_(ps), texts_(texts), settings_(settings) {
   for (int plot = 0; plot < 2; ++plot) {
     ZoomTool& zoom = zoom_[static_cast<std::size_t>(plot)];
     zoom.Allowed = [this, plot] { return !PlotsBlocked() && PlotShown[static_cast<std::size_t>(plot)]; };
@@ -78,11 +82,21 @@ void ManualInputLogic::FormCreate() {
   onPrinter = false;
 }
 
-std::string ManualInputLogic::Value(float v) const { return EditorNumberText(ShortestDecimal(v), model.DecimalSeparator); }
+std::string ManualInputLogic::Value(float v) const { return EditorNumberText(ShortestDecimal(v), model->DecimalSeparator); }
 
 bool ManualInputLogic::PlotsBlocked() const {
-  return !CycleMode() && model.EditLine >= 1 && model.EditLine <= MaxLines &&
-         model.SpeedLineInterpolated[model.EditLine];
+  return !CycleMode() && model->EditLine >= 1 && model->EditLine <= MaxLines &&
+         model->SpeedLineInterpolated[model->EditLine];
+}
+
+void ManualInputLogic::DrawPlot(int plot, DrawingSurface& canvas, int width, int height) const {
+  const auto n = static_cast<std::size_t>(plot);
+  const int kind = PlotKind.at(n);
+  if (!PlotShown[n] || kind < 0) return;
+  const EditorPlotView view{model->CycleDataMode, ShowAll, model->EditLine, Word()};
+  PlotRange range = Pictures.Requested(plot);
+  PlotLineData(canvas, ps_, texts_, settings_, model, view, kind, 0, 0, width, height, range);
+  Pictures.Store(plot, ps_, range);
 }
 
 void ManualInputLogic::Redraw() {
@@ -132,7 +146,7 @@ void ManualInputLogic::ShowLineNumber(int line) {
     case LineWord::AdvanceRatio: Panels[0] = "Adv Ratio Line No. " + n; break;
     case LineWord::Pitch: Panels[0] = "Pitch Line No. " + n; break;
   }
-  const std::string v = Value(model.SpeedValues[Index(line)]);
+  const std::string v = Value(model->SpeedValues[Index(line)]);
   switch (word_) {
     case LineWord::Speed: Panels[1] = "Speed Value = " + v; break;
     case LineWord::AdvanceRatio: Panels[1] = "Advance Ratio = " + v; break;
@@ -143,8 +157,8 @@ void ManualInputLogic::ShowLineNumber(int line) {
 void ManualInputLogic::ShowGridLine(int line) {
   const std::size_t L = Index(line);
   ShowLineNumber(line);
-  const int points = model.PointsPerSpeedLine[L];
-  const bool interpolated = model.SpeedLineInterpolated[L];
+  const int points = model->PointsPerSpeedLine[L];
+  const bool interpolated = model->SpeedLineInterpolated[L];
   const int columns = static_cast<int>(Columns.size());
   auto set = [this](std::size_t r, int c, const std::string& text) {
     Cells[r][static_cast<std::size_t>(c)] = text;
@@ -154,18 +168,18 @@ void ManualInputLogic::ShowGridLine(int line) {
     const bool point = static_cast<int>(r) <= points && !interpolated;
     for (int c = 1; c < GridColumnLimit; ++c) set(r, c, "");
     if (!point) continue;
-    if (!model.PropellerMap && r == model.SurgePointIndex[L]) set(r, SurgeColumn, SurgeText);
+    if (!model->PropellerMap && r == model->SurgePointIndex[L]) set(r, SurgeColumn, SurgeText);
     auto efficiency = [this](float e) { return IsMissingEfficiency(e) ? std::string(MissingText) : Value(e); };
-    set(r, PressureRatioColumn, Value(model.MeasuredPressureRatio[L][r]));
-    set(r, MassFlowColumn, Value(model.MeasuredMassFlow[L][r]));
-    set(r, EfficiencyColumn, efficiency(model.MeasuredEfficiency[L][r]));
+    set(r, PressureRatioColumn, Value(model->MeasuredPressureRatio[L][r]));
+    set(r, MassFlowColumn, Value(model->MeasuredMassFlow[L][r]));
+    set(r, EfficiencyColumn, efficiency(model->MeasuredEfficiency[L][r]));
     if (columns > PressureRatio2Column) {
-      set(r, PressureRatio2Column, Value(model.MeasuredPressureRatio2[L][r]));
-      set(r, Efficiency2Column, efficiency(model.MeasuredEfficiency2[L][r]));
+      set(r, PressureRatio2Column, Value(model->MeasuredPressureRatio2[L][r]));
+      set(r, Efficiency2Column, efficiency(model->MeasuredEfficiency2[L][r]));
     }
-    if (columns > BypassRatioColumn) set(r, BypassRatioColumn, Value(model.MeasuredBypassRatio[L][r]));
+    if (columns > BypassRatioColumn) set(r, BypassRatioColumn, Value(model->MeasuredBypassRatio[L][r]));
   }
-  Panels[2] = interpolated ? "This is an interpolated line and no measured data are available." : model.MapTitle;
+  Panels[2] = interpolated ? "This is an interpolated line and no measured data are available." : model->MapTitle;
 }
 
 bool ManualInputLogic::ReadCell(int row, int col, std::optional<double>& value) const {
@@ -200,7 +214,7 @@ void ManualInputLogic::StoreGridLineQuietly() { StoreRows(false); }
 bool ManualInputLogic::StoreRows(bool report) { return CycleMode() ? StoreCycleRows(report) : StoreMeasuredRows(report); }
 
 bool ManualInputLogic::StoreMeasuredRows(bool report) {
-  const int line = model.EditLine;
+  const int line = model->EditLine;
   if (line < 1 || line > MaxLines) return true;
   const int columns = static_cast<int>(Columns.size());
   std::vector<EnteredPoint> points;
@@ -253,15 +267,15 @@ bool ManualInputLogic::StoreCycleRows(bool report) {
     row.name = TrimRight(Cells[static_cast<std::size_t>(r)][CycleNameColumn]);
     rows.push_back(row);
   }
-  Parameter_Values* arrays[4] = {&model.CycleMassFlow, &model.CyclePressureRatio, &model.CycleEfficiency,
-                                 &model.CycleSpeed};
+  Parameter_Values* arrays[4] = {&model->CycleMassFlow, &model->CyclePressureRatio, &model->CycleEfficiency,
+                                 &model->CycleSpeed};
   for (std::size_t k = 1; k <= rows.size(); ++k) {
     for (int i = 0; i < 4; ++i)
       if (rows[k - 1].values[i]) (*arrays[i])[k] = static_cast<float>(*rows[k - 1].values[i]);
-    model.CyclePointNames[k] = rows[k - 1].name;
+    model->CyclePointNames[k] = rows[k - 1].name;
   }
-  model.CyclePointCount = static_cast<std::uint8_t>(rows.size());
-  model.CycleDataPresent = !rows.empty();
+  model->CyclePointCount = static_cast<std::uint8_t>(rows.size());
+  model->CycleDataPresent = !rows.empty();
   return true;
 }
 
@@ -284,6 +298,7 @@ void ManualInputLogic::FormActivate() {
   Buttons.ClearLineEnabled = !m.SmoothDataPresent;
 
   Columns = EditorColumns(m, CycleMode());
+  PlotKind = {0, EditorPlotItems(m, CycleMode()).size() > 1 ? 1 : 0};
   if (LayoutReady) LayoutReady();
   for (auto& row : Cells) row.fill({});
   for (auto& row : shown_) row.fill({});
@@ -353,9 +368,9 @@ void ManualInputLogic::FormActivate() {
 // --- Line commands ---------------------------------------------------------
 
 void ManualInputLogic::ShowLineStatus() {
-  const std::size_t L = Index(model.EditLine);
+  const std::size_t L = Index(model->EditLine);
   Buttons.ShowOneAllEnabled = true;
-  Buttons.ClearSurgeEnabled = model.SurgePointIndex[L] > 0;
+  Buttons.ClearSurgeEnabled = model->SurgePointIndex[L] > 0;
 }
 
 void ManualInputLogic::NextBtnClick() {
@@ -527,7 +542,7 @@ void ManualInputLogic::StringGrid1SelectCell(int, int row) {
 
 void ManualInputLogic::PlotThisLineClick() {
   ShowAll = !ShowAll;
-  if (!CycleMode() && model.PointsPerSpeedLine[Index(model.EditLine)] == 0) return;
+  if (!CycleMode() && model->PointsPerSpeedLine[Index(model->EditLine)] == 0) return;
   Redraw();
 }
 

@@ -14,8 +14,13 @@
 #include <vector>
 
 #include "app/LineEntry.h"
+#include "drawing/core/DrawingSurface.h"
+#include "drawing/core/EditorPlotSettings.h"
+#include "drawing/core/PlotState.h"
 #include "drawing/core/WindowPictures.h"
 #include "drawing/core/ZoomTool.h"
+#include "model/AxisTexts.h"
+#include "model/MapAccess.h"
 #include "model/MapModel.h"
 #include "drawing/core/CloseRequest.h"
 
@@ -58,7 +63,8 @@ struct ManualInputTexts {
 
 class ManualInputLogic {
  public:
-  ManualInputLogic(MapModel& model, Prompter& prompts);
+  ManualInputLogic(MapModel& model, Prompter& prompts, TPlotState& ps, TAxisTexts& texts,
+                   EditorPlotSettings& settings);
 
   // The window is created (once, at program start).
   void FormCreate();
@@ -109,7 +115,7 @@ class ManualInputLogic {
   bool PlotsBlocked() const;
   LineWord Word() const { return word_; }
 
-  MapModel& model;
+  MapAccess model;
   Prompter& prompts;
 
   int Tag = 0;
@@ -131,6 +137,12 @@ class ManualInputLogic {
   WindowPictures Pictures{0, 1};
   // Whether the plot was drawn since the window opened.
   std::array<bool, 2> PlotShown{};
+  // The kind of each plot (its selector's item; -1: none), the first two at
+  // each opening.
+  std::array<int, 2> PlotKind{0, 1};
+  // Plot `plot` (0 or 1) into a paint box of width x height, once it was
+  // drawn afresh since the window opened; it keeps the ranges it drew.
+  void DrawPlot(int plot, DrawingSurface& canvas, int width, int height) const;
   // A plot drawn afresh from the grid's line: automatic ranges, and the plot
   // due; nothing while the line cannot be plotted. Redraw: both.
   void ResetPlot(int plot);
@@ -143,7 +155,7 @@ class ManualInputLogic {
   std::function<void()> Refresh;
 
  private:
-  bool CycleMode() const { return model.CycleDataMode; }
+  bool CycleMode() const { return model->CycleDataMode; }
   // Reads the grid's rows into points (measured) or the cycle arrays. report:
   // a cell that cannot be read is shown and nothing is stored.
   bool StoreRows(bool report);
@@ -168,6 +180,9 @@ class ManualInputLogic {
                                 ZoomTool{Pictures, 1, RubberBand(ClickWithinEitherWay), PictureCursor::Cross}};
   // The texts the cells were given by the window, to tell an edited cell.
   GridCells shown_;
+  TPlotState& ps_;
+  TAxisTexts& texts_;
+  EditorPlotSettings& settings_;
 };
 
 }  // namespace cambrel

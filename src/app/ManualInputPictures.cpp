@@ -1,6 +1,7 @@
 #include "app/ManualInputPictures.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "drawing/core/Diagram.h"
 #include "drawing/core/PlotScale.h"
@@ -28,8 +29,8 @@ void TakeRange(const DiagramArgs& a, PlotRange& range) {
 }
 
 // Each cycle point a line of its own with one point, named after the point.
-void PlotCycleData(DrawingSurface& canvas, TPlotState& ps, EditorPlotSettings& s, MapModel& m, int kind, int left, int top,
-                   int right, int bottom, PlotRange& range) {
+void PlotCycleData(DrawingSurface& canvas, TPlotState& ps, EditorPlotSettings& s, const MapModel& m, int kind,
+                   int left, int top, int right, int bottom, PlotRange& range) {
   const bool p = m.PropellerMap;
   const std::string flow = p ? "Adv Ratio" : "Corr Flow", speed = p ? "Pitch" : "Speed";
   const Parameter_Values* x = &m.CycleMassFlow;
@@ -42,23 +43,25 @@ void PlotCycleData(DrawingSurface& canvas, TPlotState& ps, EditorPlotSettings& s
     default: break;
   }
   const int count = std::min<int>(m.CyclePointCount, MaxPoints);
+  // Each point is point 1 of a line of its own.
+  const auto xs = std::make_unique<TMapMatrix>(), ys = std::make_unique<TMapMatrix>();
   DiagramArgs a;
   for (std::size_t i = 1; i <= static_cast<std::size_t>(count); ++i) {
-    m.EditorPlotScratchA[i][1] = (*x)[i];
-    m.EditorPlotScratchB[i][1] = (*y)[i];
+    (*xs)[i][1] = (*x)[i];
+    (*ys)[i][1] = (*y)[i];
     a.PointCount[i] = 1;
     a.LineValues[i] = static_cast<float>(i);
     a.LineLabels[i] = m.CyclePointNames[i];
   }
-  m.SymbolFillColor = Blue;
   s.DiagramLabelMode = LabelsFirst;
   s.DiagramOption2 = false;
   DiagramArgs common = CommonArgs(ps, s, left, top, right, bottom, range);
   common.PointCount = a.PointCount;
   common.LineValues = a.LineValues;
   common.LineLabels = a.LineLabels;
-  common.XValues = &m.EditorPlotScratchA;
-  common.YValues = &m.EditorPlotScratchB;
+  common.SymbolFillColor = Blue;
+  common.XValues = xs.get();
+  common.YValues = ys.get();
   common.FirstLine = 1;
   common.LastLine = static_cast<std::uint8_t>(count);
   common.XTitle = xTitle, common.YTitle = yTitle;
@@ -92,7 +95,8 @@ void SurgeMarkers(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, con
 }
 
 void PlotMeasuredData(DrawingSurface& canvas, TPlotState& ps, const TAxisTexts& t, EditorPlotSettings& s,
-                      MapModel& m, const EditorPlotView& view, int kind, int left, int top, int right, int bottom, PlotRange& range) {
+                      const MapModel& m, const EditorPlotView& view, int kind, int left, int top, int right, int bottom,
+                      PlotRange& range) {
   const int lines = std::min<int>(m.NumSpeedLines, MaxLines);
   s.DiagramOption3 = view.ShowAll;
   int first = 0, last = 0;
@@ -145,8 +149,8 @@ void PlotMeasuredData(DrawingSurface& canvas, TPlotState& ps, const TAxisTexts& 
     if (xMin <= xMax && yMin <= yMax) range = {xMin, xMax, yMin, yMax};
   }
 
-  m.SymbolFillColor = Yellow;
   DiagramArgs a = CommonArgs(ps, s, left, top, right, bottom, range);
+  a.SymbolFillColor = Yellow;
   a.PointCount = m.PointsPerSpeedLine;
   a.LineValues = m.SpeedValues;
   a.LineLabels = m.LineLabels;
@@ -164,7 +168,7 @@ void PlotMeasuredData(DrawingSurface& canvas, TPlotState& ps, const TAxisTexts& 
     if (fan) {
       const TMapMatrix* xs2[] = {&m.MeasuredMassFlow, &m.MeasuredPressureRatio2, &m.MeasuredMassFlow};
       const TMapMatrix* ys2[] = {&m.MeasuredEfficiency2, &m.MeasuredEfficiency2, &m.MeasuredPressureRatio2};
-      m.SymbolFillColor = Blue;
+      a.SymbolFillColor = Blue;
       a.XValues = xs2[k], a.YValues = ys2[k];
       a.Overlay = true;
       a.LabelMode = LabelsNone;
@@ -177,7 +181,6 @@ void PlotMeasuredData(DrawingSurface& canvas, TPlotState& ps, const TAxisTexts& 
     Diagram(canvas, ps, m, a);
     TakeRange(a, range);
   }
-  m.SymbolFillColor = Yellow;
 }
 
 }  // namespace
@@ -197,7 +200,7 @@ std::vector<std::string> EditorPlotItems(const MapModel& m, bool cycleMode) {
   return items;
 }
 
-void PlotLineData(DrawingSurface& canvas, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& s, MapModel& m,
+void PlotLineData(DrawingSurface& canvas, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& s, const MapModel& m,
                   const EditorPlotView& view, int kind, int left, int top, int right, int bottom, PlotRange& range) {
   SetAxisTextsForMap(texts, m, false);
   if (m.PropellerMap) {

@@ -32,7 +32,7 @@ struct EditorPlotView {
 // cycle points plots the points; otherwise the measured lines (nothing for a
 // current line outside the map). The axis titles become the absolute ones of
 // the map; the plot's scaling is left in ps.
-void PlotLineData(DrawingSurface& canvas, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& s, MapModel& m,
+void PlotLineData(DrawingSurface& canvas, TPlotState& ps, TAxisTexts& texts, EditorPlotSettings& s, const MapModel& m,
                   const EditorPlotView& view, int kind, int left, int top, int right, int bottom, PlotRange& range);
 
 }  // namespace cambrel

@@ -22,12 +22,12 @@ GasOptionTexts GasOptionsForDisplay(const TGasModel& gas, char decimalSeparator)
     t.R = FormatFixed(gas.GasR, 7, 2, decimalSeparator);
     t.RUnit = "J/(kg*K)";
     t.T1 = FormatFixed(gas.InletTemperature, 7, 2, decimalSeparator);
-    t.T1Unit = "K";
+    t.T1Unit = 'K';
   } else {
     t.R = FormatFixed(gas.GasR / gas.WorkUnitFactor, 9, 7, decimalSeparator);
     t.RUnit = "BTU/(lbm*R)";
     t.T1 = FormatFixed(gas.InletTemperature * 9.0 / 5.0, 7, 2, decimalSeparator);
-    t.T1Unit = "R";
+    t.T1Unit = 'R';
   }
   return t;
 }

@@ -96,7 +96,7 @@ bool EditMeasuredLines(CambrelWinLogic& w) {
 }  // namespace
 
 void CambrelWinLogic::Measured1Click() {
-  model.MapTypeIndicator = MeasuredMapType(model);
+  model->MapTypeIndicator = MeasuredMapType(model);
   SaveMeasuredData("");
 }
 
@@ -112,8 +112,9 @@ void CambrelWinLogic::SaveMeasuredData(const std::string& presetName) {
   const std::uint8_t typeBefore = m.MapTypeIndicator;
   m.MapTypeIndicator = MeasuredMapType(m);
   std::vector<std::string> lines;
-  // A propeller map's power coefficients are formed in a copy.
-  if (!SaveWritten(*this, fileName, lines, WriteMeasuredMapFile(m, m.RelativizedOutput, lines), "point")) {
+  // A propeller map's power coefficients, and a relativized map's values
+  // relative to its design point, are formed in a copy.
+  if (!SaveWritten(*this, fileName, lines, WriteMeasuredDataFile(m, lines), "point")) {
     m.MapTypeIndicator = typeBefore;
     return;
   }

@@ -30,8 +30,8 @@ const char* const SmoothDataFilter = "Smooth Data|*.SMO|All Files|*.*";
 int GridLines(const MapModel& m) { return std::min<int>(m.NumSpeedLines, MaxLines); }
 
 void ShowTitleAndFile(CambrelWinLogic& w, const std::string& fileName) {
-  TrimTrailingBlanks(w.model.MapTitle);
-  w.status.SetText(1, w.model.MapTitle);
+  TrimTrailingBlanks(w.model->MapTitle);
+  w.status.SetText(1, w.model->MapTitle);
   w.status.SetText(2, CaptionFileName(fileName, ""));
   LayoutStatusBar(w.status);
 }
@@ -79,7 +79,7 @@ void CambrelWinLogic::ReadSmoothLinesClick() {
   }
   ClearGridData(m);
   // The grid goes, and with it the name of its smooth-line file.
-  m.SmoothFileName = " ";
+  m.SmoothFileName = ' ';
   m.ModifiedMarker.clear();
   for (Cmd c : {Cmd::Efficiency1, Cmd::DrawEffBtn, Cmd::Pictures1, Cmd::PlotBtn, Cmd::Output1, Cmd::OutPutBtn,
                 Cmd::Secondary1, Cmd::SecondaryBtn})

@@ -57,11 +57,11 @@ void CambrelWinLogic::ConvertToSIBtnClick() {
 }
 
 void CambrelWinLogic::US1Click() {
-  if (model.UnitsSI) ConvertToUSBtnClick();
+  if (model->UnitsSI) ConvertToUSBtnClick();
 }
 
 void CambrelWinLogic::SI1Click() {
-  if (!model.UnitsSI) ConvertToSIBtnClick();
+  if (!model->UnitsSI) ConvertToSIBtnClick();
 }
 
 }  // namespace cambrel

@@ -157,7 +157,7 @@ void EfficiencyOverQuantity(DrawingSurface& canvas, TPlotState& ps, const MapMod
   } else {
     // The smoothing window's view: the frame, then the measured points of
     // two neighbour lines and of the current line.
-    d.Title2 = d.Title3 = " ";
+    d.Title2 = d.Title3 = ' ';
     d.FirstLine = d.LastLine = 0;
     Diagram(canvas, ps, m, d);
     for (int i = 1; i <= ns; ++i) {

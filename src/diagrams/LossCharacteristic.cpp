@@ -262,7 +262,7 @@ void LossCharacteristicDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
 
   DiagramArgs a = GreySpeedLinesArgs(m, args);
   a.XMin = ranges.XMin, a.XMax = ranges.XMax, a.YMin = ranges.YMin, a.YMax = ranges.YMax;
-  a.Title3 = " ";
+  a.Title3 = ' ';
   a.XTitle = titles.x;
   a.YTitle = titles.y;
   a.FirstLine = static_cast<std::uint8_t>(first);

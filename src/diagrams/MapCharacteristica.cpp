@@ -200,7 +200,7 @@ void MapCharacteristicaDiagram(DrawingSurface& canvas, TPlotState& ps, const Map
   DiagramArgs d = PictureDiagramArgs(a, a.Ranges);
   d.Title1 = m.MapTitle;
   d.XTitle = a.Variant == 1 ? "rel Flow" : "rel Speed";
-  d.YTitle = " ";
+  d.YTitle = ' ';
   values = TMapCharacteristics{};
   values.RefCircleFactor = a.RefCircleFactor;
   CharacteristicaReference ref;

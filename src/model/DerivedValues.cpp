@@ -5,6 +5,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "model/MapFilesLoad.h"
+#include "model/SmoothLinesSave.h"
+#include "model/SpeedLineReview.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/Thermodynamics.h"
 
@@ -119,9 +122,36 @@ void DeriveMeasuredWork(MapModel& m, int line) {
   }
 }
 
+int MeasuredLineOfGridLine(const MapModel& m, int line) {
+  const int ns = Lines(m);
+  if (line < 1 || line > ns) return 0;
+  double smallest = 1e300, largest = -1e300;
+  for (int i = 1; i <= ns; ++i)
+    for (const double v : {double(m.SpeedValues[i]), double(m.GridSpeedValues[i])})
+      if (std::isfinite(v)) smallest = std::min(smallest, v), largest = std::max(largest, v);
+  const double tolerance = SpeedPairingTolerance(smallest, largest);
+  const auto gap = [&](int measured, int grid) { return std::fabs(m.SpeedValues[measured] - m.GridSpeedValues[grid]); };
+  if (gap(line, line) <= tolerance) return line;
+  // Where no other grid line claims the measured line in this one's place, it
+  // is this one's, whose grid speed has not followed it yet.
+  bool claimed = false;
+  for (int r = 1; r <= ns && !claimed; ++r) claimed = r != line && gap(line, r) <= tolerance;
+  if (!claimed) return line;
+  // Lines added stand last until the lines are put in order.
+  int nearest = 0;
+  for (int k = 1; k <= ns; ++k)
+    if (gap(k, line) <= tolerance && (nearest == 0 || gap(k, line) < gap(nearest, line))) nearest = k;
+  return nearest;
+}
+
+double GridLineSpeed(const MapModel& m, int line) {
+  const int k = MeasuredLineOfGridLine(m, line);
+  return k != 0 ? m.SpeedValues[k] : m.GridSpeedValues[std::clamp(line, 0, MaxLines)];
+}
+
 void DeriveGridWork(MapModel& m, int line) {
   if (line < 1 || line > MaxLines) return;
-  DeriveGridWork(m, line, m.SpeedValues[line]);
+  DeriveGridWork(m, line, GridLineSpeed(m, line));
 }
 
 void DeriveGridWork(MapModel& m, int line, double speed) {
@@ -146,20 +176,22 @@ void DeriveSurgeWork(MapModel& m, int line) {
 
 void InterpolatedLinePoint(MapModel& m, int line) {
   if (line < 1 || line > MaxLines || !m.SpeedLineInterpolated[line]) return;
-  // Only the line's own placeholder: while lines are added its measured
-  // line may still stand elsewhere.
-  if (m.NumBetaLines < 1 || m.GridPointsPerLine[line] != m.NumBetaLines || m.PointsPerSpeedLine[line] != 1 ||
-      m.SpeedValues[line] != m.GridSpeedValues[line])
-    return;
-  m.MeasuredMassFlow[line][1] = m.GridMassFlow[line][1];
-  m.MeasuredMach[line][1] = static_cast<float>(MachFromCorrectedFlow(m, m.GridMassFlow[line][1]));
-  m.MeasuredPressureRatio[line][1] = m.GridPressureRatio[line][1];
-  m.MeasuredEfficiency[line][1] = m.GridEfficiency[line][1];
-  m.MeasuredPressureRatio2[line][1] = m.GridPressureRatio2[line][1];
-  m.MeasuredEfficiency2[line][1] = m.GridEfficiency2[line][1];
-  m.MeasuredBypassRatio[line][1] = m.GridBypassRatio[line][1];
-  m.MeasuredBeta[line][1] = 0;
-  DeriveMeasuredWork(m, line);
+  if (m.NumBetaLines < 1 || m.GridPointsPerLine[line] != m.NumBetaLines) return;
+  // Only the line's own placeholder, wherever it stands while lines are
+  // added; it goes by its grid line's speed, also once a grid build rounded
+  // that.
+  const int k = MeasuredLineOfGridLine(m, line);
+  if (k == 0 || m.PointsPerSpeedLine[k] != 1) return;
+  m.SpeedValues[k] = m.GridSpeedValues[line];
+  m.MeasuredMassFlow[k][1] = m.GridMassFlow[line][1];
+  m.MeasuredMach[k][1] = static_cast<float>(MachFromCorrectedFlow(m, m.GridMassFlow[line][1]));
+  m.MeasuredPressureRatio[k][1] = m.GridPressureRatio[line][1];
+  m.MeasuredEfficiency[k][1] = m.GridEfficiency[line][1];
+  m.MeasuredPressureRatio2[k][1] = m.GridPressureRatio2[line][1];
+  m.MeasuredEfficiency2[k][1] = m.GridEfficiency2[line][1];
+  m.MeasuredBypassRatio[k][1] = m.GridBypassRatio[line][1];
+  m.MeasuredBeta[k][1] = 0;
+  DeriveMeasuredWork(m, k);
 }
 
 void RecomputeSpecificWork(MapModel& m) {
@@ -176,14 +208,25 @@ void DeriveChangedValues(MapModel& m, const MapModel& before) {
                           m.SecondaryDataPresent != before.SecondaryDataPresent;
   const bool gridLaidAnew = m.NumBetaLines != before.NumBetaLines || !SameBits(m.BetaValues, before.BetaValues) ||
                             !SameBits(m.BetaLineParabola, before.BetaLineParabola);
+  // The map keeps what an operation set as its files give it back: saved and
+  // opened again, it is the map as it stands.
   for (int i = 1; i <= Lines(m); ++i) {
-    const bool grid = everything || gridLaidAnew || GridLineChanged(m, before, i);
+    if (!SameBits(m.SpeedValues[i], before.SpeedValues[i])) MeasuredSpeedAsFileGivesIt(m, i);
+    if (m.SmoothDataPresent && (everything || gridLaidAnew || GridLineChanged(m, before, i)))
+      GridLineAsFileGivesIt(m, i);
+  }
+  for (int i = 1; i <= Lines(m); ++i) {
+    // A grid line whose measured line moved, or changed its speed, has its
+    // torques by another speed.
+    const bool grid = everything || gridLaidAnew || GridLineChanged(m, before, i) ||
+                      !SameBits(GridLineSpeed(m, i), GridLineSpeed(before, i));
     if (grid) InterpolatedLinePoint(m, i);
     if (everything || MeasuredLineChanged(m, before, i)) DeriveMeasuredWork(m, i);
     if (GridPoints(m, i) == 0) continue;
     if (grid) DeriveGridWork(m, i);
     if (grid || !SameBits(m.SurgeBeta[i], before.SurgeBeta[i])) {
       SurgeLineFromGrid(m, static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i));
+      SurgePointAsFileGivesIt(m, i);
     } else if (SurgePointChanged(m, before, i)) {
       DeriveSurgeWork(m, i);
     }

@@ -19,15 +19,15 @@ bool Meet(ScreenPoint p1, ScreenPoint p2, ScreenPoint p3, ScreenPoint p4, Screen
 
 }  // namespace
 
-ScreenPoint GridNode(const MapModel& m, int i, int j) {
-  return {static_cast<double>(m.GridScreenX[i][j]), static_cast<double>(m.GridScreenY[i][j])};
+ScreenPoint GridNode(const GridScreenPositions& screen, int i, int j) {
+  return {static_cast<double>(screen.X[i][j]), static_cast<double>(screen.Y[i][j])};
 }
 
 double LineYAt(ScreenPoint p, ScreenPoint q, double x) { return p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x); }
 
-bool PointInGridCell(const MapModel& m, int i, int j, double x, double y) {
-  const ScreenPoint a = GridNode(m, i, j), b = GridNode(m, i, j + 1), c = GridNode(m, i + 1, j),
-                    d = GridNode(m, i + 1, j + 1);
+bool PointInGridCell(const GridScreenPositions& screen, int i, int j, double x, double y) {
+  const ScreenPoint a = GridNode(screen, i, j), b = GridNode(screen, i, j + 1), c = GridNode(screen, i + 1, j),
+                    d = GridNode(screen, i + 1, j + 1);
   const bool lowSpeed = a.x == b.x ? x >= a.x : (b.x < a.x ? y <= LineYAt(a, b, x) : y >= LineYAt(a, b, x));
   const bool highSpeed = c.x == d.x ? x <= c.x : (d.x < c.x ? y >= LineYAt(c, d, x) : y <= LineYAt(c, d, x));
   const bool lowBeta = a.x == c.x ? y <= a.y : y <= LineYAt(a, c, x);

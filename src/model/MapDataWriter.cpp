@@ -111,10 +111,10 @@ WriteFault WriteMapFile(const MapModel& m, bool SmoothMode, std::uint8_t MapType
       std::string line = Field(pressureRatioColumn[l][p], point) + " " + Field(Flow[l][p], point) + " " +
                          EfficiencyField(Efficiency[l][p], point);
       if (m.SecondaryDataPresent)
-        line += " " + Field(PressureRatio2[l][p], point) + " " + Field(Efficiency2[l][p], point) + " " +
+        line += ' ' + Field(PressureRatio2[l][p], point) + ' ' + Field(Efficiency2[l][p], point) + ' ' +
                 Field(BypassRatio[l][p], point);
       else if (MapType == 33)
-        line += " " + Field(Efficiency2[l][p], point);
+        line += ' ' + Field(Efficiency2[l][p], point);
       Lines.push_back(line);
     }
   }
@@ -143,7 +143,7 @@ WriteFault WriteSurgeLineSection(const MapModel& m, std::vector<std::string>& Li
     std::string line = Field(m.GridSpeedValues[i], point) + " " + Field(m.SurgePressureRatio[i], point) + " " +
                        Field(m.SurgeFlow[i], point) + " " + Field(m.SurgeEfficiency[i], point);
     if (m.SecondaryDataPresent)
-      line += " " + Field(m.SurgePressureRatio2[i], point) + " " + Field(m.SurgeEfficiency2[i], point);
+      line += ' ' + Field(m.SurgePressureRatio2[i], point) + ' ' + Field(m.SurgeEfficiency2[i], point);
     Lines.push_back(line);
   }
   return check.Fault();

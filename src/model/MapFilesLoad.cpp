@@ -77,8 +77,8 @@ void SetMainWindowStartValues(MapModel& m) {
   m.PropellerMap = false;
   m.ModifiedMarker.clear();
   m.NumSpeedLines = 0;
-  m.MeasuredFileName = " ";
-  m.SmoothFileName = " ";
+  m.MeasuredFileName = ' ';
+  m.SmoothFileName = ' ';
   m.UnitsSI = true;
   m.WorkUnitFactor = 1.0;
   m.PolytropicInput = false;
@@ -174,24 +174,34 @@ void MeasuredBetas(MapModel& m, int lines) {
   }
 }
 
-void SurgeBetasFromSurgeLine(MapModel& m, bool allValues) {
+void SurgeBetaFromSurgeLine(MapModel& m, int line, bool allValues) {
+  if (line < 1 || line > GridLines(m)) return;
   // The numbers the smooth-line file will give back for the surge values.
   const SurgeValueWrittenBack writtenBack = [&m](SurgeValue kind, float v) {
     if (m.RelativizedMap) return DesignRelativeWrittenBack(m, kind, v);
     const double read = NumberOfField(v);
     return kind == SurgeValue::PressureRatio ? RaisedPressureRatio(read) : read;
   };
-  for (int i = 1; i <= GridLines(m); ++i) {
-    const auto line = static_cast<std::uint8_t>(i);
-    const double beta = SurgeBetaOnGridLine(m, line, m.SurgeFlow[i], m.SurgePressureRatio[i]);
-    if (!std::isfinite(beta)) continue;
-    SurgePointOnGrid read{m.SurgeFlow[i], m.SurgePressureRatio[i], m.SurgeEfficiency[i]};
-    if (m.SecondaryDataPresent) {
-      read.PressureRatio2 = m.SurgePressureRatio2[i];
-      read.Efficiency2 = m.SurgeEfficiency2[i];
-    }
-    m.SurgeBeta[i] = SurgeBetaReadingBackAs(m, line, beta, read, allValues, writtenBack);
+  const auto l = static_cast<std::uint8_t>(line);
+  const double beta = SurgeBetaOnGridLine(m, l, m.SurgeFlow[line], m.SurgePressureRatio[line]);
+  if (!std::isfinite(beta)) return;
+  SurgePointOnGrid read{m.SurgeFlow[line], m.SurgePressureRatio[line], m.SurgeEfficiency[line]};
+  if (m.SecondaryDataPresent) {
+    read.PressureRatio2 = m.SurgePressureRatio2[line];
+    read.Efficiency2 = m.SurgeEfficiency2[line];
   }
+  m.SurgeBeta[line] = SurgeBetaReadingBackAs(m, l, beta, read, allValues, writtenBack);
+}
+
+void SurgeBetasFromSurgeLine(MapModel& m, bool allValues) {
+  for (int i = 1; i <= GridLines(m); ++i) SurgeBetaFromSurgeLine(m, i, allValues);
+}
+
+void SurgePointAsFileGivesIt(MapModel& m, int line) {
+  if (!m.SurgeLineGiven || line < 1 || line > GridLines(m)) return;
+  SurgeValuesAsFileGivesThem(m, line);
+  SurgeBetaFromSurgeLine(m, line, true);
+  SurgeLineFromGrid(m, static_cast<std::uint8_t>(line), static_cast<std::uint8_t>(line));
 }
 
 namespace {
@@ -234,8 +244,10 @@ std::optional<ValueRefusal> PlaceSurgeLineOnGrid(MapModel& m, GridSurgeLine surg
              SurgeBetasFromSurgeLine(m, surge == GridSurgeLine::SmoothFile);
              // A surge line as it was saved is the map's own: a window left
              // later must not lay it anew across the grid from the measured
-             // surge points.
+             // surge points, and every save keeps it, also where the measured
+             // data mark no surge point (a table map's surge table).
              m.SurgeLineChecked = true;
+             m.SurgeLineGiven = true;
            } else {
              MeasuredSurgePoints(m, errorCode);
              if (errorCode == 0) IntersectSurgeLine(m);
@@ -407,7 +419,7 @@ std::string GridReadAgainProblem(const MapModel& m) {
   auto saved = std::make_unique<MapModel>(m);
   saved->MapTypeIndicator = MeasuredMapType(m);
   std::vector<std::string> measured, smooth;
-  if (WriteMeasuredMapFile(*saved, saved->RelativizedMap, measured)) return {};
+  if (WriteMeasuredDataFile(*saved, measured)) return {};
   if (WriteSmoothLinesFile(*saved, smooth)) return {};
   // Read again as File > Read > Measured+Smooth Data reads them.
   const std::string unread = "The saved files could not be read again.";

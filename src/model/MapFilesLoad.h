@@ -79,6 +79,15 @@ void MeasuredBetas(MapModel& m, int lines);
 // stays where it was, to the last digit.
 // Unless allValues, only the flows and pressure ratios are compared.
 void SurgeBetasFromSurgeLine(MapModel& m, bool allValues = true);
+// The same for grid line `line`.
+void SurgeBetaFromSurgeLine(MapModel& m, int line, bool allValues = true);
+
+// The surge point of grid line `line` of a map with a surge line of its own
+// (SurgeLineGiven) where reading its smooth lines puts it: its values as the
+// file gives them back (SurgeValuesAsFileGivesThem), the surge beta that
+// gives them back (SurgeBetaFromSurgeLine), the surge point the grid gives
+// there. Saved and opened again, the map has the surge point it had.
+void SurgePointAsFileGivesIt(MapModel& m, int line);
 
 // On a grid of equidistant beta lines the nodes of one beta line share their
 // beta between the limit parabolas (within one beta step, and the betas that
@@ -130,7 +139,7 @@ enum class GridSurgeLine {
 
 // The surge line of a grid just read, from where `surge` says, then its
 // values on every grid line (SurgeLineFromGrid). A surge line taken from the
-// file counts as checked (SurgeLineChecked). A failure of the measured surge
+// file counts as checked (SurgeLineChecked) and as given (SurgeLineGiven). A failure of the measured surge
 // points (MeasuredSurgePoints) is left in errorCode and the crossing is not
 // laid. A surge line that this would make impossible where it was possible
 // as read (a surge point far off its line, laid onto the line's extension)

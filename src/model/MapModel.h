@@ -276,15 +276,6 @@ struct TTableNumbers {
   std::array<std::int32_t, 17> TableNumbers{};
 };
 
-struct ScratchMatrices {
-  // Device position of each grid node in the last drawn map.
-  IntMatrix GridScreenX{};
-  IntMatrix GridScreenY{};
-  TMapMatrix GridScratch{};
-  TMapMatrix EditorPlotScratchA{};
-  TMapMatrix EditorPlotScratchB{};
-};
-
 struct TSpecialPlot {
   all_cp_val CompiledFormulas{};
   formulas FormulaTexts{};
@@ -293,13 +284,14 @@ struct TSpecialPlot {
 // The parts of the model, each named once. MapValueParts hold the map and
 // what the commands set up around it: what an operation may change, and what
 // a refused one puts back. ProgramParts hold the program's state (file
-// names, the shared error cell) and the pictures' scratch, which stay.
+// names, the shared error cell), which stays. What a picture finds out when
+// it is drawn is the picture's own and never part of the model.
 template <class... Parts>
 struct ModelParts {};
 using MapValueParts = ModelParts<TMeasuredMap, TBetaGrid, TSurgeLine, TReferencePoint, TDesignPoint, TGasModel,
                                  TCycleData, TSmoothingSession, TMapCharacteristics, PictureSettings, TOutputWork,
                                  TReynoldsCorrection, TTableNumbers, TSpecialPlot>;
-using ProgramParts = ModelParts<TAppState, ScratchMatrices>;
+using ProgramParts = ModelParts<TAppState>;
 
 template <class Map, class Program>
 struct AllModelParts;

@@ -9,6 +9,7 @@
 #include "model/BetaGrid.h"
 #include "model/MapFilesLoad.h"
 #include "model/NumberFormat.h"
+#include "model/SavedFilesMayDiffer.h"
 #include "model/SurgeLineOnGrid.h"
 
 namespace cambrel {
@@ -387,55 +388,6 @@ std::string ValueText(double v) {
 std::optional<ValueRefusal> FirstValueMadeImpossible(const MapModel& before, const MapModel& after) {
   return Rule(before, after).FirstMadeImpossible();
 }
-
-namespace {
-
-template <class T>
-bool SameBytes(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-// The secondary stream's values, which the files hold only with secondary data.
-bool SecondaryStreamsDiffer(const MapModel& a, const MapModel& b) {
-  const TMeasuredMap &ma = a, &mb = b;
-  const TBetaGrid &ga = a, &gb = b;
-  const TSurgeLine &sa = a, &sb = b;
-  return !SameBytes(ma.MeasuredPressureRatio2, mb.MeasuredPressureRatio2) ||
-         !SameBytes(ma.MeasuredEfficiency2, mb.MeasuredEfficiency2) ||
-         !SameBytes(ma.MeasuredBypassRatio, mb.MeasuredBypassRatio) ||
-         !SameBytes(ga.GridPressureRatio2, gb.GridPressureRatio2) ||
-         !SameBytes(ga.GridEfficiency2, gb.GridEfficiency2) || !SameBytes(ga.GridBypassRatio, gb.GridBypassRatio) ||
-         !SameBytes(sa.SurgePressureRatio2, sb.SurgePressureRatio2) || !SameBytes(sa.SurgeEfficiency2, sb.SurgeEfficiency2);
-}
-
-// Whether the files the map is saved as may differ: anything they hold, or
-// what reading them derives the rest from, changed.
-bool SavedFilesMayDiffer(const MapModel& a, const MapModel& b) {
-  if (a.NumSpeedLines != b.NumSpeedLines || a.NumBetaLines != b.NumBetaLines || a.RelativizedMap != b.RelativizedMap ||
-      a.SecondaryDataPresent != b.SecondaryDataPresent || a.PropellerMap != b.PropellerMap ||
-      a.SmoothDataPresent != b.SmoothDataPresent || a.SurgeLineGiven != b.SurgeLineGiven)
-    return true;
-  const TMeasuredMap &ma = a, &mb = b;
-  const TBetaGrid &ga = a, &gb = b;
-  const TSurgeLine &sa = a, &sb = b;
-  return !SameBytes(ma.SpeedValues, mb.SpeedValues) || !SameBytes(ma.PointsPerSpeedLine, mb.PointsPerSpeedLine) ||
-         !SameBytes(ma.SurgePointIndex, mb.SurgePointIndex) || !SameBytes(ma.SpeedLineInterpolated, mb.SpeedLineInterpolated) ||
-         !SameBytes(ma.MeasuredMassFlow, mb.MeasuredMassFlow) ||
-         !SameBytes(ma.MeasuredPressureRatio, mb.MeasuredPressureRatio) ||
-         !SameBytes(ma.MeasuredEfficiency, mb.MeasuredEfficiency) ||
-         !SameBytes(ga.GridSpeedValues, gb.GridSpeedValues) || !SameBytes(ga.GridPointsPerLine, gb.GridPointsPerLine) ||
-         !SameBytes(ga.GridMassFlow, gb.GridMassFlow) || !SameBytes(ga.GridPressureRatio, gb.GridPressureRatio) ||
-         !SameBytes(ga.GridEfficiency, gb.GridEfficiency) || !SameBytes(ga.BetaLineParabola, gb.BetaLineParabola) ||
-         !SameBytes(sa.SurgeBeta, sb.SurgeBeta) || !SameBytes(sa.SurgeFlow, sb.SurgeFlow) ||
-         !SameBytes(sa.SurgePressureRatio, sb.SurgePressureRatio) || !SameBytes(sa.SurgeEfficiency, sb.SurgeEfficiency) ||
-         (a.SecondaryDataPresent && SecondaryStreamsDiffer(a, b)) ||
-         // Without secondary data the second efficiency is saved only as
-         // the core-efficiency table.
-         (a.CoreEffTablePresent != b.CoreEffTablePresent ||
-          (a.CoreEffTablePresent && !SameBytes(ga.GridEfficiency2, gb.GridEfficiency2)));
-}
-
-}  // namespace
 
 std::optional<ValueRefusal> FirstReadAgainProblem(const MapModel& before, const MapModel& after) {
   if (!after.SmoothDataPresent || !SavedFilesMayDiffer(before, after)) return std::nullopt;

@@ -69,12 +69,15 @@ std::optional<ValueRefusal> FirstValueMadeImpossible(const MapModel& before, con
 
 // Whether the guard also holds the map to opening again once saved: where the
 // files the map is saved as (measured data and smooth lines) opened before,
-// they open after. A control that tries its steps, and a build that asks the
-// same of every grid it builds, hold the values alone.
+// they open after. Held, the map is saved and read back only where those
+// files may differ (SavedFilesMayDiffer.h): a step that changes nothing they
+// hold, such as the zero-speed line, pays no read-back. Only a build that
+// reads back every grid it builds itself, with its own message, holds the
+// values alone.
 enum class ReadAgain { Held, NotHeld };
 
 // The first reason the map, which opened again once saved before, would not
-// after (where anything the files hold changed): its refusal, with
+// after (where the files it is saved as may differ): its refusal, with
 // ReadAgainProblem set.
 std::optional<ValueRefusal> FirstReadAgainProblem(const MapModel& before, const MapModel& after);
 
@@ -95,8 +98,7 @@ class MapValueGuard {
   std::optional<ValueRefusal> Check() const;
   // The map as it was when the guard was made, bit for bit: every part of
   // the model that holds the map (MapValueParts in MapModel.h). The
-  // program's state (file names, the error cell) and the pictures' scratch
-  // stay.
+  // program's state (file names, the error cell) stays.
   void Restore() const;
   // Derive and Check; on a refusal the map is put back.
   std::optional<ValueRefusal> KeepOrRestore() const;
@@ -148,12 +150,13 @@ GuardedEdit GuardMapValues(MapModel& m, Edit&& edit) {
   return result;
 }
 
-// Runs `edit` to see whether the map would keep the rule, and puts the map
-// back in any case: a control that moves in steps stops at the last step
-// that keeps every value possible.
+// Runs `edit` to see whether the guard would keep it, and puts the map back
+// in any case: a control that moves in steps stops at the last step that
+// keeps every value possible and the map opening again, the step its command
+// then takes.
 template <class Edit>
 std::optional<ValueRefusal> TryMapValues(MapModel& m, Edit&& edit) {
-  MapValueGuard guard(m, ReadAgain::NotHeld);
+  MapValueGuard guard(m);
   try {
     edit();
   } catch (...) {

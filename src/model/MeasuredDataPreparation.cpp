@@ -269,9 +269,12 @@ PrepareStatus PrepareMeasuredData(MapModel& m, std::uint8_t lineCount, NumberofP
   if (PrepareStatus s = InterpolatedLinePoints(m, *d, n, perm); s != PrepareStatus::Done) return s;
   MoveLines(*d, n, perm);
 
+  // The scales of the points' order come from the measured lines alone: a
+  // line added by interpolation, which the measured-data file does not hold,
+  // does not reorder the points of the others.
   double maxFlow = 0, maxPR = 0;
   for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= d->counts[i]; ++j) {
+    for (int j = 1; j <= d->counts[i] && !interpolated[i]; ++j) {
       maxFlow = std::max(maxFlow, static_cast<double>(x[W][i][j]));
       maxPR = std::max(maxPR, static_cast<double>(x[PR][i][j]));
     }
@@ -351,12 +354,25 @@ PrepareStatus PrepareMeasuredData(MapModel& m, std::uint8_t lineCount, NumberofP
 }
 
 PrepareStatus PrepareMeasuredData(MapModel& m) {
-  return PrepareMeasuredData(m, m.NumSpeedLines, m.PointsPerSpeedLine, m.SurgePointIndex, m.SpeedValues,
-                             m.SurgePointFlow, m.SurgePointPressureRatio, m.SurgePointPressureRatio2,
-                             m.MeasuredMassFlow, m.MeasuredPressureRatio, m.MeasuredEfficiency,
-                             m.MeasuredSpecificWork, m.MeasuredTorque, m.MeasuredBeta, m.MeasuredPressureRatio2,
-                             m.MeasuredEfficiency2, m.MeasuredSpecificWork2, m.MeasuredTorque2,
-                             m.MeasuredBypassRatio);
+  const PrepareStatus status =
+      PrepareMeasuredData(m, m.NumSpeedLines, m.PointsPerSpeedLine, m.SurgePointIndex, m.SpeedValues,
+                          m.SurgePointFlow, m.SurgePointPressureRatio, m.SurgePointPressureRatio2,
+                          m.MeasuredMassFlow, m.MeasuredPressureRatio, m.MeasuredEfficiency, m.MeasuredSpecificWork,
+                          m.MeasuredTorque, m.MeasuredBeta, m.MeasuredPressureRatio2, m.MeasuredEfficiency2,
+                          m.MeasuredSpecificWork2, m.MeasuredTorque2, m.MeasuredBypassRatio);
+  if (status != PrepareStatus::Done) return status;
+  // The lines moved, and may have come in with values but no works: each
+  // line's works and torques from its own values and speed; with a grid, an
+  // interpolated line's point is its grid point, and the grid lines' torques
+  // go by the measured lines that now stand for them.
+  const int lines = std::min<int>(m.NumSpeedLines, MaxLines);
+  for (int i = 1; i <= lines; ++i) DeriveMeasuredWork(m, i);
+  if (m.SmoothDataPresent)
+    for (int i = 1; i <= lines; ++i) {
+      InterpolatedLinePoint(m, i);
+      if (m.GridPointsPerLine[i] > 0) DeriveGridWork(m, i);
+    }
+  return status;
 }
 
 const char* PrepareRefusalText(PrepareStatus status) {

@@ -45,7 +45,10 @@ PrepareStatus PrepareMeasuredData(MapModel& m, std::uint8_t lineCount, NumberofP
                                   TMapMatrix& torque2, TMapMatrix& bypassRatio);
 
 // The same on the model's own measured map (NumSpeedLines lines): what every
-// caller passes.
+// caller passes. Done, every measured line's works and torques are derived
+// afresh from its values and speed; with a grid an interpolated line's point
+// is its grid point (not the means of its neighbours) and the grid lines'
+// torques go by the measured lines that stand for them (DerivedValues.h).
 PrepareStatus PrepareMeasuredData(MapModel& m);
 
 // Why the data were refused, for a message: "the largest pressure ratio is 1".

@@ -43,7 +43,7 @@ std::string ExponentForm(double value, int precision, bool stripZeros, int minEx
   std::string t;
   if (std::signbit(value) && value != 0) t.push_back('-');
   t.push_back(digits[0]);
-  if (digits.size() > 1) t += "." + digits.substr(1);
+  if (digits.size() > 1) t += '.' + digits.substr(1);
   t.push_back('E');
   if (exponent < 0)
     t.push_back('-');
@@ -143,7 +143,7 @@ std::string FormatFixed(double value, int precision, int decimals, char separato
   std::string t;
   if (value == 0) {
     t = "0";
-    if (decimals > 0) t += "." + std::string(static_cast<std::size_t>(decimals), '0');
+    if (decimals > 0) t += '.' + std::string(static_cast<std::size_t>(decimals), '0');
     SetSeparator(t, separator);
     return t;
   }

@@ -143,7 +143,8 @@ void DeRelativizeMeasuredData(MapModel& m, bool quotientForm) {
 namespace {
 
 // How a relativized smooth-line file's values are made absolute, one value at
-// a time: the reading's conversions, which the writing inverts exactly.
+// a time: the reading's conversions, which the writing inverts exactly; and
+// each one's inverse in double precision, where the writing starts.
 struct DesignPointValues {
   const MapModel& m;
   float Speed(float r) const { return static_cast<float>(r * m.DesignSpeed); }
@@ -155,89 +156,170 @@ struct DesignPointValues {
     ScaleEfficiency(r, m.DesignEfficiency);
     return r;
   }
+  double RelativeSpeed(double v) const { return v / m.DesignSpeed; }
+  double RelativeFlow(double v) const { return v / m.DesignMassFlow; }
+  double RelativePressureRatio(double v) const { return (v - 1) / (m.DesignPressureRatio - 1); }
+  double RelativeEfficiency(double v) const { return v / m.DesignEfficiency; }
 };
 
-// Applies to(value, absolute, raised) to every value of the grid that a
+// One kind of value: how the reading makes it absolute, and the inverse.
+template <class Absolute, class Relative>
+struct Conversion {
+  Absolute absolute;
+  Relative relative;
+};
+template <class Absolute, class Relative>
+Conversion<Absolute, Relative> Converts(Absolute absolute, Relative relative) {
+  return {absolute, relative};
+}
+
+// Applies to(value, conversion, raised) to every value of grid line i that a
 // relativized smooth-line file holds relative to the design point, with the
 // Mach numbers from the flows that result; raised: the reader raises the
 // value first, as every pressure ratio of the file (RaisedPressureRatio).
 template <class Convert>
-void ForDesignRelativeValues(MapModel& m, Convert to) {
+void ForDesignRelativeValuesOfLine(MapModel& m, int i, Convert to) {
   const DesignPointValues d{m};
-  auto speed = [&d](float r) { return d.Speed(r); };
-  auto surgeFlow = [&d](float r) { return d.SurgeFlow(r); };
-  auto gridFlow = [&d](float r) { return d.GridFlow(r); };
-  auto pressureRatio = [&d](float r) { return d.PressureRatio(r); };
-  auto efficiency = [&d](float r) { return d.Efficiency(r); };
-  const int ns = LineCount(m);
-  for (int i = 1; i <= ns; ++i) {
-    to(m.GridSpeedValues[i], speed, false);
-    to(m.SurgeFlow[i], surgeFlow, false);
-    m.SurgeMach[i] = static_cast<float>(MachFromCorrectedFlow(m, m.SurgeFlow[i]));
-    to(m.SurgePressureRatio[i], pressureRatio, true);
-    to(m.SurgeEfficiency[i], efficiency, false);
+  const auto speed = Converts([&d](float r) { return d.Speed(r); }, [&d](double v) { return d.RelativeSpeed(v); });
+  const auto surgeFlow =
+      Converts([&d](float r) { return d.SurgeFlow(r); }, [&d](double v) { return d.RelativeFlow(v); });
+  const auto gridFlow = Converts([&d](float r) { return d.GridFlow(r); }, [&d](double v) { return d.RelativeFlow(v); });
+  const auto pressureRatio = Converts([&d](float r) { return d.PressureRatio(r); },
+                                      [&d](double v) { return d.RelativePressureRatio(v); });
+  const auto efficiency =
+      Converts([&d](float r) { return d.Efficiency(r); }, [&d](double v) { return d.RelativeEfficiency(v); });
+  to(m.GridSpeedValues[i], speed, false);
+  to(m.SurgeFlow[i], surgeFlow, false);
+  m.SurgeMach[i] = static_cast<float>(MachFromCorrectedFlow(m, m.SurgeFlow[i]));
+  to(m.SurgePressureRatio[i], pressureRatio, true);
+  to(m.SurgeEfficiency[i], efficiency, false);
+  if (m.SecondaryDataPresent) {
+    to(m.SurgePressureRatio2[i], pressureRatio, true);
+    to(m.SurgeEfficiency2[i], efficiency, false);
+  }
+  const int count = std::min<int>(m.GridPointsPerLine[i], MaxPoints);
+  for (int j = 1; j <= count; ++j) {
+    to(m.GridMassFlow[i][j], gridFlow, false);
+    m.GridMach[i][j] = static_cast<float>(MachFromCorrectedFlow(m, m.GridMassFlow[i][j]));
+    to(m.GridPressureRatio[i][j], pressureRatio, true);
+    to(m.GridEfficiency[i][j], efficiency, false);
     if (m.SecondaryDataPresent) {
-      to(m.SurgePressureRatio2[i], pressureRatio, true);
-      to(m.SurgeEfficiency2[i], efficiency, false);
-    }
-    const int count = std::min<int>(m.GridPointsPerLine[i], MaxPoints);
-    for (int j = 1; j <= count; ++j) {
-      to(m.GridMassFlow[i][j], gridFlow, false);
-      m.GridMach[i][j] = static_cast<float>(MachFromCorrectedFlow(m, m.GridMassFlow[i][j]));
-      to(m.GridPressureRatio[i][j], pressureRatio, true);
-      to(m.GridEfficiency[i][j], efficiency, false);
-      if (m.SecondaryDataPresent) {
-        to(m.GridPressureRatio2[i][j], pressureRatio, true);
-        to(m.GridEfficiency2[i][j], efficiency, false);
-      }
+      to(m.GridPressureRatio2[i][j], pressureRatio, true);
+      to(m.GridEfficiency2[i][j], efficiency, false);
     }
   }
+}
+
+// The same over every grid line.
+template <class Convert>
+void ForDesignRelativeValues(MapModel& m, Convert to) {
+  for (int i = 1; i <= LineCount(m); ++i) ForDesignRelativeValuesOfLine(m, i, to);
 }
 
 }  // namespace
 
 void DeRelativizeGrid(MapModel& m) {
-  ForDesignRelativeValues(m, [](float& v, auto absolute, bool) { v = absolute(v); });
+  ForDesignRelativeValues(m, [](float& v, const auto& c, bool) { v = c.absolute(v); });
 }
 
 namespace {
 
-// What the reader makes absolute of the relative value r written to the file.
+// What the reader makes absolute of the relative value r written to the file:
+// the number its field reads back as (for a pressure ratio raised, as every
+// pressure ratio of a map file), or r itself where the writer already wrote
+// it so that it reads back as r (a propeller's pressure ratio in its work
+// form).
+enum class Reading { Field, RaisedField, Exact };
+
+template <class Absolute>
+float ReadBack(float r, Absolute absolute, Reading reading) {
+  if (reading == Reading::Exact) return absolute(r);
+  const double read = NumberOfField(r);
+  return absolute(static_cast<float>(reading == Reading::RaisedField ? RaisedPressureRatio(read) : read));
+}
+
 template <class Absolute>
 float ReadBack(float r, Absolute absolute, bool raised) {
-  const double read = NumberOfField(r);
-  return absolute(static_cast<float>(raised ? RaisedPressureRatio(read) : read));
+  return ReadBack(r, absolute, raised ? Reading::RaisedField : Reading::Field);
 }
 
 // The relative value written for the absolute value v: the float whose
-// reading gives v back.
-template <class Absolute>
-float DesignRelative(float v, Absolute absolute, bool raised) {
+// reading gives v back (ValueReadingBackAs, from the inverse's guess).
+template <class Convert, class How>
+float DesignRelative(float v, const Convert& c, How reading) {
   if (IsMissingEfficiency(v)) return v;
-  // Each conversion is a r + b: its inverse is the first guess, and a tells
-  // whether it rises.
-  const double b = absolute(0.0f), a = static_cast<double>(absolute(1.0f)) - b;
-  const auto guess = static_cast<float>((v - b) / a);
-  return ValueReadingBackAs(v, guess, a > 0, [&](float r) { return ReadBack(r, absolute, raised); });
+  const auto guess = static_cast<float>(c.relative(v));
+  // Each conversion rises or falls with its value.
+  const bool rising = c.absolute(1.0f) > c.absolute(0.0f);
+  return ValueReadingBackAs(v, guess, rising, [&](float r) { return ReadBack(r, c.absolute, reading); });
 }
 
 }  // namespace
 
 void RelativizeGridToDesignPoint(MapModel& m) {
-  ForDesignRelativeValues(m, [](float& v, auto absolute, bool raised) { v = DesignRelative(v, absolute, raised); });
+  ForDesignRelativeValues(m, [](float& v, const auto& c, bool raised) { v = DesignRelative(v, c, raised); });
 }
 
 double DesignRelativeWrittenBack(const MapModel& m, SurgeValue kind, float v) {
   const DesignPointValues d{m};
-  auto through = [v](auto absolute, bool raised) {
-    return static_cast<double>(ReadBack(DesignRelative(v, absolute, raised), absolute, raised));
+  auto through = [v](const auto& c, bool raised) {
+    return static_cast<double>(ReadBack(DesignRelative(v, c, raised), c.absolute, raised));
   };
   switch (kind) {
-    case SurgeValue::Flow: return through([&d](float r) { return d.SurgeFlow(r); }, false);
-    case SurgeValue::PressureRatio: return through([&d](float r) { return d.PressureRatio(r); }, true);
-    case SurgeValue::Efficiency: return through([&d](float r) { return d.Efficiency(r); }, false);
+    case SurgeValue::Flow:
+      return through(Converts([&d](float r) { return d.SurgeFlow(r); }, [&d](double x) { return d.RelativeFlow(x); }),
+                     false);
+    case SurgeValue::PressureRatio:
+      return through(Converts([&d](float r) { return d.PressureRatio(r); },
+                              [&d](double x) { return d.RelativePressureRatio(x); }),
+                     true);
+    case SurgeValue::Efficiency:
+      return through(Converts([&d](float r) { return d.Efficiency(r); },
+                              [&d](double x) { return d.RelativeEfficiency(x); }),
+                     false);
   }
   return v;
+}
+
+void GridLineAsRelativizedFileGivesIt(MapModel& m, int line) {
+  if (line < 1 || line > LineCount(m)) return;
+  // The missing-efficiency mark is written as a word, and read as the mark.
+  ForDesignRelativeValuesOfLine(m, line, [](float& v, const auto& c, bool raised) {
+    if (!IsMissingEfficiency(v)) v = ReadBack(DesignRelative(v, c, raised), c.absolute, raised);
+  });
+}
+
+void MeasuredSpeedAsRelativizedFileGivesIt(MapModel& m, int line) {
+  if (line < 1 || line > LineCount(m)) return;
+  const DesignPointValues d{m};
+  const auto speed = Converts([&d](float r) { return d.Speed(r); }, [&d](double v) { return d.RelativeSpeed(v); });
+  m.SpeedValues[line] = ReadBack(DesignRelative(m.SpeedValues[line], speed, false), speed.absolute, false);
+}
+
+void RelativizeMeasuredToDesignPoint(MapModel& m) {
+  const DesignPointValues d{m};
+  const auto speed = Converts([&d](float r) { return d.Speed(r); }, [&d](double v) { return d.RelativeSpeed(v); });
+  const auto flow = Converts([&d](float r) { return d.SurgeFlow(r); }, [&d](double v) { return d.RelativeFlow(v); });
+  const auto pressureRatio = Converts([&d](float r) { return d.PressureRatio(r); },
+                                      [&d](double v) { return d.RelativePressureRatio(v); });
+  const auto efficiency =
+      Converts([&d](float r) { return d.Efficiency(r); }, [&d](double v) { return d.RelativeEfficiency(v); });
+  // A propeller's pressure ratios are written in their work form, each so
+  // that it reads back as the value written.
+  const Reading prReading = m.PropellerMap ? Reading::Exact : Reading::RaisedField;
+  for (int i = 1; i <= LineCount(m); ++i) {
+    m.SpeedValues[i] = DesignRelative(m.SpeedValues[i], speed, Reading::Field);
+    const int count = std::min<int>(m.PointsPerSpeedLine[i], MaxPoints);
+    for (int j = 1; j <= count; ++j) {
+      m.MeasuredMassFlow[i][j] = DesignRelative(m.MeasuredMassFlow[i][j], flow, Reading::Field);
+      m.MeasuredPressureRatio[i][j] = DesignRelative(m.MeasuredPressureRatio[i][j], pressureRatio, prReading);
+      m.MeasuredEfficiency[i][j] = DesignRelative(m.MeasuredEfficiency[i][j], efficiency, Reading::Field);
+      if (!m.SecondaryDataPresent) continue;
+      m.MeasuredPressureRatio2[i][j] =
+          DesignRelative(m.MeasuredPressureRatio2[i][j], pressureRatio, Reading::RaisedField);
+      m.MeasuredEfficiency2[i][j] = DesignRelative(m.MeasuredEfficiency2[i][j], efficiency, Reading::Field);
+    }
+  }
 }
 
 ReferenceStatus RelativizeMapData(MapModel& m, const AxisTitleUpdate& axisTitles, bool isentropicReference) {

@@ -5,9 +5,9 @@
 // Two references occur. Data that arrive relative to the design point are made
 // absolute once, on input, for good (DeRelativize...). The map reference point
 // serves relativized output: pictures and tables see the map relative to it
-// for the time they draw or write. Use RelativizedView (MapViewGuards.h) for
-// that: it restores the absolute map exactly, where a Relativize/Absolute pair
-// in place drifts by rounding with every use.
+// for the time they draw or write. Use RelativizedView (MapViews.h) for
+// that: it converts a copy and leaves the absolute map as it is, where a
+// Relativize/Absolute pair in place drifts by rounding with every use.
 //
 // The missing-value mark is never converted: an efficiency or specific work
 // holding it still holds it afterwards.
@@ -56,6 +56,22 @@ void DeRelativizeGrid(MapModel& m);
 // it from the file, turns back into the value (where there is one), so that
 // the smooth lines read and saved again are the same to the last digit.
 void RelativizeGridToDesignPoint(MapModel& m);
+// Grid line `line` of a map relative to its design point as its smooth-line
+// file gives it back: its speed, flows, pressure ratios and efficiencies (with
+// secondary data the second stream's) and its surge point, each the value its
+// relative number reads back as, the Mach numbers from the flows; and a
+// measured line's speed as its measured-data file gives it back. A value
+// that no relative number reads back as becomes one that one does, so that
+// the map saved and opened again is the map as it stands.
+void GridLineAsRelativizedFileGivesIt(MapModel& m, int line);
+void MeasuredSpeedAsRelativizedFileGivesIt(MapModel& m, int line);
+
+// The same for the copy of a map that a relativized measured-data file is
+// written from: speeds, flows, pressure ratios and efficiencies of the
+// measured lines (with secondary data the second stream's too) become the
+// floats that reading the file (DeRelativizeMeasuredData of an isentropic
+// map, as the program writes it) turns back into them.
+void RelativizeMeasuredToDesignPoint(MapModel& m);
 // What such a file gives back for the absolute surge value v of this kind.
 double DesignRelativeWrittenBack(const MapModel& m, SurgeValue kind, float v);
 

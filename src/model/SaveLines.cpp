@@ -14,7 +14,7 @@ bool SaveLines(Prompter& prompts, const std::string& fileName, const std::vector
   if (WriteTextLines(fileName, lines, permission)) return true;
   const int error = errno;
   std::string text = "Cannot create file " + fileName;
-  if (error != 0) text += "\r" + std::generic_category().message(error);
+  if (error != 0) text += '\r' + std::generic_category().message(error);
   prompts.Message(text, MessageKind::Error);
   return false;
 }

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "model/BetaGrid.h"
-#include "model/DerivedValues.h"
 #include "model/Thermodynamics.h"
 
 namespace cambrel {
@@ -24,14 +23,6 @@ void ApplyPoint(MapModel& m, std::uint8_t L, int j, SmoothedQuantity q, double v
   const double N = m.SpeedValues[L];
   const auto f = [](double v) { return static_cast<float>(v); };
   const auto work = [&](double w) { return rules.WorkFloor && w == 0 ? 1e-6 : w; };
-  const auto primary = [&] {
-    DerivedWork(m, m.GridPressureRatio[L][j], m.GridEfficiency[L][j], N).StoreIn(m.GridSpecificWork[L][j],
-                                                                                 m.GridTorque[L][j]);
-  };
-  const auto secondary = [&] {
-    DerivedWork(m, m.GridPressureRatio2[L][j], m.GridEfficiency2[L][j], N).StoreIn(m.GridSpecificWork2[L][j],
-                                                                                   m.GridTorque2[L][j]);
-  };
   switch (q) {
     case SmoothedQuantity::Flow: {
       if (store) {
@@ -40,29 +31,24 @@ void ApplyPoint(MapModel& m, std::uint8_t L, int j, SmoothedQuantity q, double v
       }
       const double t = (j - 1) / double(m.NumBetaLines - 1);
       m.GridPressureRatio[L][j] = f(BetaLineAt(m.BetaLineParabola, t).PressureRatio(m.GridMassFlow[L][j]));
-      primary();
       break;
     }
     case SmoothedQuantity::Efficiency:
       if (store) m.GridEfficiency[L][j] = f(value);
-      primary();
       break;
     case SmoothedQuantity::SpecificWork: {
       const double w = store ? work(value) : double(m.GridSpecificWork[L][j]);
       m.GridEfficiency[L][j] = f(EfficiencyFromWork(m, m.GridPressureRatio[L][j], f(w)));
-      primary();
       break;
     }
     case SmoothedQuantity::Torque: {
       const double t = store ? double(f(value)) : double(m.GridTorque[L][j]);
       m.GridEfficiency[L][j] = f(EfficiencyFromWork(m, m.GridPressureRatio[L][j], f(work(t * N))));
-      primary();
       break;
     }
     case SmoothedQuantity::PressureRatio2:
     case SmoothedQuantity::Efficiency2:
       if (store) (q == SmoothedQuantity::PressureRatio2 ? m.GridPressureRatio2 : m.GridEfficiency2)[L][j] = f(value);
-      secondary();
       break;
     case SmoothedQuantity::BypassRatio:
       if (store) m.GridBypassRatio[L][j] = f(value);
@@ -70,13 +56,11 @@ void ApplyPoint(MapModel& m, std::uint8_t L, int j, SmoothedQuantity q, double v
     case SmoothedQuantity::Torque2: {
       const double t = store ? double(f(value)) : double(m.GridTorque2[L][j]);
       m.GridEfficiency2[L][j] = f(EfficiencyFromWork(m, m.GridPressureRatio2[L][j], f(t * N)));
-      secondary();
       break;
     }
     case SmoothedQuantity::SpecificWork2: {
       const double w = store ? value : double(m.GridSpecificWork2[L][j]);
       m.GridEfficiency2[L][j] = f(EfficiencyFromWork(m, m.GridPressureRatio2[L][j], f(w)));
-      secondary();
       break;
     }
   }

@@ -1,7 +1,8 @@
 #pragma once
 // A point of the grid's smooth lines set to a new value of one quantity, with
 // the quantities that follow from it recomputed: what a smoothing, a drop of
-// the mouse and the output's scaling do to each point they change.
+// the mouse and the output's scaling do to each point they change, under the
+// guard, which has the work and torque follow (DerivedValues.h).
 
 #include <cstdint>
 
@@ -10,8 +11,9 @@
 namespace cambrel {
 
 // The quantity set at a point, and with it which dependents are recomputed.
-// Work and torque always follow the point's pressure ratio and efficiency
-// (DerivedWork): a work or torque set is stored as the efficiency it gives.
+// Work and torque always follow the point's pressure ratio and efficiency,
+// derived by the guard: a work or torque set is stored as the efficiency it
+// gives.
 enum class SmoothedQuantity {
   Flow,            // Mach number of stored points, pressure ratio of every point on its beta line
   Efficiency,      // specific work from pressure ratio and efficiency

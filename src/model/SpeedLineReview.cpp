@@ -1,6 +1,7 @@
 #include "model/SpeedLineReview.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/DerivedValues.h"
@@ -136,6 +137,26 @@ void RemoveInterpolatedLines(MapModel& m) {
   m.NumSpeedLines = static_cast<std::uint8_t>(kept);
 }
 
+namespace {
+
+// After the review: the grid keeps the speeds its smooth lines were written
+// with (a speed below a thousandth of the top raised, as the rounding raises
+// it), so that the lines saved again are saved with the same speeds; a
+// measured line that took its grid line's speed in the review takes that
+// one.
+void KeepWrittenSpeeds(MapModel& m, int n, const Parameter_Values& written, const std::array<bool, MaxLines + 1>& took) {
+  const double smallest = SmallestSpeedValue(written, n);
+  for (int r = 1; r <= n; ++r) {
+    const float speed = written[r] < smallest ? static_cast<float>(smallest) : written[r];
+    m.GridSpeedValues[r] = speed;
+    if (!took[r]) continue;
+    if (m.FileSpeedValues[r] == m.SpeedValues[r]) m.FileSpeedValues[r] = speed;
+    m.SpeedValues[r] = speed;
+  }
+}
+
+}  // namespace
+
 std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts, const ReviewTableView& view) {
   const int n = std::clamp(gridLineCount, 0, MaxLines);
   int count = std::min<int>(m.FileLineCount, MaxLines);
@@ -146,8 +167,14 @@ std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts,
     largest = std::max<double>(largest, m.GridSpeedValues[i]);
     smallest = std::min<double>(smallest, m.GridSpeedValues[i]);
   }
+  // The speeds are paired rounded; the lines keep them as they were written.
   const Parameter_Values fileSpeeds = m.GridSpeedValues;
   RoundSpeedValues(m.GridSpeedValues, n);
+  std::array<bool, MaxLines + 1> tookGridSpeed{};
+  const auto finish = [&] {
+    if (m.LastErrorCode == 0) KeepWrittenSpeeds(m, n, fileSpeeds, tookGridSpeed);
+    return m.LastErrorCode;
+  };
   for (int k = 1; k <= count; ++k) {
     largest = std::max<double>(largest, m.FileSpeedValues[k]);
     smallest = std::min<double>(smallest, m.FileSpeedValues[k]);
@@ -190,23 +217,29 @@ std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts,
       for (int k = top; k >= i; --k) CopyMeasuredLine(m, k, k + 1);
     }
     InsertGridLine(m, i);
+    tookGridSpeed[i] = true;
   }
   m.FileLineCount = static_cast<std::uint8_t>(count);
   if (!changed) {
     LinesPairUp(m, n, tolerance, prompts);
-    return m.LastErrorCode;
+    return finish();
   }
 
   // Speeds moved beyond the tolerance are what the smooth lines were saved
   // with (a speed shift, say): employed, the lines get them back as the file
-  // keeps them, not rounded, and a read without the review does the same.
+  // keeps them, not rounded, and a read without the review does the same. A
+  // measured line within the tolerance keeps the speed its own file gives it.
   auto employFileSpeeds = [&] {
-    for (int r = 1; r <= n; ++r) m.SpeedValues[r] = m.GridSpeedValues[r] = fileSpeeds[r];
+    for (int r = 1; r <= n; ++r)
+      if (tookGridSpeed[r] || !near(m.SpeedValues[r], m.GridSpeedValues[r])) {
+        m.SpeedValues[r] = fileSpeeds[r];
+        tookGridSpeed[r] = true;
+      }
   };
   if (m.AutoStartFile) {
     if (n == count) employFileSpeeds();
     LinesPairUp(m, n, tolerance, prompts);
-    return m.LastErrorCode;
+    return finish();
   }
 
   SpeedReviewTable table;
@@ -237,13 +270,11 @@ std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts,
       employFileSpeeds();
     else
       m.LastErrorCode = 1;
-  } else {
-    for (int r = 1; r <= n; ++r) m.SpeedValues[r] = m.GridSpeedValues[r];
   }
   if (m.LastErrorCode == 0) LinesPairUp(m, n, tolerance, prompts);
   m.SurgeLineChecked = m.LastErrorCode == 0;
   if (view) view(nullptr);
-  return m.LastErrorCode;
+  return finish();
 }
 
 }  // namespace cambrel

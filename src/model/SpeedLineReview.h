@@ -35,9 +35,12 @@ using ReviewTableView = std::function<void(const SpeedReviewTable*)>;
 // "Employ the new ... values?", and without the question while AutoStartFile
 // is set. Then grid line i must have measured line i in its place (within the
 // tolerance of its speed): where one has not, the files do not belong together
-// and the grid is refused with a message. Returns, and leaves in
-// LastErrorCode, 0 when the speed values are accepted and 1 when the user
-// refused them or the lines do not pair up.
+// and the grid is refused with a message. The lines are paired by their
+// speeds rounded (RoundSpeedValues); accepted, the grid keeps the speeds as
+// the file gives them, a measured line within the tolerance keeps its own,
+// and a line inserted or employed takes its grid line's: measured data and
+// smooth lines read and saved again are saved with the same speeds. Returns, and leaves in LastErrorCode, 0 when the speed values are
+// accepted and 1 when the user refused them or the lines do not pair up.
 std::int32_t ReviewLineValues(MapModel& m, int gridLineCount, Prompter& prompts, const ReviewTableView& view);
 
 // Speeds nearer than this, among lines whose speeds span smallest..largest,

@@ -269,6 +269,9 @@ GuardedEdit MoveSurgePoint(MapModel& m, std::uint8_t line, double beta) {
   // Beyond the ends of its line the point is extrapolated without limit.
   return GuardMapValues(m, [&] {
     m.SurgeBeta[line] = static_cast<float>(beta);
+    // A surge point placed by hand gives the map its surge line, which every
+    // save keeps from now on.
+    m.SurgeLineGiven = true;
     SurgeLineFromGrid(m, line, line);
     for (const Parameter_Values* v : {&m.SurgeBeta, &m.SurgeFlow, &m.SurgePressureRatio, &m.SurgeEfficiency,
                                       &m.SurgeMach, &m.SurgeWork, &m.SurgePressureRatio2, &m.SurgeEfficiency2,

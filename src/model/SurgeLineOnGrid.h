@@ -38,6 +38,9 @@ bool IntersectSurgeLine(MapModel& m);
 // (MeasuredSurgePoints, whose error code goes to surgeError, then
 // IntersectSurgeLine). surgeError is left alone when the surge line stays.
 void CommitGridSpeedsAndSurgeLine(MapModel& m, std::int32_t& surgeError);
+// What a window says when the map refuses that commit (under the guard), in
+// front of the value it names.
+inline constexpr const char* GridCommitRefusal = "The grid cannot take the lines' speed values and surge line.";
 
 // Status of SegmentIntersection.
 enum SegmentStatus : std::uint8_t { SegmentsMeet = 0, BothVertical = 1, Parallel = 2 };
@@ -65,7 +68,8 @@ SurgePointOnGrid SurgePointAtBeta(const MapModel& m, std::uint8_t line, double b
 void SurgeLineFromGrid(MapModel& m, std::uint8_t first, std::uint8_t last);
 
 // Moves the surge point of grid line `line` to `beta` (SurgeBeta, then
-// SurgeLineFromGrid). A surge point that would not be finite, or would make
+// SurgeLineFromGrid); the map has a surge line from then on (SurgeLineGiven).
+// A surge point that would not be finite, or would make
 // a possible value impossible (the refusal names it), is not taken: the
 // map stays as it was. Done when the point moved.
 GuardedEdit MoveSurgePoint(MapModel& m, std::uint8_t line, double beta);

@@ -465,7 +465,9 @@ std::int32_t TableMapParser::ApplyMeasuredRules() {
   const int lines = std::min<int>(t_.NumSpeedLines, MaxLines);
   if (HasDuplicateSpeeds(t_.FileSpeedValues, lines))
     return Fail("Error:\rThe same speed value exists at least twice", ReadDuplicateSpeed);
-  for (int r = 1; r <= lines; ++r)
+  // A relativized table's pressure ratios are raised once they are absolute
+  // again: its 0 is a pressure ratio of 1.
+  for (int r = 1; r <= lines && !t_.RelativizedMap; ++r)
     for (int c = 1; c <= std::min<int>(t_.PointsPerSpeedLine[r], MaxPoints); ++c) {
       t_.MeasuredPressureRatio[r][c] = static_cast<float>(RaisedPressureRatio(t_.MeasuredPressureRatio[r][c]));
       if (t_.SecondaryDataPresent)

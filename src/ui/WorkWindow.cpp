@@ -96,13 +96,13 @@ void WorkWindow::UsePictures(WindowPictures& pictures) {
   pictures.DrawHook = [this] { DrawDuePictures(); };
 }
 
-PicturePane* WorkWindow::AddPicture(WindowPictures& pictures, int n, const char* name, PaintBox::Painter painter,
-                                    QWidget* parent, const char* list, const char* reset) {
+PicturePane* WorkWindow::AddPane(WindowPictures& pictures, int n, const char* name, PaintBox::Painter draw,
+                                 QWidget* parent, const char* list, const char* reset) {
   UsePictures(pictures);
   pictures.Slot(n);  // a number of the logic's pictures, or a range error
   auto* pane = new PicturePane(list, reset, name, parent);
   PaintBox* box = pane->Box;
-  box->SetPainterForShow(std::move(painter));
+  box->SetPainterForShow(std::move(draw));
   ShowDrawingErrorsOf(box);
   pane->TakeMouse([&pictures, n] { return pictures.Tool(n); }, *this);
   // A picture not shown (its page is not the current one), or due as the

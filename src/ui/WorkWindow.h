@@ -11,6 +11,7 @@
 // pictures, each in a pane with its mouse and its drawing (AddPicture). A
 // window adds its widgets, its logic and what its events do.
 
+#include <QAbstractSlider>
 #include <QDialog>
 #include <functional>
 #include <map>
@@ -81,18 +82,6 @@ class WorkWindow : public QDialog, public PictureHost {
   // the widgets is the copy's, not the user's: it runs nothing.
   void Run(const std::function<void()>& command);
 
-  // Picture `n` of the logic's pictures in a pane of the window: drawn by
-  // `painter` when it is due, its drawing errors shown after the drawing,
-  // its mouse handed to the tool the logic holds for it; a list and a reset
-  // button above it where their names are given. Every picture of a window
-  // is of the one WindowPictures: what the logic's commands leave due is
-  // drawn once each step has run (its DrawNow hook becomes the window's), and
-  // after each step each picture takes the tool the logic's mode chose (the
-  // tool switched out is told to end its gesture). A picture due that the
-  // window does not show is an error (std::logic_error): a number the logic
-  // marks and no pane draws.
-  PicturePane* AddPicture(WindowPictures& pictures, int n, const char* name, PaintBox::Painter painter,
-                          QWidget* parent = nullptr, const char* list = nullptr, const char* reset = nullptr);
   // A picture on a widget of the window's own (the digitizer's chart):
   // `draw` draws it anew, `drawOver` draws over it as it stands.
   void AddPicture(WindowPictures& pictures, int n, QWidget* picture, std::function<void()> draw,
@@ -175,6 +164,11 @@ class WorkWindow : public QDialog, public PictureHost {
     PictureMouseRoute* route = nullptr;  // a widget of the window's own
   };
   void UsePictures(WindowPictures& pictures);
+  // The pane of LogicWindow::AddPicture, drawn by `draw`.
+  PicturePane* AddPane(WindowPictures& pictures, int n, const char* name, PaintBox::Painter draw, QWidget* parent,
+                       const char* list, const char* reset);
+  template <class>
+  friend class LogicWindow;
   // What a full drawing of the box could not draw (the messages it leaves in
   // the drawing state) is shown after it, outside the paint.
   void ShowDrawingErrorsOf(PaintBox* box);
@@ -197,10 +191,43 @@ class LogicWindow : public WorkWindow {
   WindowLogic& Logic() { return logic_; }
 
  protected:
+  // What draws picture `picture` of the logic's pictures into a surface of
+  // width x height. It is handed the logic as const and nothing else (a
+  // lambda without captures): it reads the map, and a drawing that would
+  // write it does not compile. What the drawing finds out is the picture's
+  // own state, which the logic keeps as such (WindowPictures' record of the
+  // drawing, and the logic's members marked mutable for it).
+  using Painter = void (*)(const WindowLogic& logic, int picture, DrawingSurface& surface, int width, int height);
+
+  // Picture `n` of the logic's pictures in a pane of the window: drawn by
+  // `paint` when it is due, its drawing errors shown after the drawing, its
+  // mouse handed to the tool the logic holds for it; a list and a reset
+  // button above it where their names are given. Every picture of a window
+  // is of the one WindowPictures: what the logic's commands leave due is
+  // drawn once each step has run (its DrawNow hook becomes the window's), and
+  // after each step each picture takes the tool the logic's mode chose (the
+  // tool switched out is told to end its gesture). A picture due that the
+  // window does not show is an error (std::logic_error): a number the logic
+  // marks and no pane draws.
+  PicturePane* AddPicture(int n, const char* name, Painter paint, QWidget* parent = nullptr,
+                          const char* list = nullptr, const char* reset = nullptr) {
+    const WindowLogic& logic = logic_;
+    return AddPane(
+        logic_.Pictures, n, name, [&logic, paint, n](DrawingSurface& s, int w, int h) { paint(logic, n, s, w, h); },
+        parent, list, reset);
+  }
+  using WorkWindow::AddPicture;
+
   // The logic's `command` as an event's step (Run) when `source` is clicked
   // (a button) or triggered (an item).
   void OnLogic(QObject* source, void (WindowLogic::*command)()) {
     OnCommand(source, this, [this, command] { Run([this, command] { (logic_.*command)(); }); });
+  }
+  // The logic's `command` with the new position as an event's step when
+  // `control` (a track bar) moves.
+  void OnLogic(QAbstractSlider* control, void (WindowLogic::*command)(int)) {
+    connect(control, &QAbstractSlider::valueChanged, this,
+            [this, command](int position) { Run([this, command, position] { (logic_.*command)(position); }); });
   }
 
   template <class... Parts>

@@ -257,10 +257,10 @@ void CambrelWinTest::TheMapInMemoryIsShownBehindEveryPrompt() {
   // A map read first: its commands and its title are shown.
   w.prompts.FileNext(example);
   logic.isentropicEfficiency1Click();
-  QVERIFY(logic.model.MeasuredDataPresent);
+  QVERIFY(logic.model->MeasuredDataPresent);
   // The digitizer left with two lines: the map read before is gone.
   w.prompts.AnswerNext(Answer::Yes);
-  w.windows.Script(FormId::MapTitleForm, 0, [&] { logic.model.MapTitle = "Digitized"; });
+  w.windows.Script(FormId::MapTitleForm, 0, [&] { logic.model->MapTitle = "Digitized"; });
   w.windows.Script(FormId::BitMapForm, 0, [&] {
     MapModel& m = logic.model;
     m.NumSpeedLines = 2;

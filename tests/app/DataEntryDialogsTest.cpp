@@ -40,8 +40,16 @@ class DataEntryDialogsTest : public QObject {
 
 void DataEntryDialogsTest::MapDescriptionStoresTheChoices() {
   using D = MapDescription;
+  // The dialog's fields as typed and chosen; the title a plain text, so that
+  // the table builds no strings of its own.
+  struct Typed {
+    const char* title;
+    D::MapType type;
+    D::EfficiencyKind efficiency;
+    D::Relativization relative;
+  };
   struct Case {
-    D d;
+    Typed d;
     std::vector<Answer> answers;
     Texts shown;
     bool accepted;
@@ -73,7 +81,8 @@ void DataEntryDialogsTest::MapDescriptionStoresTheChoices() {
     ScriptedWindowRunner windows;
     bool polytropicWhenAsked = false;
     windows.Script(FormId::DsPtInput, 0, [&] { polytropicWhenAsked = m.PolytropicInput; });
-    QCOMPARE(AcceptMapDescription(c.d, m, prompts, windows), c.accepted);
+    QCOMPARE(AcceptMapDescription(D{c.d.title, c.d.type, c.d.efficiency, c.d.relative}, m, prompts, windows),
+             c.accepted);
     QCOMPARE(prompts.Texts(), c.shown);
     if (!c.accepted) {
       QCOMPARE(m.MapTitle, std::string("old"));

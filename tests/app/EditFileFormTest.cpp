@@ -200,7 +200,7 @@ void EditFileFormTest::Find() {
     if (!c.matches.empty()) QCOMPARE(e.text.selStart, c.matches.back());
     // Past the last one: the message with the search text.
     if (!c.matches.empty()) e.logic.FindNext(e.text, U(c.target));
-    QCOMPARE(e.prompts.Texts(), Texts{"\"" + std::string(c.target) + "\" not found"});
+    QCOMPARE(e.prompts.Texts(), Texts{'"' + std::string(c.target) + "\" not found"});
   }
 
   // Matches may overlap; the menu's Find Next does not see edits made after

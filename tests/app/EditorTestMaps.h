@@ -69,7 +69,7 @@ inline void AddCyclePoints(MapModel& m, int n) {
     m.CyclePressureRatio[k] = 2.5f;
     m.CycleEfficiency[k] = 0.8125f;
     m.CycleSpeed[k] = 0.875f;
-    m.CyclePointNames[k] = "P" + std::to_string(k);
+    m.CyclePointNames[k] = 'P' + std::to_string(k);
   }
 }
 

@@ -5,8 +5,8 @@
 // every page, for every entry of its picture lists and every view the window
 // offers, zoomed by a band, and in the collection with the pick readout
 // shown; every text of it can be read (the readability check), every line
-// the picture labels carries its label at its own line, and no widget over a
-// picture hides a text of it. The maps: the example, fourteen close speed
+// the picture labels carries its label at its own line, no widget over a
+// picture hides a text of it, and no drawing changes the model. The maps: the example, fourteen close speed
 // lines, a fan with secondary data, a map whose pressure ratio runs from
 // under 2 to over 17, and a map with an outlier at a line's end.
 //
@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@
 #include "model/CycleDataFile.h"
 #include "model/MapFilesLoad.h"
 #include "drawing/core/ReadablePicture.h"
+#include "tests/shaping/core/SameModel.h"
 #include "ui/PicturePane.h"
 
 using namespace cambrel;
@@ -90,10 +92,11 @@ QString FileName(QString name) {
   return name;
 }
 
-// Looks at the pictures of one window as it runs.
+// Looks at the pictures of one window over the model `model` as it runs.
 class Looker {
  public:
-  Looker(QWidget* window, const QString& where, QStringList& faults) : window_(window), where_(where), faults_(faults) {
+  Looker(QWidget* window, const MapModel& model, const QString& where, QStringList& faults)
+      : window_(window), model_(model), where_(where), faults_(faults) {
     dir_ = qEnvironmentVariable("CAMBREL_PICTURE_DIR");
   }
 
@@ -109,6 +112,7 @@ class Looker {
 
   void CheckBox(PaintBox* box, const QString& what) {
     InkLog log;
+    const auto before = std::make_unique<MapModel>(model_);
     box->LogInk(&log);
     box->Redraw();
     box->LogInk(nullptr);
@@ -117,6 +121,7 @@ class Looker {
     ++checked_;
     std::vector<std::string> faults =
         readable::UnreadableTexts(log, TextBox{0, 0, double(box->width()), double(box->height())});
+    if (!shapingmaps::SameModel(model_, *before)) faults.push_back("the drawing changed the model");
     Covered(box, log, faults);
     if (!dir_.isEmpty()) box->Image().save(QDir(dir_).filePath(FileName(name) + QStringLiteral(".png")));
     Report(name, faults);
@@ -152,6 +157,7 @@ class Looker {
   }
 
   QWidget* window_;
+  const MapModel& model_;
   QString where_;
   QStringList& faults_;
   QString dir_;
@@ -288,7 +294,8 @@ void EveryCollectionPicture(QWidget* window, Looker& looker, const QString& page
   }
 }
 
-void LookAtWindow(QWidget* window, const WindowCase& c, const QString& where, QStringList& faults, int& checked) {
+void LookAtWindow(QWidget* window, const MapModel& model, const WindowCase& c, const QString& where,
+                  QStringList& faults, int& checked) {
   // Placed once it shows, the window takes the size asked for after that.
   QVERIFY(QTest::qWaitForWindowExposed(window));
   const QString onlySize = qEnvironmentVariable("CAMBREL_PICTURE_SCREEN");
@@ -305,7 +312,7 @@ void LookAtWindow(QWidget* window, const WindowCase& c, const QString& where, QS
                             .arg(window->height())
                             .arg(screen.width())
                             .arg(screen.height());
-    Looker looker(window, where + QStringLiteral(" %1x%2").arg(screen.width()).arg(screen.height()), faults);
+    Looker looker(window, model, where + QStringLiteral(" %1x%2").arg(screen.width()).arg(screen.height()), faults);
     EveryPage(window, [&](const QString& page) {
       looker.CheckShown(page);
       EveryListEntry(window, looker, page);
@@ -353,7 +360,7 @@ void LookAtMap(const MapCase& mc) {
     const bool seen = test::LookAtModalWindow(
         name,
         [&](QWidget* active) {
-          LookAtWindow(active, wc,
+          LookAtWindow(active, program.Model(), wc,
                        QString::fromLatin1(mc.name) + QStringLiteral(" ") + name +
                            (wc.afterAllLines ? QStringLiteral(" (all lines)") : QString()),
                        faults, checked);

@@ -6,9 +6,9 @@
 
 #include "FileCommandsFixture.h"
 #include "app/DataFileCommands.h"
+#include "model/BetaGridCommit.h"
+#include "model/BetaLimits.h"
 #include "model/MapFilesLoad.h"
-#include "shaping/core/BetaGridCommit.h"
-#include "shaping/core/BetaLimits.h"
 
 using namespace cambrel;
 
@@ -108,7 +108,7 @@ void FilesOpenAgainTest::MeasuredDataReadSavedReadAndSavedAgainAreTheSame() {
                        Case{"line-without-points", "4 Non-Relativized Map"},
                        Case{"large-flows", "3 Non-Relativized Map"},
                        Case{"surge-point-twin", "3 Non-Relativized Map"},
-                       Case{"relativized-efficiencies", "3 Non-Relativized Map"}}) {
+                       Case{"relativized-efficiencies", "3 Relativized Map"}}) {
     Shell s;
     s.ReadMeasured(s.Copy(Fixture(c.fixture) + ".MEA", "in.MEA"));
     QVERIFY2(s.m.MeasuredDataPresent, c.fixture);

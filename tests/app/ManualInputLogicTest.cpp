@@ -16,7 +16,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 struct Editor : ScriptedWindowContext<TestPrompts> {
-  ManualInputLogic logic{m, prompts};
+  ManualInputLogic logic{m, prompts, plot, axisTexts, plotSettings};
 
   explicit Editor(std::unique_ptr<MapModel> map, bool cycle = false) : ScriptedWindowContext(std::move(map)) {
     m.CycleDataMode = cycle;

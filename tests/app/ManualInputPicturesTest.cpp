@@ -23,7 +23,7 @@ struct Plot {
   RecordingSurface canvas;
   PlotRange range;
   Plot() { InitEditorPlotSettings(s, ps); }
-  void Draw(MapModel& m, int kind, bool showAll, int line = 1, bool cycle = false) {
+  void Draw(const MapModel& m, int kind, bool showAll, int line = 1, bool cycle = false) {
     const EditorPlotView view{cycle, showAll, line, LineWordOf(m)};
     PlotLineData(canvas, ps, texts, s, m, view, kind, 0, 0, 800, 500, range);
   }
@@ -154,13 +154,16 @@ void ManualInputPicturesTest::SurgePointOfLineTwelveIsSymbolTwoInRed() {
 void ManualInputPicturesTest::CyclePointsAreLinesOfTheirOwn() {
   auto m = PropellerMap(3, false);
   AddCyclePoints(*m, 3);
+  const TColor fill = m->SymbolFillColor;
   Plot p;
   p.Draw(*m, 3, false, 1, true);
   QVERIFY(p.Wrote("Adv Ratio"));
   QVERIFY(p.Wrote("Pitch"));
   QVERIFY(p.Wrote("P2"));
-  QCOMPARE(m->EditorPlotScratchA[2][1], 0.875f);
-  QCOMPARE(m->EditorPlotScratchB[2][1], 12.0f);
+  // The points are filled in the plot's own colour, the map's stays.
+  const std::vector<std::string> drawn = p.canvas.Lines();
+  QVERIFY(std::find(drawn.begin(), drawn.end(), "BrushColor 16711680") != drawn.end());
+  QCOMPARE(m->SymbolFillColor, fill);
   // The measured lines keep their point counts.
   QCOMPARE(m->PointsPerSpeedLine[2], std::uint8_t(4));
   // Without cycle points the measured lines are drawn.

@@ -366,6 +366,29 @@ void ReadCommandsTest::SynthesisTables() {
     QCOMPARE(flowMax, 20.0f);
     QCOMPARE(s.logic.status.text[0], std::string("Relativized Compressor Map - SI Units"));
   }
+  // A relative pressure ratio of 0 is a pressure ratio of 1, where an
+  // efficiency of -0.05 is possible: it reads back at 1, not raised first.
+  {
+    Shell s;
+    s.prompts.FileNext(Data("app/relative-pressure-ratio-zero.SYN"));
+    s.prompts.AnswerNext(Answer::Yes);
+    s.windows.Script(FormId::ReferenceInput, 0, [&] {
+      s.m.RefSpeed = 10000;
+      s.m.RefMassFlow = 4;
+      s.m.RefPressureRatio = 3;
+      s.m.RefEfficiency = 0.8;
+      s.m.RefWork = 100;
+      s.m.RefWorkPerSpeed = 0.01;
+    });
+    s.logic.Dispatch(Cmd::ReadSynthesisTables);
+    QVERIFY(s.m.MeasuredDataPresent);
+    int found = 0;
+    for (int j = 1; j <= s.m.PointsPerSpeedLine[1]; ++j)
+      if (s.m.MeasuredMassFlow[1][j] == 16.0f) found = j;
+    QVERIFY(found != 0);
+    QCOMPARE(s.m.MeasuredPressureRatio[1][found], 1.0f);
+    QCOMPARE(s.m.MeasuredEfficiency[1][found], -0.05f);
+  }
   // The reference window cancelled: the reading stops and nothing is left.
   {
     Shell s;

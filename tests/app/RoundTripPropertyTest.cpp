@@ -16,8 +16,8 @@
 #include "model/MapFilesLoad.h"
 #include "model/NumberFormat.h"
 #include "output/core/SynOutLogic.h"
-#include "shaping/core/BetaGridCommit.h"
-#include "shaping/core/BetaLimits.h"
+#include "model/BetaGridCommit.h"
+#include "model/BetaLimits.h"
 
 using namespace cambrel;
 using namespace cambrel::randomfiles;

@@ -303,7 +303,7 @@ void SaveCommandsTest::AFileTheUserMayNotWriteSurvivesASave() {
                         Case{"smooth lines", "map.SMO", &CambrelWinLogic::SmoothData1Click}}) {
     Shell s;
     LoadPair(s);
-    s.m.ModifiedMarker = "*";
+    s.m.ModifiedMarker = '*';
     s.logic.writePermission = &readOnly;
     const std::string file = s.Work(c.file);
     const std::vector<std::string> before = FileLines(file);

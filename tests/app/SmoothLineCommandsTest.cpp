@@ -218,15 +218,29 @@ void SmoothLineCommandsTest::DifferentLineCountsAskWhetherTheValuesAreCorrect() 
 }
 
 void SmoothLineCommandsTest::ValuesWithinTheToleranceNeedNoReview() {
-  Review r;
-  // 0.00012 is below 0.1 % of the range; the grid's values are rounded to
-  // four decimals, the measured ones stay.
-  SetLines(r.m, {0.5f, 0.75f, 1.0f}, {0.5f, 0.75012f, 1.0f});
-  QCOMPARE(r.Run(), 0);
-  QVERIFY(r.prompts.Log().empty());
-  QVERIFY(r.tables.empty());
-  QCOMPARE(r.m.SpeedValues[2], 0.75f);
-  QCOMPARE(r.m.GridSpeedValues[2], 0.7501f);
+  // 0.00012 is below 0.1 % of the range: the lines pair up by their speeds
+  // rounded to four decimals, and each keeps its own, as its file gives it,
+  // so that both files saved again hold what they held. So does a speed of
+  // more decimals in both files (a track bar's move, saved).
+  struct Case {
+    std::vector<float> measured, grid;
+    bool autoStart;
+  };
+  for (const Case& c : {Case{{0.5f, 0.75f, 1.0f}, {0.5f, 0.75012f, 1.0f}, false},
+                        Case{{0.5f, 0.75f, 1.0f}, {0.5f, 0.75012f, 1.0f}, true},
+                        Case{{0.5f, 0.60385f, 1.0f}, {0.5f, 0.60385f, 1.0f}, false},
+                        Case{{0.5f, 0.60385f, 1.0f}, {0.5f, 0.60385f, 1.0f}, true}}) {
+    Review r;
+    r.m.AutoStartFile = c.autoStart;
+    SetLines(r.m, c.measured, c.grid);
+    QCOMPARE(r.Run(), 0);
+    QVERIFY(r.prompts.Log().empty());
+    QVERIFY(r.tables.empty());
+    for (int i = 1; i <= 3; ++i) {
+      QCOMPARE(r.m.SpeedValues[i], c.measured[static_cast<std::size_t>(i - 1)]);
+      QCOMPARE(r.m.GridSpeedValues[i], c.grid[static_cast<std::size_t>(i - 1)]);
+    }
+  }
 }
 
 // Grid line i is written under the speed of measured line i: where the
@@ -537,7 +551,7 @@ void SmoothLineCommandsTest::AutomaticLoadOfTheFileOnTheCommandLine() {
   // Named plainly; in brackets and split at its blank by the shell; and the
   // smooth-line file itself, which is read as measured data too.
   const Case cases[] = {{{mea}, mea},
-                        {{"<" + root.path().toStdString() + "/my", "maps/three-lines.MEA>"}, mea},
+                        {{'<' + root.path().toStdString() + "/my", "maps/three-lines.MEA>"}, mea},
                         {{smo}, smo}};
   for (const Case& c : cases) {
     Shell s(c.params);

@@ -133,7 +133,7 @@ class Session {
   void Compare(const QString& tag) {
     for (const char* kind : {".SMO", ".MAP", "2.MAP", ".SYN"}) {
       const QByteArray before = Bytes(File("before", kind)), after = Bytes(File(tag, kind));
-      if (before != after) Fault(tag, kind + (" " + FirstDifference(before, after)));
+      if (before != after) Fault(tag, kind + (' ' + FirstDifference(before, after)));
     }
   }
 

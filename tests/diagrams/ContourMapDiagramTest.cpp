@@ -10,7 +10,7 @@
 #include "diagrams/EfficiencyContourDiagram.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
-#include "model/MapViewGuards.h"
+#include "model/RelativeValues.h"
 #include "model/Rounding.h"
 #include "model/Thermodynamics.h"
 #include "tests/model/MapTestMaps.h"
@@ -166,8 +166,7 @@ TEST(ContourMapDiagram, ReferenceMarkerAndBox) {
   rel.RelativeValues = true;
   MapRecording v(1, rel);
   v.m->ShowReferencePoint = true;
-  RelativizedView view(*v.m, true);
-  ASSERT_TRUE(view.GridRelative());
+  ASSERT_EQ(RelativizeMapData(*v.m, {}), ReferenceStatus::Done);
   v.a.RelativeValues = true;
   v.a.RepositionInfoBox = true;
   v.Draw();
@@ -191,7 +190,7 @@ TEST(ContourMapDiagram, PeakLineOfRelativeValuesHasAPointOnEveryLine) {
   testmaps::MapSwitches rel;
   rel.RelativeValues = true;
   MapRecording r(1, rel);
-  RelativizedView view(*r.m, true);
+  ASSERT_EQ(RelativizeMapData(*r.m, {}), ReferenceStatus::Done);
   r.a.RelativeValues = true;
   r.a.ShowPeakEfficiencyLine = true;
   r.Draw();

@@ -14,7 +14,7 @@
 #include "drawing/core/MarkedText.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
-#include "model/MapViewGuards.h"
+#include "model/RelativeValues.h"
 #include "tests/drawing/core/GDITestContext.h"
 #include "tests/model/MapTestMaps.h"
 
@@ -96,8 +96,7 @@ TEST(CycleOverlay, RelativeValuesLandOnTheRelativeNodes) {
   constexpr int line = 5, k = 4;
   auto m = CompressorTestMap();
   PointOnNode(*m, line, k);
-  RelativizedView relative(*m, true);
-  ASSERT_TRUE(relative.GridRelative());
+  ASSERT_EQ(RelativizeMapData(*m, {}), ReferenceStatus::Done);
   const double n = m->SpeedValues[line], w = m->GridMassFlow[line][k], pr = m->GridPressureRatio[line][k];
   const double eff = m->GridEfficiency[line][k], h = m->GridSpecificWork[line][k];
   struct Case { int code; double x, y; };
@@ -360,7 +359,9 @@ TEST(CycleOverlay, LossAndCoefficientPicturesPlaceAPointOnANodeAtTheNode) {
   for (bool relative : {false, true}) {
     auto map = CompressorTestMap();
     PointOnNode(*map, line, k);
-    RelativizedView view(*map, relative);
+    if (relative) {
+      ASSERT_EQ(RelativizeMapData(*map, {}), ReferenceStatus::Done);
+    }
     for (bool overPressureRatio : {false, true}) {
       SCOPED_TRACE(testing::Message() << relative << overPressureRatio);
       ExitFlowPictureFormula formula(*map, overPressureRatio);

@@ -46,7 +46,7 @@ TEST(ExitFlowPoints, WholeCompressorAndStreamShares) {
 
 TEST(ExitFlowTitles, EachCaseWithItsPrefixes) {
   TAxisTexts t;
-  t.FlowAxisText = "W", t.PressureRatioAxisText = "P", t.ExitFlowAxisText = "X";
+  t.FlowAxisText = 'W', t.PressureRatioAxisText = 'P', t.ExitFlowAxisText = 'X';
   struct Case {
     bool secondary, bypass;
     std::uint16_t map;

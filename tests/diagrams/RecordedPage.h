@@ -21,13 +21,14 @@ struct RecordedPage {
   RecordingSurface canvas;
   TAxisTexts texts;
   RecordedPage() {
+    using namespace std::string_literals;
     ps.RecordPlotCommands = true;
     ps.MetafilePageWidth = 28000, ps.MetafilePageHeight = 20000;
-    texts.FlowAxisText = "Flow";
-    texts.PressureRatioAxisText = "PR";
-    texts.ExitFlowAxisText = "Exit";
-    texts.EfficiencyAxisText = "Eff";
-    texts.WorkAxisText = "Work";
+    texts.FlowAxisText = "Flow"s;
+    texts.PressureRatioAxisText = "PR"s;
+    texts.ExitFlowAxisText = "Exit"s;
+    texts.EfficiencyAxisText = "Eff"s;
+    texts.WorkAxisText = "Work"s;
   }
   void Page(MapPictureArgs& a) const { a.Right = ps.MetafilePageWidth, a.Bottom = ps.MetafilePageHeight; }
   long Count(const std::string& part) const {

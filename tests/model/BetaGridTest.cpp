@@ -252,14 +252,15 @@ TEST(GridLineFromMeasuredPoints, RefusesWhatItCannotBuild) {
 
 namespace {
 
-// Three lines of speed 0.5, 0.75, 1 and five beta lines holding 10 i + k, a
-// function that bilinear interpolation reproduces exactly.
+// Three lines of speed 0.5, 0.75, 1 and five beta lines holding 10 i + k (in
+// a matrix of the grid), a function that bilinear interpolation reproduces
+// exactly.
 std::unique_ptr<MapModel> LinearGrid() {
   auto m = StraightLimits(5);
   m->NumSpeedLines = 3;
   for (int i = 1; i <= 3; ++i) {
     m->SpeedValues[i] = m->GridSpeedValues[i] = 0.25f + 0.25f * i;
-    for (int k = 1; k <= 5; ++k) m->GridScratch[i][k] = static_cast<float>(10 * i + k);
+    for (int k = 1; k <= 5; ++k) m->GridMach[i][k] = static_cast<float>(10 * i + k);
   }
   return m;
 }
@@ -274,16 +275,16 @@ TEST(InterpolateInGrid, BilinearInsideAndLinearOutside) {
   for (auto [speed, beta, value] : {Case{0.75, 0.5, 23}, Case{0.625, 0.25, 17}, Case{1.0, 1.0, 35},
                                     Case{0.5, 0.0, 11}, Case{1.125, 0.0, 36}, Case{0.375, -0.25, 5},
                                     Case{0.875, 1.25, 31}}) {
-    EXPECT_NEAR(InterpolateInGrid(*m, m->GridScratch, speed, beta), value, 1e-9) << speed << " " << beta;
+    EXPECT_NEAR(InterpolateInGrid(*m, m->GridMach, speed, beta), value, 1e-9) << speed << " " << beta;
   }
 }
 
 TEST(InterpolateInGrid, OneLineOrEqualSpeedsGiveTheLowerLine) {
   auto m = LinearGrid();
   m->GridSpeedValues[2] = m->GridSpeedValues[1];
-  EXPECT_NEAR(InterpolateInGrid(*m, m->GridScratch, 0.6, 0.5), 13, 1e-9);
+  EXPECT_NEAR(InterpolateInGrid(*m, m->GridMach, 0.6, 0.5), 13, 1e-9);
   m->NumSpeedLines = 1;
-  EXPECT_NEAR(InterpolateInGrid(*m, m->GridScratch, 0.9, 0.25), 12, 1e-9);
+  EXPECT_NEAR(InterpolateInGrid(*m, m->GridMach, 0.9, 0.25), 12, 1e-9);
 }
 
 TEST(InterpolateInGrid, BracketsBySpeedValuesAndWeighsByGridSpeedValues) {
@@ -298,7 +299,7 @@ TEST(InterpolateInGrid, BracketsBySpeedValuesAndWeighsByGridSpeedValues) {
   // 0.7: lines 1 and 2, weight (0.7 - 0.5) / 0.125 = 1.6; 0.8: lines 2 and 3,
   // weight (0.8 - 0.625) / 0.375.
   for (auto [speed, value] : {Case{0.7, 13 + 10 * 1.6}, Case{0.8, 23 + 10 * (0.175 / 0.375)}})
-    EXPECT_NEAR(InterpolateInGrid(*m, m->GridScratch, speed, 0.5), value, 1e-6) << speed;
+    EXPECT_NEAR(InterpolateInGrid(*m, m->GridMach, speed, 0.5), value, 1e-6) << speed;
 }
 
 TEST(ComputeBetaLimitParabolas, StraightWithinTheToleranceOrParabolas) {

@@ -29,9 +29,9 @@ void FillWithSentinels(MapModel& m) {
     m.SurgePointFlow[i] = m.SurgePointPressureRatio[i] = m.SurgePointPressureRatio2[i] = 7;
     m.SurgeFlow[i] = m.SurgePressureRatio[i] = 7;
     m.SpeedLineInterpolated[i] = m.FileLineInterpolated[i] = true;
-    m.LineLabels[i] = "L";
+    m.LineLabels[i] = 'L';
     m.CycleMassFlow[i] = m.CycleBeta[i] = 7;
-    m.CyclePointNames[i] = "P";
+    m.CyclePointNames[i] = 'P';
     for (int j = 0; j <= 60; ++j) {
       for (TMapMatrix* x : {&m.MeasuredMassFlow, &m.MeasuredEfficiency, &m.MeasuredPressureRatio, &m.MeasuredBeta,
                             &m.MeasuredSpecificWork, &m.MeasuredTorque, &m.MeasuredPressureRatio2,

@@ -154,6 +154,12 @@ TEST(MapValueGuard, AnAddedLineIsHeldToItsNeighbours) {
   EXPECT_NE(DescribeRefusal(*edit.Refusal, *m).find("\rSaved as smooth lines, this grid could not be read again."),
             std::string::npos);
   EXPECT_EQ(m->NumSpeedLines, 7);
+  // A control's trial step meets the same refusal: it stops before a step
+  // its command would refuse.
+  const std::optional<ValueRefusal> tried = TryMapValues(*m, [&] { addLine(*m, 15); });
+  ASSERT_TRUE(tried);
+  EXPECT_FALSE(tried->ReadAgainProblem.empty());
+  EXPECT_EQ(m->NumSpeedLines, 7);
   {
     const MapValueGuard valuesOnly(*m, ReadAgain::NotHeld);
     addLine(*m, 15);
@@ -270,8 +276,13 @@ TEST(MapValueGuard, AFailedOrThrowingEditAndATrialLeaveTheMapAsItWas) {
   }));
   EXPECT_EQ(m->LastErrorCode, 7);
 
-  EXPECT_FALSE(TryMapValues(*m, [&] { m->GridMassFlow[1][1] = 99; }));
+  EXPECT_FALSE(TryMapValues(*m, [&] { m->GridEfficiency[1][1] = 0.75f; }));
   EXPECT_TRUE(TryMapValues(*m, [&] { m->GridMassFlow[1][1] = -1; }));
+  // A possible flow that the files would no longer give back is refused
+  // as its command would be.
+  const std::optional<ValueRefusal> unread = TryMapValues(*m, [&] { m->GridMassFlow[1][1] = 99; });
+  ASSERT_TRUE(unread);
+  EXPECT_FALSE(unread->ReadAgainProblem.empty());
   m->LastErrorCode = 0;
   EXPECT_TRUE(SameMap(*m, *before));
 }

@@ -7,7 +7,7 @@
 
 #include "SmallMaps.h"
 #include "model/EfficiencyConversion.h"
-#include "model/MapViewGuards.h"
+#include "model/MapViews.h"
 #include "model/NumberFormat.h"
 #include "model/Thermodynamics.h"
 
@@ -98,47 +98,46 @@ void ExpectSameConvertedValues(const MapModel& a, const MapModel& b) {
 
 }  // namespace
 
-TEST(RelativizedView, RestoresTheMapBitForBitAfterAHundredViews) {
+TEST(RelativizedView, ShowsTheMapRelativeAndLeavesItAsItIs) {
   auto m = FullMap();
   const MapModel before = *m;
   std::vector<bool> titles;
-  for (int k = 0; k < 100; ++k) {
+  for (int k = 0; k < 3; ++k) {
     RelativizedView view(*m, true, [&](bool rel) { titles.push_back(rel); });
     ASSERT_TRUE(view.GridRelative());
     ASSERT_EQ(view.Status(), ReferenceStatus::Done);
+    const MapModel& v = view.Map();
     // The reference point itself in relative form.
-    EXPECT_EQ(m->GridMassFlow[2][2], 1.0f);
-    EXPECT_EQ(m->GridPressureRatio[2][2], 1.0f);
-    EXPECT_EQ(m->GridEfficiency[2][2], 1.0f);
-    EXPECT_FLOAT_EQ(m->GridSpecificWork[2][2], 1.0f);
-    EXPECT_FLOAT_EQ(m->GridTorque[2][2], 1.0f);
-    EXPECT_EQ(m->GridMach[2][2], 1.0f);
-    EXPECT_EQ(m->SpeedValues[2], 1.0f);
-    EXPECT_EQ(m->SpeedValues[1], m->GridSpeedValues[1]);
+    EXPECT_EQ(v.GridMassFlow[2][2], 1.0f);
+    EXPECT_EQ(v.GridPressureRatio[2][2], 1.0f);
+    EXPECT_EQ(v.GridEfficiency[2][2], 1.0f);
+    EXPECT_FLOAT_EQ(v.GridSpecificWork[2][2], 1.0f);
+    EXPECT_FLOAT_EQ(v.GridTorque[2][2], 1.0f);
+    EXPECT_EQ(v.GridMach[2][2], 1.0f);
+    EXPECT_EQ(v.SpeedValues[2], 1.0f);
+    EXPECT_EQ(v.SpeedValues[1], v.GridSpeedValues[1]);
     // Missing values stay missing.
-    EXPECT_EQ(m->MeasuredEfficiency[1][2], MissingEfficiency);
-    EXPECT_EQ(m->MeasuredSpecificWork[1][2], MissingEfficiency);
-    EXPECT_EQ(m->SurgeEfficiency[2], MissingEfficiency);
+    EXPECT_EQ(v.MeasuredEfficiency[1][2], MissingEfficiency);
+    EXPECT_EQ(v.MeasuredSpecificWork[1][2], MissingEfficiency);
+    EXPECT_EQ(v.SurgeEfficiency[2], MissingEfficiency);
+    ExpectSameConvertedValues(*m, before);
   }
-  ExpectSameConvertedValues(*m, before);
-  ASSERT_EQ(titles.size(), 200u);
+  ASSERT_EQ(titles.size(), 6u);
   for (std::size_t k = 0; k < titles.size(); ++k) EXPECT_EQ(titles[k], k % 2 == 0);
 }
 
-TEST(PolytropicView, RestoresTheGridBitForBitAfterAHundredViews) {
+TEST(PolytropicView, ShowsPolytropicEfficienciesAndLeavesTheMapAsItIs) {
   auto m = FullMap();
   m->PolytropicInput = true;
   const MapModel before = *m;
   auto expected = FullMap();
   ConvertToPolytropic(*expected, expected->GridPointsPerLine, expected->GridPressureRatio,
                       expected->GridPressureRatio2, expected->GridEfficiency, expected->GridEfficiency2);
-  for (int k = 0; k < 100; ++k) {
-    PolytropicView view(*m, true);
-    ASSERT_TRUE(view.GridPolytropic());
-    EXPECT_TRUE(SameBits(m->GridEfficiency, expected->GridEfficiency));
-    EXPECT_TRUE(SameBits(m->GridEfficiency2, expected->GridEfficiency2));
-    EXPECT_GT(m->GridEfficiency[1][1], before.GridEfficiency[1][1]);  // polytropic above isentropic
-  }
+  PolytropicView view(*m, true);
+  ASSERT_TRUE(view.GridPolytropic());
+  EXPECT_TRUE(SameBits(view.Map().GridEfficiency, expected->GridEfficiency));
+  EXPECT_TRUE(SameBits(view.Map().GridEfficiency2, expected->GridEfficiency2));
+  EXPECT_GT(view.Map().GridEfficiency[1][1], before.GridEfficiency[1][1]);  // polytropic above isentropic
   ExpectSameConvertedValues(*m, before);
 }
 
@@ -151,8 +150,8 @@ TEST(PolytropicView, AMemoGivesTheConvertedGridUntilAnInputChanges) {
   PolytropicMemo memo;
   for (int k = 0; k < 3; ++k) {
     PolytropicView view(*m, true, &memo);
-    EXPECT_TRUE(SameBits(m->GridEfficiency, expected->GridEfficiency));
-    EXPECT_TRUE(SameBits(m->GridEfficiency2, expected->GridEfficiency2));
+    EXPECT_TRUE(SameBits(view.Map().GridEfficiency, expected->GridEfficiency));
+    EXPECT_TRUE(SameBits(view.Map().GridEfficiency2, expected->GridEfficiency2));
   }
   ExpectSameConvertedValues(*m, before);
   // A changed node, or another inlet temperature, is converted anew.
@@ -169,23 +168,21 @@ TEST(PolytropicView, AMemoGivesTheConvertedGridUntilAnInputChanges) {
     ConvertToPolytropic(*fresh, fresh->GridPointsPerLine, fresh->GridPressureRatio, fresh->GridPressureRatio2,
                         fresh->GridEfficiency, fresh->GridEfficiency2);
     PolytropicView view(*changed, true, &memo);
-    EXPECT_TRUE(SameBits(changed->GridEfficiency, fresh->GridEfficiency)) << c.what;
-    EXPECT_FALSE(SameBits(changed->GridEfficiency, expected->GridEfficiency)) << c.what;
+    EXPECT_TRUE(SameBits(view.Map().GridEfficiency, fresh->GridEfficiency)) << c.what;
+    EXPECT_FALSE(SameBits(view.Map().GridEfficiency, expected->GridEfficiency)) << c.what;
   }
 }
 
-TEST(MapViews, PolytropicAroundRelativizedRestoresBoth) {
+TEST(MapViews, RelativizedOfPolytropicLeavesTheMapAsItIs) {
   auto m = FullMap();
   m->PolytropicInput = true;
   const MapModel before = *m;
-  for (int k = 0; k < 100; ++k) {
-    PolytropicView poly(*m, m->PolytropicInput);
-    const float polytropicAtRef = m->GridEfficiency[2][2];
-    RelativizedView rel(*m, true);
-    ASSERT_TRUE(rel.GridRelative());
-    // Relative to the polytropic reference efficiency.
-    EXPECT_FLOAT_EQ(m->GridEfficiency[2][2], static_cast<float>(polytropicAtRef / RefPolyEff));
-  }
+  PolytropicView poly(*m, m->PolytropicInput);
+  const float polytropicAtRef = poly.Map().GridEfficiency[2][2];
+  RelativizedView rel(poly.Map(), true);
+  ASSERT_TRUE(rel.GridRelative());
+  // Relative to the polytropic reference efficiency.
+  EXPECT_FLOAT_EQ(rel.Map().GridEfficiency[2][2], static_cast<float>(polytropicAtRef / RefPolyEff));
   ExpectSameConvertedValues(*m, before);
 }
 
@@ -198,6 +195,8 @@ TEST(MapViews, InactiveViewsConvertNothing) {
     RelativizedView rel(*m, false, [&](bool) { called = true; });
     EXPECT_FALSE(poly.GridPolytropic());
     EXPECT_FALSE(rel.GridRelative());
+    EXPECT_EQ(&poly.Map(), m.get());
+    EXPECT_EQ(&rel.Map(), m.get());
     ExpectSameConvertedValues(*m, before);
   }
   EXPECT_FALSE(called);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GridTestMaps.h"
+#include "model/MapValueGuard.h"
 #include "model/Thermodynamics.h"
 
 namespace cambrel {
@@ -36,7 +37,17 @@ std::unique_ptr<MapModel> GridLine() {
     m->GridTorque2[1][j] = static_cast<float>(20000 / N);
   }
   m->SmoothDataPresent = true;
+  m->SecondaryDataPresent = true;
   return m;
+}
+
+// Point 4 set, the work and torque following as the guard has them follow
+// (whether the values are possible is the guard's other part, not tested
+// here).
+void Set(MapModel& m, SmoothedQuantity quantity, double value, const DependentRules& rules) {
+  const MapValueGuard guard(m);
+  SetSmoothPointValue(m, 1, 4, quantity, value, rules);
+  guard.Derive();
 }
 
 TEST(SmoothPointValue, ADroppedValueSetsItsDependentsByTheRulesOfTheDrop) {
@@ -59,7 +70,7 @@ TEST(SmoothPointValue, ADroppedValueSetsItsDependentsByTheRulesOfTheDrop) {
            Case{SmoothedQuantity::Torque, DropRules, 0, EfficiencyFromWork(*m, pr, work0), work0, work0 / N},
        }) {
     auto t = std::make_unique<MapModel>(*m);
-    SetSmoothPointValue(*t, 1, 4, c.quantity, c.value, c.rules);
+    Set(*t, c.quantity, c.value, c.rules);
     const std::string at = std::to_string(static_cast<int>(c.quantity)) + " " + std::to_string(c.value);
     EXPECT_FLOAT_EQ(t->GridEfficiency[1][4], static_cast<float>(c.eff)) << at;
     EXPECT_FLOAT_EQ(t->GridSpecificWork[1][4], static_cast<float>(c.work)) << at;
@@ -72,21 +83,21 @@ TEST(SmoothPointValue, ADroppedValueSetsItsDependentsByTheRulesOfTheDrop) {
   // set is kept as the efficiency it gives, the work and torque following
   // that efficiency.
   auto t = std::make_unique<MapModel>(*m);
-  SetSmoothPointValue(*t, 1, 4, SmoothedQuantity::SpecificWork2, 0, SmoothingRules);
+  Set(*t, SmoothedQuantity::SpecificWork2, 0, SmoothingRules);
   EXPECT_NEAR(t->GridSpecificWork2[1][4], 0.0, 1e-6);
   EXPECT_FLOAT_EQ(t->GridTorque2[1][4], static_cast<float>(t->GridSpecificWork2[1][4] / N));
   t = std::make_unique<MapModel>(*m);
-  SetSmoothPointValue(*t, 1, 4, SmoothedQuantity::PressureRatio2, 2, SmoothingRules);
+  Set(*t, SmoothedQuantity::PressureRatio2, 2, SmoothingRules);
   const double work2 = WorkFromPressureRatio(*t, 2, 0.75);
   EXPECT_FLOAT_EQ(t->GridSpecificWork2[1][4], static_cast<float>(work2));
   EXPECT_FLOAT_EQ(t->GridTorque2[1][4], static_cast<float>(static_cast<float>(work2) / N));
-  SetSmoothPointValue(*t, 1, 4, SmoothedQuantity::BypassRatio, 3.5, SmoothingRules);
+  Set(*t, SmoothedQuantity::BypassRatio, 3.5, SmoothingRules);
   EXPECT_EQ(t->GridBypassRatio[1][4], 3.5f);
   EXPECT_FLOAT_EQ(t->GridSpecificWork2[1][4], static_cast<float>(work2));
   // The smoothing's own rules: a work of 0 is not floored; the torque
   // follows the work.
   t = std::make_unique<MapModel>(*m);
-  SetSmoothPointValue(*t, 1, 4, SmoothedQuantity::SpecificWork, 0, SmoothingRules);
+  Set(*t, SmoothedQuantity::SpecificWork, 0, SmoothingRules);
   EXPECT_NEAR(t->GridSpecificWork[1][4], 0.0, 1e-6);
   EXPECT_FLOAT_EQ(t->GridTorque[1][4], static_cast<float>(t->GridSpecificWork[1][4] / N));
   EXPECT_THROW(SetSmoothPointValue(*t, 1, 11, SmoothedQuantity::Efficiency, 0.5, DropRules), std::out_of_range);

@@ -136,10 +136,13 @@ TEST(MoveSurgePoint, APointBeyondItsLineIsTakenOnlyWhileItsValuesStayPossible) {
       auto expected = std::make_unique<MapModel>(*before);
       expected->SurgeBeta[2] = static_cast<float>(c.beta);
       SurgeLineFromGrid(*expected, 2, 2);
-      EXPECT_EQ(m->SurgeFlow[2], expected->SurgeFlow[2]);
-      EXPECT_EQ(m->SurgePressureRatio[2], expected->SurgePressureRatio[2]);
-      EXPECT_EQ(m->SurgeEfficiency[2], expected->SurgeEfficiency[2]);
-      EXPECT_EQ(m->SurgeBeta[2], static_cast<float>(c.beta));
+      // Where reading the map's smooth lines puts the point: within the
+      // last digits of the beta dropped.
+      EXPECT_FLOAT_EQ(m->SurgeFlow[2], expected->SurgeFlow[2]);
+      EXPECT_FLOAT_EQ(m->SurgePressureRatio[2], expected->SurgePressureRatio[2]);
+      EXPECT_FLOAT_EQ(m->SurgeEfficiency[2], expected->SurgeEfficiency[2]);
+      EXPECT_NEAR(m->SurgeBeta[2], c.beta, 1e-6);
+      EXPECT_TRUE(m->SurgeLineGiven);
     } else {
       const TSurgeLine &now = *m, &was = *before;
       EXPECT_EQ(std::memcmp(&now, &was, sizeof now), 0);

@@ -52,30 +52,40 @@ class NotingTool : public PictureTool {
   std::string name_;
 };
 
+// The pictures of the test window's logic, and what their drawing notes: the
+// drawings made, and the drawing error each leaves.
+struct PicturesLogic {
+  explicit PicturesLogic(TPlotState& plot) : Plot(plot) {}
+  WindowPictures Pictures{1, 2};
+  TPlotState& Plot;
+  mutable int Drawings = 0;
+  std::string Error;
+};
+
 // A window whose "logic" is one number, shown in a spin box, with two
 // pictures of which the window shows the first; it notes every hook of the
 // base as it is called.
-class TestWindow : public WorkWindow {
+class TestWindow : public LogicWindow<PicturesLogic> {
  public:
   explicit TestWindow(const WindowContext& context, bool closeItem = true)
-      : WorkWindow(context, "TestWindow", QStringLiteral("Test"), HelpTopic::SurgeLineForm, nullptr) {
+      : LogicWindow(context, "TestWindow", QStringLiteral("Test"), HelpTopic::SurgeLineForm, nullptr, context.Plot) {
     if (closeItem) AddCloseItem();
     Spin = new QSpinBox(this);
     Spin->setRange(0, 100);
     connect(Spin, &QSpinBox::valueChanged, this, [this](int v) { Run([this, v] { Set(v); }); });
     pictures.UseTool(1, [this]() -> PictureTool& { return working ? point : zoom; });
-    Box = AddPicture(pictures, 1, "PaintBox1", [this](DrawingSurface&, int, int) {
-      ++drawings;
-      if (!error.empty()) plot_.DrawingErrors.push_back(error);
+    Box = AddPicture(1, "PaintBox1", [](const PicturesLogic& l, int, DrawingSurface&, int, int) {
+      ++l.Drawings;
+      if (!l.Error.empty()) l.Plot.DrawingErrors.push_back(l.Error);
     })->Box;
     Box->setParent(this);
     Exit = new QPushButton(QStringLiteral("Exit"), this);
     CloseBy(Exit);
   }
 
-  WindowPictures pictures{1, 2};
+  WindowPictures& pictures = logic_.Pictures;
   bool working = false;
-  int drawings = 0;
+  int& drawings = logic_.Drawings;
 
   // The logic's own change, shown through the spin box.
   void Set(int v) {
@@ -92,7 +102,7 @@ class TestWindow : public WorkWindow {
   PaintBox* Box;
   QPushButton* Exit;
   int value = 0;
-  std::string error;
+  std::string& error = logic_.Error;
   bool mayClose = true;
   Steps steps;
   NotingTool zoom{steps, "zoom"}, point{steps, "point"};

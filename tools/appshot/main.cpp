@@ -20,13 +20,15 @@
 // (its frame on the screen) and "screen X Y W H" (the screen's available
 // area).
 //
-// Exit code: 0 when the script ran; 2 for a bad command line or an object
-// that is not there; the program's own code when it ended by itself (a halt
-// at start).
+// Exit code: 0 when the script ran; 2 for a bad command line, an object that
+// is not there, a step on a control that is disabled or in a window not
+// shown, or a window to grab that the program does not show; the program's
+// own code when it ended by itself (a halt at start).
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -87,8 +89,9 @@ constexpr const char* Help =
     "  --help              this list\n"
     "  The program runs offscreen unless QT_QPA_PLATFORM names another platform (such as xcb for a real\n"
     "  X server). Files are named relative to the directory appshot is started in.\n"
-    "  Exit code: 0 when the script ran, 2 for a bad command line or a missing object, the program's own code\n"
-    "  when it ended by itself (a halt at start).\n";
+    "  Exit code: 0 when the script ran, 2 for a bad command line, a missing object, a step on a control\n"
+    "  that is disabled or in a window not shown, or a window to grab that is not shown, the program's own\n"
+    "  code when it ended by itself (a halt at start).\n";
 
 int Usage(const char* why) {
   std::fprintf(stderr, "appshot: %s\n", why);
@@ -187,6 +190,14 @@ QObject* FindObject(const QString& name) {
 QTabWidget* TabsOf(QWidget* page) {
   for (QWidget* w = page ? page->parentWidget() : nullptr; w; w = w->parentWidget())
     if (auto* tabs = qobject_cast<QTabWidget*>(w)) return tabs->indexOf(page) >= 0 ? tabs : nullptr;
+  return nullptr;
+}
+
+// The window a control is reached in: a menu's item in the window of its
+// menu bar, not in the menu's own popup.
+const QWidget* WindowOf(const QObject* control) {
+  for (const QObject* o = control; o; o = o->parent())
+    if (const auto* w = qobject_cast<const QWidget*>(o); w && !qobject_cast<const QMenu*>(w)) return w->window();
   return nullptr;
 }
 
@@ -310,11 +321,18 @@ int main(int argc, char* argv[]) {
           return;
         }
         if (w && opt.width != 0) {
-          // A window cannot be made smaller than its layout allows.
+          // As the user resizes a window: a maximized one is restored first.
+          // It cannot be made smaller than its layout allows.
+          if (w->isMaximized()) w->showNormal();
           w->resize(opt.width < 0 ? QSize(1, 1) : QSize(opt.width, opt.height));
         }
         if (!w) {
           std::fprintf(stderr, "appshot: no window %s\n", opt.window.c_str());
+          result = 2;
+        } else if (!w->isVisible()) {
+          // A window the program has not shown was never fitted to the screen
+          // nor painted: no user sees it, at no size.
+          std::fprintf(stderr, "appshot: the window %s is not shown\n", opt.window.c_str());
           result = 2;
         } else {
           // Taken once the window has painted: the pictures drawn at their
@@ -354,6 +372,21 @@ int main(int argc, char* argv[]) {
     QObject* target = FindObject(QString::fromStdString(name));
     if (!target) {
       std::fprintf(stderr, "appshot: no action, button or page %s\n", name.c_str());
+      result = 2;
+      QCoreApplication::exit(0);
+      return;
+    }
+    // The user reaches only a control that is enabled, in a window that is
+    // shown: a step on any other has lost its way, and what the script does
+    // and grabs after it is no longer what the program shows.
+    const auto* action = qobject_cast<QAction*>(target);
+    const auto* button = qobject_cast<QAbstractButton*>(target);
+    const QWidget* window = WindowOf(target);
+    const char* unreachable = (action && !action->isEnabled()) || (button && !button->isEnabled()) ? "disabled"
+                              : window && !window->isVisible()                                     ? "not shown"
+                                                                                                   : nullptr;
+    if (unreachable) {
+      std::fprintf(stderr, "appshot: %s is %s\n", name.c_str(), unreachable);
       result = 2;
       QCoreApplication::exit(0);
       return;

@@ -73,17 +73,19 @@ int Characteristics(const std::vector<std::string>& args) {
   settings.FromLine = 1, settings.ToLine = m.NumSpeedLines;
   settings.RefCircle = refCircle;
   RecordingSurface offscreen;
-  DrawPicture(offscreen, CollectionTarget{m, ps, gs, texts}, settings, RectF{0, 0, 1600, 1000});
+  const PictureDrawn drawn =
+      DrawPicture(offscreen, CollectionTarget{m, ps, gs, texts}, settings, RectF{0, 0, 1600, 1000});
   for (const std::string& e : ps.DrawingErrors) std::fprintf(stderr, "maptool characteristics: %s\n", e.c_str());
-  if (m.ReferencePressureRatio == 0) {
+  const TMapCharacteristics values = drawn.Characteristics.value_or(TMapCharacteristics{});
+  if (values.ReferencePressureRatio == 0) {
     std::fprintf(stderr, "maptool characteristics: the map characteristica cannot be computed for this map\n");
     return 1;
   }
   ScriptedPrompts prompts;
-  const bool stored = StoreMapCharacteristics(m, *dir, prompts);
+  const bool stored = StoreMapCharacteristics(m, values, *dir, prompts);
   PrintMessages(prompts);
   if (!stored) return 1;
-  std::printf("%s\n", MapCharacteristicaLine(m, m).c_str());
+  std::printf("%s\n", MapCharacteristicaLine(m, values).c_str());
   return 0;
 }
 

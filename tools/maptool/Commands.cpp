@@ -33,6 +33,7 @@ int Run(const std::vector<std::string>& args) {
   if (cmd == "constant-flow") return ConstantFlow(rest);
   if (cmd == "reshape") return Reshape(rest);
   if (cmd == "interpolate-line") return InterpolateLine(rest);
+  if (cmd == "session") return RunSession(rest);
   if (cmd == "write-map") return WriteMap(rest);
   if (cmd == "write-syn") return WriteSyn(rest);
   if (cmd == "write-tpw") return WriteTpw(rest);

@@ -61,6 +61,10 @@ int Reshape(const std::vector<std::string>& args);
 // does; both files written.
 int InterpolateLine(const std::vector<std::string>& args);
 
+// Map commands run one after the other on one map in memory, and the pair of
+// files written as the main window saves them.
+int RunSession(const std::vector<std::string>& args);
+
 // The map reference point as its window fixes it, and a surge point dropped
 // as the surge-line window drops it.
 int Reference(const std::vector<std::string>& args);

@@ -39,8 +39,8 @@ void PrintLines(const MapModel& m, const Lines& x, bool interpolatedFlags, bool 
                 interpolatedFlags && m.FileLineInterpolated[i] ? " interpolated" : "");
     for (int j = 1; j <= x.points[i] && j <= MaxPoints; ++j) {
       std::string row = std::to_string(j) + " " + Num(x.pr[i][j]) + " " + Num(x.flow[i][j]) + " " + Eff(x.eff[i][j]);
-      if (m.SecondaryDataPresent) row += " " + Num(x.pr2[i][j]) + " " + Eff(x.eff2[i][j]) + " " + Num(x.bpr[i][j]);
-      if (core) row += " " + Num(x.eff2[i][j]);
+      if (m.SecondaryDataPresent) row += ' ' + Num(x.pr2[i][j]) + ' ' + Eff(x.eff2[i][j]) + ' ' + Num(x.bpr[i][j]);
+      if (core) row += ' ' + Num(x.eff2[i][j]);
       std::printf("%s\n", row.c_str());
     }
   }

@@ -16,6 +16,7 @@
 #include "tools/maptool/Commands.h"
 #include "tools/maptool/LineArgs.h"
 #include "tools/maptool/MapFileLoad.h"
+#include "tools/maptool/MapSteps.h"
 #include "tools/maptool/SmoothMapLoad.h"
 #include "tools/maptool/WindowSession.h"
 
@@ -26,6 +27,7 @@ using namespace cambrel;
 namespace {
 
 using Session = WindowSession<EfficiencyDefinitionLogic>;
+using Map = std::unique_ptr<MapModel>;
 
 struct Quantity {
   const char* Name;
@@ -39,10 +41,14 @@ const Quantity* QuantityNamed(const std::string& name) {
   return nullptr;
 }
 
-int Close(Session& s, const std::string& out) {
+// Closes the window; a refusal of its closing is the step's.
+int Close(Session& s) {
+  const std::size_t shown = s.prompts.Texts().size();
   s.logic.CloseBtnClick();
   s.logic.FormCloseQuery();
-  return WriteSmoothLineFile(s.m, out) ? 0 : 2;
+  if (s.prompts.Texts().size() == shown) return 0;
+  PrintMessages(s.prompts);
+  return 2;
 }
 
 }  // namespace
@@ -53,52 +59,71 @@ bool SmoothsEfficiency(const std::vector<std::string>& args) {
   return false;
 }
 
-int SmoothEfficiencyLine(const std::vector<std::string>& args) {
+ParsedStep ParseSmoothEfficiencyLine(const std::vector<std::string>& args) {
   constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --order N --quantity efficiency|work|torque [--undo]";
+  ParsedStep p("smooth-line", usage);
   LineArgs a;
-  if (const int code = ParseFor("smooth-line", usage, args, OrderFlag | QuantityFlag, UndoFlag, a)) return code;
+  if ((p.Code = ParseFor("smooth-line", usage, args, OrderFlag | QuantityFlag, UndoFlag, a)) != 0) return p;
   const Quantity* quantity = QuantityNamed(a.Quantity);
-  if (!quantity) return Usage("smooth-line", usage, "");
-  Session s;
-  if (const int code = OpenOnLine("smooth-line", a, s)) return code;
-  SpeedLineEditor& editor = s.logic.Editor;
-  if (a.Order < MinimumFitOrder || a.Order > editor.OrderMax || a.Order != static_cast<int>(a.Order)) {
-    std::fprintf(stderr, "maptool smooth-line: the order is %d to %d with %d beta lines\n", MinimumFitOrder,
-                 editor.OrderMax, s.m.NumBetaLines);
-    return 2;
+  if (!quantity) {
+    p.Code = Usage("smooth-line", usage, "");
+    return p;
   }
-  s.logic.SpeedBtnClick(quantity->View);
-  editor.SpinEdit1Change(static_cast<int>(a.Order));
-  editor.EnterWorkingMode();
-  editor.SmoothBtnClick();
-  std::printf("status %d\n", s.m.LastErrorCode);
-  // The efficiency window says nothing of a failed fit: the status tells.
-  if (s.m.LastErrorCode != 0) return 2;
-  if (!s.prompts.Texts().empty()) {
-    PrintMessages(s.prompts);
-    return 2;
-  }
-  if (a.Undo) editor.UndoBtnClick();
-  return Close(s, a.Files[2]);
+  p.Files = a.Files;
+  p.Run = [a, quantity](Map& map) {
+    Session s(map);
+    if (const int code = OpenOnLine("smooth-line", a, s)) return code;
+    SpeedLineEditor& editor = s.logic.Editor;
+    if (a.Order < MinimumFitOrder || a.Order > editor.OrderMax || a.Order != static_cast<int>(a.Order)) {
+      std::fprintf(stderr, "maptool smooth-line: the order is %d to %d with %d beta lines\n", MinimumFitOrder,
+                   editor.OrderMax, s.m.NumBetaLines);
+      return 2;
+    }
+    s.logic.SpeedBtnClick(quantity->View);
+    editor.SpinEdit1Change(static_cast<int>(a.Order));
+    editor.EnterWorkingMode();
+    editor.SmoothBtnClick();
+    std::printf("status %d\n", s.m.LastErrorCode);
+    // The efficiency window says nothing of a failed fit: the status tells.
+    if (s.m.LastErrorCode != 0) return 2;
+    if (!s.prompts.Texts().empty()) {
+      PrintMessages(s.prompts);
+      return 2;
+    }
+    if (a.Undo) editor.UndoBtnClick();
+    return Close(s);
+  };
+  return p;
 }
 
-int PeakShift(const std::vector<std::string>& args) {
+ParsedStep ParsePeakShift(const std::vector<std::string>& args) {
   constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --shift D";
+  ParsedStep p("peak-shift", usage);
   LineArgs a;
-  if (const int code = ParseFor("peak-shift", usage, args, ShiftFlag, 0, a)) return code;
-  if (!(std::abs(a.Shift) <= MaxPeakShift)) return Usage("peak-shift", usage, "the shift is at most 0.05 either way");
-  Session s;
-  if (const int code = OpenOnLine("peak-shift", a, s)) return code;
-  s.logic.ActivePage = EfficiencyDefinitionLogic::PeakPage;
-  s.logic.PageControl1Change();
-  s.logic.PeakEffShift = a.Shift;
-  s.logic.ApplyBtnClick();
-  if (!s.prompts.Texts().empty()) {
-    PrintMessages(s.prompts);
-    return 2;
+  if ((p.Code = ParseFor("peak-shift", usage, args, ShiftFlag, 0, a)) != 0) return p;
+  if (!(std::abs(a.Shift) <= MaxPeakShift)) {
+    p.Code = Usage("peak-shift", usage, "the shift is at most 0.05 either way");
+    return p;
   }
-  std::printf("peak %.9g\n", GridPeakEfficiencies(s.m).Value[s.m.CurrentSpeedLine]);
-  return Close(s, a.Files[2]);
+  p.Files = a.Files;
+  p.Run = [a](Map& map) {
+    Session s(map);
+    if (const int code = OpenOnLine("peak-shift", a, s)) return code;
+    s.logic.ActivePage = EfficiencyDefinitionLogic::PeakPage;
+    s.logic.PageControl1Change();
+    s.logic.PeakEffShift = a.Shift;
+    s.logic.ApplyBtnClick();
+    if (!s.prompts.Texts().empty()) {
+      PrintMessages(s.prompts);
+      return 2;
+    }
+    std::printf("peak %.9g\n", GridPeakEfficiencies(s.m).Value[s.m.CurrentSpeedLine]);
+    return Close(s);
+  };
+  return p;
 }
+
+int SmoothEfficiencyLine(const std::vector<std::string>& args) { return RunOnFiles(ParseSmoothEfficiencyLine(args)); }
+int PeakShift(const std::vector<std::string>& args) { return RunOnFiles(ParsePeakShift(args)); }
 
 }  // namespace maptool

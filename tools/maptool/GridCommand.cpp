@@ -10,12 +10,12 @@
 
 #include "model/AutoReference.h"
 #include "model/BetaGrid.h"
+#include "model/BetaGridCommit.h"
 #include "model/MapDataWriter.h"
 #include "model/NumberText.h"
 #include "model/Prompts.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/TextFile.h"
-#include "shaping/core/BetaGridCommit.h"
 #include "tools/maptool/Commands.h"
 #include "tools/maptool/MapFileLoad.h"
 #include "tools/maptool/SmoothMapLoad.h"

@@ -1,6 +1,7 @@
 // maptool interpolate-line: speed lines added and deleted as the interpolation
-// dialog does, its close step, and both files written (the measured lines
-// without the interpolated ones, the smooth lines with them marked).
+// dialog does, its close step, and both files written as the main window
+// saves them (the measured lines without the interpolated ones, the smooth
+// lines with them marked).
 //
 //   maptool interpolate-line IN.MEA IN.SMO OUT.MEA OUT.SMO [--add N | --delete N]...
 //
@@ -13,11 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "model/MapDataWriter.h"
 #include "model/NumberText.h"
+#include "model/SmoothLinesSave.h"
 #include "shaping/core/InterpolateFormLogic.h"
 #include "tools/maptool/Commands.h"
 #include "tools/maptool/MapFileLoad.h"
+#include "tools/maptool/MapSteps.h"
 #include "tools/maptool/SmoothMapLoad.h"
 
 namespace maptool {
@@ -26,10 +28,11 @@ using namespace cambrel;
 
 namespace {
 
-constexpr const char* Usage = "maptool interpolate-line IN.MEA IN.SMO OUT.MEA OUT.SMO [--add N | --delete N]...";
+constexpr const char* UsageText = "IN.MEA IN.SMO OUT.MEA OUT.SMO [--add N | --delete N]...";
 
 int Fail(const std::string& error) {
-  std::fprintf(stderr, "maptool interpolate-line: %s\nusage: %s\n", error.c_str(), Usage);
+  std::fprintf(stderr, "maptool interpolate-line: %s\nusage: maptool interpolate-line %s\n", error.c_str(),
+               UsageText);
   return 2;
 }
 
@@ -40,29 +43,10 @@ int EntryOfSpeed(const SpeedList& list, double speed) {
   return -1;
 }
 
-}  // namespace
-
-int InterpolateLine(const std::vector<std::string>& args) {
-  std::vector<std::string> files;
-  std::vector<std::pair<bool, std::string>> steps;  // (add, speed text)
-  for (std::size_t k = 0; k < args.size(); ++k) {
-    const std::string& arg = args[k];
-    if (arg == "--add" || arg == "--delete") {
-      if (++k >= args.size()) return Fail(arg + " needs a speed value");
-      steps.emplace_back(arg == "--add", args[k]);
-    } else if (arg.rfind("--", 0) == 0) {
-      return Fail("unknown option " + arg);
-    } else {
-      files.push_back(arg);
-    }
-  }
-  if (files.size() != 4) return Fail("give four files");
-
-  auto model = NewMapModel();
-  MapModel& m = *model;
-  if (LoadMeasuredAndSmooth(m, files[0], &files[1]) != 0) return 2;
-  if (!m.SmoothDataPresent) return Fail("no smooth lines in " + files[1]);
-
+// The dialog opened on the map, the lines added and deleted, the dialog
+// closed.
+int RunDialog(MapModel& m, const std::vector<std::pair<bool, std::string>>& steps) {
+  if (!m.SmoothDataPresent) return Fail("the map has no smooth lines");
   SpeedList list = SpeedListOf(m);
   ScriptedPrompts prompts;
   for (const auto& [add, text] : steps) {
@@ -85,13 +69,43 @@ int InterpolateLine(const std::vector<std::string>& args) {
     PrintMessages(prompts);
     return 2;
   }
+  return 0;
+}
 
-  // Both files hold absolute values, as the load leaves them.
-  m.MapTypeIndicator = m.SecondaryDataPresent ? 11 : m.PropellerMap ? 21 : 1;
+}  // namespace
+
+ParsedStep ParseInterpolateLine(const std::vector<std::string>& args) {
+  ParsedStep p("interpolate-line", UsageText);
+  std::vector<std::pair<bool, std::string>> steps;  // (add, speed text)
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    const std::string& arg = args[k];
+    if (arg == "--add" || arg == "--delete") {
+      if (++k >= args.size()) {
+        p.Code = Fail(arg + " needs a speed value");
+        return p;
+      }
+      steps.emplace_back(arg == "--add", args[k]);
+    } else if (arg.rfind("--", 0) == 0) {
+      p.Code = Fail("unknown option " + arg);
+      return p;
+    } else {
+      p.Files.push_back(arg);
+    }
+  }
+  p.Run = [steps](std::unique_ptr<MapModel>& map) { return RunDialog(*map, steps); };
+  return p;
+}
+
+int InterpolateLine(const std::vector<std::string>& args) {
+  const ParsedStep p = ParseInterpolateLine(args);
+  if (!p.Run) return p.Code;
+  if (p.Files.size() != 4) return Fail("give four files");
+  auto map = NewMapModel();
+  if (LoadMeasuredAndSmooth(*map, p.Files[0], &p.Files[1]) != 0) return 2;
+  if (const int code = p.Run(map)) return code;
   std::vector<std::string> lines;
-  const WriteFault fault = WriteMeasuredMapFile(m, false, lines);
-  if (!SaveWrittenLines("interpolate-line", files[2], lines, fault, "point")) return 2;
-  return WriteSmoothLineFile(m, files[3]) ? 0 : 2;
+  if (!SaveWrittenLines("interpolate-line", p.Files[2], lines, WriteMeasuredDataFile(*map, lines), "point")) return 2;
+  return WriteSmoothLineFile(*map, p.Files[3]) ? 0 : 2;
 }
 
 }  // namespace maptool

@@ -70,7 +70,7 @@ int ParseFor(const char* command, const char* usage, const std::vector<std::stri
   std::string why;
   if (!Parse(args, a, why)) return Usage(command, usage, why);
   const unsigned given = FlagsGiven(a);
-  if (a.Files.size() != 3 || !a.LineGiven || (given & needed) != needed || (given & ~(needed | optional)) != 0)
+  if (!a.LineGiven || (given & needed) != needed || (given & ~(needed | optional)) != 0)
     return Usage(command, usage, "");
   return 0;
 }

@@ -35,8 +35,9 @@ enum Flag : unsigned {
 int Usage(const char* command, const char* arguments, const std::string& why);
 // The arguments as given; false with the reason.
 bool Parse(const std::vector<std::string>& args, LineArgs& a, std::string& why);
-// The arguments of `command`: three files, --line, the flags `needed`, others
-// only of `optional`. 0, or the exit code after the usage.
+// The arguments of `command`: its files (which the caller counts), --line,
+// the flags `needed`, others only of `optional`. 0, or the exit code after
+// the usage.
 int ParseFor(const char* command, const char* usage, const std::vector<std::string>& args, unsigned needed,
              unsigned optional, LineArgs& a);
 

@@ -18,6 +18,7 @@
 #include "shaping/core/ReferenceInputLogic.h"
 #include "shaping/core/SurgeLineFormLogic.h"
 #include "tools/maptool/Commands.h"
+#include "tools/maptool/MapSteps.h"
 #include "tools/maptool/SmoothMapLoad.h"
 #include "ui/core/ScriptedWindowContext.h"
 
@@ -126,40 +127,54 @@ int Reference(const std::vector<std::string>& args) {
   return 0;
 }
 
-int SurgeDrop(const std::vector<std::string>& args) {
-  const char* usage = "maptool surge-drop IN.MEA IN.SMO OUT.SMO --line K --at W PR";
+ParsedStep ParseSurgeDrop(const std::vector<std::string>& args) {
+  constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --at W PR";
+  ParsedStep p("surge-drop", usage);
   Args a;
   std::string error;
-  if (!ParseArgs(args, a, error) || a.freeze) return Fail("surge-drop", error.empty() ? "no --freeze here" : error, usage);
-  if (a.files.size() != 3 || a.line == 0 || !a.at) return Fail("surge-drop", "give three files, --line and --at", usage);
-
-  ScriptedWindowContext<> w;
-  MapModel& m = w.m;
-  if (LoadMeasuredAndSmooth(m, a.files[0], &a.files[1]) != 0) return 2;
-  if (!m.SmoothDataPresent || a.line > m.NumSpeedLines)
-    return Fail("surge-drop", "the smooth lines have no line " + std::to_string(a.line), usage);
-  InitEditorPlotSettings(w.plotSettings, w.plot);
-  SetDefaultAxisTexts(w.axisTexts, m);
-  SurgeLineFormLogic logic(m, w.prompts, w.plot, w.axisTexts, w.plotSettings);
-  logic.FormActivate();
-  RecordingSurface screen;
-  logic.PaintSurgeLinePlot(screen, ScreenWidth, ScreenHeight);
-  const TPoint from = logic.p[static_cast<std::size_t>(a.line)];
-  if (!logic.MouseDown(from.x, from.y) || logic.ns != a.line)
-    return Fail("surge-drop", "another line's surge point lies on that of line " + std::to_string(a.line), usage);
-  TPlotScale s;
-  LoadScaleSlot(logic.ScaleSlot(SurgeLineFormLogic::MapBox), s);
-  const TPoint to = DevicePoint(s, a.at->first, a.at->second);
-  logic.MouseUp(to.x, to.y, true);
-  logic.Close1Click();
-  if (!w.prompts.Texts().empty()) {
-    PrintMessages(w.prompts);
-    return 2;
+  if (!ParseArgs(args, a, error) || a.freeze) {
+    p.Code = Fail("surge-drop", error.empty() ? "no --freeze here" : error, usage);
+    return p;
   }
-
-  // The moved surge point is a surge line of the grid, to be saved with it.
-  m.SurgeLineGiven = true;
-  return WriteSmoothLineFile(m, a.files[2]) ? 0 : 2;
+  if (a.line == 0 || !a.at) {
+    p.Code = Fail("surge-drop", "give three files, --line and --at", usage);
+    return p;
+  }
+  p.Files = a.files;
+  p.Run = [a, usage](std::unique_ptr<MapModel>& map) {
+    ScriptedWindowContext<> w(std::move(map));
+    // The map goes on to the next step however this one ends.
+    struct GiveBack {
+      std::unique_ptr<MapModel>& owner;
+      ScriptedWindowContext<>& w;
+      ~GiveBack() { owner = std::move(w.map); }
+    } giveBack{map, w};
+    MapModel& m = w.m;
+    if (!m.SmoothDataPresent || a.line > m.NumSpeedLines)
+      return Fail("surge-drop", "the smooth lines have no line " + std::to_string(a.line), usage);
+    InitEditorPlotSettings(w.plotSettings, w.plot);
+    SetDefaultAxisTexts(w.axisTexts, m);
+    SurgeLineFormLogic logic(m, w.prompts, w.plot, w.axisTexts, w.plotSettings);
+    logic.FormActivate();
+    RecordingSurface screen;
+    logic.PaintSurgeLinePlot(screen, ScreenWidth, ScreenHeight);
+    const TPoint from = logic.p[static_cast<std::size_t>(a.line)];
+    if (!logic.MouseDown(from.x, from.y) || logic.ns != a.line)
+      return Fail("surge-drop", "another line's surge point lies on that of line " + std::to_string(a.line), usage);
+    TPlotScale s;
+    LoadScaleSlot(logic.ScaleSlot(SurgeLineFormLogic::MapBox), s);
+    const TPoint to = DevicePoint(s, a.at->first, a.at->second);
+    logic.MouseUp(to.x, to.y, true);
+    logic.Close1Click();
+    if (!w.prompts.Texts().empty()) {
+      PrintMessages(w.prompts);
+      return 2;
+    }
+    return 0;
+  };
+  return p;
 }
+
+int SurgeDrop(const std::vector<std::string>& args) { return RunOnFiles(ParseSurgeDrop(args)); }
 
 }  // namespace maptool

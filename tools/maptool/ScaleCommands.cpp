@@ -10,15 +10,19 @@
 // maptool correlation PR (--axial|--radial): s, A, B, C and F of the design
 // correlation, one a line.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <optional>
 
 #include "model/FileNames.h"
 #include "model/NumberText.h"
+#include "model/SmoothLinesSave.h"
+#include "model/SurgeLineOnGrid.h"
 #include "output/core/AutoScaling.h"
 #include "output/core/ManualScaling.h"
 #include "output/core/SmoothLineOutput.h"
 #include "tools/maptool/Commands.h"
+#include "tools/maptool/MapSteps.h"
 #include "tools/maptool/SmoothMapLoad.h"
 
 namespace maptool {
@@ -90,56 +94,79 @@ bool StreamsOf(const std::string* text, ScaledStreams& streams, std::string& err
 
 }  // namespace
 
-int Scale(const std::vector<std::string>& args) {
-  const char* usage =
-      "maptool scale IN.SMO OUT.SMO [--speed F] [--flow F] [--eff F] (--pr F | --work F) "
-      "[--eff-stream primary|secondary|both] [--pr-stream primary|secondary|both]";
+namespace {
+
+constexpr const char* ScaleUsage =
+    "maptool scale IN.SMO OUT.SMO [--speed F] [--flow F] [--eff F] (--pr F | --work F) "
+    "[--eff-stream primary|secondary|both] [--pr-stream primary|secondary|both]";
+
+}  // namespace
+
+ParsedStep ParseScale(const std::vector<std::string>& args) {
+  ParsedStep p("scale", ScaleUsage);
   ScaleArgs a;
   std::string error;
+  const auto fail = [&p](const std::string& why) {
+    p.Code = UsageFailure("scale", why, ScaleUsage);
+    return p;
+  };
   if (!ParseScaleArgs(args, {"--speed", "--flow", "--eff", "--pr", "--work", "--eff-stream", "--pr-stream"}, false,
                       false, a, error))
-    return UsageFailure("scale", error, usage);
-  if (a.Files.size() != 2) return UsageFailure("scale", "give the smooth-line file and the file to write", usage);
+    return fail(error);
   const std::string* pr = a.Value("--pr");
   const std::string* work = a.Value("--work");
-  if (!pr == !work) return UsageFailure("scale", "give one of --pr and --work", usage);
+  if (!pr == !work) return fail("give one of --pr and --work");
   if (work && (a.Value("--eff-stream") || a.Value("--pr-stream")))
-    return UsageFailure("scale", "work scaling takes both streams: no --eff-stream or --pr-stream", usage);
-
-  auto model = NewMapModel();
-  MapModel& m = *model;
-  ScriptedPrompts prompts;
-  if (LoadSmoothMap(a.Files[0], m, prompts) != 0) return 2;
-  PrintMessages(prompts);
-
+    return fail("work scaling takes both streams: no --eff-stream or --pr-stream");
+  MapScaling streams;
+  if (!StreamsOf(a.Value("--eff-stream"), streams.Efficiency, error) ||
+      !StreamsOf(a.Value("--pr-stream"), streams.PressureRatio, error))
+    return fail(error);
+  p.Files = a.Files;
   // The window's table: every line gets the same three factors.
   const auto text = [&a](const char* flag) { return a.Value(flag) ? *a.Value(flag) : std::string("1"); };
-  const std::vector<std::array<std::string, 3>> rows(m.NumSpeedLines,
-                                                     {text("--flow"), text("--eff"), pr ? *pr : *work});
-  MapScaling s;
-  error = ReadScalingFactors(text("--speed"), rows, s);
-  if (!error.empty()) {
-    PrintRefusal(error);
+  const std::string speed = text("--speed");
+  const std::array<std::string, 3> row{text("--flow"), text("--eff"), pr ? *pr : *work};
+  const ScaledQuantity quantity = work ? ScaledQuantity::SpecificWork : ScaledQuantity::PressureRatio;
+  p.Run = [=](std::unique_ptr<MapModel>& map) {
+    MapModel& m = *map;
+    // The output window evaluates the surge line on the grid when it opens.
+    SurgeLineFromGrid(m, 1, m.NumSpeedLines);
+    MapScaling s;
+    std::string refusal = ReadScalingFactors(speed, std::vector<std::array<std::string, 3>>(m.NumSpeedLines, row), s);
+    if (refusal.empty()) {
+      s.Quantity = quantity;
+      s.Efficiency = streams.Efficiency;
+      s.PressureRatio = streams.PressureRatio;
+      refusal = ScaleMap(m, s);
+    }
+    if (refusal.empty()) return 0;
+    PrintRefusal(refusal);
     return 2;
-  }
-  s.Quantity = work ? ScaledQuantity::SpecificWork : ScaledQuantity::PressureRatio;
-  if (!StreamsOf(a.Value("--eff-stream"), s.Efficiency, error) ||
-      !StreamsOf(a.Value("--pr-stream"), s.PressureRatio, error))
-    return UsageFailure("scale", error, usage);
-  error = ScaleMap(m, s);
-  if (!error.empty()) {
-    PrintRefusal(error);
-    return 2;
-  }
+  };
+  return p;
+}
 
-  // As the save before a scaling writes them: absolute, no surge section, no
+int Scale(const std::vector<std::string>& args) {
+  const ParsedStep p = ParseScale(args);
+  if (!p.Run) return p.Code;
+  if (p.Files.size() != 2) return UsageFailure("scale", "give the smooth-line file and the file to write", ScaleUsage);
+
+  auto model = NewMapModel();
+  ScriptedPrompts prompts;
+  if (LoadSmoothMap(p.Files[0], *model, prompts) != 0) return 2;
+  PrintMessages(prompts);
+  if (const int code = p.Run(model)) return code;
+
+  // As the save before a scaling writes them: the map's own smooth lines, no
   // decimal pass.
-  m.MapTypeIndicator = SmoothLinesMapType(m);
+  MapModel& m = *model;
+  m.MapTypeIndicator = SmoothLinesFileType(m);
   SmoothLinesOptions o;
-  o.SurgeSection = false;
   o.DecimalPass = false;
+  std::string error;
   const std::vector<std::string> lines = SmoothLinesText(m, o, error);
-  return SaveUnlessRefused(a.Files[1], lines, error);
+  return SaveUnlessRefused(p.Files[1], lines, error);
 }
 
 int ScaleAuto(const std::vector<std::string>& args) {

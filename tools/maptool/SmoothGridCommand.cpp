@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "model/BetaGrid.h"
+#include "model/BetaGridCommit.h"
+#include "model/BetaLimits.h"
 #include "model/NumberText.h"
+#include "model/SmoothGrid.h"
 #include "model/SurgeLineOnGrid.h"
-#include "shaping/core/BetaGridCommit.h"
-#include "shaping/core/BetaLimits.h"
-#include "shaping/core/SmoothGrid.h"
 #include "tools/maptool/Commands.h"
 #include "tools/maptool/SmoothMapLoad.h"
 

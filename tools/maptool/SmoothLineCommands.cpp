@@ -20,6 +20,7 @@
 #include "tools/maptool/Commands.h"
 #include "tools/maptool/LineArgs.h"
 #include "tools/maptool/MapFileLoad.h"
+#include "tools/maptool/MapSteps.h"
 #include "tools/maptool/SmoothMapLoad.h"
 #include "tools/maptool/WindowSession.h"
 
@@ -30,6 +31,7 @@ using namespace cambrel;
 namespace {
 
 using Session = WindowSession<MassFlowDefLogic>;
+using Map = std::unique_ptr<MapModel>;
 
 // Opens the window on line K; 0 or the exit code. A window that cannot build
 // its grid is left at once.
@@ -42,52 +44,76 @@ int Open(const char* command, const LineArgs& a, Session& s) {
   return 0;
 }
 
-int Close(Session& s, const std::string& out) {
+// Closes the window; a refusal of its closing commit is the step's.
+int Close(Session& s) {
+  const std::size_t shown = s.prompts.Texts().size();
   s.logic.FormCloseQuery();
-  return WriteSmoothLineFile(s.m, out) ? 0 : 2;
+  if (s.prompts.Texts().size() == shown) return 0;
+  PrintMessages(s.prompts);
+  return 2;
+}
+
+// The arguments of a mass-flow window command: its step on the map, run on a
+// window opened on the line and closed afterwards, once parsed.
+template <class Run>
+ParsedStep Parsed(const char* command, const char* usage, const std::vector<std::string>& args, unsigned needed,
+                  unsigned optional, Run run) {
+  ParsedStep p(command, usage);
+  LineArgs a;
+  if ((p.Code = ParseFor(command, usage, args, needed, optional, a)) != 0) return p;
+  p.Files = a.Files;
+  p.Run = [command, a, run](Map& map) {
+    Session s(map);
+    if (const int code = Open(command, a, s)) return code;
+    if (const int code = run(a, s)) return code;
+    return Close(s);
+  };
+  return p;
 }
 
 }  // namespace
 
-int SmoothLine(const std::vector<std::string>& args) {
+ParsedStep ParseSmoothLine(const std::vector<std::string>& args) {
   constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --order N [--quantity flow] [--undo]";
-  LineArgs a;
-  if (const int code = ParseFor("smooth-line", usage, args, OrderFlag, UndoFlag | QuantityFlag, a)) return code;
-  if (a.Quantity != "flow") return Usage("smooth-line", usage, "the mass-flow window smooths the quantity flow");
-  Session s;
-  if (const int code = Open("smooth-line", a, s)) return code;
-  if (a.Order < MinimumFitOrder || a.Order > s.logic.Editor.OrderMax || a.Order != static_cast<int>(a.Order)) {
-    std::fprintf(stderr, "maptool smooth-line: the order is %d to %d with %d beta lines\n", MinimumFitOrder,
-                 s.logic.Editor.OrderMax, s.m.NumBetaLines);
-    return 2;
+  LineArgs check;
+  std::string why;
+  if (Parse(args, check, why) && check.Quantity != "flow") {
+    ParsedStep refused("smooth-line", usage);
+    refused.Code = Usage("smooth-line", usage, "the mass-flow window smooths the quantity flow");
+    return refused;
   }
-  s.logic.Editor.SpinEdit1Change(static_cast<int>(a.Order));
-  s.logic.Editor.EnterWorkingMode();
-  s.logic.Editor.SmoothBtnClick();
-  std::printf("status %d\n", s.m.LastErrorCode);
-  if (!s.prompts.Texts().empty()) {
-    PrintMessages(s.prompts);
-    return 2;
-  }
-  if (a.Undo) s.logic.Editor.UndoBtnClick();
-  return Close(s, a.Files[2]);
+  return Parsed("smooth-line", usage, args, OrderFlag, UndoFlag | QuantityFlag, [](const LineArgs& a, Session& s) {
+    if (a.Order < MinimumFitOrder || a.Order > s.logic.Editor.OrderMax || a.Order != static_cast<int>(a.Order)) {
+      std::fprintf(stderr, "maptool smooth-line: the order is %d to %d with %d beta lines\n", MinimumFitOrder,
+                   s.logic.Editor.OrderMax, s.m.NumBetaLines);
+      return 2;
+    }
+    s.logic.Editor.SpinEdit1Change(static_cast<int>(a.Order));
+    s.logic.Editor.EnterWorkingMode();
+    s.logic.Editor.SmoothBtnClick();
+    std::printf("status %d\n", s.m.LastErrorCode);
+    if (!s.prompts.Texts().empty()) {
+      PrintMessages(s.prompts);
+      return 2;
+    }
+    if (a.Undo) s.logic.Editor.UndoBtnClick();
+    return 0;
+  });
 }
 
-int SpeedShift(const std::vector<std::string>& args) {
+ParsedStep ParseSpeedShift(const std::vector<std::string>& args) {
   constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --track P";
-  LineArgs a;
-  if (const int code = ParseFor("speed-shift", usage, args, TrackFlag, 0, a)) return code;
-  if (a.Track < -SpeedTrackMax || a.Track > SpeedTrackMax || a.Track != static_cast<int>(a.Track))
-    return Usage("speed-shift", usage, "the track position is a whole number from -100 to 100");
-  Session s;
-  if (const int code = Open("speed-shift", a, s)) return code;
-  s.logic.ActivePage = 2;
-  s.logic.TabSetClick();
-  s.logic.SpeedTrackBarChange(static_cast<int>(a.Track));
-  std::printf("shift %.9g\n", s.logic.SpeedShift);
-  s.logic.ApplyBtnClick();
-  std::printf("speed %.9g\n", s.m.SpeedValues[s.m.CurrentSpeedLine]);
-  return Close(s, a.Files[2]);
+  return Parsed("speed-shift", usage, args, TrackFlag, 0, [](const LineArgs& a, Session& s) {
+    if (a.Track < -SpeedTrackMax || a.Track > SpeedTrackMax || a.Track != static_cast<int>(a.Track))
+      return Usage("speed-shift", usage, "the track position is a whole number from -100 to 100");
+    s.logic.ActivePage = 2;
+    s.logic.TabSetClick();
+    s.logic.SpeedTrackBarChange(static_cast<int>(a.Track));
+    std::printf("shift %.9g\n", s.logic.SpeedShift);
+    s.logic.ApplyBtnClick();
+    std::printf("speed %.9g\n", s.m.SpeedValues[s.m.CurrentSpeedLine]);
+    return 0;
+  });
 }
 
 namespace {
@@ -130,51 +156,51 @@ int Refused(const char* command, const Session& s, const MapMove& move, MapMoveK
 
 }  // namespace
 
-int MovePoint(const std::vector<std::string>& args) {
+ParsedStep ParseMovePoint(const std::vector<std::string>& args) {
   constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --beta J --to W PR [--steep]";
-  LineArgs a;
-  if (const int code = ParseFor("move-point", usage, args, BetaFlag | ToFlag, SteepFlag, a)) return code;
-  Session s;
-  if (const int code = Open("move-point", a, s)) return code;
-  const int beta = BetaPoint("move-point", a, s);
-  if (beta == 0 || Locked("move-point", s, beta)) return 2;
-  // Over flat beta lines the flow places the point, over steep ones the
-  // pressure ratio; the efficiency comes from the snapshot of the activation.
-  const MapPoint p = PointOnBetaLine(s.m, beta, !a.Steep, a.To[0], a.To[1]);
-  if (const MapMove move = MovePointOnMap(s.m, s.m.CurrentSpeedLine, beta, p, s.m.SnapshotEfficiency); !move)
-    return Refused("move-point", s, move, MapMoveKind::Point, "the point would not have finite values there");
-  PrintPoint(s, beta);
-  return Close(s, a.Files[2]);
+  return Parsed("move-point", usage, args, BetaFlag | ToFlag, SteepFlag, [](const LineArgs& a, Session& s) {
+    const int beta = BetaPoint("move-point", a, s);
+    if (beta == 0 || Locked("move-point", s, beta)) return 2;
+    // Over flat beta lines the flow places the point, over steep ones the
+    // pressure ratio; the efficiency comes from the snapshot of the activation.
+    const MapPoint p = PointOnBetaLine(s.m, beta, !a.Steep, a.To[0], a.To[1]);
+    if (const MapMove move = MovePointOnMap(s.m, s.m.CurrentSpeedLine, beta, p, s.m.SnapshotEfficiency); !move)
+      return Refused("move-point", s, move, MapMoveKind::Point, "the point would not have finite values there");
+    PrintPoint(s, beta);
+    return 0;
+  });
 }
 
-int ConstantFlow(const std::vector<std::string>& args) {
+ParsedStep ParseConstantFlow(const std::vector<std::string>& args) {
   constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --beta J --flow W";
-  LineArgs a;
-  if (const int code = ParseFor("constant-flow", usage, args, BetaFlag | FlowFlag, 0, a)) return code;
-  Session s;
-  if (const int code = Open("constant-flow", a, s)) return code;
-  const int beta = BetaPoint("constant-flow", a, s);
-  if (beta == 0 || Locked("constant-flow", s, beta)) return 2;
-  const MapPoint p{a.Flow, BetaLinePressureRatio(s.m, beta, a.Flow)};
-  if (const MapMove move = ApplyConstantFlow(s.m, s.m.CurrentSpeedLine, beta, p); !move)
-    return Refused("constant-flow", s, move, MapMoveKind::ConstantFlow,
-                   "the points would not have finite values at that flow");
-  for (int j = 1; j <= beta; ++j) PrintPoint(s, j);
-  return Close(s, a.Files[2]);
+  return Parsed("constant-flow", usage, args, BetaFlag | FlowFlag, 0, [](const LineArgs& a, Session& s) {
+    const int beta = BetaPoint("constant-flow", a, s);
+    if (beta == 0 || Locked("constant-flow", s, beta)) return 2;
+    const MapPoint p{a.Flow, BetaLinePressureRatio(s.m, beta, a.Flow)};
+    if (const MapMove move = ApplyConstantFlow(s.m, s.m.CurrentSpeedLine, beta, p); !move)
+      return Refused("constant-flow", s, move, MapMoveKind::ConstantFlow,
+                     "the points would not have finite values at that flow");
+    for (int j = 1; j <= beta; ++j) PrintPoint(s, j);
+    return 0;
+  });
 }
 
-int Reshape(const std::vector<std::string>& args) {
+ParsedStep ParseReshape(const std::vector<std::string>& args) {
   constexpr const char* usage = "IN.MEA IN.SMO OUT.SMO --line K --flow W";
-  LineArgs a;
-  if (const int code = ParseFor("reshape", usage, args, FlowFlag, 0, a)) return code;
-  Session s;
-  if (const int code = Open("reshape", a, s)) return code;
-  const int k = s.m.CurrentSpeedLine;
-  if (!CanReshape(s.m, k)) return Refused("reshape", "the line's last flow is above 99 % of its first");
-  if (const MapMove move = ApplyLineShape(s.m, k, ReshapeLine(s.m, k, a.Flow)); !move)
-    return Refused("reshape", s, move, MapMoveKind::Reshape, "the points would not have finite values there");
-  std::printf("last-flow %.9g\n", s.m.GridMassFlow[k][s.m.NumBetaLines]);
-  return Close(s, a.Files[2]);
+  return Parsed("reshape", usage, args, FlowFlag, 0, [](const LineArgs& a, Session& s) {
+    const int k = s.m.CurrentSpeedLine;
+    if (!CanReshape(s.m, k)) return Refused("reshape", "the line's last flow is above 99 % of its first");
+    if (const MapMove move = ApplyLineShape(s.m, k, ReshapeLine(s.m, k, a.Flow)); !move)
+      return Refused("reshape", s, move, MapMoveKind::Reshape, "the points would not have finite values there");
+    std::printf("last-flow %.9g\n", s.m.GridMassFlow[k][s.m.NumBetaLines]);
+    return 0;
+  });
 }
+
+int SmoothLine(const std::vector<std::string>& args) { return RunOnFiles(ParseSmoothLine(args)); }
+int SpeedShift(const std::vector<std::string>& args) { return RunOnFiles(ParseSpeedShift(args)); }
+int MovePoint(const std::vector<std::string>& args) { return RunOnFiles(ParseMovePoint(args)); }
+int ConstantFlow(const std::vector<std::string>& args) { return RunOnFiles(ParseConstantFlow(args)); }
+int Reshape(const std::vector<std::string>& args) { return RunOnFiles(ParseReshape(args)); }
 
 }  // namespace maptool

@@ -2,10 +2,12 @@
 // A smoothing window's logic run by maptool without its window: over a
 // context with scripted prompts and a runner that leaves every window it
 // opens at once with tag 0, its pictures left due and drawn nowhere; and the
-// window opened on a line of the files given.
+// window opened on a line of the map.
 
 #include <cstdio>
+#include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "tools/maptool/LineArgs.h"
 #include "tools/maptool/SmoothMapLoad.h"
@@ -15,6 +17,14 @@ namespace maptool {
 
 template <class Logic>
 struct WindowSession : cambrel::ScriptedWindowContext<> {
+  // The window over `map`, which goes back to `owner` when the session ends,
+  // however it ends: the next step of a session goes on with it.
+  explicit WindowSession(std::unique_ptr<cambrel::MapModel>& owner)
+      : cambrel::ScriptedWindowContext<>(std::move(owner)), owner_(owner) {}
+  ~WindowSession() { owner_ = std::move(map); }
+  WindowSession(const WindowSession&) = delete;
+  WindowSession& operator=(const WindowSession&) = delete;
+
   Logic logic = MakeLogic();
 
  private:
@@ -26,13 +36,13 @@ struct WindowSession : cambrel::ScriptedWindowContext<> {
     else
       return Logic(m, prompts, plot, axisTexts);
   }
+
+  std::unique_ptr<cambrel::MapModel>& owner_;
 };
 
-// Loads the files and opens the window on line K as the main window opens
-// it; 0 or the exit code.
+// Opens the window on line K as the main window opens it; 0 or the exit code.
 template <class Logic>
 int OpenOnLine(const char* command, const LineArgs& a, WindowSession<Logic>& s) {
-  if (LoadMeasuredAndSmooth(s.m, a.Files[0], &a.Files[1]) != 0) return 2;
   if (a.Line < 1 || a.Line > s.m.NumSpeedLines || a.Line != static_cast<int>(a.Line)) {
     std::fprintf(stderr, "maptool %s: no speed line %g\n", command, a.Line);
     return 2;

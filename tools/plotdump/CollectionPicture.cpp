@@ -40,13 +40,13 @@ std::string Number(bool valid, double v) {
 }
 
 // Every node of the pick grid: i j x y value.
-std::vector<std::string> PickGridLines(const MapModel& m) {
+std::vector<std::string> PickGridLines(const MapModel& m, const PickGrid& pick) {
   std::vector<std::string> lines;
   for (int i = 1; i <= m.NumSpeedLines; ++i)
     for (int j = 1; j <= m.NumBetaLines; ++j) {
       char line[120];
-      std::snprintf(line, sizeof line, "%d %d %d %d %.9g", i, j, m.GridScreenX[i][j], m.GridScreenY[i][j],
-                    static_cast<double>(m.GridScratch[i][j]));
+      std::snprintf(line, sizeof line, "%d %d %d %d %.9g", i, j, pick.Screen.X[i][j], pick.Screen.Y[i][j],
+                    static_cast<double>(pick.Values[i][j]));
       lines.emplace_back(line);
     }
   return lines;
@@ -57,7 +57,7 @@ void PrintPick(const MapModel& m, const TPlotState& ps, const PictureDrawn& draw
   GDIFromPixelX(ps, x, wx);
   GDIFromPixelY(ps, y, wy);
   PickedValues p;
-  if (drawn.WithContours) p = PickMapValues(m, x, y);
+  if (drawn.WithContours) p = PickMapValues(m, drawn.Pick, x, y);
   std::printf("x %s y %s value %s beta %s speed %s\n", Number(true, wx).c_str(), Number(true, wy).c_str(),
               Number(p.Valid, p.Value).c_str(), Number(p.Valid, p.Beta).c_str(), Number(p.Valid, p.Speed).c_str());
 }
@@ -103,7 +103,7 @@ int DrawCollectionPicture(MapModel& m, TAxisTexts& texts, const CollectionRun& r
   if (!run.TextBoxes.empty() && !WriteTextBoxes(run.TextBoxes, run.Width, run.Height, drawnTexts)) ++failures;
   if (!run.Ink.empty() && !WriteInk(run.Ink, run.Width, run.Height, drawnTexts)) ++failures;
   if (run.Pick) PrintPick(m, ps, drawn, run.PickX, run.PickY);
-  if (!run.PickGrid.empty() && !Write(WriteTextLines(run.PickGrid, PickGridLines(m)), run.PickGrid)) ++failures;
+  if (!run.PickGrid.empty() && !Write(WriteTextLines(run.PickGrid, PickGridLines(m, drawn.Pick)), run.PickGrid)) ++failures;
   if (!run.AfterSmo.empty()) {
     std::string error;
     SmoothLinesOptions o;

@@ -57,7 +57,7 @@
 #include "model/AxisTexts.h"
 #include "model/BetaGrid.h"
 #include "model/MapFilesLoad.h"
-#include "model/MapViewGuards.h"
+#include "model/MapViews.h"
 #include "model/Prompts.h"
 #include "model/TextFile.h"
 #include "output/core/PlotFormCatalogue.h"
@@ -645,19 +645,27 @@ int main(int argc, char* argv[]) {
     return 2;
   }
 
+  // The line being edited is the smoothing windows' current line.
+  if (model && o.line > 0) model->CurrentSpeedLine = static_cast<std::uint8_t>(std::min(o.line, 255));
   // Every drawing sees the map as --polytropic and --relativized ask; a
   // picture that relativizes itself reads the absolute grid.
   const bool relativizesItself = picture->Catalogue && MapPictureInfoOf(*picture->Catalogue).RelativizesItself;
   std::unique_ptr<PolytropicView> polytropic;
   std::unique_ptr<RelativizedView> relativized;
+  std::unique_ptr<MapModel> viewed;
   bool gridRelative = false;
   if (model) {
     model->RelativizedOutput = o.relativized;  // the user's switch, which the pictures read
     polytropic = std::make_unique<PolytropicView>(*model, o.polytropic);
-    relativized = std::make_unique<RelativizedView>(*model, o.relativized && !relativizesItself, [&](bool relative) {
-      SetAxisTextsForMap(texts, *model, relative);
-    });
+    relativized = std::make_unique<RelativizedView>(
+        polytropic->Map(), o.relativized && !relativizesItself,
+        [&](bool relative) { SetAxisTextsForMap(texts, *model, relative); });
     gridRelative = relativized->GridRelative();
+    // The drawings take the map as the views show it.
+    if (polytropic->GridPolytropic() || gridRelative) {
+      viewed = std::make_unique<MapModel>(relativized->Map());
+      input.Map = viewed.get();
+    }
     if (o.relativized && !relativizesItself && !gridRelative)
       std::fprintf(stderr, "plotdump: --relativized needs a reference point; the map stays absolute\n");
   }
@@ -666,9 +674,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "plotdump: --cycle, --overlay and --refmarker need --map FILE.MEA\n");
     return 2;
   }
-  // The line being edited is the smoothing windows' current line.
-  if (model && o.line > 0) model->CurrentSpeedLine = static_cast<std::uint8_t>(std::min(o.line, 255));
-  Drawing d{*picture, model.get(), texts,
+  Drawing d{*picture, viewed ? viewed.get() : model.get(), texts,
             RequestOf(o, picture->Catalogue.value_or(picture->Axes), relativizesItself ? o.relativized : gridRelative),
             input, marks, {}};
   const int exitCode = Draw(o, d);

@@ -114,7 +114,7 @@ void TrimNumberText(std::string& s, std::uint8_t& decimals) {
     decimals = static_cast<std::uint8_t>(std::min<std::size_t>(255, s.size() - point - 1));
     if (decimals == 0) s.pop_back();
   }
-  if (s.empty() || s == "-0" || s == "." || s == "-") s = "0";
+  if (s.empty() || s == "-0" || s == "." || s == "-") s = '0';
 }
 
 std::string AxisNumberText(double value) {
@@ -184,7 +184,7 @@ void NumbersForRoom(std::int32_t room, std::int32_t pixels, bool isYAxis, double
   }
   exponentText.clear();
   if (exponent > 0) exponentText = "E+" + std::to_string(exponent);
-  if (exponent < 0) exponentText = "E" + std::to_string(exponent);
+  if (exponent < 0) exponentText = 'E' + std::to_string(exponent);
 
   if (scaleDelta != 0 || exponent != 0) {
     double newMin = lowest, newSpan = highest - lowest;
@@ -213,7 +213,7 @@ void NumbersForRoom(std::int32_t room, std::int32_t pixels, bool isYAxis, double
 
   const std::size_t k = maxDecimals == 0 ? CommonTrailingZeros(texts.data(), ticks) : 0;
 
-  for (int i = 1; i <= MaxLabels; ++i) labels[i] = "*";
+  for (int i = 1; i <= MaxLabels; ++i) labels[i] = '*';
   const auto unit = Round(0.01 * pageWidth);
   const double allWidth = static_cast<double>(unit) * count * static_cast<double>(maxLength + 2);
   for (int i = 0; i < ticks; ++i) {
@@ -277,7 +277,7 @@ void ThinOverlappingNumbers(TickLabelArray& labels, int ticks, const std::functi
     bool meet = false;
     for (std::size_t k = 0; k + 1 < shown.size() && !meet; ++k) meet = boxOf(shown[k]).Meets(boxOf(shown[k + 1]));
     if (!meet) return;
-    for (std::size_t k = 1; k < shown.size(); k += 2) labels[shown[k]] = "*";
+    for (std::size_t k = 1; k < shown.size(); k += 2) labels[shown[k]] = '*';
   }
 }
 
@@ -308,8 +308,8 @@ void ThinCrowdedXNumbers(TickLabelArray& labels, int ticks, std::int64_t unit, s
   for (int i = 1; i <= ticks; ++i)
     if (labels[i] != "*" && (b == 0 || labels[i].size() < labels[b].size())) b = i;
   if (b > 0) {
-    for (int i = b - 1; i >= 1; i -= 2) labels[i] = "*";
-    for (int i = b + 1; i < n + 2 && i <= 19; i += 2) labels[i] = "*";
+    for (int i = b - 1; i >= 1; i -= 2) labels[i] = '*';
+    for (int i = b + 1; i < n + 2 && i <= 19; i += 2) labels[i] = '*';
   }
 }
 

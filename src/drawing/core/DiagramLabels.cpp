@@ -155,7 +155,7 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a
     label.MoveInside = true;
     label.Page = PageColour;
     if (label.Text.empty()) {
-      label.Text = " " + LineValueText(a.LineValues[i], lines, 4, ps.DecimalSeparator) + " ";
+      label.Text = ' ' + LineValueText(a.LineValues[i], lines, 4, ps.DecimalSeparator) + ' ';
       label.Value = a.LineValues[i];
     } else if (many) {
       label.Text = Padded(label.Text);

@@ -112,7 +112,7 @@ void GDIXAxis(GDIGraphics& g, std::int32_t x0, std::int32_t length, std::int32_t
       const double x = x0 + 1.02 * length;
       const TextBox times = GDITextBox(g, 16, "*10", gs.GDISmallTextSize, x, below, 0, 0);
       number(16, "*10", gs.GDISmallTextSize, x, below);
-      number(16, " " + ExponentDigits(ps.XAxisExponentText), gs.GDICharWidth, x + (times.Right - times.Left) / 2,
+      number(16, ' ' + ExponentDigits(ps.XAxisExponentText), gs.GDICharWidth, x + (times.Right - times.Left) / 2,
              below);
     }
   }

@@ -70,7 +70,7 @@ void NumbersForRoom(std::int32_t room, std::int32_t pixels, bool isYAxis, double
 
   const std::size_t k = maxDecimals == 0 ? CommonTrailingZeros(texts.data(), ticks) : 0;
 
-  for (int i = 1; i <= MaxLabels; ++i) labels[i] = "*";
+  for (int i = 1; i <= MaxLabels; ++i) labels[i] = '*';
   for (int i = 0; i < ticks; ++i) {
     const std::string& t = texts[i];
     bool keep = true;

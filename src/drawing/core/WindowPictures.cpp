@@ -22,9 +22,16 @@ const WindowPictures::Picture& WindowPictures::At(int n) const {
 
 const PictureScaleSlot& WindowPictures::Slot(int n) const { return At(n).Slot; }
 
-void WindowPictures::Store(int n, const TPlotScale& ps) { StoreScaleSlot(ps, At(n).Slot); }
+void WindowPictures::Store(int n, const TPlotScale& ps) const { StoreScaleSlot(ps, At(n).Slot); }
 
-void WindowPictures::Store(int n, const PictureScaleSlot& drawn) { At(n).Slot = drawn; }
+void WindowPictures::Store(int n, const PictureScaleSlot& drawn) const { At(n).Slot = drawn; }
+
+void WindowPictures::Store(int n, const TPlotScale& ps, const PlotRange& drawn) const {
+  const Picture& p = At(n);
+  StoreScaleSlot(ps, p.Slot);
+  p.Automatic = false;
+  p.Slot.min_x_ = drawn.XMin, p.Slot.max_x_ = drawn.XMax, p.Slot.min_y_ = drawn.YMin, p.Slot.max_y_ = drawn.YMax;
+}
 
 void WindowPictures::Restore(int n, TPlotScale& ps) const { LoadScaleSlot(At(n).Slot, ps); }
 
@@ -62,8 +69,8 @@ BandRelease::Kind WindowPictures::ApplyBand(int n, RubberBand& band, TPoint at, 
   return r.Result;
 }
 
-void WindowPictures::PrepareDrawing(int n, TPlotScale& ps) {
-  Picture& p = At(n);
+void WindowPictures::PrepareDrawing(int n, TPlotScale& ps) const {
+  const Picture& p = At(n);
   if (!p.Automatic) {
     Restore(n, ps);
     return;

@@ -18,6 +18,12 @@
 //   question about a pending change asked over the line it changes): they
 //   call DrawNow, which draws what is due at once through the hook the
 //   window set.
+//
+// A picture is drawn by a painter that sees the window's logic as const (it
+// reads the map and never writes it); what the drawing writes is the
+// picture's own record of it, its scaling and whether it used up its
+// automatic ranges, which PrepareDrawing and Store keep through a const
+// WindowPictures.
 
 #include <functional>
 #include <set>
@@ -49,9 +55,12 @@ class WindowPictures {
   // it was asked for since).
   const PictureScaleSlot& Slot(int n) const;
   // After a drawing: the plot state's scaling and ranges become the picture's.
-  void Store(int n, const TPlotScale& ps);
+  void Store(int n, const TPlotScale& ps) const;
   // The same for a picture that hands back the scaling it drew with.
-  void Store(int n, const PictureScaleSlot& drawn);
+  void Store(int n, const PictureScaleSlot& drawn) const;
+  // The same for a picture that keeps the ranges it drew: they are the
+  // ranges it shows from now on, as if requested.
+  void Store(int n, const TPlotScale& ps, const PlotRange& drawn) const;
   // Before a mouse position over the picture is converted, or before it is
   // drawn again as it was: its scaling and ranges into the plot state.
   void Restore(int n, TPlotScale& ps) const;
@@ -75,7 +84,7 @@ class WindowPictures {
   // Before the picture is drawn: automatic ranges (0) into the plot state,
   // which ends them when they last for one drawing; otherwise its slot is
   // restored, with the ranges it shows.
-  void PrepareDrawing(int n, TPlotScale& ps);
+  void PrepareDrawing(int n, TPlotScale& ps) const;
 
   // --- The tool.
   // The picture's mouse goes to `tool` for good, or to the tool `current`
@@ -107,8 +116,9 @@ class WindowPictures {
 
  private:
   struct Picture {
-    PictureScaleSlot Slot;
-    bool Automatic = true;
+    // The picture's record of its drawing, which the drawing itself writes.
+    mutable PictureScaleSlot Slot;
+    mutable bool Automatic = true;
     AutomaticRanges Lasting = AutomaticRanges::ForOneDrawing;
     bool Due = false;
     PictureTool* Fixed = nullptr;

@@ -53,7 +53,7 @@ class ScreenRedraw {
   const PictureForOutput& picture_;
 };
 
-std::string SystemReason(int error) { return error != 0 ? "\r" + std::generic_category().message(error) : ""; }
+std::string SystemReason(int error) { return error != 0 ? '\r' + std::generic_category().message(error) : ""; }
 
 }  // namespace
 

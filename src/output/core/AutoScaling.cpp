@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "model/BetaGrid.h"
+#include "model/BetaGridCommit.h"
+#include "model/BetaLimits.h"
 #include "model/EfficiencyPeaks.h"
 #include "model/MapFilesLoad.h"
 #include "model/MapDataWriter.h"
 #include "model/Numerics.h"
 #include "model/Rounding.h"
 #include "model/NumberFormat.h"
+#include "model/SmoothGrid.h"
 #include "model/Thermodynamics.h"
 #include "output/core/DecimalPasses.h"
-#include "shaping/core/BetaGridCommit.h"
-#include "shaping/core/BetaLimits.h"
-#include "shaping/core/SmoothGrid.h"
 
 namespace cambrel {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "model/NumberText.h"
@@ -128,25 +129,6 @@ void ScaleInPlace(MapModel& m, const MapScaling& s) {
     const float N = Single(s.Speed * m.SpeedValues[i]);
     m.SpeedValues[i] = m.GridSpeedValues[i] = N;
 
-    m.SurgeFlow[i] = Single(f.Flow * m.SurgeFlow[i]);
-    m.SurgeMach[i] = Single(MachFromCorrectedFlow(m, m.SurgeFlow[i]));
-    if (eff1) ScaleEfficiency(m.SurgeEfficiency[i], f.Efficiency);
-    if (eff2) ScaleEfficiency(m.SurgeEfficiency2[i], f.Efficiency);
-    if (workMode) {
-      m.SurgeWork[i] = Single(f.PressureOrWork * m.SurgeWork[i]);
-      m.SurgePressureRatio[i] = Single(PressureRatioFromWork(m, m.SurgeEfficiency[i], m.SurgeWork[i]));
-      if (secondary) {
-        m.SurgeWork2[i] = Single(f.PressureOrWork * m.SurgeWork2[i]);
-        m.SurgePressureRatio2[i] = Single(PressureRatioFromWork(m, m.SurgeEfficiency2[i], m.SurgeWork2[i]));
-      }
-    } else {
-      if (pr1) ScalePressureRise(m.SurgePressureRatio[i], f.PressureOrWork);
-      if (pr2) ScalePressureRise(m.SurgePressureRatio2[i], f.PressureOrWork);
-      m.SurgeWork[i] = Single(WorkFromPressureRatio(m, m.SurgePressureRatio[i], m.SurgeEfficiency[i]));
-      if (secondary)
-        m.SurgeWork2[i] = Single(WorkFromPressureRatio(m, m.SurgePressureRatio2[i], m.SurgeEfficiency2[i]));
-    }
-
     for (int j = 1; j <= BetaLines(m); ++j) {
       m.GridMassFlow[i][j] = Single(f.Flow * m.GridMassFlow[i][j]);
       if (eff1) ScaleEfficiency(m.GridEfficiency[i][j], f.Efficiency);
@@ -169,9 +151,30 @@ void ScaleInPlace(MapModel& m, const MapScaling& s) {
     }
   }
   // The surge point stays where its beta puts it on the scaled grid, as the
-  // save and every read lay it: scaled apart from the grid it would differ
-  // in its last digits from the map read back.
+  // save and every read lay it: its flow, pressure ratios, efficiencies and
+  // work all follow from the grid (scaled apart from the grid it would
+  // differ in its last digits from the map read back).
   SurgeLineFromGrid(m, 1, static_cast<std::uint8_t>(Lines(m)));
+}
+
+// The mass-flow window raises a grid flow nearer 0 than this to it when it
+// closes: the first flow a scaling would bring there from beyond it, which
+// the grid would not keep.
+std::optional<ValueRefusal> FirstFlowTooNearZero(const MapModel& before, const MapModel& after) {
+  constexpr float smallestKept = 1e-20f;
+  for (int i = 1; i <= Lines(after); ++i)
+    for (int j = 1; j <= BetaLines(after); ++j) {
+      const float was = before.GridMassFlow[i][j], now = after.GridMassFlow[i][j];
+      if (!(std::abs(was) >= smallestKept) || std::abs(now) >= smallestKept) continue;
+      ValueRefusal r;
+      r.BetaLine = j;
+      r.Quantity = MapQuantity::Flow;
+      r.Before = was;
+      r.After = now;
+      r.Speed = before.GridSpeedValues[i];
+      return r;
+    }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -191,6 +194,10 @@ std::string ScaleMap(MapModel& m, const MapScaling& s) {
       guard.Restore();
       return SpeedFactorError;
     }
+  if (const auto tooNear = FirstFlowTooNearZero(guard.Before(), m)) {
+    guard.Restore();
+    return RefusalText(ScalingRefusal, *tooNear, m);
+  }
   if (const auto refusal = guard.KeepOrRestore()) return RefusalText(ScalingRefusal, *refusal, m);
   return {};
 }

@@ -73,7 +73,9 @@ std::string CopyButtonError(int column);
 
 // Scales the map with s, unless that would make a possible flow, pressure
 // ratio or efficiency of the grid or the surge line impossible, a speed value
-// infinite, or the grid one that its smooth-line file would not give back:
+// infinite, a grid flow nearer 0 than 1e-20 (which the mass-flow window would
+// raise when it closes), or the grid one that its smooth-line file would not
+// give back:
 // then the map stays as it was, bit for bit, and the message of the refusal
 // is returned (ScalingRefusal and the line and value that would leave the
 // range, or why the saved grid could not be read again; or SpeedFactorError);

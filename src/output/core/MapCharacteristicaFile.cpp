@@ -21,7 +21,8 @@ std::string MapCharacteristicaLine(const MapModel& m, const TMapCharacteristics&
          number(v.FlowRangeAt80N) + ";" + number(v.RelIsentropicWorkAt80N) + ";" + title;
 }
 
-bool StoreMapCharacteristics(const MapModel& m, const std::string& directory, Prompter& prompts) {
+bool StoreMapCharacteristics(const MapModel& m, const TMapCharacteristics& values, const std::string& directory,
+                             Prompter& prompts) {
   const std::string path =
       directory.empty() ? MapCharacteristicaFileName
                         : (std::filesystem::path(directory) / MapCharacteristicaFileName).string();
@@ -31,14 +32,14 @@ bool StoreMapCharacteristics(const MapModel& m, const std::string& directory, Pr
     errno = 0;
     if (!ReadTextLines(path, lines)) {
       const int error = errno;
-      prompts.Message("Cannot read file " + path + (error != 0 ? "\r" + std::generic_category().message(error) : "") +
+      prompts.Message("Cannot read file " + path + (error != 0 ? '\r' + std::generic_category().message(error) : "") +
                           "\rThe characteristic values are not stored.",
                       MessageKind::Error);
       return false;
     }
   }
   if (lines.empty()) lines.emplace_back(MapCharacteristicaHeader);
-  lines.push_back(MapCharacteristicaLine(m, m));
+  lines.push_back(MapCharacteristicaLine(m, values));
   return SaveLines(prompts, path, lines);
 }
 

@@ -22,11 +22,12 @@ inline constexpr const char* MapCharacteristicaHeader =
 // digits, the system's separator) and the title with ";" made ",".
 std::string MapCharacteristicaLine(const MapModel& m, const TMapCharacteristics& values);
 
-// Appends the line of the model's characteristic values to the file in
+// Appends the line of the map's characteristic values to the file in
 // `directory` (empty: the current directory), with the header first in a new
 // file, written safely with CRLF. An existing file that cannot be read is
 // reported and left as it is; a file that cannot be written is reported.
 // False then.
-bool StoreMapCharacteristics(const MapModel& m, const std::string& directory, Prompter& prompts);
+bool StoreMapCharacteristics(const MapModel& m, const TMapCharacteristics& values, const std::string& directory,
+                             Prompter& prompts);
 
 }  // namespace cambrel

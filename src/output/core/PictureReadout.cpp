@@ -22,10 +22,11 @@ bool Done(const MapModel& m, int i, int j, double value, double u, double v, Pic
 
 }  // namespace
 
-bool PickUpperTriangle(const MapModel& m, int i, int j, int x, int y, PickedValues& out) {
+bool PickUpperTriangle(const MapModel& m, const PickGrid& pick, int i, int j, int x, int y, PickedValues& out) {
   out = {};
-  const TMapMatrix& s = m.GridScratch;
-  const ScreenPoint a = GridNode(m, i, j), b = GridNode(m, i, j + 1), d = GridNode(m, i + 1, j + 1);
+  const TMapMatrix& s = pick.Values;
+  const GridScreenPositions& g = pick.Screen;
+  const ScreenPoint a = GridNode(g, i, j), b = GridNode(g, i, j + 1), d = GridNode(g, i + 1, j + 1);
   // The apex D lies on speed line i+1 and beta line j+1.
   if (x == d.x) return Done(m, i, j, s[i + 1][j + 1], 1, 1, out);
   double u = 0, v = 0;
@@ -34,10 +35,11 @@ bool PickUpperTriangle(const MapModel& m, int i, int j, int x, int y, PickedValu
   return Done(m, i, j, w + (s[i + 1][j + 1] - w) * v, u, v, out);
 }
 
-bool PickLowerTriangle(const MapModel& m, int i, int j, int x, int y, PickedValues& out) {
+bool PickLowerTriangle(const MapModel& m, const PickGrid& pick, int i, int j, int x, int y, PickedValues& out) {
   out = {};
-  const TMapMatrix& s = m.GridScratch;
-  const ScreenPoint a = GridNode(m, i, j), c = GridNode(m, i + 1, j), d = GridNode(m, i + 1, j + 1);
+  const TMapMatrix& s = pick.Values;
+  const GridScreenPositions& g = pick.Screen;
+  const ScreenPoint a = GridNode(g, i, j), c = GridNode(g, i + 1, j), d = GridNode(g, i + 1, j + 1);
   if (x == a.x) return Done(m, i, j, s[i][j], 0, 0, out);
   double u = 0, v = 0;
   if (!EdgeFractions(c, d, a, {double(x), double(y)}, u, v, true)) return false;
@@ -45,16 +47,17 @@ bool PickLowerTriangle(const MapModel& m, int i, int j, int x, int y, PickedValu
   return Done(m, i, j, s[i][j] + (w - s[i][j]) * v, u, v, out);
 }
 
-PickedValues PickMapValues(const MapModel& m, int x, int y) {
+PickedValues PickMapValues(const MapModel& m, const PickGrid& pick, int x, int y) {
   PickedValues result;
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines), nb = std::min<int>(m.NumBetaLines, MaxPoints);
   for (int i = 1; i <= ns - 1; ++i)
     for (int j = 1; j <= nb - 1; ++j) {
-      if (!PointInGridCell(m, i, j, x, y)) continue;
-      const ScreenPoint a = GridNode(m, i, j), d = GridNode(m, i + 1, j + 1);
+      if (!PointInGridCell(pick.Screen, i, j, x, y)) continue;
+      const ScreenPoint a = GridNode(pick.Screen, i, j), d = GridNode(pick.Screen, i + 1, j + 1);
       const bool upper = a.x != d.x && y < LineYAt(a, d, x);
       PickedValues cell;
-      if (!(upper ? PickUpperTriangle(m, i, j, x, y, cell) : PickLowerTriangle(m, i, j, x, y, cell))) cell = {};
+      if (!(upper ? PickUpperTriangle(m, pick, i, j, x, y, cell) : PickLowerTriangle(m, pick, i, j, x, y, cell)))
+        cell = {};
       // A cell of a later speed line that also holds the point overwrites
       // this one.
       result = cell;

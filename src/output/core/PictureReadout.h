@@ -1,17 +1,24 @@
 #pragma once
 // Reading values off a contour map of the picture collection: the grid cell
-// under a device point, found in the pick grid the drawing left
-// (GridScreenX, GridScreenY, GridScratch), and the contour value, speed and
-// beta there, interpolated in one of the cell's two triangles.
+// under a device point, found in the pick grid the drawing left, and the
+// contour value, speed and beta there, interpolated in one of the cell's two
+// triangles.
 
 #include <string>
 #include <vector>
 
 #include "drawing/core/TextBox.h"
-
+#include "model/GridCellGeometry.h"
 #include "model/MapModel.h"
 
 namespace cambrel {
+
+// Where a contour map placed each grid node on the screen, and the contoured
+// quantity there.
+struct PickGrid {
+  GridScreenPositions Screen;
+  TMapMatrix Values{};
+};
 
 // A readout: Valid false leaves the value, speed and beta readouts empty
 // (outside every cell, a degenerate cell, or a contour value of 0).
@@ -26,11 +33,11 @@ struct PickedValues {
 // of the apex (D, A) the apex node's own value, speed and beta. False where
 // a division would have no finite result: an edge of zero length or a ray
 // parallel to the edge it must meet.
-bool PickUpperTriangle(const MapModel& m, int i, int j, int x, int y, PickedValues& out);
-bool PickLowerTriangle(const MapModel& m, int i, int j, int x, int y, PickedValues& out);
+bool PickUpperTriangle(const MapModel& m, const PickGrid& pick, int i, int j, int x, int y, PickedValues& out);
+bool PickLowerTriangle(const MapModel& m, const PickGrid& pick, int i, int j, int x, int y, PickedValues& out);
 
-// The readout at device point (x, y) of the last contour map drawn.
-PickedValues PickMapValues(const MapModel& m, int x, int y);
+// The readout at device point (x, y) of the contour map that left `pick`.
+PickedValues PickMapValues(const MapModel& m, const PickGrid& pick, int x, int y);
 
 // Where the readout panel (width x height) stands over a picture of
 // pictureWidth x pictureHeight: centred over its top, or else at the first

@@ -59,30 +59,31 @@ void PlotFormLogic::FormActivate() {
   InfoBoxMovable.fill(false);
   for (int type : {0, 7, 8, 9, 10, 30, 31}) InfoBoxMovable[static_cast<std::size_t>(type)] = true;
   Drawn.NumbersEnabled = false;
-  m_.ReferenceMarkerColor = m_.ReferenceFrozen ? FrozenReferenceColour : MovableReferenceColour;
-  CycleDataEnabled = CycleDataChecked = m_.CycleDataPresent;
+  m_->ReferenceMarkerColor = m_->ReferenceFrozen ? FrozenReferenceColour : MovableReferenceColour;
+  CycleDataEnabled = CycleDataChecked = m_->CycleDataPresent;
   Settings.CycleData = CycleDataChecked;
   Settings.markPa = 1;
   Fresh();
-  Drawn.SecondaryButtonVisible = m_.SecondaryDataPresent;
+  Drawn.SecondaryButtonVisible = m_->SecondaryDataPresent;
   Settings.plot_type = 1;
-  m_.RelativizedOutput = false;
-  m_.SymbolFillColor = SymbolYellow;
-  if (m_.NumSpeedLines > 0) SurgeLineFromGrid(m_, 1, m_.NumSpeedLines);
+  ShowReferenceAsTicked();
+  m_->RelativizedOutput = false;
+  m_->SymbolFillColor = SymbolYellow;
+  if (m_->NumSpeedLines > 0) SurgeLineFromGrid(m_, 1, m_->NumSpeedLines);
   Reading = false;
   PolytropicDown = false;
-  m_.PolytropicInput = false;
+  m_->PolytropicInput = false;
   ReadPanelVisible = false;
   Settings.FromLine = 1;
-  Settings.ToLine = std::max<int>(m_.NumSpeedLines, 1);
+  Settings.ToLine = std::max<int>(m_->NumSpeedLines, 1);
   // The picture is the entry's, over Mach number or flow as the entry says,
   // whatever another window left in the plot state.
   TreeView1Click(SelectedNode);
 }
 
 void PlotFormLogic::FormCloseQuery() {
-  m_.RelativizedOutput = false;
-  m_.PolytropicInput = false;
+  m_->RelativizedOutput = false;
+  m_->PolytropicInput = false;
 }
 
 void PlotFormLogic::TreeView1Click(int node) {
@@ -99,7 +100,7 @@ void PlotFormLogic::TreeView1Click(int node) {
   SpinEditsEnabled = Settings.CurrentPicture >= 7;
   if (Settings.plot_type == 3) Settings.plot_type = 1;
   RelativizeEnabled = RelativizeAllowed(Tree.Nodes[static_cast<std::size_t>(node)].Caption);
-  if (!RelativizeEnabled) m_.RelativizedOutput = false;
+  if (!RelativizeEnabled) m_->RelativizedOutput = false;
   Pictures.MarkDue(PictureBox);
 }
 
@@ -110,7 +111,7 @@ void PlotFormLogic::TreeView1Expanding(int node) {
 
 void PlotFormLogic::SecMapBtnClick() {
   int next = Settings.plot_type + 1;
-  const int last = Settings.CurrentPicture == 0 && m_.BypassRatioGiven ? 3 : 2;
+  const int last = Settings.CurrentPicture == 0 && m_->BypassRatioGiven ? 3 : 2;
   if (next > last) next = 1;
   Settings.plot_type = static_cast<std::uint8_t>(next);
   Pictures.MarkDue(PictureBox);
@@ -118,23 +119,25 @@ void PlotFormLogic::SecMapBtnClick() {
 
 void PlotFormLogic::PolytropicBtnClick(bool down) {
   PolytropicDown = down;
-  m_.PolytropicInput = down;
+  m_->PolytropicInput = down;
   // Relative efficiencies follow the efficiency shown.
-  if (m_.RelativizedOutput) SetReferenceEfficiency(m_);
+  if (m_->RelativizedOutput) SetReferenceEfficiency(m_);
   Pictures.MarkDue(PictureBox);
 }
 
 void PlotFormLogic::RelativizeCheckBoxClick(bool checked) {
-  m_.RelativizedOutput = checked;
-  if (checked && !(m_.RefSpeed > 0) && windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow) != 0)
-    m_.RelativizedOutput = false;
-  if (m_.RelativizedOutput) SetReferenceEfficiency(m_);
+  m_->RelativizedOutput = checked;
+  if (checked && !(m_->RefSpeed > 0) && windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow) != 0)
+    m_->RelativizedOutput = false;
+  ShowReferenceAsTicked();
+  if (m_->RelativizedOutput) SetReferenceEfficiency(m_);
   Fresh();
   Pictures.MarkDue(PictureBox);
 }
 
 void PlotFormLogic::Reference1Click() {
-  if (windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow) > 0) m_.RelativizedOutput = false;
+  if (windows_.ShowModal(FormId::ReferenceInput, Placement::OverMainWindow) > 0) m_->RelativizedOutput = false;
+  ShowReferenceAsTicked();
   TreeView1Click(SelectedNode);
   Pictures.MarkDue(PictureBox);
 }
@@ -168,8 +171,11 @@ void PlotFormLogic::reArrangeBtnClick() {
 
 void PlotFormLogic::CheckBox1Click(bool checked) {
   Settings.ShowReferencePoint = checked;
+  ShowReferenceAsTicked();
   Pictures.MarkDue(PictureBox);
 }
+
+void PlotFormLogic::ShowReferenceAsTicked() { m_->ShowReferencePoint = Settings.ShowReferencePoint; }
 
 void PlotFormLogic::TextonAxes1Click() {
   windows_.ShowModal(FormId::EditTextOnAxes, Placement::OverMainWindow);
@@ -210,29 +216,27 @@ PictureTool& PlotFormLogic::Tool() {
 
 void PlotFormLogic::Fresh() { Pictures.Reset(PictureBox); }
 
-void PlotFormLogic::PrepareDrawing() {
+void PlotFormLogic::PrepareDrawing() const {
   Settings.initializePic = Pictures.Automatic(PictureBox);
   Pictures.PrepareDrawing(PictureBox, ps_);
 }
 
-void PlotFormLogic::PaintPicture(DrawingSurface& canvas, int width, int height) {
-  paintWidth_ = width, paintHeight_ = height;
+void PlotFormLogic::PaintPicture(DrawingSurface& canvas, int width, int height) const {
   PrepareDrawing();
   CollectionTarget target{m_, ps_, gdi_, texts_, &polytropic_};
   Drawn = DrawPicture(canvas, target, Settings, RectF{0, 0, static_cast<double>(width), static_cast<double>(height)});
-  GDIPlot = Drawn.GDIPlot;
-  // The box unticks: the next pictures are absolute, without the message.
-  if (Drawn.RelativeRefused) m_.RelativizedOutput = false;
   Pictures.Store(PictureBox, ps_);
   // The readout keeps off the texts of the picture, its labels too, which
   // it writes last.
-  AfterLabels(canvas, [this] {
-    drawnTexts_ = ps_.TextBoxes;
-    Redrawn();
+  AfterLabels(canvas, [this, width, height] {
+    ReadPanelHeight = Drawn.WithContours ? ReadPanelHighHeight : ReadPanelLowHeight;
+    const TextBox plot{static_cast<double>(ps_.Xorigin), static_cast<double>(ps_.Yorigin - ps_.Ypixels),
+                       static_cast<double>(ps_.Xorigin + ps_.Xpixels), static_cast<double>(ps_.Yorigin)};
+    ReadoutPlace(ps_.TextBoxes, plot, width, height, ReadPanelWidth, ReadPanelHeight, ReadPanelLeft, ReadPanelTop);
   });
 }
 
-PictureToExport PlotFormLogic::Picture() {
+PictureToExport PlotFormLogic::Picture() const {
   PictureToExport p;
   p.AntiAliased = PictureIsAntiAliased(m_, Settings);
   p.Draw = [this](DrawingSurface& surface, const RectF& page) {
@@ -246,17 +250,17 @@ PictureToExport PlotFormLogic::Picture() {
   return p;
 }
 
-bool PlotFormLogic::StoreCharacteristicaClick() { return StoreMapCharacteristics(m_, "", prompts_); }
+bool PlotFormLogic::StoreCharacteristicaClick() {
+  // The values as the picture last computed them.
+  return StoreMapCharacteristics(m_, Drawn.Characteristics.value_or(TMapCharacteristics{}), "", prompts_);
+}
 
 void PlotFormLogic::Redrawn() {
-  ReadPanelHeight = Drawn.WithContours ? ReadPanelHighHeight : ReadPanelLowHeight;
-  const TextBox plot{static_cast<double>(ps_.Xorigin), static_cast<double>(ps_.Yorigin - ps_.Ypixels),
-                     static_cast<double>(ps_.Xorigin + ps_.Xpixels), static_cast<double>(ps_.Yorigin)};
-  ReadoutPlace(drawnTexts_, plot, paintWidth_, paintHeight_, ReadPanelWidth, ReadPanelHeight, ReadPanelLeft,
-               ReadPanelTop);
+  GDIPlot = Drawn.GDIPlot;
   ContourLabel = Drawn.ContourText;
-  PickEnabled =
-      ps_.XBaseText.empty() && ps_.YBaseText.empty() && ps_.XAxisExponentText.empty() && ps_.YAxisExponentText.empty();
+  PickEnabled = Drawn.Pickable;
+  // The box unticks: the next pictures are absolute, without the message.
+  if (Drawn.RelativeRefused) m_->RelativizedOutput = false;
   ReadPanelVisible = false;
   // Any redraw ends pick mode.
   Reading = false;
@@ -273,7 +277,7 @@ bool PlotFormLogic::PickMove(int x, int y) {
   XNumber = ReadoutNumber(wx, sep);
   YNumber = ReadoutNumber(wy, sep);
   if (!Drawn.WithContours) return true;
-  const PickedValues p = PickMapValues(m_, x, y);
+  const PickedValues p = PickMapValues(m_, Drawn.Pick, x, y);
   if (p.Valid) {
     ContourNumber = ReadoutNumber(p.Value, sep);
     BetaNumber = ReadoutNumber(p.Beta, sep);

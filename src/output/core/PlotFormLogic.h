@@ -13,6 +13,7 @@
 #include "drawing/core/WindowPictures.h"
 #include "drawing/core/PictureExport.h"
 #include "drawing/core/ZoomTool.h"
+#include "model/MapAccess.h"
 #include "output/core/PictureReadout.h"
 #include "output/core/PlotFormCatalogue.h"
 #include "output/core/PlotFormPictures.h"
@@ -77,14 +78,18 @@ class PlotFormLogic {
   // Pick mode on or off.
   void ReadBtnClick();
 
-  // The whole picture into a paint box of width x height, and what a redraw
-  // sets after it (readout panel, Pick, the end of pick mode).
-  void PaintPicture(DrawingSurface& canvas, int width, int height);
+  // The whole picture into a paint box of width x height; the drawing keeps
+  // what it left (Drawn) and where the readout panel goes.
+  void PaintPicture(DrawingSurface& canvas, int width, int height) const;
+  // After every drawing of the picture, outside it: what the drawing found
+  // takes effect (relative values the reference point cannot serve are
+  // switched off, Pick follows the axes), and pick mode ends.
+  void Redrawn();
 
   // The current picture as Print and Save hand it on: drawn into any
   // rectangle as on the screen (the relative and polytropic views included),
   // on its layer, whether the screen has drawn it yet or not.
-  PictureToExport Picture();
+  PictureToExport Picture() const;
   // "Store": the values of the map characteristica last drawn appended to
   // the characteristic-values file in the current directory.
   bool StoreCharacteristicaClick();
@@ -98,12 +103,14 @@ class PlotFormLogic {
 
   // What the form shows.
   PlotFormSettings Settings;
-  PictureDrawn Drawn;
+  // What the last drawing left.
+  mutable PictureDrawn Drawn;
   bool Reading = false;
   bool PickEnabled = false;
   bool ReadPanelVisible = false;
-  int ReadPanelHeight = ReadPanelLowHeight;
-  int ReadPanelLeft = 0, ReadPanelTop = 0;
+  // The readout panel, placed by the last drawing clear of its texts.
+  mutable int ReadPanelHeight = ReadPanelLowHeight;
+  mutable int ReadPanelLeft = 0, ReadPanelTop = 0;
   std::string XLabel, YLabel, ContourLabel;
   std::string XNumber, YNumber, ContourNumber, SpeedNumber, BetaNumber;
   bool RelativizeEnabled = false;
@@ -133,18 +140,18 @@ class PlotFormLogic {
   // The next drawing starts from automatic ranges.
   void Fresh();
   // Before a drawing: its ranges, and whether it starts afresh.
-  void PrepareDrawing();
-  void Redrawn();
+  void PrepareDrawing() const;
+  // The map's reference marker as the check box says (other windows set
+  // it again).
+  void ShowReferenceAsTicked();
 
-  MapModel& m_;
+  MapAccess m_;
   Prompter& prompts_;
   WindowRunner& windows_;
   TPlotState& ps_;
   GDIState& gdi_;
   TAxisTexts& texts_;
-  PolytropicMemo polytropic_;
-  int paintWidth_ = 0, paintHeight_ = 0;
-  std::vector<TextBox> drawnTexts_;  // the texts of the last drawing, which the readout keeps off
+  mutable PolytropicMemo polytropic_;
 
   ZoomTool zoom_;
   PickTool pick_{*this};

@@ -7,7 +7,7 @@
 
 #include "diagrams/MeanMap.h"
 #include "drawing/core/GDITransforms.h"
-#include "model/MapViewGuards.h"
+#include "model/MapViews.h"
 #include "model/Rounding.h"
 #include "model/Thermodynamics.h"
 #include "output/core/TableOutput.h"
@@ -30,12 +30,12 @@ std::string MapKindText(const MapModel& m, int plotType) {
   }
 }
 
-// The map viewed relative to the reference point for one drawing; a
-// reference point that cannot serve is reported and the picture stays
-// absolute.
-std::unique_ptr<RelativizedView> RelativeView(const CollectionTarget& t, bool active, PictureDrawn& drawn) {
+// `m` viewed relative to the reference point for one drawing; a reference
+// point that cannot serve is reported and the picture stays absolute.
+std::unique_ptr<RelativizedView> RelativeView(const CollectionTarget& t, const MapModel& m, bool active,
+                                              PictureDrawn& drawn) {
   auto view = std::make_unique<RelativizedView>(
-      t.Model, active, [&t](bool relative) { SetAxisTextsForMap(t.AxisTexts, t.Model, relative); });
+      m, active, [&t](bool relative) { SetAxisTextsForMap(t.AxisTexts, t.Model, relative); });
   if (active && !view->GridRelative()) {
     drawn.RelativeRefused = true;
     t.Plot.DrawingErrors.push_back("Relative values cannot be shown: " + ReferenceProblem(view->Status()) +
@@ -51,28 +51,29 @@ void Labels(const CollectionTarget& t, const CollectionPicture& row, PictureDraw
   drawn.ContourText = ReadoutText(ContourLabelOf(row.Type), t.Model, t.AxisTexts, overMach);
 }
 
-void KeepReport(MapModel& m, PlotFormSettings& s, const MapPictureReport& report, PictureDrawn& drawn) {
+void KeepReport(const PlotFormSettings& s, const MapPictureReport& report, PictureDrawn& drawn) {
   drawn.Drawn = report.Drawn;
   drawn.Levels = report.Levels;
   s.InfoBox = report.InfoBox;
-  if (report.Characteristics) static_cast<TMapCharacteristics&>(m) = *report.Characteristics;
+  drawn.Characteristics = report.Characteristics;
 }
 
-void DrawCanvasPicture(DrawingSurface& canvas, const CollectionTarget& t, PlotFormSettings& s,
+void DrawCanvasPicture(DrawingSurface& canvas, const CollectionTarget& t, const PlotFormSettings& s,
                        const CollectionPicture& row, const RectF& page, PictureDrawn& drawn) {
-  MapModel& m = t.Model;
-  if (Has(row, NoAdvanceRatio) && m.PropellerMap && m.AdvanceRatioLines) return;
+  const MapModel& model = t.Model;
+  if (Has(row, NoAdvanceRatio) && model.PropellerMap && model.AdvanceRatioLines) return;
   if (Has(row, NumbersAtTwoWhenFresh) && s.initializePic) s.markPa = 2;
   drawn.NumbersEnabled = Has(row, Numbers);
   drawn.StoreVisible = row.Picture == MapPicture::MapCharacteristica && row.Variant == 1;
   std::unique_ptr<RelativizedView> view;
-  if (Has(row, RelativizedAround)) view = RelativeView(t, m.RelativizedOutput, drawn);
+  if (Has(row, RelativizedAround)) view = RelativeView(t, model, model.RelativizedOutput, drawn);
+  const MapModel& m = view ? view->Map() : model;
   MapPictureRequest r = CollectionRequest(t, s, row, page);
   if (row.Type == 4 && r.OverMach) r.Picture = MapPicture::MachOverSpeed;
   if (view) r.Relativized = view->GridRelative();
   if (Has(row, MapKindTitle)) r.Title2 = drawn.MapKindText;
   Labels(t, row, drawn);
-  KeepReport(m, s, DrawMapPicture(canvas, t.Plot, m, t.AxisTexts, r), drawn);
+  KeepReport(s, DrawMapPicture(canvas, t.Plot, m, t.AxisTexts, r), drawn);
 }
 
 // A fan's contour maps are drawn on the canvas: type 0 with both streams,
@@ -87,19 +88,20 @@ ShownStream StreamShown(const MapModel& m, int plotType, const MeanMap* mean) {
   return {&m.GridPressureRatio, &m.GridEfficiency, &m.GridSpecificWork};
 }
 
-void DrawContourMaps(DrawingSurface& canvas, const CollectionTarget& t, PlotFormSettings& s,
+void DrawContourMaps(DrawingSurface& canvas, const CollectionTarget& t, const PlotFormSettings& s,
                      const CollectionPicture& row, const RectF& page, PictureDrawn& drawn) {
-  MapModel& m = t.Model;
+  const MapModel& model = t.Model;
   const int type = row.Type;
   // Type 0 views the map polytropic and relative for the drawing; the
-  // polytropic view encloses the relative one.
+  // relative view is taken of the polytropic one.
   std::unique_ptr<PolytropicView> polytropic;
   std::unique_ptr<RelativizedView> relative;
   if (type == 0) {
-    polytropic = std::make_unique<PolytropicView>(m, m.PolytropicInput, t.Polytropic);
-    relative = RelativeView(t, m.RelativizedOutput, drawn);
+    polytropic = std::make_unique<PolytropicView>(model, model.PolytropicInput, t.Polytropic);
+    relative = RelativeView(t, polytropic->Map(), model.RelativizedOutput, drawn);
     drawn.PolytropicButtonVisible = true;
   }
+  const MapModel& m = relative ? relative->Map() : model;
   drawn.WithContours = true;
   t.Plot.ContourKind = row.ContourKind;
   Labels(t, row, drawn);
@@ -113,23 +115,19 @@ void DrawContourMaps(DrawingSurface& canvas, const CollectionTarget& t, PlotForm
     r.Map = static_cast<std::uint16_t>(type == 0 ? s.plot_type : 2);
     r.Title2 = drawn.MapKindText;
     if (r.Map == 3) mean = MeanMapOf(m);
-    KeepReport(m, s, DrawMapPicture(canvas, t.Plot, m, t.AxisTexts, r), drawn);
+    KeepReport(s, DrawMapPicture(canvas, t.Plot, m, t.AxisTexts, r), drawn);
   } else if (m.PropellerMap && type == 0) {
     r.Picture = MapPicture::PropellerMap;
-    KeepReport(m, s, DrawMapPicture(canvas, t.Plot, m, t.AxisTexts, r), drawn);
+    KeepReport(s, DrawMapPicture(canvas, t.Plot, m, t.AxisTexts, r), drawn);
   } else {
     GDIGraphics g{&canvas, t.Plot, t.GDI, m};
     r.OverlayCode = s.CycleData ? 1 : -1;
     r.Marks.ReferenceMarker = m.ShowReferencePoint ? 10 : -1;
-    KeepReport(m, s, DrawMapPicture(g, m, t.AxisTexts, r), drawn);
+    KeepReport(s, DrawMapPicture(g, m, t.AxisTexts, r), drawn);
     drawn.GDIPlot = true;
   }
-  if (m.PropellerMap) {
-    // No pick grid: the readouts stay empty.
-    m.GridScratch = TMapMatrix{};
-    return;
-  }
-  FillPickGrid(m, t.Plot, type, r.OverMach, StreamShown(m, r.Map, mean.get()));
+  // A propeller map leaves no pick grid: the readouts stay empty.
+  if (!m.PropellerMap) FillPickGrid(m, t.Plot, type, r.OverMach, StreamShown(m, r.Map, mean.get()), drawn.Pick);
 }
 
 }  // namespace
@@ -175,15 +173,16 @@ void ReadSpeedLineRange(const MapModel& m, int from, int to, int& nl1, int& nl2)
   if (nl2 < nl1) std::swap(nl1, nl2);
 }
 
-void FillPickGrid(MapModel& m, const TPlotScale& scale, int type, bool overMach, const ShownStream& shown) {
+void FillPickGrid(const MapModel& m, const TPlotScale& scale, int type, bool overMach, const ShownStream& shown,
+                  PickGrid& pick) {
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines), nb = std::min<int>(m.NumBetaLines, MaxPoints);
   for (int i = 1; i <= ns; ++i) {
     const double speed = m.SpeedValues[i];
     for (int j = 1; j <= nb; ++j) {
       const double flow = m.GridMassFlow[i][j], pr = (*shown.PressureRatio)[i][j];
       const double x = type == 0 && overMach ? MachFromCorrectedFlow(m, flow) : flow;
-      m.GridScreenX[i][j] = static_cast<std::int32_t>(scale.Xorigin + Round(GDIToPixelX(scale, x)));
-      m.GridScreenY[i][j] = static_cast<std::int32_t>(scale.Yorigin - Round(GDIToPixelY(scale, pr)));
+      pick.Screen.X[i][j] = static_cast<std::int32_t>(scale.Xorigin + Round(GDIToPixelX(scale, x)));
+      pick.Screen.Y[i][j] = static_cast<std::int32_t>(scale.Yorigin - Round(GDIToPixelY(scale, pr)));
       double value = 0;
       switch (type) {
         case 0:
@@ -196,19 +195,19 @@ void FillPickGrid(MapModel& m, const TPlotScale& scale, int type, bool overMach,
           value = pr != 0 && m.GasCp != 0 ? flow * std::sqrt(std::fabs((*shown.Work)[i][j] / m.GasCp + 1)) / pr : 0;
           break;
       }
-      m.GridScratch[i][j] = std::isfinite(value) ? static_cast<float>(value) : 0.0f;
+      pick.Values[i][j] = std::isfinite(value) ? static_cast<float>(value) : 0.0f;
     }
   }
 }
 
-PictureDrawn DrawPicture(DrawingSurface& canvas, const CollectionTarget& t, PlotFormSettings& s, const RectF& page) {
-  MapModel& m = t.Model;
+PictureDrawn DrawPicture(DrawingSurface& canvas, const CollectionTarget& t, const PlotFormSettings& s,
+                         const RectF& page) {
+  const MapModel& m = t.Model;
   TPlotState& ps = t.Plot;
   if (s.initializePic) ps.min_x = ps.max_x = ps.min_y = ps.max_y = 0;
   PictureDrawn drawn;
   // The titles of this map, whichever window set the texts last.
   SetAxisTextsForMap(t.AxisTexts, m, false);
-  m.ShowReferencePoint = s.ShowReferencePoint;
   s.InfoBox.InfoBoxShown = 0;
   drawn.MapKindText = MapKindText(m, s.plot_type);
   const CollectionPicture* row = CollectionPictureOf(s.CurrentPicture, m);
@@ -223,15 +222,16 @@ PictureDrawn DrawPicture(DrawingSurface& canvas, const CollectionTarget& t, Plot
         Labels(t, *row, drawn);
         GDIGraphics g{&canvas, ps, t.GDI, m};
         MapPictureRequest r = CollectionRequest(t, s, *row, page);
-        KeepReport(m, s, DrawMapPicture(g, m, t.AxisTexts, r), drawn);
+        KeepReport(s, DrawMapPicture(g, m, t.AxisTexts, r), drawn);
         drawn.GDIPlot = true;
       }
     } catch (const std::exception& e) {
-      // The views have put the map back on the way out.
       ps.DrawingErrors.push_back(std::string("The picture could not be drawn: ") + e.what());
     }
   }
   s.initializePic = false;
+  drawn.Pickable =
+      ps.XBaseText.empty() && ps.YBaseText.empty() && ps.XAxisExponentText.empty() && ps.YAxisExponentText.empty();
   return drawn;
 }
 

@@ -2,10 +2,10 @@
 // The pictures of the picture collection: its table of picture types 0-31
 // over the map-picture catalogue (the picture drawn, its layer, its options,
 // the cycle-point overlay, the readout labels and their propeller forms), and
-// DrawPicture, the one dispatch through that table. A drawing views the map
-// polytropic or relative where the type asks and leaves it bit for bit as it
-// was; the contour maps leave the pick grid (GridScreenX, GridScreenY,
-// GridScratch) for reading values off them.
+// DrawPicture, the one dispatch through that table. A drawing reads the map
+// as const, viewing it polytropic or relative (a converted copy) where the
+// type asks; the contour maps leave their pick grid for reading values off
+// them.
 
 #include <array>
 #include <cstdint>
@@ -20,7 +20,8 @@
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
 #include "model/MapModel.h"
-#include "model/MapViewGuards.h"
+#include "model/MapViews.h"
+#include "output/core/PictureReadout.h"
 
 namespace cambrel {
 
@@ -93,13 +94,17 @@ struct PlotFormSettings {
   int CurrentPicture = 0;          // 0..31; -1 after a folder was clicked
   std::uint8_t plot_type = 1;      // 1 primary, 2 secondary, 3 mean map
   int FromLine = 1, ToLine = 1;    // the spin edits
-  std::uint16_t markPa = 1;        // curve-number placement, 1 or 2
-  bool initializePic = true;       // the next drawing starts from automatic ranges
   bool ShowReferencePoint = true;  // the check box
   bool CycleData = false;          // "Cycle Data" enabled and ticked
   int RefCircle = 100;             // per cent
   TLogFont ALogFont;
-  InfoBoxPlacement InfoBox;  // the info box's place; InfoBoxShown is InfoBoxLines
+  // What a drawing keeps of itself for the next one, written by the drawing:
+  // whether it starts from automatic ranges, the curve numbers' placement (1
+  // or 2; a fresh drawing of some pictures places them at 2) and the info
+  // box's place (InfoBoxShown is InfoBoxLines).
+  mutable bool initializePic = true;
+  mutable std::uint16_t markPa = 1;
+  mutable InfoBoxPlacement InfoBox;
 };
 
 // What a drawing leaves for the window.
@@ -116,11 +121,17 @@ struct PictureDrawn {
   std::vector<double> Levels;
   // Relative values were asked for but the reference point cannot serve.
   bool RelativeRefused = false;
+  // The axes carry no base or exponent texts: a readout reads them as drawn.
+  bool Pickable = false;
+  // The contour map's pick grid (all values 0 where there is none).
+  PickGrid Pick;
+  // The map characteristica's values, where the picture computed them.
+  std::optional<TMapCharacteristics> Characteristics;
 };
 
 // What a drawing draws with.
 struct CollectionTarget {
-  MapModel& Model;
+  const MapModel& Model;
   TPlotState& Plot;
   GDIState& GDI;
   TAxisTexts& AxisTexts;
@@ -146,8 +157,8 @@ bool PictureIsAntiAliased(const MapModel& m, const PlotFormSettings& settings);
 // canvas (the anti-aliased pictures through the same surface). What could
 // not be drawn as asked (a reference point that cannot relativize, a
 // failure of a routine) is added to Plot.DrawingErrors for the caller to
-// show after painting. The map is as before afterwards, bit for bit.
-PictureDrawn DrawPicture(DrawingSurface& canvas, const CollectionTarget& target, PlotFormSettings& settings,
+// show after painting. The map is only read.
+PictureDrawn DrawPicture(DrawingSurface& canvas, const CollectionTarget& target, const PlotFormSettings& settings,
                          const RectF& page);
 
 // The contour quantity of a contour-map type at grid node (i, j) of the map
@@ -158,8 +169,9 @@ struct ShownStream {
   const TMapMatrix* Efficiency = nullptr;
   const TMapMatrix* Work = nullptr;
 };
-// Fills GridScreenX/Y (device position of each node in the current scaling)
-// and GridScratch (the quantity of `type`) for every grid node.
-void FillPickGrid(MapModel& m, const TPlotScale& scale, int type, bool overMach, const ShownStream& shown);
+// The pick grid of a contour map: the device position of each node in the
+// current scaling, and the quantity of `type` there.
+void FillPickGrid(const MapModel& m, const TPlotScale& scale, int type, bool overMach, const ShownStream& shown,
+                  PickGrid& pick);
 
 }  // namespace cambrel

@@ -5,6 +5,7 @@
 
 #include "diagrams/MeanMap.h"
 #include "model/MapDataWriter.h"
+#include "model/SmoothLinesSave.h"
 #include "output/core/DecimalPasses.h"
 
 namespace cambrel {
@@ -56,22 +57,23 @@ void RelativizeSmoothLineValues(MapModel& m) {
 std::vector<std::string> SmoothLinesText(const MapModel& m, const SmoothLinesOptions& options, std::string& error) {
   error.clear();
   std::vector<std::string> lines;
-  std::unique_ptr<MapModel> relative;
-  if (options.Relativized) {
-    error = SmoothLinesReferenceProblem(m);
-    if (!error.empty()) return lines;
-    relative = std::make_unique<MapModel>(m);
-    RelativizeSmoothLineValues(*relative);
-  }
-  const MapModel& v = relative ? *relative : m;
   // The decimal pass over every line but the title, folded into the writing.
   const DecimalMarks marks =
       options.DecimalPass ? GeneralDecimalMarks(options.Choice, options.SystemSeparator) : DecimalMarks{};
-  WriteFault fault =
-      WriteMapFile(v, true, SmoothLinesMapType(v), v.NumSpeedLines, v.GridSpeedValues, v.GridPointsPerLine,
-                   v.GridPointsPerLine, v.GridPressureRatio, v.GridMassFlow, v.GridEfficiency, v.GridPressureRatio2,
-                   v.GridEfficiency2, v.GridBypassRatio, options.Relativized, lines, marks);
-  if (options.SurgeSection && v.SurgeLineGiven) NoteFault(fault, WriteSurgeLineSection(v, lines, marks));
+  WriteFault fault;
+  if (!options.Relativized) {
+    fault = WriteMapSmoothLines(m, lines, marks);
+  } else {
+    error = SmoothLinesReferenceProblem(m);
+    if (!error.empty()) return lines;
+    const auto relative = std::make_unique<MapModel>(m);
+    RelativizeSmoothLineValues(*relative);
+    const MapModel& v = *relative;
+    fault = WriteMapFile(v, true, SmoothLinesMapType(v), v.NumSpeedLines, v.GridSpeedValues, v.GridPointsPerLine,
+                         v.GridPointsPerLine, v.GridPressureRatio, v.GridMassFlow, v.GridEfficiency,
+                         v.GridPressureRatio2, v.GridEfficiency2, v.GridBypassRatio, true, lines, marks);
+    if (v.SurgeLineGiven) NoteFault(fault, WriteSurgeLineSection(v, lines, marks));
+  }
   if (fault) {
     error = WriteFaultMessage(fault, "beta line");
     lines.clear();

@@ -13,16 +13,16 @@
 
 namespace cambrel {
 
-// The type code of a smooth-line file from the output window: 13 for a fan,
-// 23 for a propeller, else 3 (a core-stream efficiency table is not written).
+// The type code of relativized smooth lines from the output window: 13 for a
+// fan, 23 for a propeller, else 3 (a core-stream efficiency table is not
+// written).
 std::uint8_t SmoothLinesMapType(const MapModel& m);
 
 struct SmoothLinesOptions {
-  // Values relative to the map reference point, "Relativized Map".
+  // Values relative to the map reference point, "Relativized Map": a table of
+  // the map, not its own file.
   bool Relativized = false;
-  // The surge-line section and the decimal pass; the save before a scaling
-  // writes neither.
-  bool SurgeSection = true;
+  // The decimal pass; the save before a scaling writes none.
   bool DecimalPass = true;
   DecimalChoice Choice = DecimalChoice::Default;
   char SystemSeparator = '.';
@@ -39,10 +39,15 @@ std::string SmoothLinesReferenceProblem(const MapModel& m);
 // efficiencies and SpeedValues stay absolute. For a copy of the map.
 void RelativizeSmoothLineValues(MapModel& m);
 
-// The lines of the smooth-line file. Relativized values are formed in a copy:
-// the map is never changed. Empty, with the reason in error, when relativized
-// values are asked for and the reference point cannot serve, or when a value
-// cannot be written (WriteFaultMessage).
+// The lines of the smooth-line file: the map's own smooth lines, as every
+// save of the program writes them (WriteMapSmoothLines: its core-stream
+// efficiency, its surge line, a map entered relative to its design point
+// relative to it), so that they open again with its measured data; or the
+// grid relative to the reference point with the surge line (SurgeLineGiven)
+// in its section. Relativized values are formed in a copy: the map is never
+// changed. Empty, with the reason in error, when relativized values are asked
+// for and the reference point cannot serve, or when a value cannot be
+// written (WriteFaultMessage).
 std::vector<std::string> SmoothLinesText(const MapModel& m, const SmoothLinesOptions& options, std::string& error);
 
 // The surge point index of each speed line of the mean map: the first beta

@@ -23,8 +23,8 @@ void SpecialPlotFormLogic::FormActivate() {
   FormActivating = true;
   Variables = SpecialPlotVariables(m_);
   Formulas.Variables = Variables;
-  Formulas.DecimalSeparator = m_.DecimalSeparator;
-  SpinMaximum = std::max<int>(m_.NumSpeedLines, 1);
+  Formulas.DecimalSeparator = m_->DecimalSeparator;
+  SpinMaximum = std::max<int>(m_->NumSpeedLines, 1);
   SpinEdit1 = 1;
   SpinEdit2 = SpinMaximum;
   DefinitionPanelVisible = true;
@@ -52,7 +52,7 @@ void SpecialPlotFormLogic::DrawBtnClick() {
   for (const Axis& axis : {Axis{xEdit, "Formula for x-axis incorrect"}, Axis{yEdit, "Formula for y-axis incorrect"}}) {
     std::string text = axis.text, badName;
     int code = 0;
-    TokenizeFormula(formula, text, badName, code, Formulas, m_.CompiledFormulas);
+    TokenizeFormula(formula, text, badName, code, Formulas, m_->CompiledFormulas);
     if (code != 0) {
       prompts_.Message(axis.message);
       return;
@@ -62,8 +62,8 @@ void SpecialPlotFormLogic::DrawBtnClick() {
   }
   DefinitionPanelVisible = false;
   FormActivating = false;
-  m_.FormulaTexts[0] = texts[0];
-  m_.FormulaTexts[1] = texts[1];
+  m_->FormulaTexts[0] = texts[0];
+  m_->FormulaTexts[1] = texts[1];
   Formulas.formula_defined[0] = Formulas.formula_defined[1] = true;
   Series = SpecialPlotSeries{};
   EvaluateSpecialPlotSeries(m_, Formulas, Series);
@@ -124,19 +124,19 @@ SpecialPlotDrawing SpecialPlotFormLogic::Arguments(std::int32_t left, std::int32
   return d;
 }
 
-void SpecialPlotFormLogic::Draw(DrawingSurface& canvas, const SpecialPlotDrawing& d) {
+void SpecialPlotFormLogic::Draw(DrawingSurface& canvas, const SpecialPlotDrawing& d) const {
   Pictures.PrepareDrawing(PlotBox, ps_);
   DrawSpecialPlot(canvas, ps_, m_, Series, d);
 }
 
-void SpecialPlotFormLogic::PaintPlot(DrawingSurface& canvas, int width, int height) {
+void SpecialPlotFormLogic::PaintPlot(DrawingSurface& canvas, int width, int height) const {
   if (!PlotShown()) return;
   Draw(canvas, Arguments(0, 0, width, height, false));
   // Zoomed, the next drawing starts from the ranges this one drew.
   Pictures.Store(PlotBox, ps_);
 }
 
-PictureToExport SpecialPlotFormLogic::Picture(bool onPrinter) {
+PictureToExport SpecialPlotFormLogic::Picture(bool onPrinter) const {
   PictureToExport p;
   p.Draw = [this, onPrinter](DrawingSurface& surface, const RectF& page) {
     // A printed copy takes the axes of the plot on the screen, whatever

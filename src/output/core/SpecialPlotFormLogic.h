@@ -13,6 +13,7 @@
 #include "drawing/core/WindowPictures.h"
 #include "drawing/core/PictureExport.h"
 #include "drawing/core/ZoomTool.h"
+#include "model/MapAccess.h"
 #include "output/core/SpecialPlotFormulas.h"
 #include "output/core/SpecialPlotPictures.h"
 #include "output/core/SpecialPlotSeries.h"
@@ -77,10 +78,10 @@ class SpecialPlotFormLogic {
   // before the first accepted pair).
   bool PlotShown() const { return !DefinitionPanelVisible && !FormActivating; }
   // The plot into a paint box of width x height, when it is shown.
-  void PaintPlot(DrawingSurface& canvas, int width, int height);
+  void PaintPlot(DrawingSurface& canvas, int width, int height) const;
   // The plot for printing (onPrinter: in the axes of the screen's drawing)
   // or for the clipboard.
-  PictureToExport Picture(bool onPrinter);
+  PictureToExport Picture(bool onPrinter) const;
 
 
   // The plot area and scaling of the last drawing on the screen.
@@ -94,11 +95,11 @@ class SpecialPlotFormLogic {
 
   void SetGrid(int style);
   // Draws with the window's own ranges.
-  void Draw(DrawingSurface& canvas, const SpecialPlotDrawing& d);
+  void Draw(DrawingSurface& canvas, const SpecialPlotDrawing& d) const;
   SpecialPlotDrawing Arguments(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                                bool onPrinter) const;
 
-  MapModel& m_;
+  MapAccess m_;
   Prompter& prompts_;
   TPlotState& ps_;
   TLogFont ALogFont;

@@ -332,7 +332,7 @@ OperatorOutcome EvaluateOperators(int Operator, std::string& Text, const Special
   std::size_t at = 0;
   if (Operator == 1 && IsIntegral(b) && std::fmod(std::trunc(b), 2.0) == 0 && hasPrefix && d == 0) {
     // "-3^2": the sign in front belongs to the base.
-    written = "+" + OperatorValueText(value, separator) + suffix;
+    written = '+' + OperatorValueText(value, separator) + suffix;
     at = 1;
   } else if (Operator != 1 && (before == '*' || before == '/' || before == '^')) {
     return OperatorOutcome::Unchanged;

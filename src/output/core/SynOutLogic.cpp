@@ -39,7 +39,7 @@ SynOutLogic::SynOutLogic(MapModel& m, Prompter& prompts, WindowRunner& windows)
   ShowAbsolute();
 }
 
-std::string SynOutLogic::PicturePath(const char* file) const { return m_.ProgramDir + "/" + file; }
+std::string SynOutLogic::PicturePath(const char* file) const { return m_->ProgramDir + "/" + file; }
 
 void SynOutLogic::FormActivate() {
   // No command of the window reaches these two writers.
@@ -47,10 +47,10 @@ void SynOutLogic::FormActivate() {
   Menus.PWTablesVisible = false;
   Tag = 0;
   Close = {};
-  Menus.MeanMapEnabled = m_.SecondaryDataPresent && m_.BypassRatioGiven;
-  m_.RelativizedOutput = false;
+  Menus.MeanMapEnabled = m_->SecondaryDataPresent && m_->BypassRatioGiven;
+  m_->RelativizedOutput = false;
   ShowAbsolute();
-  const bool reference = m_.RefSpeed > 0;
+  const bool reference = m_->RefSpeed > 0;
   Menus.RelativizedSmoEnabled = Menus.Relativized2Enabled = Menus.PWRelativizedEnabled = reference;
   for_Cyclan = true;
   for_TecPlot = false;
@@ -79,26 +79,26 @@ void SynOutLogic::ShowAbsolute() {
 
 void SynOutLogic::NonRelativizedSmoClick() {
   for_Cyclan = false;
-  m_.RelativizedOutput = false;
+  m_->RelativizedOutput = false;
   ShowAbsolute();
   SaveSmoothLines1Click();
 }
 
 void SynOutLogic::RelativizedSmoClick() {
   for_Cyclan = false;
-  m_.RelativizedOutput = true;
+  m_->RelativizedOutput = true;
   ShowRelativized();
   SaveSmoothLines1Click();
 }
 
 void SynOutLogic::SaveTablesAs(bool relativized) {
   for_Cyclan = false;
-  m_.RelativizedOutput = relativized;
+  m_->RelativizedOutput = relativized;
   if (relativized)
     ShowRelativized();
   else
     ShowAbsolute();
-  Save1Click(m_.MapTitle);
+  Save1Click(m_->MapTitle);
 }
 
 void SynOutLogic::NonRelativized2Click() { SaveTablesAs(false); }
@@ -106,32 +106,32 @@ void SynOutLogic::Relativized2Click() { SaveTablesAs(true); }
 
 void SynOutLogic::SaveSynBtnClick() {
   for_Cyclan = false;
-  Save1Click(m_.MapTitle);
+  Save1Click(m_->MapTitle);
 }
 
 void SynOutLogic::PWNonRelativizedClick() {
-  m_.RelativizedOutput = false;
+  m_->RelativizedOutput = false;
   for_PW = true;
-  Save1Click(m_.MapTitle);
+  Save1Click(m_->MapTitle);
   for_PW = false;
 }
 
 void SynOutLogic::PWRelativizedClick() {
-  m_.RelativizedOutput = true;
+  m_->RelativizedOutput = true;
   for_PW = true;
-  Save1Click(m_.MapTitle);
+  Save1Click(m_->MapTitle);
   for_PW = false;
 }
 
 void SynOutLogic::Tecplot1Click() {
   for_TecPlot = true;
-  Save1Click(m_.MapTitle);
+  Save1Click(m_->MapTitle);
   for_TecPlot = false;
 }
 
 void SynOutLogic::EditTitleBtnClick() {
-  std::string title = m_.MapTitle;
-  if (prompts_.Input("Map Title", "New Title:", title)) m_.MapTitle = title;
+  std::string title = m_->MapTitle;
+  if (prompts_.Input("Map Title", "New Title:", title)) m_->MapTitle = title;
 }
 
 int SynOutLogic::ShowReferenceWindow() {
@@ -148,13 +148,13 @@ void SynOutLogic::Exit1Click() {
 }
 
 void SynOutLogic::RelativizedBtnClick() {
-  m_.RelativizedOutput = !m_.RelativizedOutput;
-  if (m_.RelativizedOutput) {
-    if (!(m_.RefSpeed > 0)) Reference1Click();
+  m_->RelativizedOutput = !m_->RelativizedOutput;
+  if (m_->RelativizedOutput) {
+    if (!(m_->RefSpeed > 0)) Reference1Click();
     if (Menus.RelativizedSmoEnabled) {
       ShowRelativized();
     } else {
-      m_.RelativizedOutput = false;
+      m_->RelativizedOutput = false;
       ShowAbsolute();
     }
     return;
@@ -165,7 +165,7 @@ void SynOutLogic::RelativizedBtnClick() {
 }
 
 std::string SynOutLogic::ProposedTableName(const std::string& extension) const {
-  const std::string& base = HasName(m_.SmoothFileName) ? m_.SmoothFileName : m_.MeasuredFileName;
+  const std::string& base = HasName(m_->SmoothFileName) ? m_->SmoothFileName : m_->MeasuredFileName;
   return HasName(base) ? ChangeFileExt(base, "." + extension) : std::string();
 }
 
@@ -194,12 +194,12 @@ TableOutputOptions SynOutLogic::Options(const std::string& title) const {
            : for_Cyclan ? TableOutputKind::CycleMap
                         : TableOutputKind::Synthesis;
   o.SecondTable = SecondTable;
-  o.Relativized = m_.RelativizedOutput;
+  o.Relativized = m_->RelativizedOutput;
   o.Title = title;
   o.Reynolds = static_cast<const TReynoldsCorrection&>(m_);
   o.OutputLine = outputLine_;
   o.TableNumbers = static_cast<const TTableNumbers&>(m_);
-  o.SystemSeparator = m_.DecimalSeparator;
+  o.SystemSeparator = m_->DecimalSeparator;
   o.Choice = Menus.Decimal;
   return o;
 }
@@ -218,16 +218,16 @@ bool SynOutLogic::Save1Click(const std::string& title, const std::string& propos
     return false;
   }
   if (!SaveLines(prompts_, fileName, result.File.Lines)) return false;
-  m_.LastFileName = fileName;
+  m_->LastFileName = fileName;
   return true;
 }
 
 void SynOutLogic::SaveAsCyclanClick() {
-  if (m_.PropellerMap) {
+  if (m_->PropellerMap) {
     // The resampled map file, with its own reminder.
     const bool cyclan = for_Cyclan;
     for_Cyclan = true;
-    const bool saved = Save1Click(m_.MapTitle);
+    const bool saved = Save1Click(m_->MapTitle);
     for_Cyclan = cyclan;
     if (saved) prompts_.Message("Do not forget to add the Static Performance table!", MessageKind::Information);
     return;
@@ -235,7 +235,7 @@ void SynOutLogic::SaveAsCyclanClick() {
   CyclanPlan plan;
   if (!PlanCyclanOutput(m_, prompts_, plan)) return;
   for_Cyclan = true;
-  m_.RelativizedOutput = false;
+  m_->RelativizedOutput = false;
   ShowAbsolute();
   SecondTable = false;
   outputLine_ = plan.OutputLine;
@@ -245,7 +245,7 @@ void SynOutLogic::SaveAsCyclanClick() {
   // file's folder, so that confirming both boxes never writes one over the
   // other.
   const bool pair = plan.Files.size() > 1;
-  const std::string folder = ExtractFilePath(HasName(m_.SmoothFileName) ? m_.SmoothFileName : m_.MeasuredFileName);
+  const std::string folder = ExtractFilePath(HasName(m_->SmoothFileName) ? m_->SmoothFileName : m_->MeasuredFileName);
   for (const CyclanFile& file : plan.Files) {
     SecondTable = file.SecondTable;
     Save1Click(file.Title, pair ? folder + file.MeasuredFileName : std::string());
@@ -253,17 +253,17 @@ void SynOutLogic::SaveAsCyclanClick() {
 }
 
 bool SynOutLogic::SaveSmoothLines1Click() {
-  m_.SmoothDataMode = true;
-  const std::string proposed = HasName(m_.MeasuredFileName) ? ChangeFileExt(m_.MeasuredFileName, ".SMO") : "";
+  m_->SmoothDataMode = true;
+  const std::string proposed = HasName(m_->MeasuredFileName) ? ChangeFileExt(m_->MeasuredFileName, ".SMO") : "";
   std::string fileName;
   if (!prompts_.SaveFileName(SaveBox("SMO", "Smooth Data|*.SMO|All Files|*.*", proposed), fileName)) return false;
   fileName = ChangeFileExt(fileName, ".SMO");
-  m_.MapTypeIndicator = SmoothLinesMapType(m_);
+  m_->MapTypeIndicator = m_->RelativizedOutput ? SmoothLinesMapType(m_) : SmoothLinesFileType(m_);
 
   SmoothLinesOptions o;
-  o.Relativized = m_.RelativizedOutput;
+  o.Relativized = m_->RelativizedOutput;
   o.Choice = Menus.Decimal;
-  o.SystemSeparator = m_.DecimalSeparator;
+  o.SystemSeparator = m_->DecimalSeparator;
   std::string error;
   const std::vector<std::string> lines = SmoothLinesText(m_, o, error);
   bool saved = false;
@@ -273,25 +273,25 @@ bool SynOutLogic::SaveSmoothLines1Click() {
     saved = SaveLines(prompts_, fileName, lines);
   // A file of relative values is an export; the map's own file holds the
   // values as they stand.
-  if (saved && m_.RelativizedOutput)
-    m_.LastFileName = fileName;
+  if (saved && m_->RelativizedOutput)
+    m_->LastFileName = fileName;
   else if (saved)
     NoteSmoothLinesSaved(m_, fileName);
-  m_.RelativizedOutput = false;
+  m_->RelativizedOutput = false;
   ShowAbsolute();
   return saved;
 }
 
 bool SynOutLogic::SaveSmoothDataBeforeScaling() {
-  m_.SmoothDataMode = true;
+  m_->SmoothDataMode = true;
   std::string fileName;
   if (!prompts_.SaveFileName(SaveBox("SMO", "Smooth Data|*.SMO|All Files (*.*)|*.*", beforeScalingName_), fileName))
     return false;
   fileName = ChangeFileExt(fileName, ".SMO");
   beforeScalingName_ = fileName;
-  m_.MapTypeIndicator = SmoothLinesMapType(m_);
+  // The map's own smooth lines, as they open again with its measured data.
+  m_->MapTypeIndicator = SmoothLinesFileType(m_);
   SmoothLinesOptions o;
-  o.SurgeSection = false;
   o.DecimalPass = false;
   std::string error;
   const std::vector<std::string> lines = SmoothLinesText(m_, o, error);
@@ -300,7 +300,7 @@ bool SynOutLogic::SaveSmoothDataBeforeScaling() {
     return false;
   }
   if (!SaveLines(prompts_, fileName, lines)) return false;
-  m_.LastFileName = fileName;
+  m_->LastFileName = fileName;
   return true;
 }
 
@@ -315,23 +315,23 @@ void SynOutLogic::Saveasmeasureddata1Click() {
       m.SecondaryDataPresent = secondary;
       m.MapTitle = title;
     }
-  } restore{m_, m_.MapTitle, m_.SecondaryDataPresent};
+  } restore{m_, m_->MapTitle, m_->SecondaryDataPresent};
 
   std::string title;
-  if (!prompts_.Input("Enter a title for the mean map:", "", title)) title = m_.MapTitle;
-  m_.SecondaryDataPresent = false;
-  m_.SmoothDataMode = false;
+  if (!prompts_.Input("Enter a title for the mean map:", "", title)) title = m_->MapTitle;
+  m_->SecondaryDataPresent = false;
+  m_->SmoothDataMode = false;
   FileBoxRequest request = SaveBox("MEA", "Measured Data|*.MEA|All Files|*.*", "");
-  request.InitialDir = ExtractFilePath(m_.MeasuredFileName);
+  request.InitialDir = ExtractFilePath(m_->MeasuredFileName);
   SaveAsMeasuredData(request, [&](std::string& error) {
-    return MeanMapText(m_, title, Menus.Decimal, m_.DecimalSeparator, error);
+    return MeanMapText(m_, title, Menus.Decimal, m_->DecimalSeparator, error);
   });
 }
 
 bool SynOutLogic::SaveAsMeasuredData(const FileBoxRequest& request, const MeasuredDataWriter& write) {
   std::string fileName;
   if (!prompts_.SaveFileName(request, fileName)) return false;
-  if (HasName(m_.MeasuredFileName) && SameFile(fileName, m_.MeasuredFileName)) {
+  if (HasName(m_->MeasuredFileName) && SameFile(fileName, m_->MeasuredFileName)) {
     prompts_.Message("Error:\rWith this filename you would overwrite your input data", MessageKind::Error);
     return false;
   }
@@ -342,8 +342,8 @@ bool SynOutLogic::SaveAsMeasuredData(const FileBoxRequest& request, const Measur
     return false;
   }
   if (!SaveLines(prompts_, fileName, lines)) return false;
-  m_.LastFileName = fileName;
-  m_.MeasuredFileName = fileName;
+  m_->LastFileName = fileName;
+  m_->MeasuredFileName = fileName;
   return true;
 }
 

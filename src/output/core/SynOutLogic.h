@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/MapAccess.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "output/core/ManualScaling.h"
@@ -138,11 +139,12 @@ class SynOutLogic {
   // when the file was written.
   bool Save1Click(const std::string& title, const std::string& proposedName = {});
 
-  // The smooth lines with the current RelativizedOutput; output is absolute
-  // again afterwards. True when written.
+  // The smooth lines with the current RelativizedOutput: the map's own, or
+  // relative to the reference point; output is absolute again afterwards.
+  // True when written.
   bool SaveSmoothLines1Click();
-  // The stored smooth lines before a scaling changes them: no surge section,
-  // no decimal pass, always absolute. True when written.
+  // The map's own smooth lines before a scaling changes them, without a
+  // decimal pass. True when written.
   bool SaveSmoothDataBeforeScaling();
 
  private:
@@ -164,7 +166,7 @@ class SynOutLogic {
   std::string ProposedTableName(const std::string& extension) const;
   TableOutputOptions Options(const std::string& title) const;
 
-  MapModel& m_;
+  MapAccess m_;
   Prompter& prompts_;
   WindowRunner& windows_;
   True_or_false outputLine_{};

@@ -38,7 +38,7 @@ void SynOutLogic::ShowScalingControls() {
   Scaling.Shown = true;
   // The stream choices belong to pressure-ratio scaling of a map with
   // secondary data: work scaling takes both streams.
-  Scaling.StreamChoicesShown = m_.SecondaryDataPresent && Scaling.Quantity == ScaledQuantity::PressureRatio;
+  Scaling.StreamChoicesShown = m_->SecondaryDataPresent && Scaling.Quantity == ScaledQuantity::PressureRatio;
 }
 
 void SynOutLogic::HideScalingControls() {
@@ -47,11 +47,11 @@ void SynOutLogic::HideScalingControls() {
 }
 
 void SynOutLogic::FillScalingTable() {
-  Scaling.Header = {"Speed", m_.PropellerMap ? "Advance Ratio" : "Corr Flow", "Efficiency",
+  Scaling.Header = {"Speed", m_->PropellerMap ? "Advance Ratio" : "Corr Flow", "Efficiency",
                     ColumnThreeHeader(Scaling.Quantity)};
   Scaling.Rows.assign(static_cast<std::size_t>(GridLines(m_)), {});
   for (int i = 1; i <= GridLines(m_); ++i)
-    Scaling.Rows[static_cast<std::size_t>(i - 1)] = {FactorText(m_.SpeedValues[i], m_.DecimalSeparator), "1", "1", "1"};
+    Scaling.Rows[static_cast<std::size_t>(i - 1)] = {FactorText(m_->SpeedValues[i], m_->DecimalSeparator), "1", "1", "1"};
 }
 
 void SynOutLogic::Scale1Click() {
@@ -63,7 +63,7 @@ void SynOutLogic::Scale1Click() {
 void SynOutLogic::RadioGroup1Click() {
   Scaling.Header[3] = ColumnThreeHeader(Scaling.Quantity);
   Scaling.Label4 = Label4Caption(Scaling.Quantity);
-  Scaling.StreamChoicesShown = m_.SecondaryDataPresent && Scaling.Quantity == ScaledQuantity::PressureRatio;
+  Scaling.StreamChoicesShown = m_->SecondaryDataPresent && Scaling.Quantity == ScaledQuantity::PressureRatio;
 }
 
 void SynOutLogic::CopyFactorToColumn(int column) {
@@ -72,7 +72,7 @@ void SynOutLogic::CopyFactorToColumn(int column) {
     prompts_.Message(CopyButtonError(column), MessageKind::Error);
     return;
   }
-  for (auto& row : Scaling.Rows) row[static_cast<std::size_t>(column)] = FactorText(factor, m_.DecimalSeparator);
+  for (auto& row : Scaling.Rows) row[static_cast<std::size_t>(column)] = FactorText(factor, m_->DecimalSeparator);
 }
 
 void SynOutLogic::Manually1Click() {
@@ -92,7 +92,7 @@ void SynOutLogic::Manually1Click() {
     return;
   }
   s.Quantity = Scaling.Quantity;
-  if (m_.SecondaryDataPresent && Scaling.StreamChoicesShown) {
+  if (m_->SecondaryDataPresent && Scaling.StreamChoicesShown) {
     s.Efficiency = Scaling.EfficiencyStreams;
     s.PressureRatio = Scaling.PressureStreams;
   }
@@ -101,7 +101,7 @@ void SynOutLogic::Manually1Click() {
     return;
   }
   for (int i = 1; i <= GridLines(m_) && i <= static_cast<int>(Scaling.Rows.size()); ++i)
-    Scaling.Rows[static_cast<std::size_t>(i - 1)][0] = FactorText(m_.SpeedValues[i], m_.DecimalSeparator);
+    Scaling.Rows[static_cast<std::size_t>(i - 1)][0] = FactorText(m_->SpeedValues[i], m_->DecimalSeparator);
   if (!changes) return;
   prompts_.Message(MapScaledMessage, MessageKind::Information);
   HideScalingControls();
@@ -111,7 +111,7 @@ double SynOutLogic::AskTargetPressureRatio() {
   // The box cannot be left without a number above 1.01: Cancel keeps its
   // last text, which is read again.
   std::string text;
-  const char separator = m_.DecimalSeparator;
+  const char separator = m_->DecimalSeparator;
   for (;;) {
     prompts_.Input("Input", "The map shall be scaled to the pressure ratio of", text);
     std::string number = text;
@@ -132,7 +132,7 @@ void SynOutLogic::Automatic1Click() {
   if (ShowReferenceWindow() > 0) return;
   axial = prompts_.Ask("Is your map from an axial compressor\r(i.e. not from a radial compressor)", Buttons::YesNo) ==
           Answer::Yes;
-  const ScalingCorrelation reference = AutoScaleCorrelation(axial, m_.RefPressureRatio);
+  const ScalingCorrelation reference = AutoScaleCorrelation(axial, m_->RefPressureRatio);
   const double target = AskTargetPressureRatio();
   AutoScaleResult scaled = AutoScaleMap(m_, reference, AutoScaleCorrelation(axial, target), target);
   if (!scaled.Ok) {
@@ -141,24 +141,24 @@ void SynOutLogic::Automatic1Click() {
   }
   // The transformed map replaces the user's map, whether it is written or
   // not: the main window drops the data when this window closes.
-  m_ = *scaled.Map;
+  *m_ = *scaled.Map;
   Tag = 1;
   SaveScaledMap(m_, scaled.SurgeNode);
 }
 
 void SynOutLogic::SaveScaledMap(const MapModel& scaled, const NumberofPoints& surgeNode) {
-  m_.SmoothDataMode = false;
+  m_->SmoothDataMode = false;
   FileBoxRequest request;
   request.Title = "Save As";
   request.DefaultExtension = "MEA";
   request.Filter = "Measured Data|*.MEA|All Files|*.*";
   // The measured-data file's name without its extension, in its folder.
-  const std::string& measured = m_.MeasuredFileName;
+  const std::string& measured = m_->MeasuredFileName;
   const bool named = !measured.empty() && measured != " ";
   request.FileName =
       (named ? measured.substr(0, measured.size() - std::min<std::size_t>(4, measured.size())) : "") + "Scaled";
   SaveAsMeasuredData(request, [&](std::string& error) {
-    return ScaledMeasuredDataText(scaled, surgeNode, Menus.Decimal, m_.DecimalSeparator, error);
+    return ScaledMeasuredDataText(scaled, surgeNode, Menus.Decimal, m_->DecimalSeparator, error);
   });
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/FortranMapWriter.h"
-#include "model/MapViewGuards.h"
+#include "model/MapViews.h"
 #include "output/core/DecimalPasses.h"
 #include "output/core/PerformanceTables.h"
 #include "output/core/PropellerTables.h"
@@ -103,7 +103,7 @@ TableFile WriteTables(const MapModel& m, const TableOutputOptions& o) {
 
 }  // namespace
 
-TableOutputResult BuildTableOutput(MapModel& m, const TableOutputOptions& options) {
+TableOutputResult BuildTableOutput(const MapModel& m, const TableOutputOptions& options) {
   TableOutputResult result;
   if (m.NumSpeedLines < 1 || m.NumSpeedLines > MaxLines || m.NumBetaLines < 1 || m.NumBetaLines > MaxPoints) {
     result.Error = "Error:\rThere is no smoothed map to write.";
@@ -135,7 +135,7 @@ TableOutputResult BuildTableOutput(MapModel& m, const TableOutputOptions& option
       return result;
     }
   }
-  result.File = WriteTables(m, o);
+  result.File = WriteTables(view ? view->Map() : m, o);
   if (result.File.Fault) {
     result.Error = WriteFaultMessage(result.File.Fault, "beta line");
     return result;

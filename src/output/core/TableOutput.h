@@ -35,6 +35,6 @@ std::string ReferenceProblem(ReferenceStatus status);
 // the cycle program's map file and the propeller tables are written from
 // absolute values. Relativized values are taken against the isentropic
 // reference efficiency. The map is unchanged afterwards.
-TableOutputResult BuildTableOutput(MapModel& m, const TableOutputOptions& options);
+TableOutputResult BuildTableOutput(const MapModel& m, const TableOutputOptions& options);
 
 }  // namespace cambrel

@@ -141,12 +141,16 @@ TPlotForm::TPlotForm(const WindowContext& context, QWidget* parent)
   left->addWidget(StoreCharacteristica);
   left->addWidget(MapKindLbl);
 
-  Pane = AddPicture(logic_.Pictures, PlotFormLogic::PictureBox, "PaintBox1",
-                    [this](DrawingSurface& s, int w, int h) { logic_.PaintPicture(s, w, h); }, this);
+  Pane = AddPicture(
+      PlotFormLogic::PictureBox, "PaintBox1",
+      [](const PlotFormLogic& l, int, DrawingSurface& s, int w, int h) { l.PaintPicture(s, w, h); }, this);
   PaintBox1 = Pane->Box;
-  // A redraw by a resize or a repaint changes what the widgets show too.
+  // What a redraw found takes effect after it, a resize's or a repaint's
+  // too, and the widgets show it.
   connect(PaintBox1, &PaintBox::redrawn, this, [this] {
-    if (!Syncing()) Sync();
+    if (Syncing()) return;
+    logic_.Redrawn();
+    Sync();
   });
 
   ReadPanel = new QFrame(PaintBox1);

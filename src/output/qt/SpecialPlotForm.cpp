@@ -106,8 +106,9 @@ TSpecialPlotForm::TSpecialPlotForm(const WindowContext& context, QWidget* parent
   left->addStretch(1);
   left->addWidget(CloseBtn);
 
-  Plot = AddPicture(logic_.Pictures, SpecialPlotFormLogic::PlotBox, "PaintBox1",
-                    [this](DrawingSurface& s, int w, int h) { logic_.PaintPlot(s, w, h); }, this);
+  Plot = AddPicture(
+      SpecialPlotFormLogic::PlotBox, "PaintBox1",
+      [](const SpecialPlotFormLogic& l, int, DrawingSurface& s, int w, int h) { l.PaintPlot(s, w, h); }, this);
   PaintBox1 = Plot->Box;
   ClosesOnRequest(logic_.Close);
 

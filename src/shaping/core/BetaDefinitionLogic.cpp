@@ -5,11 +5,11 @@
 
 #include "drawing/core/PlotScale.h"
 #include "model/BetaGrid.h"
+#include "model/BetaLimits.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
 #include "model/Numerics.h"
 #include "model/TextUtils.h"
-#include "shaping/core/BetaLimits.h"
 
 namespace cambrel {
 
@@ -32,32 +32,32 @@ void BetaDefinitionLogic::FormActivate() {
   Drawing = false;
   Close = {};
   refusedGrid_.reset();
-  m_.FormsInitializing = false;
+  m_->FormsInitializing = false;
   CoeffPanelVisible = false;
-  openedWithSmoothData_ = m_.SmoothDataPresent;
+  openedWithSmoothData_ = m_->SmoothDataPresent;
   if (openedWithSmoothData_)
     SaveSmoothArrays(m_, Saved);
   else
-    m_.BetaLineParabola = SetDefaultBetaLines(m_, LinearBeta);
+    m_->BetaLineParabola = SetDefaultBetaLines(m_, LinearBeta);
   const BetaPlotRange r = GetBetaPlotRange(m_);
   ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
-  texts_.FlowAxisText = m_.PropellerMap ? "Advance Ratio" : "Corrected Mass Flow";
+  texts_.FlowAxisText = m_->PropellerMap ? "Advance Ratio" : "Corrected Mass Flow";
   texts_.PressureRatioAxisText = "Pressure Ratio";
-  settings_.DataPlotTitle1 = m_.MapTitle;
+  settings_.DataPlotTitle1 = m_->MapTitle;
   minMass = 0;
   maxMass = 1.05 * TopFirstFlow(m_);
-  InitializeWindow = true;
+  PlaceHandlesOnTheLines();
   mapDrawnSinceActivation_ = false;
   // A grid read with fewer beta lines than a new grid takes keeps its count
   // unless the user changes it.
-  SpinMinimum = openedWithSmoothData_ && m_.NumBetaLines >= 2 ? std::min<int>(m_.NumBetaLines, 10) : 10;
-  SpinValue = m_.NumBetaLines == 0 ? 20 : std::clamp<int>(m_.NumBetaLines, SpinMinimum, MaxPoints);
+  SpinMinimum = openedWithSmoothData_ && m_->NumBetaLines >= 2 ? std::min<int>(m_->NumBetaLines, 10) : 10;
+  SpinValue = m_->NumBetaLines == 0 ? 20 : std::clamp<int>(m_->NumBetaLines, SpinMinimum, MaxPoints);
   ManualScale = false;
   ps_.GridLineStyle = 1;
   Pictures.MarkAllDue();
 }
 
-void BetaDefinitionLogic::ReadHandles() {
+void BetaDefinitionLogic::ReadHandles() const {
   TPlotScale scale;
   Pictures.Restore(MapBox, scale);
   for (int k = 0; k < 3; ++k) {
@@ -72,13 +72,13 @@ void BetaDefinitionLogic::ReadHandles() {
   }
 }
 
-void BetaDefinitionLogic::PlaceHandles() {
+void BetaDefinitionLogic::PlaceHandles() const {
   if (InitializeWindow) {
     const int lowest = 1;
-    const double lowestLast = m_.MeasuredMassFlow[lowest][std::clamp<int>(m_.PointsPerSpeedLine[lowest], 1, MaxPoints)];
+    const double lowestLast = m_->MeasuredMassFlow[lowest][std::clamp<int>(m_->PointsPerSpeedLine[lowest], 1, MaxPoints)];
     const double xs[3] = {lowestLast < 0 ? lowestLast : 0.0, 0.5 * (maxMass - minMass),
                           std::max(maxMass - 0.1 * (maxMass - minMass), TopFirstFlow(m_))};
-    const BetaLineCoefficients lower = BetaLineAt(m_.BetaLineParabola, 0), upper = BetaLineAt(m_.BetaLineParabola, 1);
+    const BetaLineCoefficients lower = BetaLineAt(m_->BetaLineParabola, 0), upper = BetaLineAt(m_->BetaLineParabola, 1);
     for (std::size_t k = 0; k < 3; ++k) {
       X0[k] = X1[k] = xs[k];
       Y0[k] = lower.PressureRatio(xs[k]);
@@ -92,15 +92,14 @@ void BetaDefinitionLogic::PlaceHandles() {
   }
 }
 
-void BetaDefinitionLogic::DrawMap(DrawingSurface& canvas, int width, int height) {
+void BetaDefinitionLogic::DrawMap(DrawingSurface& canvas, int width, int height) const {
   mapSize_ = {width, height};
   mapDrawnSinceActivation_ = true;
   if (InitializeWindow) {
     if (!ManualScale) {
-      const double low = BetaLineAt(m_.BetaLineParabola, 0).PressureRatio(minMass + 0.1 * (maxMass - minMass));
+      const double low = BetaLineAt(m_->BetaLineParabola, 0).PressureRatio(minMass + 0.1 * (maxMass - minMass));
       ps_.min_y = std::min(ps_.min_y, low);
     }
-    ShowHLinesVisible = ShowHLines = m_.SmoothDataPresent;
   } else {
     ReadHandles();
     if (!ManualScale) {
@@ -124,7 +123,7 @@ void BetaDefinitionLogic::DrawMap(DrawingSurface& canvas, int width, int height)
   shownRange_ = {ps_.min_x, ps_.max_x, ps_.min_y, ps_.max_y};
   DrawMeasuredBetaMap(canvas, ps_, m_, settings_, texts_, width, height);
   plot_peak_efficiency_line(canvas, ps_, m_, settings_.LogFont);
-  if (WorkPictureShown() && m_.SmoothDataPresent) DrawWorkCoefficientLines(canvas, ps_, m_, settings_.LogFont);
+  if (WorkPictureShown() && m_->SmoothDataPresent) DrawWorkCoefficientLines(canvas, ps_, m_, settings_.LogFont);
   DrawMeasuredSurgePoints(canvas, ps_, m_);
   PlaceHandles();
   canvas.SetPenColor(Blue);
@@ -141,8 +140,8 @@ void BetaDefinitionLogic::DrawMap(DrawingSurface& canvas, int width, int height)
   Pictures.Store(MapBox, ps_);
 }
 
-void BetaDefinitionLogic::DrawWorkCoefficient(DrawingSurface& canvas, int width, int height) {
-  if (!WorkPictureShown() || !m_.SmoothDataPresent) return;
+void BetaDefinitionLogic::DrawWorkCoefficient(DrawingSurface& canvas, int width, int height) const {
+  if (!WorkPictureShown() || !m_->SmoothDataPresent) return;
   PictureScaleSlot drawn;
   DrawWorkCoefficientPicture(canvas, ps_, m_, settings_, width, height, InitializeWindow, PsiRanges, drawn);
   Pictures.Store(WorkBox, drawn);
@@ -203,7 +202,7 @@ void BetaDefinitionLogic::Refit(int handle) {
     LineThrough2Points(a, b, c, xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], flag);
   else
     ParabolaThrough3Points(a, b, c, xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], flag);
-  BetaParabolas& p = m_.BetaLineParabola;
+  BetaParabolas& p = m_->BetaLineParabola;
   if (upper)
     p.a1 = a, p.b1 = b, p.c1 = c;
   else
@@ -237,10 +236,10 @@ void BetaDefinitionLogic::HandleTool::Release(const PictureMouse& mouse) {
 void BetaDefinitionLogic::CoeffBtnClick() { CoeffPanelVisible = true; }
 
 std::array<std::string, 6> BetaDefinitionLogic::CoefficientTexts() const {
-  const BetaParabolas& p = m_.BetaLineParabola;
+  const BetaParabolas& p = m_->BetaLineParabola;
   std::array<std::string, 6> t;
   const double values[6] = {p.a0, p.b0, p.c0, p.a1, p.b1, p.c1};
-  for (std::size_t k = 0; k < 6; ++k) t[k] = FormatGeneral(values[k], 5, m_.DecimalSeparator);
+  for (std::size_t k = 0; k < 6; ++k) t[k] = FormatGeneral(values[k], 5, m_->DecimalSeparator);
   return t;
 }
 
@@ -252,23 +251,23 @@ bool BetaDefinitionLogic::OKBtnClick(const std::array<std::string, 6>& cells) {
       return false;
     }
   }
-  m_.BetaLineParabola = {v[0], v[1], v[2], v[3], v[4], v[5]};
+  m_->BetaLineParabola = {v[0], v[1], v[2], v[3], v[4], v[5]};
   CoeffPanelVisible = false;
-  InitializeWindow = true;
+  PlaceHandlesOnTheLines();
   ManualScale = false;
   Pictures.MarkAllDue();
   return true;
 }
 
 bool BetaDefinitionLogic::EraseSmoothData(bool cycleDataToo) {
-  if (!m_.SmoothDataPresent) return true;
+  if (!m_->SmoothDataPresent) return true;
   if (!prompts_.Confirm(EraseQuestion)) return false;
-  if (cycleDataToo && m_.CycleDataPresent) {
+  if (cycleDataToo && m_->CycleDataPresent) {
     prompts_.Message("Please read your cycle data again");
     ClearCycleData(m_);
   }
-  for (int s = 1; s <= std::min<int>(m_.NumSpeedLines, MaxLines); ++s) {
-    if (!m_.SpeedLineInterpolated[s]) continue;
+  for (int s = 1; s <= std::min<int>(m_->NumSpeedLines, MaxLines); ++s) {
+    if (!m_->SpeedLineInterpolated[s]) continue;
     prompts_.Message("Please read measured data again");
     Close.Request();
   }
@@ -280,7 +279,7 @@ bool BetaDefinitionLogic::EraseSmoothData(bool cycleDataToo) {
 void BetaDefinitionLogic::CoefficientKey(char32_t& key) {
   if (key < 0x20 && key != 8 && key != 9) return;
   EraseSmoothData(true);
-  FilterNumberTextKey(key, m_.DecimalSeparator, prompts_);
+  FilterNumberTextKey(key, m_->DecimalSeparator, prompts_);
 }
 
 void BetaDefinitionLogic::StraightLinesCheckBoxClick(bool checked) {
@@ -289,9 +288,14 @@ void BetaDefinitionLogic::StraightLinesCheckBoxClick(bool checked) {
   LineTypeClick(checked);
 }
 
-void BetaDefinitionLogic::ApplyDefaultLines() {
-  m_.BetaLineParabola = SetDefaultBetaLines(m_, LinearBeta);
+void BetaDefinitionLogic::PlaceHandlesOnTheLines() {
   InitializeWindow = true;
+  ShowHLinesVisible = ShowHLines = m_->SmoothDataPresent;
+}
+
+void BetaDefinitionLogic::ApplyDefaultLines() {
+  m_->BetaLineParabola = SetDefaultBetaLines(m_, LinearBeta);
+  PlaceHandlesOnTheLines();
   ManualScale = false;
   Pictures.MarkAllDue();
 }
@@ -315,7 +319,7 @@ void BetaDefinitionLogic::ZoomDone() {
     const BetaPlotRange r = GetBetaPlotRange(m_);
     ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
     ManualScale = false;
-    InitializeWindow = true;
+    PlaceHandlesOnTheLines();
   } else {
     ManualScale = true;
   }
@@ -352,12 +356,12 @@ void BetaDefinitionLogic::SetBetaLineCount(int count) {
 }
 
 bool BetaDefinitionLogic::FormCloseQuery() {
-  const SmoothGridCopy* smooth = openedWithSmoothData_ && m_.SmoothDataPresent ? &Saved : nullptr;
-  const ChosenGrid chosen{m_.BetaLineParabola, SpinValue, LinearBeta};
+  const SmoothGridCopy* smooth = openedWithSmoothData_ && m_->SmoothDataPresent ? &Saved : nullptr;
+  const ChosenGrid chosen{m_->BetaLineParabola, SpinValue, LinearBeta};
   if (refusedGrid_ == chosen) {
     // The user has seen why these lines give no grid and leaves without one:
     // the map as the window found it, its grid on its own limit lines.
-    if (smooth) m_.BetaLineParabola = smooth->SaveLimits;
+    if (smooth) m_->BetaLineParabola = smooth->SaveLimits;
     return true;
   }
   switch (CommitBetaGrid(m_, prompts_, SpinValue, smooth)) {
@@ -370,7 +374,7 @@ bool BetaDefinitionLogic::FormCloseQuery() {
       break;
   }
   // The map is as the window found it; the lines stay for the user to move.
-  m_.BetaLineParabola = chosen.Limits;
+  m_->BetaLineParabola = chosen.Limits;
   refusedGrid_ = chosen;
   return false;
 }

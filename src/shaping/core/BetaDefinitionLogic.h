@@ -16,11 +16,12 @@
 #include "drawing/core/PictureTool.h"
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
+#include "model/MapAccess.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "shaping/core/BetaDefinitionPictures.h"
-#include "shaping/core/BetaGridCommit.h"
-#include "shaping/core/BetaLimits.h"
+#include "model/BetaGridCommit.h"
+#include "model/BetaLimits.h"
 #include "drawing/core/CloseRequest.h"
 
 namespace cambrel {
@@ -47,8 +48,8 @@ class BetaDefinitionLogic {
   void FormActivate();
 
   // Drawing of the two paint boxes (the map first: it places the handles).
-  void DrawMap(DrawingSurface& canvas, int width, int height);
-  void DrawWorkCoefficient(DrawingSurface& canvas, int width, int height);
+  void DrawMap(DrawingSurface& canvas, int width, int height) const;
+  void DrawWorkCoefficient(DrawingSurface& canvas, int width, int height) const;
   // The work-coefficient picture is shown (the H/u² box is visible and ticked).
   bool WorkPictureShown() const { return ShowHLinesVisible && ShowHLines; }
   // Before a command: once the map has been drawn since the window opened,
@@ -111,17 +112,21 @@ class BetaDefinitionLogic {
   // current handler has finished.
   CloseRequest Close;
 
-  // The window's fields.
-  double minMass = 0, maxMass = 0;
+  // The window's fields. The map's drawing places the handles (Handles) on
+  // the limit lines while InitializeWindow, and else reads their map values
+  // back from where the mouse left them; it draws the limit lines between
+  // minMass and maxMass, which a drop widens. The work coefficient's drawing
+  // keeps its ranges (PsiRanges).
+  mutable double minMass = 0, maxMass = 0;
   bool ManualScale = false;
   bool LinearBeta = false;
   bool InitializeWindow = true;
   bool Drawing = false;
-  std::array<TPoint, 6> Handles{};  // p01 p02 p03 p11 p12 p13
+  mutable std::array<TPoint, 6> Handles{};  // p01 p02 p03 p11 p12 p13
   TPoint OldPoint{};
   std::uint8_t nr = 0;  // 1..6, the handle being dragged
-  PsiRange PsiRanges;
-  std::array<double, 3> X0{}, Y0{}, X1{}, Y1{};  // map values of the handles
+  mutable PsiRange PsiRanges;
+  mutable std::array<double, 3> X0{}, Y0{}, X1{}, Y1{};  // map values of the handles
   int SpinValue = 20;
   int SpinMinimum = 10;  // of the number of beta lines
   BetaLinesShown Shown = BetaLinesShown::Two;
@@ -148,17 +153,20 @@ class BetaDefinitionLogic {
   // The erase question with smooth data; true to go on (smooth data gone).
   bool EraseSmoothData(bool cycleDataToo);
   void ApplyDefaultLines();
-  void ReadHandles();
-  void PlaceHandles();
+  // The next drawing places the handles on the limit lines; the work
+  // coefficient's box is offered, and ticked, where there is a grid.
+  void PlaceHandlesOnTheLines();
+  void ReadHandles() const;
+  void PlaceHandles() const;
   void Refit(int handle);
 
-  MapModel& m_;
+  MapAccess m_;
   Prompter& prompts_;
   TPlotState& ps_;
   TAxisTexts& texts_;
   EditorPlotSettings& settings_;
   bool openedWithSmoothData_ = false;
-  bool mapDrawnSinceActivation_ = false;
+  mutable bool mapDrawnSinceActivation_ = false;
   // What the user asked a grid of when it was last refused.
   struct ChosenGrid {
     BetaParabolas Limits{};
@@ -169,8 +177,8 @@ class BetaDefinitionLogic {
   std::optional<ChosenGrid> refusedGrid_;
   // The ranges the map asked for at its last drawing, before the diagram
   // moved them inwards: a drop grows them, never shrinks them.
-  BetaPlotRange shownRange_;
-  TPoint mapSize_{};  // of the map's last drawing
+  mutable BetaPlotRange shownRange_;
+  mutable TPoint mapSize_{};  // of the map's last drawing
   HandleTool handleTool_{*this};
 };
 

@@ -14,7 +14,7 @@
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/Symbols.h"
 #include "model/BetaGrid.h"
-#include "shaping/core/BetaLimits.h"
+#include "model/BetaLimits.h"
 
 namespace cambrel {
 

@@ -114,20 +114,31 @@ double BackboneThroughHandles(const MapModel& m, int k, double beta1, double bet
   return rise;
 }
 
+namespace {
+
+void WriteCoreApex(MapModel& m, const CoreEffShape& shape, bool modifying, int line, double apex) {
+  const double change = apex - m.CorePeakEfficiency[line];
+  m.CorePeakEfficiency[line] = static_cast<float>(apex);
+  if (modifying) {
+    ComputeCoreEfficiency(m, shape);
+    return;
+  }
+  for (int j = 1; j <= BetaLines(m); ++j)
+    m.GridEfficiency2[line][j] = static_cast<float>(m.GridEfficiency2[line][j] + change);
+}
+
+}  // namespace
+
 std::optional<ValueRefusal> ApplyCoreApex(MapModel& m, const CoreEffShape& shape, bool modifying, int line,
                                           double apex) {
   if (line < 1 || line > Lines(m)) return std::nullopt;
-  return GuardMapValues(m, [&] {
-           const double change = apex - m.CorePeakEfficiency[line];
-           m.CorePeakEfficiency[line] = static_cast<float>(apex);
-           if (modifying) {
-             ComputeCoreEfficiency(m, shape);
-             return;
-           }
-           for (int j = 1; j <= BetaLines(m); ++j)
-             m.GridEfficiency2[line][j] = static_cast<float>(m.GridEfficiency2[line][j] + change);
-         })
-      .Refusal;
+  return GuardMapValues(m, [&] { WriteCoreApex(m, shape, modifying, line, apex); }).Refusal;
+}
+
+std::optional<ValueRefusal> TryCoreApex(MapModel& m, const CoreEffShape& shape, bool modifying, int line,
+                                        double apex) {
+  if (line < 1 || line > Lines(m)) return std::nullopt;
+  return TryMapValues(m, [&] { WriteCoreApex(m, shape, modifying, line, apex); });
 }
 
 }  // namespace cambrel

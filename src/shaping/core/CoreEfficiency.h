@@ -76,5 +76,9 @@ double BackboneThroughHandles(const MapModel& m, int k, double beta1, double bet
 // efficiency as they were, where a possible value would become impossible.
 std::optional<ValueRefusal> ApplyCoreApex(MapModel& m, const CoreEffShape& shape, bool modifying, int line,
                                           double apex);
+// The same tried, the map put back in any case: the refusal ApplyCoreApex
+// would meet, or nothing (a step of the peak-efficiency bar).
+std::optional<ValueRefusal> TryCoreApex(MapModel& m, const CoreEffShape& shape, bool modifying, int line,
+                                        double apex);
 
 }  // namespace cambrel

@@ -64,6 +64,12 @@ EffPicture PictureOfPage(int page) {
 int SlotOf(EffPicture picture) { return RowOf(picture).Slot; }
 int PageOf(EffPicture picture) { return RowOf(picture).Page; }
 
+EffPicture PictureOfSlot(int slot) {
+  for (int p = 0; p < EffPictureCount; ++p)
+    if (SlotOf(static_cast<EffPicture>(p)) == slot) return static_cast<EffPicture>(p);
+  throw std::out_of_range("No picture in slot " + std::to_string(slot));
+}
+
 EfficiencyDefinitionLogic::EfficiencyDefinitionLogic(MapModel& m, Prompter& prompts, WindowRunner& windows,
                                                      TPlotState& ps, TAxisTexts& texts)
     : Editor(m, prompts, m.CurrentSpeedLine, SmoothedQuantity::Efficiency, Pictures,
@@ -180,7 +186,6 @@ void EfficiencyDefinitionLogic::PictureDue(EffPicture picture) {
 
 void EfficiencyDefinitionLogic::PageControl1Change() {
   if (m_->FormsInitializing || m_->ProgramClosing) return;
-  Editor.FindNeighbours();
   Caption = EfficiencyCaption(m_, Line());
   switch (ActivePage) {
     case 1:
@@ -212,7 +217,6 @@ void EfficiencyDefinitionLogic::PageControl1Change() {
 void EfficiencyDefinitionLogic::StepLine(int delta) {
   Editor.StepLine(delta);
   if (ActivePage == PeakPage) DropShift();
-  Editor.FindNeighbours();
   Caption = EfficiencyCaption(m_, Line());
   SaveSpeedLineEfficiencies(Line());
   if (ActivePage == 2) {
@@ -377,7 +381,7 @@ int EfficiencyDefinitionLogic::ChosenCode(EffPicture picture) const {
 }
 
 void EfficiencyDefinitionLogic::DrawPicture(EffPicture picture, DrawingSurface& canvas, int width, int height,
-                                            const TLogFont& font) {
+                                            const TLogFont& font) const {
   const int slot = SlotOf(picture);
   const bool page1 = PageOf(picture) == 1;
   if (page1 && (height <= 100 || width <= 140)) return;
@@ -387,44 +391,43 @@ void EfficiencyDefinitionLogic::DrawPicture(EffPicture picture, DrawingSurface& 
     // The peaks over speed with the shift previewed on the current line.
     std::optional<AnalysisDrawing> peak = EfficiencyCodeDrawing(15, m_);
     peak->OverlayCode = -1;
-    DrawAnalysis(peak, canvas, width, height, font);
+    DrawAnalysis(m_, peak, canvas, width, height, font);
   } else if (picture == EffPicture::PeakLeft || picture == EffPicture::PeakRight) {
-    const PeakShiftPreview preview(m_, Line(), SavedEfficiencies, PeakEffShift);
-    DrawAuxiliaryPlot(ChosenCode(picture), canvas, width, height, font);
+    const PeakShiftPreview preview = PeakPreview();
+    DrawAnalysis(preview.Map(), EfficiencyCodeDrawing(ChosenCode(picture), preview.Map()), canvas, width, height,
+                 font);
   } else if (page1 || picture == EffPicture::LossChar) {
     DrawAuxiliaryPlot(ChosenCode(picture), canvas, width, height, font);
   } else {
-    DrawAnalysis(EfficiencyPageDrawing(PageOf(picture)), canvas, width, height, font);
+    DrawAnalysis(m_, EfficiencyPageDrawing(PageOf(picture)), canvas, width, height, font);
   }
   StorePlotScale(slot);
 }
 
-void EfficiencyDefinitionLogic::DrawAuxiliaryPlot(int code, DrawingSurface& canvas, int width, int height,
-                                                  const TLogFont& font) {
-  DrawAnalysis(EfficiencyCodeDrawing(code, m_), canvas, width, height, font);
+PeakShiftPreview EfficiencyDefinitionLogic::PeakPreview() const {
+  return PeakShiftPreview(m_, Line(), SavedEfficiencies, PeakEffShift);
 }
 
-void EfficiencyDefinitionLogic::DrawAnalysis(const std::optional<AnalysisDrawing>& picture, DrawingSurface& canvas,
-                                             int width, int height, const TLogFont& font) {
+void EfficiencyDefinitionLogic::DrawAuxiliaryPlot(int code, DrawingSurface& canvas, int width, int height,
+                                                  const TLogFont& font) const {
+  DrawAnalysis(m_, EfficiencyCodeDrawing(code, m_), canvas, width, height, font);
+}
+
+void EfficiencyDefinitionLogic::DrawAnalysis(const MapModel& shown, const std::optional<AnalysisDrawing>& picture,
+                                             DrawingSurface& canvas, int width, int height,
+                                             const TLogFont& font) const {
   if (!picture) return;
   PrepareAuxiliaryPicture(ps_, *picture);
-  PaintAnalysis(*picture, canvas, width, height, font);
-}
-
-void EfficiencyDefinitionLogic::PaintAnalysis(const AnalysisDrawing& picture, DrawingSurface& canvas, int width,
-                                              int height, const TLogFont& font) const {
-  const AnalysisLines lines{Line(), Editor.nl1, Editor.nl2};
-  MapPictureRequest request =
-      AnalysisRequest(picture, m_, lines, ps_.PlotOverMachNumber, ps_.GridLineStyle, font, width, height);
+  const SpeedLineEditor::ShownLines lines = Editor.Neighbours();
+  MapPictureRequest request = AnalysisRequest(*picture, shown, {Line(), lines.nl1, lines.nl2}, ps_.PlotOverMachNumber,
+                                              ps_.GridLineStyle, font, width, height);
   request.InitializePic = ps_.min_x == 0 && ps_.max_x == 0 && ps_.min_y == 0 && ps_.max_y == 0;
   request.Shift = PeakEffShift;
-  DrawMapPicture(canvas, ps_, m_, texts_, request);
+  DrawMapPicture(canvas, ps_, shown, texts_, request);
 }
 
 void EfficiencyDefinitionLogic::DrawSpeedLinePicture(DrawingSurface& canvas, int width, int height,
-                                                     const TLogFont& font) {
-  Editor.FindNeighbours();
-  Editor.Description = ViewOf(plot_type).Description;
+                                                     const TLogFont& font) const {
   Pictures.PrepareDrawing(SlotOf(EffPicture::SpeedLine), ps_);
   LinePicture = PaintSpeedLinePicture(canvas, width, height, font);
   Editor.TakeLinePoints(LinePicture);
@@ -436,7 +439,8 @@ EfficiencyLinePlotResult EfficiencyDefinitionLogic::PaintSpeedLinePicture(Drawin
                                                                           int height, const TLogFont& font) const {
   const std::uint8_t k = Line();
   if (Editor.AutoScaling) {
-    const PlotRange r = EfficiencyLineRanges(m_, plot_type, k, Editor.nl1, Editor.nl2, Editor.zoom);
+    const SpeedLineEditor::ShownLines lines = Editor.Neighbours();
+    const PlotRange r = EfficiencyLineRanges(m_, plot_type, k, lines.nl1, lines.nl2, Editor.zoom);
     ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
   }
   EfficiencyLinePlotArgs a;

@@ -49,9 +49,11 @@ enum class EffPicture : std::uint8_t {
   Page8,      // PaintBox80
 };
 inline constexpr int EffPictureCount = 13;
-// The scale slot (1..15) and the page (1..8) of a picture.
+// The scale slot (1..15) and the page (1..8) of a picture, and the picture
+// of a slot (std::out_of_range for a slot no picture has).
 int SlotOf(EffPicture picture);
 int PageOf(EffPicture picture);
+EffPicture PictureOfSlot(int slot);
 
 // Which of the window's own controls are enabled (the view and fit
 // controls are the editor's).
@@ -80,8 +82,8 @@ class EfficiencyDefinitionLogic {
   WindowPictures Pictures{1, 15};
   void PageDue(int page);
   const PictureScaleSlot& ScaleSlot(int n) const { return Pictures.Slot(n); }
-  void StorePlotScale(int n) { Pictures.Store(n, ps_); }
-  void RestorePlotScale(int n) { Pictures.Restore(n, ps_); }
+  void StorePlotScale(int n) const { Pictures.Store(n, ps_); }
+  void RestorePlotScale(int n) const { Pictures.Restore(n, ps_); }
 
   // Events.
   void FormCreate();
@@ -123,10 +125,14 @@ class EfficiencyDefinitionLogic {
   void ResetPicture(EffPicture picture);
 
   // Draws a picture into its paint box with its scale slot. The speed-line
-  // and side pictures of 100 x 140 pixels or less are not drawn.
-  void DrawPicture(EffPicture picture, DrawingSurface& canvas, int width, int height, const TLogFont& font);
+  // and side pictures of 100 x 140 pixels or less are not drawn; the peak
+  // page's lower pictures show the pending shift on the line.
+  void DrawPicture(EffPicture picture, DrawingSurface& canvas, int width, int height, const TLogFont& font) const;
   // The picture of code 0..17 in the plot state's requested ranges.
-  void DrawAuxiliaryPlot(int code, DrawingSurface& canvas, int width, int height, const TLogFont& font);
+  void DrawAuxiliaryPlot(int code, DrawingSurface& canvas, int width, int height, const TLogFont& font) const;
+  // The line with the pending peak shift, as the peak page's lower pictures
+  // show it.
+  PeakShiftPreview PeakPreview() const;
 
   // The line's efficiencies become the base of the shift.
   void SaveSpeedLineEfficiencies(std::uint8_t line);
@@ -152,7 +158,7 @@ class EfficiencyDefinitionLogic {
   SavedEfficiencyRow SavedEfficiencies{};
   bool RefreshSavedEfficiencies = true;
   // Where the current line's grid points were last drawn.
-  EfficiencyLinePlotResult LinePicture;
+  mutable EfficiencyLinePlotResult LinePicture;
 
  private:
   // The peak shift as the change offered before the line is left.
@@ -177,14 +183,12 @@ class EfficiencyDefinitionLogic {
   void EnableViewControls();
   void DisableViewControls();
   void ResetPictureOfPage(int page);
-  void DrawSpeedLinePicture(DrawingSurface& canvas, int width, int height, const TLogFont& font);
-  void DrawAnalysis(const std::optional<AnalysisDrawing>& picture, DrawingSurface& canvas, int width, int height,
-                    const TLogFont& font);
-  // The painters: they read the map, the window keeps what they found out.
+  void DrawSpeedLinePicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) const;
+  // The picture of the map `shown`.
+  void DrawAnalysis(const MapModel& shown, const std::optional<AnalysisDrawing>& picture, DrawingSurface& canvas,
+                    int width, int height, const TLogFont& font) const;
   EfficiencyLinePlotResult PaintSpeedLinePicture(DrawingSurface& canvas, int width, int height,
                                                  const TLogFont& font) const;
-  void PaintAnalysis(const AnalysisDrawing& picture, DrawingSurface& canvas, int width, int height,
-                     const TLogFont& font) const;
   // The code of the item chosen in a picture's list; -1 for a picture
   // without one.
   int ChosenCode(EffPicture picture) const;

@@ -39,13 +39,13 @@ InnerEffMapLogic::InnerEffMapLogic(MapModel& m, Prompter& prompts, TPlotState& p
   Pictures.UseTool(ContoursPage, handlesTool_);
 }
 
-int InnerEffMapLogic::Lines() const { return std::clamp<int>(m_.NumSpeedLines, 0, MaxLines); }
+int InnerEffMapLogic::Lines() const { return std::clamp<int>(m_->NumSpeedLines, 0, MaxLines); }
 
-int InnerEffMapLogic::CurrentLine() const { return std::clamp<int>(m_.CurrentSpeedLine, 1, std::max(Lines(), 1)); }
+int InnerEffMapLogic::CurrentLine() const { return std::clamp<int>(m_->CurrentSpeedLine, 1, std::max(Lines(), 1)); }
 
 void InnerEffMapLogic::FormCreate() {
   SquareSize = 5;
-  m_.CoreEffFirstActivation = true;
+  m_->CoreEffFirstActivation = true;
   ModifyMap = false;
 }
 
@@ -60,11 +60,11 @@ void InnerEffMapLogic::FormActivate() {
   SetAxisTextsForMap(texts_, m_, false);
   Drawing = false;
   ActivePage = ContoursPage;
-  bool first = m_.CoreEffFirstActivation;
+  bool first = m_->CoreEffFirstActivation;
   if (first)
     if (const auto refused = InitCoreEffModification(m_, Shape)) {
       // The core efficiency as it was stays, locked.
-      first = m_.CoreEffFirstActivation = false;
+      first = m_->CoreEffFirstActivation = false;
       prompts_.Message(RefusalText("The core efficiency cannot be derived anew.", *refused, m_), MessageKind::Error);
     }
   if (first) {
@@ -95,10 +95,10 @@ void InnerEffMapLogic::ModifyBtnClick() {
   ModifyMap = !ModifyMap;
   if (ModifyMap) {
     ModifyCaption = "Modify";
-    m_.CoreEffFirstActivation = true;
+    m_->CoreEffFirstActivation = true;
     ResetBars(true);
   } else {
-    m_.CoreEffFirstActivation = false;
+    m_->CoreEffFirstActivation = false;
     BarsEnabled = false;
     ModifyCaption = "Reset";
   }
@@ -130,7 +130,7 @@ void InnerEffMapLogic::CurvatureBarChange(int upperPosition, int lowerPosition) 
 void InnerEffMapLogic::PageControl1Change() { Pictures.MarkDue(ActivePage); }
 
 void InnerEffMapLogic::ExitClick() {
-  m_.CoreEffTablePresent = true;
+  m_->CoreEffTablePresent = true;
   Close.Request();
 }
 
@@ -212,13 +212,13 @@ void InnerEffMapLogic::MouseUp(int x, int y) {
     Pictures.Restore(ContoursPage, scale);
     const TPoint drop{std::clamp(x, 0, std::max(contourWidth_, 0)), std::clamp(y, 0, std::max(contourHeight_, 0))};
     (nr == 2 ? p02 : p01) = drop;
-    p02.x = HandlePoint(scale, m_.SpeedValues[ns], 0).x;
+    p02.x = HandlePoint(scale, m_->SpeedValues[ns], 0).x;
     if (p02.y > p01.y) p02.y = p01.y;
     FromPixelX(scale, p01.x, x01);
     FromPixelY(scale, p01.y, y01);
     FromPixelY(scale, p02.y, y02);
     PlaceBackbone();
-    p01.x = HandlePoint(scale, m_.SpeedValues[HandleLine], 0).x;
+    p01.x = HandlePoint(scale, m_->SpeedValues[HandleLine], 0).x;
   }
   Drawing = false;
   ReshapeOrKeep(kept);
@@ -228,13 +228,8 @@ void InnerEffMapLogic::MouseUp(int x, int y) {
 void InnerEffMapLogic::PeakEffTrackBarChange(int position) {
   const int target = std::clamp(position, -PeakTrackMax, PeakTrackMax), c = CurrentLine();
   // The bar stops at the last step whose apex keeps every value possible.
-  const SteppedControl track = StepWhilePossible(PeakTrack, target, [&](int next) -> std::optional<ValueRefusal> {
-    if (c > Lines()) return std::nullopt;
-    std::optional<ValueRefusal> refused;
-    const std::optional<ValueRefusal> guarded = TryMapValues(m_, [&] {
-      refused = ApplyCoreApex(m_, Shape, ModifyMap, c, m_.CorePeakEfficiency[c] + PeakShiftForTrack(next));
-    });
-    return refused ? refused : guarded;
+  const SteppedControl track = StepWhilePossible(PeakTrack, target, [&](int next) {
+    return TryCoreApex(m_, Shape, ModifyMap, c, m_->CorePeakEfficiency[c] + PeakShiftForTrack(next));
   });
   PeakTrack = track.Reached;
   PeakStop = track.Stop ? ApexRefusalText(m_, *track.Stop) : "";
@@ -245,7 +240,7 @@ void InnerEffMapLogic::PeakEffTrackBarChange(int position) {
 void InnerEffMapLogic::ApplyPeakEffBtnClick() {
   const int c = CurrentLine();
   if (c <= Lines())
-    if (const auto impossible = ApplyCoreApex(m_, Shape, ModifyMap, c, OriginalEff[c] + deltaPeakEff)) {
+    if (const auto impossible = ApplyCoreApex(m_, Shape, ModifyMap, c, m_->CorePeakEfficiency[c] + deltaPeakEff)) {
       prompts_.Message(ApexRefusalText(m_, *impossible));
       Pictures.MarkDue(PeakPage);
       return;
@@ -255,7 +250,7 @@ void InnerEffMapLogic::ApplyPeakEffBtnClick() {
 }
 
 void InnerEffMapLogic::StepLine(int delta) {
-  m_.CurrentSpeedLine = static_cast<std::uint8_t>(std::clamp(CurrentLine() + delta, 1, std::max(Lines(), 1)));
+  m_->CurrentSpeedLine = static_cast<std::uint8_t>(std::clamp(CurrentLine() + delta, 1, std::max(Lines(), 1)));
   apexChange_.Drop();
   Pictures.MarkDue(PeakPage);
 }
@@ -273,7 +268,7 @@ void InnerEffMapLogic::SetCoreContours(bool core) {
   PageControl1Change();
 }
 
-void InnerEffMapLogic::PlaceBackboneHandles() {
+void InnerEffMapLogic::PlaceBackboneHandles() const {
   const int ns = Lines();
   if (ns < 1) return;
   TPlotScale scale;
@@ -283,11 +278,11 @@ void InnerEffMapLogic::PlaceBackboneHandles() {
   const int k = std::clamp(HandleLine >= 1 ? HandleLine : ns / 2 + 1, 1, ns);
   y01 = Shape.BetaBackbone[k];
   y02 = Shape.BetaBackbone[ns];
-  p01 = HandlePoint(scale, m_.SpeedValues[k], y01);
-  p02 = HandlePoint(scale, m_.SpeedValues[ns], y02);
+  p01 = HandlePoint(scale, m_->SpeedValues[k], y01);
+  p02 = HandlePoint(scale, m_->SpeedValues[ns], y02);
 }
 
-void InnerEffMapLogic::DrawContourPage(DrawingSurface& canvas, int width, int height, const TLogFont& font) {
+void InnerEffMapLogic::DrawContourPage(DrawingSurface& canvas, int width, int height, const TLogFont& font) const {
   contourWidth_ = width;
   contourHeight_ = height;
   if (Lines() < 1) return;
@@ -297,11 +292,13 @@ void InnerEffMapLogic::DrawContourPage(DrawingSurface& canvas, int width, int he
   DrawBackbone(canvas, ps_, m_, Shape.BetaBackbone, p01, p02, SquareSize);
 }
 
-void InnerEffMapLogic::DrawPeakPage(DrawingSurface& canvas, int width, int height, const TLogFont& font) {
+void InnerEffMapLogic::DrawPeakPage(DrawingSurface& canvas, int width, int height, const TLogFont& font) const {
   const int c = CurrentLine();
+  // The apex shift previewed on the current line.
+  Parameter_Values OriginalEff{}, NewEff{};
   for (int i = 1; i <= Lines(); ++i) {
-    OriginalEff[i] = m_.CorePeakEfficiency[i];
-    NewEff[i] = static_cast<float>(m_.CorePeakEfficiency[i] + (i == c ? deltaPeakEff : 0.0));
+    OriginalEff[i] = m_->CorePeakEfficiency[i];
+    NewEff[i] = static_cast<float>(m_->CorePeakEfficiency[i] + (i == c ? deltaPeakEff : 0.0));
   }
   if (Lines() < 1) return;
   // Every drawing of the page scales itself.
@@ -309,8 +306,14 @@ void InnerEffMapLogic::DrawPeakPage(DrawingSurface& canvas, int width, int heigh
   DrawPeakEffPage(canvas, ps_, m_, texts_, font, width, height, OriginalEff, NewEff, c);
 }
 
-void InnerEffMapLogic::DrawMapPage(GDIGraphics& g, const RectF& page) {
+void InnerEffMapLogic::DrawMapPage(GDIGraphics& g, const RectF& page) const {
   DrawCoreEffMapPage(g, m_, texts_, settings_, CoreContours, page);
+}
+
+void InnerEffMapLogic::PaintMapPage(DrawingSurface& canvas, int width, int height) const {
+  GDIGraphics g{&canvas, ps_, MapLayer, m_};
+  GDIClearPicture(g);
+  DrawMapPage(g, RectF{0, 0, static_cast<double>(width), static_cast<double>(height)});
 }
 
 }  // namespace cambrel

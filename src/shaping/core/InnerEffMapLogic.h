@@ -22,6 +22,7 @@
 #include "drawing/core/WindowPictures.h"
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
+#include "model/MapAccess.h"
 #include "model/MapModel.h"
 #include "model/StepsWhilePossible.h"
 #include "shaping/core/BackboneHandlesTool.h"
@@ -102,11 +103,16 @@ class InnerEffMapLogic {
 
   // The pictures of the pages. The Contours picture keeps its scaling and
   // its size for the handles and places the handles on the backbone.
-  void DrawContourPage(DrawingSurface& canvas, int width, int height, const TLogFont& font);
-  void DrawPeakPage(DrawingSurface& canvas, int width, int height, const TLogFont& font);
+  void DrawContourPage(DrawingSurface& canvas, int width, int height, const TLogFont& font) const;
+  void DrawPeakPage(DrawingSurface& canvas, int width, int height, const TLogFont& font) const;
   // The Map picture into `page` of the anti-aliased layer (screen, printer,
-  // metafile alike).
-  void DrawMapPage(GDIGraphics& g, const RectF& page);
+  // metafile alike), and into a paint box of width x height, cleared first,
+  // with the page's own layer state.
+  void DrawMapPage(GDIGraphics& g, const RectF& page) const;
+  void PaintMapPage(DrawingSurface& canvas, int width, int height) const;
+  // The anti-aliased layer's state of the Map picture, which its drawings
+  // write.
+  mutable GDIState MapLayer;
 
   // The apex shift of the current line, previewed on the page "Peak
   // Efficiency" until Apply; a step to another line drops it unasked.
@@ -135,14 +141,18 @@ class InnerEffMapLogic {
   // The window's fields.
   bool Drawing = false;
   bool ModifyMap = false;
-  double x01 = 0, y01 = 0, y02 = 0;
+  double x01 = 0;
   CoreEffShape Shape;
   double DeltaBetaBackbone = 0;
   double deltaPeakEff = 0;
-  Parameter_Values OriginalEff{}, NewEff{};
   std::uint8_t nr = 1;
   int SquareSize = 5;
-  TPoint p01{}, p02{}, OldPoint{};
+  // The handles where the Contours picture's last drawing placed them on the
+  // backbone (p01, p02) and the backbone's betas there (y01, y02); a drop
+  // moves them.
+  mutable double y01 = 0, y02 = 0;
+  mutable TPoint p01{}, p02{};
+  TPoint OldPoint{};
   // The line the first handle was last snapped to (0: none yet, the handle
   // stands at line NS div 2 + 1).
   int HandleLine = 0;
@@ -181,16 +191,16 @@ class InnerEffMapLogic {
   SteppedControl StepBar(int position, int target, double CoreEffShape::*slope, double (*slopeOf)(int));
   // The handles on the backbone in the Contours picture's scale: the first
   // at line HandleLine, the second on the top line.
-  void PlaceBackboneHandles();
+  void PlaceBackboneHandles() const;
 
-  MapModel& m_;
+  MapAccess m_;
   Prompter& prompts_;
   TPlotState& ps_;
   TAxisTexts& texts_;
   EditorPlotSettings& settings_;
   // The size of the Contours picture's last drawing, within which a handle
   // is dropped.
-  int contourWidth_ = 0, contourHeight_ = 0;
+  mutable int contourWidth_ = 0, contourHeight_ = 0;
   ApexShift apexChange_{*this};
   BackboneHandlesTool handlesTool_{*this};
 };

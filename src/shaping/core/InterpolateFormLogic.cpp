@@ -71,7 +71,8 @@ bool Refreshed(MapModel& m, SpeedList& list, bool result) {
 }  // namespace
 
 std::string SpeedEntryText(const SpeedListEntry& entry, char separator) {
-  return (entry.Interpolated ? "+" : "") + FormatGeneral(entry.Speed, 5, separator, 2);
+  std::string text = FormatGeneral(entry.Speed, 5, separator, 2);
+  return entry.Interpolated ? '+' + text : text;
 }
 
 std::string SpeedLineCountText(const SpeedList& list) {
@@ -169,15 +170,27 @@ bool DeleteInterpolatedLine(MapModel& m, SpeedList& list, int selected, Prompter
 }
 
 bool CloseSpeedLineInterpolation(MapModel& m, Prompter& prompts) {
-  if (const PrepareStatus status = PrepareMeasuredData(m); status != PrepareStatus::Done) {
+  // The lines move: what derives from them follows under the guard.
+  PrepareStatus status = PrepareStatus::Done;
+  const GuardedEdit closed = GuardMapValues(m, [&] {
+    status = PrepareMeasuredData(m);
+    if (status != PrepareStatus::Done) return false;
+    const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
+    // The preparation moves the lines but not their Mach numbers.
+    for (int i = 1; i <= ns; ++i)
+      for (int j = 1; j <= std::min<int>(m.PointsPerSpeedLine[i], MaxPoints); ++j)
+        m.MeasuredMach[i][j] = static_cast<float>(MachFromCorrectedFlow(m, m.MeasuredMassFlow[i][j]));
+    return true;
+  });
+  if (status != PrepareStatus::Done) {
     prompts.Message(PrepareRefusalMessage(status));
     return false;
   }
+  if (closed.Refusal) {
+    prompts.Message(RefusalText("The measured data cannot be put in order:", *closed.Refusal, m));
+    return false;
+  }
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
-  // The preparation moves the lines but not their Mach numbers.
-  for (int i = 1; i <= ns; ++i)
-    for (int j = 1; j <= std::min<int>(m.PointsPerSpeedLine[i], MaxPoints); ++j)
-      m.MeasuredMach[i][j] = static_cast<float>(MachFromCorrectedFlow(m, m.MeasuredMassFlow[i][j]));
   if (std::any_of(m.SpeedLineInterpolated.begin() + 1, m.SpeedLineInterpolated.begin() + 1 + ns,
                   [](bool b) { return b; }))
     m.SurgeLineChecked = false;

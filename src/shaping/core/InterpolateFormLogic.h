@@ -57,7 +57,8 @@ bool DeleteInterpolatedLine(MapModel& m, SpeedList& list, int selected, Prompter
 // The close step: the measured lines put back into speed order (measured line
 // i and grid line i then share their speed value), their Mach numbers from
 // their flows, and the surge line to be checked again when any line is
-// interpolated. When the measured data cannot be put in order the user is
+// interpolated; under the guard, which has what derives from the lines
+// follow them. When the measured data cannot be put in order the user is
 // told, nothing changes and the result is false: the dialog stays open.
 bool CloseSpeedLineInterpolation(MapModel& m, Prompter& prompts);
 

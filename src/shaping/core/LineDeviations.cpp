@@ -13,7 +13,7 @@ LineDeviations::LineDeviations(MapModel& m, std::string title, const TMapMatrix&
     : m_(m), title_(std::move(title)), measured_(measured), deviation_(deviation) {}
 
 void LineDeviations::Refresh() {
-  ComputeDeviations(m_, 1, m_.NumSpeedLines);
+  ComputeDeviations(m_, 1, m_->NumSpeedLines);
   Table = PlotDeviations(m_, title_, measured_, deviation_, ThresholdPercent(ThresholdIndex));
   Shown = true;
 }

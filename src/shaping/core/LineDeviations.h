@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "model/MapAccess.h"
 #include "model/Deviations.h"
 #include "model/MapModel.h"
 
@@ -33,7 +34,7 @@ class LineDeviations {
   DeviationTable Table;
 
  private:
-  MapModel& m_;
+  MapAccess m_;
   std::string title_;
   const TMapMatrix& measured_;
   const TMapMatrix& deviation_;

@@ -29,8 +29,9 @@ std::string StatusValue(const char* caption, double value, char decimalSeparator
 class LineDrag {
  public:
   // Device positions of the line's points 1..NB as the editing picture last
-  // drew them; a drop writes the moved point's new place.
-  std::array<std::int32_t, 61> ScreenX{}, ScreenY{};
+  // drew them (its drawing writes them); a drop writes the moved point's new
+  // place.
+  mutable std::array<std::int32_t, 61> ScreenX{}, ScreenY{};
 
   bool Drawing = false;  // a point is being dragged
   int nb = 0;            // the picked point

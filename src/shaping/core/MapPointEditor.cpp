@@ -55,8 +55,8 @@ int MapPointEditor::PickOnMap(const TPlotScale& s, TPoint at) {
   const MapPoint mouse = MouseValues(s, at);
   const int nb = NearestBetaLine(m_, mouse.W, mouse.PR);
   if (nb == 0) return 0;
-  d.Pick(nb, m_.NumBetaLines);
-  moved_ = {m_.GridMassFlow[Line()][nb], m_.GridPressureRatio[Line()][nb]};
+  d.Pick(nb, m_->NumBetaLines);
+  moved_ = {m_->GridMassFlow[Line()][nb], m_->GridPressureRatio[Line()][nb]};
   double pr = 0;
   FromPixelY(s, d.MovePt.y, pr);
   SetStatus(pr, mouse.W);
@@ -84,7 +84,7 @@ void MapPointEditor::DragMapPoint(DrawingSurface& canvas, const TPlotScale& s, T
 bool MapPointEditor::DropMapPoint(const TPlotScale& s, MouseButton button) {
   if (!EndDrag(button)) return false;
   LineDrag& d = editor_.Drag;
-  const int nb = d.nb, line = Line(), count = m_.NumBetaLines;
+  const int nb = d.nb, line = Line(), count = m_->NumBetaLines;
   const TPoint from = d.Screen(nb);
   const int dx = d.MovePt.x - from.x, dy = d.MovePt.y - from.y;
   // A click without a move changes nothing: the pixel it stands on would
@@ -105,7 +105,7 @@ bool MapPointEditor::DropMapPoint(const TPlotScale& s, MouseButton button) {
     d.ScreenY[static_cast<std::size_t>(k)] = to.y;
     moves.push_back({k, PlaceOnBetaLine(s, k, to).Map});
   }
-  return Shown(MovePointsOnMap(m_, line, moves, m_.SnapshotEfficiency), MapMoveKind::Point);
+  return Shown(MovePointsOnMap(m_, line, moves, m_->SnapshotEfficiency), MapMoveKind::Point);
 }
 
 void MapPointEditor::DrawVertical(DrawingSurface& canvas) const {
@@ -117,7 +117,7 @@ void MapPointEditor::PickConstantFlowPoint(DrawingSurface& canvas, const TPlotSc
   const int nb = PickOnMap(s, at);
   if (nb == 0) return;
   LineDrag& d = editor_.Drag;
-  const int count = m_.NumBetaLines;
+  const int count = m_->NumBetaLines;
   const MapPoint mouse = MouseValues(s, at);
   d.Origin1 = {};
   if (nb == count) d.Origin2 = d.Screen(count);
@@ -158,7 +158,7 @@ bool MapPointEditor::ApplyConstantFlow(MouseButton button) {
 
 void MapPointEditor::DrawShape(DrawingSurface& canvas, const TPlotScale& s) const {
   std::vector<TPoint> points;
-  for (int j = 1; j <= m_.NumBetaLines; ++j) points.push_back(Device(s, Shape.ModifiedMass[j], Shape.ModifiedPress[j]));
+  for (int j = 1; j <= m_->NumBetaLines; ++j) points.push_back(Device(s, Shape.ModifiedMass[j], Shape.ModifiedPress[j]));
   canvas.Polyline(points);
 }
 

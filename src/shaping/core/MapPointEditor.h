@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 
+#include "model/MapAccess.h"
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/PlotState.h"
 #include "shaping/core/EditingModes.h"
@@ -26,8 +27,9 @@ class MapPointEditor {
   MapPointEditor(MapModel& m, Prompter& prompts, SpeedLineEditor& editor) : m_(m), prompts_(prompts), editor_(editor) {}
 
   // No drawn beta line is steeper than 45 degrees: the drags follow the
-  // mouse's flow, otherwise its pressure ratio. Set by the map picture.
-  bool Flat = true;
+  // mouse's flow, otherwise its pressure ratio. Set by the map picture's
+  // drawing.
+  mutable bool Flat = true;
 
   // A point along its beta line.
   void PickMapPoint(const TPlotScale& s, TPoint at);
@@ -73,7 +75,7 @@ class MapPointEditor {
   // Shows why a move was refused, when a value would have become impossible.
   bool Shown(const MapMove& move, MapMoveKind kind);
 
-  MapModel& m_;
+  MapAccess m_;
   Prompter& prompts_;
   SpeedLineEditor& editor_;
   MapPoint moved_;

@@ -17,8 +17,9 @@ BetaLineCoefficients BetaLine(const MapModel& m, int j) {
   return BetaLineAt(m.BetaLineParabola, nb > 1 ? (j - 1) / double(nb - 1) : 0.0);
 }
 
-// Stores a point's flow, pressure ratio and efficiency with their
-// dependents; false, and nothing stored, when one is not finite.
+// Stores a point's flow, Mach number, pressure ratio and efficiency; false,
+// and nothing stored, when one of them, or the work and torque they give, is
+// not finite. The guard derives the work and torque.
 bool StorePoint(MapModel& m, int line, int j, double w, double pr, double eff) {
   const double mach = MachFromCorrectedFlow(m, w);
   const PointWork work = DerivedWork(m, static_cast<float>(pr), static_cast<float>(eff), m.SpeedValues[line]);
@@ -28,7 +29,6 @@ bool StorePoint(MapModel& m, int line, int j, double w, double pr, double eff) {
   m.GridMach[line][j] = static_cast<float>(mach);
   m.GridPressureRatio[line][j] = static_cast<float>(pr);
   m.GridEfficiency[line][j] = static_cast<float>(eff);
-  work.StoreIn(m.GridSpecificWork[line][j], m.GridTorque[line][j]);
   return true;
 }
 

@@ -50,9 +50,9 @@ double EfficiencyAtFlow(const MapModel& m, const TMapMatrix& efficiency, int j, 
 using MapMove = GuardedEdit;
 
 // Point j of `line` at p: flow, Mach number, pressure ratio (within 1e-5 of 1
-// it becomes 1.00001), the efficiency at that flow from `efficiency`, the
-// specific work and, for a speed not 0, the torque. Refused when the values
-// are not finite or one would become impossible.
+// it becomes 1.00001) and the efficiency at that flow from `efficiency`; the
+// specific work and torque follow them. Refused when the values are not
+// finite or one would become impossible.
 MapMove MovePointOnMap(MapModel& m, int line, int j, MapPoint p, const TMapMatrix& efficiency);
 
 // Several points of `line` moved in one step, each as MovePointOnMap moves

@@ -12,7 +12,7 @@
 #include "model/MapValueGuard.h"
 #include "model/Thermodynamics.h"
 #include "model/ZeroSpeedLine.h"
-#include "shaping/core/BetaGridCommit.h"
+#include "model/BetaGridCommit.h"
 #include "shaping/core/Finally.h"
 #include "shaping/core/SpeedShift.h"
 
@@ -22,7 +22,6 @@ namespace {
 
 constexpr TColor Red = 0x0000FF, Magenta = 0xFF00FF, Yellow = 0x00FFFF;
 
-constexpr const char* LeaveRefusal = "The grid cannot take the lines' speed values and surge line.";
 constexpr const char* ZeroLineRefusal = "The zero-speed line cannot take this shape.";
 
 }  // namespace
@@ -165,8 +164,6 @@ void MassFlowDefLogic::TabSetClick() {
       if (m_->InitializeSpeedMod) {
         m_->InitializeSpeedMod = false;
         BaseSpeed = m_->SpeedValues[k];
-      } else {
-        DrawShiftPageNow();
       }
       break;
     case 6:
@@ -179,12 +176,6 @@ void MassFlowDefLogic::TabSetClick() {
       PageDue(ActivePage);
       break;
   }
-}
-
-void MassFlowDefLogic::DrawShiftPageNow() {
-  if (ActivePage != 2 || BaseSpeed == 0) return;
-  const SpeedShiftPreview preview(m_, Line(), BaseSpeed, SpeedShift);
-  Pictures.DrawNow();
 }
 
 void MassFlowDefLogic::StepLine(int delta) {
@@ -221,7 +212,7 @@ void MassFlowDefLogic::ApplyBtnClick() {
 
 void MassFlowDefLogic::CommitGridOnLeaving() {
   const GuardedEdit committed = GuardMapValues(m_, [&] { CommitGridSpeedsAndSurgeLine(m_, m_->LastErrorCode); });
-  if (committed.Refusal) prompts_.Message(RefusalText(LeaveRefusal, *committed.Refusal, m_), MessageKind::Error);
+  if (committed.Refusal) prompts_.Message(RefusalText(GridCommitRefusal, *committed.Refusal, m_), MessageKind::Error);
 }
 
 void MassFlowDefLogic::CloseBtnClick() {
@@ -330,11 +321,10 @@ PictureTool& MassFlowDefLogic::MapTool() {
   return Editor.LineWorking ? lineTool_ : pointTool_;
 }
 
-void MassFlowDefLogic::DrawMapPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) {
+void MassFlowDefLogic::DrawMapPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) const {
   if (height <= 100 || width <= 140) return;
-  Editor.FindNeighbours();
   Pictures.PrepareDrawing(1, ps_);
-  MapPicture = PaintMapPicture(canvas, width, height, font, mean_Press);
+  MapPicture = PaintMapPicture(canvas, width, height, font);
   Editor.Cursor = !Editor.Modifying                                    ? EditorCursor::Default
                   : Controls.ConstFlow && Controls.ConstFlowDown ? EditorCursor::SizeNorthSouth
                                                                  : EditorCursor::Modify;
@@ -344,12 +334,13 @@ void MassFlowDefLogic::DrawMapPicture(DrawingSurface& canvas, int width, int hei
 }
 
 SpeedLinePlotResult MassFlowDefLogic::PaintMapPicture(DrawingSurface& canvas, int width, int height,
-                                                      const TLogFont& font, double& meanPress) const {
+                                                      const TLogFont& font) const {
   if (Editor.AutoScaling) {
     MapRanges r;
-    if (MapPictureRanges(m_, Line(), Editor.nl1, Editor.nl2, Editor.zoom, r)) {
+    const SpeedLineEditor::ShownLines shown = Editor.Neighbours();
+    if (MapPictureRanges(m_, Line(), shown.nl1, shown.nl2, Editor.zoom, r)) {
       ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
-      meanPress = r.MeanPress;
+      mean_Press = r.MeanPress;
     }
   }
   SpeedLinePlotArgs a;
@@ -369,30 +360,36 @@ void MassFlowDefLogic::FillShiftPageComboBox() {
   ShiftPageIndex = {shift.Left, shift.Right};
 }
 
-void MassFlowDefLogic::DrawAnalysis(DrawingSurface& canvas, int box, const std::optional<AnalysisDrawing>& d,
-                                    int width, int height, const TLogFont& font) {
+void MassFlowDefLogic::DrawAnalysis(DrawingSurface& canvas, const MapModel& shown, int box,
+                                    const std::optional<AnalysisDrawing>& d, int width, int height,
+                                    const TLogFont& font) const {
   Pictures.PrepareDrawing(box, ps_);
   if (d) {
-    Editor.FindNeighbours();
-    PaintAnalysis(canvas, *d, width, height, font);
+    const SpeedLineEditor::ShownLines lines = Editor.Neighbours();
+    cambrel::DrawMapPicture(canvas, ps_, shown, texts_,
+                            AnalysisRequest(*d, shown, {Line(), lines.nl1, lines.nl2}, ps_.PlotOverMachNumber,
+                                            ps_.GridLineStyle, font, width, height));
   }
   StorePlotScale(box);
 }
 
-void MassFlowDefLogic::PaintAnalysis(DrawingSurface& canvas, const AnalysisDrawing& d, int width, int height,
-                                     const TLogFont& font) const {
-  const AnalysisLines lines{Line(), Editor.nl1, Editor.nl2};
-  cambrel::DrawMapPicture(canvas, ps_, m_, texts_,
-                          AnalysisRequest(d, m_, lines, ps_.PlotOverMachNumber, ps_.GridLineStyle, font, width,
-                                          height));
+void MassFlowDefLogic::DrawAuxiliaryPlot(DrawingSurface& canvas, const MapModel& shown, int box, int code, int width,
+                                         int height, const TLogFont& font) const {
+  DrawAnalysis(canvas, shown, box, CodeDrawing(code, shown), width, height, font);
 }
 
 void MassFlowDefLogic::DrawAuxiliaryPlot(DrawingSurface& canvas, int box, int code, int width, int height,
-                                         const TLogFont& font) {
-  DrawAnalysis(canvas, box, CodeDrawing(code, m_), width, height, font);
+                                         const TLogFont& font) const {
+  DrawAuxiliaryPlot(canvas, m_, box, code, width, height, font);
 }
 
-void MassFlowDefLogic::DrawSidePicture(DrawingSurface& canvas, int n, int width, int height, const TLogFont& font) {
+std::optional<SpeedShiftPreview> MassFlowDefLogic::ShiftPreview() const {
+  if (SpeedShift == 0 || BaseSpeed == 0) return std::nullopt;
+  return std::optional<SpeedShiftPreview>(std::in_place, m_, Line(), BaseSpeed, SpeedShift);
+}
+
+void MassFlowDefLogic::DrawSidePicture(DrawingSurface& canvas, int n, int width, int height,
+                                       const TLogFont& font) const {
   if (height <= 100 || width <= 140) return;
   const int code = PictureCode(PictureList::Side, m_, SideIndex.at(static_cast<std::size_t>(n)));
   DrawAuxiliaryPlot(canvas, SideBox + n, code, width, height, font);
@@ -400,16 +397,17 @@ void MassFlowDefLogic::DrawSidePicture(DrawingSurface& canvas, int n, int width,
 }
 
 void MassFlowDefLogic::DrawShiftPagePicture(DrawingSurface& canvas, int n, int width, int height,
-                                            const TLogFont& font) {
+                                            const TLogFont& font) const {
   const int code = PictureCode(PictureList::ShiftPage, m_, ShiftPageIndex.at(static_cast<std::size_t>(n)));
-  DrawAuxiliaryPlot(canvas, ShiftPageBox + n, code, width, height, font);
+  const std::optional<SpeedShiftPreview> preview = ShiftPreview();
+  DrawAuxiliaryPlot(canvas, preview ? preview->Map() : *m_, ShiftPageBox + n, code, width, height, font);
   RestorePlotScale(1);
 }
 
 void MassFlowDefLogic::DrawAnalysisPage(DrawingSurface& canvas, int page, int width, int height,
-                                        const TLogFont& font) {
+                                        const TLogFont& font) const {
   if (page < 3 || page > 7) return;
-  DrawAnalysis(canvas, PageBox(page), PageDrawing(page), width, height, font);
+  DrawAnalysis(canvas, m_, PageBox(page), PageDrawing(page), width, height, font);
   RestorePlotScale(1);
 }
 
@@ -423,7 +421,6 @@ void MassFlowDefLogic::ComboBox20Change(int n, int index) {
   ShiftPageIndex.at(static_cast<std::size_t>(n)) = index;
   Pictures.Reset(ShiftPageBox + n);
   Pictures.MarkDue(ShiftPageBox + n);
-  DrawShiftPageNow();
 }
 
 void MassFlowDefLogic::ResetScale2BtnClick(int n) {
@@ -438,7 +435,6 @@ void MassFlowDefLogic::ResetScale2BtnClick(int n) {
 void MassFlowDefLogic::ResetScale20Click(int n) {
   Pictures.Reset(ShiftPageBox + n);
   Pictures.MarkDue(ShiftPageBox + n);
-  DrawShiftPageNow();
 }
 
 void MassFlowDefLogic::ResetScaleBtnClick() {
@@ -462,20 +458,16 @@ void MassFlowDefLogic::AnalysisBandUp(int box, RubberBand& band, TPoint at, Mous
   // A click keeps the ranges: nothing to draw.
   if (Editor.ApplyZoomRect(band, box, at, button, Editor.zoom).Result == BandRelease::Kind::Click) return;
   Pictures.MarkDue(box);
-  if (lower) DrawShiftPageNow();
 }
 
-void MassFlowDefLogic::DrawFlowPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) {
+void MassFlowDefLogic::DrawFlowPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) const {
   Pictures.PrepareDrawing(FlowBox, ps_);
-  PaintFlowPicture(canvas, width, height, font);
+  const std::uint8_t k = Line();
+  const std::optional<SpeedShiftPreview> preview = ShiftPreview();
+  DrawFlowOverSpeed(canvas, ps_, preview ? preview->Map() : *m_, texts_, k,
+                    BaseSpeed != 0 ? BaseSpeed : double(m_->SpeedValues[k]), SpeedShift, font, width, height);
   StorePlotScale(FlowBox);
   RestorePlotScale(1);
-}
-
-void MassFlowDefLogic::PaintFlowPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) const {
-  const std::uint8_t k = Line();
-  DrawFlowOverSpeed(canvas, ps_, m_, texts_, k, BaseSpeed != 0 ? BaseSpeed : double(m_->SpeedValues[k]), SpeedShift,
-                    font, width, height);
 }
 
 }  // namespace cambrel

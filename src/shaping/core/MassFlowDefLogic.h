@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@
 #include "shaping/core/MapPointEditor.h"
 #include "shaping/core/MassFlowAnalysis.h"
 #include "shaping/core/MassFlowPictures.h"
-#include "shaping/core/SmoothGrid.h"
+#include "model/SmoothGrid.h"
 #include "shaping/core/SpeedLineEditor.h"
+#include "shaping/core/SpeedShift.h"
 #include "ui/core/WindowRunner.h"
 
 namespace cambrel {
@@ -61,8 +63,8 @@ class MassFlowDefLogic {
   WindowPictures Pictures{1, 20};
   void PageDue(int page);
   const PictureScaleSlot& ScaleSlot(int n) const { return Pictures.Slot(n); }
-  void StorePlotScale(int n) { Pictures.Store(n, ps_); }
-  void RestorePlotScale(int n) { Pictures.Restore(n, ps_); }
+  void StorePlotScale(int n) const { Pictures.Store(n, ps_); }
+  void RestorePlotScale(int n) const { Pictures.Restore(n, ps_); }
 
   // Events.
   void FormCreate();
@@ -100,11 +102,14 @@ class MassFlowDefLogic {
 
   // The pictures of page 1 (the map) and page 2 (flow over speed), each with
   // its scale slot; a map picture of 100 x 140 pixels or less is not drawn.
-  // Each picture is drawn by a const painter, which reads the map; around it
-  // the window keeps what the drawing found out (the scaling, the points the
-  // mouse picks among).
-  void DrawMapPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font);
-  void DrawFlowPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font);
+  // Each picture is drawn by a const painter, which reads the map; the
+  // drawing keeps what it found out as the picture's own (the scaling, the
+  // points the mouse picks among).
+  void DrawMapPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) const;
+  void DrawFlowPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) const;
+  // The pending speed shift previewed on the current line, which the
+  // pictures of page 2 show; none without a shift.
+  std::optional<SpeedShiftPreview> ShiftPreview() const;
 
   // The analysis pictures. The lists: the side pictures' (ComboBox2..4) and
   // the speed-shift page's (ComboBox20Left, ComboBox20Right), refilled and
@@ -116,16 +121,18 @@ class MassFlowDefLogic {
   std::array<int, 2> ShiftPageIndex{};
   // Box n's picture of `code` over the whole box with the box's ranges,
   // its slot stored after it.
-  void DrawAuxiliaryPlot(DrawingSurface& canvas, int box, int code, int width, int height, const TLogFont& font);
+  void DrawAuxiliaryPlot(DrawingSurface& canvas, int box, int code, int width, int height,
+                         const TLogFont& font) const;
   // Side picture n (0..2, boxes 2..4; not drawn in a box of 100 x 140 pixels
   // or less), the speed-shift page's lower picture n (0 left, 1 right; boxes
   // 11, 12) and the picture of pages 3..7 (boxes 6..10). The map's slot is
   // restored after each.
-  void DrawSidePicture(DrawingSurface& canvas, int n, int width, int height, const TLogFont& font);
-  void DrawShiftPagePicture(DrawingSurface& canvas, int n, int width, int height, const TLogFont& font);
-  void DrawAnalysisPage(DrawingSurface& canvas, int page, int width, int height, const TLogFont& font);
+  void DrawSidePicture(DrawingSurface& canvas, int n, int width, int height, const TLogFont& font) const;
+  void DrawShiftPagePicture(DrawingSurface& canvas, int n, int width, int height, const TLogFont& font) const;
+  void DrawAnalysisPage(DrawingSurface& canvas, int page, int width, int height, const TLogFont& font) const;
   static constexpr int SideBox = 2, FlowBox = 5, ShiftPageBox = 11;
   static int PageBox(int page) { return page + 3; }
+  static int PageOfBox(int box) { return box - 3; }
   // A choice in a list: the box starts from automatic ranges and is due.
   void ComboBox2Change(int n, int index);
   void ComboBox20Change(int n, int index);
@@ -152,7 +159,7 @@ class MassFlowDefLogic {
   int Tag = 0;
   bool Failed = false;
   int ActivePage = 1;
-  double mean_Press = 0;
+  mutable double mean_Press = 0;  // of the map picture's last automatic ranges
   int Speed0Position = 50;  // of 0..100
   int SpeedTrackPosition = 0;
   double BaseSpeed = 0;
@@ -160,7 +167,7 @@ class MassFlowDefLogic {
   std::string SpeedLbl;
   std::string Caption = "Mass Flow Definition";
   MassFlowControls Controls;
-  SpeedLinePlotResult MapPicture;  // flatness and grid points of the last map drawing
+  mutable SpeedLinePlotResult MapPicture;  // flatness and grid points of the last map drawing
 
  private:
   // The speed shift as the change offered before the line is left.
@@ -180,21 +187,16 @@ class MassFlowDefLogic {
   // The map's tool in the current mode.
   PictureTool& MapTool();
   void DropShift();
-  // On the speed-shift page: what is due drawn now, with the shift previewed
-  // on the current line for the drawing.
-  void DrawShiftPageNow();
   void StepLine(int delta);
   void CommitGridOnLeaving();
   void SetViewControls(bool enabled);
 
-  void DrawAnalysis(DrawingSurface& canvas, int box, const std::optional<AnalysisDrawing>& d, int width, int height,
-                    const TLogFont& font);
-  // The painters.
-  SpeedLinePlotResult PaintMapPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font,
-                                      double& meanPress) const;
-  void PaintFlowPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) const;
-  void PaintAnalysis(DrawingSurface& canvas, const AnalysisDrawing& d, int width, int height,
-                     const TLogFont& font) const;
+  // Box `box`'s picture `d` of the map `shown`.
+  void DrawAnalysis(DrawingSurface& canvas, const MapModel& shown, int box, const std::optional<AnalysisDrawing>& d,
+                    int width, int height, const TLogFont& font) const;
+  void DrawAuxiliaryPlot(DrawingSurface& canvas, const MapModel& shown, int box, int code, int width, int height,
+                         const TLogFont& font) const;
+  SpeedLinePlotResult PaintMapPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) const;
   // Row 0 of the grid as the track bar shapes the zero-speed line.
   void ShapeZeroSpeedLine();
 

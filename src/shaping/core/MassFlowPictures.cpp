@@ -17,7 +17,7 @@
 #include "model/BetaGrid.h"
 #include "model/NeighbourLines.h"
 #include "model/NumberFormat.h"
-#include "shaping/core/SmoothGrid.h"
+#include "model/SmoothGrid.h"
 #include "shaping/core/SmoothGridPictures.h"
 #include "shaping/core/SpeedShift.h"
 

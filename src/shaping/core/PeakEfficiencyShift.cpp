@@ -34,30 +34,11 @@ SavedEfficiencyRow LineEfficiencies(const MapModel& m, std::uint8_t line) {
   return row;
 }
 
-PeakShiftPreview::PeakShiftPreview(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, double shift)
-    : m_(m), line_(line) {
+PeakShiftPreview::PeakShiftPreview(const MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved,
+                                   double shift) {
   CheckLine(line);
-  efficiency_ = m.GridEfficiency[line];
-  work_ = m.GridSpecificWork[line];
-  torque_ = m.GridTorque[line];
-  work2_ = m.GridSpecificWork2[line];
-  torque2_ = m.GridTorque2[line];
-  try {
-    WriteShifted(m, line, saved, shift);
-  } catch (...) {
-    Restore();
-    throw;
-  }
-}
-
-PeakShiftPreview::~PeakShiftPreview() { Restore(); }
-
-void PeakShiftPreview::Restore() {
-  m_.GridEfficiency[line_] = efficiency_;
-  m_.GridSpecificWork[line_] = work_;
-  m_.GridTorque[line_] = torque_;
-  m_.GridSpecificWork2[line_] = work2_;
-  m_.GridTorque2[line_] = torque2_;
+  shown_ = std::make_unique<MapModel>(m);
+  WriteShifted(*shown_, line, saved, shift);
 }
 
 GuardedEdit ApplyPeakShift(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, double shift) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "model/MapModel.h"
@@ -24,22 +25,17 @@ double PeakShiftForTrack(int position);
 using SavedEfficiencyRow = std::array<float, 61>;
 SavedEfficiencyRow LineEfficiencies(const MapModel& m, std::uint8_t line);
 
-// While a preview lives, the line holds its saved efficiencies plus the
-// shift, with the specific work from pressure ratio and efficiency and the
-// torque as work / N (not at N = 0). However the scope is left, the line's
-// efficiency, work and torque rows come back exactly as they were.
+// The map as the shift would leave it, for the pictures that preview it: a
+// copy in which the line holds its saved efficiencies plus the shift, with
+// the specific work from pressure ratio and efficiency and the torque as
+// work / N (not at N = 0). The map itself is only read.
 class PeakShiftPreview {
  public:
-  PeakShiftPreview(MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, double shift);
-  ~PeakShiftPreview();
-  PeakShiftPreview(const PeakShiftPreview&) = delete;
-  PeakShiftPreview& operator=(const PeakShiftPreview&) = delete;
+  PeakShiftPreview(const MapModel& m, std::uint8_t line, const SavedEfficiencyRow& saved, double shift);
+  const MapModel& Map() const { return *shown_; }
 
  private:
-  void Restore();
-  MapModel& m_;
-  std::uint8_t line_;
-  std::array<float, 61> efficiency_, work_, torque_, work2_, torque2_;
+  std::unique_ptr<MapModel> shown_;
 };
 
 // Commits the shift: the line's efficiencies become the saved ones plus the

@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <tuple>
 
+#include "model/DerivedValues.h"
 #include "model/Numerics.h"
 
 namespace cambrel {
@@ -145,6 +147,15 @@ SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity
       return SmoothingStatus::Refused;
     }
   // Taken before the fit: Undo after a failed fit writes back the same values.
+  // A smoothing refused, or whose values came out unusable, leaves the undo
+  // of the last smoothing as it was.
+  const std::uint8_t undoLine = m.FitUndoLine;
+  const auto undoRows = std::make_unique<decltype(m.FitUndoRows)>(m.FitUndoRows);
+  const auto keepUndo = [&](SmoothingStatus status) {
+    m.FitUndoLine = undoLine;
+    m.FitUndoRows = *undoRows;
+    return status;
+  };
   KeepRowsForUndo(m, line);
   if (nb > MaxFitBetaLines) {
     m.LastErrorCode = 3;  // the fit's code for arguments out of range
@@ -183,6 +194,8 @@ SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity
       status = SmoothingStatus::ApplyFailed;
       return false;
     }
+    // The line is held to finite values with the work and torque it derives.
+    DeriveGridWork(m, line);
     if (!RowsFinite(m, line, nb)) {
       status = SmoothingStatus::ApplyFailed;
       return false;
@@ -191,8 +204,9 @@ SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity
   });
   if (smoothed.Refusal) {
     if (refusal) *refusal = smoothed.Refusal;
-    return SmoothingStatus::Refused;
+    return keepUndo(SmoothingStatus::Refused);
   }
+  if (status == SmoothingStatus::ApplyFailed) return keepUndo(status);
   return status;
 }
 

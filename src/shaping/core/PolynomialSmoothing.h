@@ -46,7 +46,9 @@ enum class SmoothingStatus {
 // its dependents are recomputed. A smoothing that would make a possible value
 // of the map impossible, or of an efficiency (or its work or torque) on a line
 // where an efficiency is missing, is refused (`refusal`, when given, names
-// the value).
+// the value). Refused, or with values that come out unusable, it leaves the
+// undo of the last smoothing as it was; a failed fit leaves the line's rows
+// as the undo.
 SmoothingStatus SmoothSpeedLine(MapModel& m, std::uint8_t line, SmoothedQuantity quantity, int order,
                                 std::optional<ValueRefusal>* refusal = nullptr);
 

@@ -14,6 +14,8 @@
 #include "drawing/core/PictureTool.h"
 #include "drawing/core/PlotState.h"
 #include "model/AxisTexts.h"
+#include "model/GridCellGeometry.h"
+#include "model/MapAccess.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "shaping/core/ReferencePoint.h"
@@ -40,8 +42,11 @@ class ReferenceInputLogic {
 
   // Opening: the reference seated on the grid, or chosen automatically.
   void FormActivate();
-  // The map with the marker (when shown), and the grid's screen positions.
-  void DrawMap(DrawingSurface& canvas, int width, int height);
+  // The map with the marker (when shown); the drawing keeps its size, its
+  // scaling and where it placed the grid's nodes.
+  void DrawMap(DrawingSurface& canvas, int width, int height) const;
+  // Where the map's last drawing placed the grid's nodes.
+  const GridScreenPositions& GridOnScreen() const { return gridScreen_; }
 
   void AutomaticBtnClick();
   void ReadBtnClick();
@@ -92,7 +97,7 @@ class ReferenceInputLogic {
   double maPt = 0, PrPt = 0, maxRef_Mach = 0;
   TLogFont ALogFont;
   // The size the map was last drawn at (the window's paint box).
-  int Width = 880, Height = 740;
+  mutable int Width = 880, Height = 740;
 
  private:
   std::string Format4(double v) const;
@@ -115,7 +120,7 @@ class ReferenceInputLogic {
   // A scale for the screen-nearest searches before the window has drawn.
   void EnsureScale();
 
-  MapModel& m_;
+  MapAccess m_;
   Prompter& prompts_;
   TPlotState& ps_;
   // The texts of every window, and this window's own titles over them: the
@@ -129,7 +134,10 @@ class ReferenceInputLogic {
   // The flow-coefficient, work-coefficient and Mach texts as the seated
   // reference showed them.
   std::array<std::string, 3> openedScales_;
-  bool drawn_ = false;
+  // Whether the map has been drawn since the activation, and where its last
+  // drawing placed the grid's nodes, which a pick reads the efficiency in.
+  mutable bool drawn_ = false;
+  mutable GridScreenPositions gridScreen_;
 };
 
 }  // namespace cambrel

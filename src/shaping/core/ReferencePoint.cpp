@@ -39,8 +39,8 @@ MeasuredPointIndex BestEfficiency(const MapModel& m, int first, int last) {
 
 // Triangle (i, j), (i, j+1), (i+1, j+1): the line from the upper speed line's
 // node through the point meets the lower speed line.
-double EdgeFractionsOnLowerLine(const MapModel& m, int i, int j, ScreenPoint p) {
-  const ScreenPoint a = GridNode(m, i, j), b = GridNode(m, i, j + 1), d = GridNode(m, i + 1, j + 1);
+double EdgeFractionsOnLowerLine(const MapModel& m, const GridScreenPositions& screen, int i, int j, ScreenPoint p) {
+  const ScreenPoint a = GridNode(screen, i, j), b = GridNode(screen, i, j + 1), d = GridNode(screen, i + 1, j + 1);
   const TMapMatrix& e = m.GridEfficiency;
   if (p.x == d.x) return e[i + 1][j + 1];
   double u = 0, w = 0;
@@ -51,8 +51,8 @@ double EdgeFractionsOnLowerLine(const MapModel& m, int i, int j, ScreenPoint p) 
 
 // Triangle (i, j), (i+1, j), (i+1, j+1): the line from node (i, j) through the
 // point meets the upper speed line.
-double EdgeFractionsOnUpperLine(const MapModel& m, int i, int j, ScreenPoint p) {
-  const ScreenPoint a = GridNode(m, i, j), c = GridNode(m, i + 1, j), d = GridNode(m, i + 1, j + 1);
+double EdgeFractionsOnUpperLine(const MapModel& m, const GridScreenPositions& screen, int i, int j, ScreenPoint p) {
+  const ScreenPoint a = GridNode(screen, i, j), c = GridNode(screen, i + 1, j), d = GridNode(screen, i + 1, j + 1);
   const TMapMatrix& e = m.GridEfficiency;
   if (p.x == a.x) return e[i][j];
   double u = 0, w = 0;
@@ -114,28 +114,28 @@ TPoint DevicePoint(const TPlotScale& s, double flow, double pressureRatio) {
   return {s.Xorigin + RoundPosition(ToPixelX(s, flow)), s.Yorigin - RoundPosition(ToPixelY(s, pressureRatio))};
 }
 
-void StoreGridScreenPositions(MapModel& m, const TPlotScale& s) {
+void PlaceGridOnScreen(const MapModel& m, const TPlotScale& s, GridScreenPositions& screen) {
   for (int i = 1; i <= Lines(m); ++i)
     for (int j = 1; j <= BetaLines(m); ++j) {
       const TPoint p = DevicePoint(s, m.GridMassFlow[i][j], m.GridPressureRatio[i][j]);
-      m.GridScreenX[i][j] = p.x;
-      m.GridScreenY[i][j] = p.y;
+      screen.X[i][j] = p.x;
+      screen.Y[i][j] = p.y;
     }
 }
 
-double LocatePointInGrid(const MapModel& m, int x, int y) {
+double LocatePointInGrid(const MapModel& m, const GridScreenPositions& screen, int x, int y) {
   double value = 0;
   const ScreenPoint p{static_cast<double>(x), static_cast<double>(y)};
   for (int i = 1; i < Lines(m); ++i)
     for (int j = 1; j < BetaLines(m); ++j) {
-      if (!PointInGridCell(m, i, j, p.x, p.y)) continue;
-      const ScreenPoint a = GridNode(m, i, j), d = GridNode(m, i + 1, j + 1);
+      if (!PointInGridCell(screen, i, j, p.x, p.y)) continue;
+      const ScreenPoint a = GridNode(screen, i, j), d = GridNode(screen, i + 1, j + 1);
       if (a.x == d.x) {
         value = 0;
       } else if (p.y < LineYAt(a, d, p.x)) {
-        value = EdgeFractionsOnLowerLine(m, i, j, p);
+        value = EdgeFractionsOnLowerLine(m, screen, i, j, p);
       } else {
-        value = EdgeFractionsOnUpperLine(m, i, j, p);
+        value = EdgeFractionsOnUpperLine(m, screen, i, j, p);
       }
       if (!std::isfinite(value)) value = 0;
       break;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "drawing/core/PlotState.h"
+#include "model/GridCellGeometry.h"
 #include "model/MapModel.h"
 
 namespace cambrel {
@@ -32,12 +33,13 @@ double SpeedAtMapPoint(const MapModel& m, double beta, double W, double previous
 // BetaBetweenLimitParabolas, or `previous` where the limit lines coincide.
 double BetaOrPrevious(const MapModel& m, double flow, double pressureRatio, double previous);
 
-// GridScreenX/Y of every grid node in the scaling of the map drawn last.
-void StoreGridScreenPositions(MapModel& m, const TPlotScale& s);
+// The device position of every grid node in scaling s.
+void PlaceGridOnScreen(const MapModel& m, const TPlotScale& s, GridScreenPositions& screen);
 
 // The efficiency of the grid at device point (x, y), interpolated in the
-// triangles of the cell holding it (GridScreenX/Y); 0 outside every cell.
-double LocatePointInGrid(const MapModel& m, int x, int y);
+// triangles of the cell holding it, where `screen` placed the nodes; 0
+// outside every cell.
+double LocatePointInGrid(const MapModel& m, const GridScreenPositions& screen, int x, int y);
 
 // The measured point whose device position lies nearest to (x, y) (the first
 // of equal distances), and that position.

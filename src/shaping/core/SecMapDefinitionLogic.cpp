@@ -78,7 +78,6 @@ void SecMapDefinitionLogic::TabSetClick() {
 
 void SecMapDefinitionLogic::ShowPage() {
   Caption = SecMapCaption(m_, nl);
-  Editor.FindNeighbours();
   switch (ActivePage) {
     case 1:
       SetViewControls(true);
@@ -140,9 +139,9 @@ void SecMapDefinitionLogic::SetContourKind(int kind) {
   TabSetClick();
 }
 
-void SecMapDefinitionLogic::DrawEditingPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) {
+void SecMapDefinitionLogic::DrawEditingPicture(DrawingSurface& canvas, int width, int height,
+                                               const TLogFont& font) const {
   if (height <= 100 || width <= 140) return;
-  Editor.FindNeighbours();
   Pictures.Restore(1, ps_);
   EditingPicture = PaintEditingPicture(canvas, width, height, font);
   Editor.TakeLinePoints(EditingPicture);
@@ -153,7 +152,8 @@ void SecMapDefinitionLogic::DrawEditingPicture(DrawingSurface& canvas, int width
 SecMapPlotResult SecMapDefinitionLogic::PaintEditingPicture(DrawingSurface& canvas, int width, int height,
                                                             const TLogFont& font) const {
   PlotRange r;
-  if (Editor.AutoScaling && SecAutoRange(m_, Task(), nl, Editor.nl1, Editor.nl2, Editor.zoom, r))
+  const SpeedLineEditor::ShownLines lines = Editor.Neighbours();
+  if (Editor.AutoScaling && SecAutoRange(m_, Task(), nl, lines.nl1, lines.nl2, Editor.zoom, r))
     ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
   SecMapPlotArgs a;
   Editor.ShowLine(a, nl, font, width, height);
@@ -165,10 +165,11 @@ MapPictureRequest SecMapDefinitionLogic::PictureRequest(int box) const {
   MapPictureRequest r;
   r.Map = 2;
   r.MarkedLine = nl;
+  const SpeedLineEditor::ShownLines lines = Editor.Neighbours();
   const auto loss = [&] {
     r.Picture = MapPicture::LossCharacteristic;
-    r.FirstLine = Editor.nl1;
-    r.LastLine = Editor.nl2;
+    r.FirstLine = lines.nl1;
+    r.LastLine = lines.nl2;
     r.Variant = ps_.WorkCoefficientKind;
   };
   const auto contourMap = [&](int kind) {
@@ -184,8 +185,8 @@ MapPictureRequest SecMapDefinitionLogic::PictureRequest(int box) const {
       switch (Task().Task) {
         case SecMapTask::PressureRatio:
           r.Picture = MapPicture::WorkOverFlowCoefficient;
-          r.FirstLine = Editor.nl1;
-          r.LastLine = Editor.nl2;
+          r.FirstLine = lines.nl1;
+          r.LastLine = lines.nl2;
           r.GridMode = ps_.GridLineStyle;
           break;
         case SecMapTask::BypassRatio:

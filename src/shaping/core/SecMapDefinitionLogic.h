@@ -77,14 +77,14 @@ class SecMapDefinitionLogic {
   // automatic ranges, its scaling kept in the slot; a paint box of 100 x 140
   // pixels or less is not drawn. The painter reads the map; the window
   // keeps what it found out.
-  void DrawEditingPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font);
+  void DrawEditingPicture(DrawingSurface& canvas, int width, int height, const TLogFont& font) const;
   // The other pictures, by box number (2, 3, 4, 20, 30, 40, 50), each in
   // automatic ranges.
   MapPictureRequest PictureRequest(int box) const;
   void DrawPicture(int box, DrawingSurface& canvas, int width, int height, const TLogFont& font) const;
   // After a page is drawn: the editing picture's scaling back in the plot
   // state, for the mouse over it.
-  void RestoreSecMapScale() { Pictures.Restore(1, ps_); }
+  void RestoreSecMapScale() const { Pictures.Restore(1, ps_); }
 
   const SecMapTaskInfo& Task() const { return SecMapTaskOf(PlotItem); }
 
@@ -101,7 +101,7 @@ class SecMapDefinitionLogic {
   int ActivePage = 1;
   std::uint16_t markPa = 1;
   SecMapControls Controls;
-  SecMapPlotResult EditingPicture;  // where the last drawing put the line's grid points
+  mutable SecMapPlotResult EditingPicture;  // where the last drawing put the line's grid points
 
  private:
   void SetViewControls(bool enabled);

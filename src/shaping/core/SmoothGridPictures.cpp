@@ -7,7 +7,7 @@
 #include "drawing/core/MarkedText.h"
 #include "drawing/core/PictureLabels.h"
 #include "drawing/core/PlotScale.h"
-#include "shaping/core/SmoothGrid.h"
+#include "model/SmoothGrid.h"
 
 namespace cambrel {
 

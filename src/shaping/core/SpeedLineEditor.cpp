@@ -20,15 +20,16 @@ void SpeedLineEditor::Activate() {
   ZoomingBtnClick();
   AutoScaling = true;
   ApplySmoothingEvent(Smoothing, SmoothingEvent::WindowActivated);
-  OrderMax = MaximumFitOrder(m_.NumBetaLines);
+  OrderMax = MaximumFitOrder(m_->NumBetaLines);
   Order = std::clamp(Order, std::min(MinimumFitOrder, OrderMax), OrderMax);
 }
 
 void SpeedLineEditor::ShowLine(EditingLineArgs& a, std::uint8_t line, const TLogFont& font, int width,
                                int height) const {
+  const ShownLines shown = Neighbours();
   a.Line = line;
-  a.First = nl1;
-  a.Last = nl2;
+  a.First = shown.nl1;
+  a.Last = shown.nl2;
   a.Zoom = zoom;
   a.ShowInterpolatedLine = ShowInterpolatedLine;
   a.Font = font;
@@ -36,9 +37,11 @@ void SpeedLineEditor::ShowLine(EditingLineArgs& a, std::uint8_t line, const TLog
   a.Height = height;
 }
 
-void SpeedLineEditor::FindNeighbours() {
-  NeighbourSpeedLines(m_, Line(), nl1, nl2);
-  nl2 = static_cast<std::uint8_t>(std::min<int>(nl2, m_.NumSpeedLines));
+SpeedLineEditor::ShownLines SpeedLineEditor::Neighbours() const {
+  ShownLines shown;
+  NeighbourSpeedLines(m_, Line(), shown.nl1, shown.nl2);
+  shown.nl2 = static_cast<std::uint8_t>(std::min<int>(shown.nl2, m_->NumSpeedLines));
+  return shown;
 }
 
 void SpeedLineEditor::StepLine(int delta) {
@@ -46,7 +49,7 @@ void SpeedLineEditor::StepLine(int delta) {
   ApplySmoothingEvent(Smoothing, SmoothingEvent::LineChanged, Modifying);
   SetFitControls(Modifying);
   OfferPendingChange();
-  const int ns = std::max<int>(m_.NumSpeedLines, 1);
+  const int ns = std::max<int>(m_->NumSpeedLines, 1);
   line_ = static_cast<std::uint8_t>(std::clamp(Line() + delta, 1, ns));
 }
 
@@ -101,7 +104,7 @@ BandRelease SpeedLineEditor::ApplyZoomRect(RubberBand& band, int box, TPoint at,
 }
 
 void SpeedLineEditor::PickSmoothPoint(const TPlotScale& scale, TPoint at) {
-  const int count = m_.NumBetaLines;
+  const int count = m_->NumBetaLines;
   if (!Abscissa || count < 1) return;
   double x = 0;
   FromPixelX(scale, at.x, x);
@@ -163,7 +166,7 @@ TPlotScale SpeedLineEditor::EditingScale() const {
   return s;
 }
 
-void SpeedLineEditor::MarkModified() { m_.ModifiedMarker = "(modified)"; }
+void SpeedLineEditor::MarkModified() { m_->ModifiedMarker = "(modified)"; }
 
 void SpeedLineEditor::ZoomInBtnClick() {
   AutoScaling = true;
@@ -210,10 +213,12 @@ void SpeedLineEditor::SmoothBtnClick() {
       if (ReportFailedFit) prompts_.Message(NoPolynomialMessage(Order));
       return;
     case SmoothingStatus::ApplyFailed:
+      // Nothing was smoothed: Undo still undoes the last smoothing.
+      Smoothing = before;
       prompts_.Message("The smoothed line could not be computed. The line is unchanged.");
       return;
     case SmoothingStatus::Refused:
-      // Nothing was smoothed: there is nothing new to undo.
+      // Nothing was smoothed: Undo still undoes the last smoothing.
       Smoothing = before;
       prompts_.Message(SmoothingRefusalText(Order, *refusal, m_), MessageKind::Error);
       return;

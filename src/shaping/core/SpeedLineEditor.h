@@ -19,6 +19,7 @@
 
 #include "drawing/core/WindowPictures.h"
 #include "drawing/core/RubberBand.h"
+#include "model/MapAccess.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "shaping/core/EditingLinePicture.h"
@@ -55,8 +56,10 @@ class SpeedLineEditor {
   // The line and the lines shown with it (its two neighbours, or the first or
   // last three).
   std::uint8_t Line() const { return line_; }
-  void FindNeighbours();
-  std::uint8_t nl1 = 1, nl2 = 1;
+  struct ShownLines {
+    std::uint8_t nl1 = 1, nl2 = 1;
+  };
+  ShownLines Neighbours() const;
   // A step by delta within 1..NS: automatic ranges, Undo withdrawn, the fit
   // controls as the mode, and a pending change offered before the line
   // changes. The window redraws afterwards.
@@ -93,8 +96,9 @@ class SpeedLineEditor {
   // The editing picture's arguments for line `line` as the editor shows it:
   // its neighbours, zoom and interpolated line.
   void ShowLine(EditingLineArgs& a, std::uint8_t line, const TLogFont& font, int width, int height) const;
-  // A drag picks among the grid points the editing picture last drew.
-  void TakeLinePoints(const EditingLinePoints& p) {
+  // A drag picks among the grid points the editing picture last drew (its
+  // drawing hands them over).
+  void TakeLinePoints(const EditingLinePoints& p) const {
     Drag.ScreenX = p.ScreenX;
     Drag.ScreenY = p.ScreenY;
   }
@@ -138,7 +142,9 @@ class SpeedLineEditor {
   // what the window redraws, and what else a drop means to it.
   PictureTool& Tool();
   MouseSituation Situation;  // MapPlane, IgnoreDoubleClick: the window's
-  EditorCursor Cursor = EditorCursor::Default;
+  // The cursor over the editing picture: the mouse's, and the mode's again
+  // after each drawing of the picture.
+  mutable EditorCursor Cursor = EditorCursor::Default;
   std::optional<TPoint> PopupAt;
   std::function<void()> PointDropped;
   // The editing picture's scaling, for converting the mouse over it.
@@ -186,7 +192,7 @@ class SpeedLineEditor {
   PendingChange* Pending = nullptr;
 
  private:
-  MapModel& m_;
+  MapAccess m_;
   Prompter& prompts_;
   std::uint8_t& line_;
   WindowPictures& pictures_;

@@ -47,17 +47,13 @@ std::string SpeedShiftLabel(const MapModel& m, double oldSpeed, double newSpeed)
          FormatGeneral(newSpeed, 4, m.DecimalSeparator);
 }
 
-SpeedShiftPreview::SpeedShiftPreview(MapModel& m, std::uint8_t k, double base, double shift)
-    : m_(m), k_(k), speed_(m.SpeedValues.at(k)), torque_(m.GridTorque.at(k)) {
+SpeedShiftPreview::SpeedShiftPreview(const MapModel& m, std::uint8_t k, double base, double shift)
+    : shown_(std::make_unique<MapModel>(m)) {
+  MapModel& shown = *shown_;
   const float n = static_cast<float>(base + shift);
-  m_.SpeedValues[k_] = n;
-  for (int j = 1; j <= std::min<int>(m_.NumBetaLines, 60); ++j)
-    if (const auto torque = TorqueOfWork(m_.GridSpecificWork[k_][j], n)) m_.GridTorque[k_][j] = *torque;
-}
-
-SpeedShiftPreview::~SpeedShiftPreview() {
-  m_.SpeedValues[k_] = speed_;
-  m_.GridTorque[k_] = torque_;
+  shown.SpeedValues.at(k) = n;
+  for (int j = 1; j <= std::min<int>(shown.NumBetaLines, 60); ++j)
+    if (const auto torque = TorqueOfWork(shown.GridSpecificWork[k][j], n)) shown.GridTorque[k][j] = *torque;
 }
 
 bool ApplySpeedShift(MapModel& m, std::uint8_t k, double base, double shift) {

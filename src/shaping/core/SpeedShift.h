@@ -4,8 +4,8 @@
 // that holds the shifted value only while a picture is drawn, and the label
 // that shows old and new value.
 
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "model/MapModel.h"
@@ -36,22 +36,17 @@ std::string SpeedShiftLabel(const MapModel& m, double oldSpeed, double newSpeed)
 // The name of the line parameter: "Speed", "Pitch" or "Advance Ratio".
 std::string SpeedParameterName(const MapModel& m);
 
-// Line k drawn with the shifted speed value: for the guard's lifetime N(k) is
-// base + shift and the torque row follows from the specific work (not when
-// the shifted value is 0). Speed value and torque row come back bit-exactly
-// when the guard ends, however the drawing ends.
+// The map with line k at the shifted speed value, for the pictures that
+// preview the shift: a copy in which N(k) is base + shift and the torque row
+// follows from the specific work (not when the shifted value is 0). The map
+// itself is only read.
 class SpeedShiftPreview {
  public:
-  SpeedShiftPreview(MapModel& m, std::uint8_t k, double base, double shift);
-  ~SpeedShiftPreview();
-  SpeedShiftPreview(const SpeedShiftPreview&) = delete;
-  SpeedShiftPreview& operator=(const SpeedShiftPreview&) = delete;
+  SpeedShiftPreview(const MapModel& m, std::uint8_t k, double base, double shift);
+  const MapModel& Map() const { return *shown_; }
 
  private:
-  MapModel& m_;
-  std::uint8_t k_;
-  float speed_;
-  std::array<float, 61> torque_;
+  std::unique_ptr<MapModel> shown_;
 };
 
 // Apply: N(k) := base + shift when that is above 0 (else the line keeps its

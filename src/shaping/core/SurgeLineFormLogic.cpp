@@ -62,15 +62,15 @@ void SurgeLineFormLogic::FormActivate() {
   Pictures.Reset(MapBox);
   Zoom.Band().Cancel();
   Drawing = PanelVisible = false;
-  sWL_symbol_color = m_.SymbolFillColor;
+  sWL_symbol_color = m_->SymbolFillColor;
+  m_->SymbolFillColor = Blue;
   Pictures.MarkDue(MapBox);
 }
 
-void SurgeLineFormLogic::Close1Click() { m_.SymbolFillColor = sWL_symbol_color; }
+void SurgeLineFormLogic::Close1Click() { m_->SymbolFillColor = sWL_symbol_color; }
 
-void SurgeLineFormLogic::PaintSurgeLinePlot(DrawingSurface& canvas, int width, int height) {
-  m_.SymbolFillColor = Blue;
-  settings_.DataPlotTitle1 = m_.MapTitle;
+void SurgeLineFormLogic::PaintSurgeLinePlot(DrawingSurface& canvas, int width, int height) const {
+  settings_.DataPlotTitle1 = m_->MapTitle;
   settings_.DataPlotTitle2 = "measured surge points are red";
   Pictures.PrepareDrawing(MapBox, ps_);
   DrawSurgeLinePlot(canvas, ps_, m_, settings_, texts_, width, height, p);
@@ -99,7 +99,7 @@ void SurgeLineFormLogic::Readout(int x, int y, const char* massCaption, const ch
 }
 
 bool SurgeLineFormLogic::MouseDown(int x, int y) {
-  ns = static_cast<std::uint8_t>(NearestSurgePoint(p, m_.NumSpeedLines, x, y));
+  ns = static_cast<std::uint8_t>(NearestSurgePoint(p, m_->NumSpeedLines, x, y));
   const TPoint at = p[ns];
   if (ns != 0 && std::abs(x - at.x) <= 4 && std::abs(y - at.y) <= 4) {
     Drawing = true;

@@ -15,6 +15,7 @@
 #include "drawing/core/PlotState.h"
 #include "drawing/core/ZoomTool.h"
 #include "model/AxisTexts.h"
+#include "model/MapAccess.h"
 #include "model/MapModel.h"
 #include "model/Prompts.h"
 #include "shaping/core/SurgeLinePictures.h"
@@ -47,10 +48,12 @@ class SurgeLineFormLogic {
   WindowPictures Pictures{MapBox, MapBox, AutomaticRanges::UntilRequested};
   const PictureScaleSlot& ScaleSlot(int box) const { return Pictures.Slot(box); }
 
+  // The activation: the map's symbol fill colour is the window's blue until
+  // it closes.
   void FormActivate();
   // The closing: the symbol fill colour as it was at activation.
   void Close1Click();
-  void PaintSurgeLinePlot(DrawingSurface& canvas, int width, int height);
+  void PaintSurgeLinePlot(DrawingSurface& canvas, int width, int height) const;
   // The axis-scale dialog was left with OK: the ranges it set are kept.
   void ScaleDone();
 
@@ -67,16 +70,17 @@ class SurgeLineFormLogic {
   // A press that picks no surge point begins the zoom's band.
   ZoomTool Zoom{Pictures, MapBox, RubberBand(ClickWithinBothWays), PictureCursor::Default};
 
-  // The readout panel over the plot.
+  // The readout panel over the plot, placed by the plot's last drawing.
   bool PanelVisible = false;
-  TPoint PanelPlace{};
+  mutable TPoint PanelPlace{};
   std::string MassLabel, PressLabel;
 
   // The picture chooses its own ranges until a band or the dialog sets them.
   bool Automatic() const { return Pictures.Automatic(MapBox); }
   bool Drawing = false;
   TPoint OldPoint{};
-  SurgePointPositions p{};
+  // Where the last drawing put the surge points; a drop moves one.
+  mutable SurgePointPositions p{};
   std::uint8_t ns = 0;
   TColor sWL_symbol_color = 0;
 
@@ -104,7 +108,7 @@ class SurgeLineFormLogic {
   // The point of line ns under the pixel (x, y) of the picture's scale.
   PointOnLine PointUnder(int x, int y) const;
 
-  MapModel& m_;
+  MapAccess m_;
   Prompter& prompts_;
   TPlotState& ps_;
   TAxisTexts& texts_;

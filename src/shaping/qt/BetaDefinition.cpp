@@ -98,11 +98,12 @@ TBetaDefinition::TBetaDefinition(const WindowContext& context, QWidget* parent)
   // then show too.
   Splitter1 = new QSplitter(Qt::Vertical, this);
   Splitter1->setObjectName(QStringLiteral("Splitter1"));
-  Map = AddPicture(logic_.Pictures, BetaDefinitionLogic::MapBox, "PaintBox1",
-                   [this](DrawingSurface& s, int w, int h) { logic_.DrawMap(s, w, h); });
+  Map = AddPicture(BetaDefinitionLogic::MapBox, "PaintBox1",
+                   [](const BetaDefinitionLogic& l, int, DrawingSurface& s, int w, int h) { l.DrawMap(s, w, h); });
   PaintBox1 = Map->Box;
-  PicturePane* work = AddPicture(logic_.Pictures, BetaDefinitionLogic::WorkBox, "PaintBox2",
-                                 [this](DrawingSurface& s, int w, int h) { logic_.DrawWorkCoefficient(s, w, h); });
+  PicturePane* work = AddPicture(
+      BetaDefinitionLogic::WorkBox, "PaintBox2",
+      [](const BetaDefinitionLogic& l, int, DrawingSurface& s, int w, int h) { l.DrawWorkCoefficient(s, w, h); });
   PaintBox2 = work->Box;
   Splitter1->addWidget(work);
   Splitter1->addWidget(Map);

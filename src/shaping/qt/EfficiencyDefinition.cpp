@@ -26,9 +26,11 @@ namespace cambrel {
 PicturePane* TEfficiencyDefinition::Pane(EffPicture picture, const char* list, const char* reset, const char* box,
                                          QWidget* parent) {
   PicturePane* pane = AddPicture(
-      logic_.Pictures, SlotOf(picture), box,
-      [this, picture](DrawingSurface& s, int w, int h) { logic_.DrawPicture(picture, s, w, h, TLogFont{}); }, parent,
-      list, reset);
+      SlotOf(picture), box,
+      [](const EfficiencyDefinitionLogic& l, int slot, DrawingSurface& s, int w, int h) {
+        l.DrawPicture(PictureOfSlot(slot), s, w, h, TLogFont{});
+      },
+      parent, list, reset);
   boxes_[picture] = pane->Box;
   return pane;
 }
@@ -169,24 +171,12 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
   LayOutBeside(Panel1, PageControl1)->addWidget(StatusBar1);
 
   // Events.
-  const auto run = [this](auto member) {
-    return [this, member] { Run([this, member] { (logic_.*member)(); }); };
-  };
-  const auto on = [this](QObject* o, const std::function<void()>& f) { OnCommand(o, this, f); };
-  EditorControls::Commands commands;
-  commands.Run = [this](const std::function<void()>& c) { Run(c); };
-  commands.NextLine = [this] { logic_.NextBtnClick(); };
-  commands.PrevLine = [this] { logic_.PrevBtnClick(); };
-  commands.InterpolatedHelp = [this] { ShowHelp(HelpTopic::InterpolatedLine); };
-  Connect(this, logic_.Editor, commands);
-  on(ResetScaleBtn, run(&EfficiencyDefinitionLogic::ResetScaleBtnClick));
-  on(ApplyBtn, run(&EfficiencyDefinitionLogic::ApplyBtnClick));
+  ConnectEditor();
+  OnLogic(ResetScaleBtn, &EfficiencyDefinitionLogic::ResetScaleBtnClick);
+  OnLogic(ApplyBtn, &EfficiencyDefinitionLogic::ApplyBtnClick);
   for (int v = 0; v < ViewCount; ++v)
-    on(SpeedBtns[static_cast<std::size_t>(v)],
-       [this, v] { Run([this, v] { logic_.SpeedBtnClick(v); }); });
-  connect(TrackBar1, &QSlider::valueChanged, this, [this](int position) {
-    Run([this, position] { logic_.TrackBar1Change(position); });
-  });
+    OnCommand(SpeedBtns[static_cast<std::size_t>(v)], this, [this, v] { Run([this, v] { logic_.SpeedBtnClick(v); }); });
+  OnLogic(TrackBar1, &EfficiencyDefinitionLogic::TrackBar1Change);
   for (auto [pane, box] : {std::pair{Pane2, 2}, std::pair{Pane3, 3}, std::pair{Pane4, 4}})
     connect(pane, &PicturePane::resetRequested, this, [this, pane, box] {
       Run([this, pane, box] { logic_.SideComboChange(box, pane->List->currentIndex()); });
@@ -204,8 +194,6 @@ TEfficiencyDefinition::TEfficiencyDefinition(const WindowContext& context, QWidg
       logic_.PageControl1Change();
     });
   });
-  CloseBy(CloseBtn, [this] { Run([this] { logic_.CloseBtnClick(); }); });
-  ClosesOnRequest(logic_.Close);
   OnLogic(MassFlowBtn, &EfficiencyDefinitionLogic::MassFlowBtnClick);
 
   Created(StatusPanels);

@@ -61,7 +61,7 @@ void LayOutPage(QWidget* page, QFrame* panel, QWidget* picture) {
 TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
     : LogicWindow(context, "InnerEffMap", QStringLiteral("Core Stream Efficiency"), HelpTopic::InnerEffMap, parent,
                   context.Model, context.Prompts, context.Plot, context.AxisTexts, context.PlotSettings),
-      Output(context.Plot, gdi_, context.Model, context.Prompts) {
+      Output(context.Plot, logic_.MapLayer, context.Model, context.Prompts) {
   setWindowFlag(Qt::Window, true);
 
   File1 = NamedMenu(MainMenu, "File1", QStringLiteral("&File"));
@@ -78,8 +78,10 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
 
   // "Contours": its mouse moves the backbone handles.
   PicturePane* contours = ContoursPane =
-      AddPicture(logic_.Pictures, InnerEffMapLogic::ContoursPage, "ContourPaintBox",
-                 [this](DrawingSurface& s, int w, int h) { logic_.DrawContourPage(s, w, h, TLogFont{}); });
+      AddPicture(InnerEffMapLogic::ContoursPage, "ContourPaintBox",
+                 [](const InnerEffMapLogic& l, int, DrawingSurface& s, int w, int h) {
+                   l.DrawContourPage(s, w, h, TLogFont{});
+                 });
   ContourPaintBox = contours->Box;
   Panel1 = ToolPanel(ContoursSheet, "Panel1");
   auto* tools1 = new QVBoxLayout(Panel1);
@@ -104,8 +106,10 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
 
   // "Peak Efficiency".
   PicturePane* peaks = PeakEffPane =
-      AddPicture(logic_.Pictures, InnerEffMapLogic::PeakPage, "PeakEffPaintbox",
-                 [this](DrawingSurface& s, int w, int h) { logic_.DrawPeakPage(s, w, h, TLogFont{}); });
+      AddPicture(InnerEffMapLogic::PeakPage, "PeakEffPaintbox",
+                 [](const InnerEffMapLogic& l, int, DrawingSurface& s, int w, int h) {
+                   l.DrawPeakPage(s, w, h, TLogFont{});
+                 });
   PeakEffPaintbox = peaks->Box;
   Panel2 = ToolPanel(PeakEffSheet, "Panel2");
   auto* tools2 = new QVBoxLayout(Panel2);
@@ -122,12 +126,9 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
   LayOutPage(PeakEffSheet, Panel2, peaks);
 
   // "Map", on the anti-aliased layer.
-  PicturePane* map = AddPicture(logic_.Pictures, InnerEffMapLogic::MapPage, "MapPaintBox",
-                                [this](DrawingSurface& s, int w, int h) {
-                                  GDIGraphics g{&s, plot_, gdi_, model_};
-                                  GDIClearPicture(g);
-                                  logic_.DrawMapPage(g, RectF{0, 0, static_cast<double>(w), static_cast<double>(h)});
-                                });
+  PicturePane* map = AddPicture(
+      InnerEffMapLogic::MapPage, "MapPaintBox",
+      [](const InnerEffMapLogic& l, int, DrawingSurface& s, int w, int h) { l.PaintMapPage(s, w, h); });
   MapPaintBox = map->Box;
   Panel3 = ToolPanel(MapSheet, "Panel3");
   auto* tools3 = new QVBoxLayout(Panel3);
@@ -178,8 +179,7 @@ TInnerEffMap::TInnerEffMap(const WindowContext& context, QWidget* parent)
     connect(bar, &QSlider::valueChanged, this, [this] {
       Run([this] { logic_.CurvatureBarChange(upperTrackbar->value(), LowerTrackBar->value()); });
     });
-  connect(PeakEffTrackBar, &QSlider::valueChanged, this,
-          [this](int position) { Run([this, position] { logic_.PeakEffTrackBarChange(position); }); });
+  OnLogic(PeakEffTrackBar, &Logic::PeakEffTrackBarChange);
   int style = 0;
   for (QPushButton* b : {NoGridBtn, CoarseGridBtn, FineGridBtn}) {
     on({b}, [this, style] { Run([this, style] { logic_.SetGridStyle(style); }); });
@@ -245,7 +245,7 @@ PictureForOutput TInnerEffMap::MapPicture(bool clipboard) {
   PictureForOutput p;
   p.AntiAliased = true;
   p.Draw = [this, clipboard](DrawingSurface& s, const RectF& page) {
-    GDIGraphics g{&s, plot_, gdi_, model_};
+    GDIGraphics g{&s, plot_, logic_.MapLayer, model_};
     logic_.DrawMapPage(g, clipboard ? ClipboardPictureRect(page.Right - page.Left, page.Bottom - page.Top) : page);
   };
   p.RedrawScreen = [this] { MapPaintBox->Redraw(); };

@@ -49,7 +49,6 @@ class TInnerEffMap : public LogicWindow<InnerEffMapLogic> {
  private:
   // The window's own anti-aliased layer state, declared before the output
   // helper that draws with it.
-  GDIState gdi_;
 
  public:
   // Print and copy of the Map picture; tests give it a print dialog that

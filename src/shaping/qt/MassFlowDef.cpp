@@ -83,8 +83,9 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   LeftHoricontalSplitter = NamedSplitter(Qt::Vertical, VerticalSplitter, "LeftHoricontalSplitter");
   RightHrizontalSplitter = NamedSplitter(Qt::Vertical, VerticalSplitter, "RightHrizontalSplitter");
   MapPane = AddPicture(
-      logic_.Pictures, 1, "PaintBox1",
-      [this](DrawingSurface& s, int w, int h) { logic_.DrawMapPicture(s, w, h, TLogFont{}); }, LeftHoricontalSplitter);
+      1, "PaintBox1",
+      [](const MassFlowDefLogic& l, int, DrawingSurface& s, int w, int h) { l.DrawMapPicture(s, w, h, TLogFont{}); },
+      LeftHoricontalSplitter);
   PaintBox1 = MapPane->Box;
   TakeEditingPicture(MapPane);
   LeftHoricontalSplitter->addWidget(MapPane);
@@ -94,8 +95,8 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   for (int n = 0; n < 3; ++n) {
     const char* const* name = sideNames[n];
     PicturePane* pane = AnalysisPane(MassFlowDefLogic::SideBox + n, name[0], name[1], name[2], 16,
-                                      [this, n](DrawingSurface& s, int w, int h) {
-                                        logic_.DrawSidePicture(s, n, w, h, TLogFont{});
+                                      [](const MassFlowDefLogic& l, int box, DrawingSurface& s, int w, int h) {
+                                        l.DrawSidePicture(s, box - MassFlowDefLogic::SideBox, w, h, TLogFont{});
                                       });
     SidePanes[static_cast<std::size_t>(n)] = pane;
     (n == 0 ? LeftHoricontalSplitter : RightHrizontalSplitter)->addWidget(GreyPanel(VerticalSplitter, pane));
@@ -117,7 +118,9 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   auto* topLayout = new QVBoxLayout(top);
   topLayout->setContentsMargins(0, 0, 0, 0);
   FlowPane = AnalysisPane(MassFlowDefLogic::FlowBox, nullptr, nullptr, "PaintBox20", 0,
-                          [this](DrawingSurface& s, int w, int h) { logic_.DrawFlowPicture(s, w, h, TLogFont{}); });
+                          [](const MassFlowDefLogic& l, int, DrawingSurface& s, int w, int h) {
+                            l.DrawFlowPicture(s, w, h, TLogFont{});
+                          });
   FlowPane->setParent(top);
   PaintBox20 = FlowPane->Box;
   SpeedLbl = new QLabel(top);
@@ -139,8 +142,9 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   for (int n = 0; n < 2; ++n) {
     const char* const* name = lowerNames[n];
     PicturePane* pane = AnalysisPane(MassFlowDefLogic::ShiftPageBox + n, name[0], name[1], name[2], 14,
-                                      [this, n](DrawingSurface& s, int w, int h) {
-                                        logic_.DrawShiftPagePicture(s, n, w, h, TLogFont{});
+                                      [](const MassFlowDefLogic& l, int box, DrawingSurface& s, int w, int h) {
+                                        l.DrawShiftPagePicture(s, box - MassFlowDefLogic::ShiftPageBox, w, h,
+                                                               TLogFont{});
                                       });
     ShiftPagePanes[static_cast<std::size_t>(n)] = pane;
     Splitter2->addWidget(pane);
@@ -158,8 +162,8 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   const char* const pageBoxes[5] = {"PaintBox30", "PaintBox40", "PaintBox50", "PaintBox60", "PaintBox70"};
   for (int page = 3; page <= 7; ++page) {
     PicturePane* pane = AnalysisPane(MassFlowDefLogic::PageBox(page), nullptr, nullptr, pageBoxes[page - 3], 0,
-                                      [this, page](DrawingSurface& s, int w, int h) {
-                                        logic_.DrawAnalysisPage(s, page, w, h, TLogFont{});
+                                      [](const MassFlowDefLogic& l, int box, DrawingSurface& s, int w, int h) {
+                                        l.DrawAnalysisPage(s, MassFlowDefLogic::PageOfBox(box), w, h, TLogFont{});
                                       });
     PagePanes[static_cast<std::size_t>(page - 3)] = pane;
     (new QVBoxLayout(sheets[page - 3]))->addWidget(pane);
@@ -177,40 +181,27 @@ TMassFlowDef::TMassFlowDef(const WindowContext& context, QWidget* parent)
   LayOutBeside(Panel1, PageControl1)->addWidget(StatusBar1);
 
   // Events.
-  const auto run = [this](auto member) {
-    return [this, member] { Run([this, member] { (logic_.*member)(); }); };
-  };
-  const auto on = [this](QObject* o, const std::function<void()>& f) { OnCommand(o, this, f); };
-  EditorControls::Commands commands;
-  commands.Run = [this](const std::function<void()>& c) { Run(c); };
-  commands.NextLine = [this] { logic_.NextBtnClick(); };
-  commands.PrevLine = [this] { logic_.PrevBtnClick(); };
-  commands.PointWorking = [this] { logic_.PointWorkingBtnClick(); };
-  commands.LineWorking = [this] { logic_.LineWorkingBtnClick(); };
-  commands.InterpolatedHelp = [this] { ShowHelp(HelpTopic::InterpolatedLine); };
-  Connect(this, logic_.Editor, commands);
-  on(SpeedZeroSpdBtn, run(&MassFlowDefLogic::SpeedZeroSpdBtnClick));
-  on(ResetScaleBtn, run(&MassFlowDefLogic::ResetScaleBtnClick));
-  on(ApplyBtn, run(&MassFlowDefLogic::ApplyBtnClick));
-  on(ConstFlow1, run(&MassFlowDefLogic::ConstFlowClick));
+  EditorControls::Commands workingModes;
+  workingModes.PointWorking = [this] { logic_.PointWorkingBtnClick(); };
+  workingModes.LineWorking = [this] { logic_.LineWorkingBtnClick(); };
+  ConnectEditor(workingModes);
+  OnLogic(SpeedZeroSpdBtn, &MassFlowDefLogic::SpeedZeroSpdBtnClick);
+  OnLogic(ResetScaleBtn, &MassFlowDefLogic::ResetScaleBtnClick);
+  OnLogic(ApplyBtn, &MassFlowDefLogic::ApplyBtnClick);
+  OnLogic(ConstFlow1, &MassFlowDefLogic::ConstFlowClick);
   connect(ConstFlowBtn, &QPushButton::clicked, this,
           [this](bool down) { Run([this, down] { logic_.ConstFlowBtnClick(down); }); });
-  connect(SpeedTrackBar, &QSlider::valueChanged, this, [this](int position) {
-    Run([this, position] { logic_.SpeedTrackBarChange(position); });
-  });
-  connect(Speed0TrackBar, &QSlider::valueChanged, this,
-          [this](int position) { Run([this, position] { logic_.Speed0TrackBarChange(position); }); });
+  OnLogic(SpeedTrackBar, &MassFlowDefLogic::SpeedTrackBarChange);
+  OnLogic(Speed0TrackBar, &MassFlowDefLogic::Speed0TrackBarChange);
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
     Run([this, index] {
       logic_.ActivePage = index + 1;
       logic_.TabSetClick();
     });
   });
-  CloseBy(CloseBtn, [this] { Run([this] { logic_.CloseBtnClick(); }); });
-  ClosesOnRequest(logic_.Close);
   OnLogic(EfficiencyBtn, &MassFlowDefLogic::EfficiencyBtnClick);
   for (QObject* o : std::initializer_list<QObject*>{ReferenceBtn, SetPoint1})
-    on(o, [this] {
+    OnCommand(o, this, [this] {
       Run([this] {
         // Hidden without ending this window's own modal loop.
         logic_.ReferenceBtnClick([this] { QWidget::setVisible(false); }, [this] { QWidget::setVisible(true); });
@@ -257,8 +248,8 @@ void TMassFlowDef::ApplyLayout() {
 }
 
 PicturePane* TMassFlowDef::AnalysisPane(int box, const char* list, const char* reset, const char* name, int lines,
-                                        PaintBox::Painter painter) {
-  PicturePane* pane = AddPicture(logic_.Pictures, box, name, std::move(painter), nullptr, list, reset);
+                                        Painter painter) {
+  PicturePane* pane = AddPicture(box, name, painter, nullptr, list, reset);
   if (pane->List) pane->List->setMaxVisibleItems(lines);
   return pane;
 }

@@ -70,7 +70,7 @@ class TMassFlowDef : public EditorWindow<MassFlowDefLogic> {
   // An analysis picture of box `box` with its list and reset button (null
   // names: the picture alone), its band the logic's.
   PicturePane* AnalysisPane(int box, const char* list, const char* reset, const char* name, int lines,
-                            PaintBox::Painter painter);
+                            Painter painter);
 };
 
 }  // namespace cambrel

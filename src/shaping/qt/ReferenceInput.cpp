@@ -74,8 +74,9 @@ TReferenceInput::TReferenceInput(const WindowContext& context, QWidget* parent)
   SpeedButton1 = CommandButton(left, "SpeedButton1", QStringLiteral("Exit"), QStringLiteral("close this window"));
   leftLayout->addWidget(SpeedButton1);
 
-  Map = AddPicture(logic_.Pictures, ReferenceInputLogic::MapBox, "PaintBox1",
-                   [this](DrawingSurface& s, int w, int h) { logic_.DrawMap(s, w, h); }, this);
+  Map = AddPicture(
+      ReferenceInputLogic::MapBox, "PaintBox1",
+      [](const ReferenceInputLogic& l, int, DrawingSurface& s, int w, int h) { l.DrawMap(s, w, h); }, this);
   PaintBox1 = Map->Box;
 
   auto* keys = new NumericEditFilter(

@@ -22,9 +22,9 @@
 namespace cambrel {
 
 TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* parent)
-    : LogicWindow(context, "SecMapDefinition", QStringLiteral("Secondary Map"), HelpTopic::SecMapDefinition, parent,
-                  context.Model, context.Prompts, context.Plot, context.AxisTexts),
-      EditorControls(this, EditorParts{.LineWorking = false, .Deviations = false, .ResetScale = false}) {
+    : EditorControlsWindow(context, "SecMapDefinition", QStringLiteral("Secondary Map"), HelpTopic::SecMapDefinition,
+                           parent, EditorParts{.LineWorking = false, .Deviations = false, .ResetScale = false},
+                           context.Model, context.Prompts, context.Plot, context.AxisTexts) {
   setWindowFlag(Qt::Window, true);
 
   AddCloseItem();
@@ -85,14 +85,15 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
   // The pictures other than the editing picture take no mouse.
   std::map<int, PicturePane*> panes;
   const auto box = [this, &panes](const char* name, int number) {
-    PicturePane* pane = AddPicture(logic_.Pictures, number, name, [this, number](DrawingSurface& s, int w, int h) {
-      logic_.DrawPicture(number, s, w, h, TLogFont{});
-    });
+    PicturePane* pane =
+        AddPicture(number, name, [](const SecMapDefinitionLogic& l, int box, DrawingSurface& s, int w, int h) {
+          l.DrawPicture(box, s, w, h, TLogFont{});
+        });
     panes[number] = pane;
     return pane->Box;
   };
-  EditingPane = AddPicture(logic_.Pictures, 1, "PaintBox1", [this](DrawingSurface& s, int w, int h) {
-    logic_.DrawEditingPicture(s, w, h, TLogFont{});
+  EditingPane = AddPicture(1, "PaintBox1", [](const SecMapDefinitionLogic& l, int, DrawingSurface& s, int w, int h) {
+    l.DrawEditingPicture(s, w, h, TLogFont{});
   });
   PaintBox1 = EditingPane->Box;
   TakeEditingPicture(EditingPane);
@@ -132,13 +133,9 @@ TSecMapDefinition::TSecMapDefinition(const WindowContext& context, QWidget* pare
   on({DrawBPRBtn, BypassRatio1}, task(SecMapTask::BypassRatio));
   on({DrawTrqBtn, Torque1}, task(SecMapTask::Torque));
   on({DrawdHBtn, SpecWork1}, task(SecMapTask::SpecificWork));
-  EditorControls::Commands commands;
-  commands.Run = [this](const std::function<void()>& c) { Run(c); };
-  commands.NextLine = [this] { logic_.NextBtnClick(); };
-  commands.PrevLine = [this] { logic_.PrevBtnClick(); };
-  commands.ZoomOut = [this] { logic_.ZoomOutBtnClick(); };
-  commands.InterpolatedHelp = [this] { ShowHelp(HelpTopic::InterpolatedLine); };
-  Connect(this, logic_.Editor, commands);
+  EditorControls::Commands zoomOut;
+  zoomOut.ZoomOut = [this] { logic_.ZoomOutBtnClick(); };
+  ConnectEditor(zoomOut);
   for (auto [item, kind] : {std::pair{HHisN1, 1}, std::pair{N1P2P2is1, 2}, std::pair{TorqueChar1, 3}})
     on({item}, [this, kind] { Run([this, kind] { logic_.SetWorkCoefficientKind(kind); }); });
   for (auto [item, kind] : {std::pair{HNCont1, 2}, std::pair{EffCont1, 1}})
@@ -168,11 +165,6 @@ void TSecMapDefinition::FormActivate() {
 void TSecMapDefinition::ShowResult() {
   logic_.RestoreSecMapScale();
   Sync();
-}
-
-void TSecMapDefinition::SyncPictureState() {
-  WorkWindow::SyncPictureState();
-  OpenPopupWhereAsked(logic_.Editor);
 }
 
 void TSecMapDefinition::ShowState() {

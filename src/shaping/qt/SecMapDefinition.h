@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "shaping/core/SecMapDefinitionLogic.h"
-#include "shaping/qt/EditorControls.h"
+#include "shaping/qt/EditorWindow.h"
 #include "ui/WorkWindow.h"
 
 class QSplitter;
@@ -19,7 +19,7 @@ namespace cambrel {
 
 // The editor's controls without deviations, reset button or line working:
 // one "Working Mode" button.
-class TSecMapDefinition : public LogicWindow<SecMapDefinitionLogic>, public EditorControls {
+class TSecMapDefinition : public EditorControlsWindow<SecMapDefinitionLogic> {
   Q_OBJECT
 
  public:
@@ -46,7 +46,6 @@ class TSecMapDefinition : public LogicWindow<SecMapDefinitionLogic>, public Edit
   // The plot state keeps the editing picture's scaling between the steps,
   // whichever picture was drawn last.
   void ShowResult() override;
-  void SyncPictureState() override;
 
  private:
   void ApplyLayout();

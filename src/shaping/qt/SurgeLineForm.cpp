@@ -39,8 +39,9 @@ TSurgeLineForm::TSurgeLineForm(const WindowContext& context, QWidget* parent)
   caption->setObjectName(QStringLiteral("Panel1Caption"));
   top->addWidget(caption, 1, Qt::AlignCenter);
 
-  Map = AddPicture(logic_.Pictures, SurgeLineFormLogic::MapBox, "PaintBox1",
-                   [this](DrawingSurface& s, int w, int h) { logic_.PaintSurgeLinePlot(s, w, h); }, this);
+  Map = AddPicture(
+      SurgeLineFormLogic::MapBox, "PaintBox1",
+      [](const SurgeLineFormLogic& l, int, DrawingSurface& s, int w, int h) { l.PaintSurgeLinePlot(s, w, h); }, this);
   PaintBox1 = Map->Box;
 
   Panel2 = new QFrame(this);
@@ -71,7 +72,7 @@ TSurgeLineForm::TSurgeLineForm(const WindowContext& context, QWidget* parent)
 }
 
 void TSurgeLineForm::BeforeShowing() {
-  // The colour is kept before the first paint of the showing changes it.
+  // The colour is kept and changed before the first paint of the showing.
   logic_.FormActivate();
   // The icons' pictures are read when the window is first shown.
   if (CloseBtn->icon().isNull()) {

@@ -180,7 +180,7 @@ TEST(GDIDiagram, LabelEntriesBeyond120AreLeftOut) {
     d.a.PointCount[i] = 2;
     d.x[i][1] = 1, d.x[i][2] = 2;
     d.y[i][1] = static_cast<float>(i), d.y[i][2] = static_cast<float>(i + 1);
-    d.a.LineLabels[i] = "L" + std::to_string(i);
+    d.a.LineLabels[i] = 'L' + std::to_string(i);
   }
   d.a.FirstLine = 1, d.a.LastLine = 60;
   d.Draw();

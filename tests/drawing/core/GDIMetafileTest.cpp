@@ -39,7 +39,7 @@ TEST(GDIMetafile, DiagramExportsWithPageSizedLines) {
     GDIDiagramArgs a;
     a.XValues = &x, a.YValues = &y, a.PointCount = n;
     a.FirstLine = a.LastLine = 1;
-    a.Title1 = "T", a.XTitle = "x", a.YTitle = "y";
+    a.Title1 = 'T', a.XTitle = 'x', a.YTitle = 'y';
     a.Left = page.Left, a.Top = page.Top, a.Right = page.Right, a.Bottom = page.Bottom;
     a.LineColor = 0xFF, a.SymbolKind = 1, a.LabelMode = 2, a.GridMode = 1;
     GDIDiagram(g, a);

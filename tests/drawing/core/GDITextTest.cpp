@@ -37,7 +37,7 @@ TEST(GDIText, RunsByFontAndWord) {
 
   // A long title is drawn word by word, however many words it has.
   std::string title;
-  for (int i = 0; i < 80; ++i) title += "w" + std::to_string(i) + " ";
+  for (int i = 0; i < 80; ++i) title += 'w' + std::to_string(i) + ' ';
   EXPECT_EQ(GDIWriteRuns(title).size(), 80u);
   test::GDITestContext t;
   double h = 0, w = 0;

@@ -62,7 +62,7 @@ TEST(MarkedText, SplitIntoRuns) {
 
 TEST(MarkedText, RunsBeyondTheLimitJoinTheLast) {
   std::string text;
-  for (int i = 0; i < 70; ++i) text += "#" + std::to_string(i % 10) + "#";
+  for (int i = 0; i < 70; ++i) text += '#' + std::to_string(i % 10) + '#';
   TextRuns runs;
   WriteRuns(text, runs);
   ASSERT_EQ(runs.NumRuns, 60);

@@ -75,7 +75,7 @@ TEST(RecordingSurfaceReplay, MakesTheSameCalls) {
         a.XValues = &m->MeasuredMassFlow, a.YValues = &m->MeasuredPressureRatio;
         a.PointCount = m->PointsPerSpeedLine, a.LineValues = m->SpeedValues;
         a.FirstLine = 1, a.LastLine = 3, a.Right = 800, a.Bottom = 600;
-        a.SymbolKind = 101, a.GridMode = 2, a.XTitle = "x", a.YTitle = "y";
+        a.SymbolKind = 101, a.GridMode = 2, a.XTitle = 'x', a.YTitle = 'y';
         Diagram(s, ps, *m, a);
       },
       [&](DrawingSurface& s) {
@@ -88,7 +88,7 @@ TEST(RecordingSurfaceReplay, MakesTheSameCalls) {
         a.XValues = &m->MeasuredMassFlow, a.YValues = &m->MeasuredPressureRatio;
         a.PointCount = m->PointsPerSpeedLine, a.LineValues = m->SpeedValues;
         a.FirstLine = 1, a.LastLine = 3, a.Right = 800, a.Bottom = 600;
-        a.SymbolKind = 101, a.GridMode = 2, a.LabelMode = 2, a.XTitle = "x", a.YTitle = "y";
+        a.SymbolKind = 101, a.GridMode = 2, a.LabelMode = 2, a.XTitle = 'x', a.YTitle = 'y';
         GDIDiagram(g, a);
       },
   };

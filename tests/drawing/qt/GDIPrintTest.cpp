@@ -22,7 +22,7 @@ class GDIPrintTest : public QObject {
     a.PointCount[1] = 3;
     for (int k = 1; k <= 3; ++k) x[1][k] = static_cast<float>(k), y[1][k] = static_cast<float>(k * k);
     a.FirstLine = a.LastLine = 1;
-    a.XTitle = "x", a.YTitle = "y";
+    a.XTitle = 'x', a.YTitle = 'y';
     TPlotState ps;
     GDIState gs;
     PictureSettings pictures;

@@ -36,7 +36,7 @@ struct Map {
     GDIDiagramArgs a;
     a.XValues = &x, a.YValues = &y, a.PointCount = n;
     a.FirstLine = 1, a.LastLine = 3;
-    a.XTitle = "x", a.YTitle = "y";
+    a.XTitle = 'x', a.YTitle = 'y';
     return a;
   }
 };

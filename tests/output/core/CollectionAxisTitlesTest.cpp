@@ -78,8 +78,8 @@ std::vector<Road> Roads() {
        }},
       {"texts no window sets",
        [](Collection& c) {
-         c.w.axisTexts.FlowAxisText = c.w.axisTexts.PressureRatioAxisText = c.w.axisTexts.EfficiencyAxisText = "x";
-         c.w.axisTexts.WorkAxisText = c.w.axisTexts.SpeedAxisText = c.w.axisTexts.SpeedSquaredAxisText = "y";
+         c.w.axisTexts.FlowAxisText = c.w.axisTexts.PressureRatioAxisText = c.w.axisTexts.EfficiencyAxisText = 'x';
+         c.w.axisTexts.WorkAxisText = c.w.axisTexts.SpeedAxisText = c.w.axisTexts.SpeedSquaredAxisText = 'y';
        }},
   };
 }

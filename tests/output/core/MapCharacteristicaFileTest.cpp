@@ -60,11 +60,11 @@ TEST(MapCharacteristicaFile, AMissingFileStartsWithTheHeaderAndEachStoreAddsALin
   Folder f;
   auto m = Characterized("fan.MEA", "Fan", '.');
   ScriptedPrompts prompts;
-  ASSERT_TRUE(StoreMapCharacteristics(*m, f.dir.string(), prompts));
+  ASSERT_TRUE(StoreMapCharacteristics(*m, *m, f.dir.string(), prompts));
   const std::string line = MapCharacteristicaLine(*m, *m);
   const std::string header = "Filename;Press Ratio;rel P/P @50%W;rel W/N @50%W;W Range @80%N;rel His/N\xB2@80%;Map Title;";
   EXPECT_EQ(f.Bytes(), header + "\r\n" + line + "\r\n");
-  ASSERT_TRUE(StoreMapCharacteristics(*m, f.dir.string(), prompts));
+  ASSERT_TRUE(StoreMapCharacteristics(*m, *m, f.dir.string(), prompts));
   EXPECT_EQ(f.Bytes(), header + "\r\n" + line + "\r\n" + line + "\r\n");
   EXPECT_TRUE(prompts.Texts().empty());
 }
@@ -74,7 +74,7 @@ TEST(MapCharacteristicaFile, AnEmptyFileGetsTheHeaderAndOtherLinesStay) {
   auto m = Characterized("fan.MEA", "Fan", '.');
   ScriptedPrompts prompts;
   std::ofstream(f.File(), std::ios::binary) << "";
-  ASSERT_TRUE(StoreMapCharacteristics(*m, f.dir.string(), prompts));
+  ASSERT_TRUE(StoreMapCharacteristics(*m, *m, f.dir.string(), prompts));
   std::vector<std::string> lines;
   ASSERT_TRUE(ReadTextLines(f.File().string(), lines));
   ASSERT_EQ(lines.size(), 2u);
@@ -82,7 +82,7 @@ TEST(MapCharacteristicaFile, AnEmptyFileGetsTheHeaderAndOtherLinesStay) {
 
   // A file of another program's line endings keeps its lines.
   std::ofstream(f.File(), std::ios::binary) << "Header\nold line\n";
-  ASSERT_TRUE(StoreMapCharacteristics(*m, f.dir.string(), prompts));
+  ASSERT_TRUE(StoreMapCharacteristics(*m, *m, f.dir.string(), prompts));
   EXPECT_EQ(f.Bytes(), "Header\r\nold line\r\n" + MapCharacteristicaLine(*m, *m) + "\r\n");
 }
 
@@ -92,7 +92,7 @@ TEST(MapCharacteristicaFile, AnUnreadableFileIsReportedAndLeftAlone) {
   ScriptedPrompts prompts;
   // A folder of that name cannot be read as a file.
   std::filesystem::create_directories(f.File() / "inside");
-  EXPECT_FALSE(StoreMapCharacteristics(*m, f.dir.string(), prompts));
+  EXPECT_FALSE(StoreMapCharacteristics(*m, *m, f.dir.string(), prompts));
   ASSERT_EQ(prompts.Texts().size(), 1u);
   EXPECT_EQ(prompts.Texts()[0].rfind("Cannot read file " + f.File().string() + "\r", 0), 0u) << prompts.Texts()[0];
   EXPECT_NE(prompts.Texts()[0].find("\rThe characteristic values are not stored."), std::string::npos);

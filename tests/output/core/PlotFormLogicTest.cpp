@@ -23,7 +23,8 @@ namespace cambrel {
 namespace {
 
 // The collection's logic over a test map, activated, painting on a
-// recording surface of 1000 x 700.
+// recording surface of 1000 x 700 as the window paints: the drawing, then
+// what it found taking effect.
 struct Window {
   ScriptedWindowContext<> w;
   PlotFormLogic logic;
@@ -37,6 +38,7 @@ struct Window {
   void Paint() {
     canvas = std::make_unique<RecordingSurface>();
     logic.PaintPicture(*canvas, 1000, 700);
+    logic.Redrawn();
     logic.Pictures.ClearDue();
   }
   int Node(const std::string& caption, int after = 0) const {
@@ -217,8 +219,9 @@ TEST(PlotFormLogic, PickReadsTheContourMapAndAnyRedrawEndsIt) {
   EXPECT_TRUE(win.logic.ReadPanelVisible);
   EXPECT_EQ((*win.logic.Pictures.Tool(PlotFormLogic::PictureBox)).Cursor(), PictureCursor::HairCross);
   const MapModel& m = win.w.m;
-  win.logic.PickMove(m.GridScreenX[4][5], m.GridScreenY[4][5]);
-  EXPECT_EQ(win.logic.ContourNumber, ReadoutNumber(m.GridScratch[4][5], '.'));
+  const PickGrid& pick = win.logic.Drawn.Pick;
+  win.logic.PickMove(pick.Screen.X[4][5], pick.Screen.Y[4][5]);
+  EXPECT_EQ(win.logic.ContourNumber, ReadoutNumber(pick.Values[4][5], '.'));
   EXPECT_EQ(win.logic.SpeedNumber, ReadoutNumber(m.SpeedValues[4], '.'));
   EXPECT_EQ(win.logic.BetaNumber, ReadoutNumber(0.4, '.'));
   EXPECT_FALSE(win.logic.XNumber.empty());
@@ -410,21 +413,25 @@ TEST(PlotFormLogic, StoreWritesTheCharacteristicaLastDrawn) {
     win.Choose("Map Characteristica = f(Flow)");
     win.logic.SpinEdit1Change(1, testmaps::TestLines, 150);
     win.Paint();
-    const double raw = win.w.m.RelPressureRiseAt50W;
+    ASSERT_TRUE(win.logic.Drawn.Characteristics);
+    const double raw = win.logic.Drawn.Characteristics->RelPressureRiseAt50W;
     ASSERT_NE(raw, 0);
     win.Paint();
-    EXPECT_EQ(win.w.m.RelPressureRiseAt50W, raw);
-    EXPECT_EQ(win.w.m.RefCircleFactor, 1.5);
-    ASSERT_NE(win.w.m.ReferencePressureRatio, 0);
+    const TMapCharacteristics drawn = *win.logic.Drawn.Characteristics;
+    EXPECT_EQ(drawn.RelPressureRiseAt50W, raw);
+    EXPECT_EQ(drawn.RefCircleFactor, 1.5);
+    ASSERT_NE(drawn.ReferencePressureRatio, 0);
     if (referencePoint) {
-      EXPECT_EQ(win.w.m.ReferencePressureRatio, win.w.m.RefPressureRatio);
+      EXPECT_EQ(drawn.ReferencePressureRatio, win.w.m.RefPressureRatio);
     }
+    // The picture computed them for itself: the map does not hold them.
+    EXPECT_EQ(win.w.m.RelPressureRiseAt50W, 0);
     std::filesystem::remove(MapCharacteristicaFileName);
     ASSERT_TRUE(win.logic.StoreCharacteristicaClick());
     std::vector<std::string> lines;
     ASSERT_TRUE(ReadTextLines(MapCharacteristicaFileName, lines));
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1].rfind("fan.test;" + FormatGeneral(win.w.m.ReferencePressureRatio, 5, '.', 2) + ";" +
+    EXPECT_EQ(lines[1].rfind("fan.test;" + FormatGeneral(drawn.ReferencePressureRatio, 5, '.', 2) + ";" +
                                  FormatGeneral(1.5 * raw, 5, '.', 2) + ";",
                              0),
               0u)

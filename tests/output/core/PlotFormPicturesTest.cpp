@@ -195,9 +195,9 @@ TEST(PlotFormPictures, RelativePolytropicEfficiencyIsOneAtTheReference) {
   ASSERT_TRUE(
       PolytropicEfficiencyAt(m, m.RefPressureRatio, InterpolateInGrid(m, m.GridEfficiency, m.RefSpeed, 0.5), expected));
   EXPECT_DOUBLE_EQ(m.RefPolytropicEfficiency, expected);
-  c.Draw(0);
+  const PictureDrawn d = c.Draw(0);
   // The pick grid holds the efficiency shown: relative polytropic.
-  EXPECT_NEAR(m.GridScratch[5][6], 1.0, 1e-5);
+  EXPECT_NEAR(d.Pick.Values[5][6], 1.0, 1e-5);
 }
 
 TEST(PlotFormPictures, AReferenceThatCannotServeIsReportedAndTheMapStaysAbsolute) {
@@ -250,13 +250,13 @@ TEST(PlotFormPictures, ThePickGridHoldsEachNodesPlaceAndTheContourQuantity) {
     for (int i = 1; i <= m.NumSpeedLines; ++i)
       for (int j = 1; j <= m.NumBetaLines; ++j) {
         const double w = m.GridMassFlow[i][j], pr = m.GridPressureRatio[i][j], h = m.GridSpecificWork[i][j];
-        ASSERT_EQ(m.GridScreenX[i][j], ps.Xorigin + Round(GDIToPixelX(ps, w)));
-        ASSERT_EQ(m.GridScreenY[i][j], ps.Yorigin - Round(GDIToPixelY(ps, pr)));
+        ASSERT_EQ(d.Pick.Screen.X[i][j], ps.Xorigin + Round(GDIToPixelX(ps, w)));
+        ASSERT_EQ(d.Pick.Screen.Y[i][j], ps.Yorigin - Round(GDIToPixelY(ps, pr)));
         const double n = m.SpeedValues[i];
         const double expected = type == 0   ? m.GridEfficiency[i][j]
                                 : type == 1 ? h / (n * n)
                                             : w * std::sqrt(std::fabs(h / m.GasCp + 1)) / pr;
-        ASSERT_NEAR(m.GridScratch[i][j], expected, 1e-6 * std::fabs(expected)) << type;
+        ASSERT_NEAR(d.Pick.Values[i][j], expected, 1e-6 * std::fabs(expected)) << type;
       }
   }
 }

@@ -19,6 +19,8 @@
 
 #include "../../model/RandomMapFiles.h"
 #include "SynOutWindow.h"
+#include "model/BetaGridCommit.h"
+#include "model/BetaLimits.h"
 #include "model/EfficiencyConversion.h"
 #include "model/MapFilesLoad.h"
 #include "model/PossibleValues.h"
@@ -26,8 +28,6 @@
 #include "output/core/AutoScaling.h"
 #include "output/core/ManualScaling.h"
 #include "output/core/SmoothLineOutput.h"
-#include "shaping/core/BetaGridCommit.h"
-#include "shaping/core/BetaLimits.h"
 
 using namespace cambrel;
 using namespace cambrel::randomfiles;

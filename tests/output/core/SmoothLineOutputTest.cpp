@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "DemoMap.h"
 #include "TableTestHelpers.h"
 #include "LineDecimalPasses.h"
+#include "model/SmoothLinesSave.h"
 
 using namespace cambrel;
 using test::NumbersOf;
@@ -37,7 +40,7 @@ TEST(SmoothLineOutput, TypeCodeAndColumnsFollowTheKindOfMap) {
   Case cases[4] = {{"compressor", test::DemoMap(), "3 Demo", 3},
                    {"fan", test::DemoFanMap(), "13 Demo", 6},
                    {"propeller", test::DemoMap(), "23 Demo", 3},
-                   {"core-stream efficiency", test::DemoMap(), "3 Demo", 3}};
+                   {"core-stream efficiency", test::DemoMap(), "33 Demo", 4}};
   cases[2].m->PropellerMap = true;
   cases[3].m->CoreEffTablePresent = true;
   cases[3].m->MapTypeIndicator = 33;
@@ -147,15 +150,60 @@ TEST(SmoothLineOutput, DecimalChoiceGivesTheBytesOfThePassOverFinishedLines) {
         }
 }
 
-TEST(SmoothLineOutput, BeforeScalingNoSurgeSectionNoDecimalPass) {
+TEST(SmoothLineOutput, BeforeScalingTheMapsOwnLinesWithoutADecimalPass) {
   auto m = test::DemoMap();
+  m->SurgeLineGiven = true;
   SmoothLinesOptions o;
-  o.SurgeSection = false;
   o.DecimalPass = false;
   o.Choice = DecimalChoice::Comma;
   const auto lines = Smooth(*m, o);
-  EXPECT_EQ(lines.size(), 4u + 3 * 6);
+  EXPECT_EQ(lines.size(), 4u + 3 * 6 + 1 + 3);
+  EXPECT_EQ(lines[lines.size() - 4], "Surge Line");
   EXPECT_NE(lines.back().find('.'), std::string::npos);
+}
+
+// The output window's own smooth lines are the map's, as every save of the
+// program writes them, so that they open again with its measured data: a
+// map relative to its design point relative to it, a core-stream efficiency
+// in its column (type 33), the surge line in its section. Relativized to the
+// reference point they are a table of the map (type 3, no core column).
+TEST(SmoothLineOutput, TheOwnSmoothLinesAreTheMapsAsEverySaveWritesThem) {
+  struct Case {
+    const char* name;
+    void (*change)(MapModel& m);
+    const char* typeLine;
+    const char* countLine;
+  };
+  const Case cases[] = {
+      {"plain", [](MapModel&) {}, "3 ", "3 Non-Relativized Map"},
+      {"relative to its design point",
+       [](MapModel& m) {
+         m.RelativizedMap = true;
+         m.DesignSpeed = m.DesignMassFlow = 1;
+         m.DesignPressureRatio = 2;
+         m.DesignEfficiency = 0.9;
+       },
+       "3 ", "3 Relativized Map"},
+      {"with a core-stream efficiency", [](MapModel& m) { m.CoreEffTablePresent = true; }, "33 ",
+       "3 Non-Relativized Map"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = test::DemoMap();
+    m->SurgeLineGiven = true;
+    c.change(*m);
+    std::vector<std::string> own;
+    ASSERT_FALSE(WriteMapSmoothLines(*m, own));
+    EXPECT_EQ(Smooth(*m, {}), own);
+    EXPECT_EQ(own[0].substr(0, std::strlen(c.typeLine)), c.typeLine);
+    EXPECT_EQ(own[3], c.countLine);
+    SetReference(*m);
+    SmoothLinesOptions relativized;
+    relativized.Relativized = true;
+    const auto table = Smooth(*m, relativized);
+    EXPECT_EQ(table[0].substr(0, 2), "3 ");
+    EXPECT_EQ(table[3], "3 Relativized Map");
+  }
 }
 
 TEST(MeanMap, BypassWeightedMeanOfBothStreams) {

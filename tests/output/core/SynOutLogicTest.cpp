@@ -320,7 +320,8 @@ TEST(SynOutLogic, SmoothLinesFromTheWindow) {
   EXPECT_FALSE(s.m->RelativizedOutput);
   EXPECT_EQ(s.w->Indicator.Glyph, "LOCKOPEN.BMP");
 
-  // Before a scaling: absolute, no surge section, the name of last time.
+  // Before a scaling: the map's own lines (its surge line in its section),
+  // the name of last time.
   s.m->RelativizedOutput = true;
   s.prompts.FileNext(s.dir.File("y"));
   EXPECT_TRUE(s.w->SaveSmoothDataBeforeScaling());
@@ -330,7 +331,8 @@ TEST(SynOutLogic, SmoothLinesFromTheWindow) {
   EXPECT_EQ(s.prompts.boxes.back().Filter, "Smooth Data|*.SMO|All Files (*.*)|*.*");
   const auto scaled = Read(s.dir.File("y.SMO"));
   EXPECT_EQ(scaled[3], "3 Non-Relativized Map");
-  EXPECT_EQ(scaled.size(), 4u + 3 * 6);
+  EXPECT_EQ(scaled.size(), 4u + 3 * 6 + 1 + 3);
+  EXPECT_EQ(scaled[4 + 3 * 6], "Surge Line");
 }
 
 TEST(SynOutLogic, MeanMapAsMeasuredData) {

@@ -176,7 +176,7 @@ TEST(SynOutScaling, AllFactorsOne) {
     SCOPED_TRACE(answer == Answer::Yes ? "cancel" : "go on");
     Window s;
     OpenTable(s);
-    s.m->GridSpecificWork[2][3] = 1;  // stale
+    s.m->GridMach[2][3] = 1;  // stale: a scaling recomputes it from the flow
     s.prompts.AnswerNext(answer);
     s.w->Manually1Click();
     EXPECT_EQ(s.prompts.Texts(), std::vector<std::string>{AllFactorsOneQuestion});
@@ -187,7 +187,7 @@ TEST(SynOutScaling, AllFactorsOne) {
     // Cancelled: nothing happens; otherwise the map is rebuilt with ones,
     // silently, and the controls stay.
     EXPECT_EQ(s.w->Scaling.Shown, answer == Answer::No);
-    EXPECT_EQ(s.m->GridSpecificWork[2][3] == 1, answer == Answer::Yes);
+    EXPECT_EQ(s.m->GridMach[2][3] == 1, answer == Answer::Yes);
   }
 }
 

@@ -196,9 +196,10 @@ void PlotFormTest::PickReadsANodeAndARedrawEndsIt() {
   QVERIFY(w.form.ReadPanel->isVisible());
   QCOMPARE(w.form.ReadPanel->height(), ReadPanelHighHeight);
   QCOMPARE(w.form.xLbl->text(), QString::fromStdString(w.axisTexts.FlowAxisText));
-  const QPoint node(w.m.GridScreenX[3][7], w.m.GridScreenY[3][7]);
+  const PickGrid& pick = w.form.Logic().Drawn.Pick;
+  const QPoint node(pick.Screen.X[3][7], pick.Screen.Y[3][7]);
   QTest::mouseMove(w.form.PaintBox1, node);
-  QTRY_COMPARE(w.form.cnumLbl->text(), QString::fromStdString(ReadoutNumber(w.m.GridScratch[3][7], '.')));
+  QTRY_COMPARE(w.form.cnumLbl->text(), QString::fromStdString(ReadoutNumber(pick.Values[3][7], '.')));
   QCOMPARE(w.form.nnumLbl->text(), QString::fromStdString(ReadoutNumber(w.m.SpeedValues[3], '.')));
   QCOMPARE(w.form.bnumLbl->text(), QString::fromStdString(ReadoutNumber(0.6, '.')));
   QVERIFY(!w.form.xnumLbl->text().isEmpty());

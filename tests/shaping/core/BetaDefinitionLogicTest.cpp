@@ -11,7 +11,7 @@
 #include "ShapingTestMaps.h"
 #include "drawing/core/Lines.h"
 #include "model/BetaGrid.h"
-#include "shaping/core/BetaLimits.h"
+#include "model/BetaLimits.h"
 
 namespace cambrel {
 namespace {

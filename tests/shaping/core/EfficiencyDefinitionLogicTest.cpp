@@ -32,7 +32,7 @@ struct Window : test::LogicFixture {
   EfficiencyDefinitionLogic logic{m, prompts, windows, ps, texts};
   std::vector<int> pagesDrawn;
   // The current line's efficiencies as the peak page's lower left picture
-  // found them in the grid.
+  // shows them.
   std::vector<Row> previewed;
   // Draws what a command left due as the form's paint boxes do: a page
   // whose pictures are all due as the page, other pictures alone; then the
@@ -80,20 +80,7 @@ struct Window : test::LogicFixture {
     Run([&] { tool.Release({to, button}); });
   }
   void DrawPicture(EffPicture p) {
-    if (p == EffPicture::PeakLeft) {
-      // The recording of the preview happens inside the picture's drawing.
-      struct Peek : RecordingSurface {
-        Window* w;
-        void DoMoveTo(int x, int y) override {
-          if (!peeked) w->previewed.push_back(w->m.GridEfficiency[w->m.CurrentSpeedLine]), peeked = true;
-          RecordingSurface::DoMoveTo(x, y);
-        }
-        bool peeked = false;
-      } peek;
-      peek.w = this;
-      logic.DrawPicture(p, peek, 600, 400, TLogFont{});
-      return;
-    }
+    if (p == EffPicture::PeakLeft) previewed.push_back(logic.PeakPreview().Map().GridEfficiency[m.CurrentSpeedLine]);
     logic.DrawPicture(p, surface, p == EffPicture::SpeedLine ? 900 : 600, p == EffPicture::SpeedLine ? 600 : 400,
                       TLogFont{});
   }
@@ -218,16 +205,16 @@ TEST(EfficiencyDefinitionLogic, NavigationStaysOnTheLinesAndShowsItsNeighbours) 
   w.Open();
   w.Run([&] { w.logic.PrevBtnClick(); });
   EXPECT_EQ(w.m.CurrentSpeedLine, 1);
-  EXPECT_EQ(w.logic.Editor.nl1, 1);
-  EXPECT_EQ(w.logic.Editor.nl2, 3);
+  EXPECT_EQ(w.logic.Editor.Neighbours().nl1, 1);
+  EXPECT_EQ(w.logic.Editor.Neighbours().nl2, 3);
   for (int i = 0; i < 8; ++i) w.Run([&] { w.logic.NextBtnClick(); });
   EXPECT_EQ(w.m.CurrentSpeedLine, 7);
-  EXPECT_EQ(w.logic.Editor.nl1, 5);
-  EXPECT_EQ(w.logic.Editor.nl2, 7);
+  EXPECT_EQ(w.logic.Editor.Neighbours().nl1, 5);
+  EXPECT_EQ(w.logic.Editor.Neighbours().nl2, 7);
   EXPECT_EQ(w.logic.SavedEfficiencies, LineEfficiencies(w.m, 7));
 }
 
-TEST(EfficiencyDefinitionLogic, TheTrackBarsTopPreviewsTheShiftWhileThePageIsDrawn) {
+TEST(EfficiencyDefinitionLogic, TheTrackBarsTopPreviewsTheShiftAndLeavesTheGrid) {
   Window w;
   w.Open();
   w.Run([&] { w.logic.NextBtnClick(); });
@@ -240,14 +227,14 @@ TEST(EfficiencyDefinitionLogic, TheTrackBarsTopPreviewsTheShiftWhileThePageIsDra
   for (int j = 1; j <= w.m.NumBetaLines; ++j)
     EXPECT_EQ(w.previewed[0][j], static_cast<float>(before->GridEfficiency[2][j] + 0.05)) << j;
   EXPECT_TRUE(Drew(w.surface, "Peak Efficiency"));
-  // Outside the drawing, and after the page is left, the grid is as it was.
+  // The grid is as it was, before and after the page is left.
   EXPECT_EQ(w.m.GridEfficiency, before->GridEfficiency);
   w.ToPage(1);
   EXPECT_EQ(w.logic.PeakEffShift, 0);
   EXPECT_EQ(w.logic.TrackPosition, 0);
   for (auto matrix : {&TBetaGrid::GridEfficiency, &TBetaGrid::GridSpecificWork, &TBetaGrid::GridTorque})
     EXPECT_EQ(w.m.*matrix, (*before).*matrix);
-  // A drawing that fails on its way takes the preview back too.
+  // A drawing that fails on its way leaves the grid as it was too.
   w.ToPage(5);
   w.logic.TrackBar1Change(-PeakTrackMax);
   struct Failing : RecordingSurface {

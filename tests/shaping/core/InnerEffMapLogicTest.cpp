@@ -259,11 +259,13 @@ TEST(InnerEffMapLogic, ThePeakShiftChangesOnlyTheCurrentLineAndOnlyOnApply) {
   w.DrawDue();
   w.m.CurrentSpeedLine = 7;
   w.logic.ActivePage = InnerEffMapLogic::PeakPage;
+  const float unshifted = w.m.CorePeakEfficiency[7];
   w.logic.PeakEffTrackBarChange(-100);
   w.DrawDue();
   EXPECT_DOUBLE_EQ(w.logic.deltaPeakEff, 0.05);
   EXPECT_TRUE(w.logic.ApexChange().Pending());
-  EXPECT_FLOAT_EQ(w.logic.NewEff[7], w.logic.OriginalEff[7] + 0.05f);
+  // Previewed, not applied.
+  EXPECT_EQ(w.m.CorePeakEfficiency[7], unshifted);
   // Stepping drops the shift; at the top line "Increase Speed" keeps the line.
   w.logic.NextBtnClick();
   w.DrawDue();

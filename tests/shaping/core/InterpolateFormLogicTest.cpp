@@ -13,6 +13,7 @@
 #include "model/SmoothLinesSave.h"
 #include "model/TextFile.h"
 #include "shaping/core/InterpolatedSpeedLines.h"
+#include "shaping/core/PointValueDrop.h"
 
 namespace cambrel {
 namespace {
@@ -393,6 +394,61 @@ TEST(AddInterpolatedLine, ASpeedTheOpenCouldNotTellFromALineIsRefusedAndTheSaved
     EXPECT_EQ(LoadMapFiles(*again, name + ".MEA", prompts).ErrorCode, 0)
         << (prompts.Texts().empty() ? "" : prompts.Texts().back());
     EXPECT_EQ(again->NumSpeedLines, m->NumSpeedLines);
+  }
+}
+
+// The demo map's lines 0.5, 0.75 and 1.0 with lines added at 0.6 and 0.9:
+// while the dialog is open the new measured lines stand last, out of the
+// grid's order; every grid line's torque is its work over its own speed all
+// the same, and each new line's measured point is its grid point 1; so too
+// after the close, which puts the lines in order. A drag of 1 % of a point of
+// line 1.0 on the torque page (line working) then moves the line's
+// efficiencies by about 1 %, as it does on the map as opened.
+TEST(InterpolateFormLogic, TorquesGoByEachLinesOwnSpeedWhileLinesAreAddedAndAfter) {
+  const std::string demo = std::string(CAMBREL_TEST_DATA) + "/output/demo.MEA";
+  auto map = shapingmaps::LoadedMap(demo, true);
+  MapModel& m = *map;
+  SpeedList list = SpeedListOf(m);
+  ScriptedPrompts prompts;
+  const auto torquesByOwnSpeed = [&m](const char* when) {
+    for (int i = 1; i <= m.NumSpeedLines; ++i)
+      for (int j = 1; j <= m.NumBetaLines; ++j)
+        EXPECT_EQ(m.GridTorque[i][j], static_cast<float>(m.GridSpecificWork[i][j] / double(m.GridSpeedValues[i])))
+            << when << ", speed " << m.GridSpeedValues[i] << ", beta line " << j;
+  };
+  const auto pointOfItsGridLine = [&m](int measured, int grid) {
+    EXPECT_EQ(m.SpeedValues[measured], m.GridSpeedValues[grid]);
+    EXPECT_EQ(m.MeasuredMassFlow[measured][1], m.GridMassFlow[grid][1]);
+    EXPECT_EQ(m.MeasuredPressureRatio[measured][1], m.GridPressureRatio[grid][1]);
+    EXPECT_EQ(m.MeasuredEfficiency[measured][1], m.GridEfficiency[grid][1]);
+  };
+  ASSERT_TRUE(AddInterpolatedLine(m, list, "0.6", prompts));
+  ASSERT_TRUE(AddInterpolatedLine(m, list, "0.9", prompts)) << prompts.Texts().back();
+  ASSERT_EQ(m.NumSpeedLines, 5);
+  EXPECT_EQ(m.SpeedValues[4], 0.6f);
+  EXPECT_EQ(m.SpeedValues[5], 0.9f);
+  torquesByOwnSpeed("the dialog open");
+  pointOfItsGridLine(4, 2);
+  pointOfItsGridLine(5, 4);
+  ASSERT_TRUE(CloseSpeedLineInterpolation(m, prompts));
+  torquesByOwnSpeed("the dialog closed");
+  pointOfItsGridLine(2, 2);
+  pointOfItsGridLine(4, 4);
+
+  auto opened = shapingmaps::LoadedMap(demo, true);
+  for (MapModel* x : {opened.get(), &m}) {
+    const int line = x->NumSpeedLines, j = 3;
+    ASSERT_EQ(x->GridSpeedValues[line], 1.0f);
+    const auto before = x->GridEfficiency[line];
+    ASSERT_TRUE(DropPointValue(*x, static_cast<std::uint8_t>(line), j, SmoothedQuantity::Torque,
+                               x->GridTorque[line][j] * 1.01, true, DropRules));
+    // More torque, more work for the same pressure rise: the efficiency
+    // falls by the share of the move each point takes.
+    EXPECT_NEAR(x->GridEfficiency[line][j] / before[j], 1 / 1.01, 1e-4);
+    for (int k = 1; k <= x->NumBetaLines; ++k) {
+      const double ratio = x->GridEfficiency[line][k] / before[k];
+      EXPECT_TRUE(ratio >= 1 / 1.01 - 1e-4 && ratio <= 1) << "beta line " << k << ": " << ratio;
+    }
   }
 }
 

@@ -5,7 +5,7 @@
 #include "LogicFixture.h"
 #include "SameModel.h"
 #include "ShapingTestMaps.h"
-#include "shaping/core/SmoothGrid.h"
+#include "model/SmoothGrid.h"
 
 namespace cambrel {
 namespace {

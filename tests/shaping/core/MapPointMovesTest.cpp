@@ -7,8 +7,8 @@
 
 #include "SameModel.h"
 #include "ShapingTestMaps.h"
+#include "model/SmoothGrid.h"
 #include "model/Thermodynamics.h"
-#include "shaping/core/SmoothGrid.h"
 
 namespace cambrel {
 namespace {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <type_traits>
@@ -29,12 +30,14 @@ using Texts = std::vector<std::string>;
 struct Window : test::LogicFixture {
   MassFlowDefLogic logic{m, prompts, windows, plot, axisTexts};
   std::vector<int> pagesDrawn;
-  std::vector<float> speedsDrawn;  // of the current line, as each page saw it
+  std::vector<float> speedsDrawn;  // of the current line, as each page showed it
   std::vector<int> sidesDrawn;     // the side pictures drawn alone
   std::vector<std::set<int>> due;  // what each drawing found due
   void DrawPage(int page) {
     pagesDrawn.push_back(page);
-    speedsDrawn.push_back(m.SpeedValues[m.CurrentSpeedLine]);
+    // Page 2's pictures show the pending shift's preview.
+    const std::optional<SpeedShiftPreview> preview = page == 2 ? logic.ShiftPreview() : std::nullopt;
+    speedsDrawn.push_back((preview ? preview->Map() : m).SpeedValues[m.CurrentSpeedLine]);
     surface.Clear();
     if (page == 1) logic.DrawMapPicture(surface, 900, 600, TLogFont{});
     if (page == 2) logic.DrawFlowPicture(surface, 900, 400, TLogFont{});
@@ -151,18 +154,18 @@ TEST(MassFlowDefLogic, NavigationStaysOnTheLinesAndShowsItsNeighbours) {
   w.Open();
   w.Run([&] { w.logic.PrevBtnClick(); });
   EXPECT_EQ(w.m.CurrentSpeedLine, 1);
-  EXPECT_EQ(w.logic.Editor.nl1, 1);
-  EXPECT_EQ(w.logic.Editor.nl2, 3);
+  EXPECT_EQ(w.logic.Editor.Neighbours().nl1, 1);
+  EXPECT_EQ(w.logic.Editor.Neighbours().nl2, 3);
   w.Run([&] { w.logic.NextBtnClick(); });
   w.Run([&] { w.logic.NextBtnClick(); });
   w.Run([&] { w.logic.NextBtnClick(); });
   EXPECT_EQ(w.m.CurrentSpeedLine, 3);
-  EXPECT_EQ(w.logic.Editor.nl1, 1);
-  EXPECT_EQ(w.logic.Editor.nl2, 3);
+  EXPECT_EQ(w.logic.Editor.Neighbours().nl1, 1);
+  EXPECT_EQ(w.logic.Editor.Neighbours().nl2, 3);
   EXPECT_EQ(w.logic.Caption, "Working on Pressure Ratio - Mass Flow for Speed = 1");
 }
 
-TEST(MassFlowDefLogic, TheShiftIsPreviewedOnlyWhilePageTwoIsDrawn) {
+TEST(MassFlowDefLogic, TheShiftIsPreviewedOnPageTwoAndTheMapKeepsItsSpeed) {
   Window w;
   w.Open();
   w.Run([&] { w.logic.NextBtnClick(); });
@@ -179,12 +182,7 @@ TEST(MassFlowDefLogic, TheShiftIsPreviewedOnlyWhilePageTwoIsDrawn) {
   EXPECT_FLOAT_EQ(w.speedsDrawn.back(), 0.775f);
   w.ToPage(3);
   EXPECT_EQ(w.logic.SpeedShift, 0);
-  EXPECT_EQ(w.m.SpeedValues[2], 0.75f);
-  // A failing drawing still takes the preview back.
-  w.ToPage(2);
-  w.Run([&] { w.logic.SpeedTrackBarChange(50); });
-  w.logic.Pictures.DrawHook = [] { throw std::runtime_error("drawing"); };
-  EXPECT_THROW(w.logic.TabSetClick(), std::runtime_error);
+  EXPECT_FALSE(w.logic.ShiftPreview());
   EXPECT_EQ(w.m.SpeedValues[2], 0.75f);
 }
 
@@ -775,9 +773,8 @@ TEST(MassFlowDefLogic, TheModesChangeTheMapsToolAndRedrawNothingWhileTheToolsLea
   EXPECT_EQ(w.logic.Pictures.TakeDue(), page1);
 }
 
-// What is left due, and what is drawn at once: a side picture's reset, and
-// a lower picture of page 2 with the speed preview in the grid; only the
-// picture the band was drawn on.
+// What is left due, and what is drawn at once: a side picture's reset; only
+// the picture the band was drawn on.
 TEST(MassFlowDefLogic, ABandOnAnAnalysisPictureLeavesThatPictureDue) {
   struct Case {
     int page, box;
@@ -787,8 +784,8 @@ TEST(MassFlowDefLogic, ABandOnAnAnalysisPictureLeavesThatPictureDue) {
     std::vector<std::set<int>> drawnAtOnce;
   };
   for (const Case& c : {Case{1, 2, MouseButton::Left, {2}, {}, {}}, Case{1, 3, MouseButton::Middle, {3}, {}, {}},
-                        Case{1, 3, MouseButton::Right, {}, {1}, {{3}}}, Case{2, 11, MouseButton::Left, {}, {}, {{11}}},
-                        Case{2, 12, MouseButton::Right, {}, {}, {{12}}}, Case{3, 6, MouseButton::Left, {6}, {}, {}},
+                        Case{1, 3, MouseButton::Right, {}, {1}, {{3}}}, Case{2, 11, MouseButton::Left, {11}, {}, {}},
+                        Case{2, 12, MouseButton::Right, {12}, {}, {}}, Case{3, 6, MouseButton::Left, {6}, {}, {}},
                         Case{4, 7, MouseButton::Right, {7}, {}, {}}}) {
     SCOPED_TRACE(testing::Message() << "box " << c.box << " button " << int(c.button));
     Window w;

@@ -17,36 +17,30 @@ TEST(PeakEfficiencyShift, TheTrackBarsTopRaisesAndItsBottomLowersByFiveHundredth
     EXPECT_DOUBLE_EQ(PeakShiftForTrack(position), shift) << position;
 }
 
-TEST(PeakEfficiencyShift, APreviewPutsTheLineBackExactlyHoweverItEnds) {
+TEST(PeakEfficiencyShift, APreviewShowsTheShiftedLineAndLeavesTheMapAsItIs) {
   auto m = testmaps::CompressorTestMap();
   const std::uint8_t k = 3;
-  // A saved efficiency of exactly 0 does not end the way back.
+  // A saved efficiency of exactly 0 is shifted like any other.
   m->GridEfficiency[k][2] = 0;
   m->GridTorque[k][5] = 123.25f;  // a torque the preview recomputes
   const auto before = std::make_unique<MapModel>(*m);
   const SavedEfficiencyRow saved = LineEfficiencies(*m, k);
-  {
-    const PeakShiftPreview preview(*m, k, saved, 0.05);
+  for (double shift : {0.05, -0.05}) {
+    const PeakShiftPreview preview(*m, k, saved, shift);
+    const MapModel& shown = preview.Map();
     for (int j = 1; j <= m->NumBetaLines; ++j) {
-      EXPECT_EQ(m->GridEfficiency[k][j], static_cast<float>(saved[j] + 0.05)) << j;
-      EXPECT_FLOAT_EQ(m->GridTorque[k][j], m->GridSpecificWork[k][j] / m->SpeedValues[k]) << j;
+      EXPECT_EQ(shown.GridEfficiency[k][j], static_cast<float>(saved[j] + shift)) << j;
+      EXPECT_FLOAT_EQ(shown.GridTorque[k][j], shown.GridSpecificWork[k][j] / shown.SpeedValues[k]) << j;
     }
+    // The other lines as they are.
+    EXPECT_EQ(shown.GridEfficiency[k + 1], m->GridEfficiency[k + 1]);
+    EXPECT_EQ(m->GridEfficiency, before->GridEfficiency);
+    EXPECT_EQ(m->GridSpecificWork, before->GridSpecificWork);
+    EXPECT_EQ(m->GridTorque, before->GridTorque);
   }
-  EXPECT_EQ(m->GridEfficiency, before->GridEfficiency);
-  EXPECT_EQ(m->GridSpecificWork, before->GridSpecificWork);
-  EXPECT_EQ(m->GridTorque, before->GridTorque);
-  try {
-    const PeakShiftPreview preview(*m, k, saved, -0.05);
-    throw std::runtime_error("drawing");
-  } catch (const std::runtime_error&) {
-  }
-  EXPECT_EQ(m->GridEfficiency, before->GridEfficiency);
   // At speed 0 the torque is left alone.
   m->SpeedValues[k] = 0;
-  {
-    const PeakShiftPreview preview(*m, k, saved, 0.05);
-    EXPECT_EQ(m->GridTorque[k], before->GridTorque[k]);
-  }
+  EXPECT_EQ(PeakShiftPreview(*m, k, saved, 0.05).Map().GridTorque[k], before->GridTorque[k]);
   EXPECT_THROW(PeakShiftPreview(*m, 61, saved, 0.05), std::out_of_range);
 }
 

@@ -9,6 +9,7 @@
 #include "model/Numerics.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/Thermodynamics.h"
+#include "FixtureMaps.h"
 #include "SameModel.h"
 #include "ShapingTestMaps.h"
 
@@ -195,6 +196,32 @@ TEST(PolynomialSmoothing, AValueThatCannotBeUsedLeavesTheWholeLineAsItWas) {
   EXPECT_EQ(SmoothSpeedLine(*m, 1, SmoothedQuantity::Flow, 3), SmoothingStatus::ApplyFailed);
   EXPECT_EQ(m->GridMassFlow, flow);
   EXPECT_EQ(m->GridPressureRatio, pr);
+}
+
+// A smoothing refused, or whose values come out unusable, leaves the undo of
+// the smoothing before it: Undo still gives back the line as it was before
+// that one.
+TEST(PolynomialSmoothing, ASmoothingNotTakenLeavesTheUndoOfTheOneBefore) {
+  {
+    SCOPED_TRACE("refused: the flow typed ten times too large would give flows below 0");
+    auto m = shapingmaps::LoadedMap(shapingmaps::ShapingData("line-with-one-flow-typo.MEA"), true);
+    const auto before = std::make_unique<MapModel>(*m);
+    ASSERT_EQ(SmoothSpeedLine(*m, 2, SmoothedQuantity::Efficiency, 3), SmoothingStatus::Done);
+    ASSERT_EQ(SmoothSpeedLine(*m, 2, SmoothedQuantity::Flow, 3), SmoothingStatus::Refused);
+    EXPECT_FALSE(UndoSmoothing(*m, 2, SmoothedQuantity::Efficiency));
+    EXPECT_TRUE(shapingmaps::SameModelBesidesFitArea(*m, *before));
+  }
+  {
+    SCOPED_TRACE("values that cannot be used");
+    auto m = GridMap(10);
+    ASSERT_EQ(SmoothSpeedLine(*m, 1, SmoothedQuantity::Flow, 3), SmoothingStatus::Done);
+    m->GridMassFlow[1][10] = 3e18f;
+    m->BetaLineParabola.a1 = 1e6;
+    const auto before = m->GridMassFlow;
+    ASSERT_EQ(SmoothSpeedLine(*m, 1, SmoothedQuantity::Flow, 3), SmoothingStatus::ApplyFailed);
+    UndoSmoothing(*m, 1, SmoothedQuantity::Flow);
+    EXPECT_NE(m->GridMassFlow[1][4], before[1][4]);
+  }
 }
 
 TEST(PolynomialSmoothing, DependentsFollowTheQuantity) {

@@ -19,15 +19,15 @@
 #include "../../model/RandomMapFiles.h"
 #include "FixtureMaps.h"
 #include "model/BetaGrid.h"
+#include "model/BetaLimits.h"
 #include "model/MapFilesLoad.h"
 #include "model/PossibleValues.h"
+#include "model/SmoothGrid.h"
 #include "model/SurgeLineOnGrid.h"
-#include "shaping/core/BetaLimits.h"
 #include "shaping/core/InnerEffMapLogic.h"
 #include "shaping/core/InterpolateFormLogic.h"
 #include "shaping/core/InterpolatedSpeedLines.h"
 #include "shaping/core/MapPointMoves.h"
-#include "shaping/core/SmoothGrid.h"
 
 namespace cambrel {
 namespace {

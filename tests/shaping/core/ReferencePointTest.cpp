@@ -91,20 +91,23 @@ TEST(SpeedAtMapPoint, NodesGiveTheirSpeedAndBetaOutsideTheGridGivesZero) {
 
 // One cell of screen nodes (1,1) a, (1,2) b, (2,1) c, (2,2) d with an
 // efficiency linear in the screen position, which both triangles reproduce.
-std::unique_ptr<MapModel> ScreenCell(TPoint a, TPoint b, TPoint c, TPoint d) {
-  auto m = EmptyMap();
-  m->NumSpeedLines = 2;
-  m->NumBetaLines = 2;
-  const TPoint nodes[2][2] = {{a, b}, {c, d}};
-  for (int i = 1; i <= 2; ++i)
-    for (int j = 1; j <= 2; ++j) {
-      const TPoint p = nodes[i - 1][j - 1];
-      m->GridScreenX[i][j] = p.x;
-      m->GridScreenY[i][j] = p.y;
-      m->GridEfficiency[i][j] = static_cast<float>(0.5 + 0.001 * p.x + 0.0005 * p.y);
-    }
-  return m;
-}
+struct ScreenCell {
+  std::unique_ptr<MapModel> m = EmptyMap();
+  GridScreenPositions screen;
+  ScreenCell(TPoint a, TPoint b, TPoint c, TPoint d) {
+    m->NumSpeedLines = 2;
+    m->NumBetaLines = 2;
+    const TPoint nodes[2][2] = {{a, b}, {c, d}};
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 2; ++j) {
+        const TPoint p = nodes[i - 1][j - 1];
+        screen.X[i][j] = p.x;
+        screen.Y[i][j] = p.y;
+        m->GridEfficiency[i][j] = static_cast<float>(0.5 + 0.001 * p.x + 0.0005 * p.y);
+      }
+  }
+  double At(int x, int y) const { return LocatePointInGrid(*m, screen, x, y); }
+};
 
 TEST(LocatePointInGrid, InterpolatesInBothTrianglesAndIsZeroOutside) {
   struct Case {
@@ -113,12 +116,12 @@ TEST(LocatePointInGrid, InterpolatesInBothTrianglesAndIsZeroOutside) {
   };
   for (const Case& cell : {Case{"shared x", {100, 200}, {100, 100}, {200, 200}, {200, 100}},
                            Case{"skewed", {100, 200}, {80, 100}, {200, 210}, {190, 90}}}) {
-    auto m = ScreenCell(cell.a, cell.b, cell.c, cell.d);
+    const ScreenCell grid(cell.a, cell.b, cell.c, cell.d);
     auto expected = [](int x, int y) { return 0.5 + 0.001 * x + 0.0005 * y; };
     for (TPoint p : {TPoint{120, 120}, TPoint{180, 180}, TPoint{150, 150}, cell.a, cell.d, cell.b, cell.c})
-      EXPECT_NEAR(LocatePointInGrid(*m, p.x, p.y), expected(p.x, p.y), 1e-6) << cell.name << " " << p.x << "," << p.y;
-    EXPECT_EQ(LocatePointInGrid(*m, 10, 10), 0) << cell.name;
-    EXPECT_EQ(LocatePointInGrid(*m, 150, 300), 0) << cell.name;
+      EXPECT_NEAR(grid.At(p.x, p.y), expected(p.x, p.y), 1e-6) << cell.name << " " << p.x << "," << p.y;
+    EXPECT_EQ(grid.At(10, 10), 0) << cell.name;
+    EXPECT_EQ(grid.At(150, 300), 0) << cell.name;
   }
 }
 

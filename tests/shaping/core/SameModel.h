@@ -134,10 +134,43 @@ inline bool Same(const TSmoothingSession& a, const TSmoothingSession& b) {
                      &G::SnapshotFlow, &G::SnapshotEfficiency);
 }
 
-inline bool Same(const ScratchMatrices& a, const ScratchMatrices& b) {
-  using G = ScratchMatrices;
-  return SameMembers(a, b, &G::GridScreenX, &G::GridScreenY, &G::GridScratch, &G::EditorPlotScratchA,
-                     &G::EditorPlotScratchB);
+inline bool Same(const TDesignPoint& a, const TDesignPoint& b) {
+  using G = TDesignPoint;
+  return SameMembers(a, b, &G::DesignPressureRatio, &G::DesignMassFlow, &G::DesignPolytropicEfficiency,
+                     &G::DesignEfficiency, &G::DesignSpeed);
+}
+
+inline bool Same(const TCycleData& a, const TCycleData& b) {
+  using G = TCycleData;
+  return SameMembers(a, b, &G::CycleDataPresent, &G::CyclePointCount, &G::CyclePressureRatio, &G::CycleMassFlow,
+                     &G::CycleEfficiency, &G::CycleSpeed, &G::CycleBeta, &G::CyclePointNames, &G::CycleTitle,
+                     &G::CycleDataMode);
+}
+
+inline bool Same(const TMapCharacteristics& a, const TMapCharacteristics& b) {
+  using G = TMapCharacteristics;
+  return SameMembers(a, b, &G::RelFlowPerSpeedAt50W, &G::FlowRangeAt80N, &G::RelPressureRiseAt50W,
+                     &G::RelIsentropicWorkAt80N, &G::ReferenceFlowPerSpeed, &G::RefCircleFactor,
+                     &G::ReferencePressureRatio);
+}
+
+inline bool Same(const PictureSettings& a, const PictureSettings& b) {
+  return SameMembers(a, b, &PictureSettings::SymbolFillColor);
+}
+
+inline bool Same(const TOutputWork& a, const TOutputWork& b) {
+  using G = TOutputWork;
+  return SameMembers(a, b, &G::PropTableA, &G::PropTableB, &G::BetaIntersectionFlow,
+                     &G::BetaIntersectionPressureRatio);
+}
+
+inline bool Same(const TReynoldsCorrection& a, const TReynoldsCorrection& b) {
+  using G = TReynoldsCorrection;
+  return SameMembers(a, b, &G::ReynoldsLowRNI, &G::ReynoldsLowFactor, &G::ReynoldsHighRNI, &G::ReynoldsHighFactor);
+}
+
+inline bool Same(const TTableNumbers& a, const TTableNumbers& b) {
+  return SameMembers(a, b, &TTableNumbers::TableVersionNumber, &TTableNumbers::TableNumbers);
 }
 
 }  // namespace samemodel
@@ -169,8 +202,23 @@ inline bool SameModelBesidesFitArea(const MapModel& a, const MapModel& b) {
          Same(static_cast<const TReferencePoint&>(a), static_cast<const TReferencePoint&>(b)) &&
          Same(static_cast<const TGasModel&>(a), static_cast<const TGasModel&>(b)) &&
          Same(static_cast<const TSmoothingSession&>(a), *session) &&
-         Same(static_cast<const ScratchMatrices&>(a), static_cast<const ScratchMatrices&>(b)) &&
          a.LastErrorCode == b.LastErrorCode;
+}
+
+// Every value group of the model a window's picture could reach: the map,
+// the smoothing session whole and the settings around the map (the special
+// plots' compiled formulas aside, which only their own command sets).
+inline bool SameModel(const MapModel& a, const MapModel& b) {
+  using samemodel::Same;
+  return SameMapValues(a, b) && Same(static_cast<const TSmoothingSession&>(a), static_cast<const TSmoothingSession&>(b)) &&
+         Same(static_cast<const TDesignPoint&>(a), static_cast<const TDesignPoint&>(b)) &&
+         Same(static_cast<const TCycleData&>(a), static_cast<const TCycleData&>(b)) &&
+         Same(static_cast<const TMapCharacteristics&>(a), static_cast<const TMapCharacteristics&>(b)) &&
+         Same(static_cast<const PictureSettings&>(a), static_cast<const PictureSettings&>(b)) &&
+         Same(static_cast<const TOutputWork&>(a), static_cast<const TOutputWork&>(b)) &&
+         Same(static_cast<const TReynoldsCorrection&>(a), static_cast<const TReynoldsCorrection&>(b)) &&
+         Same(static_cast<const TTableNumbers&>(a), static_cast<const TTableNumbers&>(b)) &&
+         a.FormulaTexts == b.FormulaTexts;
 }
 
 }  // namespace cambrel::shapingmaps

@@ -235,12 +235,12 @@ TEST(SecMapDefinitionLogic, NavigationKeepsItsLineBetweenOpenings) {
   w.Open();
   w.Run([&] { w.logic.PrevBtnClick(); });
   EXPECT_EQ(w.logic.nl, 1);
-  EXPECT_EQ(w.logic.Editor.nl1, 1);
-  EXPECT_EQ(w.logic.Editor.nl2, 3);
+  EXPECT_EQ(w.logic.Editor.Neighbours().nl1, 1);
+  EXPECT_EQ(w.logic.Editor.Neighbours().nl2, 3);
   for (int k = 0; k < 7; ++k) w.Run([&] { w.logic.NextBtnClick(); });
   EXPECT_EQ(w.logic.nl, 6);
-  EXPECT_EQ(w.logic.Editor.nl1, 4);
-  EXPECT_EQ(w.logic.Editor.nl2, 6);
+  EXPECT_EQ(w.logic.Editor.Neighbours().nl1, 4);
+  EXPECT_EQ(w.logic.Editor.Neighbours().nl2, 6);
   w.Run([&] { w.logic.PrevBtnClick(); });
   EXPECT_EQ(w.logic.Caption, "Working on Efficiency, Work and Torque for Speed = 1");
   w.Open();

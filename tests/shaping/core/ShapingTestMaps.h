@@ -7,9 +7,9 @@
 #include "model/BetaGrid.h"
 #include "model/GasModel.h"
 #include "model/MapModel.h"
+#include "model/SmoothGrid.h"
 #include "model/SurgeLineOnGrid.h"
 #include "model/Thermodynamics.h"
-#include "shaping/core/SmoothGrid.h"
 
 namespace cambrel::shapingmaps {
 

@@ -4,7 +4,7 @@
 
 #include "ShapingTestMaps.h"
 #include "drawing/core/RecordingSurface.h"
-#include "shaping/core/SmoothGrid.h"
+#include "model/SmoothGrid.h"
 
 namespace cambrel {
 namespace {

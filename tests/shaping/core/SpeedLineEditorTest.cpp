@@ -11,7 +11,7 @@
 #include "model/Thermodynamics.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
-#include "shaping/core/SmoothGrid.h"
+#include "model/SmoothGrid.h"
 
 namespace cambrel {
 namespace {
@@ -79,9 +79,8 @@ TEST(SpeedLineEditor, StepsOverTheLineIndexTheWindowNames) {
     EXPECT_EQ(w.nl, to) << int(from) << " " << delta;
     EXPECT_EQ(w.editor.Line(), to);
     EXPECT_EQ(w.m.CurrentSpeedLine, 1);
-    w.editor.FindNeighbours();
-    EXPECT_EQ(w.editor.nl1, nl1);
-    EXPECT_EQ(w.editor.nl2, nl2);
+    EXPECT_EQ(w.editor.Neighbours().nl1, nl1);
+    EXPECT_EQ(w.editor.Neighbours().nl2, nl2);
     // A new line starts from automatic ranges, without Undo, its fit controls as the mode.
     EXPECT_TRUE(w.editor.AutoScaling);
     EXPECT_FALSE(w.editor.Smoothing.Undo);

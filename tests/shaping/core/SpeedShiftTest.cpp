@@ -52,28 +52,24 @@ TEST(SpeedShift, LabelShowsOldAndNewValue) {
   EXPECT_EQ(SpeedShiftLabel(*m, 2, 2.5), "Old Advance Ratio=2   New Advance Ratio =2.5");
 }
 
-TEST(SpeedShift, PreviewComesBackBitExactlyOnEveryWayOut) {
+TEST(SpeedShift, APreviewShowsTheShiftedLineAndLeavesTheMapAsItIs) {
   auto m = Speeds({0.5, 0.75, 1.0});
   for (int j = 1; j <= 3; ++j) {
     m->GridSpecificWork[2][j] = 1000.0f * j;
-    m->GridTorque[2][j] = 0.1f * j;  // stale on purpose: it must come back as it was
+    m->GridTorque[2][j] = 0.1f * j;  // stale on purpose: the map keeps it
   }
   const auto torque = m->GridTorque;
   const float speed = m->SpeedValues[2];
   {
-    SpeedShiftPreview p(*m, 2, 0.75, 0.025);
-    EXPECT_FLOAT_EQ(m->SpeedValues[2], 0.775f);
-    EXPECT_FLOAT_EQ(m->GridTorque[2][2], 2000.0f / 0.775f);
+    const SpeedShiftPreview p(*m, 2, 0.75, 0.025);
+    EXPECT_FLOAT_EQ(p.Map().SpeedValues[2], 0.775f);
+    EXPECT_FLOAT_EQ(p.Map().GridTorque[2][2], 2000.0f / 0.775f);
+    EXPECT_EQ(p.Map().SpeedValues[1], m->SpeedValues[1]);
   }
+  // Shifted to 0: no torque written.
+  EXPECT_EQ(SpeedShiftPreview(*m, 2, 0.75, -0.75).Map().GridTorque, torque);
   EXPECT_EQ(m->SpeedValues[2], speed);
   EXPECT_EQ(m->GridTorque, torque);
-  try {
-    SpeedShiftPreview p(*m, 2, 0.75, -0.75);  // shifted to 0: no torque written
-    EXPECT_EQ(m->GridTorque, torque);
-    throw std::runtime_error("drawing failed");
-  } catch (const std::runtime_error&) {
-  }
-  EXPECT_EQ(m->SpeedValues[2], speed);
 }
 
 TEST(SpeedShift, ApplyNeverStoresASpeedOfZeroOrBelow) {

@@ -171,7 +171,7 @@ TEST(SurgeLineFormLogic, EveryLineIsLabelledOnceAndNoLabelOverprintsAnother) {
     EXPECT_EQ(shown.Overlaps, 0);
     EXPECT_EQ(shown.Beyond, std::vector<std::string>{});
     for (int i = 1; i <= f.m.NumSpeedLines; ++i) {
-      const std::string label = " " + FormatGeneral(f.m.SpeedValues[i], 4, '.') + " ";
+      const std::string label = ' ' + FormatGeneral(f.m.SpeedValues[i], 4, '.') + ' ';
       int written = 0;
       for (const auto& c : f.surface.Calls())
         if (c.kind == RecordingSurface::Kind::TextOut && f.surface.TextOf(c) == label) ++written;

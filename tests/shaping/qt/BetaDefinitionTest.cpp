@@ -15,8 +15,8 @@
 #include "drawing/core/PlotScale.h"
 #include "drawing/qt/PaintBox.h"
 #include "model/BetaGrid.h"
-#include "shaping/core/BetaGridCommit.h"
-#include "shaping/core/BetaLimits.h"
+#include "model/BetaGridCommit.h"
+#include "model/BetaLimits.h"
 #include "shaping/qt/BetaDefinition.h"
 
 using namespace cambrel;

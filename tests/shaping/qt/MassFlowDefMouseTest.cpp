@@ -17,7 +17,7 @@
 #include "drawing/core/PlotScale.h"
 #include "drawing/qt/PaintBox.h"
 #include "model/BetaGrid.h"
-#include "shaping/core/SmoothGrid.h"
+#include "model/SmoothGrid.h"
 #include "shaping/qt/MassFlowDef.h"
 
 using namespace cambrel;

@@ -1,4 +1,4 @@
-#include "shaping/core/BetaGridCommit.h"
+#include "model/BetaGridCommit.h"
 
 #include <algorithm>
 #include <string>
@@ -6,8 +6,8 @@
 #include "model/BetaGrid.h"
 #include "model/MapFilesLoad.h"
 #include "model/MapValueGuard.h"
+#include "model/SmoothGrid.h"
 #include "model/SurgeLineOnGrid.h"
-#include "shaping/core/SmoothGrid.h"
 
 namespace cambrel {
 

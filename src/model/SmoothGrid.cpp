@@ -1,4 +1,4 @@
-#include "shaping/core/SmoothGrid.h"
+#include "model/SmoothGrid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shaping/core/BetaLimits.h"
+#include "model/BetaLimits.h"
 
 #include <algorithm>
 #include <cmath>

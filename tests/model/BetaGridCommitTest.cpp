@@ -1,4 +1,4 @@
-#include "shaping/core/BetaGridCommit.h"
+#include "model/BetaGridCommit.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "SameModel.h"
-#include "ShapingTestMaps.h"
+#include "../shaping/core/SameModel.h"
+#include "../shaping/core/ShapingTestMaps.h"
 #include "model/BetaGrid.h"
+#include "model/BetaLimits.h"
 #include "model/GasModel.h"
 #include "model/MapDataReader.h"
 #include "model/MapFilesLoad.h"
 #include "model/MeasuredDataPreparation.h"
-#include "shaping/core/BetaLimits.h"
 
 namespace cambrel {
 namespace {

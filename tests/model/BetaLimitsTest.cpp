@@ -1,11 +1,11 @@
-#include "shaping/core/BetaLimits.h"
+#include "model/BetaLimits.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <tuple>
 
-#include "ShapingTestMaps.h"
+#include "../shaping/core/ShapingTestMaps.h"
 #include "model/Thermodynamics.h"
 
 namespace cambrel {

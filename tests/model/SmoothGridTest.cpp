@@ -1,4 +1,4 @@
-#include "shaping/core/SmoothGrid.h"
+#include "model/SmoothGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/BetaGrid.h"
-#include "ShapingTestMaps.h"
+#include "../shaping/core/ShapingTestMaps.h"
 
 namespace cambrel {
 namespace {
