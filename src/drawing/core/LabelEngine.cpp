@@ -226,6 +226,7 @@ class Judge {
   // Places other labels took beside their own lines in a round before: a
   // label led from its line keeps off them where it finds room elsewhere.
   void Reserve(std::vector<TextCover> covers) { reserved_ = std::move(covers); }
+  bool AnyReserved() const { return !reserved_.empty(); }
   bool OffReserved(const TextCover& cover, double x0, double y0, double x1, double y1) const {
     for (const TextCover& r : reserved_)
       if (readable::Overlap(cover, r) || r.Crossed(x0, y0, x1, y1)) return false;
@@ -475,9 +476,12 @@ class Placer {
       }
     const std::vector<TRealPoint> origins = LeaderOrigins(judge_.Page(), e.label, e.frame);
     for (const bool offReserved : {true, false})
-      for (const bool overCurves : {false, true})
+      for (const bool overCurves : {false, true}) {
+        // (Nothing reserved: the pass that keeps off it is the other one.)
+        if (offReserved && !judge_.AnyReserved()) continue;
         for (const TRealPoint& from : origins)
           if (Decision d = Led(e, from.x, from.y, overCurves, offReserved); d.kind != Decision::Nowhere) return d;
+      }
     return {};
   }
 
@@ -494,6 +498,7 @@ class Placer {
     const double text = Height(CoverOf(e, {15, height, 0, 0, 0, 0}));
     const double area = (f.Right - f.Left) * (f.Bottom - f.Top);
     const double step = std::max({4.0, 0.75 * text, std::sqrt(area / LeaderGrid)});
+    e.open.reserve(static_cast<std::size_t>((f.Right - f.Left) / step + 1) * static_cast<std::size_t>((f.Bottom - f.Top) / step + 1));
     for (double y = f.Top + step / 2; y < f.Bottom; y += step)
       for (double x = f.Left + step / 2; x < f.Right; x += step) {
         const LabelSpot s{15, height, std::round(x), std::round(y), 0, 0};
