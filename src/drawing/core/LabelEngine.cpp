@@ -498,7 +498,6 @@ class Placer {
     const double text = Height(CoverOf(e, {15, height, 0, 0, 0, 0}));
     const double area = (f.Right - f.Left) * (f.Bottom - f.Top);
     const double step = std::max({4.0, 0.75 * text, std::sqrt(area / LeaderGrid)});
-    e.open.reserve(static_cast<std::size_t>((f.Right - f.Left) / step + 1) * static_cast<std::size_t>((f.Bottom - f.Top) / step + 1));
     for (double y = f.Top + step / 2; y < f.Bottom; y += step)
       for (double x = f.Left + step / 2; x < f.Right; x += step) {
         const LabelSpot s{15, height, std::round(x), std::round(y), 0, 0};
