@@ -6,8 +6,10 @@
 #include <iterator>
 #include <numbers>
 #include <optional>
+#include <queue>
 #include <utility>
 
+#include "drawing/core/BoxBins.h"
 #include "drawing/core/DisplayList.h"
 #include "drawing/core/FreePlace.h"
 #include "drawing/core/Lines.h"
@@ -104,13 +106,27 @@ struct LabelEngine::Entry {
   int free = 0;
   bool placed = false;
   double blank = -1;  // the width of a blank at the label's height
-  // The places it may take with a leader, once it needs them.
+  // The places it may take with a leader: the points of a grid over its
+  // frame, each judged once it is asked for (the nearest the line's end
+  // first).
   struct Open {
     LabelSpot spot;
     TextCover ink;
   };
-  std::vector<Open> open;
-  bool openMade = false;
+  struct OpenGrid {
+    bool made = false;
+    double step = 0, height = 0;
+    double reach = 0;  // no point of a place's ink lies farther from its grid point
+    std::vector<double> xs, ys;
+    std::vector<std::int32_t> slot;  // by grid point: Unasked, Closed, else the place in `open`
+    std::vector<Open> open;
+    // A level place of a label measured by the page's font is the same at
+    // every point but for the rounding of its corner: it is measured once
+    // for each parity of the point's whole units and moved.
+    bool moves = false;
+    TextCover covers[4], inks[4];
+    bool shaped[4] = {false, false, false, false};
+  } grid;
 };
 
 namespace {
@@ -119,7 +135,9 @@ namespace {
 // placed so far and their leaders.
 class Judge {
  public:
-  Judge(const PageInkIndex& page) : page_(page) {}
+  Judge(const PageInkIndex& page) : page_(page) {
+    for (const TextCover& t : page.Texts()) texts_.Add(t.Box, t);
+  }
 
   const PageInkIndex& Page() const { return page_; }
 
@@ -135,8 +153,7 @@ class Judge {
       for (int k = 0; k < 4; ++k)
         if (xs[k] < frame.Left || xs[k] > frame.Right || ys[k] < frame.Top || ys[k] > frame.Bottom) return false;
     }
-    for (const TextCover& t : page_.Texts())
-      if (readable::Overlap(cover, t)) return false;
+    if (texts_.Any(cover.Box, [&](const TextCover& t) { return readable::Overlap(cover, t); })) return false;
     if (page_.AnySymbol(cover.Box, [&](const TextBox& s) { return cover.Meets(s); })) return false;
     return !page_.AnyLine(cover.Box, [&](const LoggedLine& l) {
       return !mayCross(l) && cover.Crossed(l.X0, l.Y0, l.X1, l.Y1);
@@ -179,62 +196,78 @@ class Judge {
   // The characters of a label clear of those of the labels placed so far
   // and of their leaders (the blanks at a label's ends are air to them).
   bool ClearOfPlaced(const TextCover& cover) const {
-    for (const TextCover& p : placed_)
-      if (readable::Overlap(cover, p)) return false;
-    for (const Segment& s : leaders_)
-      if (cover.Crossed(s.x0, s.y0, s.x1, s.y1) || cover.Meets(Dot(s.x0, s.y0))) return false;
-    return true;
+    if (placed_.Any(cover.Box, [&](const TextCover& p) { return readable::Overlap(cover, p); })) return false;
+    return !leaders_.Any(cover.Box, [&](const Segment& s) {
+      return cover.Crossed(s.x0, s.y0, s.x1, s.y1) || cover.Meets(Dot(s.x0, s.y0));
+    });
   }
 
   // A leader from (x0, y0), on the line `own` or at the point named, to
   // (x1, y1): crossing no line but the grid's and its own and no symbol but
   // those at its start (with `overCurves`, crossing no frame or axis), and
   // no text, no label or leader placed.
+  //
+  // The cheap questions about its start first, then what it crosses, asked
+  // piece by piece from its start: a leader that cannot leave its line's
+  // bundle is known for one at once, and a long one is never judged against
+  // the cells of its box away from it.
   bool LeaderClear(double x0, double y0, double x1, double y1, int own, bool overCurves) const {
-    const TextBox box{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
-    if (page_.AnyLine(Grown(box, 1), [&](const LoggedLine& l) {
-          if (own > 0 && l.DataLine == own) return false;
-          if (overCurves && l.Kind != LineInk::Frame && l.Kind != LineInk::Axis) return false;
-          return CrossAway(x0, y0, x1, y1, l.X0, l.Y0, l.X1, l.Y1);
-        }))
-      return false;
-    auto crosses = [&](const TextBox& b) { return SegmentCrossesBox(b, x0, y0, x1, y1); };
-    if (!overCurves && page_.AnySymbol(box, [&](const TextBox& s) {
-          const bool atStart = x0 >= s.Left && x0 <= s.Right && y0 >= s.Top && y0 <= s.Bottom;
-          return !atStart && crosses(s);
-        }))
-      return false;
     // Not from under a ground.
-    for (const TextBox& g : grounds_)
-      if (x0 >= g.Left - 1 && x0 <= g.Right + 1 && y0 >= g.Top - 1 && y0 <= g.Bottom + 1) return false;
+    if (grounds_.Any(Grown({x0, y0, x0, y0}, 1), [&](const TextBox& g) {
+          return x0 >= g.Left - 1 && x0 <= g.Right + 1 && y0 >= g.Top - 1 && y0 <= g.Bottom + 1;
+        }))
+      return false;
     // The dot that marks its start too (the leaders of lines that end at one
     // point share their dot).
     const TextCover dot = TextCover::Upright(Dot(x0, y0));
-    for (const TextCover& t : page_.Texts())
-      if (t.Crossed(x0, y0, x1, y1) || readable::Overlap(t, dot)) return false;
-    for (const TextCover& p : placed_)
-      if (p.Crossed(x0, y0, x1, y1) || readable::Overlap(p, dot)) return false;
-    for (const Segment& s : leaders_) {
-      if (CrossAway(x0, y0, x1, y1, s.x0, s.y0, s.x1, s.y1)) return false;
-      const bool shared = std::hypot(s.x0 - x0, s.y0 - y0) < 1;
-      if (!shared && dot.Meets(Dot(s.x0, s.y0))) return false;
-    }
-    return true;
+    auto overDot = [&](const TextCover& t) { return readable::Overlap(t, dot); };
+    if (texts_.Any(dot.Box, overDot) || placed_.Any(dot.Box, overDot)) return false;
+    if (leaders_.Any(Grown(dot.Box, DotReach + 1), [&](const Segment& s) {
+          const bool shared = std::hypot(s.x0 - x0, s.y0 - y0) < 1;
+          return !shared && dot.Meets(Dot(s.x0, s.y0));
+        }))
+      return false;
+    auto crossedBy = [&](const TextCover& t) { return t.Crossed(x0, y0, x1, y1); };
+    return !AlongPieces(x0, y0, x1, y1, [&](const TextBox& piece) {
+      if (page_.AnyLine(piece, [&](const LoggedLine& l) {
+            if (own > 0 && l.DataLine == own) return false;
+            if (overCurves && l.Kind != LineInk::Frame && l.Kind != LineInk::Axis) return false;
+            return CrossAway(x0, y0, x1, y1, l.X0, l.Y0, l.X1, l.Y1);
+          }))
+        return true;
+      if (!overCurves && page_.AnySymbol(piece, [&](const TextBox& s) {
+            const bool atStart = x0 >= s.Left && x0 <= s.Right && y0 >= s.Top && y0 <= s.Bottom;
+            return !atStart && SegmentCrossesBox(s, x0, y0, x1, y1);
+          }))
+        return true;
+      if (texts_.Any(piece, crossedBy) || placed_.Any(piece, crossedBy)) return true;
+      return leaders_.Any(piece, [&](const Segment& s) { return CrossAway(x0, y0, x1, y1, s.x0, s.y0, s.x1, s.y1); });
+    });
   }
 
-  void Placed(const TextCover& cover) { placed_.push_back(cover); }
+  void Placed(const TextCover& cover) { placed_.Add(cover.Box, cover); }
   // Places other labels took beside their own lines in a round before: a
   // label led from its line keeps off them where it finds room elsewhere.
-  void Reserve(std::vector<TextCover> covers) { reserved_ = std::move(covers); }
-  bool AnyReserved() const { return !reserved_.empty(); }
+  void Reserve(const std::vector<TextCover>& covers) {
+    reserved_ = BoxBins<TextCover>();
+    for (const TextCover& c : covers) reserved_.Add(c.Box, c);
+  }
+  bool AnyReserved() const { return !reserved_.Empty(); }
   bool OffReserved(const TextCover& cover, double x0, double y0, double x1, double y1) const {
-    for (const TextCover& r : reserved_)
-      if (readable::Overlap(cover, r) || r.Crossed(x0, y0, x1, y1)) return false;
-    return true;
+    const TextBox leader{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+    return !reserved_.Any(Enclosing(cover.Box, leader), [&](const TextCover& r) {
+      return readable::Overlap(cover, r) || r.Crossed(x0, y0, x1, y1);
+    });
   }
   // A ground hides what lies under it, a line's end too.
-  void Grounded(const TextBox& box) { grounds_.push_back(Grown(box, 1)); }
-  void Led(const Segment& s) { leaders_.push_back(s); }
+  void Grounded(const TextBox& box) {
+    const TextBox g = Grown(box, 1);
+    grounds_.Add(Grown(g, 1), g);
+  }
+  void Led(const Segment& s) {
+    const TextBox box{std::min(s.x0, s.x1), std::min(s.y0, s.y1), std::max(s.x0, s.x1), std::max(s.y0, s.y1)};
+    leaders_.Add(Grown(box, DotReach + 1), s);
+  }
   // What the dot at a leader's start covers, with air: on either layer
   // (the anti-aliased layer's grows with its pens).
   static TextBox Dot(double x, double y) { return Grown({x, y, x, y}, DotReach); }
@@ -242,12 +275,30 @@ class Judge {
   static TextBox Grown(const TextBox& b, double by) { return {b.Left - by, b.Top - by, b.Right + by, b.Bottom + by}; }
 
  private:
+  // Asks for the boxes of short pieces of the segment in turn from its
+  // start, each grown by a unit, until one is answered true; whether one
+  // was. (What the segment passes through meets one of them.)
+  template <class Ask>
+  static bool AlongPieces(double x0, double y0, double x1, double y1, Ask ask) {
+    constexpr double Piece = 16;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const int n = std::max(1, static_cast<int>(std::ceil(std::sqrt(dx * dx + dy * dy) / Piece)));
+    double px = x0, py = y0;
+    for (int k = 1; k <= n; ++k) {
+      const double t = static_cast<double>(k) / n;
+      const double qx = k == n ? x1 : x0 + t * dx, qy = k == n ? y1 : y0 + t * dy;
+      if (ask(Grown({std::min(px, qx), std::min(py, qy), std::max(px, qx), std::max(py, qy)}, 1))) return true;
+      px = qx, py = qy;
+    }
+    return false;
+  }
+
   // The segments cross, other than within a unit of the first one's start
   // (where it leaves its line: a line that close lies under the pen).
   static bool CrossAway(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
     const double rx = bx - ax, ry = by - ay, sx = dx - cx, sy = dy - cy;
     const double denominator = rx * sy - ry * sx;
-    const double length = std::hypot(rx, ry);
+    const double length = std::sqrt(rx * rx + ry * ry);
     if (std::fabs(denominator) < 1e-12 || length < 1) return false;
     const double qx = cx - ax, qy = cy - ay;
     const double t = (qx * sy - qy * sx) / denominator, u = (qx * ry - qy * rx) / denominator;
@@ -255,10 +306,11 @@ class Judge {
   }
 
   const PageInkIndex& page_;
-  std::vector<TextCover> placed_;
-  std::vector<TextCover> reserved_;
-  std::vector<Segment> leaders_;
-  std::vector<TextBox> grounds_;
+  BoxBins<TextCover> texts_;
+  BoxBins<TextCover> placed_;
+  BoxBins<TextCover> reserved_;
+  BoxBins<Segment> leaders_;
+  BoxBins<TextBox> grounds_;
 };
 
 
@@ -386,6 +438,11 @@ class Placer {
     return cover.Narrowed(static_cast<double>(first) * e.blank, static_cast<double>(back) * e.blank);
   }
 
+  // A level cover moved by whole units.
+  static TextCover Moved(const TextCover& c, double dx, double dy) {
+    return {c.Box.Moved(dx, dy), c.Angle, c.Along.Moved(dx, dy)};
+  }
+
   static double Height(const TextCover& c) { return c.Along.IsEmpty() ? c.Box.Bottom - c.Box.Top : c.Along.Bottom - c.Along.Top; }
 
   void Insert(LabelEngine::Entry& e, std::size_t at, const LabelSpot& s, bool moved) {
@@ -414,34 +471,68 @@ class Placer {
   }
 
   // The label at the nearest free place to (x, y), with a leader to (x, y)
-  // (over other curves with `overCurves`); nowhere where none is free.
+  // (over other curves with `overCurves`); nowhere where none is free. The
+  // open places are taken in rings of the grid around (x, y), each ring's
+  // in order of their distance once no later ring can hold a nearer one.
   Decision Led(LabelEngine::Entry& e, double x, double y, bool overCurves, bool offReserved) {
     if (!std::isfinite(x) || !std::isfinite(y)) return {};
-    const std::vector<LabelEngine::Entry::Open>& open = OpenPlaces(e);
-    std::vector<std::pair<double, std::size_t>> nearest;
-    nearest.reserve(open.size());
-    for (std::size_t k = 0; k < open.size(); ++k) nearest.emplace_back(open[k].ink.Distance(x, y), k);
-    std::sort(nearest.begin(), nearest.end());
+    LabelEngine::Entry::OpenGrid& g = OpenGridOf(e);
+    const int cols = static_cast<int>(g.xs.size()), rows = static_cast<int>(g.ys.size());
+    if (cols == 0 || rows == 0) return {};
+    auto nearestOf = [](const std::vector<double>& v, double at) {
+      const auto it = std::lower_bound(v.begin(), v.end(), at);
+      if (it == v.begin()) return 0;
+      if (it == v.end()) return static_cast<int>(v.size()) - 1;
+      const int k = static_cast<int>(it - v.begin());
+      return at - v[static_cast<std::size_t>(k - 1)] <= v[static_cast<std::size_t>(k)] - at ? k - 1 : k;
+    };
+    const int i0 = nearestOf(g.xs, x), j0 = nearestOf(g.ys, y);
+    const int last = std::max({i0, cols - 1 - i0, j0, rows - 1 - j0});
+    using Near = std::pair<double, std::size_t>;  // distance, grid point (row by row, as the grid is laid)
+    std::priority_queue<Near, std::vector<Near>, std::greater<>> nearest;
+    auto ask = [&](int i, int j) {
+      if (i < 0 || j < 0 || i >= cols || j >= rows) return;
+      const std::size_t k = static_cast<std::size_t>(j) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(i);
+      const std::int32_t at = OpenAt(e, k);
+      if (at >= 0) nearest.emplace(g.open[static_cast<std::size_t>(at)].ink.Distance(x, y), k);
+    };
     int tried = 0;
-    for (const auto& [distance, k] : nearest) {
-      if (++tried > LeaderTries) break;
-      const LabelEngine::Entry::Open& place = open[k];
-      if (!judge_.ClearOfPlaced(place.ink)) continue;
-      // To the characters' edge nearest the line's end (in whole units on
-      // the canvas layer, which draws it there).
-      const TextBox& ink = place.ink.Box;
-      double ex = std::clamp(x, ink.Left, ink.Right), ey = std::clamp(y, ink.Top, ink.Bottom);
-      if (!e.label.DrawLeader) ex = std::round(ex), ey = std::round(ey);
-      // (Clear of its own dot.)
-      if (place.ink.Meets(Judge::Dot(x, y))) continue;
-      if (offReserved && !judge_.OffReserved(place.ink, x, y, ex, ey)) continue;
-      if (!judge_.LeaderClear(x, y, ex, ey, e.label.DataLine, overCurves)) continue;
-      judge_.Led({x, y, ex, ey});
-      Decision d = Take(Decision::Led, place.spot, place.ink);
-      d.leader = {x, y, ex, ey};
-      return d;
+    for (int ring = 0; ring <= last; ++ring) {
+      if (ring == 0) ask(i0, j0);
+      for (int d = -ring; d < ring; ++d) {
+        ask(i0 + d, j0 - ring), ask(i0 + ring, j0 + d), ask(i0 - d, j0 + ring), ask(i0 - ring, j0 - d);
+      }
+      // (No place of a later ring lies nearer than this.)
+      const double sure = ring == last ? HUGE_VAL : (ring + 0.5) * g.step - g.reach;
+      while (!nearest.empty() && nearest.top().first < sure) {
+        const std::size_t k = nearest.top().second;
+        nearest.pop();
+        if (++tried > LeaderTries) return {};
+        const LabelEngine::Entry::Open& place = g.open[static_cast<std::size_t>(g.slot[k])];
+        if (Decision d = LedTo(e, place, x, y, overCurves, offReserved); d.kind != Decision::Nowhere) return d;
+      }
     }
     return {};
+  }
+
+  // The label at the open place with a leader to (x, y), where that is
+  // clear.
+  Decision LedTo(LabelEngine::Entry& e, const LabelEngine::Entry::Open& place, double x, double y, bool overCurves,
+                 bool offReserved) {
+    if (!judge_.ClearOfPlaced(place.ink)) return {};
+    // To the characters' edge nearest the line's end (in whole units on
+    // the canvas layer, which draws it there).
+    const TextBox& ink = place.ink.Box;
+    double ex = std::clamp(x, ink.Left, ink.Right), ey = std::clamp(y, ink.Top, ink.Bottom);
+    if (!e.label.DrawLeader) ex = std::round(ex), ey = std::round(ey);
+    // (Clear of its own dot.)
+    if (place.ink.Meets(Judge::Dot(x, y))) return {};
+    if (offReserved && !judge_.OffReserved(place.ink, x, y, ex, ey)) return {};
+    if (!judge_.LeaderClear(x, y, ex, ey, e.label.DataLine, overCurves)) return {};
+    judge_.Led({x, y, ex, ey});
+    Decision d = Take(Decision::Led, place.spot, place.ink);
+    d.leader = {x, y, ex, ey};
+    return d;
   }
 
   // Where the label goes: the first of its places that is free; else, where
@@ -485,29 +576,71 @@ class Placer {
     return {};
   }
 
-  // The places the label may take with a leader: centred on the points of a
-  // grid over its frame, a part of its height apart (coarser over a large
-  // frame), each where the rule finds it clear of the page's ink. Made once
-  // a label needs them.
-  const std::vector<LabelEngine::Entry::Open>& OpenPlaces(LabelEngine::Entry& e) {
-    if (e.openMade) return e.open;
-    e.openMade = true;
+  // The grid of places the label may take with a leader: centred on its
+  // points, a part of its height apart (coarser over a large frame), each
+  // where the rule finds it clear of the page's ink. Laid once a label needs
+  // it; its places are judged as they are asked for.
+  LabelEngine::Entry::OpenGrid& OpenGridOf(LabelEngine::Entry& e) {
+    LabelEngine::Entry::OpenGrid& g = e.grid;
+    if (g.made) return g;
+    g.made = true;
     const TextBox& f = e.frame;
-    if (f.IsEmpty()) return e.open;
-    const double height = e.label.Spots.front().Height;
-    const double text = Height(CoverOf(e, {15, height, 0, 0, 0, 0}));
+    if (f.IsEmpty()) return g;
+    g.height = e.label.Spots.front().Height;
+    const LabelSpot probe{15, g.height, 0, 0, 0, 0};
+    const TextCover cover = CoverOf(e, probe);
+    const double text = Height(cover);
     const double area = (f.Right - f.Left) * (f.Bottom - f.Top);
-    const double step = std::max({4.0, 0.75 * text, std::sqrt(area / LeaderGrid)});
-    for (double y = f.Top + step / 2; y < f.Bottom; y += step)
-      for (double x = f.Left + step / 2; x < f.Right; x += step) {
-        const LabelSpot s{15, height, std::round(x), std::round(y), 0, 0};
-        const TextCover cover = CoverOf(e, s);
-        if (Clear(e, cover)) e.open.push_back({s, InkOf(e, s, cover)});
+    g.step = std::max({4.0, 0.75 * text, std::sqrt(area / LeaderGrid)});
+    for (double y = f.Top + g.step / 2; y < f.Bottom; y += g.step) g.ys.push_back(y);
+    for (double x = f.Left + g.step / 2; x < f.Right; x += g.step) g.xs.push_back(x);
+    g.slot.assign(g.xs.size() * g.ys.size(), Unasked);
+    // (Its ink's farthest corner from the point it is centred on, with the
+    // rounding of that point to whole units.)
+    double xs[4], ys[4];
+    InkOf(e, probe, cover).Corners(xs, ys);
+    for (int k = 0; k < 4; ++k) g.reach = std::max(g.reach, std::hypot(xs[k], ys[k]));
+    g.reach += 2;
+    g.moves = !e.label.CoverAt && !e.label.InkAt && cover.Angle == 0;
+    return g;
+  }
+
+  // The open place at grid point k: its index in the grid's places, or
+  // Closed where the page's ink takes it.
+  std::int32_t OpenAt(LabelEngine::Entry& e, std::size_t k) {
+    LabelEngine::Entry::OpenGrid& g = e.grid;
+    if (g.slot[k] != Unasked) return g.slot[k];
+    const std::size_t cols = g.xs.size();
+    const LabelSpot s{15, g.height, std::round(g.xs[k % cols]), std::round(g.ys[k / cols]), 0, 0};
+    LabelEngine::Entry::Open place{s, {}};
+    TextCover cover;
+    if (g.moves) {
+      // (The rounding of a half goes to the even unit: the parity of the
+      // point decides it.)
+      const double px = s.X - 2 * std::floor(s.X / 2), py = s.Y - 2 * std::floor(s.Y / 2);
+      const int parity = (px != 0 ? 1 : 0) + (py != 0 ? 2 : 0);
+      if (!g.shaped[parity]) {
+        const LabelSpot at{15, g.height, px, py, 0, 0};
+        g.covers[parity] = CoverOf(e, at);
+        g.inks[parity] = InkOf(e, at, g.covers[parity]);
+        g.shaped[parity] = true;
       }
-    return e.open;
+      const double dx = s.X - px, dy = s.Y - py;
+      cover = Moved(g.covers[parity], dx, dy);
+      place.ink = Moved(g.inks[parity], dx, dy);
+      if (!Clear(e, cover)) return g.slot[k] = Closed;
+    } else {
+      cover = CoverOf(e, s);
+      if (!Clear(e, cover)) return g.slot[k] = Closed;
+      place.ink = InkOf(e, s, cover);
+    }
+    g.open.push_back(place);
+    return g.slot[k] = static_cast<std::int32_t>(g.open.size() - 1);
   }
 
  private:
+  static constexpr std::int32_t Unasked = -2, Closed = -1;
+
   DrawingSurface& surface_;
   Judge& judge_;
 };
@@ -650,7 +783,7 @@ void LabelEngine::Place() {
     auto round = [&](const std::vector<std::size_t>& turns, std::vector<Decision>& decisions,
                      std::vector<TextCover> reserved = {}) {
       Judge judge = empty;
-      judge.Reserve(std::move(reserved));
+      judge.Reserve(reserved);
       Placer placer(surface_, judge);
       decisions.assign(entries.size(), Decision{});
       std::pair<int, int> missing{0, 0};
