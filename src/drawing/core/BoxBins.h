@@ -1,14 +1,13 @@
 #pragma once
 // Items that grow while a picture's labels are placed (the labels placed so
-// far, their leaders and grounds), kept in the cells of a grid by the box
-// each covers, so that a place is judged against those near it and not all
-// of them. Cells are made as items reach them; an item too large for a few
-// thousand cells is met by every question.
+// far, their leaders and grounds), kept in the cells of a grid over the page
+// by the box each covers, so that a place is judged against those near it
+// and not all of them. What lies beyond the page is kept in its edge cells;
+// an item too large for a few thousand cells is met by every question.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,7 +18,18 @@ namespace cambrel {
 template <class T>
 class BoxBins {
  public:
-  explicit BoxBins(double cell = 32) : cell_(cell) {}
+  BoxBins() = default;
+  // Over the page `bounds`, in cells of about `cell` units.
+  BoxBins(const TextBox& bounds, double cell) {
+    if (bounds.IsEmpty() || !(std::fabs(bounds.Left) < Far && std::fabs(bounds.Right) < Far &&
+                              std::fabs(bounds.Top) < Far && std::fabs(bounds.Bottom) < Far))
+      return;
+    left_ = bounds.Left, top_ = bounds.Top;
+    cell_ = std::max({cell, (bounds.Right - bounds.Left) / MostSide, (bounds.Bottom - bounds.Top) / MostSide});
+    cols_ = static_cast<int>(std::floor((bounds.Right - bounds.Left) / cell_)) + 1;
+    rows_ = static_cast<int>(std::floor((bounds.Bottom - bounds.Top) / cell_)) + 1;
+    cells_.resize(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_));
+  }
 
   void Add(const TextBox& box, T item) {
     const auto k = static_cast<std::uint32_t>(items_.size());
@@ -32,7 +42,7 @@ class BoxBins {
       return;
     }
     for (int r = r0; r <= r1; ++r)
-      for (int c = c0; c <= c1; ++c) cells_[Key(c, r)].push_back(k);
+      for (int c = c0; c <= c1; ++c) cells_[Cell(c, r)].push_back(k);
   }
 
   bool Empty() const { return items_.empty(); }
@@ -63,34 +73,36 @@ class BoxBins {
       return false;
     }
     for (int r = r0; r <= r1; ++r)
-      for (int c = c0; c <= c1; ++c) {
-        const auto cell = cells_.find(Key(c, r));
-        if (cell == cells_.end()) continue;
-        for (std::uint32_t k : cell->second)
+      for (int c = c0; c <= c1; ++c)
+        for (std::uint32_t k : cells_[Cell(c, r)])
           if (once(k)) return true;
-      }
     return false;
   }
 
  private:
   static constexpr long long MostCells = 4096;
+  static constexpr double MostSide = 256;
   static constexpr double Far = 1e6;
 
+  // The cells the box meets (those beyond the page at its edge); false
+  // where it reaches too far for any.
   bool Cells(const TextBox& box, int& c0, int& r0, int& c1, int& r1) const {
-    if (!(std::fabs(box.Left) < Far && std::fabs(box.Right) < Far && std::fabs(box.Top) < Far &&
-          std::fabs(box.Bottom) < Far))
+    if (cols_ == 0 || !(std::fabs(box.Left) < Far && std::fabs(box.Right) < Far && std::fabs(box.Top) < Far &&
+                        std::fabs(box.Bottom) < Far))
       return false;
-    c0 = static_cast<int>(std::floor(box.Left / cell_)), c1 = static_cast<int>(std::floor(box.Right / cell_));
-    r0 = static_cast<int>(std::floor(box.Top / cell_)), r1 = static_cast<int>(std::floor(box.Bottom / cell_));
+    auto col = [&](double x) { return std::clamp(static_cast<int>(std::floor((x - left_) / cell_)), 0, cols_ - 1); };
+    auto row = [&](double y) { return std::clamp(static_cast<int>(std::floor((y - top_) / cell_)), 0, rows_ - 1); };
+    c0 = col(box.Left), c1 = col(box.Right), r0 = row(box.Top), r1 = row(box.Bottom);
     return true;
   }
-  static std::uint64_t Key(int c, int r) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c)) << 32) | static_cast<std::uint32_t>(r);
+  std::size_t Cell(int c, int r) const {
+    return static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(c);
   }
 
-  double cell_;
+  double left_ = 0, top_ = 0, cell_ = 32;
+  int cols_ = 0, rows_ = 0;
   std::vector<T> items_;
-  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
+  std::vector<std::vector<std::uint32_t>> cells_;
   std::vector<std::uint32_t> everywhere_;
   mutable std::vector<std::uint32_t> seen_;
   mutable std::uint32_t stamp_ = 0;

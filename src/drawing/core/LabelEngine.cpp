@@ -7,6 +7,7 @@
 #include <numbers>
 #include <optional>
 #include <queue>
+#include <unordered_map>
 #include <utility>
 
 #include "drawing/core/BoxBins.h"
@@ -135,7 +136,15 @@ namespace {
 // placed so far and their leaders.
 class Judge {
  public:
-  Judge(const PageInkIndex& page) : page_(page) {
+  // Over the page `bounds`.
+  Judge(const PageInkIndex& page, const TextBox& bounds)
+      : page_(page),
+        bounds_(bounds),
+        texts_(bounds, Cell),
+        placed_(bounds, Cell),
+        reserved_(bounds, Cell),
+        leaders_(bounds, Cell),
+        grounds_(bounds, Cell) {
     for (const TextCover& t : page.Texts()) texts_.Add(t.Box, t);
   }
 
@@ -212,6 +221,12 @@ class Judge {
   // bundle is known for one at once, and a long one is never judged against
   // the cells of its box away from it.
   bool LeaderClear(double x0, double y0, double x1, double y1, int own, bool overCurves) const {
+    return StartClear(x0, y0) && WayClear(x0, y0, x1, y1, own, overCurves);
+  }
+
+  // A leader may start at (x0, y0), whatever its other end: not under a
+  // ground, its dot over no text, label or other leader's dot.
+  bool StartClear(double x0, double y0) const {
     // Not from under a ground.
     if (grounds_.Any(Grown({x0, y0, x0, y0}, 1), [&](const TextBox& g) {
           return x0 >= g.Left - 1 && x0 <= g.Right + 1 && y0 >= g.Top - 1 && y0 <= g.Bottom + 1;
@@ -227,6 +242,11 @@ class Judge {
           return !shared && dot.Meets(Dot(s.x0, s.y0));
         }))
       return false;
+    return true;
+  }
+
+  // The leader from (x0, y0) to (x1, y1) crosses nothing it may not.
+  bool WayClear(double x0, double y0, double x1, double y1, int own, bool overCurves) const {
     auto crossedBy = [&](const TextCover& t) { return t.Crossed(x0, y0, x1, y1); };
     return !AlongPieces(x0, y0, x1, y1, [&](const TextBox& piece) {
       if (page_.AnyLine(piece, [&](const LoggedLine& l) {
@@ -245,11 +265,51 @@ class Judge {
     });
   }
 
+  // The lines about a leader's start that block it, by direction: for each
+  // of a number of equal turns round (x0, y0), the length from which every
+  // leader leaving in it crosses one of the lines that may not be crossed
+  // (a line whose angle seen from there holds the whole turn, and whose far
+  // end lies no farther); infinite where none near does.
+  std::vector<double> Blocked(double x0, double y0, int own, bool overCurves) const {
+    const double pi = std::numbers::pi, turn = 2 * pi / Turns;
+    std::vector<double> from(Turns, HUGE_VAL);
+    page_.AnyLine(Grown({x0, y0, x0, y0}, HemReach), [&](const LoggedLine& l) {
+      if (own > 0 && l.DataLine == own) return false;
+      if (overCurves && l.Kind != LineInk::Frame && l.Kind != LineInk::Axis) return false;
+      // (What passes within a unit or two of the start lies under the pen:
+      // a leader is not judged crossed there.)
+      const TextCover start = TextCover::Upright({x0, y0, x0, y0});
+      if (start.Distance(l.X0, l.Y0, l.X1, l.Y1) <= readable::Slack + 1) return false;
+      const double ax = l.X0 - x0, ay = l.Y0 - y0, bx = l.X1 - x0, by = l.Y1 - y0;
+      const double a = std::atan2(ay, ax), b = std::atan2(by, bx);
+      double span = b - a;
+      while (span > pi) span -= 2 * pi;
+      while (span < -pi) span += 2 * pi;
+      if (std::fabs(span) < 1e-6 || std::fabs(span) > pi - 1e-6) return false;
+      const double first = span > 0 ? a : b, far = std::max(std::hypot(ax, ay), std::hypot(bx, by)) + 1;
+      for (const double round : {-2 * pi, 0.0, 2 * pi}) {
+        const double f = first + round + 1e-9, t = first + round + std::fabs(span) - 1e-9;
+        const int b0 = std::max(0, static_cast<int>(std::floor((f + pi) / turn)) + 1);
+        const int b1 = std::min(Turns - 1, static_cast<int>(std::ceil((t + pi) / turn)) - 2);
+        for (int k = b0; k <= b1; ++k) from[static_cast<std::size_t>(k)] = std::min(from[static_cast<std::size_t>(k)], far);
+      }
+      return false;
+    });
+    return from;
+  }
+  // The turn of Blocked a leader from (x0, y0) to (x1, y1) leaves in.
+  static std::size_t TurnOf(double x0, double y0, double x1, double y1) {
+    const double pi = std::numbers::pi;
+    const int k = static_cast<int>(std::floor((std::atan2(y1 - y0, x1 - x0) + pi) / (2 * pi / Turns)));
+    return static_cast<std::size_t>(std::clamp(k, 0, Turns - 1));
+  }
+  static constexpr int Turns = 720;
+
   void Placed(const TextCover& cover) { placed_.Add(cover.Box, cover); }
   // Places other labels took beside their own lines in a round before: a
   // label led from its line keeps off them where it finds room elsewhere.
   void Reserve(const std::vector<TextCover>& covers) {
-    reserved_ = BoxBins<TextCover>();
+    reserved_ = BoxBins<TextCover>(bounds_, Cell);
     for (const TextCover& c : covers) reserved_.Add(c.Box, c);
   }
   bool AnyReserved() const { return !reserved_.Empty(); }
@@ -305,7 +365,14 @@ class Judge {
     return t > readable::Slack / length && t <= 1 && u >= 0 && u <= 1;
   }
 
+  // The cells of the labels' grid, about a label's height.
+  static constexpr double Cell = 24;
+  // How far around a leader's start the lines that may hem it in are looked
+  // for.
+  static constexpr double HemReach = 160;
+
   const PageInkIndex& page_;
+  TextBox bounds_;
   BoxBins<TextCover> texts_;
   BoxBins<TextCover> placed_;
   BoxBins<TextCover> reserved_;
@@ -474,7 +541,7 @@ class Placer {
   // (over other curves with `overCurves`); nowhere where none is free. The
   // open places are taken in rings of the grid around (x, y), each ring's
   // in order of their distance once no later ring can hold a nearer one.
-  Decision Led(LabelEngine::Entry& e, double x, double y, bool overCurves, bool offReserved) {
+  Decision Led(LabelEngine::Entry& e, double x, double y, bool overCurves, bool offReserved, std::size_t origin) {
     if (!std::isfinite(x) || !std::isfinite(y)) return {};
     LabelEngine::Entry::OpenGrid& g = OpenGridOf(e);
     const int cols = static_cast<int>(g.xs.size()), rows = static_cast<int>(g.ys.size());
@@ -496,6 +563,17 @@ class Placer {
       const std::int32_t at = OpenAt(e, k);
       if (at >= 0) nearest.emplace(g.open[static_cast<std::size_t>(at)].ink.Distance(x, y), k);
     };
+    // (Where none may start, none is judged.)
+    if (memo_.start.size() <= origin) memo_.start.resize(origin + 1, Unknown);
+    if (memo_.start[origin] == Unknown) memo_.start[origin] = judge_.StartClear(x, y) ? Yes : No;
+    if (memo_.start[origin] == No) return {};
+    // Where no leader this long or longer can leave the lines about its start
+    // without crossing one, the search ends there.
+    std::vector<std::vector<double>>& blocks = memo_.blocked[overCurves ? 1 : 0];
+    if (blocks.size() <= origin) blocks.resize(origin + 1);
+    if (blocks[origin].empty()) blocks[origin] = judge_.Blocked(x, y, e.label.DataLine, overCurves);
+    // (A unit for the rounding of the leader's end.)
+    const double hemmed = *std::max_element(blocks[origin].begin(), blocks[origin].end()) + 1;
     int tried = 0;
     for (int ring = 0; ring <= last; ++ring) {
       if (ring == 0) ask(i0, j0);
@@ -504,12 +582,14 @@ class Placer {
       }
       // (No place of a later ring lies nearer than this.)
       const double sure = ring == last ? HUGE_VAL : (ring + 0.5) * g.step - g.reach;
+      if (sure >= hemmed && (nearest.empty() || nearest.top().first >= hemmed)) return {};
       while (!nearest.empty() && nearest.top().first < sure) {
+        if (nearest.top().first >= hemmed) return {};
         const std::size_t k = nearest.top().second;
         nearest.pop();
         if (++tried > LeaderTries) return {};
-        const LabelEngine::Entry::Open& place = g.open[static_cast<std::size_t>(g.slot[k])];
-        if (Decision d = LedTo(e, place, x, y, overCurves, offReserved); d.kind != Decision::Nowhere) return d;
+        const auto at = static_cast<std::size_t>(g.slot[k]);
+        if (Decision d = LedTo(e, at, x, y, overCurves, offReserved, origin, blocks[origin]); d.kind != Decision::Nowhere) return d;
       }
     }
     return {};
@@ -517,9 +597,14 @@ class Placer {
 
   // The label at the open place with a leader to (x, y), where that is
   // clear.
-  Decision LedTo(LabelEngine::Entry& e, const LabelEngine::Entry::Open& place, double x, double y, bool overCurves,
-                 bool offReserved) {
-    if (!judge_.ClearOfPlaced(place.ink)) return {};
+  Decision LedTo(LabelEngine::Entry& e, std::size_t at, double x, double y, bool overCurves, bool offReserved,
+                 std::size_t origin, const std::vector<double>& blocked) {
+    const LabelEngine::Entry::Open& place = e.grid.open[at];
+    // (What is placed stays while one label is planned: each place and each
+    // leader is judged once for all the passes.)
+    if (memo_.ofPlaced.size() <= at) memo_.ofPlaced.resize(e.grid.open.size(), Unknown);
+    if (memo_.ofPlaced[at] == Unknown) memo_.ofPlaced[at] = judge_.ClearOfPlaced(place.ink) ? Yes : No;
+    if (memo_.ofPlaced[at] == No) return {};
     // To the characters' edge nearest the line's end (in whole units on
     // the canvas layer, which draws it there).
     const TextBox& ink = place.ink.Box;
@@ -528,7 +613,16 @@ class Placer {
     // (Clear of its own dot.)
     if (place.ink.Meets(Judge::Dot(x, y))) return {};
     if (offReserved && !judge_.OffReserved(place.ink, x, y, ex, ey)) return {};
-    if (!judge_.LeaderClear(x, y, ex, ey, e.label.DataLine, overCurves)) return {};
+    // (Crossing a line near its start: known without judging it whole.)
+    if (std::hypot(ex - x, ey - y) >= blocked[Judge::TurnOf(x, y, ex, ey)]) return {};
+    const std::uint64_t key = (static_cast<std::uint64_t>(origin) << 33) | (static_cast<std::uint64_t>(at) << 1) |
+                              (overCurves ? 1U : 0U);
+    const auto known = memo_.leaders.find(key);
+    const bool clear = known != memo_.leaders.end()
+                           ? known->second
+                           : memo_.leaders.emplace(key, judge_.WayClear(x, y, ex, ey, e.label.DataLine, overCurves))
+                                 .first->second;
+    if (!clear) return {};
     judge_.Led({x, y, ex, ey});
     Decision d = Take(Decision::Led, place.spot, place.ink);
     d.leader = {x, y, ex, ey};
@@ -566,12 +660,16 @@ class Placer {
         return d;
       }
     const std::vector<TRealPoint> origins = LeaderOrigins(judge_.Page(), e.label, e.frame);
+    memo_ = {};
     for (const bool offReserved : {true, false})
       for (const bool overCurves : {false, true}) {
         // (Nothing reserved: the pass that keeps off it is the other one.)
         if (offReserved && !judge_.AnyReserved()) continue;
         for (const TRealPoint& from : origins)
-          if (Decision d = Led(e, from.x, from.y, overCurves, offReserved); d.kind != Decision::Nowhere) return d;
+          if (Decision d = Led(e, from.x, from.y, overCurves, offReserved,
+                               static_cast<std::size_t>(&from - origins.data()));
+              d.kind != Decision::Nowhere)
+            return d;
       }
     return {};
   }
@@ -640,6 +738,15 @@ class Placer {
 
  private:
   static constexpr std::int32_t Unasked = -2, Closed = -1;
+  enum Known : std::uint8_t { Unknown, Yes, No };
+
+  // What one label's leader search has judged.
+  struct Memo {
+    std::vector<std::uint8_t> ofPlaced;                // by open place: clear of the labels placed
+    std::unordered_map<std::uint64_t, bool> leaders;  // by origin, open place and pass: the leader clear
+    std::vector<std::uint8_t> start;                   // by origin: a leader may start there
+    std::vector<std::vector<double>> blocked[2];      // by pass (over curves) and origin: Judge::Blocked
+  } memo_;
 
   DrawingSurface& surface_;
   Judge& judge_;
@@ -751,7 +858,10 @@ void LabelEngine::Place() {
     for (const TPlotState* ps : states)
       for (const TextBox& b : ps->TextBoxes) texts.push_back(TextCover::Upright(b));
     const PageInkIndex page(surface_.PageInk(), std::move(texts), surface_.Transform());
-    const Judge empty(page);
+    TextBox bounds = page.Extent();
+    for (const TextCover& t : page.Texts()) bounds = Enclosing(bounds, t.Box);
+    for (const Entry& e : entries) bounds = Enclosing(bounds, e.frame);
+    const Judge empty(page, bounds);
     {
       Judge judge = empty;
       Placer placer(surface_, judge);

@@ -56,6 +56,12 @@ class PageInkIndex {
     return Any(box, symbolStart_, symbolItems_, symbolSeen_, [&](std::uint32_t k) { return visit(symbols_[k]); });
   }
 
+  // The box of the page's lines and symbols (empty where none is).
+  TextBox Extent() const {
+    if (cols_ == 0) return {};
+    return {left_, top_, left_ + cols_ * cell_, top_ + rows_ * cell_};
+  }
+
   // How far from (x, y) along the unit direction (ux, uy) the symbols drawn
   // at that point reach: 0 where none holds it.
   double Beyond(double x, double y, double ux, double uy) const;
