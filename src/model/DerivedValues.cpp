@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <initializer_list>
 
 #include "model/MapFilesLoad.h"
+#include "model/SameBits.h"
 #include "model/SmoothLinesSave.h"
 #include "model/SpeedLineReview.h"
 #include "model/SurgeLineOnGrid.h"
@@ -48,11 +48,6 @@ void WorkNextToUnity(MapModel& m, int line, int nb, double speed) {
     return;
   }
   if (const auto torque = TorqueOfWork(work[k1], speed)) m.GridTorque[line][k1] = *torque;
-}
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 bool SameRows(const MapModel& a, const MapModel& b, int line, std::initializer_list<TMapMatrix MapModel::*> matrices) {

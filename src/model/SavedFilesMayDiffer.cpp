@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/SameBits.h"
+
 namespace cambrel {
 
 namespace {
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 // Elements first..last of two rows or arrays, by their bits.
 template <class Row>

@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <cstring>
 #include <initializer_list>
 
 #include "FileCommandsFixture.h"
@@ -21,6 +20,7 @@
 #include "drawing/core/PlotScale.h"
 #include "drawing/qt/PaintBox.h"
 #include "model/MapFilesLoad.h"
+#include "model/SameBits.h"
 #include "shaping/qt/EfficiencyDefinition.h"
 #include "shaping/qt/InterpolateForm.h"
 #include "shaping/qt/SurgeLineForm.h"
@@ -28,11 +28,6 @@
 using namespace cambrel;
 
 namespace {
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 // The lines of the files saved for the map in `s`, under `name` in its work
 // folder, by File > Save > Measured Data and > Smooth Data.

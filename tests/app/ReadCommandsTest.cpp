@@ -35,6 +35,25 @@ class ReadCommandsTest : public QObject {
   QString startDir_;
 };
 
+namespace {
+
+// Reads the relative tables the next file box names, fixing the design point
+// they are relative to in the reference window the read opens.
+void ReadRelativeTables(Shell& s) {
+  s.prompts.AnswerNext(Answer::Yes);
+  s.windows.Script(FormId::ReferenceInput, 0, [&] {
+    s.m.RefSpeed = 10000;
+    s.m.RefMassFlow = 4;
+    s.m.RefPressureRatio = 3;
+    s.m.RefEfficiency = 0.8;
+    s.m.RefWork = 100;
+    s.m.RefWorkPerSpeed = 0.01;
+  });
+  s.logic.Dispatch(Cmd::ReadSynthesisTables);
+}
+
+}  // namespace
+
 void ReadCommandsTest::ReadsAMeasuredMapAndOpensTheGrid() {
   Shell s;
   const std::string file = Data("mea/grid-three-lines.MEA");
@@ -346,16 +365,7 @@ void ReadCommandsTest::SynthesisTables() {
   {
     Shell s;
     s.prompts.FileNext(Data("app/no-surge.SYN"));
-    s.prompts.AnswerNext(Answer::Yes);
-    s.windows.Script(FormId::ReferenceInput, 0, [&] {
-      s.m.RefSpeed = 10000;
-      s.m.RefMassFlow = 4;
-      s.m.RefPressureRatio = 3;
-      s.m.RefEfficiency = 0.8;
-      s.m.RefWork = 100;
-      s.m.RefWorkPerSpeed = 0.01;
-    });
-    s.logic.Dispatch(Cmd::ReadSynthesisTables);
+    ReadRelativeTables(s);
     QCOMPARE(s.windows.Order(), Order{FormId::ReferenceInput});
     QVERIFY(s.m.RelativizedMap);
     QCOMPARE(s.m.SpeedValues[1], 5000.0f);
@@ -371,16 +381,7 @@ void ReadCommandsTest::SynthesisTables() {
   {
     Shell s;
     s.prompts.FileNext(Data("app/relative-pressure-ratio-zero.SYN"));
-    s.prompts.AnswerNext(Answer::Yes);
-    s.windows.Script(FormId::ReferenceInput, 0, [&] {
-      s.m.RefSpeed = 10000;
-      s.m.RefMassFlow = 4;
-      s.m.RefPressureRatio = 3;
-      s.m.RefEfficiency = 0.8;
-      s.m.RefWork = 100;
-      s.m.RefWorkPerSpeed = 0.01;
-    });
-    s.logic.Dispatch(Cmd::ReadSynthesisTables);
+    ReadRelativeTables(s);
     QVERIFY(s.m.MeasuredDataPresent);
     int found = 0;
     for (int j = 1; j <= s.m.PointsPerSpeedLine[1]; ++j)

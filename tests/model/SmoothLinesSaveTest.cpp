@@ -2,22 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/MapFilesLoad.h"
+#include "model/SameBits.h"
 
 namespace cambrel {
 namespace {
 
 const std::string Data = CAMBREL_TEST_DATA;
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 // A map entered relative to its design point is saved relative to it, "3
 // Relativized Map": its measured data read back with the same design point

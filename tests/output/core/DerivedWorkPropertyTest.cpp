@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +18,7 @@
 
 #include "DemoMap.h"
 #include "model/DerivedValues.h"
+#include "model/SameBits.h"
 #include "model/SurgeLineOnGrid.h"
 #include "output/core/ManualScaling.h"
 #include "shaping/core/MapPointMoves.h"
@@ -28,11 +28,6 @@
 
 namespace cambrel {
 namespace {
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 // Line `want`, or the top line of a map with fewer lines.
 std::uint8_t Line(const MapModel& m, int want) { return static_cast<std::uint8_t>(std::min<int>(want, m.NumSpeedLines)); }

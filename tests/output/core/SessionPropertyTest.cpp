@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "model/DerivedValues.h"
 #include "model/MapFilesLoad.h"
 #include "model/MeasuredDataPreparation.h"
+#include "model/SameBits.h"
 #include "model/SmoothGrid.h"
 #include "model/SmoothLinesSave.h"
 #include "model/SurgeLineOnGrid.h"
@@ -38,11 +38,6 @@ namespace {
 using namespace operations;
 
 // ---- Derived values -------------------------------------------------------
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 // The map's derived values as a fresh derivation gives them from its own
 // values, whatever the order its lines stand in.
