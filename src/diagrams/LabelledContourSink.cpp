@@ -34,6 +34,10 @@ void LabelledContourSink::WriteLabels(
     l.Value = value;
     l.DataLine = ids_[static_cast<std::size_t>(n)];
     l.OnItsLine = true;
+    // Where the lines of other families leave no place on the level's line
+    // free (a map of many speed lines), the label takes a ground there that
+    // hides them, as a contour label breaks the lines it lies on.
+    l.Ground = true;
     // Owed where the sweep found a place for it; where none is free, with a
     // leader to one of them, each on the level's line.
     l.Owed = l.DataLine > 0;

@@ -39,8 +39,9 @@ constexpr TColor LeaderGrey = 0x808080;
 constexpr long long LeaderDot = 2;
 
 // The places a label may take with a leader lie on a grid of about this
-// many points over its frame; from each point of its line, the nearest this
-// many of them that are free are tried.
+// many points over its frame; in each pass, from all the points of its line
+// together, at most this many of them that are free are tried (the nearest
+// to each point first).
 constexpr double LeaderGrid = 4000;
 constexpr int LeaderTries = 3000;
 // The points of its own line a leader may join besides those a label gives.
@@ -318,14 +319,10 @@ class Placer {
     if (memo_.start.size() <= origin) memo_.start.resize(origin + 1, Unknown);
     if (memo_.start[origin] == Unknown) memo_.start[origin] = judge_.StartClear(x, y) ? Yes : No;
     if (memo_.start[origin] == No) return {};
-    // Where no leader this long or longer can leave the lines about its start
-    // without crossing one, the search ends there.
-    std::vector<std::vector<double>>& blocks = memo_.blocked[overCurves ? 1 : 0];
-    if (blocks.size() <= origin) blocks.resize(origin + 1);
-    if (blocks[origin].empty()) blocks[origin] = judge_.Blocked(x, y, e.label.DataLine, overCurves);
-    // (A unit for the rounding of the leader's end.)
-    const double hemmed = *std::max_element(blocks[origin].begin(), blocks[origin].end()) + 1;
-    int tried = 0;
+    // (A leader that crosses nothing is looked for near its start; a unit for
+    // the rounding of its end.)
+    const double reach = overCurves ? HUGE_VAL : Judge::ClearReach + 1;
+    int& tried = memo_.tried[overCurves ? 1 : 0];
     for (int ring = 0; ring <= last; ++ring) {
       if (ring == 0) ask(i0, j0);
       for (int d = -ring; d < ring; ++d) {
@@ -333,14 +330,14 @@ class Placer {
       }
       // (No place of a later ring lies nearer than this.)
       const double sure = ring == last ? HUGE_VAL : (ring + 0.5) * g.step - g.reach;
-      if (sure >= hemmed && (nearest.empty() || nearest.top().first >= hemmed)) return {};
+      if (sure >= reach && (nearest.empty() || nearest.top().first >= reach)) return {};
       while (!nearest.empty() && nearest.top().first < sure) {
-        if (nearest.top().first >= hemmed) return {};
+        if (nearest.top().first >= reach) return {};
         const std::size_t k = nearest.top().second;
         nearest.pop();
         if (++tried > LeaderTries) return {};
         const auto at = static_cast<std::size_t>(g.slot[k]);
-        if (Decision d = LedTo(e, at, x, y, overCurves, offReserved, origin, blocks[origin]); d.kind != Decision::Nowhere) return d;
+        if (Decision d = LedTo(e, at, x, y, overCurves, offReserved, origin); d.kind != Decision::Nowhere) return d;
       }
     }
     return {};
@@ -349,7 +346,7 @@ class Placer {
   // The label at the open place with a leader to (x, y), where that is
   // clear.
   Decision LedTo(LabelEngine::Entry& e, std::size_t at, double x, double y, bool overCurves, bool offReserved,
-                 std::size_t origin, const std::vector<double>& blocked) {
+                 std::size_t origin) {
     const LabelEngine::Entry::Open& place = e.grid.open[at];
     // (What is placed stays while one label is planned: each place and each
     // leader is judged once for all the passes.)
@@ -364,9 +361,6 @@ class Placer {
     // (Clear of its own dot.)
     if (place.ink.Meets(Judge::Dot(x, y))) return {};
     if (offReserved && !judge_.OffReserved(place.ink, x, y, ex, ey)) return {};
-    // (Crossing a line near its start: known without judging it whole.)
-    const double reach = blocked[Judge::TurnOf(x, y, ex, ey)];
-    if (reach < HUGE_VAL && (ex - x) * (ex - x) + (ey - y) * (ey - y) >= reach * reach) return {};
     const std::uint64_t key = (static_cast<std::uint64_t>(origin) << 33) | (static_cast<std::uint64_t>(at) << 1) |
                               (overCurves ? 1U : 0U);
     const auto known = memo_.leaders.find(key);
@@ -400,10 +394,18 @@ class Placer {
     if (e.label.Ground && !e.ps->RecordPlotCommands)
       for (std::size_t k = 0; k < e.label.Spots.size(); ++k) {
         const LabelSpot& s = e.label.Spots[k];
-        if (s.Dx != 0 || s.Dy != 0 || e.verdicts[k] == Unjudged) continue;
+        if (e.verdicts[k] == Unjudged) continue;
+        // A turned place takes an upright ground round its characters: only
+        // a label that lies on its own line (a contour's) has one there, and
+        // the whole ground is judged.
+        const bool level = s.Dx == 0 && s.Dy == 0;
+        if (!level && !e.label.OnItsLine) continue;
         const TextCover& cover = e.covers[k];
         if (!ClearOnGround(e, cover) || !judge_.ClearOfPlaced(e.inks[k])) continue;
-        if (e.label.DataLine > 0 && !judge_.AtItsLine(e.inks[k], e.label.DataLine, Height(cover))) continue;
+        // (As DrawGround covers it: a unit round the whole units it takes.)
+        const TextBox ground = level ? TextBox{} : Judge::Grown(e.inks[k].Box, 2);
+        if (!level && !ClearOnGround(e, TextCover::Upright(ground))) continue;
+        if (e.label.DataLine > 0 && !judge_.AtItsLine(e.inks[k], e.label.DataLine, Height(cover), ground)) continue;
         // (Under its characters only: the blanks at its ends leave its own
         // line's end showing.)
         judge_.Grounded(e.inks[k].Box);
@@ -417,10 +419,9 @@ class Placer {
       for (const bool overCurves : {false, true}) {
         // (Nothing reserved: the pass that keeps off it is the other one.)
         if (offReserved && !judge_.AnyReserved()) continue;
-        for (const TRealPoint& from : origins)
-          if (Decision d = Led(e, from.x, from.y, overCurves, offReserved,
-                               static_cast<std::size_t>(&from - origins.data()));
-              d.kind != Decision::Nowhere)
+        memo_.tried[overCurves ? 1 : 0] = 0;
+        for (std::size_t k = 0; k < origins.size(); ++k)
+          if (Decision d = Led(e, origins[k].x, origins[k].y, overCurves, offReserved, k); d.kind != Decision::Nowhere)
             return d;
       }
     return {};
@@ -497,7 +498,7 @@ class Placer {
     std::vector<std::uint8_t> ofPlaced;                // by open place: clear of the labels placed
     std::unordered_map<std::uint64_t, bool> leaders;  // by origin, open place and pass: the leader clear
     std::vector<std::uint8_t> start;                   // by origin: a leader may start there
-    std::vector<std::vector<double>> blocked[2];      // by pass (over curves) and origin: Judge::Blocked
+    int tried[2] = {0, 0};                             // by pass (over curves): the places tried
   } memo_;
 
   DrawingSurface& surface_;

@@ -63,15 +63,30 @@ class Judge {
   }
 
   // The label's ink stands at its own line `own`: beside it, nearer it than
-  // any other line of its family.
-  bool AtItsLine(const TextCover& ink, int own, double height) const {
+  // any other line of its family. What of its line a ground `hidden` hides
+  // (a contour's label on it) does not show, so is not near.
+  bool AtItsLine(const TextCover& ink, int own, double height, const TextBox& hidden = {}) const {
     const PageInkIndex::Line* line = page_.DataLine(own);
     if (!line) return false;
     const double beside = readable::BesideHeights * height;
-    double near = std::min(ink.Distance(line->X0, line->Y0), ink.Distance(line->X1, line->Y1));
+    auto shows = [&](double x, double y) {
+      return hidden.IsEmpty() || x < hidden.Left || x > hidden.Right || y < hidden.Top || y > hidden.Bottom;
+    };
+    double near = HUGE_VAL;
+    if (shows(line->X0, line->Y0)) near = ink.Distance(line->X0, line->Y0);
+    if (shows(line->X1, line->Y1)) near = std::min(near, ink.Distance(line->X1, line->Y1));
     const TextBox around = Grown(ink.Box, beside);
     page_.AnyLine(around, [&](const LoggedLine& l) {
-      if (l.DataLine == own) near = std::min(near, ink.Distance(l.X0, l.Y0, l.X1, l.Y1));
+      if (l.DataLine != own) return false;
+      double t0 = 0, t1 = 1;
+      if (hidden.IsEmpty() || !SegmentCrossesBox(hidden, l.X0, l.Y0, l.X1, l.Y1, &t0, &t1)) {
+        near = std::min(near, ink.Distance(l.X0, l.Y0, l.X1, l.Y1));
+        return false;
+      }
+      // The pieces before and after the ground.
+      const double dx = l.X1 - l.X0, dy = l.Y1 - l.Y0;
+      if (t0 > 0) near = std::min(near, ink.Distance(l.X0, l.Y0, l.X0 + t0 * dx, l.Y0 + t0 * dy));
+      if (t1 < 1) near = std::min(near, ink.Distance(l.X0 + t1 * dx, l.Y0 + t1 * dy, l.X1, l.Y1));
       return false;
     });
     if (near > beside) return false;
@@ -95,10 +110,12 @@ class Judge {
     return readable::StandsAtItsLine(near, other, height, readable::NearerBy);
   }
 
-  // The characters of a label clear of those of the labels placed so far
-  // and of their leaders (the blanks at a label's ends are air to them).
+  // The characters of a label clear of those of the labels placed so far,
+  // a blank apart along its line (labels that touch end to end read as one
+  // number), and of their leaders.
   bool ClearOfPlaced(const TextCover& cover) const {
-    if (placed_.Any(cover.Box, [&](const TextCover& p) { return readable::Overlap(cover, p); })) return false;
+    const TextCover apart = WithAir(cover);
+    if (placed_.Any(apart.Box, [&](const TextCover& p) { return readable::Overlap(apart, p); })) return false;
     return !leaders_.Any(cover.Box, [&](const Segment& s) {
       return cover.Crossed(s.x0, s.y0, s.x1, s.y1) || cover.Meets(Dot(s.x0, s.y0));
     });
@@ -158,45 +175,9 @@ class Judge {
     });
   }
 
-  // The lines about a leader's start that block it, by direction: for each
-  // of a number of equal turns round (x0, y0), the length from which every
-  // leader leaving in it crosses one of the lines that may not be crossed
-  // (a line whose angle seen from there holds the whole turn, and whose far
-  // end lies no farther); infinite where none near does.
-  std::vector<double> Blocked(double x0, double y0, int own, bool overCurves) const {
-    const double pi = std::numbers::pi, turn = 2 * pi / Turns;
-    std::vector<double> from(Turns, HUGE_VAL);
-    page_.AnyLine(Grown({x0, y0, x0, y0}, HemReach), [&](const LoggedLine& l) {
-      if (own > 0 && l.DataLine == own) return false;
-      if (overCurves && l.Kind != LineInk::Frame && l.Kind != LineInk::Axis) return false;
-      // (What passes within a unit or two of the start lies under the pen:
-      // a leader is not judged crossed there.)
-      const TextCover start = TextCover::Upright({x0, y0, x0, y0});
-      if (start.Distance(l.X0, l.Y0, l.X1, l.Y1) <= readable::Slack + 1) return false;
-      const double ax = l.X0 - x0, ay = l.Y0 - y0, bx = l.X1 - x0, by = l.Y1 - y0;
-      const double a = std::atan2(ay, ax), b = std::atan2(by, bx);
-      double span = b - a;
-      while (span > pi) span -= 2 * pi;
-      while (span < -pi) span += 2 * pi;
-      if (std::fabs(span) < 1e-6 || std::fabs(span) > pi - 1e-6) return false;
-      const double first = span > 0 ? a : b, far = std::max(std::hypot(ax, ay), std::hypot(bx, by)) + 1;
-      for (const double round : {-2 * pi, 0.0, 2 * pi}) {
-        const double f = first + round + 1e-9, t = first + round + std::fabs(span) - 1e-9;
-        const int b0 = std::max(0, static_cast<int>(std::floor((f + pi) / turn)) + 1);
-        const int b1 = std::min(Turns - 1, static_cast<int>(std::ceil((t + pi) / turn)) - 2);
-        for (int k = b0; k <= b1; ++k) from[static_cast<std::size_t>(k)] = std::min(from[static_cast<std::size_t>(k)], far);
-      }
-      return false;
-    });
-    return from;
-  }
-  // The turn of Blocked a leader from (x0, y0) to (x1, y1) leaves in.
-  static std::size_t TurnOf(double x0, double y0, double x1, double y1) {
-    const double pi = std::numbers::pi;
-    const int k = static_cast<int>(std::floor((std::atan2(y1 - y0, x1 - x0) + pi) / (2 * pi / Turns)));
-    return static_cast<std::size_t>(std::clamp(k, 0, Turns - 1));
-  }
-  static constexpr int Turns = 720;
+  // How far from its start a leader that crosses no curve is looked for: a
+  // longer one goes over curves, in the pass after.
+  static constexpr double ClearReach = 160;
 
   void Placed(const TextCover& cover) { placed_.Add(cover.Box, cover); }
   // Places other labels took beside their own lines in a round before: a
@@ -226,6 +207,17 @@ class Judge {
   static TextBox Dot(double x, double y) { return Grown({x, y, x, y}, DotReach); }
 
   static TextBox Grown(const TextBox& b, double by) { return {b.Left - by, b.Top - by, b.Right + by, b.Bottom + by}; }
+
+  // The characters with a blank's air at both ends of the line they are
+  // written along.
+  static TextCover WithAir(const TextCover& ink) {
+    if (ink.Along.IsEmpty()) {
+      const double air = readable::LabelAir * (ink.Box.Bottom - ink.Box.Top);
+      return TextCover::Upright({ink.Box.Left - air, ink.Box.Top, ink.Box.Right + air, ink.Box.Bottom});
+    }
+    const double air = readable::LabelAir * (ink.Along.Bottom - ink.Along.Top);
+    return ink.Narrowed(-air, -air);
+  }
 
  private:
   // Asks for the boxes of short pieces of the segment in turn from its
@@ -260,9 +252,6 @@ class Judge {
 
   // The cells of the labels' grid, about a label's height.
   static constexpr double Cell = 24;
-  // How far around a leader's start the lines that may hem it in are looked
-  // for.
-  static constexpr double HemReach = 160;
 
   const PageInkIndex& page_;
   TextBox bounds_;

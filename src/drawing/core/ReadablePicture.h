@@ -48,6 +48,11 @@ inline constexpr double NearerBy = 2;
 // A leader touches its label and its line within this.
 inline constexpr double LeaderReach = 2;
 
+// Two labels stand at least this part of their height apart where one
+// follows the other along its line (about a blank): closer, their numbers
+// read as one.
+inline constexpr double LabelAir = 0.2;
+
 // What a logged text covers: the box of its characters, turned where it is
 // turned along a line.
 TextCover CoverOf(const LoggedText& t);
