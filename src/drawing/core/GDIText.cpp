@@ -145,12 +145,16 @@ TextBox GDITextBox(GDIGraphics& g, int anchor, std::string_view text, double hei
   return GDITextCover(g, anchor, text, height, x, y, dx, dy).Box;
 }
 
-TextCover GDITextCover(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y,
-                       double dx, double dy) {
-  DrawingSurface* s = g.Graphics;
-  if (!s || !(height > 0) || text.empty() || anchor < 11 || anchor > 19) return {};
-  s->SetFont(FontOf(GDIRunFont::Main));
-  const TextSizeF box = s->TextExtentF(height, text);
+namespace {
+
+// The text's box measured at `height`.
+TextSizeF TextBoxOf(GDIGraphics& g, std::string_view text, double height) {
+  g.Graphics->SetFont(FontOf(GDIRunFont::Main));
+  return g.Graphics->TextExtentF(height, text);
+}
+
+// Where a text of that box stands at (x, y) and is turned.
+TextCover CoverOfBox(const TextSizeF& box, int anchor, double x, double y, double dx, double dy) {
   double ox = 0, oy = 0;
   AnchorOffset(anchor, box.cy, box.cx, ox, oy);
   const double angle = GDITextAngle(dx, dy);
@@ -159,13 +163,29 @@ TextCover GDITextCover(GDIGraphics& g, int anchor, std::string_view text, double
   return TurnedCover(x + ox * c - oy * sn, y + ox * sn + oy * c, box.cx, box.cy, -angle);
 }
 
+bool Measurable(GDIGraphics& g, std::string_view text, double height, int anchor) {
+  return g.Graphics && height > 0 && !text.empty() && anchor >= 11 && anchor <= 19;
+}
+
+}  // namespace
+
+TextCover GDITextCover(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y,
+                       double dx, double dy) {
+  if (!Measurable(g, text, height, anchor)) return {};
+  return CoverOfBox(TextBoxOf(g, text, height), anchor, x, y, dx, dy);
+}
+
 LabelToPlace GDILabel(GDIGraphics& g, std::string text, TColor color) {
   LabelToPlace l;
   l.Text = text;
   l.Inset = GDILabelInset(g.Plot, g.State);
   l.Page = GDIPictureBackground;
-  l.CoverAt = [g, text](const LabelSpot& s) mutable {
-    return GDITextCover(g, s.Code, text, s.Height, s.X, s.Y, s.Dx, s.Dy);
+  // (A label is measured at each of its places: its box and its blanks at a
+  // height are measured once.)
+  l.CoverAt = [g, text, height = -1.0, box = TextSizeF{}](const LabelSpot& s) mutable {
+    if (!Measurable(g, text, s.Height, s.Code)) return TextCover{};
+    if (s.Height != height) box = TextBoxOf(g, text, s.Height), height = s.Height;
+    return CoverOfBox(box, s.Code, s.X, s.Y, s.Dx, s.Dy);
   };
   l.WriteAt = [g, text, color](const LabelSpot& s) mutable {
     double h = 0, w = 0;
@@ -173,7 +193,7 @@ LabelToPlace GDILabel(GDIGraphics& g, std::string text, TColor color) {
   };
   l.DrawLeader = [g](double x0, double y0, double x1, double y1) mutable { GDILeader(g, x0, y0, x1, y1); };
   // The characters, less the blanks at the text's ends.
-  l.InkAt = [g, text](const LabelSpot& s, const TextCover& c) mutable {
+  l.InkAt = [g, text, height = -1.0, front = 0.0, rear = 0.0](const LabelSpot& s, const TextCover& c) mutable {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos || !g.Graphics) return c;
     const std::size_t back = text.size() - 1 - text.find_last_not_of(' ');
@@ -182,7 +202,8 @@ LabelToPlace GDILabel(GDIGraphics& g, std::string text, TColor color) {
       g.Graphics->SetFont(FontOf(GDIRunFont::Main));
       return g.Graphics->TextExtentF(EmOf(GDIRunFont::Main, s.Height), std::string(n, ' ')).cx;
     };
-    return c.Narrowed(blanks(first), blanks(back));
+    if (s.Height != height) front = blanks(first), rear = blanks(back), height = s.Height;
+    return c.Narrowed(front, rear);
   };
   return l;
 }

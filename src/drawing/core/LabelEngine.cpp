@@ -31,7 +31,7 @@ using label_engine::Segment;
 constexpr int Roomy = 3;
 // At most this many rounds of placing, each putting first those that found
 // no place in the rounds before.
-constexpr int Rounds = 4;
+constexpr int Rounds = 2;
 
 // The leader's grey ($BBGGRR), and the radius of the dot that marks where
 // it joins its line on the canvas layer.
@@ -43,7 +43,7 @@ constexpr long long LeaderDot = 2;
 // together, at most this many of them that are free are tried (the nearest
 // to each point first).
 constexpr double LeaderGrid = 4000;
-constexpr int LeaderTries = 3000;
+constexpr int LeaderTries = 500;
 // The points of its own line a leader may join besides those a label gives.
 constexpr std::size_t LineOrigins = 24;
 
