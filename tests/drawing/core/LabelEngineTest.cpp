@@ -137,6 +137,88 @@ TEST(LabelEngine, ALabelLeftOutIsNotedWithItsReason) {
   }
 }
 
+TEST(LabelEngine, LabelsThatFollowOneAnotherAlongALineStandABlankApart) {
+  struct Case {
+    const char* what;
+    double gap;        // between the first label's end and the second's first place
+    double expected;   // where the second stands
+  };
+  for (const Case& c : {Case{"end to end", 0, 70}, Case{"a unit apart", 1, 70}, Case{"a blank apart", 3, 33}}) {
+    RecordingSurface s;
+    TPlotState ps;
+    ps.PageArea = {0, 0, 200, 100};
+    {
+      const PictureLabelScope labels(s);
+      // The first has one place, so goes first; the second's first place
+      // follows it along the line.
+      PlaceLabel(s, ps, BoxLabel(ps, "0.925", {{10, 10, 30, 20}}, nullptr));
+      PlaceLabel(s, ps, BoxLabel(ps, "1.018", {{30 + c.gap, 10, 50 + c.gap, 20}, {70, 10, 90, 20}}, nullptr));
+    }
+    ASSERT_EQ(ps.TextBoxes.size(), 2u) << c.what;
+    EXPECT_EQ(ps.TextBoxes[1].Left, c.expected) << c.what;
+  }
+}
+
+// A contour of 0.85 along y = 50 with speed lines every 6 units across it:
+// no place on the contour is free of them.
+struct ContourAcrossSpeedLines {
+  RecordingSurface s;
+  InkLog log;
+  TPlotState ps;
+  int contour = 0;
+  ContourAcrossSpeedLines() {
+    s.LogInk(&log);
+    ps.PageArea = {0, 0, 200, 100};
+    s.StartPageInk();
+    for (int k = 0; k <= 26; ++k) {
+      const InkDataLine line(s, 0.5 + 0.01 * k);
+      s.MoveTo(22 + 6 * k, 20);
+      s.LineTo(22 + 6 * k, 80);
+    }
+    const InkDataLine line(s, 0.85, LineFamily::Contour);
+    contour = line.Id();
+    s.MoveTo(20, 50);
+    s.LineTo(100, 54);
+    s.LineTo(180, 50);
+  }
+  // Its label on it: turned along its first piece, level at its middle.
+  LabelToPlace Label() {
+    LabelToPlace l;
+    l.Text = "0.85";
+    l.Value = 0.85;
+    l.DataLine = contour;
+    l.Owed = true;
+    l.OnItsLine = true;
+    l.Ground = true;
+    l.Spots = {{15, 8, 60, 52, 80, -4}, {15, 8, 100, 54, 0, 0}};
+    l.LeaderFrom = {{60, 52}, {100, 54}};
+    return l;
+  }
+};
+
+TEST(LabelEngine, AContourLabelOverLinesOfAnotherFamilyTakesAGroundOnItsLine) {
+  for (const bool turned : {true, false}) {
+    ContourAcrossSpeedLines p;
+    {
+      const PictureLabelScope labels(p.s);
+      LabelToPlace l = p.Label();
+      l.Spots.erase(turned ? l.Spots.end() - 1 : l.Spots.begin());
+      PlaceLabel(p.s, p.ps, std::move(l));
+    }
+    const std::string what = turned ? "turned" : "level";
+    EXPECT_TRUE(p.log.LeftOut.empty()) << what;
+    EXPECT_TRUE(std::none_of(p.log.Lines.begin(), p.log.Lines.end(),
+                             [](const LoggedLine& l) { return l.Kind == LineInk::Leader; }))
+        << what;
+    const LoggedText& label = p.log.Texts.back();
+    EXPECT_EQ(label.DataLine, p.contour) << what;
+    // On its line: the ground hides the speed lines under it.
+    EXPECT_LT(label.Box.Top, turned ? 52 : 54) << what;
+    EXPECT_GT(label.Box.Bottom, turned ? 52 : 54) << what;
+    EXPECT_EQ(readable::UnreadableTexts(p.log, p.ps.PageArea), std::vector<std::string>{}) << what;
+  }
+}
+
 // A family of lines like the speed lines of a map: one curve rising and
 // bending over, each line a piece of it lifted above the one before by a gap
 // chosen at random (some close together, some far apart, but never so close
