@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "diagrams/ContourLabel.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
 #include "drawing/core/PictureLabels.h"
@@ -141,15 +142,11 @@ void CoreContourTrace::EndLevels() {
   }
   LabelToPlace l;
   l.Font = font_;
-  l.Value = value_;
   l.Text = ContourLabelText(value_, levels_);
-  l.DataLine = dataLine_;
-  l.OnItsLine = true;
-  l.Owed = dataLine_ > 0;
-  l.Spots = std::move(kept_);
-  l.Spots.insert(l.Spots.end(), early_.begin(), early_.end());
+  std::vector<LabelSpot> places = std::move(kept_);
+  places.insert(places.end(), early_.begin(), early_.end());
   kept_.clear(), early_.clear();
-  for (const LabelSpot& s : l.Spots) l.LeaderFrom.push_back({s.X, s.Y});
+  MakeContourLabel(l, value_, dataLine_, std::move(places));
   PlaceLabel(canvas_, ps_, std::move(l));
 }
 

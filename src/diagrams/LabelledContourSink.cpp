@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "diagrams/ContourLabel.h"
+
 namespace cambrel {
 
 LabelledContourSink::LabelledContourSink(DrawingSurface& surface, TPlotState& plot, const ContourLevelList& levels,
@@ -31,18 +33,7 @@ void LabelledContourSink::WriteLabels(
     if (spots.empty()) continue;
     const double value = levels_.Value[n];
     LabelToPlace l = makeLabel(ContourLabelText(value, LevelsOf(levels_)));
-    l.Value = value;
-    l.DataLine = ids_[static_cast<std::size_t>(n)];
-    l.OnItsLine = true;
-    // Where the lines of other families leave no place on the level's line
-    // free (a map of many speed lines), the label takes a ground there that
-    // hides them, as a contour label breaks the lines it lies on.
-    l.Ground = true;
-    // Owed where the sweep found a place for it; where none is free, with a
-    // leader to one of them, each on the level's line.
-    l.Owed = l.DataLine > 0;
-    for (const LabelSpot& s : spots) l.LeaderFrom.push_back({s.X, s.Y});
-    l.Spots = std::move(spots);
+    MakeContourLabel(l, value, ids_[static_cast<std::size_t>(n)], std::move(spots));
     PlaceLabel(surface_, plot_, std::move(l));
   }
 }
