@@ -48,6 +48,10 @@ constexpr TColor PageColour = 0xFFFFFF;
 // Air between a label beside its line and the line.
 constexpr double BesideGap = 2;
 
+// A label beside its line stands within this many of its heights of one of
+// the line's ends.
+constexpr double EndReach = 8;
+
 // A place of a label at an end: turned along the line, anchored at the end
 // until the engine moves it out beyond the symbols drawn there, by at least
 // `reach`, along (ux, uy) on the page.
@@ -241,8 +245,15 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a
                             std::vector<LabelSpot>& more) mutable {
         if (next < offsets.size()) {
           const double off = offsets[next++];
+          // (Beside the pieces near one of its ends: a label farther along
+          // its line no longer names it where a reader looks for it.)
+          const double reach = EndReach * h;
+          auto nearAnEnd = [&](const Device& p) {
+            return Distance(p, points.front()) <= reach || Distance(p, points.back()) <= reach;
+          };
           for (std::size_t k = 0; k + 1 < points.size(); ++k)
-            for (bool above : {true, false}) BesideSpots(scale, points[k], points[k + 1], above, off, h, more);
+            if (nearAnEnd(points[k]) || nearAnEnd(points[k + 1]))
+              for (bool above : {true, false}) BesideSpots(scale, points[k], points[k + 1], above, off, h, more);
           return true;
         }
         if (next++ == offsets.size()) {

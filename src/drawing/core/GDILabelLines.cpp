@@ -232,13 +232,15 @@ void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
     }
     const std::string shown = ofValue ? text : d.LineLabels[i];
     const TColor colour = static_cast<TColor>(d.a.LineColor) & 0xFFFFFF;
-    auto fill = [g, text](const LabelSpot& p, TTextPosition& e, bool leader) mutable {
-      GDIMovableNumber(g, e, p.Code, p.X, p.Y, p.Dx, p.Dy, p.Height, p.Tag == 1, true, text, leader);
+    auto fill = [g, text](const LabelSpot& p, const TextSizeF& box, TTextPosition& e, bool leader) mutable {
+      GDIMovableNumberIn(g, e, p.Code, p.X, p.Y, p.Dx, p.Dy, box, p.Tag == 1, true, text, leader);
       KeepClearOfNumbers(g.Plot, e);
     };
-    label.CoverAt = [fill, g, m](const LabelSpot& p) mutable {
+    // (Tried at many places: its box at a height is measured once.)
+    label.CoverAt = [fill, g, m, text, height = -1.0, box = TextSizeF{}](const LabelSpot& p) mutable {
+      if (p.Height != height) box = GDIMovableNumberBox(g, text, p.Height), height = p.Height;
       TTextPosition trial = g.State.TextPositions[static_cast<std::size_t>(m)];
-      fill(p, trial, false);
+      fill(p, box, trial, false);
       return CoverOf(trial);
     };
     // The runs as drawn reach less far than the box that measures the text
@@ -252,12 +254,12 @@ void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
     label.InkAt = [lead, inkWidth](const LabelSpot&, const TextCover& c) {
       return c.Narrowed(lead, std::max(0.0, c.Along.Right - c.Along.Left - lead - inkWidth));
     };
-    label.WriteAt = [fill, g, m, shown, colour, dataLine = label.DataLine](const LabelSpot& p) mutable {
+    label.WriteAt = [fill, g, m, text, shown, colour, dataLine = label.DataLine](const LabelSpot& p) mutable {
       TTextPosition& e = g.State.TextPositions[static_cast<std::size_t>(m)];
       {
         // A label moved away from its line has its leader.
         const InkLeader leader(*g.Graphics, dataLine);
-        fill(p, e, true);
+        fill(p, GDIMovableNumberBox(g, text, p.Height), e, true);
       }
       GDIWriteMovableText(g, e, shown, colour);
     };

@@ -15,8 +15,21 @@ constexpr double LeaderDotRadius = 2.0;
 
 }  // namespace
 
+TextSizeF GDIMovableNumberBox(GDIGraphics& g, std::string_view text, double height) {
+  double hb = 0, wb = 0;
+  GDIWriteString(g, 0, text, height, 0, 0, 0, 0, GDIBlack, hb, wb);
+  return {wb, hb};
+}
+
 void GDIMovableNumber(GDIGraphics& g, TTextPosition& entry, int anchor, double x, double y, double dx, double dy,
                       double height, bool direction, bool offset, std::string_view text, bool leader) {
+  if (text.empty()) return;
+  GDIMovableNumberIn(g, entry, anchor, x, y, dx, dy, GDIMovableNumberBox(g, text, height), direction, offset, text,
+                     leader);
+}
+
+void GDIMovableNumberIn(GDIGraphics& g, TTextPosition& entry, int anchor, double x, double y, double dx, double dy,
+                        const TextSizeF& box, bool direction, bool offset, std::string_view text, bool leader) {
   if (text.empty()) return;
   const TPlotState& ps = g.Plot;
   const double h = offset ? 0.02 * ps.Xpixels : 0;
@@ -32,8 +45,7 @@ void GDIMovableNumber(GDIGraphics& g, TTextPosition& entry, int anchor, double x
     if (anchor == 18) offX = -offX, offY = -offY;
   }
 
-  double hb = 0, wb = 0;
-  GDIWriteString(g, 0, text, height, 0, 0, 0, 0, GDIBlack, hb, wb);
+  const double hb = box.cy, wb = box.cx;
 
   double x0 = x + offX, y0 = y + offY, theta = 0;
   AnchorRotatedText(anchor, text, x0, theta, y0, hb, wb, dx, dy);

@@ -20,6 +20,15 @@ namespace cambrel {
 void GDIMovableNumber(GDIGraphics& g, TTextPosition& entry, int anchor, double x, double y, double dx, double dy,
                       double height, bool direction, bool offset, std::string_view text, bool leader = true);
 
+// The box GDIMovableNumber measures `text` by at em height `height`: its
+// height and width.
+TextSizeF GDIMovableNumberBox(GDIGraphics& g, std::string_view text, double height);
+
+// The same as GDIMovableNumber for a text whose box is measured already (a
+// label tried at many places).
+void GDIMovableNumberIn(GDIGraphics& g, TTextPosition& entry, int anchor, double x, double y, double dx, double dy,
+                        const TextSizeF& box, bool direction, bool offset, std::string_view text, bool leader = true);
+
 // A leader from the line's point (x, y), marked by a round dot, to the box
 // end (endX, endY): grey, as wide as the picture's thin lines.
 void GDILeader(GDIGraphics& g, double x, double y, double endX, double endY);
