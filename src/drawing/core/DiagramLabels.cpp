@@ -208,11 +208,13 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a
       end(other);
       // A leader to the end asked for, or else to the other; else, where both
       // lie between longer neighbours, to a point of the line on the way
-      // from the end asked for.
+      // from the end asked for (near it).
       for (const auto& e : {asked, other})
         if (e) label.LeaderFrom.push_back({e->AtX, e->AtY});
+      const Device start = PointOf(ps, a, i, K(fromLast ? n : 1));
       for (int j = 2; j < n; ++j) {
         Device p = PointOf(ps, a, i, K(fromLast ? n + 1 - j : j));
+        if (Distance(p, start) > EndReach * h) break;
         if (InPlotArea(ps, p.x, p.y)) label.LeaderFrom.push_back({p.x, p.y});
       }
       // Beside each piece of a line drawn as a curve: turned along it, then

@@ -106,6 +106,7 @@ struct LabelEngine::Entry {
   int free = 0;
   bool placed = false;
   double blank = -1;  // the width of a blank at the label's height
+  MarkedTextMeasures measures;  // of its text, as it is measured at its places
   // The places it may take with a leader: the points of a grid over its
   // frame, each judged once it is asked for (the nearest the line's end
   // first).
@@ -233,7 +234,8 @@ class Placer {
 
   TextCover CoverOf(LabelEngine::Entry& e, const LabelSpot& s) {
     if (e.label.CoverAt) return e.label.CoverAt(s);
-    return MarkedTextCover(surface_, *e.ps, e.label.Font, s.Code, s.Height, s.X, s.Y, s.Dx, s.Dy, e.label.Text);
+    return MarkedTextCover(surface_, *e.ps, e.label.Font, s.Code, s.Height, s.X, s.Y, s.Dx, s.Dy, e.label.Text,
+                           e.measures);
   }
 
   TextCover InkOf(LabelEngine::Entry& e, const LabelSpot& s, const TextCover& cover) {
