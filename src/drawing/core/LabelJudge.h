@@ -114,8 +114,12 @@ class Judge {
   // a blank apart along its line (labels that touch end to end read as one
   // number), and of their leaders.
   bool ClearOfPlaced(const TextCover& cover) const {
-    const TextCover apart = WithAir(cover);
-    if (placed_.Any(apart.Box, [&](const TextCover& p) { return readable::Overlap(apart, p); })) return false;
+    // (Either's air along its own line: one may be turned, the other level.)
+    const TextCover apart = readable::WithAir(cover);
+    if (placed_.Any(apart.Box, [&](const PlacedInk& p) {
+          return readable::Overlap(apart, p.ink) || readable::Overlap(cover, p.apart);
+        }))
+      return false;
     return !leaders_.Any(cover.Box, [&](const Segment& s) {
       return cover.Crossed(s.x0, s.y0, s.x1, s.y1) || cover.Meets(Dot(s.x0, s.y0));
     });
@@ -146,7 +150,8 @@ class Judge {
     // point share their dot).
     const TextCover dot = TextCover::Upright(Dot(x0, y0));
     auto overDot = [&](const TextCover& t) { return readable::Overlap(t, dot); };
-    if (texts_.Any(dot.Box, overDot) || placed_.Any(dot.Box, overDot)) return false;
+    if (texts_.Any(dot.Box, overDot) || placed_.Any(dot.Box, [&](const PlacedInk& p) { return overDot(p.ink); }))
+      return false;
     if (leaders_.Any(Grown(dot.Box, DotReach + 1), [&](const Segment& s) {
           const bool shared = std::hypot(s.x0 - x0, s.y0 - y0) < 1;
           return !shared && dot.Meets(Dot(s.x0, s.y0));
@@ -170,7 +175,8 @@ class Judge {
             return !atStart && SegmentCrossesBox(s, x0, y0, x1, y1);
           }))
         return true;
-      if (texts_.Any(piece, crossedBy) || placed_.Any(piece, crossedBy)) return true;
+      if (texts_.Any(piece, crossedBy) || placed_.Any(piece, [&](const PlacedInk& p) { return crossedBy(p.ink); }))
+        return true;
       return leaders_.Any(piece, [&](const Segment& s) { return CrossAway(x0, y0, x1, y1, s.x0, s.y0, s.x1, s.y1); });
     });
   }
@@ -179,7 +185,10 @@ class Judge {
   // longer one goes over curves, in the pass after.
   static constexpr double ClearReach = 160;
 
-  void Placed(const TextCover& cover) { placed_.Add(cover.Box, cover); }
+  void Placed(const TextCover& ink) {
+    const TextCover apart = readable::WithAir(ink);
+    placed_.Add(apart.Box, {ink, apart});
+  }
   // Places other labels took beside their own lines in a round before: a
   // label led from its line keeps off them where it finds room elsewhere.
   void Reserve(const std::vector<TextCover>& covers) {
@@ -207,17 +216,6 @@ class Judge {
   static TextBox Dot(double x, double y) { return Grown({x, y, x, y}, DotReach); }
 
   static TextBox Grown(const TextBox& b, double by) { return {b.Left - by, b.Top - by, b.Right + by, b.Bottom + by}; }
-
-  // The characters with a blank's air at both ends of the line they are
-  // written along.
-  static TextCover WithAir(const TextCover& ink) {
-    if (ink.Along.IsEmpty()) {
-      const double air = readable::LabelAir * (ink.Box.Bottom - ink.Box.Top);
-      return TextCover::Upright({ink.Box.Left - air, ink.Box.Top, ink.Box.Right + air, ink.Box.Bottom});
-    }
-    const double air = readable::LabelAir * (ink.Along.Bottom - ink.Along.Top);
-    return ink.Narrowed(-air, -air);
-  }
 
  private:
   // Asks for the boxes of short pieces of the segment in turn from its
@@ -256,7 +254,11 @@ class Judge {
   const PageInkIndex& page_;
   TextBox bounds_;
   BoxBins<TextCover> texts_;
-  BoxBins<TextCover> placed_;
+  // A label placed: its characters, and with its air along its line.
+  struct PlacedInk {
+    TextCover ink, apart;
+  };
+  BoxBins<PlacedInk> placed_;
   BoxBins<TextCover> reserved_;
   BoxBins<Segment> leaders_;
   BoxBins<TextBox> grounds_;

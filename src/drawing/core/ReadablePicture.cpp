@@ -34,6 +34,15 @@ TextBox ShrunkBox(const TextBox& b, double by) {
   return s.IsEmpty() ? b : s;
 }
 
+// A label with its air along its line (`area` as the check judges it): a
+// text with blanks at its ends has them for air; others a blank's worth.
+TextCover Apart(const LoggedText& t, const TextCover& area) {
+  if (t.Text.empty() || t.Text.front() == ' ' || t.Text.back() == ' ') return area;
+  // (Upright ones too, whose characters CoverOf takes as a box.)
+  const bool along = std::isfinite(t.Angle) && !t.Along.IsEmpty();
+  return WithAir(along ? TextCover{t.Box, t.Angle, t.Along} : TextCover::Upright(t.Box));
+}
+
 std::string Quoted(const LoggedText& t) {
   std::string s = t.Text;
   s.erase(0, s.find_first_not_of(' '));
@@ -231,6 +240,15 @@ bool Overlap(const TextCover& a, const TextCover& b) {
   return true;
 }
 
+TextCover WithAir(const TextCover& c) {
+  if (c.Along.IsEmpty()) {
+    const double air = LabelAir * (c.Box.Bottom - c.Box.Top);
+    return TextCover::Upright({c.Box.Left - air, c.Box.Top, c.Box.Right + air, c.Box.Bottom});
+  }
+  const double air = LabelAir * (c.Along.Bottom - c.Along.Top);
+  return c.Narrowed(-air, -air);
+}
+
 bool MayCross(const LoggedLine& line, TextInk kind, int own) {
   if (line.Kind == LineInk::Grid) return true;
   return kind == TextInk::Label && own > 0 && line.DataLine == own;
@@ -262,6 +280,9 @@ std::vector<std::string> UnreadableTexts(const InkLog& log, const TextBox& pictu
     for (std::size_t b = a + 1; b < shown.size(); ++b)
       if (Shows(shown[a]->Box, shown[b]->Box) && Overlap(areas[a], areas[b]))
         faults.push_back(Quoted(*shown[a]) + " and " + Quoted(*shown[b]) + " overlap");
+      else if (shown[a]->Kind == TextInk::Label && shown[b]->Kind == TextInk::Label &&
+               (Overlap(Apart(*shown[a], areas[a]), areas[b]) || Overlap(areas[a], Apart(*shown[b], areas[b]))))
+        faults.push_back(Quoted(*shown[a]) + " and " + Quoted(*shown[b]) + " run together");
 
   std::map<int, int> numbers;
   for (int axis = 1; axis <= log.Axes; ++axis) numbers[axis] = 0;

@@ -3,7 +3,8 @@
 // place of a label by it, and the readability check finds what breaks it in
 // what a picture drew (InkLog).
 //
-// - No text over another, none across the picture's edge or its clip.
+// - No text over another, none across the picture's edge or its clip; two
+//   labels one after the other along a line a blank apart at least.
 // - Every numbered axis shows two numbers at least; every line label reads
 //   its own line's value, nearer it than a tenth of the way to its
 //   neighbour's.
@@ -63,6 +64,10 @@ TextCover Shrunk(const TextCover& c, double by);
 
 // Two covers overlap: they meet along the axes of both.
 bool Overlap(const TextCover& a, const TextCover& b);
+
+// A label's cover with a blank's air (LabelAir) at both ends of the line it
+// is written along: another label's that overlaps it runs into it.
+TextCover WithAir(const TextCover& c);
 
 // Whether a line of this kind and data line may cross a text of this kind
 // that names data line `own` (0: none): the grid may pass under any text;

@@ -67,6 +67,11 @@ TEST(ReadablePicture, FindsEveryKindOfFaultOfTextsAmongThemselves) {
         label("1.02", {30, 10, 50, 20}, 1.0249999761581421), label("1.05", {60, 10, 70, 20}, 1.05)}, 0,
        {"\"1.02\" labels the line of 1.025000"}},
       {"a text of no kind", {Text("what", {10, 10, 30, 20}, TextInk::None)}, 0, {"\"what\" is a text of no kind"}},
+      {"labels end to end", {label("0.925", {10, 10, 30, 20}, 0.925), label("1.018", {30, 10, 50, 20}, 1.018)}, 0,
+       {"\"0.925\" and \"1.018\" run together"}},
+      {"labels a blank apart, or one over the other",
+       {label("0.925", {10, 10, 30, 20}, 0.925), label("1.018", {33, 10, 53, 20}, 1.018),
+        label("1.111", {10, 20, 30, 30}, 1.111)}, 0, {}},
   };
   for (const Case& c : cases) {
     InkLog log;
