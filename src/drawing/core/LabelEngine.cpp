@@ -584,7 +584,20 @@ class Writer {
 
 LabelEngine::LabelEngine(DrawingSurface& surface) : surface_(surface) {}
 
-LabelEngine::~LabelEngine() = default;
+LabelEngine::~LabelEngine() {
+  for (const Entry& e : entries_) e.ps->Pending.Release(this);
+}
+
+PendingLabels::~PendingLabels() {
+  // (Each engine releases this as it places: a copy of the list.)
+  for (LabelEngine* engine : std::vector<LabelEngine*>(engines_)) engine->PlaceEnding(*this);
+}
+
+void PendingLabels::Hold(LabelEngine* engine) {
+  if (std::find(engines_.begin(), engines_.end(), engine) == engines_.end()) engines_.push_back(engine);
+}
+
+void PendingLabels::Release(LabelEngine* engine) { std::erase(engines_, engine); }
 
 void LabelEngine::Submit(TPlotState& ps, LabelToPlace label) {
   if (label.Owed && label.DataLine > 0) surface_.OweLabel(label.DataLine);
@@ -592,6 +605,7 @@ void LabelEngine::Submit(TPlotState& ps, LabelToPlace label) {
   e.frame = label.InPlot ? LabelFrame(surface_, ps, label.Inset) : PageFrame(surface_, ps);
   e.label = std::move(label);
   e.ps = &ps;
+  ps.Pending.Hold(this);
   e.state = StateOf(surface_);
   // (Written over the picture, never inverting it.)
   e.state.mode = PenMode::Copy;
@@ -603,6 +617,22 @@ void LabelEngine::AfterPlacing(std::function<void()> done) { after_.push_back(st
 void LabelEngine::Place() {
   std::vector<Entry> entries = std::move(entries_);
   entries_.clear();
+  PlaceEntries(std::move(entries));
+  std::vector<std::function<void()>> after = std::move(after_);
+  after_.clear();
+  for (const auto& done : after) done();
+}
+
+void LabelEngine::PlaceEnding(const PendingLabels& pending) {
+  std::vector<Entry> ending;
+  for (Entry& e : entries_)
+    if (&e.ps->Pending == &pending) ending.push_back(std::move(e));
+  std::erase_if(entries_, [&](const Entry& e) { return !e.ps || &e.ps->Pending == &pending; });
+  PlaceEntries(std::move(ending));
+}
+
+void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
+  for (const Entry& e : entries) e.ps->Pending.Release(this);
   if (!entries.empty()) {
     const SurfaceState before = StateOf(surface_);
     // The texts written on the page, as the plot states know them.
@@ -700,9 +730,6 @@ void LabelEngine::Place() {
     }
     Restore(surface_, before);
   }
-  std::vector<std::function<void()>> after = std::move(after_);
-  after_.clear();
-  for (const auto& done : after) done();
 }
 
 PictureLabelScope::PictureLabelScope(DrawingSurface& surface)

@@ -38,10 +38,15 @@ class LabelEngine {
   bool Empty() const { return entries_.empty(); }
   // Places and writes every label kept, then runs what waits for them.
   void Place();
+  // Places and writes the labels handed over with the plot state that
+  // `pending` belongs to, which ends.
+  void PlaceEnding(const PendingLabels& pending);
 
   struct Entry;
 
  private:
+  void PlaceEntries(std::vector<Entry> entries);
+
   DrawingSurface& surface_;
   std::vector<Entry> entries_;
   std::vector<std::function<void()>> after_;

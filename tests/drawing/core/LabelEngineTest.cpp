@@ -61,6 +61,29 @@ TEST(LabelEngine, TheLabelWithTheFewestFreePlacesGoesFirstAndEachPlaceIsJudgedOn
   EXPECT_EQ(judged, (std::map<int, int>{{0, 1}, {1, 1}}));
 }
 
+TEST(LabelEngine, TheLabelsOfAPlotStateThatEndsInsideThePictureArePlacedAsItEnds) {
+  RecordingSurface s;
+  std::vector<std::string> written;
+  {
+    const PictureLabelScope labels(s);
+    {
+      // A drawing that keeps a plot state of its own.
+      TPlotState ps;
+      ps.PageArea = {0, 0, 200, 100};
+      LabelToPlace l = BoxLabel(ps, "own", {{10, 10, 30, 20}}, nullptr);
+      l.WriteAt = [&written, &ps](const LabelSpot&) {
+        written.push_back("own");
+        ps.TextBoxes.push_back({10, 10, 30, 20});
+      };
+      PlaceLabel(s, ps, std::move(l));
+      TPlotState copy = ps;  // (a copy holds none of its labels)
+      EXPECT_TRUE(written.empty());
+    }
+    EXPECT_EQ(written, std::vector<std::string>{"own"});
+  }
+  EXPECT_EQ(written, std::vector<std::string>{"own"});
+}
+
 // Two speed lines across a plot, 0.8 at y = 40 and 0.9 at y = 60, from
 // x = 20 to x = 150, drawn as data lines on the page.
 struct TwoLines {
