@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "FloorRatio.h"
+#include "drawing/core/LabelEngine.h"
 #include "drawing/qt/QtSurface.h"
 #include "floor/PictureFloor.h"
 
@@ -32,6 +33,7 @@ constexpr double FrameSeconds = 1.0 / 60;
   QPainter painter(&image);
   {
     cambrel::QtSurface surface(painter, antialias);
+    const cambrel::PictureLabelScope labels(surface);
     draw(surface);
   }
   painter.end();

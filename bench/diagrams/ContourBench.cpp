@@ -19,6 +19,7 @@
 #include "diagrams/ContourMapDiagram.h"
 #include "diagrams/GDIContourLines.h"
 #include "diagrams/GDIContourMap.h"
+#include "drawing/core/LabelEngine.h"
 #include "drawing/qt/QtSurface.h"
 #include "model/GasModel.h"
 #include "model/Thermodynamics.h"
@@ -119,6 +120,8 @@ void GDIFamily(benchmark::State& state, bool efficiency) {
     c.args.S = efficiency ? &c.m->GridEfficiency : &c.m->GridSpecificWork;
     GDIState gs;
     GDIGraphics g{&s, c.ps, gs, *c.m};
+    // (The labels are placed while the layer's state lives.)
+    const PictureLabelScope labels(s);
     Family(g, *c.m, c.args);
   });
 }
@@ -160,6 +163,7 @@ void BM_GDIContourMap(benchmark::State& state) {
   Measure(state, [](DrawingSurface& s, Scene& c) {
     GDIState gs;
     GDIGraphics g{&s, c.ps, gs, *c.m};
+    const PictureLabelScope labels(s);
     c.ps.ContourKind = 1;
     GDIContourMapArgs a;
     SetGDIContourMapGrid(a, *c.m, 1);

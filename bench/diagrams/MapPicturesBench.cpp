@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../FrameTiming.h"
+#include "drawing/core/LabelEngine.h"
 #include "diagrams/CycleDeviations.h"
 #include "diagrams/CycleOverlay.h"
 #include "diagrams/WorkDiagrams.h"
@@ -84,6 +85,8 @@ void BM_GDICycleOverlay(benchmark::State& state) {
   Measure(state, false, [](DrawingSurface& s, CycleScene& c) {
     GDIState gs;
     GDIGraphics g{&s, c.ps, gs, *c.m};
+    // (The labels are placed while the layer's state lives.)
+    const PictureLabelScope labels(s);
     GDIDrawCycleDataPoints(g, *c.m, {.Code = 1});
   });
 }

@@ -11,6 +11,7 @@
 #include "drawing/core/Diagram.h"
 #include "drawing/core/GDIDiagram.h"
 #include "drawing/core/GDIPageLayout.h"
+#include "drawing/core/LabelEngine.h"
 #include "model/MapModel.h"
 
 namespace benchdiagrams {
@@ -79,6 +80,8 @@ inline void DrawGDIDiagram(DrawingSurface& s, const GDIMap& m, std::uint16_t sym
   PictureSettings pictures;
   pictures.SymbolFillColor = 0x00FFFF;
   GDIGraphics g{&s, ps, gs, pictures};
+  // (Its labels placed while its states live.)
+  const PictureLabelScope labels(s);
   GDIClearPicture(g);
   GDIDiagramArgs a;
   a.XValues = &m.x, a.YValues = &m.y, a.PointCount = m.n, a.LineValues = m.values;

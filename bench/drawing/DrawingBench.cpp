@@ -94,6 +94,8 @@ using benchdiagrams::SixtyBySixty;
 
 void DrawSixtyBySixty(DrawingSurface& s, const MapModel& m) {
   TPlotState ps;
+  // (Its labels placed while its plot state lives.)
+  const PictureLabelScope labels(s);
   DrawDiagram(s, ps, m);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <variant>
 
+#include "drawing/core/LabelEngine.h"
 #include "drawing/qt/QtSurface.h"
 #include "drawing/qt/QtText.h"
 
@@ -363,7 +364,11 @@ QImage PictureFloor::Image() const {
 
 PictureFloor FloorOf(int width, int height, bool antialias, const std::function<void(DrawingSurface&)>& draw) {
   FloorRecording picture(width, height);
-  draw(picture);
+  {
+    // The labels as the picture places them.
+    const PictureLabelScope labels(picture);
+    draw(picture);
+  }
   return PictureFloor(picture, antialias);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "drawing/core/DiagramLabels.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/Symbols.h"
@@ -212,8 +211,6 @@ void PlotLineData(DrawingSurface& canvas, TPlotState& ps, TAxisTexts& texts, Edi
   s.DataPlotTitle1.clear();
   s.DataPlotTitle2.clear();
   s.DataPlotTitle3.clear();
-  // The labels over the surge marks and the secondary lines.
-  const LabelsOnTop labels(ps);
   if (view.CycleMode && m.CyclePointCount > 0)
     PlotCycleData(canvas, ps, s, m, kind, left, top, right, bottom, range);
   else

@@ -31,7 +31,7 @@ class CanvasSink : public LabelledContourSink {
   }
   void WriteLabels() {
     LabelledContourSink::WriteLabels([this](const std::string& text) {
-      PictureLabel l;
+      LabelToPlace l;
       l.Font = a_.LogFont;
       l.Text = text;
       return l;

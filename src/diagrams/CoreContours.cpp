@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "diagrams/ContourLabel.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
 #include "drawing/core/PictureLabels.h"
@@ -126,36 +127,26 @@ std::optional<ContourLabelPlace> CoreContourTrace::WriteContourLabel(int i, doub
   const auto place = rules_.Candidate(level_, pass_, x1, y1, x2, y2, middle);
   if (!place) return std::nullopt;
   ++eligible_;
-  if (ps_.PendingLabels) {
-    (eligible_ < labelOrdinal_ ? early_ : kept_)
-        .push_back({place->Anchor, static_cast<double>(ps_.FontHeightSmallest), place->X, place->Y, place->Dx,
-                    place->Dy});
-    return place;
-  }
-  if (eligible_ < labelOrdinal_) return std::nullopt;
-  // Not over a label already written: the level's next eligible segment.
-  const WholeText label(canvas_, value_, dataLine_);
-  const InkTexts kind(canvas_, TextInk::Label);
-  if (!WriteLabelClear(canvas_, ps_, font_, place->Anchor, ps_.FontHeightSmallest, place->X, place->Y, place->Dx,
-                       place->Dy, ContourLabelText(value_, levels_)))
-    return std::nullopt;
-  rules_.Placed(*place);
-  levelLabelled_ = true;
+  (eligible_ < labelOrdinal_ ? early_ : kept_)
+      .push_back({place->Anchor, static_cast<double>(ps_.FontHeightSmallest), place->X, place->Y, place->Dx,
+                  place->Dy});
   return place;
 }
 
 void CoreContourTrace::EndLevels() {
   line_.reset();
-  if (kept_.empty() && early_.empty()) return;
-  PictureLabel l;
+  // A level with fewer eligible segments than the ordinal has no label.
+  if (kept_.empty()) {
+    early_.clear();
+    return;
+  }
+  LabelToPlace l;
   l.Font = font_;
-  l.Value = value_;
   l.Text = ContourLabelText(value_, levels_);
-  l.DataLine = dataLine_;
-  l.OnItsLine = true;
-  l.Spots = std::move(kept_);
-  l.Spots.insert(l.Spots.end(), early_.begin(), early_.end());
+  std::vector<LabelSpot> places = std::move(kept_);
+  places.insert(places.end(), early_.begin(), early_.end());
   kept_.clear(), early_.clear();
+  MakeContourLabel(l, value_, dataLine_, std::move(places));
   PlaceLabel(canvas_, ps_, std::move(l));
 }
 

@@ -64,13 +64,12 @@ class CoreContourTrace {
   // Clipped to the plot area (dropped when nothing remains), drawn in pass 1
   // and, while the level has no label and labels are on, offered for it.
   void DrawContourSegment(int i, double x1, double y1, double x2, double y2);
-  // The level's label on the segment in the cell of lines i and i + 1, unless
-  // the label rules refuse it or the level's eligible segments do not yet
-  // reach the label ordinal; the place when it was written. While the
-  // picture writes its labels last (LabelsOnTop), every eligible place is
-  // kept instead, from the ordinal on and then those before it, and the
-  // level's label goes to the first of them the picture leaves free when
-  // the level ends (the next BeginLevel, or EndLevels).
+  // A place of the level's label on the segment in the cell of lines i and
+  // i + 1, unless the label rules refuse it: every eligible place is kept,
+  // from the label ordinal on and then those before it, and when the level
+  // ends (the next BeginLevel, or EndLevels) its label goes to the picture's
+  // label engine with them, where its eligible segments reach the ordinal.
+  // The place, where it is eligible.
   std::optional<ContourLabelPlace> WriteContourLabel(int i, double x1, double y1, double x2, double y2);
   // The last level's label, where it was kept.
   void EndLevels();

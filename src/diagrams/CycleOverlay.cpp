@@ -121,9 +121,16 @@ int GDIDrawCycleDataPoints(GDIGraphics& g, const MapModel& m, const CycleOverlay
     const InkTexts kind(s, TextInk::Label);
     if (!(g.State.GDICharWidth > 0)) return true;
     const TColor ink = m.CyclePointNames[i].empty() ? colour : Black;
-    // The name right of the point, or else left of it.
-    PictureLabel l = GDILabel(g, std::string(LabelOf(m, i, digits)), ink);
-    l.Spots = {{12, g.State.GDICharWidth, x + labelShift, y, 0, 0}, {18, g.State.GDICharWidth, x - labelShift, y, 0, 0}};
+    // The name right of the point, or else left of it, over it or under it;
+    // else with a leader to the point.
+    LabelToPlace l = GDILabel(g, std::string(LabelOf(m, i, digits)), ink);
+    const double h = g.State.GDICharWidth;
+    l.Spots = {{12, h, x + labelShift, y, 0, 0},
+               {18, h, x - labelShift, y, 0, 0},
+               {14, h, x, y - labelShift, 0, 0},
+               {16, h, x, y + labelShift, 0, 0}};
+    l.MoveInside = true;
+    l.LeaderFrom = {{x, y}};
     PlaceLabel(s, ps, std::move(l));
     return true;
   });

@@ -83,6 +83,7 @@ void BetaLines(GDIGraphics& g, const MapModel& m, const GDIDiagramArgs& frame) {
   d.LastLine = static_cast<std::uint8_t>(nb);
   d.LineColor = static_cast<std::int32_t>(Blue);
   d.StraightLines = false;
+  d.Family = LineFamily::BetaLines;
   const std::uint8_t width = ps.CurveLineWidth;
   ps.CurveLineWidth = 1;
   GDIDiagram(g, d);

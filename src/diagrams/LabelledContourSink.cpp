@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "diagrams/ContourLabel.h"
+
 namespace cambrel {
 
 LabelledContourSink::LabelledContourSink(DrawingSurface& surface, TPlotState& plot, const ContourLevelList& levels,
@@ -24,17 +26,14 @@ bool LabelledContourSink::Label(const ContourLabelPlace& p) {
 }
 
 void LabelledContourSink::WriteLabels(
-    const std::function<PictureLabel(const std::string& text)>& makeLabel) {
+    const std::function<LabelToPlace(const std::string& text)>& makeLabel) {
   line_.reset();
   for (int n = 1; n <= std::min<int>(levels_.Count, MaxContourLevels); ++n) {
     std::vector<LabelSpot>& spots = labels_[static_cast<std::size_t>(n)];
     if (spots.empty()) continue;
     const double value = levels_.Value[n];
-    PictureLabel l = makeLabel(ContourLabelText(value, LevelsOf(levels_)));
-    l.Value = value;
-    l.DataLine = ids_[static_cast<std::size_t>(n)];
-    l.OnItsLine = true;
-    l.Spots = std::move(spots);
+    LabelToPlace l = makeLabel(ContourLabelText(value, LevelsOf(levels_)));
+    MakeContourLabel(l, value, ids_[static_cast<std::size_t>(n)], std::move(spots));
     PlaceLabel(surface_, plot_, std::move(l));
   }
 }

@@ -27,7 +27,7 @@ class LabelledContourSink : public ContourSink {
 
   // After the sweep: each level's label, made by makeLabel from its text
   // (font and colour are the layer's), placed.
-  void WriteLabels(const std::function<PictureLabel(const std::string& text)>& makeLabel);
+  void WriteLabels(const std::function<LabelToPlace(const std::string& text)>& makeLabel);
 
  protected:
   // Before the segments of a level: the level's data line begins where the

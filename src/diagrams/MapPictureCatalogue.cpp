@@ -1,6 +1,5 @@
 #include "diagrams/MapPictureCatalogue.h"
 
-#include "drawing/core/DiagramLabels.h"
 
 #include <algorithm>
 #include <memory>
@@ -433,7 +432,6 @@ MapPictureReport DrawMapPicture(DrawingSurface& canvas, TPlotState& ps, const Ma
   if (!MapPictureInfoOf(request.Picture).Canvas) return report;
   report.Drawn = true;
   const MachFlag mach(ps, request.Picture, request.OverMach);
-  const LabelsOnTop labels(ps);
   if (request.PenColour) PlotPenColor(canvas, ps, *request.PenColour);
   DrawCanvasPicture(canvas, ps, m, texts, request, report);
   DrawPictureMarks(canvas, ps, m, request, &report.CycleBetas);
@@ -447,7 +445,6 @@ MapPictureReport DrawMapPicture(GDIGraphics& g, const MapModel& m, const TAxisTe
   report.Drawn = true;
   GDIClearPicture(g);
   const MachFlag mach(g.Plot, request.Picture, request.OverMach);
-  const LabelsOnTop labels(g.Plot);
   switch (request.Picture) {
     case P::MeasuredSpeedLines: DrawMeasuredSpeedLines(g, m, request); break;
     case P::SpeedLineContours: report.Levels = LevelsOf(DrawSpeedLineContours(g, m, texts, request)); break;

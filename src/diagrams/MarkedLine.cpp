@@ -64,9 +64,8 @@ void DrawMarkedLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, c
 
   {
     // In the plot's lower right corner, or where a label lies there already,
-    // in its upper right corner, then in the left ones; smaller where that
-    // makes room.
-    PictureLabel l;
+    // in its upper right corner, then in the left ones.
+    LabelToPlace l;
     l.Font = grid.LogFont;
     l.Text.assign(speedWord);
     l.Text += FormatGeneral(grid.LineValues[marked], 4, ps.DecimalSeparator);
@@ -77,10 +76,9 @@ void DrawMarkedLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, c
     const double left = std::max(ps.Xorigin + 10.0, frame.Left);
     const double bottom = std::min(ps.Yorigin - 5.0, frame.Bottom);
     const double top = std::max(ps.Yorigin - ps.Ypixels + 5.0, frame.Top);
-    for (double h = ps.FontHeightSmall; h >= ps.FontHeightSmallest; h -= 1)
-      for (const auto& [code, x, y] : {std::tuple{17, right, bottom}, std::tuple{19, right, top},
-                                       std::tuple{11, left, bottom}, std::tuple{13, left, top}})
-        l.Spots.push_back({code, h, x, y, 0, 0});
+    for (const auto& [code, x, y] : {std::tuple{17, right, bottom}, std::tuple{19, right, top},
+                                     std::tuple{11, left, bottom}, std::tuple{13, left, top}})
+      l.Spots.push_back({code, static_cast<double>(ps.FontHeightSmall), x, y, 0, 0});
     PlaceLabel(canvas, ps, std::move(l));
   }
 
@@ -100,17 +98,17 @@ void DrawMarkedLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, c
   // A point outside the plot is named nowhere: moved in, its name would
   // stand by another.
   if (!InPlotArea(ps, x, y)) return;
-  // Up from the line's last point, or else level beside it; smaller where
-  // that makes room.
-  PictureLabel beta;
+  // Up from the line's last point, or else level beside it; else with a
+  // leader to the point.
+  LabelToPlace beta;
   beta.Font = grid.LogFont;
   beta.Text = "beta=1";
   beta.MoveInside = true;
   const double reach = 6 * std::max(ps.SymbolSize, 0.5) + 1;
-  for (double h = ps.FontHeightSmall; h >= ps.FontHeightSmallest; h -= 1)
-    for (const LabelSpot& s : {LabelSpot{12, h, x, y - reach, 0, 1}, LabelSpot{12, h, x + reach, y, 0, 0},
-                               LabelSpot{18, h, x - reach, y, 0, 0}, LabelSpot{18, h, x, y + reach, 0, 1}})
-      beta.Spots.push_back(s);
+  const double h = ps.FontHeightSmall;
+  beta.Spots = {{12, h, x, y - reach, 0, 1}, {12, h, x + reach, y, 0, 0}, {18, h, x - reach, y, 0, 0},
+                {18, h, x, y + reach, 0, 1}};
+  beta.LeaderFrom = {{x, y}};
   PlaceLabel(canvas, ps, std::move(beta));
 }
 

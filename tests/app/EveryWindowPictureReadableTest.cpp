@@ -40,7 +40,7 @@
 #include "model/BetaGrid.h"
 #include "model/CycleDataFile.h"
 #include "model/MapFilesLoad.h"
-#include "tests/drawing/core/ReadableTexts.h"
+#include "drawing/core/ReadablePicture.h"
 #include "tests/shaping/core/SameModel.h"
 #include "ui/PicturePane.h"
 

@@ -8,6 +8,7 @@
 
 #include "PictureRecording.h"
 #include "drawing/core/MarkedText.h"
+#include "drawing/core/LabelEngine.h"
 #include "drawing/core/RecordingSurface.h"
 
 namespace cambrel {
@@ -213,29 +214,6 @@ TEST(WriteContourLabel, TheRulesOfAPlace) {
   EXPECT_DOUBLE_EQ(place->X, 201);
   EXPECT_DOUBLE_EQ(place->Dx, 2);
   EXPECT_DOUBLE_EQ(place->Dy, -1);
-  EXPECT_EQ(testpictures::Texts(canvas), (std::vector<std::string>{" 0.88"}));
-  EXPECT_TRUE(trace.LevelLabelled());
-
-  // Far enough for the distance rule, but on the box of the label of 0.88:
-  // left out while that box is there.
-  trace.BeginLevel(2, 0.87);
-  EXPECT_FALSE(trace.WriteContourLabel(1, 210, 500, 222, 500));
-  EXPECT_FALSE(trace.LevelLabelled());
-  const std::vector<TextBox> written = ps.TextBoxes;
-  ps.TextBoxes.clear();
-  EXPECT_TRUE(trace.WriteContourLabel(1, 210, 500, 222, 500));
-  ps.TextBoxes = written;
-
-  // The earlier label (201, 500.5 -> 201, 500) keeps d = 24 div (2 * pass)
-  // away in both directions (its box forgotten here: the distance alone).
-  ps.TextBoxes.clear();
-  trace.BeginLevel(2, 0.87);
-  trace.BeginPass(1);
-  EXPECT_FALSE(trace.WriteContourLabel(1, 190, 511, 200, 511)) << "(195, 511) is 6 and 11 away";
-  trace.BeginPass(2);
-  const auto closer = trace.WriteContourLabel(1, 190, 511, 200, 511);
-  ASSERT_TRUE(closer) << "pass 2 accepts closer neighbours";
-  EXPECT_EQ(closer->Anchor, 13);
 
   trace.BeginLevel(3, 0.86);
   trace.BeginPass(1);
@@ -259,18 +237,43 @@ TEST(WriteContourLabel, TheRulesOfAPlace) {
   EXPECT_EQ(trace.WriteContourLabel(1, 240, 200, 260, 200)->Anchor, 13) << "at the middle";
 }
 
+// A level's label goes to its first eligible place from the ordinal on that
+// the picture leaves free, else to one before it; none where its eligible
+// segments do not reach the ordinal.
 TEST(WriteContourLabel, TheOrdinalCountsEligibleSegmentsOverThePasses) {
   TPlotState ps = Plot();
+  ps.PageArea = {0, 0, 1000, 1000};
   const auto field = CoreContourField(TMapMatrix{}, Speeds(), 3, 2);
-  RecordingSurface canvas;
-  CoreContourTrace trace(canvas, ps, TLogFont(), *field, 3, true);
-  trace.BeginLevel(1, 0.5);
-  EXPECT_FALSE(trace.WriteContourLabel(1, 200, 500, 300, 500));
-  EXPECT_FALSE(trace.WriteContourLabel(1, 200, 500, 200, 400)) << "steep: not counted";
-  EXPECT_EQ(trace.EligibleSegments(), 1);
-  trace.BeginPass(2);
-  EXPECT_FALSE(trace.WriteContourLabel(1, 200, 500, 200, 400));
-  EXPECT_TRUE(trace.WriteContourLabel(1, 200, 600, 300, 600)) << "the third";
+  struct Case {
+    const char* what;
+    TextBox taken;  // a text already written
+    double y;       // the label's top; 0: none
+  };
+  for (const Case& c : {Case{"the third", {}, 600}, Case{"the third taken: the first", {240, 590, 300, 610}, 500},
+                        Case{"two of three", {}, 0}}) {
+    RecordingSurface canvas;
+    TPlotState page = ps;
+    if (!c.taken.IsEmpty()) page.TextBoxes.push_back(c.taken);
+    {
+      const PictureLabelScope labels(canvas);
+      CoreContourTrace trace(canvas, page, TLogFont(), *field, 3, true);
+      trace.BeginLevel(1, 0.5);
+      EXPECT_TRUE(trace.WriteContourLabel(1, 200, 500, 300, 500));
+      EXPECT_FALSE(trace.WriteContourLabel(1, 200, 500, 200, 400)) << "steep: not counted";
+      EXPECT_EQ(trace.EligibleSegments(), 1);
+      trace.BeginPass(2);
+      EXPECT_TRUE(trace.WriteContourLabel(1, 200, 500, 200, 400));
+      if (c.y > 0) {
+        EXPECT_TRUE(trace.WriteContourLabel(1, 200, 600, 300, 600)) << "the third";
+      }
+      trace.EndLevels();
+    }
+    const auto texts = testpictures::Texts(canvas);
+    EXPECT_EQ(texts.size(), c.y > 0 ? 1u : 0u) << c.what;
+    if (c.y > 0 && !page.TextBoxes.empty()) {
+      EXPECT_NEAR(page.TextBoxes.back().Top, c.y, 2) << c.what;
+    }
+  }
 }
 
 // Contours along the speed lines: z rises with beta, the same on every line,

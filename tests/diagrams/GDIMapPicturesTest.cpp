@@ -201,7 +201,9 @@ TEST(GDIBetaLineMap, SecondaryLinesWhiteFilledAndTheModelsFillKept) {
   GDIBetaLineMap(r.c.g, *r.m, r.texts, r.a);
   EXPECT_EQ(r.m->SymbolFillColor, before);
   EXPECT_EQ(r.c.pictures.SymbolFillColor, 0x00FFFFu);
-  const std::vector<std::string> fills = r.Calls({K::BrushColor});
+  std::vector<std::string> fills = r.Calls({K::BrushColor});
+  // (The grey dots where leaders join their lines aside.)
+  std::erase(fills, "BrushColor 8421504");
   // Yellow primary markers, then white secondary ones; no reference marker.
   EXPECT_EQ(fills, (std::vector<std::string>{"BrushColor 65535", "BrushColor 16777215"}));
 

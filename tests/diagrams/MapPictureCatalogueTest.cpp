@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "diagrams/CoefficientScales.h"
-#include "drawing/core/DiagramLabels.h"
+#include "drawing/core/LabelEngine.h"
 #include "model/Thermodynamics.h"
 #include "diagrams/ConstantWorkCoefficientLines.h"
 #include "diagrams/ContourMapDiagram.h"
@@ -260,12 +260,16 @@ TEST(MapPictureCatalogue, ARequestDrawsWhatTheRoutineDrawsWithTheArgumentsFilled
 
   for (const Case& c : cases) {
     Recording byRequest, byHand;
-    const MapPictureReport report = DrawMapPicture(byRequest.canvas, byRequest.ps, *byRequest.m, byRequest.texts,
-                                                   c.request);
+    MapPictureReport report;
+    {
+      // The labels of each picture placed when it is drawn, as a window's
+      // paint box does.
+      const PictureLabelScope labels(byRequest.canvas);
+      report = DrawMapPicture(byRequest.canvas, byRequest.ps, *byRequest.m, byRequest.texts, c.request);
+    }
     MapPictureReport expected;
     {
-      // The catalogue writes the labels of a picture over all it drew.
-      const LabelsOnTop labels(byHand.ps);
+      const PictureLabelScope labels(byHand.canvas);
       c.direct(byHand, expected);
     }
     EXPECT_TRUE(report.Drawn) << c.what;
@@ -319,7 +323,11 @@ TEST(MapPictureCatalogue, EachLayerDrawsOnlyThePicturesItHas) {
   test::GDITestContext byRequest, byHand;
   MapPictureRequest r = RequestFor(P::ContourMap);
   r.ContourKind = 2;
-  const MapPictureReport report = DrawMapPicture(byRequest.g, *m, texts, r);
+  MapPictureReport report;
+  {
+    const PictureLabelScope labels(byRequest.surface);
+    report = DrawMapPicture(byRequest.g, *m, texts, r);
+  }
   GDIClearPicture(byHand.g);
   byHand.ps.ContourKind = 2;
   GDIContourMapArgs a;
@@ -332,7 +340,7 @@ TEST(MapPictureCatalogue, EachLayerDrawsOnlyThePicturesItHas) {
   a.YTitle = texts.PressureRatioAxisText;
   ContourLevelList levels;
   {
-    const LabelsOnTop labels(byHand.ps);
+    const PictureLabelScope labels(byHand.surface);
     levels = GDIContourMap(byHand.g, *m, a);
   }
   EXPECT_TRUE(report.Drawn);

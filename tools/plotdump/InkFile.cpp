@@ -29,6 +29,11 @@ std::vector<std::string> InkFileLines(int width, int height, const cambrel::InkL
   for (const cambrel::LoggedLine& l : log.Lines)
     lines.push_back(std::string("line ") + cambrel::InkName(l.Kind) + " " + Box(l.X0, l.Y0, l.X1, l.Y1));
   for (const cambrel::TextBox& s : log.Symbols) lines.push_back("symbol " + Box(s.Left, s.Top, s.Right, s.Bottom));
+  for (const cambrel::LeftOutLabel& l : log.LeftOut) {
+    const auto first = l.Text.find_first_not_of(' ');
+    const std::string text = first == std::string::npos ? l.Text : l.Text.substr(first, l.Text.find_last_not_of(' ') - first + 1);
+    lines.push_back("left-out \"" + text + "\" " + l.Reason);
+  }
   return lines;
 }
 

@@ -6,10 +6,11 @@
 //                                y-number, legend, label, info, stamp (the
 //                                box of its characters, the text as drawn in
 //                                Windows-1252)
-//   line KIND x0 y0 x1 y1        KIND: frame, axis, grid, curve, marker (a
-//                                polyline as its segments, a dashed line as
-//                                its whole segments, within the clip)
+//   line KIND x0 y0 x1 y1        KIND: frame, axis, grid, curve, marker,
+//                                leader (a polyline as its segments, a dashed
+//                                line as its whole segments, within the clip)
 //   symbol x0 y0 x1 y1           the box of each symbol and marker
+//   left-out "TEXT" REASON       each label the picture had no room for
 
 #include <string>
 #include <vector>

@@ -37,12 +37,14 @@
 #include <functional>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "drawing/core/PlotReplay.h"
 #include "drawing/core/RecordingSurface.h"
 #include "drawing/core/InkLog.h"
+#include "drawing/core/LabelEngine.h"
 #include "drawing/core/WmfWriter.h"
 #include "drawing/qt/PrintPicture.h"
 #include "drawing/qt/PictureFiles.h"
@@ -129,7 +131,8 @@ void PrintHelp(std::FILE* out) {
                "                      of the picture of --size (the PNG's, with --png)\n"
                "  --ink FILE          writes \"size W H\" and a line per text (\"text KIND x0 y0 x1 y1 text\"), per\n"
                "                      straight piece of line (\"line KIND x0 y0 x1 y1\") and per symbol or marker\n"
-               "                      (\"symbol x0 y0 x1 y1\") drawn, in pixels of the picture of --size\n"
+               "                      (\"symbol x0 y0 x1 y1\") drawn, in pixels of the picture of --size, and\n"
+               "                      a line per label left out (\"left-out \\\"text\\\" reason\")\n"
                "  --date YYYY-MM-DD   the date of the page stamp (default 2001-02-03)\n"
                "  --size WxH          the size of the PNG in pixels (default 1600x1000)\n"
                "  --grid 0|1|2        no grid, coarse grid, fine grid (default 1)\n"
@@ -469,8 +472,10 @@ void Repeated(const Options& o, const char* output, const std::function<void()>&
   }
 }
 
-// The picture, then what is drawn over it in its scale.
+// The picture, then what is drawn over it in its scale; its labels placed
+// at the end of each drawing.
 void DrawPicture(Drawing& d, DrawingSurface& s, TPlotState& ps, const plotdump::PageRect& page) {
+  const PictureLabelScope labels(s);
   if (d.picture.Catalogue) {
     d.request.Page = {static_cast<double>(page.Left), static_cast<double>(page.Top), static_cast<double>(page.Right),
                       static_cast<double>(page.Bottom)};
@@ -491,6 +496,8 @@ int Draw(const Options& o, Drawing& d) {
     files.repeat = o.repeat;
     files.drawn = [](const char* output, const TPlotState& ps) { PrintScale(output, ps, true); };
     const plotdump::GDIDraw draw = [&d](GDIGraphics& g, const RectF& page) {
+      std::optional<PictureLabelScope> labels;
+      if (g.Graphics) labels.emplace(*g.Graphics);
       if (d.picture.DrawGDI) return d.picture.DrawGDI(g, page, d.input);
       d.request.Page = page;
       d.report = DrawMapPicture(g, *d.map, d.texts, d.request);

@@ -135,7 +135,7 @@ void PointNumber(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a, i
   const bool centred = a.DrawCurves || a.SymbolKind == 0;
   const double reach = a.SymbolKind == 0 ? 0 : std::round(6 * std::max(ps.SymbolSize, 0.5)) + 1;
   const double h = ps.FontHeightSmall;
-  PictureLabel l;
+  LabelToPlace l;
   l.Font = a.LogFont;
   l.Text = number;
   if (centred) l.Spots.push_back({15, h, p.x, p.y, 0, 0});

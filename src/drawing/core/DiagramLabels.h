@@ -3,8 +3,6 @@
 // along the line at its first, last or middle point.
 
 #include <cstdint>
-#include <functional>
-#include <vector>
 
 #include "drawing/core/Diagram.h"
 #include "drawing/core/DrawingSurface.h"
@@ -18,27 +16,13 @@ namespace cambrel {
 std::uint16_t AutomaticLabelMode(const TPlotState& ps, const DiagramArgs& args);
 
 // Labels lines FirstLine..LastLine in args.LabelMode. Of more than 11 lines
-// every second one is labelled, unless some line has a label text. A label
-// goes where it lies inside the plot area over no text and no symbol: at
-// the place asked for, or smaller, or moved inside by the overlap, or at the
-// line's other end; where none is free it is left out.
+// every second one is labelled, unless some line has a label text. Each
+// label goes to the label engine of the picture with its places: the end
+// asked for (turned along the line, then level beside, over or under it),
+// the line's other end, each moved inside the plot where it reaches beyond
+// it, then beside the line's pieces; a ground where curves of another
+// family are in the way; a leader to the end asked for where nothing else is
+// free.
 void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& args);
-
-// While it lives, the line labels of the diagrams drawn are kept back and
-// written when it ends, over everything the picture drew, so that they keep
-// off the symbols and texts drawn after their lines. Scopes nest: the
-// outermost writes. Made by a picture around all it draws.
-class LabelsOnTop {
- public:
-  explicit LabelsOnTop(TPlotState& ps);
-  ~LabelsOnTop();
-  LabelsOnTop(const LabelsOnTop&) = delete;
-  LabelsOnTop& operator=(const LabelsOnTop&) = delete;
-
- private:
-  TPlotState& ps_;
-  bool outer_;
-  std::vector<std::function<void(TPlotState&)>> labels_;
-};
 
 }  // namespace cambrel

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "drawing/core/CardinalSpline.h"
-#include "drawing/core/InkLineIndex.h"
+#include "drawing/core/LabelEngine.h"
 #include "model/Rounding.h"
 
 namespace cambrel {
@@ -151,8 +151,9 @@ void DrawingSurface::InkLine(double x1, double y1, double x2, double y2) {
   const int dataLine = symbolDepth_ > 0 ? 0 : dataLine_;
   const LoggedLine line{lineKind_, a.x, a.y, b.x, b.y, dataLine};
   if (inkLog_) inkLog_->Lines.push_back(line);
-  if (keepPageInk_) pageInk_.Lines.push_back(line), ++pageInkVersion_;
-  if (dataLine > 0)
+  if (keepPageInk_) pageInk_.Lines.push_back(line);
+  // (A leader is no piece of its line.)
+  if (dataLine > 0 && lineKind_ != LineInk::Leader)
     for (InkLog* log : {inkLog_, keepPageInk_ ? &pageInk_ : nullptr})
       if (log && !log->DataLines.empty() && log->DataLines.back().Id == dataLine_)
         log->DataLines.back().Extend(a.x, a.y, b.x, b.y);
@@ -190,17 +191,11 @@ void DrawingSurface::NoteSymbol(const TextBox& box) {
   if (keepPageInk_) pageInk_.Symbols.push_back(box);
 }
 
-const InkLineIndex& DrawingSurface::PageLines() const {
-  if (!pageLines_ || pageLinesVersion_ != pageInkVersion_) {
-    pageLines_ = std::make_shared<const InkLineIndex>(pageInk_);
-    pageLinesVersion_ = pageInkVersion_;
-  }
-  return *pageLines_;
-}
-
 void DrawingSurface::StartPageInk() {
-  pageInk_.Clear();
-  ++pageInkVersion_;
+  // A page laid out after labels were handed over is a further diagram of
+  // the same picture, whose labels are placed at its end: the page keeps
+  // the ink of both.
+  if (!labels_ || labels_->Empty()) pageInk_.Clear();
   keepPageInk_ = true;
 }
 
@@ -219,7 +214,7 @@ void DrawingSurface::InkFilledBox(double x1, double y1, double x2, double y2) {
       box = {std::max(box.Left, clip.Left), std::max(box.Top, clip.Top), std::min(box.Right, clip.Right),
              std::min(box.Bottom, clip.Bottom)};
     if (inkLog_) inkLog_->NoteCover(box);
-    if (keepPageInk_) pageInk_.NoteCover(box), ++pageInkVersion_;
+    if (keepPageInk_) pageInk_.NoteCover(box);
   }
   InkBox(x1, y1, x2, y2);
 }

@@ -61,7 +61,7 @@ struct SurfaceTransform {
   bool operator==(const SurfaceTransform&) const = default;
 };
 
-class InkLineIndex;
+class LabelEngine;
 
 class DrawingSurface {
  public:
@@ -194,9 +194,11 @@ class DrawingSurface {
   const InkLog& PageInk() const { return pageInk_; }
   // The picture owes the data line a label (noted in the logs).
   void OweLabel(int dataLine);
-  // The lines of PageInk indexed by where they lie, made again where lines
-  // came since it was asked for last.
-  const InkLineIndex& PageLines() const;
+
+  // The label engine of the picture drawn on the surface now
+  // (PictureLabelScope); null: none.
+  LabelEngine* Labels() const { return labels_; }
+  void UseLabels(LabelEngine* engine) { labels_ = engine; }
 
  protected:
   enum class Attribute : std::uint8_t {
@@ -270,6 +272,7 @@ class DrawingSurface {
   friend class InkSymbol;
   friend class InkAsOneLine;
   friend class InkDataLine;
+  friend class InkLeader;
   // A new data line in the logs, current from now on; its Id (0 while no
   // ink is noted).
   int BeginDataLine(double value, LineFamily family);
@@ -283,9 +286,7 @@ class DrawingSurface {
   int muted_ = 0;
   InkLog pageInk_;
   bool keepPageInk_ = false;
-  std::uint64_t pageInkVersion_ = 0;  // counts the changes of pageInk_'s lines
-  mutable std::shared_ptr<const InkLineIndex> pageLines_;
-  mutable std::uint64_t pageLinesVersion_ = 0;
+  LabelEngine* labels_ = nullptr;
 
   TColor penColor_ = 0;
   int penWidth_ = 1;

@@ -18,9 +18,6 @@ TextBox Within(const TextBox& a, const TextBox& b) {
   return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
 }
 
-// The segment passes through the inside of the box.
-bool Crosses(const TextBox& box, const LoggedLine& l) { return SegmentCrossesBox(box, l.X0, l.Y0, l.X1, l.Y1); }
-
 }  // namespace
 
 TextBox PageFrame(const DrawingSurface& surface, const TPlotState& ps) {
@@ -35,33 +32,6 @@ TextBox LabelFrame(const DrawingSurface& surface, const TPlotState& ps, double i
   if (ps.PageArea.IsEmpty() || ps.Xpixels <= 1 || ps.Ypixels <= 1 || !Holds(ps.PageArea, plot)) return page;
   if (inset < 0) inset = std::ceil(ps.AxisLineWidth * ps.PenScale / 2.0) + 1;
   return Within(page, {plot.Left + inset, plot.Top + inset, plot.Right - inset, plot.Bottom - inset});
-}
-
-bool IsFreePlace(const DrawingSurface& surface, const TPlotState& ps, const TextBox& box, double inset) {
-  return IsFreePlace(surface, ps, TextCover::Upright(box), inset);
-}
-
-bool IsFreePlace(const DrawingSurface& surface, const TPlotState& ps, const TextCover& cover, double inset) {
-  if (cover.Box.IsEmpty()) return false;
-  const TextBox frame = LabelFrame(surface, ps, inset);
-  if (!frame.IsEmpty()) {
-    double xs[4], ys[4];
-    cover.Corners(xs, ys);
-    for (int k = 0; k < 4; ++k)
-      if (xs[k] < frame.Left || xs[k] > frame.Right || ys[k] < frame.Top || ys[k] > frame.Bottom) return false;
-  }
-  auto meets = [&](const std::vector<TextBox>& boxes) {
-    return std::any_of(boxes.begin(), boxes.end(), [&](const TextBox& b) { return cover.Meets(b); });
-  };
-  return !meets(ps.TextBoxes) && !meets(surface.PageInk().Symbols);
-}
-
-bool IsClearOfInk(const DrawingSurface& surface, const TextBox& box) {
-  if (box.IsEmpty()) return true;
-  const InkLog& ink = surface.PageInk();
-  for (const LoggedLine& l : ink.Lines)
-    if (l.Kind != LineInk::Grid && Crosses(box, l)) return false;
-  return !MeetsAny(box, ink.Symbols);
 }
 
 void MoveInside(const TextBox& frame, const TextBox& box, double& dx, double& dy) {

@@ -1,11 +1,9 @@
 #pragma once
-// Where a text may be written. A label (of a line, a contour, a point)
+// The frames a text is written in. A label (of a line, a contour, a point)
 // belongs to the data: inside the plot area, clear of its frame and axes
-// (outside them it would read as an axis number), within the clip in force,
-// over none of the texts already written on the page. A legend or a note may
-// take any part of the page where it meets no text and nothing drawn but the
-// grid. A text that finds no such place is left out rather than written over
-// another or cut at an edge.
+// (outside them it would read as an axis number), within the clip in force.
+// A legend or a note may take any part of the page. The label engine judges
+// the places within them (LabelEngine.h).
 
 #include <cmath>
 
@@ -26,16 +24,6 @@ TextBox PageFrame(const DrawingSurface& surface, const TPlotState& ps);
 // frame where no plot area is laid out on the page. inset < 0: the canvas
 // layer's own, from the axis pen.
 TextBox LabelFrame(const DrawingSurface& surface, const TPlotState& ps, double inset = -1);
-
-// A label's place: within the label frame, over no text and no symbol of
-// the page. A turned label is judged by the box of its characters.
-bool IsFreePlace(const DrawingSurface& surface, const TPlotState& ps, const TextBox& box, double inset = -1);
-bool IsFreePlace(const DrawingSurface& surface, const TPlotState& ps, const TextCover& cover, double inset = -1);
-
-// Nothing drawn on the page so far (DrawingSurface::PageInk) lies in the
-// box: no frame, axis, curve or marker line crosses it (a grid line may) and
-// no symbol meets it.
-bool IsClearOfInk(const DrawingSurface& surface, const TextBox& box);
 
 // How far the box must move to lie within the frame: 0, 0 when it does
 // already or cannot (it is wider or higher than the frame, or the frame is

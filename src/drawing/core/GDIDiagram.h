@@ -9,6 +9,7 @@
 #include <string>
 
 #include "drawing/core/GDIState.h"
+#include "drawing/core/InkLog.h"
 #include "model/MapTypes.h"
 
 namespace cambrel {
@@ -26,6 +27,8 @@ struct GDIDiagramArgs {
   Parameter_Values LineValues{};  // shown as the label of a line without label text
   TextArray LineLabels;           // label text per line; empty: the line's value
   bool LabelsAreValues = false;   // the label texts are the lines' values, written in a form of their own
+  // What the lines are, for the labels that name them.
+  LineFamily Family = LineFamily::Diagram;
 
   // Lines FirstLine..LastLine are drawn; both 0 draws the frame only.
   std::uint8_t FirstLine = 0, LastLine = 0;

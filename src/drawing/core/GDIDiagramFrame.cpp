@@ -234,7 +234,7 @@ void DrawLine(GDIDiagramCall& d, int line, bool symbolsByGroup, MarkerState& m) 
 
   const int n = Points(d, line);
   if (n == 0) return;
-  InkDataLine data(*g.Graphics, d.a.LineValues[line]);
+  InkDataLine data(*g.Graphics, d.a.LineValues[line], d.a.Family);
   d.DataLines[static_cast<std::size_t>(line)] = data.Id();
   std::vector<TRealPoint> pts(static_cast<std::size_t>(n));
   for (int k = 1; k <= n; ++k) pts[k - 1] = GDIDevicePoint(d, line, k);

@@ -8,7 +8,7 @@
 #include "drawing/core/GDIMovableText.h"
 #include "drawing/core/GDIPageLayout.h"
 #include "drawing/core/GDIText.h"
-#include "drawing/core/LabelRoom.h"
+#include "drawing/core/PictureLabels.h"
 #include "drawing/core/LineValueText.h"
 #include "model/NumberFormat.h"
 #include "model/Rounding.h"
@@ -112,16 +112,24 @@ void KeepClearOfNumbers(const TPlotState& ps, TTextPosition& entry) {
 
 namespace {
 
-// A place a label may take: GDIMovableNumber's arguments, and the point of
-// its line it names there.
-struct GDIPlace {
-  int anchor = 12;
-  double x = 0, y = 0, dx = 0, dy = 0;
-  bool direction = true;
-  double atX = 0, atY = 0;
-  // Along a piece of its line, its edge on the line: judged as beside it.
-  bool alongPiece = false;
-};
+// The places of a label at its end A (turned along the line to B, then
+// level: on the end's height, above it, below it, over it, under it), a
+// little beyond the end. The first is offset along the line
+// (GDIMovableNumber's direction: Tag 1).
+void EndSpots(const GDIDiagramCall& d, const TRealPoint& pa, const TRealPoint& pb, double size,
+              std::vector<LabelSpot>& spots) {
+  int anchor = 0;
+  double dx = 0, dy = 0;
+  LabelDirection(true, pa, pb, anchor, dx, dy);
+  LabelSpot turned{anchor, size, pa.x, pa.y, dx, dy};
+  turned.Tag = 1;
+  spots.push_back(turned);
+  const double h = 0.02 * d.g.Plot.Xpixels;
+  const bool left = anchor == 18;
+  for (int row : {1, 0, 2}) spots.push_back({(left ? 17 : 11) + row, size, pa.x + (left ? -h : h), pa.y, 0, 0});
+  spots.push_back({14, size, pa.x, pa.y - h, 0, 0});
+  spots.push_back({16, size, pa.x, pa.y + h, 0, 0});
+}
 
 // What a filled entry covers on the page: its four corners, turned.
 TextCover CoverOf(const TTextPosition& entry) {
@@ -134,22 +142,6 @@ TextCover CoverOf(const TTextPosition& entry) {
     cover.Along = Enclosing(cover.Along, {u, v, u, v});
   }
   return cover;
-}
-
-// The places of a label at its end A (turned along the line to B, then
-// level: on the end's height, above it, below it, over it, under it), a
-// little beyond the end.
-void EndPlaces(const GDIDiagramCall& d, const TRealPoint& pa, const TRealPoint& pb, std::vector<GDIPlace>& places) {
-  int anchor = 0;
-  double dx = 0, dy = 0;
-  LabelDirection(true, pa, pb, anchor, dx, dy);
-  places.push_back({anchor, pa.x, pa.y, dx, dy, true, pa.x, pa.y});
-  const double h = 0.02 * d.g.Plot.Xpixels;
-  const bool left = anchor == 18;
-  for (int row : {1, 0, 2})
-    places.push_back({(left ? 17 : 11) + row, pa.x + (left ? -h : h), pa.y, 0, 0, false, pa.x, pa.y});
-  places.push_back({14, pa.x, pa.y - h, 0, 0, false, pa.x, pa.y});
-  places.push_back({16, pa.x, pa.y + h, 0, 0, false, pa.x, pa.y});
 }
 
 }  // namespace
@@ -176,6 +168,7 @@ void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
 
   std::vector<double> lines;
   for (int i = d.FirstLine; i <= d.LastLine; ++i) lines.push_back(d.a.LineValues[i]);
+  const double size = gs.GDISmallTextSize;
   for (int i = d.FirstLine; i <= d.LastLine; i += step) {
     const int n = std::min<int>(d.a.PointCount[i], MaxPoints);
     if (n == 0) continue;
@@ -188,100 +181,90 @@ void GDILabelLines(GDIDiagramCall& d, std::uint16_t mode) {
     const int m = ++gs.MovableTextCount;
     if (static_cast<int>(gs.TextPositions.size()) <= m) gs.TextPositions.resize(static_cast<std::size_t>(m) + 1);
 
+    LabelToPlace label;
+    label.Text = text;
+    label.Value = ofValue || d.a.LabelsAreValues ? static_cast<double>(d.a.LineValues[i]) : NAN;
+    label.DataLine = d.DataLines[static_cast<std::size_t>(i)];
+    label.MoveInside = true;
+    label.Ground = true;
+    label.Page = GDIPictureBackground;
+    label.Inset = GDILabelInset(g.Plot, gs);
+
     // The place asked for; then the line's other end (each turned along the
-    // line, then level); then the middles of its pieces.
+    // line, then level); then the middles of its pieces, along them.
     const LabelPlace asked = PlaceOnLine(d, i, n, mode);
-    std::vector<GDIPlace> places;
     const TRealPoint pa = GDIDevicePoint(d, i, asked.A), pb = GDIDevicePoint(d, i, asked.B);
+    std::vector<LabelSpot>& spots = label.Spots;
     if (asked.AtEnd) {
-      EndPlaces(d, pa, pb, places);
+      EndSpots(d, pa, pb, size, spots);
     } else {
       int anchor = 0;
       double dx = 0, dy = 0;
       LabelDirection(false, pa, pb, anchor, dx, dy);
       const double mx = (pa.x + pb.x) / 2, my = (pa.y + pb.y) / 2;
-      places.push_back({13, mx, my, dx, dy, false, mx, my});
+      spots.push_back({13, size, mx, my, dx, dy});
     }
+    label.LeaderFrom = {pa};
     if (n > 1) {
       const LabelPlace other = PlaceOnLine(d, i, n, asked.A == 1 ? 2 : 1);
-      EndPlaces(d, GDIDevicePoint(d, i, other.A), GDIDevicePoint(d, i, other.B), places);
+      label.LeaderFrom.push_back(GDIDevicePoint(d, i, other.A));
+      EndSpots(d, GDIDevicePoint(d, i, other.A), GDIDevicePoint(d, i, other.B), size, spots);
       for (int k = 1; k < n; ++k) {
         const TRealPoint a = GDIDevicePoint(d, i, k), b = GDIDevicePoint(d, i, k + 1);
         int anchor = 0;
         double dx = 0, dy = 0;
         LabelDirection(false, a, b, anchor, dx, dy);
         const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
-        places.push_back({13, mx, my, dx, dy, false, mx, my, true});
-        places.push_back({11, mx, my, dx, dy, false, mx, my, true});
+        spots.push_back({13, size, mx, my, dx, dy});
+        spots.push_back({11, size, mx, my, dx, dy});
       }
     }
-    // Owed where the place asked for shows.
-    const int dataLine = d.DataLines[static_cast<std::size_t>(i)];
-    // (A label text of blanks names a line with no label.)
+    // Owed where the place asked for shows. (A label text of blanks names a
+    // line with no label.)
     const bool blank = text.find_first_not_of(' ') == std::string::npos;
-    if (dataLine > 0 && !blank && Visible(d, i, asked.A)) g.Graphics->OweLabel(dataLine);
+    label.Owed = label.DataLine > 0 && !blank && Visible(d, i, asked.A);
 
-    const double value = ofValue || d.a.LabelsAreValues ? static_cast<double>(d.a.LineValues[i]) : NAN;
+    // A label the user has moved stays where it was moved to.
+    TTextPosition& entry = gs.TextPositions[static_cast<std::size_t>(m)];
+    if (entry.xPxlShift != 0 || entry.yPxlShift != 0) {
+      label.Fixed = true;
+      spots.resize(1);
+    }
     const std::string shown = ofValue ? text : d.LineLabels[i];
     const TColor colour = static_cast<TColor>(d.a.LineColor) & 0xFFFFFF;
-    // The first place the picture leaves free: judged when the picture
-    // writes its labels, or at once. A label the user has moved stays where
-    // it was moved to.
-    auto write = [g, m, text, shown, colour, value, dataLine, places = std::move(places)](TPlotState&) mutable {
-      TTextPosition& entry = g.State.TextPositions[static_cast<std::size_t>(m)];
-      const bool moved = entry.xPxlShift != 0 || entry.yPxlShift != 0;
-      const double inset = GDILabelInset(g.Plot, g.State);
-      const LabelRoom room(*g.Graphics, g.Plot, inset);
-      auto fill = [&](const GDIPlace& p, TTextPosition& e) {
-        GDIMovableNumber(g, e, p.anchor, p.x, p.y, p.dx, p.dy, g.State.GDISmallTextSize, p.direction, true, text);
-        KeepClearOfNumbers(g.Plot, e);
-      };
-      const GDIPlace* chosen = nullptr;
-      TTextPosition trial = entry;
-      // The runs as drawn reach less far than the box that measures the text
-      // whole: the distances are the runs'.
-      const double inkWidth = GDIInkWidth(g, shown, g.State.GDISmallTextSize);
-      auto ink = [inkWidth](const TextCover& c) {
-        return c.Narrowed(0, std::max(0.0, c.Along.Right - c.Along.Left - inkWidth));
-      };
-      auto takes = [&](const GDIPlace& p, const TextCover& c) {
-        return p.alongPiece && dataLine > 0 ? room.TakesBeside(c, ink(c), dataLine)
-                                            : room.Takes(c, ink(c), dataLine, p.atX, p.atY);
-      };
-      for (const GDIPlace& p : places) {
-        if (moved) {
-          chosen = &p;
-          break;
-        }
-        fill(p, trial);
-        const TextCover cover = CoverOf(trial);
-        if (takes(p, cover)) {
-          chosen = &p;
-          break;
-        }
-        double inX = 0, inY = 0;
-        MoveInside(room.Frame(), cover.Box, inX, inY);
-        if (inX == 0 && inY == 0) continue;
-        for (TRealPoint& c : trial.Corners) c.x += inX, c.y += inY;
-        const TextCover in = CoverOf(trial);
-        if (takes(p, in)) {
-          chosen = &p;
-          break;
-        }
-      }
-      if (!chosen) return;
-      if (moved)
-        fill(*chosen, entry);
-      else
-        entry = trial;
-      const WholeText label(*g.Graphics, value, dataLine);
-      const InkTexts kind(*g.Graphics, TextInk::Label);
-      GDIWriteMovableText(g, entry, shown, colour);
+    auto fill = [g, text](const LabelSpot& p, const TextSizeF& box, TTextPosition& e, bool leader) mutable {
+      GDIMovableNumberIn(g, e, p.Code, p.X, p.Y, p.Dx, p.Dy, box, p.Tag == 1, true, text, leader);
+      KeepClearOfNumbers(g.Plot, e);
     };
-    if (g.Plot.PendingLabels)
-      g.Plot.PendingLabels->push_back(std::move(write));
-    else
-      write(g.Plot);
+    // (Tried at many places: its box at a height is measured once.)
+    label.CoverAt = [fill, g, m, text, height = -1.0, box = TextSizeF{}](const LabelSpot& p) mutable {
+      if (p.Height != height) box = GDIMovableNumberBox(g, text, p.Height), height = p.Height;
+      TTextPosition trial = g.State.TextPositions[static_cast<std::size_t>(m)];
+      fill(p, box, trial, false);
+      return CoverOf(trial);
+    };
+    // The runs as drawn reach less far than the box that measures the text
+    // whole: the distances are the runs'.
+    // (Less the blanks at its ends, which show no ink.)
+    const std::size_t first = std::min(shown.find_first_not_of(' '), shown.size());
+    const std::size_t last = shown.find_last_not_of(' ');
+    const std::string characters = first < shown.size() ? shown.substr(first, last - first + 1) : std::string();
+    const double lead = first > 0 ? GDIInkWidth(g, std::string(first, ' '), size) : 0;
+    const double inkWidth = GDIInkWidth(g, characters, size);
+    label.InkAt = [lead, inkWidth](const LabelSpot&, const TextCover& c) {
+      return c.Narrowed(lead, std::max(0.0, c.Along.Right - c.Along.Left - lead - inkWidth));
+    };
+    label.WriteAt = [fill, g, m, text, shown, colour, dataLine = label.DataLine](const LabelSpot& p) mutable {
+      TTextPosition& e = g.State.TextPositions[static_cast<std::size_t>(m)];
+      {
+        // A label moved away from its line has its leader.
+        const InkLeader leader(*g.Graphics, dataLine);
+        fill(p, GDIMovableNumberBox(g, text, p.Height), e, true);
+      }
+      GDIWriteMovableText(g, e, shown, colour);
+    };
+    label.DrawLeader = [g](double x0, double y0, double x1, double y1) mutable { GDILeader(g, x0, y0, x1, y1); };
+    PlaceLabel(*g.Graphics, g.Plot, std::move(label));
   }
 }
 

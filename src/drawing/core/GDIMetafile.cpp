@@ -1,6 +1,7 @@
 #include "drawing/core/GDIMetafile.h"
 
 #include "drawing/core/EmfWriter.h"
+#include "drawing/core/LabelEngine.h"
 #include "drawing/core/WmfWriter.h"
 
 namespace cambrel {
@@ -19,7 +20,10 @@ std::vector<std::uint8_t> DrawIntoMetafile(Writer& writer, TPlotState& ps, GDISt
     ~Flag() { f = false; }
   } metafile(gs.GDIMetafileOutput);
   GDIGraphics g{&writer, ps, gs, pictures};
-  draw(g, RectF{0, 0, static_cast<double>(width), static_cast<double>(height)});
+  {
+    const PictureLabelScope labels(writer);
+    draw(g, RectF{0, 0, static_cast<double>(width), static_cast<double>(height)});
+  }
   return writer.Finish();
 }
 

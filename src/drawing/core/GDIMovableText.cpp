@@ -15,8 +15,21 @@ constexpr double LeaderDotRadius = 2.0;
 
 }  // namespace
 
+TextSizeF GDIMovableNumberBox(GDIGraphics& g, std::string_view text, double height) {
+  double hb = 0, wb = 0;
+  GDIWriteString(g, 0, text, height, 0, 0, 0, 0, GDIBlack, hb, wb);
+  return {wb, hb};
+}
+
 void GDIMovableNumber(GDIGraphics& g, TTextPosition& entry, int anchor, double x, double y, double dx, double dy,
-                      double height, bool direction, bool offset, std::string_view text) {
+                      double height, bool direction, bool offset, std::string_view text, bool leader) {
+  if (text.empty()) return;
+  GDIMovableNumberIn(g, entry, anchor, x, y, dx, dy, GDIMovableNumberBox(g, text, height), direction, offset, text,
+                     leader);
+}
+
+void GDIMovableNumberIn(GDIGraphics& g, TTextPosition& entry, int anchor, double x, double y, double dx, double dy,
+                        const TextSizeF& box, bool direction, bool offset, std::string_view text, bool leader) {
   if (text.empty()) return;
   const TPlotState& ps = g.Plot;
   const double h = offset ? 0.02 * ps.Xpixels : 0;
@@ -32,8 +45,7 @@ void GDIMovableNumber(GDIGraphics& g, TTextPosition& entry, int anchor, double x
     if (anchor == 18) offX = -offX, offY = -offY;
   }
 
-  double hb = 0, wb = 0;
-  GDIWriteString(g, 0, text, height, 0, 0, 0, 0, GDIBlack, hb, wb);
+  const double hb = box.cy, wb = box.cx;
 
   double x0 = x + offX, y0 = y + offY, theta = 0;
   AnchorRotatedText(anchor, text, x0, theta, y0, hb, wb, dx, dy);
@@ -67,20 +79,23 @@ void GDIMovableNumber(GDIGraphics& g, TTextPosition& entry, int anchor, double x
   else if (anchor == 18)
     end = {(entry.Corners[2].x + entry.Corners[3].x) / 2, (entry.Corners[2].y + entry.Corners[3].y) / 2};
   const double distance = std::hypot(end.x - x, end.y - y);
+  if (leader && static_cast<double>(Round(distance)) > 1.2 * h) GDILeader(g, x, y, end.x, end.y);
+}
+
+void GDILeader(GDIGraphics& g, double x, double y, double endX, double endY) {
   DrawingSurface* surface = g.Graphics;
-  if (surface && static_cast<double>(Round(distance)) > 1.2 * h) {
-    const double width = ps.LineWidth * g.State.LineWidthUnit;
-    surface->SetPenStyle(PenStyle::Solid);
-    surface->SetPenColor(GDIGrey);
-    surface->SetPenWidthF(width);
-    surface->LineF(x, y, end.x, end.y);
-    // The round anchor at the line's end.
-    const double r = LeaderDotRadius * width;
-    surface->SetBrushStyle(BrushStyle::Solid);
-    surface->SetBrushColor(GDIGrey);
-    const InkSymbol dot(*surface);
-    surface->EllipseF(x - r, y - r, x + r, y + r);
-  }
+  if (!surface) return;
+  const double width = g.Plot.LineWidth * g.State.LineWidthUnit;
+  surface->SetPenStyle(PenStyle::Solid);
+  surface->SetPenColor(GDIGrey);
+  surface->SetPenWidthF(width);
+  surface->LineF(x, y, endX, endY);
+  // The round anchor at the line's end.
+  const double r = LeaderDotRadius * width;
+  surface->SetBrushStyle(BrushStyle::Solid);
+  surface->SetBrushColor(GDIGrey);
+  const InkSymbol dot(*surface);
+  surface->EllipseF(x - r, y - r, x + r, y + r);
 }
 
 void GDIWriteMovableText(GDIGraphics& g, const TTextPosition& entry, std::string_view text, TColor color) {

@@ -16,9 +16,22 @@ namespace cambrel {
 // dy) is the direction of the line with y upwards; with `direction` the box
 // moves 0.02 x Xpixels along it, away from the line's end (offset set). Draws
 // only the leader, when the box stands more than 1.2 times that distance away
-// from (x, y). An empty text does nothing.
+// from (x, y), and `leader` is set. An empty text does nothing.
 void GDIMovableNumber(GDIGraphics& g, TTextPosition& entry, int anchor, double x, double y, double dx, double dy,
-                      double height, bool direction, bool offset, std::string_view text);
+                      double height, bool direction, bool offset, std::string_view text, bool leader = true);
+
+// The box GDIMovableNumber measures `text` by at em height `height`: its
+// height and width.
+TextSizeF GDIMovableNumberBox(GDIGraphics& g, std::string_view text, double height);
+
+// The same as GDIMovableNumber for a text whose box is measured already (a
+// label tried at many places).
+void GDIMovableNumberIn(GDIGraphics& g, TTextPosition& entry, int anchor, double x, double y, double dx, double dy,
+                        const TextSizeF& box, bool direction, bool offset, std::string_view text, bool leader = true);
+
+// A leader from the line's point (x, y), marked by a round dot, to the box
+// end (endX, endY): grey, as wide as the picture's thin lines.
+void GDILeader(GDIGraphics& g, double x, double y, double endX, double endY);
 
 // Draws the text of a filled entry into its box, turned along it, at em
 // height GDISmallTextSize.

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "drawing/core/FreePlace.h"
+#include "drawing/core/GDIMovableText.h"
 #include "drawing/core/GDIPageLayout.h"
 
 namespace cambrel {
@@ -144,12 +145,16 @@ TextBox GDITextBox(GDIGraphics& g, int anchor, std::string_view text, double hei
   return GDITextCover(g, anchor, text, height, x, y, dx, dy).Box;
 }
 
-TextCover GDITextCover(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y,
-                       double dx, double dy) {
-  DrawingSurface* s = g.Graphics;
-  if (!s || !(height > 0) || text.empty() || anchor < 11 || anchor > 19) return {};
-  s->SetFont(FontOf(GDIRunFont::Main));
-  const TextSizeF box = s->TextExtentF(height, text);
+namespace {
+
+// The text's box measured at `height`.
+TextSizeF TextBoxOf(GDIGraphics& g, std::string_view text, double height) {
+  g.Graphics->SetFont(FontOf(GDIRunFont::Main));
+  return g.Graphics->TextExtentF(height, text);
+}
+
+// Where a text of that box stands at (x, y) and is turned.
+TextCover CoverOfBox(const TextSizeF& box, int anchor, double x, double y, double dx, double dy) {
   double ox = 0, oy = 0;
   AnchorOffset(anchor, box.cy, box.cx, ox, oy);
   const double angle = GDITextAngle(dx, dy);
@@ -158,17 +163,47 @@ TextCover GDITextCover(GDIGraphics& g, int anchor, std::string_view text, double
   return TurnedCover(x + ox * c - oy * sn, y + ox * sn + oy * c, box.cx, box.cy, -angle);
 }
 
-PictureLabel GDILabel(GDIGraphics& g, std::string text, TColor color) {
-  PictureLabel l;
+bool Measurable(GDIGraphics& g, std::string_view text, double height, int anchor) {
+  return g.Graphics && height > 0 && !text.empty() && anchor >= 11 && anchor <= 19;
+}
+
+}  // namespace
+
+TextCover GDITextCover(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y,
+                       double dx, double dy) {
+  if (!Measurable(g, text, height, anchor)) return {};
+  return CoverOfBox(TextBoxOf(g, text, height), anchor, x, y, dx, dy);
+}
+
+LabelToPlace GDILabel(GDIGraphics& g, std::string text, TColor color) {
+  LabelToPlace l;
   l.Text = text;
   l.Inset = GDILabelInset(g.Plot, g.State);
   l.Page = GDIPictureBackground;
-  l.CoverAt = [g, text](const LabelSpot& s) mutable {
-    return GDITextCover(g, s.Code, text, s.Height, s.X, s.Y, s.Dx, s.Dy);
+  // (A label is measured at each of its places: its box and its blanks at a
+  // height are measured once.)
+  l.CoverAt = [g, text, height = -1.0, box = TextSizeF{}](const LabelSpot& s) mutable {
+    if (!Measurable(g, text, s.Height, s.Code)) return TextCover{};
+    if (s.Height != height) box = TextBoxOf(g, text, s.Height), height = s.Height;
+    return CoverOfBox(box, s.Code, s.X, s.Y, s.Dx, s.Dy);
   };
   l.WriteAt = [g, text, color](const LabelSpot& s) mutable {
     double h = 0, w = 0;
     GDIWriteString(g, s.Code, text, s.Height, s.X, s.Y, s.Dx, s.Dy, color, h, w);
+  };
+  l.DrawLeader = [g](double x0, double y0, double x1, double y1) mutable { GDILeader(g, x0, y0, x1, y1); };
+  // The characters, less the blanks at the text's ends.
+  l.InkAt = [g, text, height = -1.0, front = 0.0, rear = 0.0](const LabelSpot& s, const TextCover& c) mutable {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos || !g.Graphics) return c;
+    const std::size_t back = text.size() - 1 - text.find_last_not_of(' ');
+    auto blanks = [&](std::size_t n) {
+      if (n == 0) return 0.0;
+      g.Graphics->SetFont(FontOf(GDIRunFont::Main));
+      return g.Graphics->TextExtentF(EmOf(GDIRunFont::Main, s.Height), std::string(n, ' ')).cx;
+    };
+    if (s.Height != height) front = blanks(first), rear = blanks(back), height = s.Height;
+    return c.Narrowed(front, rear);
   };
   return l;
 }
@@ -176,7 +211,7 @@ PictureLabel GDILabel(GDIGraphics& g, std::string text, TColor color) {
 bool GDIWriteLabelClear(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y,
                         double dx, double dy, TColor color) {
   if (!g.Graphics) return false;
-  PictureLabel l = GDILabel(g, std::string(text), color);
+  LabelToPlace l = GDILabel(g, std::string(text), color);
   if (const InkLog* log = g.Graphics->Ink()) l.Kind = log->TextKind(), l.Value = log->LabelValue();
   l.Spots.push_back({anchor, height, x, y, dx, dy});
   return PlaceLabel(*g.Graphics, g.Plot, std::move(l));

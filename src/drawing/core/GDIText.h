@@ -56,9 +56,9 @@ double GDIInkWidth(GDIGraphics& g, std::string_view text, double height);
 TextCover GDITextCover(GDIGraphics& g, int anchor, std::string_view text, double height, double x, double y,
                        double dx, double dy);
 
-// A label of this layer, to be given its places (PictureLabel): measured,
+// A label of this layer, to be given its places (LabelToPlace): measured,
 // written and kept within the frame as the layer does, in `color`.
-PictureLabel GDILabel(GDIGraphics& g, std::string text, TColor color);
+LabelToPlace GDILabel(GDIGraphics& g, std::string text, TColor color);
 
 // A label of one place (the kind and the value the ink scopes say): written
 // there when it is free (PlaceLabel). True when it was written, or is kept to

@@ -28,6 +28,7 @@ const char* InkName(LineInk kind) {
     case LineInk::Axis: return "axis";
     case LineInk::Grid: return "grid";
     case LineInk::Marker: return "marker";
+    case LineInk::Leader: return "leader";
     case LineInk::Curve: break;
   }
   return "curve";
@@ -166,6 +167,17 @@ InkDataLine::InkDataLine(DrawingSurface& surface, double value, LineFamily famil
 InkDataLine::~InkDataLine() { surface_.dataLine_ = 0; }
 
 void InkDataLine::Point(double x, double y) { surface_.InkDataPoint(x, y); }
+
+InkLeader::InkLeader(DrawingSurface& surface, int dataLine)
+    : surface_(surface), kind_(surface.lineKind_), dataLine_(surface.dataLine_) {
+  surface.lineKind_ = LineInk::Leader;
+  surface.dataLine_ = dataLine;
+}
+
+InkLeader::~InkLeader() {
+  surface_.lineKind_ = kind_;
+  surface_.dataLine_ = dataLine_;
+}
 
 InkAsOneLine::InkAsOneLine(DrawingSurface& surface, double x0, double y0, double x1, double y1) : surface_(surface) {
   surface.InkLine(x0, y0, x1, y1);

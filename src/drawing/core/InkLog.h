@@ -25,11 +25,14 @@ namespace cambrel {
 class DrawingSurface;
 
 enum class TextInk : std::uint8_t { None, Heading, XTitle, YTitle, XNumber, YNumber, Legend, Label, Info, Stamp };
-enum class LineInk : std::uint8_t { Frame, Axis, Grid, Curve, Marker };
+// A leader joins a label that stands away from its line to it, and counts
+// as the label's own ink.
+enum class LineInk : std::uint8_t { Frame, Axis, Grid, Curve, Marker, Leader };
 
 // The families of the data lines: a label names a line of its family, and
-// is read as naming the line of that family it stands nearest.
-enum class LineFamily : std::uint8_t { Diagram, Contour };
+// is read as naming the line of that family it stands nearest. The beta
+// lines drawn over a map, which carry no labels, are a family of their own.
+enum class LineFamily : std::uint8_t { Diagram, Contour, BetaLines };
 
 // The kinds as the ink file names them: "heading", "x-title", ... ("none"
 // for a text of no kind).
@@ -95,6 +98,13 @@ struct LoggedDataLine {
   }
 };
 
+// A label the picture could not place, and why.
+struct LeftOutLabel {
+  std::string Text;
+  int DataLine = 0;  // the data line it names (0: none)
+  std::string Reason;
+};
+
 class InkLog {
  public:
   std::vector<LoggedText> Texts;
@@ -104,6 +114,8 @@ class InkLog {
   // The numbered axes drawn, each counted whether or not a number of it was
   // written.
   int Axes = 0;
+  // The labels the picture left out, in a picture too small for them.
+  std::vector<LeftOutLabel> LeftOut;
 
   void Clear() { *this = InkLog(); }
 
@@ -225,6 +237,21 @@ class InkDataLine {
  private:
   DrawingSurface& surface_;
   int id_ = 0;
+};
+
+// While it lives, the lines the surface draws are the leader of the label
+// of data line `dataLine` (0: a label of no data line).
+class InkLeader {
+ public:
+  InkLeader(DrawingSurface& surface, int dataLine);
+  ~InkLeader();
+  InkLeader(const InkLeader&) = delete;
+  InkLeader& operator=(const InkLeader&) = delete;
+
+ private:
+  DrawingSurface& surface_;
+  LineInk kind_;
+  int dataLine_;
 };
 
 // A line drawn in pieces (dashes, with circles in the gaps) is noted as the

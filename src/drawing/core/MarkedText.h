@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/PlotState.h"
@@ -63,6 +64,28 @@ TextBox MarkedTextBox(DrawingSurface& canvas, const TPlotState& ps, const TLogFo
 // characters in the frame turned by it.
 TextCover MarkedTextCover(DrawingSurface& canvas, const TPlotState& ps, const TLogFont& logFont, int code,
                           double height, double x, double y, double dx, double dy, std::string_view text);
+
+// What MarkedTextCover measured of one text in one font, kept by a caller
+// that asks for the text's cover at many places: the reach along it and the
+// depth, by the height it is written at and its turn (level or upright, as
+// runs; -1: turned, whole).
+class MarkedTextMeasures {
+ public:
+  struct Measure {
+    int height = 0, degrees = 0;
+    double along = 0, depth = 0;
+  };
+  const Measure* Find(int height, int degrees) const;
+  void Keep(const Measure& m);
+
+ private:
+  std::vector<Measure> kept_;
+};
+
+// The same, the text's measures kept in `measures` (of this text and font).
+TextCover MarkedTextCover(DrawingSurface& canvas, const TPlotState& ps, const TLogFont& logFont, int code,
+                          double height, double x, double y, double dx, double dy, std::string_view text,
+                          MarkedTextMeasures& measures);
 
 // Draws one run at (x, y) with its own font (face, em height, escapement in
 // tenths of a degree) and returns its extent; the canvas font is set back to

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "drawing/core/GDIMetafile.h"
+#include "drawing/core/LabelEngine.h"
 #include "drawing/core/PageLayout.h"
 #include "drawing/core/PlotReplay.h"
 #include "drawing/core/PrinterPage.h"
@@ -37,8 +38,11 @@ bool RecordedMetafile(TPlotState& ps, const PictureToExport& picture, std::strin
   Recording recording(ps);
   // The primitives write the list; nothing reaches this surface.
   RecordingSurface unused(measurer);
-  picture.Draw(unused, RectF{0, 0, static_cast<double>(ps.MetafilePageWidth),
-                              static_cast<double>(ps.MetafilePageHeight)});
+  {
+    const PictureLabelScope labels(unused);
+    picture.Draw(unused, RectF{0, 0, static_cast<double>(ps.MetafilePageWidth),
+                                static_cast<double>(ps.MetafilePageHeight)});
+  }
   if (ReplayPlotToMetafile(ps, measurer, &error)) return true;
   error = "a line of the display list is not understood: " + error;
   return false;

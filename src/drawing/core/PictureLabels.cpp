@@ -3,76 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/core/FreePlace.h"
-#include "drawing/core/LabelRoom.h"
+#include "drawing/core/LabelEngine.h"
 #include "drawing/core/MarkedText.h"
 
 namespace cambrel {
 
-namespace {
-
-bool Free(DrawingSurface& canvas, const TPlotState& ps, const LabelRoom& room, const PictureLabel& l,
-          const LabelSpot& s, const TextCover& cover) {
-  if (l.DataLine <= 0) return room.Clear(cover);
-  const TextCover ink = l.CoverAt ? cover : InkOfText(canvas, ps, l.Font, cover, s.Height, l.Text);
-  return room.TakesBeside(cover, ink, l.DataLine, l.OnItsLine);
-}
-
-TextCover CoverOf(DrawingSurface& canvas, const TPlotState& ps, const PictureLabel& l, const LabelSpot& s) {
-  if (l.CoverAt) return l.CoverAt(s);
-  return MarkedTextCover(canvas, ps, l.Font, s.Code, s.Height, s.X, s.Y, s.Dx, s.Dy, l.Text);
-}
-
-// The label at its first free place; false when none is.
-bool WriteAtFirstFree(DrawingSurface& canvas, TPlotState& ps, const PictureLabel& l) {
-  const LabelRoom room(canvas, ps, l.Inset);
-  auto write = [&](const LabelSpot& s) {
-    const WholeText whole(canvas, l.Value, l.DataLine);
-    const InkTexts kind(canvas, l.Kind);
-    if (l.WriteAt)
-      l.WriteAt(s);
-    else
-      WriteString(canvas, ps, l.Font, s.Code, s.Height, s.X, s.Y, s.Dx, s.Dy, l.Text);
-    return true;
-  };
-  for (const LabelSpot& s : l.Spots) {
-    const TextCover cover = CoverOf(canvas, ps, l, s);
-    if (Free(canvas, ps, room, l, s, cover)) return write(s);
-    if (!l.MoveInside) continue;
-    double dx = 0, dy = 0;
-    MoveInside(room.Frame(), cover.Box, dx, dy);
-    if (dx == 0 && dy == 0) continue;
-    LabelSpot moved = s;
-    moved.X += WholeOutward(dx), moved.Y += WholeOutward(dy);
-    const TextCover in = CoverOf(canvas, ps, l, moved);
-    if (Free(canvas, ps, room, l, moved, in)) return write(moved);
-  }
-  // On a ground, at the first level place that allows it. (Not in a display
-  // list: the page's ink is not known there.)
-  if (ps.RecordPlotCommands) return false;
-  // (A label of a line keeps to its line.)
-  if (l.DataLine > 0) return false;
-  for (LabelSpot s : l.Spots) {
-    if (s.Dx != 0 || s.Dy != 0) continue;
-    TextCover cover = CoverOf(canvas, ps, l, s);
-    if (l.MoveInside) {
-      double dx = 0, dy = 0;
-      MoveInside(room.Frame(), cover.Box, dx, dy);
-      if (dx != 0 || dy != 0) {
-        s.X += WholeOutward(dx), s.Y += WholeOutward(dy);
-        cover = CoverOf(canvas, ps, l, s);
-      }
-    }
-    if (!room.ClearOnGround(cover, 0)) continue;
-    DrawGround(canvas, cover.Box, l.Page);
-    return write(s);
-  }
-  return false;
-}
-
-}  // namespace
-
-void AddBesideSpots(PictureLabel& label, std::span<const TRealPoint> points, int first, double height, double gap) {
+void AddBesideSpots(std::vector<LabelSpot>& spots, std::span<const TRealPoint> points, int first, double height,
+                    double gap) {
   const int pieces = static_cast<int>(points.size()) - 1;
   if (pieces < 1) return;
   first = std::clamp(first, 0, pieces - 1);
@@ -88,7 +25,7 @@ void AddBesideSpots(PictureLabel& label, std::span<const TRealPoint> points, int
     const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
     // Down the glyphs of a text along (dx, dy): (dy, dx) on the page.
     for (const double side : {-gap, gap})
-      label.Spots.push_back({side < 0 ? 14 : 16, height, mx + side * dy / length, my + side * dx / length, dx, dy});
+      spots.push_back({side < 0 ? 14 : 16, height, mx + side * dy / length, my + side * dx / length, dx, dy});
   }
 }
 
@@ -120,34 +57,33 @@ TextCover InkOfText(DrawingSurface& canvas, const TPlotState& ps, const TLogFont
   return cover.Narrowed(static_cast<double>(first) * w, static_cast<double>(back) * w);
 }
 
-bool PlaceLabel(DrawingSurface& canvas, TPlotState& ps, PictureLabel label) {
-  if (label.Spots.empty() || label.Text.empty()) return false;
-  if (!ps.PendingLabels) return WriteAtFirstFree(canvas, ps, label);
-  // Judged when the picture is drawn.
-  WriteWithThePictureLabels(
-      ps, [&canvas, label = std::move(label)](TPlotState& page) { WriteAtFirstFree(canvas, page, label); });
-  return true;
+bool PlaceLabel(DrawingSurface& canvas, TPlotState& ps, LabelToPlace label) {
+  if (label.Spots.empty() && !label.MoreSpots) return false;
+  if (label.Text.empty()) return false;
+  if (LabelEngine* engine = canvas.Labels()) {
+    engine->Submit(ps, std::move(label));
+    return true;
+  }
+  // No picture open on the surface: the label is placed now, alone.
+  LabelEngine alone(canvas);
+  alone.Submit(ps, std::move(label));
+  const std::size_t before = ps.TextBoxes.size();
+  alone.Place();
+  return ps.TextBoxes.size() > before;
 }
 
-void WriteWithThePictureLabels(TPlotState& ps, std::function<void(TPlotState&)> write) {
-  const TPlotScale scale = ps;
-  const std::int32_t small = ps.FontHeightSmall, smallest = ps.FontHeightSmallest;
-  ps.PendingLabels->push_back([scale, small, smallest, write = std::move(write)](TPlotState& page) {
-    const TPlotScale now = page;
-    const std::int32_t nowSmall = page.FontHeightSmall, nowSmallest = page.FontHeightSmallest;
-    static_cast<TPlotScale&>(page) = scale;
-    page.FontHeightSmall = small, page.FontHeightSmallest = smallest;
-    write(page);
-    static_cast<TPlotScale&>(page) = now;
-    page.FontHeightSmall = nowSmall, page.FontHeightSmallest = nowSmallest;
-  });
+void AfterLabels(DrawingSurface& canvas, std::function<void()> done) {
+  if (LabelEngine* engine = canvas.Labels())
+    engine->AfterPlacing(std::move(done));
+  else
+    done();
 }
 
 namespace {
 
 // A label of the kind and value the open ink scopes say.
-PictureLabel ScopedLabel(const DrawingSurface& canvas, const TLogFont& font, std::string_view text) {
-  PictureLabel l;
+LabelToPlace ScopedLabel(const DrawingSurface& canvas, const TLogFont& font, std::string_view text) {
+  LabelToPlace l;
   l.Font = font;
   l.Text.assign(text);
   if (const InkLog* log = canvas.Ink()) l.Kind = log->TextKind(), l.Value = log->LabelValue();
@@ -158,14 +94,14 @@ PictureLabel ScopedLabel(const DrawingSurface& canvas, const TLogFont& font, std
 
 bool WriteLabelClear(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height,
                      double x, double y, double dx, double dy, std::string_view text) {
-  PictureLabel l = ScopedLabel(canvas, logFont, text);
+  LabelToPlace l = ScopedLabel(canvas, logFont, text);
   l.Spots.push_back({code, height, x, y, dx, dy});
   return PlaceLabel(canvas, ps, std::move(l));
 }
 
 bool WriteLabelInside(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height,
                       double x, double y, double dx, double dy, std::string_view text) {
-  PictureLabel l = ScopedLabel(canvas, logFont, text);
+  LabelToPlace l = ScopedLabel(canvas, logFont, text);
   l.MoveInside = true;
   l.Spots.push_back({code, height, x, y, dx, dy});
   return PlaceLabel(canvas, ps, std::move(l));
@@ -173,13 +109,13 @@ bool WriteLabelInside(DrawingSurface& canvas, TPlotState& ps, const TLogFont& lo
 
 bool WritePointLabel(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, double height, double x,
                      double y, double shift, std::string_view text) {
-  PictureLabel l = ScopedLabel(canvas, logFont, text);
+  LabelToPlace l = ScopedLabel(canvas, logFont, text);
   l.MoveInside = true;
-  const double smallest = std::min(height, static_cast<double>(ps.FontHeightSmallest));
-  for (double h = height; h >= smallest; h -= 1) {
-    l.Spots.push_back({12, h, x + shift, y, 0, 0});
-    l.Spots.push_back({18, h, x - shift, y, 0, 0});
-  }
+  l.Spots = {{12, height, x + shift, y, 0, 0},
+             {18, height, x - shift, y, 0, 0},
+             {14, height, x, y - shift, 0, 0},
+             {16, height, x, y + shift, 0, 0}};
+  l.LeaderFrom = {{x, y}};
   return PlaceLabel(canvas, ps, std::move(l));
 }
 

@@ -15,6 +15,26 @@
 
 namespace cambrel {
 
+class LabelEngine;
+
+// The label engines that keep labels handed over with a plot state, to be
+// written with it once the picture is drawn. A plot state that ends first (a
+// drawing that keeps one of its own inside a picture) has its labels placed
+// as it ends, while it can still take them. A copy keeps none.
+class PendingLabels {
+ public:
+  PendingLabels() = default;
+  PendingLabels(const PendingLabels&) {}
+  PendingLabels& operator=(const PendingLabels&) { return *this; }
+  ~PendingLabels();
+
+  void Hold(LabelEngine* engine);
+  void Release(LabelEngine* engine);
+
+ private:
+  std::vector<LabelEngine*> engines_;
+};
+
 struct TPlotScale {
   // Per axis: a world value x is drawn as the scaled value
   // s = (x - ScaleDelta) / 10^Exponent; Lowest/Highest are the first and last
@@ -102,13 +122,12 @@ struct TPlotState : TPlotScale {
   std::uint8_t ContourLevelCount = 0;
   std::uint8_t& MapPlotOption() { return ContourLevelCount; }
 
-  // While a picture keeps its line labels back (LabelsLast), they wait here
-  // to be written over everything it drew.
-  std::vector<std::function<void(TPlotState&)>>* PendingLabels = nullptr;
-
   // Drawing errors (such as "Label Origin Error") collected while painting;
   // the window shows them after the paint and clears the list.
   std::vector<std::string> DrawingErrors;
+
+  // Last, so that it ends first, while the rest can still take its labels.
+  PendingLabels Pending;
 };
 
 // The part of the scaling a window keeps per paint box.

@@ -1,5 +1,6 @@
 #include "drawing/qt/GDIPrint.h"
 
+#include "drawing/core/LabelEngine.h"
 #include "drawing/qt/PrintPicture.h"
 
 namespace cambrel {
@@ -15,7 +16,11 @@ bool PrintGDIPicture(QPrinter& printer, GDIState& gs, const GDIPagePainter& draw
     // Device units per millimetre.
     const double mm = printer.resolution() / 25.4;
     s.SetTransform(SurfaceTransform::ScaleAndMove(mm, mm, 0, 0));
-    draw(s, left / mm, top / mm, right / mm, bottom / mm);
+    {
+      // The labels in the picture's own units too.
+      const PictureLabelScope labels(s);
+      draw(s, left / mm, top / mm, right / mm, bottom / mm);
+    }
     s.SetTransform(SurfaceTransform());
   });
 }

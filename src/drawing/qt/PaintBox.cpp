@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "drawing/core/LabelEngine.h"
 #include "drawing/qt/QtSurface.h"
 
 namespace cambrel {
@@ -37,6 +38,7 @@ void PaintBox::Redraw() {
       inkLog_->Clear();
       surface.LogInk(inkLog_);
     }
+    const PictureLabelScope labels(surface);
     painter_(surface, size.width(), size.height());
   }
   update();

@@ -1,3 +1,4 @@
+#include "drawing/core/LabelEngine.h"
 #include "drawing/qt/PictureOutput.h"
 
 #include <QClipboard>
@@ -27,6 +28,7 @@ namespace {
 // whatever happens.
 bool DrawCaught(const PictureForOutput& picture, DrawingSurface& surface, const RectF& page, std::string& error) {
   try {
+    const PictureLabelScope labels(surface);
     picture.Draw(surface, page);
     return true;
   } catch (const std::exception& e) {

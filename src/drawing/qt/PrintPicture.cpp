@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "drawing/core/LabelEngine.h"
 #include "drawing/qt/QtSurface.h"
 
 namespace cambrel {
@@ -15,6 +16,7 @@ bool PrintPicture(QPrinter& printer, const PagePainter& draw) {
     QtSurface surface(painter);
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const std::int32_t width = page.width(), height = page.height();
+    const PictureLabelScope labels(surface);
     draw(surface, 0, 0, width, height - PageStampStrip(height));
   }
   return painter.end();

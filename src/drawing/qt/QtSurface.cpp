@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "drawing/core/LabelEngine.h"
 #include "drawing/qt/QtText.h"
 
 namespace cambrel {
@@ -474,7 +475,10 @@ QImage RenderImage(int width, int height, const std::function<void(DrawingSurfac
   image.fill(Qt::white);
   QPainter painter(&image);
   QtSurface surface(painter, antialias);
-  draw(surface);
+  {
+    const PictureLabelScope labels(surface);
+    draw(surface);
+  }
   return image;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/core/PictureLabels.h"
 #include "drawing/core/GDITransforms.h"
 #include "model/BetaGrid.h"
 #include "model/EfficiencyConversion.h"
@@ -225,10 +226,14 @@ void PlotFormLogic::PaintPicture(DrawingSurface& canvas, int width, int height) 
   CollectionTarget target{m_, ps_, gdi_, texts_, &polytropic_};
   Drawn = DrawPicture(canvas, target, Settings, RectF{0, 0, static_cast<double>(width), static_cast<double>(height)});
   Pictures.Store(PictureBox, ps_);
-  ReadPanelHeight = Drawn.WithContours ? ReadPanelHighHeight : ReadPanelLowHeight;
-  const TextBox plot{static_cast<double>(ps_.Xorigin), static_cast<double>(ps_.Yorigin - ps_.Ypixels),
-                     static_cast<double>(ps_.Xorigin + ps_.Xpixels), static_cast<double>(ps_.Yorigin)};
-  ReadoutPlace(ps_.TextBoxes, plot, width, height, ReadPanelWidth, ReadPanelHeight, ReadPanelLeft, ReadPanelTop);
+  // The readout keeps off the texts of the picture, its labels too, which
+  // it writes last.
+  AfterLabels(canvas, [this, width, height] {
+    ReadPanelHeight = Drawn.WithContours ? ReadPanelHighHeight : ReadPanelLowHeight;
+    const TextBox plot{static_cast<double>(ps_.Xorigin), static_cast<double>(ps_.Yorigin - ps_.Ypixels),
+                       static_cast<double>(ps_.Xorigin + ps_.Xpixels), static_cast<double>(ps_.Yorigin)};
+    ReadoutPlace(ps_.TextBoxes, plot, width, height, ReadPanelWidth, ReadPanelHeight, ReadPanelLeft, ReadPanelTop);
+  });
 }
 
 PictureToExport PlotFormLogic::Picture() const {

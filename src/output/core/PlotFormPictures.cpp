@@ -5,7 +5,6 @@
 #include <exception>
 #include <memory>
 
-#include "drawing/core/DiagramLabels.h"
 #include "diagrams/MeanMap.h"
 #include "drawing/core/GDITransforms.h"
 #include "model/MapViews.h"
@@ -205,7 +204,6 @@ PictureDrawn DrawPicture(DrawingSurface& canvas, const CollectionTarget& t, cons
                          const RectF& page) {
   const MapModel& m = t.Model;
   TPlotState& ps = t.Plot;
-  const LabelsOnTop labels(ps);
   if (s.initializePic) ps.min_x = ps.max_x = ps.min_y = ps.max_y = 0;
   PictureDrawn drawn;
   // The titles of this map, whichever window set the texts last.

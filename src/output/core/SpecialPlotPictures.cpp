@@ -1,6 +1,5 @@
 #include "output/core/SpecialPlotPictures.h"
 
-#include "drawing/core/DiagramLabels.h"
 #include "drawing/core/Diagram.h"
 #include "output/core/PlotFormPictures.h"
 
@@ -8,7 +7,6 @@ namespace cambrel {
 
 void DrawSpecialPlot(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const SpecialPlotSeries& series,
                      const SpecialPlotDrawing& d) {
-  const LabelsOnTop labels(ps);
   if (d.ResetRanges) ps.min_x = ps.max_x = ps.min_y = ps.max_y = 0;
   int nl1 = 1, nl2 = 1;
   ReadSpeedLineRange(m, d.FromLine, d.ToLine, nl1, nl2);

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
-#include "drawing/core/DiagramLabels.h"
 #include "drawing/core/PlotScale.h"
 #include "model/BetaGrid.h"
 #include "model/BetaLimits.h"
@@ -123,8 +121,6 @@ void BetaDefinitionLogic::DrawMap(DrawingSurface& canvas, int width, int height)
     ps_.min_x = r.XMin, ps_.max_x = r.XMax, ps_.min_y = r.YMin, ps_.max_y = r.YMax;
   }
   shownRange_ = {ps_.min_x, ps_.max_x, ps_.min_y, ps_.max_y};
-  // The lines' labels over the limit and beta lines and the handles.
-  std::optional<LabelsOnTop> labels(std::in_place, ps_);
   DrawMeasuredBetaMap(canvas, ps_, m_, settings_, texts_, width, height);
   plot_peak_efficiency_line(canvas, ps_, m_, settings_.LogFont);
   if (WorkPictureShown() && m_->SmoothDataPresent) DrawWorkCoefficientLines(canvas, ps_, m_, settings_.LogFont);
@@ -141,7 +137,6 @@ void BetaDefinitionLogic::DrawMap(DrawingSurface& canvas, int width, int height)
   } else if (Shown == BetaLinesShown::All) {
     DrawBetaLines(canvas, ps_, m_, settings_.LogFont, SpinValue, minMass, maxMass);
   }
-  labels.reset();
   Pictures.Store(MapBox, ps_);
 }
 

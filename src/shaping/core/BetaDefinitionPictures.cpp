@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "drawing/core/DiagramLabels.h"
 #include "diagrams/ContourLines.h"
 #include "diagrams/PictureArgs.h"
 #include "drawing/core/Diagram.h"
@@ -147,7 +146,6 @@ void DrawWorkCoefficientPicture(DrawingSurface& canvas, TPlotState& ps, const Ma
                                 int width, int height, bool initialize, PsiRange& range,
                                 PictureScaleSlot& drawn) {
   const TPlotScale saved = ps;
-  const LabelsOnTop labels(ps);
   const int ns = std::min<int>(m.NumSpeedLines, MaxLines);
   auto x = std::make_unique<TMapMatrix>();
   auto y = std::make_unique<TMapMatrix>();

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "drawing/core/FreePlace.h"
-#include "drawing/core/Legend.h"
+#include "drawing/core/PictureLabels.h"
 #include "drawing/core/MarkedText.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/Symbols.h"
@@ -36,37 +35,36 @@ void LineSymbolLegends::Draw(DrawingSurface& canvas, TPlotState& ps, const TLogF
     widest = std::max(widest, b.Right - b.Left);
     line = std::max({line, b.Bottom - b.Top, 2 * reach});
   }
-  const TextBox plot = LabelFrame(canvas, ps);
   const double top = rows.front().y, blockHeight = line * static_cast<double>(rows.size());
   const double left = ps.Xorigin + RoundPosition(inset);
   const double right = ps.Xorigin + ps.Xpixels - RoundPosition(inset) - gap - widest;
-  auto entryBox = [&](const Legend& l, double symbolX, double y) {
-    return Enclosing({symbolX - reach, y - reach, symbolX + reach, y + reach},
-                     MarkedTextBox(canvas, ps, font, 12, h, symbolX + gap, y, 0, 0, l.text));
-  };
-  auto fits = [&](double symbolX, double y0) {
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-      const TextBox box = entryBox(rows[k], symbolX, y0 + line * static_cast<double>(k));
-      if (!Holds(plot, box) || MeetsAny(box, ps.TextBoxes) || !IsClearOfInk(canvas, box)) return false;
-    }
-    return true;
-  };
   const double lowest = ps.Yorigin - reach - blockHeight;
+  LabelToPlace block;
+  block.Font = font;
+  block.Kind = TextInk::Legend;
+  for (const Legend& l : rows) block.Text += (block.Text.empty() ? "" : " / ") + l.text;
   for (const double symbolX : {left, right})
     for (const bool down : {true, false})
-      for (double y0 = down ? top : lowest; down ? y0 <= lowest : y0 >= top; y0 += down ? line : -line) {
-        if (!fits(symbolX, y0)) continue;
-        const InkTexts legend(canvas, TextInk::Legend);
-        for (std::size_t k = 0; k < rows.size(); ++k) {
-          const double y = y0 + line * static_cast<double>(k);
-          DrawSymbol(canvas, ps, rows[k].fill, rows[k].symbol, ps.SymbolSize, RoundPosition(symbolX), RoundPosition(y));
-          WriteString(canvas, ps, font, 12, h, symbolX + gap, y, 0, 0, rows[k].text);
-        }
-        return;
-      }
-  // Where the block finds no room, each legend on its own.
-  for (const Legend& l : rows)
-    DrawSymbolLegend(canvas, ps, font, h, l.fill, l.symbol, left, left + gap, l.y, l.text);
+      for (double y0 = down ? top : lowest; down ? y0 <= lowest : y0 >= top; y0 += down ? line : -line)
+        block.Spots.push_back({11, h, symbolX, y0, 0, 0});
+  // Each row's symbol and text, the block's place the first row's symbol.
+  auto entryBox = [&canvas, &ps, font, reach, gap](const Legend& l, double symbolX, double y) {
+    return Enclosing({symbolX - reach, y - reach, symbolX + reach, y + reach},
+                     MarkedTextBox(canvas, ps, font, 12, ps.FontHeightSmallest, symbolX + gap, y, 0, 0, l.text));
+  };
+  block.CoverAt = [rows, line, entryBox](const LabelSpot& s) {
+    TextBox all;
+    for (std::size_t k = 0; k < rows.size(); ++k) all = Enclosing(all, entryBox(rows[k], s.X, s.Y + line * static_cast<double>(k)));
+    return TextCover::Upright(all);
+  };
+  block.WriteAt = [&canvas, &ps, font, rows, line, gap](const LabelSpot& s) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const double y = s.Y + line * static_cast<double>(k);
+      DrawSymbol(canvas, ps, rows[k].fill, rows[k].symbol, ps.SymbolSize, RoundPosition(s.X), RoundPosition(y));
+      WriteString(canvas, ps, font, 12, ps.FontHeightSmallest, s.X + gap, y, 0, 0, rows[k].text);
+    }
+  };
+  PlaceLabel(canvas, ps, std::move(block));
 }
 
 }  // namespace cambrel

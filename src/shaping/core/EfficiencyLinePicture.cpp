@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "drawing/core/DiagramLabels.h"
 #include "diagrams/MapPictureCatalogue.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/DiagramRanges.h"
@@ -193,17 +191,20 @@ void BetaMarks(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const 
   PlotPenWidth(canvas, ps, width);
   // Each outside its mark's end of the bundle, at the foot of the plot, or
   // else at its head, or else on the mark's other side (the marks over the
-  // pressure ratio turn back past its peak); smaller where that makes room.
+  // pressure ratio turn back past its peak), or else with a leader.
   auto betaLabel = [&](double markX, bool leftOfMark, const char* text) {
-    PictureLabel l;
+    LabelToPlace l;
     l.Font = a.Font;
     l.Text = text;
     l.MoveInside = true;
     const double foot = ps.Yorigin - 2, head = ps.Yorigin - ps.Ypixels + 2;
-    for (double h = ps.FontHeightSmall; h >= ps.FontHeightSmallest; --h)
-      for (const bool left : {leftOfMark, !leftOfMark})
-        for (const auto& [code, y] : {std::pair{left ? 17 : 11, foot}, std::pair{left ? 19 : 13, head}})
-          l.Spots.push_back({code, h, markX, y, 0, 0});
+    const double h = ps.FontHeightSmall;
+    for (const bool left : {leftOfMark, !leftOfMark})
+      for (const auto& [code, y] : {std::pair{left ? 17 : 11, foot}, std::pair{left ? 19 : 13, head}})
+        l.Spots.push_back({code, h, markX, y, 0, 0});
+    // Where the marks turn back over it, with a leader to its mark's foot or
+    // head.
+    l.LeaderFrom = {{markX, foot}, {markX, head}};
     PlaceLabel(canvas, ps, std::move(l));
   };
   if (n >= 1) betaLabel(DeviceX(ps, x[k][1]), overPR, overPR ? "beta = 0" : " beta = 0");
@@ -290,7 +291,6 @@ PlotRange EfficiencyLineRanges(const MapModel& m, int plotType, std::uint8_t lin
 EfficiencyLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
                                            const TAxisTexts& texts, const EfficiencyLinePlotArgs& a) {
   EfficiencyLinePlotResult result;
-  std::optional<LabelsOnTop> labels(std::in_place, ps);
   const int view = a.PlotType, k = a.Line;
   ps.CurveLineWidth = 1;
   canvas.SetPenMode(PenMode::Copy);
@@ -374,7 +374,6 @@ EfficiencyLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& p
              " This line " + ValueText(m, m.SpeedValues[k]) + " is interpolated");
   if (a.ShowInterpolatedLine) InterpolatedComparison(canvas, ps, m, a);
   canvas.SetPenMode(PenMode::Copy);
-  labels.reset();
   legends.Draw(canvas, ps, a.Font);
   if (isentropicWork) {
     PlotPenColor(canvas, ps, Blue);

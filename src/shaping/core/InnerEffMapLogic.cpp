@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/core/DiagramLabels.h"
 #include "drawing/core/GDIPageLayout.h"
 #include "drawing/core/PlotScale.h"
 #include "model/Prompts.h"
@@ -287,7 +286,6 @@ void InnerEffMapLogic::DrawContourPage(DrawingSurface& canvas, int width, int he
   contourWidth_ = width;
   contourHeight_ = height;
   if (Lines() < 1) return;
-  const LabelsOnTop labels(ps_);  // over the backbone's handles too
   DrawCoreContourPage(canvas, ps_, m_, texts_, font, 0, 0, width, height, 0);
   Pictures.Store(ContoursPage, ps_);
   PlaceBackboneHandles();

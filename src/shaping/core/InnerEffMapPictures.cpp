@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "drawing/core/DiagramLabels.h"
 #include "drawing/core/PictureLabels.h"
 #include "diagrams/CoreContours.h"
 #include "diagrams/GDIContourMap.h"
@@ -34,7 +33,6 @@ LineValues AllLines(const MapModel& m, const Parameter_Values& values) {
 
 void DrawCoreContourPage(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                          const TLogFont& font, int left, int top, int right, int bottom, int gridStyle) {
-  const LabelsOnTop labels(ps);
   const int ns = Lines(m);
   if (ns < 1) return;
   auto x = std::make_unique<TMapMatrix>(), y = std::make_unique<TMapMatrix>();
@@ -95,7 +93,6 @@ void DrawBackbone(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, con
 void DrawPeakEffPage(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                      const TLogFont& font, int width, int height, const Parameter_Values& apex,
                      const Parameter_Values& shifted, int currentLine) {
-  const LabelsOnTop labels(ps);
   const int ns = Lines(m);
   PeakOverSpeedArgs a;
   a.LogFont = font;
@@ -127,7 +124,7 @@ void DrawPeakEffPage(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
       const TRealPoint p = BackbonePoint(ps, m.SpeedValues[s], values[s]);
       if (std::isfinite(p.x + p.y)) points.push_back(p);
     }
-    PictureLabel l;
+    LabelToPlace l;
     l.Font = font;
     l.Text = text;
     l.DataLine = dataLine;
@@ -136,8 +133,12 @@ void DrawPeakEffPage(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
       WriteString(canvas, ps, font, s.Code, s.Height, s.X, s.Y, s.Dx, s.Dy, text);
       canvas.SetTextColor(Black);
     };
-    for (double size = ps.FontHeightSmall; size >= ps.FontHeightSmallest; --size)
-      AddBesideSpots(l, points, h - 1, size, 2);
+    AddBesideSpots(l.Spots, points, h - 1, ps.FontHeightSmall, 2);
+    l.Owed = dataLine > 0;
+    if (!points.empty()) {
+      const TRealPoint& at = points[std::min<std::size_t>(static_cast<std::size_t>(h - 1), points.size() - 1)];
+      l.LeaderFrom = {at};
+    }
     PlaceLabel(canvas, ps, std::move(l));
   };
   name(m.OverallPeakEfficiency, a.SecondLine, "overall");
@@ -160,11 +161,7 @@ void DrawCoreEffMapPage(GDIGraphics& g, const MapModel& m, const TAxisTexts& tex
   a.Title2 = settings.DataPlotTitle2;
   a.XTitle = ps.PlotOverMachNumber ? "Mach Number" : texts.FlowAxisText;
   a.YTitle = texts.PressureRatioAxisText;
-  {
-    // The lines' labels over the contours.
-    const LabelsOnTop labels(ps);
-    GDIContourMap(g, m, a);
-  }
+  GDIContourMap(g, m, a);
   ps.min_x = a.XMin, ps.max_x = a.XMax, ps.min_y = a.YMin, ps.max_y = a.YMax;
 }
 

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "drawing/core/DiagramLabels.h"
 #include "diagrams/MapPictureCatalogue.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/DiagramRanges.h"
@@ -100,7 +98,6 @@ bool DrawGridBetaLines(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
 SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
                                       const TAxisTexts& texts, const SpeedLinePlotArgs& a) {
   SpeedLinePlotResult result;
-  std::optional<LabelsOnTop> labels(std::in_place, ps);
   ps.CurveLineWidth = 1;
   canvas.SetPenMode(PenMode::Copy);
   const std::string prefix = m.PropellerMap ? (m.AdvanceRatioLines ? " Advance Ratio = " : " Pitch = ") : " Speed = ";
@@ -192,7 +189,6 @@ SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, co
   DrawZeroSpeedLine(canvas, ps, m, a.Font, a.ZeroLineShape);
   if (a.ShowInterpolatedLine) DrawInterpolationPreview(canvas, ps, m, a.Line, a.ZeroLineShape);
   canvas.SetPenMode(PenMode::Copy);
-  labels.reset();
   legends.Draw(canvas, ps, a.Font);
   canvas.SetPenMode(PenMode::NotXor);
   ps.CurveLineWidth = 2;
@@ -201,7 +197,6 @@ SpeedLinePlotResult DrawSpeedLinePlot(DrawingSurface& canvas, TPlotState& ps, co
 
 void DrawFlowOverSpeed(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                        std::uint8_t line, double baseSpeed, double shift, const TLogFont& font, int width, int height) {
-  const LabelsOnTop labels(ps);
   auto x = std::make_unique<TMapMatrix>(), y = std::make_unique<TMapMatrix>();
   const int nb = std::min<int>(m.NumBetaLines, 60);
   NumberofPoints counts{};

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "drawing/core/DiagramLabels.h"
 #include "drawing/core/PlotScale.h"
 #include "drawing/core/RecordingSurface.h"
 #include "diagrams/ReferenceMarker.h"
@@ -111,7 +110,6 @@ void ReferenceInputLogic::EnsureScale() {
 
 void ReferenceInputLogic::DrawMap(DrawingSurface& canvas, int width, int height) const {
   Width = width, Height = height;
-  const LabelsOnTop labels(ps_);  // over the marker too
   DrawReferenceMap(canvas, ps_, m_, texts_, ALogFont, width, height);
   Pictures.Store(MapBox, ps_);
   drawn_ = true;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "drawing/core/DiagramLabels.h"
 #include "diagrams/ContourMapDiagram.h"
 #include "diagrams/PictureArgs.h"
 #include "drawing/core/Diagram.h"
@@ -51,7 +50,6 @@ void DrawWhitePointSquares(DrawingSurface& canvas, TPlotState& ps, const MapMode
 
 void DrawReferenceMap(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const TAxisTexts& texts,
                       const TLogFont& font, int width, int height) {
-  const LabelsOnTop labels(ps);
   ps.GridLineStyle = 1;
   if (m.SmoothDataPresent) {
     DrawReferenceContourMap(canvas, ps, m, texts, font, width, height);

@@ -1,10 +1,8 @@
 #include "shaping/core/SecMapPictures.h"
 
-#include <optional>
 #include <algorithm>
 #include <memory>
 
-#include "drawing/core/DiagramLabels.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/Lines.h"
 #include "drawing/core/MarkedText.h"
@@ -96,7 +94,6 @@ bool InterpolatedSecLine(const MapModel& m, const SecMapTaskInfo& task, std::uin
 SecMapPlotResult PaintSecMapDiagram(DrawingSurface& canvas, TPlotState& ps, const MapModel& m,
                                     const TAxisTexts& texts, const SecMapPlotArgs& a) {
   SecMapPlotResult result;
-  std::optional<LabelsOnTop> labels(std::in_place, ps);
   const SecMapTaskInfo& task = SecMapTaskOf(a.PlotItem);
   const TMapMatrix& grid = m.*task.Grid;
   const auto betas = BetaRows(m);
@@ -196,7 +193,6 @@ SecMapPlotResult PaintSecMapDiagram(DrawingSurface& canvas, TPlotState& ps, cons
                      DevicePoint(ps, m.BetaValues[j], compared[j]));
     PlotPenColor(canvas, ps, Blue);
   }
-  labels.reset();
   canvas.SetPenMode(PenMode::NotXor);
   return result;
 }

@@ -58,13 +58,13 @@ void DrawZeroSpeedLine(DrawingSurface& canvas, TPlotState& ps, const MapModel& m
       double x1 = DeviceX(ps, flow[a]), y1 = DeviceY(ps, pressureRatio[a]);
       double x2 = DeviceX(ps, flow[b]), y2 = DeviceY(ps, pressureRatio[b]);
       if (ClipToPlotArea(ps, x1, y1, x2, y2)) {
-        // Below the point, else above it; smaller where that makes room.
-        PictureLabel l;
+        // Below the point, else above it; else with a leader to it.
+        LabelToPlace l;
         l.Font = font;
         l.Text.assign(1, '0');
         l.MoveInside = true;
-        for (double h = ps.FontHeightSmall; h >= ps.FontHeightSmallest; --h)
-          for (int code : {13, 11, 19, 17}) l.Spots.push_back({code, h, x1, y1, 0, 0});
+        for (int code : {13, 11, 19, 17}) l.Spots.push_back({code, static_cast<double>(ps.FontHeightSmall), x1, y1, 0, 0});
+        l.LeaderFrom = {{x1, y1}};
         PlaceLabel(canvas, ps, std::move(l));
       }
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "drawing/core/DiagramLabels.h"
 #include "diagrams/PictureArgs.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/Lines.h"
@@ -48,7 +47,6 @@ void DrawSurgePoints(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, 
 
 void DrawSurgeLinePlot(DrawingSurface& canvas, TPlotState& ps, const MapModel& m, const EditorPlotSettings& s,
                        const TAxisTexts& texts, int width, int height, SurgePointPositions& drawn) {
-  const LabelsOnTop labels(ps);
   DiagramArgs grid = DataPlotArgs(ps, s, 0, 0, width, height);
   SetSpeedLineMap(grid, m, true);
   grid.XMin = ps.min_x, grid.XMax = ps.max_x, grid.YMin = ps.min_y, grid.YMax = ps.max_y;

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "drawing/core/DiagramCurves.h"
 #include "drawing/core/FreePlace.h"
 #include "drawing/core/MarkedText.h"
-#include "drawing/core/PictureLabels.h"
+#include "drawing/core/LabelEngine.h"
+#include "drawing/core/ReadablePicture.h"
 #include "drawing/core/RecordingSurface.h"
 
 using namespace cambrel;
@@ -129,27 +131,55 @@ TEST(DiagramLabels, PlacesAlongTheLine) {
 
 TEST(DiagramLabels, AWrittenLabelIsNotWrittenOverButTheLinesOtherEndTakesIt) {
   // Two lines that start at the same point and part slowly towards their
-  // ends: at their start their labels meet at any size.
+  // ends: at their start their labels meet, and a label there would stand
+  // as near the other line as its own.
   Fixture f;
   f.Line(1, 1, {{0.1f, 0.1f}, {0.5f, 0.1f}});
   f.Line(2, 2, {{0.1f, 0.1f}, {0.5f, 0.15f}});
   f.args.FirstLine = 1, f.args.LastLine = 2;
   f.args.LabelMode = LabelsFirst;
+  f.args.DrawCurves = true;
+  f.args.StraightLines = true;
+  {
+    TPlotState ps = UnitScale();
+    ps.RecordPlotCommands = false;
+    ps.PageArea = {0, 0, 600, 600};
+    RecordingSurface canvas;
+    InkLog log;
+    canvas.LogInk(&log);
+    canvas.StartPageInk();
+    {
+      const PictureLabelScope labels(canvas);
+      const auto model = NewMapModel();
+      f.args.DataLines = DrawDiagramCurves(canvas, ps, *model, f.args);
+      DrawLineLabels(canvas, ps, f.args);
+    }
+    std::vector<const LoggedText*> labels;
+    for (const LoggedText& t : log.Texts)
+      if (t.Kind == TextInk::Label) labels.push_back(&t);
+    ASSERT_EQ(labels.size(), 2u);
+    // Both from their last points (300, 460 and 440) on, where the lines
+    // have parted.
+    EXPECT_GT(labels[0]->Box.Left, 290);
+    EXPECT_GT(labels[1]->Box.Left, 290);
+    EXPECT_EQ(readable::UnreadableTexts(log, {0, 0, 600, 600}), std::vector<std::string>{});
+  }
+  f.args.DataLines = {};
   TPlotState ps = UnitScale();
-  const Texts texts = f.Labels(ps);
-  ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(TextOf(texts[0]), " 1 ");
-  EXPECT_EQ(TextOf(texts[1]), " 2 ");
-  EXPECT_GT(std::stoi(texts[1]), 250);  // from the last point (300, 440) on
-  // A line of one point at the same place has no other end: its label goes
-  // right of the point instead of left of it.
+  // A line of one point at the same place has two places only, left of the
+  // point and right of it: it takes the left one first, and the other line's
+  // label, which has more, another.
   f.Line(2, 2, {{0.1f, 0.1f}});
   f.args.LabelMode = LabelsLast;
   f.Line(1, 1, {{0.5f, 0.1f}, {0.1f, 0.1f}});
   const Texts one = f.Labels(ps);
   ASSERT_EQ(one.size(), 2u);
+  EXPECT_EQ(TextOf(one[0]), " 2 ");
   EXPECT_LT(std::stoi(one[0]), 140);
-  EXPECT_GT(std::stoi(one[1]), 140);
+  EXPECT_EQ(TextOf(one[1]), " 1 ");
+  // (Over or under the end, its characters clear of the other's.)
+  auto y = [](const std::string& tx) { return std::stoi(tx.substr(tx.find(';') + 1)); };
+  EXPECT_GE(std::abs(y(one[1]) - y(one[0])), 5);
   // A label already in the picture (a contour's, say) keeps its place too.
   f.args.FirstLine = f.args.LastLine = 2;
   RecordingSurface canvas;
@@ -210,7 +240,7 @@ TEST(DiagramLabels, OnTopOfThePictureTheyKeepOffWhatWasDrawnAfterTheirLines) {
     return -1;
   };
   {
-    const LabelsOnTop labels(ps);
+    const PictureLabelScope labels(canvas);
     DrawLineLabels(canvas, ps, f.args);
     EXPECT_EQ(labelX(), -1);  // not yet
     // A symbol drawn after the line, where its first point's label goes.

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "ReadableTexts.h"
+#include "drawing/core/ReadablePicture.h"
 #include "drawing/core/RecordingSurface.h"
 #include "drawing/core/TextMeasurer.h"
 #include "model/TextFile.h"

@@ -8,26 +8,30 @@
 
 using namespace cambrel;
 
-TEST(FreePlace, InsideThePageAndTheClipOverNoText) {
-  RecordingSurface s;
-  TPlotState ps;
-  ps.PageArea = {0, 0, 200, 100};
-  ps.TextBoxes = {{50, 50, 80, 60}};
+// A label alone (no picture open) goes where it lies on the page, within
+// the clip in force, over no text.
+TEST(FreePlace, ALabelIsWrittenInsideThePageAndTheClipOverNoText) {
   struct Case {
-    TextBox box;
-    bool free;
+    TextBox box;  // where the label would cover
+    bool clipped;
+    bool written;
   };
-  for (const Case& c : {Case{{10, 10, 40, 20}, true}, Case{{70, 55, 90, 65}, false},  // on the text
-                        Case{{80, 50, 100, 60}, true},                                // beside it
-                        Case{{190, 10, 210, 20}, false},                              // across the edge
-                        Case{{}, false}})
-    EXPECT_EQ(IsFreePlace(s, ps, c.box), c.free) << c.box.Left;
-  s.SetClipRect(0, 0, 100, 100);
-  EXPECT_FALSE(IsFreePlace(s, ps, TextBox{90, 10, 110, 20}));
-  EXPECT_TRUE(IsFreePlace(s, ps, TextBox{10, 10, 40, 20}));
-  s.ResetClip();
-  ps.PageArea = {};  // no page laid out: no bounds
-  EXPECT_TRUE(IsFreePlace(s, ps, TextBox{190, 10, 210, 20}));
+  for (const Case& c : {Case{{10, 10, 40, 20}, false, true}, Case{{70, 55, 90, 65}, false, false},  // on the text
+                        Case{{80, 50, 100, 60}, false, true},                                        // beside it
+                        Case{{190, 10, 210, 20}, false, false},                                      // across the edge
+                        Case{{90, 10, 110, 20}, true, false}, Case{{10, 10, 40, 20}, true, true}}) {
+    RecordingSurface s;
+    TPlotState ps;
+    ps.PageArea = {0, 0, 200, 100};
+    ps.TextBoxes = {{50, 50, 80, 60}};
+    if (c.clipped) s.SetClipRect(0, 0, 100, 100);
+    LabelToPlace l;
+    l.Text = "0.5";
+    l.Spots = {{11, 10, c.box.Left, c.box.Bottom, 0, 0}};
+    l.CoverAt = [&c](const LabelSpot&) { return TextCover::Upright(c.box); };
+    l.WriteAt = [&](const LabelSpot&) { ps.TextBoxes.push_back(c.box); };
+    EXPECT_EQ(PlaceLabel(s, ps, l), c.written) << c.box.Left;
+  }
 }
 
 TEST(FreePlace, MovesABoxInsideWhereItFits) {

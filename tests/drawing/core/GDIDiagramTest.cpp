@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "GDITestContext.h"
-#include "ReadableTexts.h"
+#include "drawing/core/ReadablePicture.h"
 #include "drawing/core/Diagram.h"
 #include "drawing/core/GDIPageLayout.h"
 

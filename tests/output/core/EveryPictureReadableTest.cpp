@@ -1,16 +1,16 @@
 // Every picture the program draws, of every window, of the picture
 // collection and of the special plots, on both drawing layers, at the sizes
 // the windows show them, on the example map, on a map of many close speed
-// lines, on a fan with secondary data whose speeds lie a quarter step apart
-// and on a map whose pressure ratio runs from under 2 to over 17: every text
-// can be read. No text over another, none across the picture's edge or its
-// clip, every numbered axis with two numbers at least, every line label
-// naming its own line and standing at it; no text crossed by a line (but the
-// grid's) or lying on a symbol; no label standing among an axis's numbers.
-// These are the pictures as the tests draw them, at any size: a label may be
-// left out here (at a thumbnail's size it may), never set elsewhere. That
-// every label is drawn is tested on what the windows draw
-// (EveryWindowPictureReadableTest).
+// lines, on a fan with secondary data whose speeds lie a quarter step apart,
+// on a map whose pressure ratio runs from under 2 to over 17 and on a
+// high-pressure compressor of thirteen speed lines: every text can be read.
+// No text over another, none across the picture's edge or its clip, every
+// numbered axis with two numbers at least, every line label naming its own
+// line and standing at it (or led to it); no text crossed by a line (but the
+// grid's) or lying on a symbol; no label standing among an axis's numbers;
+// every label the picture owes drawn, at the sizes the windows show. Each
+// picture is drawn as a window's paint box draws it, its labels placed by
+// the picture's label engine.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,6 +21,7 @@
 
 #include "diagrams/MapPictureCatalogue.h"
 #include "drawing/core/EditorPlotSettings.h"
+#include "drawing/core/LabelEngine.h"
 #include "drawing/core/RecordingSurface.h"
 #include "model/AutoReference.h"
 #include "model/BetaGrid.h"
@@ -38,7 +39,7 @@
 #include "shaping/core/ReferenceInputLogic.h"
 #include "shaping/core/SecMapDefinitionLogic.h"
 #include "shaping/core/SurgeLineFormLogic.h"
-#include "tests/drawing/core/ReadableTexts.h"
+#include "drawing/core/ReadablePicture.h"
 #include "tests/shaping/core/FixtureMaps.h"
 #include "ui/core/ScriptedWindowContext.h"
 
@@ -56,19 +57,24 @@ const MapFile Maps[] = {
     {"dense", shapingmaps::DenseMap(), ""},
     {"fan", std::string(CAMBREL_TEST_DATA) + "/output/fan-close-speeds.MEA", ""},
     {"wide", std::string(CAMBREL_TEST_DATA) + "/output/wide-ratio.MEA", ""},
+    {"hpc13", std::string(CAMBREL_TEST_DATA) + "/drawing/hpc-thirteen-lines.MEA", ""},
 };
 constexpr int MapCount = std::size(Maps);
 
 struct Size {
   int width, height;
+  // A size the windows show: every label owed is drawn. Below it (a
+  // thumbnail) a label may be left out where the ink log says why.
+  bool owed;
 };
 // A full screen's picture and a small window's; the main, side and lower
 // pictures of the windows at their start size (1024 x 768: about 560 x 450,
 // 240 x 300 and 560 x 165) and at the smallest size they are used at
 // (800 x 600: about 400 x 340, 165 x 215 and 400 x 118); and the shapes of
 // the side and lower pictures in windows a little larger.
-const Size Sizes[] = {{1600, 1000}, {640, 480}, {320, 240}, {240, 300}, {560, 165},
-                      {400, 340},   {165, 215}, {400, 118}, {250, 290}, {600, 170}};
+const Size Sizes[] = {{1600, 1000, true}, {640, 480, true}, {320, 240, false}, {240, 300, true},
+                      {560, 165, true},   {400, 340, true}, {165, 215, false}, {400, 118, false},
+                      {250, 290, true},   {600, 170, true}};
 constexpr int SizeCount = std::size(Sizes);
 
 // The map as the program holds it after loading it: smooth lines, the
@@ -333,9 +339,12 @@ TEST_P(EveryPicture, EveryTextCanBeRead) {
   for (const Picture& p : pictures) {
     Window w(*map);
     w.canvas.LogInk(&w.log);
-    p.draw(w, size.width, size.height);
+    {
+      const PictureLabelScope labels(w.canvas);
+      p.draw(w, size.width, size.height);
+    }
     const std::vector<std::string> faults =
-        readable::UnreadableTexts(w.log, TextBox{0, 0, double(size.width), double(size.height)}, false);
+        readable::UnreadableTexts(w.log, TextBox{0, 0, double(size.width), double(size.height)}, size.owed);
     if (faults.empty()) continue;
     ++unreadable;
     std::string all;

@@ -380,8 +380,11 @@ TEST(MassFlowDefLogic, TheMapShowsTheReferencePointAndTheCyclePoints) {
     w.m.ShowReferencePoint = shown;
     w.surface.Clear();
     w.logic.DrawMapPicture(w.surface, 900, 600, TLogFont{});
-    const auto ellipses = w.surface.Lines({RecordingSurface::Kind::Ellipse});
-    EXPECT_EQ(ellipses.empty(), !shown);
+    // The marker's circle (a label's leader ends in a dot of four units).
+    int markers = 0;
+    for (const auto& c : w.surface.Calls())
+      if (c.kind == RecordingSurface::Kind::Ellipse && c.v[2] - c.v[0] > 4) ++markers;
+    EXPECT_EQ(markers == 0, !shown);
     bool named = false;
     for (const auto& line : w.surface.Lines({RecordingSurface::Kind::TextOut}))
       named = named || line.find("Cruise") != std::string::npos;

@@ -1,0 +1,745 @@
+#include "drawing/core/LabelEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <numbers>
+#include <optional>
+#include <queue>
+#include <unordered_map>
+#include <utility>
+
+#include "drawing/core/DisplayList.h"
+#include "drawing/core/FreePlace.h"
+#include "drawing/core/LabelJudge.h"
+#include "drawing/core/Lines.h"
+#include "drawing/core/MarkedText.h"
+#include "drawing/core/PageInkIndex.h"
+#include "drawing/core/ReadablePicture.h"
+
+namespace cambrel {
+
+namespace {
+
+using label_engine::DotReach;
+using label_engine::Judge;
+using label_engine::Segment;
+
+// A label with this many free places counts as one with room: the labels
+// with fewer are placed first.
+constexpr int Roomy = 3;
+// At most this many rounds of placing, each putting first those that found
+// no place in the rounds before.
+constexpr int Rounds = 2;
+
+// The leader's grey ($BBGGRR), and the radius of the dot that marks where
+// it joins its line on the canvas layer.
+constexpr TColor LeaderGrey = 0x808080;
+constexpr long long LeaderDot = 2;
+
+// The places a label may take with a leader lie on a grid of about this
+// many points over its frame; in each pass, from all the points of its line
+// together, at most this many of them that are free are tried (the nearest
+// to each point first).
+constexpr double LeaderGrid = 4000;
+constexpr int LeaderTries = 500;
+// The points of its own line a leader may join besides those a label gives.
+constexpr std::size_t LineOrigins = 24;
+
+enum Verdict : std::uint8_t { Unjudged, Free, Taken };
+
+// What the surface had in force when a label was handed over, and is put
+// back for its writing.
+struct SurfaceState {
+  InkLog* log = nullptr;  // the ink log of the picture
+  PenMode mode = PenMode::Copy;
+  bool clipped = false;
+  TextBox clip;
+  SurfaceTransform transform;
+  TColor text = 0;
+};
+
+SurfaceState StateOf(const DrawingSurface& s) {
+  return {s.Ink(), s.CurrentPenMode(), s.HasClip(), s.ClipArea(), s.Transform(), s.TextColor()};
+}
+
+void Restore(DrawingSurface& s, const SurfaceState& state) {
+  if (s.Ink() != state.log) s.LogInk(state.log);
+  if (s.CurrentPenMode() != state.mode) s.SetPenMode(state.mode);
+  if (!(s.Transform() == state.transform)) s.SetTransform(state.transform);
+  const TextBox now = s.ClipArea();
+  const bool same = s.HasClip() == state.clipped &&
+                    (!state.clipped || (now.Left == state.clip.Left && now.Top == state.clip.Top &&
+                                        now.Right == state.clip.Right && now.Bottom == state.clip.Bottom));
+  if (!same) {
+    if (state.clipped)
+      s.SetClipRectF(state.clip.Left, state.clip.Top, state.clip.Right, state.clip.Bottom);
+    else
+      s.ResetClip();
+  }
+  s.SetTextColor(state.text);
+}
+
+
+// Where a label goes: beside what it names at one of its places, there on a
+// ground, or at a free place with a leader; nowhere.
+struct Decision {
+  enum Kind : std::uint8_t { Nowhere, AtPlace, OnGround, Led } kind = Nowhere;
+  LabelSpot spot;
+  TextCover ink;
+  TextBox ground;
+  Segment leader;
+};
+
+}  // namespace
+
+struct LabelEngine::Entry {
+  LabelToPlace label;
+  TPlotState* ps = nullptr;
+  TextBox frame;
+  SurfaceState state;
+  std::vector<TextCover> covers, inks;
+  std::vector<std::uint8_t> verdicts;
+  std::vector<bool> moved;  // the spot is another moved back inside the frame
+  bool more = true;         // MoreSpots may add places
+  int free = 0;
+  bool placed = false;
+  double blank = -1;  // the width of a blank at the label's height
+  MarkedTextMeasures measures;  // of its text, as it is measured at its places
+  // The places it may take with a leader: the points of a grid over its
+  // frame, each judged once it is asked for (the nearest the line's end
+  // first).
+  struct Open {
+    LabelSpot spot;
+    TextCover ink;
+  };
+  struct OpenGrid {
+    bool made = false;
+    double step = 0, height = 0;
+    double reach = 0;  // no point of a place's ink lies farther from its grid point
+    std::vector<double> xs, ys;
+    std::vector<std::int32_t> slot;  // by grid point: Unasked, Closed, else the place in `open`
+    std::vector<Open> open;
+    // A level place of a label measured by the page's font is the same at
+    // every point but for the rounding of its corner: it is measured once
+    // for each parity of the point's whole units and moved.
+    bool moves = false;
+    TextCover covers[4], inks[4];
+    bool shaped[4] = {false, false, false, false};
+  } grid;
+};
+
+namespace {
+
+
+
+// Where a leader may join a label to what it names: the points the label
+// gives, then, for a label of a line hemmed in there by other labels, the
+// points of its line as drawn, nearest the first of them first (a few, a
+// text's height or more apart).
+std::vector<TRealPoint> LeaderOrigins(const PageInkIndex& page, const LabelToPlace& l, const TextBox& frame) {
+  // (On the plot's edge too, where a line may end.)
+  auto inside = [&](const TRealPoint& p) {
+    constexpr double Edge = 4;
+    return frame.IsEmpty() || (p.x >= frame.Left - Edge && p.x <= frame.Right + Edge && p.y >= frame.Top - Edge &&
+                               p.y <= frame.Bottom + Edge);
+  };
+  std::vector<TRealPoint> origins;
+  for (const TRealPoint& p : l.LeaderFrom) {
+    // On its line as drawn (a contour's label place may lie a unit or two
+    // off it).
+    const TRealPoint on = l.DataLine > 0 ? page.NearestOn(l.DataLine, p) : p;
+    if (inside(on)) origins.push_back(on);
+  }
+  if (l.LeaderFrom.empty() || l.DataLine <= 0) return origins;
+  const double apart = l.Spots.empty() ? 10 : std::max(4.0, l.Spots.front().Height);
+  std::vector<TRealPoint> line = page.PointsOf(l.DataLine, apart);
+  const TRealPoint first = l.LeaderFrom.front();
+  auto from = [&](const TRealPoint& p) { return std::hypot(p.x - first.x, p.y - first.y); };
+  std::sort(line.begin(), line.end(), [&](const TRealPoint& a, const TRealPoint& b) { return from(a) < from(b); });
+  for (const TRealPoint& p : line) {
+    if (origins.size() >= l.LeaderFrom.size() + LineOrigins) break;
+    if (inside(p) && std::none_of(origins.begin(), origins.end(),
+                     [&](const TRealPoint& o) { return std::hypot(p.x - o.x, p.y - o.y) < apart; }))
+      origins.push_back(p);
+  }
+  return origins;
+}
+
+// The places, judged, and where each label goes.
+class Placer {
+ public:
+  Placer(DrawingSurface& surface, Judge& judge) : surface_(surface), judge_(judge) {}
+
+  // The label's place k, judged by the rule once (against the page's ink).
+  Verdict JudgeSpot(LabelEngine::Entry& e, std::size_t k) {
+    if (e.verdicts[k] != Unjudged) return static_cast<Verdict>(e.verdicts[k]);
+    Resolve(e, k);
+    const LabelSpot s = e.label.Spots[k];
+    e.covers[k] = CoverOf(e, s);
+    e.inks[k] = InkOf(e, s, e.covers[k]);
+    const TextCover& cover = e.covers[k];
+    // Moved back inside the frame, it is tried next.
+    if (e.label.MoveInside && !e.moved[k] && !cover.Box.IsEmpty()) {
+      double dx = 0, dy = 0;
+      MoveInside(e.frame, cover.Box, dx, dy);
+      if (dx != 0 || dy != 0) {
+        LabelSpot in = s;
+        in.X += WholeOutward(dx), in.Y += WholeOutward(dy);
+        Insert(e, k + 1, in, true);
+      }
+    }
+    const bool free = Clear(e, cover) && (e.label.DataLine <= 0 || judge_.AtItsLine(e.inks[k], e.label.DataLine,
+                                                                                     Height(cover)));
+    e.verdicts[k] = free ? Free : Taken;
+    return static_cast<Verdict>(e.verdicts[k]);
+  }
+
+  // Further places where the label has them.
+  bool More(LabelEngine::Entry& e) {
+    if (!e.more || !e.label.MoreSpots) return e.more = false;
+    const std::size_t before = e.label.Spots.size();
+    e.more = e.label.MoreSpots(e.label.Spots) && e.label.Spots.size() > before;
+    Grow(e);
+    return e.label.Spots.size() > before;
+  }
+
+  void Grow(LabelEngine::Entry& e) {
+    const std::size_t n = e.label.Spots.size();
+    e.covers.resize(n), e.inks.resize(n), e.verdicts.resize(n, Unjudged), e.moved.resize(n, false);
+  }
+
+  bool Clear(const LabelEngine::Entry& e, const TextCover& cover) const {
+    const int own = e.label.OnItsLine ? e.label.DataLine : 0;
+    return judge_.Clear(cover, e.frame, [own](const LoggedLine& l) { return own > 0 && l.DataLine == own; });
+  }
+
+  // As Clear, but for the curves and marks a ground of the page's colour
+  // under the label hides: those of no data line (a beta, limit or surge
+  // line, the dashed beta marks) and those of another family than its own
+  // line's, or, for a label of no data line, than the lines of diagrams
+  // (which stay whole).
+  bool ClearOnGround(const LabelEngine::Entry& e, const TextCover& cover) const {
+    const int own = e.label.DataLine;
+    const PageInkIndex::Line* ownLine = judge_.Page().DataLine(own);
+    const LineFamily kept = ownLine ? ownLine->Family : LineFamily::Diagram;
+    return judge_.Clear(cover, e.frame, [&](const LoggedLine& l) {
+      if (l.Kind != LineInk::Curve && l.Kind != LineInk::Marker) return false;
+      if (own > 0 && l.DataLine == own) return e.label.OnItsLine;
+      const PageInkIndex::Line* d = judge_.Page().DataLine(l.DataLine);
+      return !d || d->Family != kept;
+    });
+  }
+
+  TextCover CoverOf(LabelEngine::Entry& e, const LabelSpot& s) {
+    if (e.label.CoverAt) return e.label.CoverAt(s);
+    return MarkedTextCover(surface_, *e.ps, e.label.Font, s.Code, s.Height, s.X, s.Y, s.Dx, s.Dy, e.label.Text,
+                           e.measures);
+  }
+
+  TextCover InkOf(LabelEngine::Entry& e, const LabelSpot& s, const TextCover& cover) {
+    if (e.label.InkAt) return e.label.InkAt(s, cover);
+    if (e.label.CoverAt) return cover;
+    const std::string& text = e.label.Text;
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return cover;
+    const std::size_t back = text.size() - 1 - text.find_last_not_of(' ');
+    if (first == 0 && back == 0) return cover;
+    if (e.blank < 0) {
+      // What the blanks take: the text's width less that of its characters
+      // (a text of blanks alone measures nothing).
+      auto width = [&](const std::string& t) {
+        const TextCover c = MarkedTextCover(surface_, *e.ps, e.label.Font, 11, s.Height, 0, 0, 0, 0, t);
+        return c.Along.IsEmpty() ? c.Box.Right - c.Box.Left : c.Along.Right - c.Along.Left;
+      };
+      const std::string characters = text.substr(first, text.size() - first - back);
+      e.blank = std::max(0.0, (width(text) - width(characters)) / static_cast<double>(first + back));
+    }
+    return cover.Narrowed(static_cast<double>(first) * e.blank, static_cast<double>(back) * e.blank);
+  }
+
+  // A level cover moved by whole units.
+  static TextCover Moved(const TextCover& c, double dx, double dy) {
+    return {c.Box.Moved(dx, dy), c.Angle, c.Along.Moved(dx, dy)};
+  }
+
+  static double Height(const TextCover& c) { return c.Along.IsEmpty() ? c.Box.Bottom - c.Box.Top : c.Along.Bottom - c.Along.Top; }
+
+  void Insert(LabelEngine::Entry& e, std::size_t at, const LabelSpot& s, bool moved) {
+    e.label.Spots.insert(e.label.Spots.begin() + static_cast<std::ptrdiff_t>(at), s);
+    e.covers.insert(e.covers.begin() + static_cast<std::ptrdiff_t>(at), TextCover{});
+    e.inks.insert(e.inks.begin() + static_cast<std::ptrdiff_t>(at), TextCover{});
+    e.verdicts.insert(e.verdicts.begin() + static_cast<std::ptrdiff_t>(at), Unjudged);
+    e.moved.insert(e.moved.begin() + static_cast<std::ptrdiff_t>(at), moved);
+  }
+
+  // A place beyond what is drawn at the point it names.
+  void Resolve(LabelEngine::Entry& e, std::size_t k) {
+    LabelSpot& s = e.label.Spots[k];
+    if (s.Ux == 0 && s.Uy == 0) return;
+    const double r = std::max(s.Reach, judge_.Page().Beyond(s.AtX, s.AtY, s.Ux, s.Uy)) + 1;
+    s.X = s.AtX + r * s.Ux, s.Y = s.AtY + r * s.Uy;
+    s.Ux = s.Uy = 0;
+  }
+
+  // The label taken at the place: the others keep off it from now on.
+  Decision Take(Decision::Kind kind, const LabelSpot& s, const TextCover& ink) {
+    judge_.Placed(ink);
+    Decision d;
+    d.kind = kind, d.spot = s, d.ink = ink;
+    return d;
+  }
+
+  // The label at the nearest free place to (x, y), with a leader to (x, y)
+  // (over other curves with `overCurves`); nowhere where none is free. The
+  // open places are taken in rings of the grid around (x, y), each ring's
+  // in order of their distance once no later ring can hold a nearer one.
+  Decision Led(LabelEngine::Entry& e, double x, double y, bool overCurves, bool offReserved, std::size_t origin) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return {};
+    LabelEngine::Entry::OpenGrid& g = OpenGridOf(e);
+    const int cols = static_cast<int>(g.xs.size()), rows = static_cast<int>(g.ys.size());
+    if (cols == 0 || rows == 0) return {};
+    auto nearestOf = [](const std::vector<double>& v, double at) {
+      const auto it = std::lower_bound(v.begin(), v.end(), at);
+      if (it == v.begin()) return 0;
+      if (it == v.end()) return static_cast<int>(v.size()) - 1;
+      const int k = static_cast<int>(it - v.begin());
+      return at - v[static_cast<std::size_t>(k - 1)] <= v[static_cast<std::size_t>(k)] - at ? k - 1 : k;
+    };
+    const int i0 = nearestOf(g.xs, x), j0 = nearestOf(g.ys, y);
+    const int last = std::max({i0, cols - 1 - i0, j0, rows - 1 - j0});
+    using Near = std::pair<double, std::size_t>;  // distance, grid point (row by row, as the grid is laid)
+    std::priority_queue<Near, std::vector<Near>, std::greater<>> nearest;
+    auto ask = [&](int i, int j) {
+      if (i < 0 || j < 0 || i >= cols || j >= rows) return;
+      const std::size_t k = static_cast<std::size_t>(j) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(i);
+      const std::int32_t at = OpenAt(e, k);
+      if (at >= 0) nearest.emplace(g.open[static_cast<std::size_t>(at)].ink.Distance(x, y), k);
+    };
+    // (Where none may start, none is judged.)
+    if (memo_.start.size() <= origin) memo_.start.resize(origin + 1, Unknown);
+    if (memo_.start[origin] == Unknown) memo_.start[origin] = judge_.StartClear(x, y) ? Yes : No;
+    if (memo_.start[origin] == No) return {};
+    // (A leader that crosses nothing is looked for near its start; a unit for
+    // the rounding of its end.)
+    const double reach = overCurves ? HUGE_VAL : Judge::ClearReach + 1;
+    int& tried = memo_.tried[overCurves ? 1 : 0];
+    for (int ring = 0; ring <= last; ++ring) {
+      if (ring == 0) ask(i0, j0);
+      for (int d = -ring; d < ring; ++d) {
+        ask(i0 + d, j0 - ring), ask(i0 + ring, j0 + d), ask(i0 - d, j0 + ring), ask(i0 - ring, j0 - d);
+      }
+      // (No place of a later ring lies nearer than this.)
+      const double sure = ring == last ? HUGE_VAL : (ring + 0.5) * g.step - g.reach;
+      if (sure >= reach && (nearest.empty() || nearest.top().first >= reach)) return {};
+      while (!nearest.empty() && nearest.top().first < sure) {
+        if (nearest.top().first >= reach) return {};
+        const std::size_t k = nearest.top().second;
+        nearest.pop();
+        if (++tried > LeaderTries) return {};
+        const auto at = static_cast<std::size_t>(g.slot[k]);
+        if (Decision d = LedTo(e, at, x, y, overCurves, offReserved, origin); d.kind != Decision::Nowhere) return d;
+      }
+    }
+    return {};
+  }
+
+  // The label at the open place with a leader to (x, y), where that is
+  // clear.
+  Decision LedTo(LabelEngine::Entry& e, std::size_t at, double x, double y, bool overCurves, bool offReserved,
+                 std::size_t origin) {
+    const LabelEngine::Entry::Open& place = e.grid.open[at];
+    // (What is placed stays while one label is planned: each place and each
+    // leader is judged once for all the passes.)
+    if (memo_.ofPlaced.size() <= at) memo_.ofPlaced.resize(e.grid.open.size(), Unknown);
+    if (memo_.ofPlaced[at] == Unknown) memo_.ofPlaced[at] = judge_.ClearOfPlaced(place.ink) ? Yes : No;
+    if (memo_.ofPlaced[at] == No) return {};
+    // To the characters' edge nearest the line's end (in whole units on
+    // the canvas layer, which draws it there).
+    const TextBox& ink = place.ink.Box;
+    double ex = std::clamp(x, ink.Left, ink.Right), ey = std::clamp(y, ink.Top, ink.Bottom);
+    if (!e.label.DrawLeader) ex = std::round(ex), ey = std::round(ey);
+    // (Clear of its own dot.)
+    if (place.ink.Meets(Judge::Dot(x, y))) return {};
+    if (offReserved && !judge_.OffReserved(place.ink, x, y, ex, ey)) return {};
+    const std::uint64_t key = (static_cast<std::uint64_t>(origin) << 33) | (static_cast<std::uint64_t>(at) << 1) |
+                              (overCurves ? 1U : 0U);
+    const auto known = memo_.leaders.find(key);
+    const bool clear = known != memo_.leaders.end()
+                           ? known->second
+                           : memo_.leaders.emplace(key, judge_.WayClear(x, y, ex, ey, e.label.DataLine, overCurves))
+                                 .first->second;
+    if (!clear) return {};
+    judge_.Led({x, y, ex, ey});
+    Decision d = Take(Decision::Led, place.spot, place.ink);
+    d.leader = {x, y, ex, ey};
+    return d;
+  }
+
+  // Where the label goes: the first of its places that is free; else, where
+  // only curves of another family (contours, beta lines) take a level place,
+  // there on a ground that hides them (not in a display list: the page's
+  // ink is not known there); else the nearest free place with a leader to
+  // its line's end that crosses no line, else (a line's ends between longer
+  // neighbours) one that crosses curves, the line's end marked where it
+  // joins it.
+  Decision Plan(LabelEngine::Entry& e) {
+    if (e.label.Text.empty() || e.label.Spots.empty()) return {};
+    if (e.label.Fixed) {
+      JudgeSpot(e, 0);
+      return Take(Decision::AtPlace, e.label.Spots.front(), e.inks.front());
+    }
+    for (std::size_t k = 0; k < e.label.Spots.size() || More(e); ++k)
+      if (JudgeSpot(e, k) == Free && judge_.ClearOfPlaced(e.inks[k]))
+        return Take(Decision::AtPlace, e.label.Spots[k], e.inks[k]);
+    if (e.label.Ground && !e.ps->RecordPlotCommands)
+      for (std::size_t k = 0; k < e.label.Spots.size(); ++k) {
+        const LabelSpot& s = e.label.Spots[k];
+        if (e.verdicts[k] == Unjudged) continue;
+        // A turned place takes an upright ground round its characters: only
+        // a label that lies on its own line (a contour's) has one there, and
+        // the whole ground is judged.
+        const bool level = s.Dx == 0 && s.Dy == 0;
+        if (!level && !e.label.OnItsLine) continue;
+        const TextCover& cover = e.covers[k];
+        if (!ClearOnGround(e, cover) || !judge_.ClearOfPlaced(e.inks[k])) continue;
+        // (As DrawGround covers it: a unit round the whole units it takes.)
+        const TextBox ground = level ? TextBox{} : Judge::Grown(e.inks[k].Box, 2);
+        if (!level && !ClearOnGround(e, TextCover::Upright(ground))) continue;
+        if (e.label.DataLine > 0 && !judge_.AtItsLine(e.inks[k], e.label.DataLine, Height(cover), ground)) continue;
+        // (Under its characters only: the blanks at its ends leave its own
+        // line's end showing.)
+        judge_.Grounded(e.inks[k].Box);
+        Decision d = Take(Decision::OnGround, s, e.inks[k]);
+        d.ground = e.inks[k].Box;
+        return d;
+      }
+    const std::vector<TRealPoint> origins = LeaderOrigins(judge_.Page(), e.label, e.frame);
+    memo_ = {};
+    for (const bool offReserved : {true, false})
+      for (const bool overCurves : {false, true}) {
+        // (Nothing reserved: the pass that keeps off it is the other one.)
+        if (offReserved && !judge_.AnyReserved()) continue;
+        memo_.tried[overCurves ? 1 : 0] = 0;
+        for (std::size_t k = 0; k < origins.size(); ++k)
+          if (Decision d = Led(e, origins[k].x, origins[k].y, overCurves, offReserved, k); d.kind != Decision::Nowhere)
+            return d;
+      }
+    return {};
+  }
+
+  // The grid of places the label may take with a leader: centred on its
+  // points, a part of its height apart (coarser over a large frame), each
+  // where the rule finds it clear of the page's ink. Laid once a label needs
+  // it; its places are judged as they are asked for.
+  LabelEngine::Entry::OpenGrid& OpenGridOf(LabelEngine::Entry& e) {
+    LabelEngine::Entry::OpenGrid& g = e.grid;
+    if (g.made) return g;
+    g.made = true;
+    const TextBox& f = e.frame;
+    if (f.IsEmpty()) return g;
+    g.height = e.label.Spots.front().Height;
+    const LabelSpot probe{15, g.height, 0, 0, 0, 0};
+    const TextCover cover = CoverOf(e, probe);
+    const double text = Height(cover);
+    const double area = (f.Right - f.Left) * (f.Bottom - f.Top);
+    g.step = std::max({4.0, 0.75 * text, std::sqrt(area / LeaderGrid)});
+    for (double y = f.Top + g.step / 2; y < f.Bottom; y += g.step) g.ys.push_back(y);
+    for (double x = f.Left + g.step / 2; x < f.Right; x += g.step) g.xs.push_back(x);
+    g.slot.assign(g.xs.size() * g.ys.size(), Unasked);
+    // (Its ink's farthest corner from the point it is centred on, with the
+    // rounding of that point to whole units.)
+    double xs[4], ys[4];
+    InkOf(e, probe, cover).Corners(xs, ys);
+    for (int k = 0; k < 4; ++k) g.reach = std::max(g.reach, std::hypot(xs[k], ys[k]));
+    g.reach += 2;
+    g.moves = !e.label.CoverAt && !e.label.InkAt && cover.Angle == 0;
+    return g;
+  }
+
+  // The open place at grid point k: its index in the grid's places, or
+  // Closed where the page's ink takes it.
+  std::int32_t OpenAt(LabelEngine::Entry& e, std::size_t k) {
+    LabelEngine::Entry::OpenGrid& g = e.grid;
+    if (g.slot[k] != Unasked) return g.slot[k];
+    const std::size_t cols = g.xs.size();
+    const LabelSpot s{15, g.height, std::round(g.xs[k % cols]), std::round(g.ys[k / cols]), 0, 0};
+    LabelEngine::Entry::Open place{s, {}};
+    TextCover cover;
+    if (g.moves) {
+      // (The rounding of a half goes to the even unit: the parity of the
+      // point decides it.)
+      const double px = s.X - 2 * std::floor(s.X / 2), py = s.Y - 2 * std::floor(s.Y / 2);
+      const int parity = (px != 0 ? 1 : 0) + (py != 0 ? 2 : 0);
+      if (!g.shaped[parity]) {
+        const LabelSpot at{15, g.height, px, py, 0, 0};
+        g.covers[parity] = CoverOf(e, at);
+        g.inks[parity] = InkOf(e, at, g.covers[parity]);
+        g.shaped[parity] = true;
+      }
+      const double dx = s.X - px, dy = s.Y - py;
+      cover = Moved(g.covers[parity], dx, dy);
+      place.ink = Moved(g.inks[parity], dx, dy);
+      if (!Clear(e, cover)) return g.slot[k] = Closed;
+    } else {
+      cover = CoverOf(e, s);
+      if (!Clear(e, cover)) return g.slot[k] = Closed;
+      place.ink = InkOf(e, s, cover);
+    }
+    g.open.push_back(place);
+    return g.slot[k] = static_cast<std::int32_t>(g.open.size() - 1);
+  }
+
+ private:
+  static constexpr std::int32_t Unasked = -2, Closed = -1;
+  enum Known : std::uint8_t { Unknown, Yes, No };
+
+  // What one label's leader search has judged.
+  struct Memo {
+    std::vector<std::uint8_t> ofPlaced;                // by open place: clear of the labels placed
+    std::unordered_map<std::uint64_t, bool> leaders;  // by origin, open place and pass: the leader clear
+    std::vector<std::uint8_t> start;                   // by origin: a leader may start there
+    int tried[2] = {0, 0};                             // by pass (over curves): the places tried
+  } memo_;
+
+  DrawingSurface& surface_;
+  Judge& judge_;
+};
+
+
+// Writes what was decided for the label: its ground or its leader, then
+// the label itself.
+class Writer {
+ public:
+  explicit Writer(DrawingSurface& surface) : surface_(surface) {}
+
+  // The grounds first, then the leaders, then the labels: a ground hides
+  // what lies under it, and a leader may pass a unit from another label's
+  // characters, under the edge of its ground.
+  enum Pass : std::uint8_t { Grounds, Leaders, Labels };
+
+  void Write(LabelEngine::Entry& e, const Decision& d, Pass pass) {
+    if (pass == Grounds && d.kind != Decision::OnGround) return;
+    if (pass == Leaders && d.kind != Decision::Led) return;
+    Restore(surface_, e.state);
+    if (pass == Grounds) return DrawGround(surface_, d.ground, e.label.Page);
+    if (pass == Leaders) return Leader(e, d.leader);
+    // (A label of a line is one text of the ink log, whatever runs it is
+    // written in.)
+    std::optional<WholeText> whole;
+    if (e.label.DataLine > 0 || !std::isnan(e.label.Value)) whole.emplace(surface_, e.label.Value, e.label.DataLine);
+    const InkTexts kind(surface_, e.label.Kind);
+    const LabelSpot& s = d.spot;
+    if (e.label.WriteAt)
+      e.label.WriteAt(s);
+    else
+      WriteString(surface_, *e.ps, e.label.Font, s.Code, s.Height, s.X, s.Y, s.Dx, s.Dy, e.label.Text);
+  }
+
+ private:
+  void Leader(LabelEngine::Entry& e, const Segment& l) {
+    const InkLeader leader(surface_, e.label.DataLine);
+    if (e.label.DrawLeader) {
+      e.label.DrawLeader(l.x0, l.y0, l.x1, l.y1);
+      return;
+    }
+    TPlotState& ps = *e.ps;
+    const TColor pen = surface_.PenColor();
+    const int width = surface_.PenWidth();
+    const PenStyle style = surface_.CurrentPenStyle();
+    PlotPenStyle(surface_, ps, PenStyle::Solid);
+    PlotPenColor(surface_, ps, LeaderGrey);
+    PlotPenWidth(surface_, ps, 1);
+    DrawLine(surface_, ps, l.x0, l.y0, l.x1, l.y1);
+    // A round dot where it joins its line.
+    {
+      const InkSymbol dot(surface_);
+      const auto x = static_cast<long long>(std::lround(l.x0)), y = static_cast<long long>(std::lround(l.y0));
+      if (ps.RecordPlotCommands) {
+        RecordWord(ps, "BS", "bsSolid");
+        RecordCommand(ps, "BC", {static_cast<long long>(LeaderGrey)});
+        RecordCommand(ps, "EL", {x - LeaderDot, y - LeaderDot, x + LeaderDot, y + LeaderDot});
+        RecordWord(ps, "BS", "bsClear");
+      } else {
+        const TColor brush = surface_.BrushColor();
+        const BrushStyle fill = surface_.CurrentBrushStyle();
+        surface_.SetBrushStyle(BrushStyle::Solid);
+        surface_.SetBrushColor(LeaderGrey);
+        surface_.Ellipse(static_cast<int>(x - LeaderDot), static_cast<int>(y - LeaderDot),
+                         static_cast<int>(x + LeaderDot), static_cast<int>(y + LeaderDot));
+        surface_.SetBrushColor(brush);
+        surface_.SetBrushStyle(fill);
+      }
+    }
+    PlotPenStyle(surface_, ps, style);
+    PlotPenColor(surface_, ps, pen);
+    PlotPenWidth(surface_, ps, width);
+  }
+
+  DrawingSurface& surface_;
+};
+
+}  // namespace
+
+LabelEngine::LabelEngine(DrawingSurface& surface) : surface_(surface) {}
+
+LabelEngine::~LabelEngine() {
+  for (const Entry& e : entries_) e.ps->Pending.Release(this);
+}
+
+PendingLabels::~PendingLabels() {
+  // (Each engine releases this as it places: a copy of the list.)
+  for (LabelEngine* engine : std::vector<LabelEngine*>(engines_)) engine->PlaceEnding(*this);
+}
+
+void PendingLabels::Hold(LabelEngine* engine) {
+  if (std::find(engines_.begin(), engines_.end(), engine) == engines_.end()) engines_.push_back(engine);
+}
+
+void PendingLabels::Release(LabelEngine* engine) { std::erase(engines_, engine); }
+
+void LabelEngine::Submit(TPlotState& ps, LabelToPlace label) {
+  if (label.Owed && label.DataLine > 0) surface_.OweLabel(label.DataLine);
+  Entry e;
+  e.frame = label.InPlot ? LabelFrame(surface_, ps, label.Inset) : PageFrame(surface_, ps);
+  e.label = std::move(label);
+  e.ps = &ps;
+  ps.Pending.Hold(this);
+  e.state = StateOf(surface_);
+  // (Written over the picture, never inverting it.)
+  e.state.mode = PenMode::Copy;
+  entries_.push_back(std::move(e));
+}
+
+void LabelEngine::AfterPlacing(std::function<void()> done) { after_.push_back(std::move(done)); }
+
+void LabelEngine::Place() {
+  std::vector<Entry> entries = std::move(entries_);
+  entries_.clear();
+  PlaceEntries(std::move(entries));
+  std::vector<std::function<void()>> after = std::move(after_);
+  after_.clear();
+  for (const auto& done : after) done();
+}
+
+void LabelEngine::PlaceEnding(const PendingLabels& pending) {
+  std::vector<Entry> ending;
+  for (Entry& e : entries_)
+    if (&e.ps->Pending == &pending) ending.push_back(std::move(e));
+  std::erase_if(entries_, [&](const Entry& e) { return !e.ps || &e.ps->Pending == &pending; });
+  PlaceEntries(std::move(ending));
+}
+
+void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
+  for (const Entry& e : entries) e.ps->Pending.Release(this);
+  if (!entries.empty()) {
+    const SurfaceState before = StateOf(surface_);
+    // The texts written on the page, as the plot states know them.
+    std::vector<TextCover> texts;
+    std::vector<const TPlotState*> states;
+    for (const Entry& e : entries)
+      if (std::find(states.begin(), states.end(), e.ps) == states.end()) states.push_back(e.ps);
+    for (const TPlotState* ps : states)
+      for (const TextBox& b : ps->TextBoxes) texts.push_back(TextCover::Upright(b));
+    const PageInkIndex page(surface_.PageInk(), std::move(texts), surface_.Transform());
+    TextBox bounds = page.Extent();
+    for (const TextCover& t : page.Texts()) bounds = Enclosing(bounds, t.Box);
+    for (const Entry& e : entries) bounds = Enclosing(bounds, e.frame);
+    const Judge empty(page, bounds);
+    {
+      Judge judge = empty;
+      Placer placer(surface_, judge);
+      for (Entry& e : entries) placer.Grow(e);
+    }
+
+    // The fewest free places first.
+    std::vector<std::size_t> order;
+    {
+      Judge judge = empty;
+      Placer placer(surface_, judge);
+      for (std::size_t n = 0; n < entries.size(); ++n) {
+        Entry& e = entries[n];
+        // (A label the user has put somewhere goes first, where it stands.)
+        if (e.label.Fixed) e.free = -1;
+        for (std::size_t k = 0; k < e.label.Spots.size() && e.free >= 0 && e.free < Roomy; ++k)
+          if (placer.JudgeSpot(e, k) == Free) ++e.free;
+        order.push_back(n);
+      }
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return entries[a].free < entries[b].free; });
+
+    // Each in turn. Where some find no place at all, those go first in a
+    // further round (with those that failed in any round before), and the
+    // round that leaves out fewer owed labels (then fewer labels) is
+    // written: a label hemmed in by others that were easy to place gets the
+    // room it needs before them.
+    auto round = [&](const std::vector<std::size_t>& turns, std::vector<Decision>& decisions,
+                     std::vector<TextCover> reserved = {}) {
+      Judge judge = empty;
+      judge.Reserve(reserved);
+      Placer placer(surface_, judge);
+      decisions.assign(entries.size(), Decision{});
+      std::pair<int, int> missing{0, 0};
+      for (std::size_t n : turns) {
+        decisions[n] = placer.Plan(entries[n]);
+        if (decisions[n].kind != Decision::Nowhere || entries[n].label.Text.find_first_not_of(' ') == std::string::npos)
+          continue;
+        if (entries[n].label.Owed) ++missing.first;
+        ++missing.second;
+      }
+      return missing;
+    };
+    std::vector<Decision> decisions;
+    std::pair<int, int> missing = round(order, decisions);
+    std::vector<bool> failed(entries.size(), false);
+    std::vector<std::size_t> turns = order;
+    std::vector<Decision> last = decisions;
+    for (int again = 1; again < Rounds && missing.second > 0; ++again) {
+      bool more = false;
+      for (std::size_t n = 0; n < entries.size(); ++n)
+        if (last[n].kind == Decision::Nowhere && !failed[n]) failed[n] = more = true;
+      if (!more) break;
+      std::vector<std::size_t> first;
+      std::copy_if(order.begin(), order.end(), std::back_inserter(first), [&](std::size_t n) { return failed[n]; });
+      std::copy_if(order.begin(), order.end(), std::back_inserter(first), [&](std::size_t n) { return !failed[n]; });
+      std::vector<TextCover> reserved;
+      for (std::size_t n = 0; n < entries.size(); ++n)
+        if (!failed[n] && (decisions[n].kind == Decision::AtPlace || decisions[n].kind == Decision::OnGround))
+          reserved.push_back(decisions[n].ink);
+      const std::pair<int, int> left = round(first, last, std::move(reserved));
+      if (left < missing) decisions = last, turns = std::move(first), missing = left;
+    }
+    order = std::move(turns);
+    Writer writer(surface_);
+    for (std::size_t n : order) entries[n].placed = decisions[n].kind != Decision::Nowhere;
+    for (const Writer::Pass pass : {Writer::Grounds, Writer::Leaders, Writer::Labels})
+      for (std::size_t n : order)
+        if (entries[n].placed) writer.Write(entries[n], decisions[n], pass);
+    // What finds no room is noted with its reason.
+    for (std::size_t n : order) {
+        const Entry& e = entries[n];
+        InkLog* log = e.state.log;
+        if (!log || e.placed || e.label.Text.find_first_not_of(' ') == std::string::npos) continue;
+        const bool fits = std::any_of(e.covers.begin(), e.covers.end(), [&](const TextCover& c) {
+          return !c.Box.IsEmpty() && Holds(e.frame, c.Box);
+        });
+        log->LeftOut.push_back({e.label.Text, e.label.DataLine,
+                                fits ? "every place near it is taken" : "the plot has no room for it"});
+    }
+    Restore(surface_, before);
+  }
+}
+
+PictureLabelScope::PictureLabelScope(DrawingSurface& surface)
+    : surface_(surface), engine_(std::make_unique<LabelEngine>(surface)), outer_(surface.Labels()) {
+  surface.UseLabels(engine_.get());
+}
+
+PictureLabelScope::~PictureLabelScope() {
+  surface_.UseLabels(outer_);
+  engine_->Place();
+}
+
+}  // namespace cambrel

@@ -1,0 +1,267 @@
+#pragma once
+// What the label engine judges a label's place and a leader by: the page's
+// ink near it, the labels placed so far, their leaders and grounds, each
+// kept in the cells of a grid so that a place is judged against what lies
+// near it. Used by LabelEngine.cpp alone.
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+#include <vector>
+
+#include "drawing/core/BoxBins.h"
+#include "drawing/core/PageInkIndex.h"
+#include "drawing/core/ReadablePicture.h"
+#include "drawing/core/TextBox.h"
+
+namespace cambrel::label_engine {
+
+// How far from its centre a leader's dot keeps texts, on either layer.
+constexpr double DotReach = 3;
+
+// A segment of a leader, kept so that later labels keep off it.
+struct Segment {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// What the engine judges a place by: the page's ink near it, the labels
+// placed so far and their leaders.
+class Judge {
+ public:
+  // Over the page `bounds`.
+  Judge(const PageInkIndex& page, const TextBox& bounds)
+      : page_(page),
+        bounds_(bounds),
+        texts_(bounds, Cell),
+        placed_(bounds, Cell),
+        reserved_(bounds, Cell),
+        leaders_(bounds, Cell),
+        grounds_(bounds, Cell) {
+    for (const TextCover& t : page.Texts()) texts_.Add(t.Box, t);
+  }
+
+  const PageInkIndex& Page() const { return page_; }
+
+  // The rule, but for the nearness to the line named: inside the frame,
+  // over no text and no symbol, crossed by no line but those `mayCross`
+  // lets through.
+  template <class MayCross>
+  bool Clear(const TextCover& cover, const TextBox& frame, MayCross mayCross) const {
+    if (cover.Box.IsEmpty()) return false;
+    if (!frame.IsEmpty()) {
+      double xs[4], ys[4];
+      cover.Corners(xs, ys);
+      for (int k = 0; k < 4; ++k)
+        if (xs[k] < frame.Left || xs[k] > frame.Right || ys[k] < frame.Top || ys[k] > frame.Bottom) return false;
+    }
+    if (texts_.Any(cover.Box, [&](const TextCover& t) { return readable::Overlap(cover, t); })) return false;
+    if (page_.AnySymbol(cover.Box, [&](const TextBox& s) { return cover.Meets(s); })) return false;
+    return !page_.AnyLine(cover.Box, [&](const LoggedLine& l) {
+      return !mayCross(l) && cover.Crossed(l.X0, l.Y0, l.X1, l.Y1);
+    });
+  }
+
+  // The label's ink stands at its own line `own`: beside it, nearer it than
+  // any other line of its family. What of its line a ground `hidden` hides
+  // (a contour's label on it) does not show, so is not near.
+  bool AtItsLine(const TextCover& ink, int own, double height, const TextBox& hidden = {}) const {
+    const PageInkIndex::Line* line = page_.DataLine(own);
+    if (!line) return false;
+    const double beside = readable::BesideHeights * height;
+    auto shows = [&](double x, double y) {
+      return hidden.IsEmpty() || x < hidden.Left || x > hidden.Right || y < hidden.Top || y > hidden.Bottom;
+    };
+    double near = HUGE_VAL;
+    if (shows(line->X0, line->Y0)) near = ink.Distance(line->X0, line->Y0);
+    if (shows(line->X1, line->Y1)) near = std::min(near, ink.Distance(line->X1, line->Y1));
+    const TextBox around = Grown(ink.Box, beside);
+    page_.AnyLine(around, [&](const LoggedLine& l) {
+      if (l.DataLine != own) return false;
+      double t0 = 0, t1 = 1;
+      if (hidden.IsEmpty() || !SegmentCrossesBox(hidden, l.X0, l.Y0, l.X1, l.Y1, &t0, &t1)) {
+        near = std::min(near, ink.Distance(l.X0, l.Y0, l.X1, l.Y1));
+        return false;
+      }
+      // The pieces before and after the ground.
+      const double dx = l.X1 - l.X0, dy = l.Y1 - l.Y0;
+      if (t0 > 0) near = std::min(near, ink.Distance(l.X0, l.Y0, l.X0 + t0 * dx, l.Y0 + t0 * dy));
+      if (t1 < 1) near = std::min(near, ink.Distance(l.X0 + t1 * dx, l.Y0 + t1 * dy, l.X1, l.Y1));
+      return false;
+    });
+    if (near > beside) return false;
+    const double reach = near + readable::NearerBy;
+    double other = HUGE_VAL;
+    auto another = [&](int id) {
+      const PageInkIndex::Line* d = page_.DataLine(id);
+      return d && id != own && d->Family == line->Family && !readable::Alike(d->Value, line->Value);
+    };
+    page_.AnyLine(Grown(ink.Box, reach + 1), [&](const LoggedLine& l) {
+      if (l.DataLine > 0 && l.DataLine != own && another(l.DataLine))
+        other = std::min(other, ink.Distance(l.X0, l.Y0, l.X1, l.Y1));
+      return other <= reach;
+    });
+    // Lines shown by their symbols alone have their ends for pieces.
+    for (int id : page_.PiecelessLines())
+      if (another(id)) {
+        const PageInkIndex::Line* d = page_.DataLine(id);
+        other = std::min({other, ink.Distance(d->X0, d->Y0), ink.Distance(d->X1, d->Y1)});
+      }
+    return readable::StandsAtItsLine(near, other, height, readable::NearerBy);
+  }
+
+  // The characters of a label clear of those of the labels placed so far,
+  // a blank apart along its line (labels that touch end to end read as one
+  // number), and of their leaders.
+  bool ClearOfPlaced(const TextCover& cover) const {
+    // (Either's air along its own line: one may be turned, the other level.)
+    const TextCover apart = readable::WithAir(cover);
+    if (placed_.Any(apart.Box, [&](const PlacedInk& p) {
+          return readable::Overlap(apart, p.ink) || readable::Overlap(cover, p.apart);
+        }))
+      return false;
+    return !leaders_.Any(cover.Box, [&](const Segment& s) {
+      return cover.Crossed(s.x0, s.y0, s.x1, s.y1) || cover.Meets(Dot(s.x0, s.y0));
+    });
+  }
+
+  // A leader from (x0, y0), on the line `own` or at the point named, to
+  // (x1, y1): crossing no line but the grid's and its own and no symbol but
+  // those at its start (with `overCurves`, crossing no frame or axis), and
+  // no text, no label or leader placed.
+  //
+  // The cheap questions about its start first, then what it crosses, asked
+  // piece by piece from its start: a leader that cannot leave its line's
+  // bundle is known for one at once, and a long one is never judged against
+  // the cells of its box away from it.
+  bool LeaderClear(double x0, double y0, double x1, double y1, int own, bool overCurves) const {
+    return StartClear(x0, y0) && WayClear(x0, y0, x1, y1, own, overCurves);
+  }
+
+  // A leader may start at (x0, y0), whatever its other end: not under a
+  // ground, its dot over no text, label or other leader's dot.
+  bool StartClear(double x0, double y0) const {
+    // Not from under a ground.
+    if (grounds_.Any(Grown({x0, y0, x0, y0}, 1), [&](const TextBox& g) {
+          return x0 >= g.Left - 1 && x0 <= g.Right + 1 && y0 >= g.Top - 1 && y0 <= g.Bottom + 1;
+        }))
+      return false;
+    // The dot that marks its start too (the leaders of lines that end at one
+    // point share their dot).
+    const TextCover dot = TextCover::Upright(Dot(x0, y0));
+    auto overDot = [&](const TextCover& t) { return readable::Overlap(t, dot); };
+    if (texts_.Any(dot.Box, overDot) || placed_.Any(dot.Box, [&](const PlacedInk& p) { return overDot(p.ink); }))
+      return false;
+    if (leaders_.Any(Grown(dot.Box, DotReach + 1), [&](const Segment& s) {
+          const bool shared = std::hypot(s.x0 - x0, s.y0 - y0) < 1;
+          return !shared && dot.Meets(Dot(s.x0, s.y0));
+        }))
+      return false;
+    return true;
+  }
+
+  // The leader from (x0, y0) to (x1, y1) crosses nothing it may not.
+  bool WayClear(double x0, double y0, double x1, double y1, int own, bool overCurves) const {
+    auto crossedBy = [&](const TextCover& t) { return t.Crossed(x0, y0, x1, y1); };
+    return !AlongPieces(x0, y0, x1, y1, [&](const TextBox& piece) {
+      if (page_.AnyLine(piece, [&](const LoggedLine& l) {
+            if (own > 0 && l.DataLine == own) return false;
+            if (overCurves && l.Kind != LineInk::Frame && l.Kind != LineInk::Axis) return false;
+            return CrossAway(x0, y0, x1, y1, l.X0, l.Y0, l.X1, l.Y1);
+          }))
+        return true;
+      if (!overCurves && page_.AnySymbol(piece, [&](const TextBox& s) {
+            const bool atStart = x0 >= s.Left && x0 <= s.Right && y0 >= s.Top && y0 <= s.Bottom;
+            return !atStart && SegmentCrossesBox(s, x0, y0, x1, y1);
+          }))
+        return true;
+      if (texts_.Any(piece, crossedBy) || placed_.Any(piece, [&](const PlacedInk& p) { return crossedBy(p.ink); }))
+        return true;
+      return leaders_.Any(piece, [&](const Segment& s) { return CrossAway(x0, y0, x1, y1, s.x0, s.y0, s.x1, s.y1); });
+    });
+  }
+
+  // How far from its start a leader that crosses no curve is looked for: a
+  // longer one goes over curves, in the pass after.
+  static constexpr double ClearReach = 160;
+
+  void Placed(const TextCover& ink) {
+    const TextCover apart = readable::WithAir(ink);
+    placed_.Add(apart.Box, {ink, apart});
+  }
+  // Places other labels took beside their own lines in a round before: a
+  // label led from its line keeps off them where it finds room elsewhere.
+  void Reserve(const std::vector<TextCover>& covers) {
+    reserved_ = BoxBins<TextCover>(bounds_, Cell);
+    for (const TextCover& c : covers) reserved_.Add(c.Box, c);
+  }
+  bool AnyReserved() const { return !reserved_.Empty(); }
+  bool OffReserved(const TextCover& cover, double x0, double y0, double x1, double y1) const {
+    const TextBox leader{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+    return !reserved_.Any(Enclosing(cover.Box, leader), [&](const TextCover& r) {
+      return readable::Overlap(cover, r) || r.Crossed(x0, y0, x1, y1);
+    });
+  }
+  // A ground hides what lies under it, a line's end too.
+  void Grounded(const TextBox& box) {
+    const TextBox g = Grown(box, 1);
+    grounds_.Add(Grown(g, 1), g);
+  }
+  void Led(const Segment& s) {
+    const TextBox box{std::min(s.x0, s.x1), std::min(s.y0, s.y1), std::max(s.x0, s.x1), std::max(s.y0, s.y1)};
+    leaders_.Add(Grown(box, DotReach + 1), s);
+  }
+  // What the dot at a leader's start covers, with air: on either layer
+  // (the anti-aliased layer's grows with its pens).
+  static TextBox Dot(double x, double y) { return Grown({x, y, x, y}, DotReach); }
+
+  static TextBox Grown(const TextBox& b, double by) { return {b.Left - by, b.Top - by, b.Right + by, b.Bottom + by}; }
+
+ private:
+  // Asks for the boxes of short pieces of the segment in turn from its
+  // start, each grown by a unit, until one is answered true; whether one
+  // was. (What the segment passes through meets one of them.)
+  template <class Ask>
+  static bool AlongPieces(double x0, double y0, double x1, double y1, Ask ask) {
+    constexpr double Piece = 16;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const int n = std::max(1, static_cast<int>(std::ceil(std::sqrt(dx * dx + dy * dy) / Piece)));
+    double px = x0, py = y0;
+    for (int k = 1; k <= n; ++k) {
+      const double t = static_cast<double>(k) / n;
+      const double qx = k == n ? x1 : x0 + t * dx, qy = k == n ? y1 : y0 + t * dy;
+      if (ask(Grown({std::min(px, qx), std::min(py, qy), std::max(px, qx), std::max(py, qy)}, 1))) return true;
+      px = qx, py = qy;
+    }
+    return false;
+  }
+
+  // The segments cross, other than within a unit of the first one's start
+  // (where it leaves its line: a line that close lies under the pen).
+  static bool CrossAway(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
+    const double rx = bx - ax, ry = by - ay, sx = dx - cx, sy = dy - cy;
+    const double denominator = rx * sy - ry * sx;
+    const double length = std::sqrt(rx * rx + ry * ry);
+    if (std::fabs(denominator) < 1e-12 || length < 1) return false;
+    const double qx = cx - ax, qy = cy - ay;
+    const double t = (qx * sy - qy * sx) / denominator, u = (qx * ry - qy * rx) / denominator;
+    return t > readable::Slack / length && t <= 1 && u >= 0 && u <= 1;
+  }
+
+  // The cells of the labels' grid, about a label's height.
+  static constexpr double Cell = 24;
+
+  const PageInkIndex& page_;
+  TextBox bounds_;
+  BoxBins<TextCover> texts_;
+  // A label placed: its characters, and with its air along its line.
+  struct PlacedInk {
+    TextCover ink, apart;
+  };
+  BoxBins<PlacedInk> placed_;
+  BoxBins<TextCover> reserved_;
+  BoxBins<Segment> leaders_;
+  BoxBins<TextBox> grounds_;
+};
+
+}  // namespace cambrel::label_engine
