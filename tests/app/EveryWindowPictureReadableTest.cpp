@@ -60,6 +60,7 @@ const MapCase Maps[] = {
     {"fan", "/output/fan-close-speeds.MEA", nullptr},
     {"wide", "/output/wide-ratio.MEA", nullptr},
     {"outlier", "/shaping/outlier-at-line-end.MEA", nullptr},
+    {"thirteen", "/drawing/hpc-thirteen-lines.MEA", nullptr},
 };
 
 const QSize Screens[] = {{1024, 768}, {1280, 720}, {1920, 1200}};
@@ -386,6 +387,7 @@ class EveryWindowPictureReadableTest : public QObject {
   void FanMap() { LookAtMap(Maps[2]); }
   void WideMap() { LookAtMap(Maps[3]); }
   void OutlierMap() { LookAtMap(Maps[4]); }
+  void ThirteenLineMap() { LookAtMap(Maps[5]); }
 };
 
 int main(int argc, char* argv[]) {
