@@ -50,7 +50,7 @@ constexpr double BesideGap = 2;
 
 // A label beside its line stands within this many of its heights of one of
 // the line's ends.
-constexpr double EndReach = 8;
+constexpr double EndReach = 4;
 
 // A place of a label at an end: turned along the line, anchored at the end
 // until the engine moves it out beyond the symbols drawn there, by at least
