@@ -194,18 +194,47 @@ const MarkedTextMeasures::Measure* MarkedTextMeasures::Find(int height, int degr
 
 void MarkedTextMeasures::Keep(const Measure& m) { kept_.push_back(m); }
 
-TextCover MarkedTextCover(DrawingSurface& canvas, const TPlotState& ps, const TLogFont& logFont, int code,
-                          double height, double x, double y, double dx, double dy, std::string_view text) {
-  MarkedTextMeasures once;
-  return MarkedTextCover(canvas, ps, logFont, code, height, x, y, dx, dy, text, once);
+namespace {
+
+// What the text measures, written as runs (level or upright) or whole
+// (turned, `turn` -1), in a font `fullHeight` high.
+MarkedTextMeasures::Measure MeasureMarkedText(DrawingSurface& canvas, const TPlotState& ps, const TLogFont& logFont,
+                                              std::string_view text, int fullHeight, int turn) {
+  const bool upright = turn >= 0;
+  TLogFont baseFont = logFont;
+  baseFont.Escapement = 0;
+  TextRuns textRuns;
+  if (upright) {
+    WriteRuns(text, textRuns);
+  } else {
+    textRuns.NumRuns = 1;
+    textRuns.Runs[1].Text.assign(text);
+  }
+  const auto indexHeight = static_cast<int>(Round(0.75 * fullHeight));
+  const int lower = indexHeight / 2;
+  double along = 0, depth = 0;
+  for (int j = 1; j <= textRuns.NumRuns; ++j) {
+    const TextRun& run = textRuns.Runs[j];
+    const bool index = run.Face == RunFace::ArialIndex && j > 1;
+    const TextSize e = MeasureRun(canvas, baseFont, run.Text, run.Face, index ? indexHeight : fullHeight);
+    depth = std::max(depth, static_cast<double>(e.cy + (index && upright ? lower : 0)));
+    if (ps.RecordPlotCommands && j < textRuns.NumRuns && turn == 0) {
+      const double n = static_cast<double>(run.Text.size());
+      along += static_cast<double>(Round((n + 0.25) / n * e.cx));
+    } else {
+      along += e.cx;
+    }
+  }
+  return {fullHeight, turn, along, depth};
 }
 
-TextCover MarkedTextCover(DrawingSurface& canvas, const TPlotState& ps, const TLogFont& logFont, int code,
-                          double height, double x, double y, double dx, double dy, std::string_view text,
-                          MarkedTextMeasures& measures) {
+// The cover of the text at its place, its measures kept in `measures` where
+// there are any.
+TextCover CoverOfMarkedText(DrawingSurface& canvas, const TPlotState& ps, const TLogFont& logFont, int code,
+                            double height, double x, double y, double dx, double dy, std::string_view text,
+                            MarkedTextMeasures* measures) {
   Placement p;
   if (text.empty() || !Place(ps, code, height, x, y, dx, dy, text, p)) return {};
-  const bool upright = p.degrees == 0 || p.degrees == 90;
   // A recorded text is played back at 1.2 times its height, a quarter
   // character wider per run, from its rounded corner.
   const bool recording = ps.RecordPlotCommands;
@@ -213,38 +242,25 @@ TextCover MarkedTextCover(DrawingSurface& canvas, const TPlotState& ps, const TL
       static_cast<int>(recording ? Round(1.2 * static_cast<double>(Round(height))) : static_cast<std::int64_t>(p.h));
   const double x0 = recording ? static_cast<double>(Round(p.x0)) : RoundPosition(p.x0);
   const double y0 = recording ? static_cast<double>(Round(p.y0)) : RoundPosition(p.y0);
-  const int turn = upright ? p.degrees : -1;
-  const MarkedTextMeasures::Measure* m = measures.Find(fullHeight, turn);
-  if (!m) {
-    TLogFont baseFont = logFont;
-    baseFont.Escapement = 0;
-    TextRuns textRuns;
-    if (upright) {
-      WriteRuns(text, textRuns);
-    } else {
-      textRuns.NumRuns = 1;
-      textRuns.Runs[1].Text.assign(text);
-    }
-    const auto indexHeight = static_cast<int>(Round(0.75 * fullHeight));
-    const int lower = indexHeight / 2;
-    double along = 0, depth = 0;
-    for (int j = 1; j <= textRuns.NumRuns; ++j) {
-      const TextRun& run = textRuns.Runs[j];
-      const bool index = run.Face == RunFace::ArialIndex && j > 1;
-      const TextSize e = MeasureRun(canvas, baseFont, run.Text, run.Face, index ? indexHeight : fullHeight);
-      depth = std::max(depth, static_cast<double>(e.cy + (index && upright ? lower : 0)));
-      if (recording && j < textRuns.NumRuns && p.degrees == 0) {
-        const double n = static_cast<double>(run.Text.size());
-        along += static_cast<double>(Round((n + 0.25) / n * e.cx));
-      } else {
-        along += e.cx;
-      }
-    }
-    measures.Keep({fullHeight, turn, along, depth});
-    m = measures.Find(fullHeight, turn);
-  }
+  const int turn = p.degrees == 0 || p.degrees == 90 ? static_cast<int>(p.degrees) : -1;
+  const MarkedTextMeasures::Measure* kept = measures ? measures->Find(fullHeight, turn) : nullptr;
+  const MarkedTextMeasures::Measure m = kept ? *kept : MeasureMarkedText(canvas, ps, logFont, text, fullHeight, turn);
+  if (measures && !kept) measures->Keep(m);
   const double radians = static_cast<double>(p.degrees) * std::numbers::pi / 180;
-  return TurnedCover(x0, y0, m->along, m->depth, radians);
+  return TurnedCover(x0, y0, m.along, m.depth, radians);
+}
+
+}  // namespace
+
+TextCover MarkedTextCover(DrawingSurface& canvas, const TPlotState& ps, const TLogFont& logFont, int code,
+                          double height, double x, double y, double dx, double dy, std::string_view text) {
+  return CoverOfMarkedText(canvas, ps, logFont, code, height, x, y, dx, dy, text, nullptr);
+}
+
+TextCover MarkedTextCover(DrawingSurface& canvas, const TPlotState& ps, const TLogFont& logFont, int code,
+                          double height, double x, double y, double dx, double dy, std::string_view text,
+                          MarkedTextMeasures& measures) {
+  return CoverOfMarkedText(canvas, ps, logFont, code, height, x, y, dx, dy, text, &measures);
 }
 
 void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont, int code, double height, double x,
