@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <numbers>
 #include <optional>
 #include <queue>
 #include <unordered_map>
@@ -624,11 +623,11 @@ void LabelEngine::Place() {
 }
 
 void LabelEngine::PlaceEnding(const PendingLabels& pending) {
-  std::vector<Entry> ending;
-  for (Entry& e : entries_)
-    if (&e.ps->Pending == &pending) ending.push_back(std::move(e));
-  std::erase_if(entries_, [&](const Entry& e) { return !e.ps || &e.ps->Pending == &pending; });
-  PlaceEntries(std::move(ending));
+  const auto ending = std::stable_partition(entries_.begin(), entries_.end(),
+                                            [&](const Entry& e) { return &e.ps->Pending != &pending; });
+  std::vector<Entry> entries(std::make_move_iterator(ending), std::make_move_iterator(entries_.end()));
+  entries_.erase(ending, entries_.end());
+  PlaceEntries(std::move(entries));
 }
 
 void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
