@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/core/FreePlace.h"
@@ -243,19 +244,20 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a
       std::vector<Device> points;
       for (int k = 1; k <= n; ++k) points.push_back(PointOf(ps, a, i, K(k)));
       if (fromLast) std::reverse(points.begin(), points.end());
-      label.MoreSpots = [scale = TPlotScale(ps), points, h, offsets, ends, next = std::size_t{0}](
+      // Beside the pieces near one of its ends: a label farther along its
+      // line no longer names it where a reader looks for it.
+      std::vector<std::pair<Device, Device>> pieces;
+      auto nearAnEnd = [&](const Device& p) {
+        return Distance(p, points.front()) <= EndReach * h || Distance(p, points.back()) <= EndReach * h;
+      };
+      for (std::size_t k = 0; k + 1 < points.size(); ++k)
+        if (nearAnEnd(points[k]) || nearAnEnd(points[k + 1])) pieces.emplace_back(points[k], points[k + 1]);
+      label.MoreSpots = [scale = TPlotScale(ps), pieces, h, offsets, ends, next = std::size_t{0}](
                             std::vector<LabelSpot>& more) mutable {
         if (next < offsets.size()) {
           const double off = offsets[next++];
-          // (Beside the pieces near one of its ends: a label farther along
-          // its line no longer names it where a reader looks for it.)
-          const double reach = EndReach * h;
-          auto nearAnEnd = [&](const Device& p) {
-            return Distance(p, points.front()) <= reach || Distance(p, points.back()) <= reach;
-          };
-          for (std::size_t k = 0; k + 1 < points.size(); ++k)
-            if (nearAnEnd(points[k]) || nearAnEnd(points[k + 1]))
-              for (bool above : {true, false}) BesideSpots(scale, points[k], points[k + 1], above, off, h, more);
+          for (const auto& [from, to] : pieces)
+            for (bool above : {true, false}) BesideSpots(scale, from, to, above, off, h, more);
           return true;
         }
         if (next++ == offsets.size()) {
