@@ -296,8 +296,8 @@ TEST(LabelEngine, EveryOwedLabelOfRandomFamiliesIsDrawnAtItsLineUncrossed) {
     const std::string what = std::to_string(count) + " lines at " + std::to_string(size.width) + " x " +
                              std::to_string(size.height) + ", mode " + std::to_string(mode) + ", symbols " +
                              std::to_string(symbols) + " (round " + std::to_string(round) + ")";
-    {
-      DiagramArgs a;
+    // What both layers' diagrams are given alike.
+    auto familyLines = [&](auto& a) {
       a.XValues = &family.m->MeasuredMassFlow;
       a.YValues = &family.m->MeasuredPressureRatio;
       a.PointCount = family.m->PointsPerSpeedLine;
@@ -307,8 +307,12 @@ TEST(LabelEngine, EveryOwedLabelOfRandomFamiliesIsDrawnAtItsLineUncrossed) {
       a.XTitle = "Flow", a.YTitle = "Pressure Ratio";
       a.Right = size.width, a.Bottom = size.height;
       a.SymbolKind = symbols;
-      a.LabelMode = mode;
       a.GridMode = 1;
+    };
+    {
+      DiagramArgs a;
+      familyLines(a);
+      a.LabelMode = mode;
       TPlotState ps;
       RecordingSurface canvas;
       InkLog log;
@@ -326,18 +330,10 @@ TEST(LabelEngine, EveryOwedLabelOfRandomFamiliesIsDrawnAtItsLineUncrossed) {
       test::GDITestContext c;
       GDIClearPicture(c.g);
       GDIDiagramArgs a;
-      a.XValues = &family.m->MeasuredMassFlow;
-      a.YValues = &family.m->MeasuredPressureRatio;
-      a.PointCount = family.m->PointsPerSpeedLine;
-      a.LineValues = family.m->SpeedValues;
-      a.FirstLine = 1, a.LastLine = static_cast<std::uint8_t>(count);
+      familyLines(a);
       a.XMargin = a.YMargin = 0.02;
-      a.Title1 = "Random family";
-      a.XTitle = "Flow", a.YTitle = "Pressure Ratio";
-      a.Right = size.width, a.Bottom = size.height;
-      a.LineColor = 0x808080, a.SymbolKind = symbols;
+      a.LineColor = 0x808080;
       a.LabelMode = mode == LabelsAuto ? 2 : mode;
-      a.GridMode = 1;
       InkLog log;
       c.surface.LogInk(&log);
       {
