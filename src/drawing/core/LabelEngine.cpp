@@ -163,14 +163,18 @@ std::vector<TRealPoint> LeaderOrigins(const PageInkIndex& page, const LabelToPla
   }
   if (l.LeaderFrom.empty() || l.DataLine <= 0) return origins;
   const double apart = l.Spots.empty() ? 10 : std::max(4.0, l.Spots.front().Height);
-  std::vector<TRealPoint> line = page.PointsOf(l.DataLine, apart);
+  // (Squared distances: only their order and the nearness `apart` count.)
+  auto squared = [](const TRealPoint& a, const TRealPoint& b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+  };
   const TRealPoint first = l.LeaderFrom.front();
-  auto from = [&](const TRealPoint& p) { return std::hypot(p.x - first.x, p.y - first.y); };
-  std::sort(line.begin(), line.end(), [&](const TRealPoint& a, const TRealPoint& b) { return from(a) < from(b); });
-  for (const TRealPoint& p : line) {
+  std::vector<std::pair<double, TRealPoint>> line;
+  for (const TRealPoint& p : page.PointsOf(l.DataLine, apart)) line.emplace_back(squared(p, first), p);
+  std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [from, p] : line) {
     if (origins.size() >= l.LeaderFrom.size() + LineOrigins) break;
     if (inside(p) && std::none_of(origins.begin(), origins.end(),
-                     [&](const TRealPoint& o) { return std::hypot(p.x - o.x, p.y - o.y) < apart; }))
+                                  [&](const TRealPoint& o) { return squared(p, o) < apart * apart; }))
       origins.push_back(p);
   }
   return origins;
