@@ -250,8 +250,13 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a
       auto nearAnEnd = [&](const Device& p) {
         return Distance(p, points.front()) <= EndReach * h || Distance(p, points.back()) <= EndReach * h;
       };
-      for (std::size_t k = 0; k + 1 < points.size(); ++k)
-        if (nearAnEnd(points[k]) || nearAnEnd(points[k + 1])) pieces.emplace_back(points[k], points[k + 1]);
+      // (A label's height along the line at least: a line of many points
+      // close together would give as many places a unit or two apart.)
+      std::vector<Device> apart{points.front()};
+      for (std::size_t k = 1; k < points.size(); ++k)
+        if (k + 1 == points.size() || Distance(points[k], apart.back()) >= h) apart.push_back(points[k]);
+      for (std::size_t k = 0; k + 1 < apart.size(); ++k)
+        if (nearAnEnd(apart[k]) || nearAnEnd(apart[k + 1])) pieces.emplace_back(apart[k], apart[k + 1]);
       label.MoreSpots = [scale = TPlotScale(ps), pieces, h, offsets, ends, next = std::size_t{0}](
                             std::vector<LabelSpot>& more) mutable {
         if (next < offsets.size()) {

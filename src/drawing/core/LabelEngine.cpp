@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <iterator>
 #include <optional>
 #include <queue>
@@ -46,7 +47,13 @@ constexpr int LeaderTries = 500;
 // The points of its own line a leader may join besides those a label gives.
 constexpr std::size_t LineOrigins = 24;
 
-enum Verdict : std::uint8_t { Unjudged, Free, Taken };
+// A place judged: free, or taken by what crosses or covers it, or clear of
+// that but not at its own line (a ground there changes nothing).
+enum Verdict : std::uint8_t { Unjudged, Free, Taken, AwayFromItsLine };
+
+// A point of a grid of leader places: the page's ink leaves it open or
+// closes it, or it is not judged yet.
+enum class GridPoint : std::uint8_t { Unknown, Open, Closed };
 
 // What the surface had in force when a label was handed over, and is put
 // back for its writing.
@@ -106,6 +113,8 @@ struct LabelEngine::Entry {
   bool placed = false;
   double blank = -1;  // the width of a blank at the label's height
   MarkedTextMeasures measures;  // of its text, as it is measured at its places
+  // Where a leader may join it to its line, found when it first needs one.
+  std::optional<std::vector<TRealPoint>> origins;
   // The places it may take with a leader: the points of a grid over its
   // frame, each judged once it is asked for (the nearest the line's end
   // first).
@@ -122,10 +131,11 @@ struct LabelEngine::Entry {
     std::vector<Open> open;
     // A level place of a label measured by the page's font is the same at
     // every point but for the rounding of its corner: it is measured once
-    // for each parity of the point's whole units and moved.
+    // for each parity of the point's whole units and moved, and which
+    // points the page leaves open is known for every label of its shape.
     bool moves = false;
     TextCover covers[4], inks[4];
-    bool shaped[4] = {false, false, false, false};
+    std::vector<GridPoint>* shared = nullptr;
   } grid;
 };
 
@@ -153,23 +163,65 @@ std::vector<TRealPoint> LeaderOrigins(const PageInkIndex& page, const LabelToPla
   }
   if (l.LeaderFrom.empty() || l.DataLine <= 0) return origins;
   const double apart = l.Spots.empty() ? 10 : std::max(4.0, l.Spots.front().Height);
-  std::vector<TRealPoint> line = page.PointsOf(l.DataLine, apart);
+  // (Squared distances: only their order and the nearness `apart` count.)
+  auto squared = [](const TRealPoint& a, const TRealPoint& b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+  };
   const TRealPoint first = l.LeaderFrom.front();
-  auto from = [&](const TRealPoint& p) { return std::hypot(p.x - first.x, p.y - first.y); };
-  std::sort(line.begin(), line.end(), [&](const TRealPoint& a, const TRealPoint& b) { return from(a) < from(b); });
-  for (const TRealPoint& p : line) {
+  std::vector<std::pair<double, TRealPoint>> line;
+  for (const TRealPoint& p : page.PointsOf(l.DataLine, apart)) line.emplace_back(squared(p, first), p);
+  std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [from, p] : line) {
     if (origins.size() >= l.LeaderFrom.size() + LineOrigins) break;
     if (inside(p) && std::none_of(origins.begin(), origins.end(),
-                     [&](const TRealPoint& o) { return std::hypot(p.x - o.x, p.y - o.y) < apart; }))
+                                  [&](const TRealPoint& o) { return squared(p, o) < apart * apart; }))
       origins.push_back(p);
   }
   return origins;
 }
 
+// Which points of a grid of leader places the page's ink leaves open, kept
+// for every label of the same shape: the labels of a family's lines mostly
+// measure alike, and each would judge the same places again. Kept over the
+// rounds: the page's ink does not change.
+class SharedGrids {
+ public:
+  // The states of the grid for labels of this shape over this frame (made
+  // all Unknown when it is the first): the parity covers of the label at
+  // the grid's origin, the step, and the line that may cross it.
+  std::vector<GridPoint>& Of(const TextBox& frame, double step, int own, const TextCover (&covers)[4],
+                         std::size_t points) {
+    for (Grid& g : grids_)
+      if (Same(g.frame, frame) && g.step == step && g.own == own && SameCovers(g.covers, covers)) return g.states;
+    Grid g{frame, step, own, {covers[0], covers[1], covers[2], covers[3]}, std::vector<GridPoint>(points, GridPoint::Unknown)};
+    grids_.push_back(std::move(g));
+    return grids_.back().states;
+  }
+
+ private:
+  struct Grid {
+    TextBox frame;
+    double step;
+    int own;
+    TextCover covers[4];
+    std::vector<GridPoint> states;
+  };
+  static bool Same(const TextBox& a, const TextBox& b) {
+    return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+  }
+  static bool SameCovers(const TextCover (&a)[4], const TextCover (&b)[4]) {
+    for (int k = 0; k < 4; ++k)
+      if (!Same(a[k].Box, b[k].Box) || !Same(a[k].Along, b[k].Along) || a[k].Angle != b[k].Angle) return false;
+    return true;
+  }
+  // (A deque: a grid's states stay where they are as others are added.)
+  std::deque<Grid> grids_;
+};
+
 // The places, judged, and where each label goes.
 class Placer {
  public:
-  Placer(DrawingSurface& surface, Judge& judge) : surface_(surface), judge_(judge) {}
+  Placer(DrawingSurface& surface, Judge& judge, SharedGrids& grids) : surface_(surface), judge_(judge), grids_(grids) {}
 
   // The label's place k, judged by the rule once (against the page's ink).
   Verdict JudgeSpot(LabelEngine::Entry& e, std::size_t k) {
@@ -189,9 +241,12 @@ class Placer {
         Insert(e, k + 1, in, true);
       }
     }
-    const bool free = Clear(e, cover) && (e.label.DataLine <= 0 || judge_.AtItsLine(e.inks[k], e.label.DataLine,
-                                                                                     Height(cover)));
-    e.verdicts[k] = free ? Free : Taken;
+    if (!Clear(e, cover))
+      e.verdicts[k] = Taken;
+    else
+      e.verdicts[k] = e.label.DataLine <= 0 || judge_.AtItsLine(e.inks[k], e.label.DataLine, Height(cover))
+                          ? Free
+                          : AwayFromItsLine;
     return static_cast<Verdict>(e.verdicts[k]);
   }
 
@@ -395,7 +450,9 @@ class Placer {
     if (e.label.Ground && !e.ps->RecordPlotCommands)
       for (std::size_t k = 0; k < e.label.Spots.size(); ++k) {
         const LabelSpot& s = e.label.Spots[k];
-        if (e.verdicts[k] == Unjudged) continue;
+        // (A level place clear of the page's ink is taken by what a ground
+        // does not hide: a label placed, or the nearness of another line.)
+        if (e.verdicts[k] == Unjudged || (e.verdicts[k] != Taken && s.Dx == 0 && s.Dy == 0)) continue;
         // A turned place takes an upright ground round its characters: only
         // a label that lies on its own line (a contour's) has one there, and
         // the whole ground is judged.
@@ -414,7 +471,8 @@ class Placer {
         d.ground = e.inks[k].Box;
         return d;
       }
-    const std::vector<TRealPoint> origins = LeaderOrigins(judge_.Page(), e.label, e.frame);
+    if (!e.origins) e.origins = LeaderOrigins(judge_.Page(), e.label, e.frame);
+    const std::vector<TRealPoint>& origins = *e.origins;
     memo_ = {};
     for (const bool offReserved : {true, false})
       for (const bool overCurves : {false, true}) {
@@ -454,6 +512,14 @@ class Placer {
     for (int k = 0; k < 4; ++k) g.reach = std::max(g.reach, std::hypot(xs[k], ys[k]));
     g.reach += 2;
     g.moves = !e.label.CoverAt && !e.label.InkAt && cover.Angle == 0;
+    if (g.moves) {
+      for (int parity = 0; parity < 4; ++parity) {
+        const LabelSpot at{15, g.height, static_cast<double>(parity & 1), static_cast<double>(parity >> 1), 0, 0};
+        g.covers[parity] = CoverOf(e, at);
+        g.inks[parity] = InkOf(e, at, g.covers[parity]);
+      }
+      g.shared = &grids_.Of(f, g.step, e.label.OnItsLine ? e.label.DataLine : 0, g.covers, g.slot.size());
+    }
     return g;
   }
 
@@ -471,16 +537,13 @@ class Placer {
       // point decides it.)
       const double px = s.X - 2 * std::floor(s.X / 2), py = s.Y - 2 * std::floor(s.Y / 2);
       const int parity = (px != 0 ? 1 : 0) + (py != 0 ? 2 : 0);
-      if (!g.shaped[parity]) {
-        const LabelSpot at{15, g.height, px, py, 0, 0};
-        g.covers[parity] = CoverOf(e, at);
-        g.inks[parity] = InkOf(e, at, g.covers[parity]);
-        g.shaped[parity] = true;
-      }
+      GridPoint& point = (*g.shared)[k];
+      if (point == GridPoint::Closed) return g.slot[k] = Closed;
       const double dx = s.X - px, dy = s.Y - py;
       cover = Moved(g.covers[parity], dx, dy);
       place.ink = Moved(g.inks[parity], dx, dy);
-      if (!Clear(e, cover)) return g.slot[k] = Closed;
+      if (point == GridPoint::Unknown) point = Clear(e, cover) ? GridPoint::Open : GridPoint::Closed;
+      if (point == GridPoint::Closed) return g.slot[k] = Closed;
     } else {
       cover = CoverOf(e, s);
       if (!Clear(e, cover)) return g.slot[k] = Closed;
@@ -504,6 +567,7 @@ class Placer {
 
   DrawingSurface& surface_;
   Judge& judge_;
+  SharedGrids& grids_;
 };
 
 
@@ -646,9 +710,10 @@ void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
     for (const TextCover& t : page.Texts()) bounds = Enclosing(bounds, t.Box);
     for (const Entry& e : entries) bounds = Enclosing(bounds, e.frame);
     const Judge empty(page, bounds);
+    SharedGrids grids;
     {
       Judge judge = empty;
-      Placer placer(surface_, judge);
+      Placer placer(surface_, judge, grids);
       for (Entry& e : entries) placer.Grow(e);
     }
 
@@ -656,7 +721,7 @@ void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
     std::vector<std::size_t> order;
     {
       Judge judge = empty;
-      Placer placer(surface_, judge);
+      Placer placer(surface_, judge, grids);
       for (std::size_t n = 0; n < entries.size(); ++n) {
         Entry& e = entries[n];
         // (A label the user has put somewhere goes first, where it stands.)
@@ -678,7 +743,7 @@ void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
                      std::vector<TextCover> reserved = {}) {
       Judge judge = empty;
       judge.Reserve(reserved);
-      Placer placer(surface_, judge);
+      Placer placer(surface_, judge, grids);
       decisions.assign(entries.size(), Decision{});
       std::pair<int, int> missing{0, 0};
       for (std::size_t n : turns) {

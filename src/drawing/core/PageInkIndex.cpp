@@ -40,14 +40,28 @@ PageInkIndex::PageInkIndex(const InkLog& page, std::vector<TextCover> texts, con
 
   TextBox all;
   lines_.reserve(page.Lines.size());
+  piecesStart_.assign(dataLines_.size() + 1, 0);
   for (const LoggedLine& l : page.Lines) {
     if (l.Kind == LineInk::Grid || !(Near(l.X0) && Near(l.Y0) && Near(l.X1) && Near(l.Y1))) continue;
     LoggedLine m = l;
     m.X0 = x(l.X0), m.Y0 = y(l.Y0), m.X1 = x(l.X1), m.Y1 = y(l.Y1);
     lines_.push_back(m);
     all = Enclosing(all, {std::min(m.X0, m.X1), std::min(m.Y0, m.Y1), std::max(m.X0, m.X1), std::max(m.Y0, m.Y1)});
-    if (m.DataLine > 0 && static_cast<std::size_t>(m.DataLine) < dataLines_.size())
+    if (m.DataLine > 0 && static_cast<std::size_t>(m.DataLine) < dataLines_.size()) {
       dataLines_[static_cast<std::size_t>(m.DataLine)].Pieces = true;
+      if (m.Kind != LineInk::Leader) ++piecesStart_[static_cast<std::size_t>(m.DataLine) + 1];
+    }
+  }
+  // The pieces of each data line, in the order they were drawn.
+  for (std::size_t id = 0; id < dataLines_.size(); ++id) piecesStart_[id + 1] += piecesStart_[id];
+  pieces_.resize(piecesStart_.back());
+  {
+    std::vector<std::uint32_t> next(piecesStart_.begin(), piecesStart_.end() - 1);
+    for (std::size_t k = 0; k < lines_.size(); ++k) {
+      const LoggedLine& m = lines_[k];
+      if (m.DataLine > 0 && static_cast<std::size_t>(m.DataLine) < dataLines_.size() && m.Kind != LineInk::Leader)
+        pieces_[next[static_cast<std::size_t>(m.DataLine)]++] = static_cast<std::uint32_t>(k);
+    }
   }
   symbols_.reserve(page.Symbols.size());
   for (const TextBox& s : page.Symbols) {
@@ -134,9 +148,15 @@ std::vector<TRealPoint> PageInkIndex::PointsOf(int id, double step) const {
   std::vector<TRealPoint> points;
   const Line* own = DataLine(id);
   if (!own) return points;
-  // (A line drawn in several pieces, a contour level, is one line.)
-  for (const LoggedLine& l : lines_) {
-    if (l.Kind == LineInk::Leader || (l.DataLine != id && !Alike(l.DataLine, *own))) continue;
+  // (A line drawn in several pieces, a contour level, is one line: its
+  // pieces and those of the lines alike to it, in the order drawn.)
+  std::vector<std::uint32_t> drawn;
+  for (std::size_t d = 1; d < dataLines_.size(); ++d)
+    if (static_cast<int>(d) == id || Alike(static_cast<int>(d), *own))
+      drawn.insert(drawn.end(), pieces_.begin() + piecesStart_[d], pieces_.begin() + piecesStart_[d + 1]);
+  std::sort(drawn.begin(), drawn.end());
+  for (const std::uint32_t k : drawn) {
+    const LoggedLine& l = lines_[k];
     // (Along a long piece too, `step` apart.)
     const double length = std::hypot(l.X1 - l.X0, l.Y1 - l.Y0);
     const int parts = step > 0 ? static_cast<int>(std::min(1000.0, std::floor(length / step))) : 0;

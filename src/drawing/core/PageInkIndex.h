@@ -97,6 +97,9 @@ class PageInkIndex {
   std::vector<TextBox> symbols_;
   std::vector<TextCover> texts_;
   std::vector<Line> dataLines_;  // by Id
+  // The lines that are pieces of each data line (leaders left out): those
+  // of Id d are pieces_[piecesStart_[d]] up to pieces_[piecesStart_[d + 1]].
+  std::vector<std::uint32_t> piecesStart_, pieces_;
   std::vector<int> pieceless_;
   double left_ = 0, top_ = 0, cell_ = 32;
   int cols_ = 0, rows_ = 0;

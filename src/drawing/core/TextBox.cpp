@@ -67,15 +67,19 @@ bool TextCover::Meets(const TextBox& box) const {
 
 namespace {
 
+// (Device units, far from overflow: the plain root, which the label engine
+// asks for many times a picture, not the careful hypot.)
+double Length(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+
 double PointBoxDistance(const TextBox& b, double x, double y) {
   const double dx = std::max({b.Left - x, 0.0, x - b.Right}), dy = std::max({b.Top - y, 0.0, y - b.Bottom});
-  return std::hypot(dx, dy);
+  return Length(dx, dy);
 }
 
 double PointSegmentDistance(double x, double y, double x0, double y0, double x1, double y1) {
   const double dx = x1 - x0, dy = y1 - y0, length2 = dx * dx + dy * dy;
   const double t = length2 > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / length2, 0.0, 1.0) : 0.0;
-  return std::hypot(x - (x0 + t * dx), y - (y0 + t * dy));
+  return Length(x - (x0 + t * dx), y - (y0 + t * dy));
 }
 
 }  // namespace
