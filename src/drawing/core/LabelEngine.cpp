@@ -196,7 +196,8 @@ class SharedGrids {
                          std::size_t points) {
     for (Grid& g : grids_)
       if (Same(g.frame, frame) && g.step == step && g.own == own && SameCovers(g.covers, covers)) return g.states;
-    Grid g{frame, step, own, {covers[0], covers[1], covers[2], covers[3]}, std::vector<GridPoint>(points, GridPoint::Unknown)};
+    Grid g{frame, step, own, {covers[0], covers[1], covers[2], covers[3]},
+           std::vector<GridPoint>(points, GridPoint::Unknown)};
     grids_.push_back(std::move(g));
     return grids_.back().states;
   }
@@ -541,7 +542,9 @@ class Placer {
       // taken as moved at every point (one that moves off the axis numbers
       // is found out when it is taken).
       const std::size_t cols = g.xs.size(), middle = (g.ys.size() / 2) * cols + cols / 2;
-      auto at = [&](std::size_t k) { return LabelSpot{15, g.height, std::round(g.xs[k % cols]), std::round(g.ys[k / cols]), 0, 0}; };
+      auto at = [&](std::size_t k) {
+        return LabelSpot{15, g.height, std::round(g.xs[k % cols]), std::round(g.ys[k / cols]), 0, 0};
+      };
       const LabelSpot a = at(middle), b = at(middle + 1 < g.slot.size() ? middle + 1 : 0);
       const TextCover atA = CoverOf(e, a), atB = CoverOf(e, b);
       if (atA.Angle == 0 && SameCover(Moved(atA, b.X - a.X, b.Y - a.Y), atB)) {
