@@ -134,6 +134,9 @@ struct LabelEngine::Entry {
     // for each parity of the point's whole units and moved, and which
     // points the page leaves open is known for every label of its shape.
     bool moves = false;
+    // The same for a label the drawing layer measures unrounded: its level
+    // place at the grid's origin (all four), moved.
+    bool slides = false;
     TextCover covers[4], inks[4];
     std::vector<GridPoint>* shared = nullptr;
   } grid;
@@ -193,7 +196,8 @@ class SharedGrids {
                          std::size_t points) {
     for (Grid& g : grids_)
       if (Same(g.frame, frame) && g.step == step && g.own == own && SameCovers(g.covers, covers)) return g.states;
-    Grid g{frame, step, own, {covers[0], covers[1], covers[2], covers[3]}, std::vector<GridPoint>(points, GridPoint::Unknown)};
+    Grid g{frame, step, own, {covers[0], covers[1], covers[2], covers[3]},
+           std::vector<GridPoint>(points, GridPoint::Unknown)};
     grids_.push_back(std::move(g));
     return grids_.back().states;
   }
@@ -318,6 +322,16 @@ class Placer {
     return {c.Box.Moved(dx, dy), c.Angle, c.Along.Moved(dx, dy)};
   }
 
+  // Two covers alike but for the rounding of a move.
+  static bool SameCover(const TextCover& a, const TextCover& b) {
+    auto same = [](const TextBox& p, const TextBox& q) {
+      constexpr double Rounding = 1e-6;
+      return std::fabs(p.Left - q.Left) < Rounding && std::fabs(p.Top - q.Top) < Rounding &&
+             std::fabs(p.Right - q.Right) < Rounding && std::fabs(p.Bottom - q.Bottom) < Rounding;
+    };
+    return a.Angle == b.Angle && same(a.Box, b.Box) && same(a.Along, b.Along);
+  }
+
   static double Height(const TextCover& c) { return c.Along.IsEmpty() ? c.Box.Bottom - c.Box.Top : c.Along.Bottom - c.Along.Top; }
 
   void Insert(LabelEngine::Entry& e, std::size_t at, const LabelSpot& s, bool moved) {
@@ -425,6 +439,9 @@ class Placer {
                            : memo_.leaders.emplace(key, judge_.WayClear(x, y, ex, ey, e.label.DataLine, overCurves))
                                  .first->second;
     if (!clear) return {};
+    // (A place judged as moved is taken only where the layer measures it
+    // so.)
+    if (e.grid.slides && !SameCover(InkOf(e, place.spot, CoverOf(e, place.spot)), place.ink)) return {};
     judge_.Led({x, y, ex, ey});
     Decision d = Take(Decision::Led, place.spot, place.ink);
     d.leader = {x, y, ex, ey};
@@ -519,6 +536,25 @@ class Placer {
         g.inks[parity] = InkOf(e, at, g.covers[parity]);
       }
       g.shared = &grids_.Of(f, g.step, e.label.OnItsLine ? e.label.DataLine : 0, g.covers, g.slot.size());
+    } else if (e.label.CoverAt && cover.Angle == 0 && !g.slot.empty()) {
+      // A layer that measures its own labels unrounded: where its level
+      // place at one point of the grid is that at another moved, it is
+      // taken as moved at every point (one that moves off the axis numbers
+      // is found out when it is taken).
+      const std::size_t cols = g.xs.size(), middle = (g.ys.size() / 2) * cols + cols / 2;
+      auto at = [&](std::size_t k) {
+        return LabelSpot{15, g.height, std::round(g.xs[k % cols]), std::round(g.ys[k / cols]), 0, 0};
+      };
+      const LabelSpot a = at(middle), b = at(middle + 1 < g.slot.size() ? middle + 1 : 0);
+      const TextCover atA = CoverOf(e, a), atB = CoverOf(e, b);
+      if (atA.Angle == 0 && SameCover(Moved(atA, b.X - a.X, b.Y - a.Y), atB)) {
+        g.slides = true;
+        for (int k = 0; k < 4; ++k) {
+          g.covers[k] = Moved(atA, -a.X, -a.Y);
+          g.inks[k] = Moved(InkOf(e, a, atA), -a.X, -a.Y);
+        }
+        g.shared = &grids_.Of(f, g.step, e.label.OnItsLine ? e.label.DataLine : 0, g.covers, g.slot.size());
+      }
     }
     return g;
   }
@@ -542,6 +578,13 @@ class Placer {
       const double dx = s.X - px, dy = s.Y - py;
       cover = Moved(g.covers[parity], dx, dy);
       place.ink = Moved(g.inks[parity], dx, dy);
+      if (point == GridPoint::Unknown) point = Clear(e, cover) ? GridPoint::Open : GridPoint::Closed;
+      if (point == GridPoint::Closed) return g.slot[k] = Closed;
+    } else if (g.slides) {
+      GridPoint& point = (*g.shared)[k];
+      if (point == GridPoint::Closed) return g.slot[k] = Closed;
+      cover = Moved(g.covers[0], s.X, s.Y);
+      place.ink = Moved(g.inks[0], s.X, s.Y);
       if (point == GridPoint::Unknown) point = Clear(e, cover) ? GridPoint::Open : GridPoint::Closed;
       if (point == GridPoint::Closed) return g.slot[k] = Closed;
     } else {

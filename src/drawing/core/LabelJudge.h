@@ -163,12 +163,12 @@ class Judge {
   bool WayClear(double x0, double y0, double x1, double y1, int own, bool overCurves) const {
     auto crossedBy = [&](const TextCover& t) { return t.Crossed(x0, y0, x1, y1); };
     return !AlongPieces(x0, y0, x1, y1, [&](const TextBox& piece) {
-      if (page_.AnyLine(piece, [&](const LoggedLine& l) {
-            if (own > 0 && l.DataLine == own) return false;
-            if (overCurves && l.Kind != LineInk::Frame && l.Kind != LineInk::Axis) return false;
-            return CrossAway(x0, y0, x1, y1, l.X0, l.Y0, l.X1, l.Y1);
-          }))
-        return true;
+      // (Over curves, only a frame or an axis stops it.)
+      auto crosses = [&](const LoggedLine& l) {
+        if (own > 0 && l.DataLine == own) return false;
+        return CrossAway(x0, y0, x1, y1, l.X0, l.Y0, l.X1, l.Y1);
+      };
+      if (overCurves ? page_.AnyFrameOrAxis(piece, crosses) : page_.AnyLine(piece, crosses)) return true;
       if (!overCurves && page_.AnySymbol(piece, [&](const TextBox& s) {
             const bool atStart = x0 >= s.Left && x0 <= s.Right && y0 >= s.Top && y0 <= s.Bottom;
             return !atStart && SegmentCrossesBox(s, x0, y0, x1, y1);

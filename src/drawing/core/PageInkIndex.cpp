@@ -91,8 +91,10 @@ PageInkIndex::PageInkIndex(const InkLog& page, std::vector<TextCover> texts, con
     pairs.clear();
   };
   pairs.reserve(lines_.size() * 2);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> edges;
   for (std::size_t k = 0; k < lines_.size(); ++k) {
     const LoggedLine& l = lines_[k];
+    const bool edge = l.Kind == LineInk::Frame || l.Kind == LineInk::Axis;
     int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
     Cells({std::min(l.X0, l.X1), std::min(l.Y0, l.Y1), std::max(l.X0, l.X1), std::max(l.Y0, l.Y1)}, c0, r0, c1, r1);
     for (int r = r0; r <= r1; ++r)
@@ -104,9 +106,12 @@ PageInkIndex::PageInkIndex(const InkLog& page, std::vector<TextCover> texts, con
           if (!SegmentCrossesBox(cell, l.X0, l.Y0, l.X1, l.Y1)) continue;
         }
         pairs.emplace_back(static_cast<std::uint32_t>(r * cols_ + c), static_cast<std::uint32_t>(k));
+        if (edge) edges.emplace_back(pairs.back());
       }
   }
   fill(lineStart_, lineItems_);
+  pairs = std::move(edges);
+  fill(edgeStart_, edgeItems_);
   pairs.reserve(symbols_.size() * 2);
   for (std::size_t k = 0; k < symbols_.size(); ++k) {
     int c0 = 0, r0 = 0, c1 = 0, r1 = 0;

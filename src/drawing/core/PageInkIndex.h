@@ -51,6 +51,11 @@ class PageInkIndex {
   bool AnyLine(const TextBox& box, Visit visit) const {
     return Any(box, lineStart_, lineItems_, lineSeen_, [&](std::uint32_t k) { return visit(lines_[k]); });
   }
+  // The same for the frames and axes alone.
+  template <class Visit>
+  bool AnyFrameOrAxis(const TextBox& box, Visit visit) const {
+    return Any(box, edgeStart_, edgeItems_, lineSeen_, [&](std::uint32_t k) { return visit(lines_[k]); });
+  }
   template <class Visit>
   bool AnySymbol(const TextBox& box, Visit visit) const {
     return Any(box, symbolStart_, symbolItems_, symbolSeen_, [&](std::uint32_t k) { return visit(symbols_[k]); });
@@ -103,7 +108,7 @@ class PageInkIndex {
   std::vector<int> pieceless_;
   double left_ = 0, top_ = 0, cell_ = 32;
   int cols_ = 0, rows_ = 0;
-  std::vector<std::uint32_t> lineStart_, lineItems_, symbolStart_, symbolItems_;
+  std::vector<std::uint32_t> lineStart_, lineItems_, edgeStart_, edgeItems_, symbolStart_, symbolItems_;
   mutable std::vector<std::uint32_t> lineSeen_, symbolSeen_;
   mutable std::uint32_t stamp_ = 0;
 };

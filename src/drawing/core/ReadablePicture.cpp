@@ -311,9 +311,21 @@ std::vector<std::string> UnreadableTexts(const InkLog& log, const TextBox& pictu
     const TextCover& area = areas[k];
     const bool label = t->Kind == TextInk::Label;
     bool crossed[6] = {};
+    // A leader runs from what a label names to the label's edge: one that
+    // ends there and reaches it from outside is the label's own (a point's
+    // label names no data line), which touches it.
+    auto ownLeader = [&](const LoggedLine& l) {
+      if (!label || l.Kind != LineInk::Leader || CoverOf(*t).Distance(l.X1, l.Y1) > LeaderReach) return false;
+      const double dx = l.X1 - l.X0, dy = l.Y1 - l.Y0, length = std::hypot(dx, dy);
+      const double shortBy = LeaderReach + Slack;
+      if (length <= shortBy) return true;
+      const double f = (length - shortBy) / length;
+      return !area.Crossed(l.X0, l.Y0, l.X0 + f * dx, l.Y0 + f * dy);
+    };
     for (const LoggedLine& l : log.Lines) {
       const int kind = static_cast<int>(l.Kind);
-      if (crossed[kind] || MayCross(l, t->Kind, t->DataLine) || !area.Crossed(l.X0, l.Y0, l.X1, l.Y1)) continue;
+      if (crossed[kind] || MayCross(l, t->Kind, t->DataLine) || ownLeader(l) || !area.Crossed(l.X0, l.Y0, l.X1, l.Y1))
+        continue;
       crossed[kind] = true;
       faults.push_back(Quoted(*t) + " is crossed by " + Article(l.Kind) + InkName(l.Kind) + " line");
     }

@@ -131,6 +131,12 @@ TEST(ReadablePicture, FindsTextsCrossedByLinesOnSymbolsAndAmongTheNumbers) {
       {"a label between the numbers and the axis", Text("1", {36, 40, 39, 50}, TextInk::Label), {}, {},
        {"\"1\" stands among the y numbers"}},
       {"a label in the plot's corner", Text("0.4", {42, 70, 60, 78}, TextInk::Label), {}, {}, {}},
+      {"a point's tiny label and the leader that ends at its corner", Text("2", {60, 20, 62, 24}, TextInk::Label),
+       {{LineInk::Leader, 70, 30, 62, 24}}, {}, {}},
+      {"a leader through a label to its far edge", Text("2", {60, 20, 70, 30}, TextInk::Label),
+       {{LineInk::Leader, 80, 25, 60, 25}}, {}, {"\"2\" is crossed by a leader line"}},
+      {"a leader that ends on another label", Text("3", {60, 20, 70, 30}, TextInk::Label),
+       {{LineInk::Leader, 65, 50, 65, 25}}, {}, {"\"3\" is crossed by a leader line"}},
   };
   for (const Case& c : cases) {
     InkLog log;
