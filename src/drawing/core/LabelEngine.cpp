@@ -6,7 +6,6 @@
 #include <deque>
 #include <iterator>
 #include <optional>
-#include <queue>
 #include <unordered_map>
 #include <utility>
 
@@ -377,13 +376,22 @@ class Placer {
     };
     const int i0 = nearestOf(g.xs, x), j0 = nearestOf(g.ys, y);
     const int last = std::max({i0, cols - 1 - i0, j0, rows - 1 - j0});
-    using Near = std::pair<double, std::size_t>;  // distance, grid point (row by row, as the grid is laid)
-    std::priority_queue<Near, std::vector<Near>, std::greater<>> nearest;
+    // (A heap of the nearest first, in a buffer kept from one search to the
+    // next.)
+    std::vector<Near>& nearest = nearest_;
+    nearest.clear();
+    auto top = [&]() -> const Near& { return nearest.front(); };
+    auto pop = [&] {
+      std::pop_heap(nearest.begin(), nearest.end(), std::greater<>());
+      nearest.pop_back();
+    };
     auto ask = [&](int i, int j) {
       if (i < 0 || j < 0 || i >= cols || j >= rows) return;
       const std::size_t k = static_cast<std::size_t>(j) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(i);
       const std::int32_t at = OpenAt(e, k);
-      if (at >= 0) nearest.emplace(g.open[static_cast<std::size_t>(at)].ink.Distance(x, y), k);
+      if (at < 0) return;
+      nearest.emplace_back(g.open[static_cast<std::size_t>(at)].ink.Distance(x, y), k);
+      std::push_heap(nearest.begin(), nearest.end(), std::greater<>());
     };
     // (Where none may start, none is judged.)
     if (memo_.start.size() <= origin) memo_.start.resize(origin + 1, Unknown);
@@ -400,11 +408,11 @@ class Placer {
       }
       // (No place of a later ring lies nearer than this.)
       const double sure = ring == last ? HUGE_VAL : (ring + 0.5) * g.step - g.reach;
-      if (sure >= reach && (nearest.empty() || nearest.top().first >= reach)) return {};
-      while (!nearest.empty() && nearest.top().first < sure) {
-        if (nearest.top().first >= reach) return {};
-        const std::size_t k = nearest.top().second;
-        nearest.pop();
+      if (sure >= reach && (nearest.empty() || top().first >= reach)) return {};
+      while (!nearest.empty() && top().first < sure) {
+        if (top().first >= reach) return {};
+        const std::size_t k = top().second;
+        pop();
         if (++tried > LeaderTries) return {};
         const auto at = static_cast<std::size_t>(g.slot[k]);
         if (Decision d = LedTo(e, at, x, y, overCurves, offReserved, origin); d.kind != Decision::Nowhere) return d;
@@ -522,6 +530,7 @@ class Placer {
     for (double y = f.Top + g.step / 2; y < f.Bottom; y += g.step) g.ys.push_back(y);
     for (double x = f.Left + g.step / 2; x < f.Right; x += g.step) g.xs.push_back(x);
     g.slot.assign(g.xs.size() * g.ys.size(), Unasked);
+    g.open.reserve(256);
     // (Its ink's farthest corner from the point it is centred on, with the
     // rounding of that point to whole units.)
     double xs[4], ys[4];
@@ -607,6 +616,8 @@ class Placer {
     std::vector<std::uint8_t> start;                   // by origin: a leader may start there
     int tried[2] = {0, 0};                             // by pass (over curves): the places tried
   } memo_;
+  using Near = std::pair<double, std::size_t>;  // distance, grid point (row by row, as the grid is laid)
+  std::vector<Near> nearest_;
 
   DrawingSurface& surface_;
   Judge& judge_;
