@@ -130,11 +130,11 @@ struct LabelEngine::Entry {
     std::vector<Open> open;
     // A level place of a label measured by the page's font is the same at
     // every point but for the rounding of its corner: it is measured once
-    // for each parity of the point's whole units and moved, and which
-    // points the page leaves open is known for every label of its shape.
-    bool moves = false;
-    // The same for a label the drawing layer measures unrounded: its level
-    // place at the grid's origin (all four), moved.
+    // for each parity of the point's whole units, kept as at the grid's
+    // origin and moved, and which points the page leaves open is known for
+    // every label of its shape (`shared`; none: each place is measured).
+    // The same for a label the drawing layer measures unrounded, whose
+    // four are one (`slides`: checked where it is taken).
     bool slides = false;
     TextCover covers[4], inks[4];
     std::vector<GridPoint>* shared = nullptr;
@@ -537,14 +537,16 @@ class Placer {
     InkOf(e, probe, cover).Corners(xs, ys);
     for (int k = 0; k < 4; ++k) g.reach = std::max(g.reach, std::hypot(xs[k], ys[k]));
     g.reach += 2;
-    g.moves = !e.label.CoverAt && !e.label.InkAt && cover.Angle == 0;
-    if (g.moves) {
+    bool moves = false;
+    if (!e.label.CoverAt && !e.label.InkAt && cover.Angle == 0) {
       for (int parity = 0; parity < 4; ++parity) {
-        const LabelSpot at{15, g.height, static_cast<double>(parity & 1), static_cast<double>(parity >> 1), 0, 0};
-        g.covers[parity] = CoverOf(e, at);
-        g.inks[parity] = InkOf(e, at, g.covers[parity]);
+        const double px = parity & 1, py = parity >> 1;
+        const LabelSpot at{15, g.height, px, py, 0, 0};
+        const TextCover there = CoverOf(e, at);
+        g.covers[parity] = Moved(there, -px, -py);
+        g.inks[parity] = Moved(InkOf(e, at, there), -px, -py);
       }
-      g.shared = &grids_.Of(f, g.step, e.label.OnItsLine ? e.label.DataLine : 0, g.covers, g.slot.size());
+      moves = true;
     } else if (e.label.CoverAt && cover.Angle == 0 && !g.slot.empty()) {
       // A layer that measures its own labels unrounded: where its level
       // place at one point of the grid is that at another moved, it is
@@ -557,14 +559,14 @@ class Placer {
       const LabelSpot a = at(middle), b = at(middle + 1 < g.slot.size() ? middle + 1 : 0);
       const TextCover atA = CoverOf(e, a), atB = CoverOf(e, b);
       if (atA.Angle == 0 && SameCover(Moved(atA, b.X - a.X, b.Y - a.Y), atB)) {
-        g.slides = true;
         for (int k = 0; k < 4; ++k) {
           g.covers[k] = Moved(atA, -a.X, -a.Y);
           g.inks[k] = Moved(InkOf(e, a, atA), -a.X, -a.Y);
         }
-        g.shared = &grids_.Of(f, g.step, e.label.OnItsLine ? e.label.DataLine : 0, g.covers, g.slot.size());
+        moves = g.slides = true;
       }
     }
+    if (moves) g.shared = &grids_.Of(f, g.step, e.label.OnItsLine ? e.label.DataLine : 0, g.covers, g.slot.size());
     return g;
   }
 
@@ -577,23 +579,15 @@ class Placer {
     const LabelSpot s{15, g.height, std::round(g.xs[k % cols]), std::round(g.ys[k / cols]), 0, 0};
     LabelEngine::Entry::Open place{s, {}};
     TextCover cover;
-    if (g.moves) {
+    if (g.shared) {
       // (The rounding of a half goes to the even unit: the parity of the
       // point decides it.)
-      const double px = s.X - 2 * std::floor(s.X / 2), py = s.Y - 2 * std::floor(s.Y / 2);
-      const int parity = (px != 0 ? 1 : 0) + (py != 0 ? 2 : 0);
+      const bool oddX = s.X - 2 * std::floor(s.X / 2) != 0, oddY = s.Y - 2 * std::floor(s.Y / 2) != 0;
+      const int parity = (oddX ? 1 : 0) + (oddY ? 2 : 0);
       GridPoint& point = (*g.shared)[k];
       if (point == GridPoint::Closed) return g.slot[k] = Closed;
-      const double dx = s.X - px, dy = s.Y - py;
-      cover = Moved(g.covers[parity], dx, dy);
-      place.ink = Moved(g.inks[parity], dx, dy);
-      if (point == GridPoint::Unknown) point = Clear(e, cover) ? GridPoint::Open : GridPoint::Closed;
-      if (point == GridPoint::Closed) return g.slot[k] = Closed;
-    } else if (g.slides) {
-      GridPoint& point = (*g.shared)[k];
-      if (point == GridPoint::Closed) return g.slot[k] = Closed;
-      cover = Moved(g.covers[0], s.X, s.Y);
-      place.ink = Moved(g.inks[0], s.X, s.Y);
+      cover = Moved(g.covers[parity], s.X, s.Y);
+      place.ink = Moved(g.inks[parity], s.X, s.Y);
       if (point == GridPoint::Unknown) point = Clear(e, cover) ? GridPoint::Open : GridPoint::Closed;
       if (point == GridPoint::Closed) return g.slot[k] = Closed;
     } else {

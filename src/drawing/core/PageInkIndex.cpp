@@ -41,27 +41,28 @@ PageInkIndex::PageInkIndex(const InkLog& page, std::vector<TextCover> texts, con
   TextBox all;
   lines_.reserve(page.Lines.size());
   piecesStart_.assign(dataLines_.size() + 1, 0);
+  // A line drawn as a piece of a data line (its leader is none).
+  auto pieceOf = [&](const LoggedLine& m) {
+    return m.DataLine > 0 && static_cast<std::size_t>(m.DataLine) < dataLines_.size() && m.Kind != LineInk::Leader;
+  };
   for (const LoggedLine& l : page.Lines) {
     if (l.Kind == LineInk::Grid || !(Near(l.X0) && Near(l.Y0) && Near(l.X1) && Near(l.Y1))) continue;
     LoggedLine m = l;
     m.X0 = x(l.X0), m.Y0 = y(l.Y0), m.X1 = x(l.X1), m.Y1 = y(l.Y1);
     lines_.push_back(m);
     all = Enclosing(all, {std::min(m.X0, m.X1), std::min(m.Y0, m.Y1), std::max(m.X0, m.X1), std::max(m.Y0, m.Y1)});
-    if (m.DataLine > 0 && static_cast<std::size_t>(m.DataLine) < dataLines_.size()) {
+    if (m.DataLine > 0 && static_cast<std::size_t>(m.DataLine) < dataLines_.size())
       dataLines_[static_cast<std::size_t>(m.DataLine)].Pieces = true;
-      if (m.Kind != LineInk::Leader) ++piecesStart_[static_cast<std::size_t>(m.DataLine) + 1];
-    }
+    if (pieceOf(m)) ++piecesStart_[static_cast<std::size_t>(m.DataLine) + 1];
   }
   // The pieces of each data line, in the order they were drawn.
   for (std::size_t id = 0; id < dataLines_.size(); ++id) piecesStart_[id + 1] += piecesStart_[id];
   pieces_.resize(piecesStart_.back());
   {
     std::vector<std::uint32_t> next(piecesStart_.begin(), piecesStart_.end() - 1);
-    for (std::size_t k = 0; k < lines_.size(); ++k) {
-      const LoggedLine& m = lines_[k];
-      if (m.DataLine > 0 && static_cast<std::size_t>(m.DataLine) < dataLines_.size() && m.Kind != LineInk::Leader)
-        pieces_[next[static_cast<std::size_t>(m.DataLine)]++] = static_cast<std::uint32_t>(k);
-    }
+    for (std::size_t k = 0; k < lines_.size(); ++k)
+      if (pieceOf(lines_[k]))
+        pieces_[next[static_cast<std::size_t>(lines_[k].DataLine)]++] = static_cast<std::uint32_t>(k);
   }
   symbols_.reserve(page.Symbols.size());
   for (const TextBox& s : page.Symbols) {

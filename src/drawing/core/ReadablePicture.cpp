@@ -314,8 +314,9 @@ std::vector<std::string> UnreadableTexts(const InkLog& log, const TextBox& pictu
     // A leader runs from what a label names to the label's edge: one that
     // ends there and reaches it from outside is the label's own (a point's
     // label names no data line), which touches it.
+    const TextCover whole = CoverOf(*t);
     auto ownLeader = [&](const LoggedLine& l) {
-      if (!label || l.Kind != LineInk::Leader || CoverOf(*t).Distance(l.X1, l.Y1) > LeaderReach) return false;
+      if (!label || l.Kind != LineInk::Leader || whole.Distance(l.X1, l.Y1) > LeaderReach) return false;
       const double dx = l.X1 - l.X0, dy = l.Y1 - l.Y0, length = std::hypot(dx, dy);
       const double shortBy = LeaderReach + Slack;
       if (length <= shortBy) return true;
