@@ -50,6 +50,9 @@ constexpr std::size_t LineOrigins = 24;
 // that but not at its own line (a ground there changes nothing).
 enum Verdict : std::uint8_t { Unjudged, Free, Taken, AwayFromItsLine };
 
+// Something judged once and kept.
+enum Known : std::uint8_t { Unknown, Yes, No };
+
 // A point of a grid of leader places: the page's ink leaves it open or
 // closes it, or it is not judged yet.
 enum class GridPoint : std::uint8_t { Unknown, Open, Closed };
@@ -95,6 +98,7 @@ struct Decision {
   TextCover ink;
   TextBox ground;
   Segment leader;
+  bool overCurves = false;  // the leader crosses curves
 };
 
 }  // namespace
@@ -106,6 +110,9 @@ struct LabelEngine::Entry {
   SurfaceState state;
   std::vector<TextCover> covers, inks;
   std::vector<std::uint8_t> verdicts;
+  // By place: a ground there hides all the page's ink that takes it, and
+  // it stays at its line (unknown, yes, no).
+  std::vector<std::uint8_t> grounds;
   std::vector<bool> moved;  // the spot is another moved back inside the frame
   bool more = true;         // MoreSpots may add places
   int free = 0;
@@ -264,7 +271,8 @@ class Placer {
 
   void Grow(LabelEngine::Entry& e) {
     const std::size_t n = e.label.Spots.size();
-    e.covers.resize(n), e.inks.resize(n), e.verdicts.resize(n, Unjudged), e.moved.resize(n, false);
+    e.covers.resize(n), e.inks.resize(n), e.verdicts.resize(n, Unjudged), e.grounds.resize(n, Unknown),
+        e.moved.resize(n, false);
   }
 
   bool Clear(const LabelEngine::Entry& e, const TextCover& cover) const {
@@ -338,6 +346,7 @@ class Placer {
     e.covers.insert(e.covers.begin() + static_cast<std::ptrdiff_t>(at), TextCover{});
     e.inks.insert(e.inks.begin() + static_cast<std::ptrdiff_t>(at), TextCover{});
     e.verdicts.insert(e.verdicts.begin() + static_cast<std::ptrdiff_t>(at), Unjudged);
+    e.grounds.insert(e.grounds.begin() + static_cast<std::ptrdiff_t>(at), Unknown);
     e.moved.insert(e.moved.begin() + static_cast<std::ptrdiff_t>(at), moved);
   }
 
@@ -452,7 +461,7 @@ class Placer {
     if (e.grid.slides && !SameCover(InkOf(e, place.spot, CoverOf(e, place.spot)), place.ink)) return {};
     judge_.Led({x, y, ex, ey});
     Decision d = Take(Decision::Led, place.spot, place.ink);
-    d.leader = {x, y, ex, ey};
+    d.leader = {x, y, ex, ey}, d.overCurves = overCurves;
     return d;
   }
 
@@ -483,12 +492,17 @@ class Placer {
         // the whole ground is judged.
         const bool level = s.Dx == 0 && s.Dy == 0;
         if (!level && !e.label.OnItsLine) continue;
-        const TextCover& cover = e.covers[k];
-        if (!ClearOnGround(e, cover) || !judge_.ClearOfPlaced(e.inks[k])) continue;
         // (As DrawGround covers it: a unit round the whole units it takes.)
         const TextBox ground = level ? TextBox{} : Judge::Grown(e.inks[k].Box, 2);
-        if (!level && !ClearOnGround(e, TextCover::Upright(ground))) continue;
-        if (e.label.DataLine > 0 && !judge_.AtItsLine(e.inks[k], e.label.DataLine, Height(cover), ground)) continue;
+        if (e.grounds[k] == Unknown) {
+          // (What the page's ink allows is judged once, for every round.)
+          const TextCover& cover = e.covers[k];
+          const bool hides = ClearOnGround(e, cover) && (level || ClearOnGround(e, TextCover::Upright(ground))) &&
+                             (e.label.DataLine <= 0 ||
+                              judge_.AtItsLine(e.inks[k], e.label.DataLine, Height(cover), ground));
+          e.grounds[k] = hides ? Yes : No;
+        }
+        if (e.grounds[k] == No || !judge_.ClearOfPlaced(e.inks[k])) continue;
         // (Under its characters only: the blanks at its ends leave its own
         // line's end showing.)
         judge_.Grounded(e.inks[k].Box);
@@ -601,7 +615,6 @@ class Placer {
 
  private:
   static constexpr std::int32_t Unasked = -2, Closed = -1;
-  enum Known : std::uint8_t { Unknown, Yes, No };
 
   // What one label's leader search has judged.
   struct Memo {
