@@ -92,10 +92,11 @@ BENCHMARK(BM_FrameIntoDisplayList)->Unit(benchmark::kMillisecond);
 using benchdiagrams::DrawDiagram;
 using benchdiagrams::SixtyBySixty;
 
-void DrawSixtyBySixty(DrawingSurface& s, const MapModel& m) {
+// (Its labels placed while its plot state lives; `memory`, where given,
+// keeps their places for the next drawing.)
+void DrawSixtyBySixty(DrawingSurface& s, const MapModel& m, LabelMemory* memory = nullptr) {
   TPlotState ps;
-  // (Its labels placed while its plot state lives.)
-  const PictureLabelScope labels(s);
+  const PictureLabelScope labels(s, memory);
   DrawDiagram(s, ps, m);
 }
 
@@ -114,6 +115,19 @@ void BM_DiagramIntoImage(benchmark::State& state) {
   benchframe::MeasureFrames(state, false, [&](DrawingSurface& s) { DrawSixtyBySixty(s, *m); });
 }
 BENCHMARK(BM_DiagramIntoImage)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same at each step of a drag that moves a point in the middle of a
+// speed line up and down (about 5 pixels at most), as the editor's diagram
+// redraws it: its labels stay where they still may stand.
+void BM_DiagramWhileDragging(benchmark::State& state) {
+  const auto m = SixtyBySixty();
+  float& dragged = m->MeasuredPressureRatio[30][30];
+  const float start = dragged;
+  benchframe::MeasureDragFrames(
+      state, false, [&](int step) { dragged = start + 0.008F * static_cast<float>(benchframe::DragOffset(step)); },
+      [&](DrawingSurface& s, LabelMemory& memory) { DrawSixtyBySixty(s, *m, &memory); });
+}
+BENCHMARK(BM_DiagramWhileDragging)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The floor alone, with the painter calls it makes.
 void BM_CanvasFloor(benchmark::State& state) {

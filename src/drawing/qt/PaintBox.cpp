@@ -1,5 +1,6 @@
 #include "drawing/qt/PaintBox.h"
 
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -38,7 +39,10 @@ void PaintBox::Redraw() {
       inkLog_->Clear();
       surface.LogInk(inkLog_);
     }
-    const PictureLabelScope labels(surface);
+    // Drawn again while a mouse button is held (a drag redraws it at each
+    // step), its labels stay where they still may stand.
+    labels_.Recall(QGuiApplication::mouseButtons() != Qt::NoButton);
+    const PictureLabelScope labels(surface, &labels_);
     painter_(surface, size.width(), size.height());
   }
   update();

@@ -2,7 +2,8 @@
 // first, each place judged once; a leader where no place beside its line is
 // free; a label left out only with its reason; and, over families of lines
 // made at random on both drawing layers, every owed label drawn at its own
-// line, none crossed.
+// line, none crossed; and at the steps of a drag, each label kept where it
+// still may stand.
 #include "drawing/core/LabelEngine.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -134,6 +136,56 @@ TEST(LabelEngine, WhereNoPlaceBesideItsLineIsFreeALabelTakesTheNearestWithALeade
   const LoggedText& label = p.log.Texts.back();
   EXPECT_EQ(label.DataLine, p.ids[1]);
   EXPECT_EQ(readable::UnreadableTexts(p.log, p.ps.PageArea), std::vector<std::string>{});
+}
+
+// Where the label of line 0.9 stands, and whether it has a leader.
+struct Stood {
+  TextBox box;
+  bool led = false;
+};
+Stood WhereItStood(const TwoLines& p) {
+  const auto label = std::find_if(p.log.Texts.begin(), p.log.Texts.end(),
+                                  [&](const LoggedText& t) { return t.DataLine == p.ids[1]; });
+  EXPECT_NE(label, p.log.Texts.end());
+  if (label == p.log.Texts.end()) return {};
+  return {label->Box, std::any_of(p.log.Lines.begin(), p.log.Lines.end(),
+                                  [](const LoggedLine& l) { return l.Kind == LineInk::Leader; })};
+}
+
+TEST(LabelEngine, ADragStepKeepsALabelWhereItStillMayStandAndAnyOtherDrawingPlacesItAfresh) {
+  LabelMemory memory;
+  // Each drawing: the two lines, a heading (its left middle) where
+  // `heading` says, the label.
+  auto draw = [&](bool recall, std::optional<TRealPoint> heading) {
+    auto p = std::make_unique<TwoLines>();
+    if (heading) {
+      WriteString(p->s, p->ps, TLogFont(), 12, 10, heading->x, heading->y, 0, 0, "Head");
+      p->log.Texts.back().Kind = TextInk::Heading;
+    }
+    memory.Recall(recall);
+    {
+      const PictureLabelScope labels(p->s, &memory);
+      PlaceLabel(p->s, p->ps, p->EndLabel());
+    }
+    EXPECT_EQ(readable::UnreadableTexts(p->log, p->ps.PageArea), std::vector<std::string>{});
+    return p;
+  };
+  // The heading takes the place at the line's end: a leader.
+  const Stood first = WhereItStood(*draw(false, TRealPoint{154, 60}));
+  ASSERT_TRUE(first.led);
+  // A step of a drag that frees that place: the label stands still.
+  const Stood still = WhereItStood(*draw(true, std::nullopt));
+  EXPECT_TRUE(still.led);
+  EXPECT_EQ(still.box.Left, first.box.Left);
+  EXPECT_EQ(still.box.Top, first.box.Top);
+  // A step that puts the heading where it stood: it moves.
+  const auto moved = draw(true, TRealPoint{first.box.Left, (first.box.Top + first.box.Bottom) / 2});
+  EXPECT_NE(WhereItStood(*moved).box.Left, first.box.Left);
+  EXPECT_TRUE(moved->log.LeftOut.empty());
+  // Once the drag is over, it is placed afresh: at the line's end.
+  const Stood after = WhereItStood(*draw(false, std::nullopt));
+  EXPECT_FALSE(after.led);
+  EXPECT_EQ(after.box.Left, 152);
 }
 
 TEST(LabelEngine, ALabelLeftOutIsNotedWithItsReason) {
@@ -347,6 +399,86 @@ TEST(LabelEngine, EveryOwedLabelOfRandomFamiliesIsDrawnAtItsLineUncrossed) {
     }
   }
   EXPECT_EQ(pictures, 80);
+}
+
+// The texts of a picture as drawn: each with its box.
+std::vector<std::pair<std::string, std::array<double, 4>>> TextsOf(const InkLog& log) {
+  std::vector<std::pair<std::string, std::array<double, 4>>> out;
+  for (const LoggedText& t : log.Texts) out.push_back({t.Text, {t.Box.Left, t.Box.Top, t.Box.Right, t.Box.Bottom}});
+  return out;
+}
+
+// Drags of a point of a line, a few units at a step, in pictures of random
+// families on both layers: at every step every owed label is drawn at its
+// line, uncrossed; a step that moves nothing leaves every label where it
+// stood; and a drawing that does not recall the steps before (the drag
+// over) is the picture drawn afresh.
+TEST(LabelEngine, AtEveryStepOfADragEveryOwedLabelIsDrawnAndAStepThatMovesNothingMovesNoLabel) {
+  std::mt19937 random(20261215);
+  std::uniform_real_distribution<double> unit(0, 1);
+  int steps = 0;
+  for (int round = 0; round < 16; ++round) {
+    const int count = 2 + static_cast<int>(random() % 19);
+    RandomFamily family(random, count);
+    const int width = round % 2 == 0 ? 1024 : 560, height = round % 2 == 0 ? 768 : 450;
+    const std::uint16_t mode = static_cast<std::uint16_t>(std::array{LabelsFirst, LabelsLast, LabelsAuto}[round % 3]);
+    for (const bool antialiased : {false, true}) {
+      LabelMemory memory;
+      auto draw = [&](bool recall) {
+        InkLog log;
+        memory.Recall(recall);
+        auto lines = [&](auto& a) {
+          a.XValues = &family.m->MeasuredMassFlow;
+          a.YValues = &family.m->MeasuredPressureRatio;
+          a.PointCount = family.m->PointsPerSpeedLine;
+          a.LineValues = family.m->SpeedValues;
+          a.FirstLine = 1, a.LastLine = static_cast<std::uint8_t>(count);
+          a.Title1 = "Dragged family";
+          a.XTitle = "Flow", a.YTitle = "Pressure Ratio";
+          a.Right = width, a.Bottom = height;
+          a.GridMode = 1;
+        };
+        if (antialiased) {
+          test::GDITestContext c;
+          GDIClearPicture(c.g);
+          GDIDiagramArgs a;
+          lines(a);
+          a.LabelMode = mode == LabelsAuto ? 2 : mode;
+          c.surface.LogInk(&log);
+          const PictureLabelScope labels(c.surface, &memory);
+          GDIDiagram(c.g, a);
+        } else {
+          DiagramArgs a;
+          lines(a);
+          a.LabelMode = mode;
+          TPlotState ps;
+          RecordingSurface canvas;
+          canvas.LogInk(&log);
+          const PictureLabelScope labels(canvas, &memory);
+          Diagram(canvas, ps, *family.m, a);
+        }
+        return log;
+      };
+      const std::string what = std::to_string(count) + " lines, " + (antialiased ? "anti-aliased" : "canvas") +
+                               " (round " + std::to_string(round) + ")";
+      const InkLog fresh = draw(false);
+      // A point inside a line, dragged up and down.
+      const int line = 1 + static_cast<int>(random() % static_cast<unsigned>(count));
+      const int point = 1 + static_cast<int>(random() % family.m->PointsPerSpeedLine[line]);
+      float& dragged = family.m->MeasuredPressureRatio[line][point];
+      const float start = dragged;
+      for (const double by : {0.01, 0.02, -0.01, -0.03, 0.0}) {
+        dragged = static_cast<float>(start + by);
+        const InkLog step = draw(true);
+        EXPECT_EQ(readable::UnreadableTexts(step, {0, 0, double(width), double(height)}), std::vector<std::string>{})
+            << what << ", moved by " << by << LeftOut(step);
+        EXPECT_EQ(TextsOf(draw(true)), TextsOf(step)) << what << ", moved by " << by << " and again by nothing";
+        ++steps;
+      }
+      EXPECT_EQ(TextsOf(draw(false)), TextsOf(fresh)) << what << ", the drag over";
+    }
+  }
+  EXPECT_EQ(steps, 160);
 }
 
 }  // namespace
