@@ -122,13 +122,13 @@ inline void MeasureFrames(benchmark::State& state, bool antialias,
   MeasureAgainstPictureFloor(state, floor, [&] { Frame(image, antialias, draw); });
 }
 
-// A picture redrawn at each step of a drag, as a screen picture is while
-// the mouse button is held (its labels kept where they still may stand):
-// `move` makes step k of the drag (0: where it starts), and `draw` draws
-// the picture, its labels placed by a scope opened with the memory it is
-// given. Reported against the floor of the picture where the drag starts
-// (the steps' pixels differ from it by what the drag moves).
-inline void MeasureDragFrames(benchmark::State& state, bool antialias, const std::function<void(int)>& move,
+// A picture drawn again after each step of an edit, as a window's picture
+// is (its labels kept where they still may stand): `move` makes step k of
+// the edit (0: where it starts), and `draw` draws the picture, its labels
+// placed by a scope opened with the memory it is given. Reported against
+// the floor of the picture where the edit starts (the steps' pixels differ
+// from it by what the edit moves).
+inline void MeasureStepFrames(benchmark::State& state, bool antialias, const std::function<void(int)>& move,
                               const std::function<void(cambrel::DrawingSurface&, cambrel::LabelMemory&)>& draw) {
   QImage image(Width, Height, QImage::Format_RGB32);
   cambrel::LabelMemory memory;
@@ -144,8 +144,8 @@ inline void MeasureDragFrames(benchmark::State& state, bool antialias, const std
   move(0);
 }
 
-// The steps of a drag to and fro: -2 .. 2 units of the thing dragged.
-inline int DragOffset(int step) {
+// The steps of an edit to and fro: -2 .. 2 units of the thing moved.
+inline int StepOffset(int step) {
   constexpr int Offsets[] = {0, 1, 2, 1, 0, -1, -2, -1};
   return Offsets[step % 8];
 }

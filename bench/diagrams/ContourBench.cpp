@@ -135,7 +135,7 @@ BENCHMARK(BM_GDIWorkCoefficientContours)->UseManualTime()->Unit(benchmark::kMill
 void BM_GDIExitFlowContours(benchmark::State& state) { GDIFamily<GDIDrawExitFlowContours>(state, false); }
 BENCHMARK(BM_GDIExitFlowContours)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The map as a smoothing window redraws it while the mouse drags.
+// The map as a window draws it afresh (opened, or at a new size).
 ContourMapArgs MapArgs(Scene& c) {
   ContourMapArgs a;
   a.ContourKind = 1;
@@ -182,35 +182,35 @@ void BM_GDIContourMap(benchmark::State& state) {
 }
 BENCHMARK(BM_GDIContourMap)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The map at each step of a drag that moves a point in the middle of a
-// speed line up and down (up to 0.02 in pressure ratio, about 5 pixels),
-// as a smoothing window redraws it: the contours move with it, and the
+// The map drawn again after each step of an edit that moves a point in the
+// middle of a speed line up and down (up to 0.02 in pressure ratio, about 5
+// pixels), as a window redraws it: the contours move with it, and the
 // labels stay where they still may stand.
-void MeasureDrag(benchmark::State& state, bool antialias,
+void MeasureSteps(benchmark::State& state, bool antialias,
                  const std::function<void(DrawingSurface&, LabelMemory&, Scene&)>& draw) {
   Scene scene;
-  float& dragged = scene.m->GridPressureRatio[30][30];
-  const float start = dragged;
-  benchframe::MeasureDragFrames(
-      state, antialias, [&](int step) { dragged = start + 0.01F * static_cast<float>(benchframe::DragOffset(step)); },
+  float& moved = scene.m->GridPressureRatio[30][30];
+  const float start = moved;
+  benchframe::MeasureStepFrames(
+      state, antialias, [&](int step) { moved = start + 0.01F * static_cast<float>(benchframe::StepOffset(step)); },
       [&](DrawingSurface& s, LabelMemory& memory) {
         scene.ps.TextBoxes.clear();
         draw(s, memory, scene);
       });
 }
 
-void BM_ContourMapDiagramWhileDragging(benchmark::State& state) {
-  MeasureDrag(state, false, [](DrawingSurface& s, LabelMemory& memory, Scene& c) {
+void BM_ContourMapDiagramStepByStep(benchmark::State& state) {
+  MeasureSteps(state, false, [](DrawingSurface& s, LabelMemory& memory, Scene& c) {
     const PictureLabelScope labels(s, &memory);
     DrawMap(s, c);
   });
 }
-BENCHMARK(BM_ContourMapDiagramWhileDragging)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContourMapDiagramStepByStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_GDIContourMapWhileDragging(benchmark::State& state) {
-  MeasureDrag(state, false,
+void BM_GDIContourMapStepByStep(benchmark::State& state) {
+  MeasureSteps(state, false,
               [](DrawingSurface& s, LabelMemory& memory, Scene& c) { DrawGDIMap(s, c, &memory); });
 }
-BENCHMARK(BM_GDIContourMapWhileDragging)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GDIContourMapStepByStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -116,18 +116,18 @@ void BM_DiagramIntoImage(benchmark::State& state) {
 }
 BENCHMARK(BM_DiagramIntoImage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The same at each step of a drag that moves a point in the middle of a
-// speed line up and down (about 5 pixels at most), as the editor's diagram
-// redraws it: its labels stay where they still may stand.
-void BM_DiagramWhileDragging(benchmark::State& state) {
+// The same drawn again after each step of an edit that moves a point in
+// the middle of a speed line up and down (about 5 pixels at most), as a
+// window redraws it: its labels stay where they still may stand.
+void BM_DiagramStepByStep(benchmark::State& state) {
   const auto m = SixtyBySixty();
-  float& dragged = m->MeasuredPressureRatio[30][30];
-  const float start = dragged;
-  benchframe::MeasureDragFrames(
-      state, false, [&](int step) { dragged = start + 0.008F * static_cast<float>(benchframe::DragOffset(step)); },
+  float& moved = m->MeasuredPressureRatio[30][30];
+  const float start = moved;
+  benchframe::MeasureStepFrames(
+      state, false, [&](int step) { moved = start + 0.008F * static_cast<float>(benchframe::StepOffset(step)); },
       [&](DrawingSurface& s, LabelMemory& memory) { DrawSixtyBySixty(s, *m, &memory); });
 }
-BENCHMARK(BM_DiagramWhileDragging)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiagramStepByStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The floor alone, with the painter calls it makes.
 void BM_CanvasFloor(benchmark::State& state) {

@@ -33,20 +33,20 @@ void BM_GDIDiagramIntoImage(benchmark::State& state) {
 // on the fine grid.
 BENCHMARK(BM_GDIDiagramIntoImage)->Args({0, 1})->Args({101, 2})->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The same at each step of a drag that moves a point in the middle of a
-// curve up and down (about 5 pixels at most), its labels staying where they
-// still may stand.
-void BM_GDIDiagramWhileDragging(benchmark::State& state) {
+// The same drawn again after each step of an edit that moves a point in
+// the middle of a curve up and down (about 5 pixels at most), its labels
+// staying where they still may stand.
+void BM_GDIDiagramStepByStep(benchmark::State& state) {
   GDIMap m;
   const auto symbolKind = static_cast<std::uint16_t>(state.range(0));
   const auto gridMode = static_cast<std::uint16_t>(state.range(1));
-  float& dragged = m.y[30][30];
-  const float start = dragged;
-  benchframe::MeasureDragFrames(
-      state, false, [&](int step) { dragged = start + 0.02F * static_cast<float>(benchframe::DragOffset(step)); },
+  float& moved = m.y[30][30];
+  const float start = moved;
+  benchframe::MeasureStepFrames(
+      state, false, [&](int step) { moved = start + 0.02F * static_cast<float>(benchframe::StepOffset(step)); },
       [&](DrawingSurface& s, LabelMemory& memory) { DrawGDIDiagram(s, m, symbolKind, gridMode, &memory); });
 }
-BENCHMARK(BM_GDIDiagramWhileDragging)->Args({0, 1})->Args({101, 2})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GDIDiagramStepByStep)->Args({0, 1})->Args({101, 2})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The floor alone, with the painter calls it makes.
 void BM_AntialiasedFloor(benchmark::State& state) {

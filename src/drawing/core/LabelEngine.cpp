@@ -45,6 +45,10 @@ constexpr double LeaderGrid = 4000;
 constexpr int LeaderTries = 500;
 // The points of its own line a leader may join besides those a label gives.
 constexpr std::size_t LineOrigins = 24;
+// A label's first places, those at its line's end (turned, level in three
+// rows, over and under, at the end asked for): a label drawn again goes to
+// the first of them that is free rather than stay where it stood.
+constexpr std::size_t EndPlaces = 6;
 
 // A place judged: free, or taken by what crosses or covers it, or clear of
 // that but not at its own line (a ground there changes nothing).
@@ -538,10 +542,13 @@ class Placer {
   // The label where it stood in the drawing before, if the rule still
   // allows it there: beside its line, or there on a ground, clear of the
   // page's ink and of what is placed; or led from a point still on its line
-  // (or one it gives) by a leader that crosses nothing it may not.
+  // (or one it gives) by a leader that crosses nothing it may not. Not
+  // where one of its first places (at its line's end) is free now and
+  // stood before that one: it goes there, as it would afresh.
   Decision Again(LabelEngine::Entry& e, const Decision& was) {
     if (was.kind == Decision::Nowhere || e.label.Text.empty() || e.label.Fixed) return {};
     const LabelSpot& s = was.spot;
+    if (FirstFreeBefore(e, s)) return {};
     const TextCover cover = CoverOf(e, s);
     const TextCover ink = InkOf(e, s, cover);
     const int own = e.label.DataLine;
@@ -582,12 +589,25 @@ class Placer {
     return {};
   }
 
+  // One of the label's first places is free and comes before `s` (or `s`
+  // is none of them).
+  bool FirstFreeBefore(LabelEngine::Entry& e, const LabelSpot& s) {
+    auto same = [&](const LabelSpot& a) {
+      return a.Code == s.Code && a.Height == s.Height && a.X == s.X && a.Y == s.Y && a.Dx == s.Dx && a.Dy == s.Dy;
+    };
+    for (std::size_t k = 0; k < e.label.Spots.size() && k < EndPlaces; ++k) {
+      if (JudgeSpot(e, k) == Free && judge_.ClearOfPlaced(e.inks[k])) return !same(e.label.Spots[k]);
+      if (same(e.label.Spots[k])) return false;
+    }
+    return false;
+  }
+
   // (x, y) lies on the label's line as drawn, or is a point it gives.
   bool FromItsLine(const LabelEngine::Entry& e, double x, double y) const {
     constexpr double Near = 0.5;
     auto near = [&](const TRealPoint& p) { return std::fabs(p.x - x) < Near && std::fabs(p.y - y) < Near; };
     if (e.label.LeaderFrom.empty()) return false;
-    if (e.label.DataLine > 0) return near(judge_.Page().NearestOn(e.label.DataLine, {x, y}));
+    if (e.label.DataLine > 0) return judge_.Page().Passes(e.label.DataLine, {x, y}, Near);
     return std::any_of(e.label.LeaderFrom.begin(), e.label.LeaderFrom.end(), near);
   }
 
@@ -880,13 +900,10 @@ void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
             recalled[n] = true;
             out.order.push_back(n);
           }
-        // (One that found no room then is not looked for again while the
-        // drag lasts: little that would make room for it moves in a step.)
         for (const auto& [then, n] : placedBefore) {
           if (recalled[n]) continue;
-          const Decision& was = recalled_[then].decision;
-          if (was.kind != Decision::Nowhere) out.decisions[n] = placer.Again(entries[n], was);
-          if (out.decisions[n].kind == Decision::Nowhere && was.kind != Decision::Nowhere) continue;
+          out.decisions[n] = placer.Again(entries[n], recalled_[then].decision);
+          if (out.decisions[n].kind == Decision::Nowhere) continue;
           recalled[n] = true;
           out.order.push_back(n);
         }
@@ -981,16 +998,11 @@ void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
         if (entries[n].placed) writer.Write(entries[n], decisions[n], pass);
     if (memory_)
       for (std::size_t n : order) memory_->kept_.push_back({entries[n].name, decisions[n], entries[n].label.Owed});
-    // What finds no room is noted with its reason (its places measured
-    // where a drag step did not look for it).
-    std::optional<Judge> judge;
-    std::optional<Placer> placer;
+    // What finds no room is noted with its reason.
     for (std::size_t n : order) {
-        Entry& e = entries[n];
+        const Entry& e = entries[n];
         InkLog* log = e.state.log;
         if (!log || e.placed || e.label.Text.find_first_not_of(' ') == std::string::npos) continue;
-        if (!placer) placer.emplace(surface_, judge.emplace(empty), grids);
-        for (std::size_t k = 0; k < e.label.Spots.size(); ++k) placer->JudgeSpot(e, k);
         const bool fits = std::any_of(e.covers.begin(), e.covers.end(), [&](const TextCover& c) {
           return !c.Box.IsEmpty() && Holds(e.frame, c.Box);
         });

@@ -15,10 +15,10 @@
 // The plot state a label is handed over with must live until the scope
 // ends: the label is written with it then.
 //
-// A screen picture redrawn at each step of a drag keeps its labels still:
-// each stands where it stood at the step before while the rule still finds
-// that place clear and at its line, and only the others are placed afresh
-// (LabelMemory).
+// A screen picture drawn again (after each step the user takes) keeps its
+// labels still: each stands where it stood the time before while the rule
+// still finds that place clear and at its line, and only the others are
+// placed afresh (LabelMemory).
 
 #include <functional>
 #include <memory>
@@ -31,13 +31,16 @@
 namespace cambrel {
 
 // Where a picture's labels stood when it was last drawn: kept by a screen
-// picture from one drawing to the next. A drawing that recalls it (a step
-// of a drag) takes each label's place again where the rule of a readable
-// picture still allows it there: the labels do not jump about under the
-// mouse, and a step costs little more than its drawing. Where that leaves
-// out an owed label the step before drew, the step lays them all out
-// afresh. A drawing that does not recall it lays them out afresh; either
-// way it keeps its own places for the next.
+// picture from one drawing to the next. A drawing that recalls it (the
+// picture drawn again at the same size, after a step of the user's) takes
+// each label's place again where the rule of a readable picture still
+// allows it there, unless a place at its line's end has come free: the
+// labels that a step leaves readable do not jump about, and the step costs
+// little more than its drawing. Where that leaves out an owed label drawn
+// the time before, the drawing lays them all out afresh. A drawing that
+// does not recall it (the first, one at another size, a file's or a
+// print's) lays them out afresh; either way it keeps its own places for
+// the next.
 class LabelMemory {
  public:
   LabelMemory();

@@ -1,6 +1,5 @@
 #include "drawing/qt/PaintBox.h"
 
-#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -39,9 +38,10 @@ void PaintBox::Redraw() {
       inkLog_->Clear();
       surface.LogInk(inkLog_);
     }
-    // Drawn again while a mouse button is held (a drag redraws it at each
-    // step), its labels stay where they still may stand.
-    labels_.Recall(QGuiApplication::mouseButtons() != Qt::NoButton);
+    // Drawn again at the same size (after a step), its labels stay where
+    // they still may stand.
+    labels_.Recall(labelsSize_ == size);
+    labelsSize_ = size;
     const PictureLabelScope labels(surface, &labels_);
     painter_(surface, size.width(), size.height());
   }

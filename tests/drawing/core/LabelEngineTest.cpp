@@ -2,8 +2,8 @@
 // first, each place judged once; a leader where no place beside its line is
 // free; a label left out only with its reason; and, over families of lines
 // made at random on both drawing layers, every owed label drawn at its own
-// line, none crossed; and at the steps of a drag, each label kept where it
-// still may stand.
+// line, none crossed; and in a picture drawn again after each step of an
+// edit, each label kept where it still may stand.
 #include "drawing/core/LabelEngine.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 
@@ -152,14 +151,14 @@ Stood WhereItStood(const TwoLines& p) {
                                   [](const LoggedLine& l) { return l.Kind == LineInk::Leader; })};
 }
 
-TEST(LabelEngine, ADragStepKeepsALabelWhereItStillMayStandAndAnyOtherDrawingPlacesItAfresh) {
+TEST(LabelEngine, APictureDrawnAgainKeepsALabelWhereItStillMayStandUnlessItsLinesEndIsFree) {
   LabelMemory memory;
-  // Each drawing: the two lines, a heading (its left middle) where
-  // `heading` says, the label.
-  auto draw = [&](bool recall, std::optional<TRealPoint> heading) {
+  // Each drawing: the two lines, headings (their left middles) where given,
+  // the label.
+  auto draw = [&](bool recall, std::vector<TRealPoint> headings) {
     auto p = std::make_unique<TwoLines>();
-    if (heading) {
-      WriteString(p->s, p->ps, TLogFont(), 12, 10, heading->x, heading->y, 0, 0, "Head");
+    for (const TRealPoint& h : headings) {
+      WriteString(p->s, p->ps, TLogFont(), 12, 10, h.x, h.y, 0, 0, "Head");
       p->log.Texts.back().Kind = TextInk::Heading;
     }
     memory.Recall(recall);
@@ -168,24 +167,31 @@ TEST(LabelEngine, ADragStepKeepsALabelWhereItStillMayStandAndAnyOtherDrawingPlac
       PlaceLabel(p->s, p->ps, p->EndLabel());
     }
     EXPECT_EQ(readable::UnreadableTexts(p->log, p->ps.PageArea), std::vector<std::string>{});
-    return p;
+    EXPECT_TRUE(p->log.LeftOut.empty());
+    return WhereItStood(*p);
   };
-  // The heading takes the place at the line's end: a leader.
-  const Stood first = WhereItStood(*draw(false, TRealPoint{154, 60}));
-  ASSERT_TRUE(first.led);
-  // A step of a drag that frees that place: the label stands still.
-  const Stood still = WhereItStood(*draw(true, std::nullopt));
-  EXPECT_TRUE(still.led);
-  EXPECT_EQ(still.box.Left, first.box.Left);
-  EXPECT_EQ(still.box.Top, first.box.Top);
-  // A step that puts the heading where it stood: it moves.
-  const auto moved = draw(true, TRealPoint{first.box.Left, (first.box.Top + first.box.Bottom) / 2});
-  EXPECT_NE(WhereItStood(*moved).box.Left, first.box.Left);
-  EXPECT_TRUE(moved->log.LeftOut.empty());
-  // Once the drag is over, it is placed afresh: at the line's end.
-  const Stood after = WhereItStood(*draw(false, std::nullopt));
-  EXPECT_FALSE(after.led);
-  EXPECT_EQ(after.box.Left, 152);
+  auto over = [](const Stood& s) { return TRealPoint{s.box.Left, (s.box.Top + s.box.Bottom) / 2}; };
+  // A heading over the place at the line's end: a leader to the nearest.
+  const TRealPoint end{154, 60};
+  const Stood nearest = draw(false, {end});
+  ASSERT_TRUE(nearest.led);
+  // Another heading over that one: a leader to the next.
+  const Stood next = draw(false, {end, over(nearest)});
+  ASSERT_TRUE(next.led);
+  ASSERT_NE(next.box.Left, nearest.box.Left);
+  // Drawn again without it, the label stands still.
+  const Stood still = draw(true, {end});
+  EXPECT_EQ(still.box.Left, next.box.Left);
+  EXPECT_EQ(still.box.Top, next.box.Top);
+  // Drawn again with a heading where it stood, it moves.
+  EXPECT_NE(draw(true, {end, over(still)}).box.Left, still.box.Left);
+  // Drawn again with its line's end free, it goes there.
+  const Stood atEnd = draw(true, {});
+  EXPECT_FALSE(atEnd.led);
+  EXPECT_EQ(atEnd.box.Left, 152);
+  // Drawn afresh, it takes the nearest place with a leader again.
+  draw(false, {end, over(nearest)});
+  EXPECT_EQ(draw(false, {end}).box.Left, nearest.box.Left);
 }
 
 TEST(LabelEngine, ALabelLeftOutIsNotedWithItsReason) {
@@ -408,12 +414,12 @@ std::vector<std::pair<std::string, std::array<double, 4>>> TextsOf(const InkLog&
   return out;
 }
 
-// Drags of a point of a line, a few units at a step, in pictures of random
-// families on both layers: at every step every owed label is drawn at its
-// line, uncrossed; a step that moves nothing leaves every label where it
-// stood; and a drawing that does not recall the steps before (the drag
-// over) is the picture drawn afresh.
-TEST(LabelEngine, AtEveryStepOfADragEveryOwedLabelIsDrawnAndAStepThatMovesNothingMovesNoLabel) {
+// A point of a line moved up and down, a few units at a step, in pictures
+// of random families on both layers, each drawn again after every step: at
+// every step every owed label is drawn at its line, uncrossed; drawn again
+// with nothing moved, no label moves; and a drawing that does not recall
+// the one before is the picture drawn afresh.
+TEST(LabelEngine, AtEveryStepOfAnEditEveryOwedLabelIsDrawnAndADrawingThatChangesNothingMovesNoLabel) {
   std::mt19937 random(20261215);
   std::uniform_real_distribution<double> unit(0, 1);
   int steps = 0;
@@ -433,7 +439,7 @@ TEST(LabelEngine, AtEveryStepOfADragEveryOwedLabelIsDrawnAndAStepThatMovesNothin
           a.PointCount = family.m->PointsPerSpeedLine;
           a.LineValues = family.m->SpeedValues;
           a.FirstLine = 1, a.LastLine = static_cast<std::uint8_t>(count);
-          a.Title1 = "Dragged family";
+          a.Title1 = "Edited family";
           a.XTitle = "Flow", a.YTitle = "Pressure Ratio";
           a.Right = width, a.Bottom = height;
           a.GridMode = 1;
@@ -462,20 +468,20 @@ TEST(LabelEngine, AtEveryStepOfADragEveryOwedLabelIsDrawnAndAStepThatMovesNothin
       const std::string what = std::to_string(count) + " lines, " + (antialiased ? "anti-aliased" : "canvas") +
                                " (round " + std::to_string(round) + ")";
       const InkLog fresh = draw(false);
-      // A point inside a line, dragged up and down.
+      // A point of a line, moved up and down.
       const int line = 1 + static_cast<int>(random() % static_cast<unsigned>(count));
       const int point = 1 + static_cast<int>(random() % family.m->PointsPerSpeedLine[line]);
-      float& dragged = family.m->MeasuredPressureRatio[line][point];
-      const float start = dragged;
+      float& moved = family.m->MeasuredPressureRatio[line][point];
+      const float start = moved;
       for (const double by : {0.01, 0.02, -0.01, -0.03, 0.0}) {
-        dragged = static_cast<float>(start + by);
+        moved = static_cast<float>(start + by);
         const InkLog step = draw(true);
         EXPECT_EQ(readable::UnreadableTexts(step, {0, 0, double(width), double(height)}), std::vector<std::string>{})
             << what << ", moved by " << by << LeftOut(step);
         EXPECT_EQ(TextsOf(draw(true)), TextsOf(step)) << what << ", moved by " << by << " and again by nothing";
         ++steps;
       }
-      EXPECT_EQ(TextsOf(draw(false)), TextsOf(fresh)) << what << ", the drag over";
+      EXPECT_EQ(TextsOf(draw(false)), TextsOf(fresh)) << what << ", drawn afresh";
     }
   }
   EXPECT_EQ(steps, 160);
