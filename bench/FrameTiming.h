@@ -122,6 +122,34 @@ inline void MeasureFrames(benchmark::State& state, bool antialias,
   MeasureAgainstPictureFloor(state, floor, [&] { Frame(image, antialias, draw); });
 }
 
+// A picture drawn again after each step of an edit, as a window's picture
+// is (its labels kept where they still may stand): `move` makes step k of
+// the edit (0: where it starts), and `draw` draws the picture, its labels
+// placed by a scope opened with the memory it is given. Reported against
+// the floor of the picture where the edit starts (the steps' pixels differ
+// from it by what the edit moves).
+inline void MeasureStepFrames(benchmark::State& state, bool antialias, const std::function<void(int)>& move,
+                              const std::function<void(cambrel::DrawingSurface&, cambrel::LabelMemory&)>& draw) {
+  QImage image(Width, Height, QImage::Format_RGB32);
+  cambrel::LabelMemory memory;
+  const std::function<void(cambrel::DrawingSurface&)> frame = [&](cambrel::DrawingSurface& s) { draw(s, memory); };
+  move(0);
+  const cambrel::PictureFloor floor = FloorOfFrame(state, image, antialias, frame);
+  memory.Recall(true);
+  int step = 0;
+  MeasureAgainstPictureFloor(state, floor, [&] {
+    move(++step);
+    Frame(image, antialias, frame);
+  });
+  move(0);
+}
+
+// The steps of an edit to and fro: -2 .. 2 units of the thing moved.
+inline int StepOffset(int step) {
+  constexpr int Offsets[] = {0, 1, 2, 1, 0, -1, -2, -1};
+  return Offsets[step % 8];
+}
+
 // Work without a picture of its own (a grid build, a pick, drag feedback
 // drawn over a picture) against the empty frame: floor_us is the empty
 // frame's time here. Counters as above; register with UseManualTime.

@@ -135,7 +135,7 @@ BENCHMARK(BM_GDIWorkCoefficientContours)->UseManualTime()->Unit(benchmark::kMill
 void BM_GDIExitFlowContours(benchmark::State& state) { GDIFamily<GDIDrawExitFlowContours>(state, false); }
 BENCHMARK(BM_GDIExitFlowContours)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The map as a smoothing window redraws it while the mouse drags.
+// The map as a window draws it afresh (opened, or at a new size).
 ContourMapArgs MapArgs(Scene& c) {
   ContourMapArgs a;
   a.ContourKind = 1;
@@ -150,32 +150,67 @@ ContourMapArgs MapArgs(Scene& c) {
   return a;
 }
 
-void BM_ContourMapDiagram(benchmark::State& state) {
-  Measure(state, [](DrawingSurface& s, Scene& c) {
-    ContourMapArgs a = MapArgs(c);
-    InfoBoxPlacement box;
-    ContourMapDiagram(s, c.ps, *c.m, box, a);
-  });
+void DrawMap(DrawingSurface& s, Scene& c) {
+  ContourMapArgs a = MapArgs(c);
+  InfoBoxPlacement box;
+  ContourMapDiagram(s, c.ps, *c.m, box, a);
 }
+
+// (Its labels placed, with `memory` where given, while the layer's state
+// lives.)
+void DrawGDIMap(DrawingSurface& s, Scene& c, LabelMemory* memory) {
+  GDIState gs;
+  GDIGraphics g{&s, c.ps, gs, *c.m};
+  const PictureLabelScope labels(s, memory);
+  c.ps.ContourKind = 1;
+  GDIContourMapArgs a;
+  SetGDIContourMapGrid(a, *c.m, 1);
+  a.Right = Width, a.Bottom = Height;
+  a.GridMode = 1;
+  a.Title1 = "Bench map";
+  a.XTitle = "Corrected Flow";
+  a.YTitle = "Pressure Ratio";
+  a.XMin = 4, a.XMax = 28, a.YMin = 1, a.YMax = 4.5;
+  GDIContourMap(g, *c.m, a);
+}
+
+void BM_ContourMapDiagram(benchmark::State& state) { Measure(state, DrawMap); }
 BENCHMARK(BM_ContourMapDiagram)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_GDIContourMap(benchmark::State& state) {
-  Measure(state, [](DrawingSurface& s, Scene& c) {
-    GDIState gs;
-    GDIGraphics g{&s, c.ps, gs, *c.m};
-    const PictureLabelScope labels(s);
-    c.ps.ContourKind = 1;
-    GDIContourMapArgs a;
-    SetGDIContourMapGrid(a, *c.m, 1);
-    a.Right = Width, a.Bottom = Height;
-    a.GridMode = 1;
-    a.Title1 = "Bench map";
-    a.XTitle = "Corrected Flow";
-    a.YTitle = "Pressure Ratio";
-    a.XMin = 4, a.XMax = 28, a.YMin = 1, a.YMax = 4.5;
-    GDIContourMap(g, *c.m, a);
-  });
+  Measure(state, [](DrawingSurface& s, Scene& c) { DrawGDIMap(s, c, nullptr); });
 }
 BENCHMARK(BM_GDIContourMap)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The map drawn again after each step of an edit that moves a point in the
+// middle of a speed line up and down (up to 0.02 in pressure ratio, about 5
+// pixels), as a window redraws it: the contours move with it, and the
+// labels stay where they still may stand.
+void MeasureSteps(benchmark::State& state, bool antialias,
+                 const std::function<void(DrawingSurface&, LabelMemory&, Scene&)>& draw) {
+  Scene scene;
+  float& moved = scene.m->GridPressureRatio[30][30];
+  const float start = moved;
+  benchframe::MeasureStepFrames(
+      state, antialias, [&](int step) { moved = start + 0.01F * static_cast<float>(benchframe::StepOffset(step)); },
+      [&](DrawingSurface& s, LabelMemory& memory) {
+        scene.ps.TextBoxes.clear();
+        draw(s, memory, scene);
+      });
+}
+
+void BM_ContourMapDiagramStepByStep(benchmark::State& state) {
+  MeasureSteps(state, false, [](DrawingSurface& s, LabelMemory& memory, Scene& c) {
+    const PictureLabelScope labels(s, &memory);
+    DrawMap(s, c);
+  });
+}
+BENCHMARK(BM_ContourMapDiagramStepByStep)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_GDIContourMapStepByStep(benchmark::State& state) {
+  MeasureSteps(state, false,
+              [](DrawingSurface& s, LabelMemory& memory, Scene& c) { DrawGDIMap(s, c, &memory); });
+}
+BENCHMARK(BM_GDIContourMapStepByStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -74,14 +74,16 @@ struct GDIMap {
   }
 };
 
-inline void DrawGDIDiagram(DrawingSurface& s, const GDIMap& m, std::uint16_t symbolKind, std::uint16_t gridMode) {
+// (`memory`, where given, keeps its labels' places for the next drawing.)
+inline void DrawGDIDiagram(DrawingSurface& s, const GDIMap& m, std::uint16_t symbolKind, std::uint16_t gridMode,
+                           LabelMemory* memory = nullptr) {
   TPlotState ps;
   GDIState gs;
   PictureSettings pictures;
   pictures.SymbolFillColor = 0x00FFFF;
   GDIGraphics g{&s, ps, gs, pictures};
   // (Its labels placed while its states live.)
-  const PictureLabelScope labels(s);
+  const PictureLabelScope labels(s, memory);
   GDIClearPicture(g);
   GDIDiagramArgs a;
   a.XValues = &m.x, a.YValues = &m.y, a.PointCount = m.n, a.LineValues = m.values;

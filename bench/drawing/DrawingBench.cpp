@@ -92,10 +92,11 @@ BENCHMARK(BM_FrameIntoDisplayList)->Unit(benchmark::kMillisecond);
 using benchdiagrams::DrawDiagram;
 using benchdiagrams::SixtyBySixty;
 
-void DrawSixtyBySixty(DrawingSurface& s, const MapModel& m) {
+// (Its labels placed while its plot state lives; `memory`, where given,
+// keeps their places for the next drawing.)
+void DrawSixtyBySixty(DrawingSurface& s, const MapModel& m, LabelMemory* memory = nullptr) {
   TPlotState ps;
-  // (Its labels placed while its plot state lives.)
-  const PictureLabelScope labels(s);
+  const PictureLabelScope labels(s, memory);
   DrawDiagram(s, ps, m);
 }
 
@@ -114,6 +115,19 @@ void BM_DiagramIntoImage(benchmark::State& state) {
   benchframe::MeasureFrames(state, false, [&](DrawingSurface& s) { DrawSixtyBySixty(s, *m); });
 }
 BENCHMARK(BM_DiagramIntoImage)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same drawn again after each step of an edit that moves a point in
+// the middle of a speed line up and down (about 5 pixels at most), as a
+// window redraws it: its labels stay where they still may stand.
+void BM_DiagramStepByStep(benchmark::State& state) {
+  const auto m = SixtyBySixty();
+  float& moved = m->MeasuredPressureRatio[30][30];
+  const float start = moved;
+  benchframe::MeasureStepFrames(
+      state, false, [&](int step) { moved = start + 0.008F * static_cast<float>(benchframe::StepOffset(step)); },
+      [&](DrawingSurface& s, LabelMemory& memory) { DrawSixtyBySixty(s, *m, &memory); });
+}
+BENCHMARK(BM_DiagramStepByStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The floor alone, with the painter calls it makes.
 void BM_CanvasFloor(benchmark::State& state) {

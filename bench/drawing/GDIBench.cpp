@@ -33,6 +33,21 @@ void BM_GDIDiagramIntoImage(benchmark::State& state) {
 // on the fine grid.
 BENCHMARK(BM_GDIDiagramIntoImage)->Args({0, 1})->Args({101, 2})->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same drawn again after each step of an edit that moves a point in
+// the middle of a curve up and down (about 5 pixels at most), its labels
+// staying where they still may stand.
+void BM_GDIDiagramStepByStep(benchmark::State& state) {
+  GDIMap m;
+  const auto symbolKind = static_cast<std::uint16_t>(state.range(0));
+  const auto gridMode = static_cast<std::uint16_t>(state.range(1));
+  float& moved = m.y[30][30];
+  const float start = moved;
+  benchframe::MeasureStepFrames(
+      state, false, [&](int step) { moved = start + 0.02F * static_cast<float>(benchframe::StepOffset(step)); },
+      [&](DrawingSurface& s, LabelMemory& memory) { DrawGDIDiagram(s, m, symbolKind, gridMode, &memory); });
+}
+BENCHMARK(BM_GDIDiagramStepByStep)->Args({0, 1})->Args({101, 2})->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // The floor alone, with the painter calls it makes.
 void BM_AntialiasedFloor(benchmark::State& state) {
   const GDIMap m;

@@ -45,10 +45,17 @@ constexpr double LeaderGrid = 4000;
 constexpr int LeaderTries = 500;
 // The points of its own line a leader may join besides those a label gives.
 constexpr std::size_t LineOrigins = 24;
+// A label's first places, those at its line's end (turned, level in three
+// rows, over and under, at the end asked for): a label drawn again goes to
+// the first of them that is free rather than stay where it stood.
+constexpr std::size_t EndPlaces = 6;
 
 // A place judged: free, or taken by what crosses or covers it, or clear of
 // that but not at its own line (a ground there changes nothing).
 enum Verdict : std::uint8_t { Unjudged, Free, Taken, AwayFromItsLine };
+
+// Something judged once and kept.
+enum Known : std::uint8_t { Unknown, Yes, No };
 
 // A point of a grid of leader places: the page's ink leaves it open or
 // closes it, or it is not judged yet.
@@ -95,17 +102,22 @@ struct Decision {
   TextCover ink;
   TextBox ground;
   Segment leader;
+  bool overCurves = false;  // the leader crosses curves
 };
 
 }  // namespace
 
 struct LabelEngine::Entry {
   LabelToPlace label;
+  std::string name;  // its kind, line and text, and its turn among those alike
   TPlotState* ps = nullptr;
   TextBox frame;
   SurfaceState state;
   std::vector<TextCover> covers, inks;
   std::vector<std::uint8_t> verdicts;
+  // By place: a ground there hides all the page's ink that takes it, and
+  // it stays at its line (unknown, yes, no).
+  std::vector<std::uint8_t> grounds;
   std::vector<bool> moved;  // the spot is another moved back inside the frame
   bool more = true;         // MoreSpots may add places
   int free = 0;
@@ -141,9 +153,18 @@ struct LabelEngine::Entry {
   } grid;
 };
 
+// A label's place in a drawing, by the label's name there; and whether the
+// label was owed.
+struct LabelMemory::Kept {
+  std::string name;
+  Decision decision;
+  bool owed = false;
+};
+
+LabelMemory::LabelMemory() = default;
+LabelMemory::~LabelMemory() = default;
+
 namespace {
-
-
 
 // Where a leader may join a label to what it names: the points the label
 // gives, then, for a label of a line hemmed in there by other labels, the
@@ -264,7 +285,8 @@ class Placer {
 
   void Grow(LabelEngine::Entry& e) {
     const std::size_t n = e.label.Spots.size();
-    e.covers.resize(n), e.inks.resize(n), e.verdicts.resize(n, Unjudged), e.moved.resize(n, false);
+    e.covers.resize(n), e.inks.resize(n), e.verdicts.resize(n, Unjudged), e.grounds.resize(n, Unknown),
+        e.moved.resize(n, false);
   }
 
   bool Clear(const LabelEngine::Entry& e, const TextCover& cover) const {
@@ -338,6 +360,7 @@ class Placer {
     e.covers.insert(e.covers.begin() + static_cast<std::ptrdiff_t>(at), TextCover{});
     e.inks.insert(e.inks.begin() + static_cast<std::ptrdiff_t>(at), TextCover{});
     e.verdicts.insert(e.verdicts.begin() + static_cast<std::ptrdiff_t>(at), Unjudged);
+    e.grounds.insert(e.grounds.begin() + static_cast<std::ptrdiff_t>(at), Unknown);
     e.moved.insert(e.moved.begin() + static_cast<std::ptrdiff_t>(at), moved);
   }
 
@@ -452,7 +475,7 @@ class Placer {
     if (e.grid.slides && !SameCover(InkOf(e, place.spot, CoverOf(e, place.spot)), place.ink)) return {};
     judge_.Led({x, y, ex, ey});
     Decision d = Take(Decision::Led, place.spot, place.ink);
-    d.leader = {x, y, ex, ey};
+    d.leader = {x, y, ex, ey}, d.overCurves = overCurves;
     return d;
   }
 
@@ -483,12 +506,17 @@ class Placer {
         // the whole ground is judged.
         const bool level = s.Dx == 0 && s.Dy == 0;
         if (!level && !e.label.OnItsLine) continue;
-        const TextCover& cover = e.covers[k];
-        if (!ClearOnGround(e, cover) || !judge_.ClearOfPlaced(e.inks[k])) continue;
         // (As DrawGround covers it: a unit round the whole units it takes.)
         const TextBox ground = level ? TextBox{} : Judge::Grown(e.inks[k].Box, 2);
-        if (!level && !ClearOnGround(e, TextCover::Upright(ground))) continue;
-        if (e.label.DataLine > 0 && !judge_.AtItsLine(e.inks[k], e.label.DataLine, Height(cover), ground)) continue;
+        if (e.grounds[k] == Unknown) {
+          // (What the page's ink allows is judged once, for every round.)
+          const TextCover& cover = e.covers[k];
+          const bool hides = ClearOnGround(e, cover) && (level || ClearOnGround(e, TextCover::Upright(ground))) &&
+                             (e.label.DataLine <= 0 ||
+                              judge_.AtItsLine(e.inks[k], e.label.DataLine, Height(cover), ground));
+          e.grounds[k] = hides ? Yes : No;
+        }
+        if (e.grounds[k] == No || !judge_.ClearOfPlaced(e.inks[k])) continue;
         // (Under its characters only: the blanks at its ends leave its own
         // line's end showing.)
         judge_.Grounded(e.inks[k].Box);
@@ -509,6 +537,78 @@ class Placer {
             return d;
       }
     return {};
+  }
+
+  // The label where it stood in the drawing before, if the rule still
+  // allows it there: beside its line, or there on a ground, clear of the
+  // page's ink and of what is placed; or led from a point still on its line
+  // (or one it gives) by a leader that crosses nothing it may not. Not
+  // where one of its first places (at its line's end) is free now and
+  // stood before that one: it goes there, as it would afresh.
+  Decision Again(LabelEngine::Entry& e, const Decision& was) {
+    if (was.kind == Decision::Nowhere || e.label.Text.empty() || e.label.Fixed) return {};
+    const LabelSpot& s = was.spot;
+    if (FirstFreeBefore(e, s)) return {};
+    const TextCover cover = CoverOf(e, s);
+    const TextCover ink = InkOf(e, s, cover);
+    const int own = e.label.DataLine;
+    switch (was.kind) {
+      case Decision::AtPlace:
+        if (!Clear(e, cover) || (own > 0 && !judge_.AtItsLine(ink, own, Height(cover))) ||
+            !judge_.ClearOfPlaced(ink))
+          return {};
+        return Take(Decision::AtPlace, s, ink);
+      case Decision::OnGround: {
+        const bool level = s.Dx == 0 && s.Dy == 0;
+        if (!e.label.Ground || e.ps->RecordPlotCommands || (!level && !e.label.OnItsLine)) return {};
+        const TextBox ground = level ? TextBox{} : Judge::Grown(ink.Box, 2);
+        if (!ClearOnGround(e, cover) || (!level && !ClearOnGround(e, TextCover::Upright(ground))) ||
+            (own > 0 && !judge_.AtItsLine(ink, own, Height(cover), ground)) || !judge_.ClearOfPlaced(ink))
+          return {};
+        judge_.Grounded(ink.Box);
+        Decision d = Take(Decision::OnGround, s, ink);
+        d.ground = ink.Box;
+        return d;
+      }
+      case Decision::Led: {
+        const double x = was.leader.x0, y = was.leader.y0;
+        if (!FromItsLine(e, x, y) || !Clear(e, cover) || ink.Meets(Judge::Dot(x, y))) return {};
+        double ex = std::clamp(x, ink.Box.Left, ink.Box.Right), ey = std::clamp(y, ink.Box.Top, ink.Box.Bottom);
+        if (!e.label.DrawLeader) ex = std::round(ex), ey = std::round(ey);
+        if (!judge_.StartClear(x, y) || !judge_.ClearOfPlaced(ink) ||
+            !judge_.WayClear(x, y, ex, ey, own, was.overCurves))
+          return {};
+        judge_.Led({x, y, ex, ey});
+        Decision d = Take(Decision::Led, s, ink);
+        d.leader = {x, y, ex, ey}, d.overCurves = was.overCurves;
+        return d;
+      }
+      case Decision::Nowhere:
+        break;
+    }
+    return {};
+  }
+
+  // One of the label's first places is free and comes before `s` (or `s`
+  // is none of them).
+  bool FirstFreeBefore(LabelEngine::Entry& e, const LabelSpot& s) {
+    auto same = [&](const LabelSpot& a) {
+      return a.Code == s.Code && a.Height == s.Height && a.X == s.X && a.Y == s.Y && a.Dx == s.Dx && a.Dy == s.Dy;
+    };
+    for (std::size_t k = 0; k < e.label.Spots.size() && k < EndPlaces; ++k) {
+      if (JudgeSpot(e, k) == Free && judge_.ClearOfPlaced(e.inks[k])) return !same(e.label.Spots[k]);
+      if (same(e.label.Spots[k])) return false;
+    }
+    return false;
+  }
+
+  // (x, y) lies on the label's line as drawn, or is a point it gives.
+  bool FromItsLine(const LabelEngine::Entry& e, double x, double y) const {
+    constexpr double Near = 0.5;
+    auto near = [&](const TRealPoint& p) { return std::fabs(p.x - x) < Near && std::fabs(p.y - y) < Near; };
+    if (e.label.LeaderFrom.empty()) return false;
+    if (e.label.DataLine > 0) return judge_.Page().Passes(e.label.DataLine, {x, y}, Near);
+    return std::any_of(e.label.LeaderFrom.begin(), e.label.LeaderFrom.end(), near);
   }
 
   // The grid of places the label may take with a leader: centred on its
@@ -601,7 +701,6 @@ class Placer {
 
  private:
   static constexpr std::int32_t Unasked = -2, Closed = -1;
-  enum Known : std::uint8_t { Unknown, Yes, No };
 
   // What one label's leader search has judged.
   struct Memo {
@@ -693,7 +792,12 @@ class Writer {
 
 }  // namespace
 
-LabelEngine::LabelEngine(DrawingSurface& surface) : surface_(surface) {}
+LabelEngine::LabelEngine(DrawingSurface& surface, LabelMemory* memory) : surface_(surface), memory_(memory) {
+  if (!memory_) return;
+  if (memory_->recall_) recalled_ = std::move(memory_->kept_);
+  memory_->kept_.clear();
+  for (std::size_t k = 0; k < recalled_.size(); ++k) recalledByName_.emplace(recalled_[k].name, k);
+}
 
 LabelEngine::~LabelEngine() {
   for (const Entry& e : entries_) e.ps->Pending.Release(this);
@@ -713,6 +817,8 @@ void PendingLabels::Release(LabelEngine* engine) { std::erase(engines_, engine);
 void LabelEngine::Submit(TPlotState& ps, LabelToPlace label) {
   if (label.Owed && label.DataLine > 0) surface_.OweLabel(label.DataLine);
   Entry e;
+  e.name = std::to_string(static_cast<int>(label.Kind)) + ' ' + std::to_string(label.DataLine) + ' ' + label.Text;
+  e.name += ' ' + std::to_string(turns_[e.name]++);
   e.frame = label.InPlot ? LabelFrame(surface_, ps, label.Inset) : PageFrame(surface_, ps);
   e.label = std::move(label);
   e.ps = &ps;
@@ -765,70 +871,133 @@ void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
       for (Entry& e : entries) placer.Grow(e);
     }
 
-    // The fewest free places first.
-    std::vector<std::size_t> order;
-    {
-      Judge judge = empty;
-      Placer placer(surface_, judge, grids);
-      for (std::size_t n = 0; n < entries.size(); ++n) {
-        Entry& e = entries[n];
-        // (A label the user has put somewhere goes first, where it stands.)
-        if (e.label.Fixed) e.free = -1;
-        for (std::size_t k = 0; k < e.label.Spots.size() && e.free >= 0 && e.free < Roomy; ++k)
-          if (placer.JudgeSpot(e, k) == Free) ++e.free;
-        order.push_back(n);
-      }
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return entries[a].free < entries[b].free; });
+    // Those the drawing before placed, in the order it placed them (its
+    // turn then, the entry).
+    std::vector<std::pair<std::size_t, std::size_t>> placedBefore;
+    for (std::size_t n = 0; n < entries.size(); ++n)
+      if (const auto it = recalledByName_.find(entries[n].name); it != recalledByName_.end())
+        placedBefore.emplace_back(it->second, n);
+    std::sort(placedBefore.begin(), placedBefore.end());
 
-    // Each in turn. Where some find no place at all, those go first in a
-    // further round (with those that failed in any round before), and the
-    // round that leaves out fewer owed labels (then fewer labels) is
-    // written: a label hemmed in by others that were easy to place gets the
-    // room it needs before them.
-    auto round = [&](const std::vector<std::size_t>& turns, std::vector<Decision>& decisions,
-                     std::vector<TextCover> reserved = {}) {
-      Judge judge = empty;
-      judge.Reserve(reserved);
-      Placer placer(surface_, judge, grids);
-      decisions.assign(entries.size(), Decision{});
-      std::pair<int, int> missing{0, 0};
-      for (std::size_t n : turns) {
-        decisions[n] = placer.Plan(entries[n]);
-        if (decisions[n].kind != Decision::Nowhere || entries[n].label.Text.find_first_not_of(' ') == std::string::npos)
-          continue;
-        if (entries[n].label.Owed) ++missing.first;
-        ++missing.second;
-      }
-      return missing;
+    // The labels laid out: with `recall`, those the drawing before placed
+    // where they stood, where they still may, then the others.
+    struct Layout {
+      std::vector<Decision> decisions;
+      std::vector<std::size_t> order;  // as they were taken
+      std::pair<int, int> missing;     // the owed labels left out, and all
     };
-    std::vector<Decision> decisions;
-    std::pair<int, int> missing = round(order, decisions);
-    std::vector<bool> failed(entries.size(), false);
-    std::vector<std::size_t> turns = order;
-    std::vector<Decision> last = decisions;
-    for (int again = 1; again < Rounds && missing.second > 0; ++again) {
-      bool more = false;
+    auto layOut = [&](bool recall) {
+      Layout out;
+      out.decisions.assign(entries.size(), Decision{});
+      Judge base = empty;
+      std::vector<bool> recalled(entries.size(), false);
+      if (recall) {
+        Placer placer(surface_, base, grids);
+        // (A label the user has put somewhere goes first, where it stands.)
+        for (std::size_t n = 0; n < entries.size(); ++n)
+          if (entries[n].label.Fixed) {
+            out.decisions[n] = placer.Plan(entries[n]);
+            recalled[n] = true;
+            out.order.push_back(n);
+          }
+        for (const auto& [then, n] : placedBefore) {
+          if (recalled[n]) continue;
+          out.decisions[n] = placer.Again(entries[n], recalled_[then].decision);
+          if (out.decisions[n].kind == Decision::Nowhere) continue;
+          recalled[n] = true;
+          out.order.push_back(n);
+        }
+      }
+
+      // The fewest free places first.
+      std::vector<std::size_t> order;
+      {
+        Judge judge = empty;
+        Placer placer(surface_, judge, grids);
+        for (std::size_t n = 0; n < entries.size(); ++n) {
+          if (recalled[n]) continue;
+          Entry& e = entries[n];
+          // (A label the user has put somewhere goes first, where it stands.)
+          e.free = e.label.Fixed ? -1 : 0;
+          for (std::size_t k = 0; k < e.label.Spots.size() && e.free >= 0 && e.free < Roomy; ++k)
+            if (placer.JudgeSpot(e, k) == Free) ++e.free;
+          order.push_back(n);
+        }
+      }
+      std::stable_sort(order.begin(), order.end(),
+                       [&](std::size_t a, std::size_t b) { return entries[a].free < entries[b].free; });
+
+      // Each in turn. Where some find no place at all, those go first in a
+      // further round (with those that failed in any round before), and the
+      // round that leaves out fewer owed labels (then fewer labels) is
+      // written: a label hemmed in by others that were easy to place gets
+      // the room it needs before them.
+      const std::vector<Decision> taken = out.decisions;
+      auto round = [&](const std::vector<std::size_t>& turns, std::vector<Decision>& decisions,
+                       std::vector<TextCover> reserved = {}) {
+        Judge judge = base;
+        judge.Reserve(reserved);
+        Placer placer(surface_, judge, grids);
+        decisions = taken;
+        std::pair<int, int> missing{0, 0};
+        for (std::size_t n : turns) {
+          decisions[n] = placer.Plan(entries[n]);
+          if (decisions[n].kind != Decision::Nowhere ||
+              entries[n].label.Text.find_first_not_of(' ') == std::string::npos)
+            continue;
+          if (entries[n].label.Owed) ++missing.first;
+          ++missing.second;
+        }
+        return missing;
+      };
+      std::vector<Decision>& decisions = out.decisions;
+      std::pair<int, int> missing = round(order, decisions);
+      std::vector<bool> failed(entries.size(), false);
+      std::vector<std::size_t> turns = order;
+      std::vector<Decision> last = decisions;
+      for (int again = 1; again < Rounds && missing.second > 0; ++again) {
+        bool more = false;
+        for (std::size_t n : order)
+          if (last[n].kind == Decision::Nowhere && !failed[n]) failed[n] = more = true;
+        if (!more) break;
+        std::vector<std::size_t> first;
+        std::copy_if(order.begin(), order.end(), std::back_inserter(first), [&](std::size_t n) { return failed[n]; });
+        std::copy_if(order.begin(), order.end(), std::back_inserter(first), [&](std::size_t n) { return !failed[n]; });
+        std::vector<TextCover> reserved;
+        for (std::size_t n : order)
+          if (!failed[n] && (decisions[n].kind == Decision::AtPlace || decisions[n].kind == Decision::OnGround))
+            reserved.push_back(decisions[n].ink);
+        const std::pair<int, int> left = round(first, last, std::move(reserved));
+        if (left < missing) decisions = last, turns = std::move(first), missing = left;
+      }
+      out.order.insert(out.order.end(), turns.begin(), turns.end());
+      out.missing = missing;
+      return out;
+    };
+    Layout layout = layOut(!placedBefore.empty());
+    if (!placedBefore.empty()) {
+      // An owed label left out that the drawing before drew, or that it did
+      // not know: the labels kept where they stood take room it needs.
+      auto drawnBefore = [&](std::size_t n) {
+        const auto it = recalledByName_.find(entries[n].name);
+        return it == recalledByName_.end() || recalled_[it->second].decision.kind != Decision::Nowhere;
+      };
       for (std::size_t n = 0; n < entries.size(); ++n)
-        if (last[n].kind == Decision::Nowhere && !failed[n]) failed[n] = more = true;
-      if (!more) break;
-      std::vector<std::size_t> first;
-      std::copy_if(order.begin(), order.end(), std::back_inserter(first), [&](std::size_t n) { return failed[n]; });
-      std::copy_if(order.begin(), order.end(), std::back_inserter(first), [&](std::size_t n) { return !failed[n]; });
-      std::vector<TextCover> reserved;
-      for (std::size_t n = 0; n < entries.size(); ++n)
-        if (!failed[n] && (decisions[n].kind == Decision::AtPlace || decisions[n].kind == Decision::OnGround))
-          reserved.push_back(decisions[n].ink);
-      const std::pair<int, int> left = round(first, last, std::move(reserved));
-      if (left < missing) decisions = last, turns = std::move(first), missing = left;
+        if (entries[n].label.Owed && layout.decisions[n].kind == Decision::Nowhere &&
+            entries[n].label.Text.find_first_not_of(' ') != std::string::npos && drawnBefore(n)) {
+          layout = layOut(false);
+          break;
+        }
     }
-    order = std::move(turns);
+    const std::vector<Decision>& decisions = layout.decisions;
+    const std::vector<std::size_t>& order = layout.order;
     Writer writer(surface_);
     for (std::size_t n : order) entries[n].placed = decisions[n].kind != Decision::Nowhere;
     for (const Writer::Pass pass : {Writer::Grounds, Writer::Leaders, Writer::Labels})
       for (std::size_t n : order)
         if (entries[n].placed) writer.Write(entries[n], decisions[n], pass);
+    if (memory_)
+      for (std::size_t n : order) memory_->kept_.push_back({entries[n].name, decisions[n], entries[n].label.Owed});
     // What finds no room is noted with its reason.
     for (std::size_t n : order) {
         const Entry& e = entries[n];
@@ -844,8 +1013,8 @@ void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
   }
 }
 
-PictureLabelScope::PictureLabelScope(DrawingSurface& surface)
-    : surface_(surface), engine_(std::make_unique<LabelEngine>(surface)), outer_(surface.Labels()) {
+PictureLabelScope::PictureLabelScope(DrawingSurface& surface, LabelMemory* memory)
+    : surface_(surface), engine_(std::make_unique<LabelEngine>(surface, memory)), outer_(surface.Labels()) {
   surface.UseLabels(engine_.get());
 }
 

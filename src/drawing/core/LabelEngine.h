@@ -14,18 +14,56 @@
 //
 // The plot state a label is handed over with must live until the scope
 // ends: the label is written with it then.
+//
+// A screen picture drawn again (after each step the user takes) keeps its
+// labels still: each stands where it stood the time before while the rule
+// still finds that place clear and at its line, and only the others are
+// placed afresh (LabelMemory).
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "drawing/core/PictureLabels.h"
 
 namespace cambrel {
 
+// Where a picture's labels stood when it was last drawn: kept by a screen
+// picture from one drawing to the next. A drawing that recalls it (the
+// picture drawn again at the same size, after a step of the user's) takes
+// each label's place again where the rule of a readable picture still
+// allows it there, unless a place at its line's end has come free: the
+// labels that a step leaves readable do not jump about, and the step costs
+// little more than its drawing. Where that leaves out an owed label drawn
+// the time before, the drawing lays them all out afresh. A drawing that
+// does not recall it (the first, one at another size, a file's or a
+// print's) lays them out afresh; either way it keeps its own places for
+// the next.
+class LabelMemory {
+ public:
+  LabelMemory();
+  ~LabelMemory();
+  LabelMemory(const LabelMemory&) = delete;
+  LabelMemory& operator=(const LabelMemory&) = delete;
+
+  // Whether the next drawing takes the places of this one again.
+  void Recall(bool on) { recall_ = on; }
+
+  struct Kept;
+
+ private:
+  friend class LabelEngine;
+  bool recall_ = false;
+  std::vector<Kept> kept_;
+};
+
 class LabelEngine {
  public:
-  explicit LabelEngine(DrawingSurface& surface);
+  // `memory`, if any, is recalled where it says so and keeps this
+  // picture's places.
+  explicit LabelEngine(DrawingSurface& surface, LabelMemory* memory = nullptr);
   ~LabelEngine();
   LabelEngine(const LabelEngine&) = delete;
   LabelEngine& operator=(const LabelEngine&) = delete;
@@ -50,6 +88,14 @@ class LabelEngine {
   DrawingSurface& surface_;
   std::vector<Entry> entries_;
   std::vector<std::function<void()>> after_;
+  LabelMemory* memory_;
+  // The places of the drawing before, to be taken again, by the name of
+  // their label; and how many labels of each name this drawing has handed
+  // over so far (those of one text on one line are told apart by their
+  // turn).
+  std::vector<LabelMemory::Kept> recalled_;
+  std::unordered_map<std::string, std::size_t> recalledByName_;
+  std::unordered_map<std::string, int> turns_;
 };
 
 // While it lives, the labels handed over on the surface wait in one engine
@@ -58,7 +104,7 @@ class LabelEngine {
 // own opens one around it).
 class PictureLabelScope {
  public:
-  explicit PictureLabelScope(DrawingSurface& surface);
+  explicit PictureLabelScope(DrawingSurface& surface, LabelMemory* memory = nullptr);
   ~PictureLabelScope();
   PictureLabelScope(const PictureLabelScope&) = delete;
   PictureLabelScope& operator=(const PictureLabelScope&) = delete;

@@ -176,12 +176,16 @@ std::vector<TRealPoint> PageInkIndex::PointsOf(int id, double step) const {
   return points;
 }
 
-TRealPoint PageInkIndex::NearestOn(int id, const TRealPoint& p) const {
+TRealPoint PageInkIndex::NearestOn(int id, const TRealPoint& p) const { return Nearest(id, p).first; }
+
+bool PageInkIndex::Passes(int id, const TRealPoint& p, double near) const { return Nearest(id, p).second < near; }
+
+std::pair<TRealPoint, double> PageInkIndex::Nearest(int id, const TRealPoint& p) const {
   constexpr double Near = 6;
   TRealPoint best = p;
   double nearest = Near;
   const Line* own = DataLine(id);
-  if (!own) return p;
+  if (!own) return {p, HUGE_VAL};
   // (A line drawn in several pieces, a contour level, is one line.)
   auto alike = [&](int other) { return other == id || Alike(other, *own); };
   AnyLine({p.x - Near, p.y - Near, p.x + Near, p.y + Near}, [&](const LoggedLine& l) {
@@ -193,7 +197,7 @@ TRealPoint PageInkIndex::NearestOn(int id, const TRealPoint& p) const {
     if (d < nearest) nearest = d, best = q;
     return false;
   });
-  return best;
+  return {best, nearest < Near ? nearest : HUGE_VAL};
 }
 
 double PageInkIndex::Beyond(double x, double y, double ux, double uy) const {

@@ -6,6 +6,7 @@
 // Built once per picture, in the coordinates of the drawing calls.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "drawing/core/DrawingSurface.h"
@@ -44,6 +45,8 @@ class PageInkIndex {
   // The point of the data line of an Id nearest p, within a few units of
   // it; p where none is.
   TRealPoint NearestOn(int id, const TRealPoint& p) const;
+  // The data line of an Id passes within `near` (a few units at most) of p.
+  bool Passes(int id, const TRealPoint& p, double near) const;
 
   // Calls visit for each line (symbol box) whose cells meet the box, once
   // each, until it returns true; whether one did.
@@ -72,6 +75,9 @@ class PageInkIndex {
   double Beyond(double x, double y, double ux, double uy) const;
 
  private:
+  // The point of the data line of an Id nearest p within a few units, and
+  // how near; (p, infinity) where none is.
+  std::pair<TRealPoint, double> Nearest(int id, const TRealPoint& p) const;
   template <class Visit>
   bool Any(const TextBox& box, const std::vector<std::uint32_t>& start, const std::vector<std::uint32_t>& items,
            std::vector<std::uint32_t>& seen, Visit visit) const {

@@ -38,7 +38,11 @@ void PaintBox::Redraw() {
       inkLog_->Clear();
       surface.LogInk(inkLog_);
     }
-    const PictureLabelScope labels(surface);
+    // Drawn again at the same size (after a step), its labels stay where
+    // they still may stand.
+    labels_.Recall(labelsSize_ == size);
+    labelsSize_ = size;
+    const PictureLabelScope labels(surface, &labels_);
     painter_(surface, size.width(), size.height());
   }
   update();

@@ -9,6 +9,7 @@
 
 #include "drawing/core/DrawingSurface.h"
 #include "drawing/core/InkLog.h"
+#include "drawing/core/LabelEngine.h"
 
 namespace cambrel {
 
@@ -64,6 +65,8 @@ class PaintBox : public QWidget {
   bool due_ = false;  // the picture is to be drawn before it is shown again
   bool painting_ = false;
   InkLog* inkLog_ = nullptr;
+  LabelMemory labels_;  // where the picture's labels stood when it was last drawn
+  QSize labelsSize_;    // and the size it was drawn at
 };
 
 }  // namespace cambrel

@@ -2,7 +2,8 @@
 // first, each place judged once; a leader where no place beside its line is
 // free; a label left out only with its reason; and, over families of lines
 // made at random on both drawing layers, every owed label drawn at its own
-// line, none crossed.
+// line, none crossed; and in a picture drawn again after each step of an
+// edit, each label kept where it still may stand.
 #include "drawing/core/LabelEngine.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,63 @@ TEST(LabelEngine, WhereNoPlaceBesideItsLineIsFreeALabelTakesTheNearestWithALeade
   const LoggedText& label = p.log.Texts.back();
   EXPECT_EQ(label.DataLine, p.ids[1]);
   EXPECT_EQ(readable::UnreadableTexts(p.log, p.ps.PageArea), std::vector<std::string>{});
+}
+
+// Where the label of line 0.9 stands, and whether it has a leader.
+struct Stood {
+  TextBox box;
+  bool led = false;
+};
+Stood WhereItStood(const TwoLines& p) {
+  const auto label = std::find_if(p.log.Texts.begin(), p.log.Texts.end(),
+                                  [&](const LoggedText& t) { return t.DataLine == p.ids[1]; });
+  EXPECT_NE(label, p.log.Texts.end());
+  if (label == p.log.Texts.end()) return {};
+  return {label->Box, std::any_of(p.log.Lines.begin(), p.log.Lines.end(),
+                                  [](const LoggedLine& l) { return l.Kind == LineInk::Leader; })};
+}
+
+TEST(LabelEngine, APictureDrawnAgainKeepsALabelWhereItStillMayStandUnlessItsLinesEndIsFree) {
+  LabelMemory memory;
+  // Each drawing: the two lines, headings (their left middles) where given,
+  // the label.
+  auto draw = [&](bool recall, std::vector<TRealPoint> headings) {
+    auto p = std::make_unique<TwoLines>();
+    for (const TRealPoint& h : headings) {
+      WriteString(p->s, p->ps, TLogFont(), 12, 10, h.x, h.y, 0, 0, "Head");
+      p->log.Texts.back().Kind = TextInk::Heading;
+    }
+    memory.Recall(recall);
+    {
+      const PictureLabelScope labels(p->s, &memory);
+      PlaceLabel(p->s, p->ps, p->EndLabel());
+    }
+    EXPECT_EQ(readable::UnreadableTexts(p->log, p->ps.PageArea), std::vector<std::string>{});
+    EXPECT_TRUE(p->log.LeftOut.empty());
+    return WhereItStood(*p);
+  };
+  auto over = [](const Stood& s) { return TRealPoint{s.box.Left, (s.box.Top + s.box.Bottom) / 2}; };
+  // A heading over the place at the line's end: a leader to the nearest.
+  const TRealPoint end{154, 60};
+  const Stood nearest = draw(false, {end});
+  ASSERT_TRUE(nearest.led);
+  // Another heading over that one: a leader to the next.
+  const Stood next = draw(false, {end, over(nearest)});
+  ASSERT_TRUE(next.led);
+  ASSERT_NE(next.box.Left, nearest.box.Left);
+  // Drawn again without it, the label stands still.
+  const Stood still = draw(true, {end});
+  EXPECT_EQ(still.box.Left, next.box.Left);
+  EXPECT_EQ(still.box.Top, next.box.Top);
+  // Drawn again with a heading where it stood, it moves.
+  EXPECT_NE(draw(true, {end, over(still)}).box.Left, still.box.Left);
+  // Drawn again with its line's end free, it goes there.
+  const Stood atEnd = draw(true, {});
+  EXPECT_FALSE(atEnd.led);
+  EXPECT_EQ(atEnd.box.Left, 152);
+  // Drawn afresh, it takes the nearest place with a leader again.
+  draw(false, {end, over(nearest)});
+  EXPECT_EQ(draw(false, {end}).box.Left, nearest.box.Left);
 }
 
 TEST(LabelEngine, ALabelLeftOutIsNotedWithItsReason) {
@@ -347,6 +405,86 @@ TEST(LabelEngine, EveryOwedLabelOfRandomFamiliesIsDrawnAtItsLineUncrossed) {
     }
   }
   EXPECT_EQ(pictures, 80);
+}
+
+// The texts of a picture as drawn: each with its box.
+std::vector<std::pair<std::string, std::array<double, 4>>> TextsOf(const InkLog& log) {
+  std::vector<std::pair<std::string, std::array<double, 4>>> out;
+  for (const LoggedText& t : log.Texts) out.push_back({t.Text, {t.Box.Left, t.Box.Top, t.Box.Right, t.Box.Bottom}});
+  return out;
+}
+
+// A point of a line moved up and down, a few units at a step, in pictures
+// of random families on both layers, each drawn again after every step: at
+// every step every owed label is drawn at its line, uncrossed; drawn again
+// with nothing moved, no label moves; and a drawing that does not recall
+// the one before is the picture drawn afresh.
+TEST(LabelEngine, AtEveryStepOfAnEditEveryOwedLabelIsDrawnAndADrawingThatChangesNothingMovesNoLabel) {
+  std::mt19937 random(20261215);
+  std::uniform_real_distribution<double> unit(0, 1);
+  int steps = 0;
+  for (int round = 0; round < 16; ++round) {
+    const int count = 2 + static_cast<int>(random() % 19);
+    RandomFamily family(random, count);
+    const int width = round % 2 == 0 ? 1024 : 560, height = round % 2 == 0 ? 768 : 450;
+    const std::uint16_t mode = static_cast<std::uint16_t>(std::array{LabelsFirst, LabelsLast, LabelsAuto}[round % 3]);
+    for (const bool antialiased : {false, true}) {
+      LabelMemory memory;
+      auto draw = [&](bool recall) {
+        InkLog log;
+        memory.Recall(recall);
+        auto lines = [&](auto& a) {
+          a.XValues = &family.m->MeasuredMassFlow;
+          a.YValues = &family.m->MeasuredPressureRatio;
+          a.PointCount = family.m->PointsPerSpeedLine;
+          a.LineValues = family.m->SpeedValues;
+          a.FirstLine = 1, a.LastLine = static_cast<std::uint8_t>(count);
+          a.Title1 = "Edited family";
+          a.XTitle = "Flow", a.YTitle = "Pressure Ratio";
+          a.Right = width, a.Bottom = height;
+          a.GridMode = 1;
+        };
+        if (antialiased) {
+          test::GDITestContext c;
+          GDIClearPicture(c.g);
+          GDIDiagramArgs a;
+          lines(a);
+          a.LabelMode = mode == LabelsAuto ? 2 : mode;
+          c.surface.LogInk(&log);
+          const PictureLabelScope labels(c.surface, &memory);
+          GDIDiagram(c.g, a);
+        } else {
+          DiagramArgs a;
+          lines(a);
+          a.LabelMode = mode;
+          TPlotState ps;
+          RecordingSurface canvas;
+          canvas.LogInk(&log);
+          const PictureLabelScope labels(canvas, &memory);
+          Diagram(canvas, ps, *family.m, a);
+        }
+        return log;
+      };
+      const std::string what = std::to_string(count) + " lines, " + (antialiased ? "anti-aliased" : "canvas") +
+                               " (round " + std::to_string(round) + ")";
+      const InkLog fresh = draw(false);
+      // A point of a line, moved up and down.
+      const int line = 1 + static_cast<int>(random() % static_cast<unsigned>(count));
+      const int point = 1 + static_cast<int>(random() % family.m->PointsPerSpeedLine[line]);
+      float& moved = family.m->MeasuredPressureRatio[line][point];
+      const float start = moved;
+      for (const double by : {0.01, 0.02, -0.01, -0.03, 0.0}) {
+        moved = static_cast<float>(start + by);
+        const InkLog step = draw(true);
+        EXPECT_EQ(readable::UnreadableTexts(step, {0, 0, double(width), double(height)}), std::vector<std::string>{})
+            << what << ", moved by " << by << LeftOut(step);
+        EXPECT_EQ(TextsOf(draw(true)), TextsOf(step)) << what << ", moved by " << by << " and again by nothing";
+        ++steps;
+      }
+      EXPECT_EQ(TextsOf(draw(false)), TextsOf(fresh)) << what << ", drawn afresh";
+    }
+  }
+  EXPECT_EQ(steps, 160);
 }
 
 }  // namespace
