@@ -27,15 +27,18 @@ constexpr double FrameSeconds = 1.0 / 60;
 // The frames are not inlined, so that a profile shows each on its own.
 
 // One frame into the image: cleared white unless drawn over, then `draw`.
+// With `labels`, the image is a window's paint box: from its second drawing
+// on (at its one size), its labels stay where they still may stand.
 [[gnu::noinline]] inline void Frame(QImage& image, bool antialias, const std::function<void(cambrel::DrawingSurface&)>& draw,
-                  bool clear = true) {
+                  bool clear = true, cambrel::LabelMemory* labels = nullptr) {
   if (clear) image.fill(Qt::white);
   QPainter painter(&image);
   {
     cambrel::QtSurface surface(painter, antialias);
-    const cambrel::PictureLabelScope labels(surface);
+    const cambrel::PictureLabelScope scope(surface, labels);
     draw(surface);
   }
+  if (labels) labels->Recall(true);
   painter.end();
   benchmark::DoNotOptimize(image.bits());
 }

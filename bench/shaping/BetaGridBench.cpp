@@ -53,13 +53,14 @@ void BM_HandleDrop(benchmark::State& state) {
   const auto draw = [&](DrawingSurface& s) { w.logic.DrawMap(s, Width, Height); };
   const PictureFloor floor = benchframe::FloorOfFrame(state, image, false, draw);
   w.logic.Redrawn();
+  LabelMemory labels;  // as the map's paint box keeps them
   int step = 20;
   benchframe::MeasureAgainstPictureFloor(state, floor, [&] {
     const TPoint h = w.logic.Handles[5];
     w.logic.MouseDown(h.x, h.y);
     w.logic.MouseUp(h.x, h.y - step, Width, Height);
     step = -step;
-    benchframe::Frame(image, false, draw);
+    benchframe::Frame(image, false, draw, true, &labels);
   });
 }
 BENCHMARK(BM_HandleDrop)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -36,12 +36,14 @@ struct Window {
   EditorPlotSettings settings;
   InnerEffMapLogic logic{m, prompts, ps, texts, settings};
   QImage contours{Width, Height, QImage::Format_RGB32};
+  LabelMemory contourLabels;  // as the page's paint box keeps them
   RecordingSurface over;
   // What the window does after a command: the Contours page drawn when due.
   void DrawDue() {
     if (logic.Pictures.TakeDue().count(InnerEffMapLogic::ContoursPage))
-      benchframe::Frame(contours, false,
-                        [&](DrawingSurface& s) { logic.DrawContourPage(s, Width, Height, TLogFont{}); });
+      benchframe::Frame(
+          contours, false, [&](DrawingSurface& s) { logic.DrawContourPage(s, Width, Height, TLogFont{}); }, true,
+          &contourLabels);
   }
   Window() {
     m.BetaLineParabola = SetDefaultBetaLines(m, false);
@@ -104,10 +106,12 @@ void BM_PeakTrackStep(benchmark::State& state) {
   int position = 5;
   w.logic.PeakEffTrackBarChange(position);
   const PictureFloor floor = benchframe::FloorOfFrame(state, peak, false, draw);
+  LabelMemory labels;  // as the page's paint box keeps them
   benchframe::MeasureAgainstPictureFloor(state, floor, [&] {
     position = position == 5 ? 6 : 5;
     w.logic.PeakEffTrackBarChange(position);
-    if (w.logic.Pictures.TakeDue().count(InnerEffMapLogic::PeakPage)) benchframe::Frame(peak, false, draw);
+    if (w.logic.Pictures.TakeDue().count(InnerEffMapLogic::PeakPage))
+      benchframe::Frame(peak, false, draw, true, &labels);
   });
   if (w.logic.PeakTrack != position) state.SkipWithError("the bar stopped short");
 }

@@ -58,6 +58,7 @@ struct Window {
   TAxisTexts texts;
   EfficiencyDefinitionLogic logic{m, prompts, windows, ps, texts};
   std::map<EffPicture, QImage> images;
+  std::map<EffPicture, LabelMemory> labels;  // each box's, as its paint box keeps them
   // Draws the pages of page 1 and of the peak page whose pictures the
   // command left due, as the window does.
   void DrawDue() {
@@ -67,8 +68,9 @@ struct Window {
       for (const Place& p : places) {
         QImage& image = images[p.picture];
         if (image.isNull()) image = QImage(p.width, p.height, QImage::Format_RGB32);
-        benchframe::Frame(image, false,
-                          [&](DrawingSurface& s) { logic.DrawPicture(p.picture, s, p.width, p.height, TLogFont{}); });
+        benchframe::Frame(
+            image, false, [&](DrawingSurface& s) { logic.DrawPicture(p.picture, s, p.width, p.height, TLogFont{}); },
+            true, &labels[p.picture]);
       }
     };
     pictures(PageOne);

@@ -44,15 +44,19 @@ struct Window {
   TAxisTexts texts;
   MassFlowDefLogic logic{m, prompts, windows, ps, texts};
   QImage image{Width, Height, QImage::Format_RGB32};
+  std::map<int, LabelMemory> labels;  // each box's, as its paint box keeps them
   // Draws the map or the flow over speed where the command left them due.
   void DrawDue() {
     const std::set<int> due = logic.Pictures.TakeDue();
     for (int box : {1, MassFlowDefLogic::FlowBox})
       if (due.count(box))
-        benchframe::Frame(image, false, [&](DrawingSurface& s) {
-          if (box == 1) logic.DrawMapPicture(s, Width, Height, TLogFont{});
-          else logic.DrawFlowPicture(s, Width, Height, TLogFont{});
-        });
+        benchframe::Frame(
+            image, false,
+            [&](DrawingSurface& s) {
+              if (box == 1) logic.DrawMapPicture(s, Width, Height, TLogFont{});
+              else logic.DrawFlowPicture(s, Width, Height, TLogFont{});
+            },
+            true, &labels[box]);
   }
   // A command of the logic, and what it left due drawn.
   void Run(const std::function<void()>& command) {
@@ -129,14 +133,18 @@ struct MapPage : Window {
   QImage below{MapWidth, Height - MapHeight, QImage::Format_RGB32};
   QImage right[2] = {{Width - MapWidth, Height / 2, QImage::Format_RGB32},
                      {Width - MapWidth, Height / 2, QImage::Format_RGB32}};
+  LabelMemory mapLabels, sideLabels[3];
   void DrawMapPage() {
     if (!logic.Pictures.TakeDue().count(1)) return;
-    benchframe::Frame(map, false, [&](DrawingSurface& s) { logic.DrawMapPicture(s, MapWidth, MapHeight, TLogFont{}); });
+    benchframe::Frame(
+        map, false, [&](DrawingSurface& s) { logic.DrawMapPicture(s, MapWidth, MapHeight, TLogFont{}); }, true,
+        &mapLabels);
     QImage* sides[3] = {&below, &right[0], &right[1]};
     for (int n = 0; n < 3; ++n)
-      benchframe::Frame(*sides[n], false, [&](DrawingSurface& s) {
-        logic.DrawSidePicture(s, n, sides[n]->width(), sides[n]->height(), TLogFont{});
-      });
+      benchframe::Frame(
+          *sides[n], false,
+          [&](DrawingSurface& s) { logic.DrawSidePicture(s, n, sides[n]->width(), sides[n]->height(), TLogFont{}); },
+          true, &sideLabels[n]);
     logic.RestorePlotScale(1);
   }
   MapPage() {

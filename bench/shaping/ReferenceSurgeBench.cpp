@@ -33,13 +33,14 @@ struct Reference {
   TAxisTexts texts;
   ReferenceInputLogic logic{*m, prompts, ps, texts};
   QImage image{Width, Height, QImage::Format_RGB32};
+  LabelMemory labels;  // as the map's paint box keeps them
   Reference() {
     logic.FormActivate();
     Draw();
   }
   void DrawMap(DrawingSurface& s) { logic.DrawMap(s, Width, Height); }
   void Draw() {
-    benchframe::Frame(image, false, [&](DrawingSurface& s) { DrawMap(s); });
+    benchframe::Frame(image, false, [&](DrawingSurface& s) { DrawMap(s); }, true, &labels);
   }
   // A device point inside the map: the middle node of the middle line.
   TPoint Middle() const { return {logic.GridOnScreen().X[30][30], logic.GridOnScreen().Y[30][30]}; }
@@ -84,7 +85,8 @@ void BM_SurgeDrop(benchmark::State& state) {
   logic.FormActivate();
   QImage image(Width, Height, QImage::Format_RGB32);
   const auto draw = [&](DrawingSurface& s) { logic.PaintSurgeLinePlot(s, Width, Height); };
-  const auto paint = [&] { benchframe::Frame(image, false, draw); };
+  LabelMemory labels;
+  const auto paint = [&] { benchframe::Frame(image, false, draw, true, &labels); };
   const PictureFloor floor = benchframe::FloorOfFrame(state, image, false, draw);
   int dy = 6;
   benchframe::MeasureAgainstPictureFloor(state, floor, [&] {

@@ -65,16 +65,19 @@ struct Window {
   QImage below{EditWidth, Height - EditHeight, QImage::Format_RGB32};
   QImage right[2] = {{Width - EditWidth, Height / 2, QImage::Format_RGB32},
                      {Width - EditWidth, Height / 2, QImage::Format_RGB32}};
+  LabelMemory editingLabels, sideLabels[3];  // as the paint boxes keep them
   // Draws page 1 where the command left it due, as the window does.
   void DrawDue() {
     if (!logic.Pictures.TakeDue().count(1)) return;
-    benchframe::Frame(editing, false,
-                      [&](DrawingSurface& s) { logic.DrawEditingPicture(s, EditWidth, EditHeight, TLogFont{}); });
+    benchframe::Frame(
+        editing, false, [&](DrawingSurface& s) { logic.DrawEditingPicture(s, EditWidth, EditHeight, TLogFont{}); },
+        true, &editingLabels);
     QImage* sides[3] = {&below, &right[0], &right[1]};
     for (int n = 0; n < 3; ++n)
-      benchframe::Frame(*sides[n], false, [&](DrawingSurface& s) {
-        logic.DrawPicture(n + 2, s, sides[n]->width(), sides[n]->height(), TLogFont{});
-      });
+      benchframe::Frame(
+          *sides[n], false,
+          [&](DrawingSurface& s) { logic.DrawPicture(n + 2, s, sides[n]->width(), sides[n]->height(), TLogFont{}); },
+          true, &sideLabels[n]);
     logic.RestoreSecMapScale();
   }
   Window() {

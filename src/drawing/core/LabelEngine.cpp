@@ -45,10 +45,10 @@ constexpr double LeaderGrid = 4000;
 constexpr int LeaderTries = 500;
 // The points of its own line a leader may join besides those a label gives.
 constexpr std::size_t LineOrigins = 24;
-// A label's first places, those at its line's end (turned, level in three
-// rows, over and under, at the end asked for): a label drawn again goes to
+// A label's first places, those at its line's end (turned along it and
+// level on its height, at the end asked for): a label drawn again goes to
 // the first of them that is free rather than stay where it stood.
-constexpr std::size_t EndPlaces = 6;
+constexpr std::size_t EndPlaces = 2;
 
 // A place judged: free, or taken by what crosses or covers it, or clear of
 // that but not at its own line (a ground there changes nothing).
@@ -283,7 +283,7 @@ class Placer {
     return e.label.Spots.size() > before;
   }
 
-  void Grow(LabelEngine::Entry& e) {
+  static void Grow(LabelEngine::Entry& e) {
     const std::size_t n = e.label.Spots.size();
     e.covers.resize(n), e.inks.resize(n), e.verdicts.resize(n, Unjudged), e.grounds.resize(n, Unknown),
         e.moved.resize(n, false);
@@ -865,11 +865,7 @@ void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
     for (const Entry& e : entries) bounds = Enclosing(bounds, e.frame);
     const Judge empty(page, bounds);
     SharedGrids grids;
-    {
-      Judge judge = empty;
-      Placer placer(surface_, judge, grids);
-      for (Entry& e : entries) placer.Grow(e);
-    }
+    for (Entry& e : entries) Placer::Grow(e);
 
     // Those the drawing before placed, in the order it placed them (its
     // turn then, the entry).
@@ -908,6 +904,9 @@ void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
           out.order.push_back(n);
         }
       }
+
+      // (Nothing more where every label keeps its place.)
+      if (out.order.size() == entries.size()) return out;
 
       // The fewest free places first.
       std::vector<std::size_t> order;
