@@ -86,13 +86,14 @@ TEST(LabelEngine, TheLabelsOfAPlotStateThatEndsInsideThePictureArePlacedAsItEnds
 }
 
 // Two speed lines across a plot, 0.8 at y = 40 and 0.9 at y = 60, from
-// x = 20 to x = 150, drawn as data lines on the page.
+// x = 20 to x = 150 (0.9 to `end`), drawn as data lines on the page.
 struct TwoLines {
   RecordingSurface s;
   InkLog log;
   TPlotState ps;
   int ids[2] = {};
-  TwoLines() {
+  double end;
+  explicit TwoLines(double end = 150) : end(end) {
     s.LogInk(&log);
     ps.PageArea = {0, 0, 200, 100};
     s.StartPageInk();
@@ -101,7 +102,7 @@ struct TwoLines {
       const InkDataLine line(s, value);
       ids[n++] = line.Id();
       s.MoveTo(20, y);
-      s.LineTo(150, y);
+      s.LineTo(y == 60 ? end : 150, y);
     }
   }
   // A label of line 0.9 whose only place is at its right end.
@@ -111,8 +112,8 @@ struct TwoLines {
     l.Value = 0.9;
     l.DataLine = ids[1];
     l.Owed = true;
-    l.Spots = {{12, 10, 152, 60, 0, 0}};
-    l.LeaderFrom = {{150, 60}};
+    l.Spots = {{12, 10, end + 2, 60, 0, 0}};
+    l.LeaderFrom = {{end, 60}};
     return l;
   }
 };
@@ -192,6 +193,59 @@ TEST(LabelEngine, APictureDrawnAgainKeepsALabelWhereItStillMayStandUnlessItsLine
   // Drawn afresh, it takes the nearest place with a leader again.
   draw(false, {end, over(nearest)});
   EXPECT_EQ(draw(false, {end}).box.Left, nearest.box.Left);
+}
+
+TEST(LabelEngine, APictureDrawnAgainMovesALabelWhoseOldPlaceTheRuleNoLongerAllows) {
+  struct Case {
+    const char* what;
+    double end;        // where line 0.9 ends when drawn again
+    bool crossing;     // a line of 0.85 drawn across where the label stood
+  };
+  for (const Case& c : {Case{"a line across it", 150, true}, Case{"its line's end moved away", 100, false}}) {
+    LabelMemory memory;
+    {
+      TwoLines p;
+      const PictureLabelScope labels(p.s, &memory);
+      PlaceLabel(p.s, p.ps, p.EndLabel());
+    }
+    TwoLines p(c.end);
+    if (c.crossing) {
+      const InkDataLine line(p.s, 0.85);
+      p.s.MoveTo(160, 50);
+      p.s.LineTo(160, 70);
+    }
+    memory.Recall(true);
+    {
+      const PictureLabelScope labels(p.s, &memory);
+      PlaceLabel(p.s, p.ps, p.EndLabel());
+    }
+    EXPECT_EQ(readable::UnreadableTexts(p.log, p.ps.PageArea), std::vector<std::string>{}) << c.what;
+    EXPECT_TRUE(p.log.LeftOut.empty()) << c.what;
+  }
+  // Led: a line across where it stood, on its side away from the leader.
+  LabelMemory memory;
+  auto draw = [&](bool recall, const TextBox* across) {
+    TwoLines p;
+    WriteString(p.s, p.ps, TLogFont(), 12, 10, 154, 60, 0, 0, "Head");
+    p.log.Texts.back().Kind = TextInk::Heading;
+    if (across) {
+      const double x = across->Right - 150 > 150 - across->Left ? across->Right - 1 : across->Left + 1;
+      const InkDataLine line(p.s, 0.85);
+      p.s.MoveTo(x, across->Top - 3);
+      p.s.LineTo(x, across->Bottom + 3);
+    }
+    memory.Recall(recall);
+    {
+      const PictureLabelScope labels(p.s, &memory);
+      PlaceLabel(p.s, p.ps, p.EndLabel());
+    }
+    EXPECT_EQ(readable::UnreadableTexts(p.log, p.ps.PageArea), std::vector<std::string>{});
+    EXPECT_TRUE(p.log.LeftOut.empty());
+    return WhereItStood(p);
+  };
+  const Stood led = draw(false, nullptr);
+  ASSERT_TRUE(led.led);
+  EXPECT_NE(draw(true, &led.box).box.Left, led.box.Left);
 }
 
 TEST(LabelEngine, ALabelLeftOutIsNotedWithItsReason) {
@@ -335,6 +389,49 @@ std::string LeftOut(const InkLog& log) {
   return all;
 }
 
+// A picture of the family's first `count` lines, width x height, on the
+// anti-aliased layer or the canvas one, its labels placed with `memory`
+// where given; what it drew.
+InkLog DrawFamily(const RandomFamily& family, int count, bool antialiased, int width, int height,
+                  std::uint16_t mode, std::uint16_t symbols, LabelMemory* memory = nullptr) {
+  InkLog log;
+  // What both layers' diagrams are given alike.
+  auto lines = [&](auto& a) {
+    a.XValues = &family.m->MeasuredMassFlow;
+    a.YValues = &family.m->MeasuredPressureRatio;
+    a.PointCount = family.m->PointsPerSpeedLine;
+    a.LineValues = family.m->SpeedValues;
+    a.FirstLine = 1, a.LastLine = static_cast<std::uint8_t>(count);
+    a.Title1 = "Random family";
+    a.XTitle = "Flow", a.YTitle = "Pressure Ratio";
+    a.Right = width, a.Bottom = height;
+    a.SymbolKind = symbols;
+    a.GridMode = 1;
+  };
+  if (antialiased) {
+    test::GDITestContext c;
+    GDIClearPicture(c.g);
+    GDIDiagramArgs a;
+    lines(a);
+    a.XMargin = a.YMargin = 0.02;
+    a.LineColor = 0x808080;
+    a.LabelMode = mode == LabelsAuto ? 2 : mode;
+    c.surface.LogInk(&log);
+    const PictureLabelScope labels(c.surface, memory);
+    GDIDiagram(c.g, a);
+  } else {
+    DiagramArgs a;
+    lines(a);
+    a.LabelMode = mode;
+    TPlotState ps;
+    RecordingSurface canvas;
+    canvas.LogInk(&log);
+    const PictureLabelScope labels(canvas, memory);
+    Diagram(canvas, ps, *family.m, a);
+  }
+  return log;
+}
+
 // Pictures at the sizes the windows show, on the canvas layer and the
 // anti-aliased one: every label the picture owes is drawn, at its own line
 // or led to it, and nothing is crossed.
@@ -354,53 +451,11 @@ TEST(LabelEngine, EveryOwedLabelOfRandomFamiliesIsDrawnAtItsLineUncrossed) {
     const std::string what = std::to_string(count) + " lines at " + std::to_string(size.width) + " x " +
                              std::to_string(size.height) + ", mode " + std::to_string(mode) + ", symbols " +
                              std::to_string(symbols) + " (round " + std::to_string(round) + ")";
-    // What both layers' diagrams are given alike.
-    auto familyLines = [&](auto& a) {
-      a.XValues = &family.m->MeasuredMassFlow;
-      a.YValues = &family.m->MeasuredPressureRatio;
-      a.PointCount = family.m->PointsPerSpeedLine;
-      a.LineValues = family.m->SpeedValues;
-      a.FirstLine = 1, a.LastLine = static_cast<std::uint8_t>(count);
-      a.Title1 = "Random family";
-      a.XTitle = "Flow", a.YTitle = "Pressure Ratio";
-      a.Right = size.width, a.Bottom = size.height;
-      a.SymbolKind = symbols;
-      a.GridMode = 1;
-    };
-    {
-      DiagramArgs a;
-      familyLines(a);
-      a.LabelMode = mode;
-      TPlotState ps;
-      RecordingSurface canvas;
-      InkLog log;
-      canvas.LogInk(&log);
-      {
-        const PictureLabelScope labels(canvas);
-        Diagram(canvas, ps, *family.m, a);
-      }
+    for (const bool antialiased : {false, true}) {
+      const InkLog log = DrawFamily(family, count, antialiased, size.width, size.height, mode, symbols);
       EXPECT_EQ(readable::UnreadableTexts(log, {0, 0, double(size.width), double(size.height)}),
                 std::vector<std::string>{})
-          << "canvas, " << what << LeftOut(log);
-      ++pictures;
-    }
-    {
-      test::GDITestContext c;
-      GDIClearPicture(c.g);
-      GDIDiagramArgs a;
-      familyLines(a);
-      a.XMargin = a.YMargin = 0.02;
-      a.LineColor = 0x808080;
-      a.LabelMode = mode == LabelsAuto ? 2 : mode;
-      InkLog log;
-      c.surface.LogInk(&log);
-      {
-        const PictureLabelScope labels(c.surface);
-        GDIDiagram(c.g, a);
-      }
-      EXPECT_EQ(readable::UnreadableTexts(log, {0, 0, double(size.width), double(size.height)}),
-                std::vector<std::string>{})
-          << "anti-aliased, " << what << LeftOut(log);
+          << (antialiased ? "anti-aliased, " : "canvas, ") << what << LeftOut(log);
       ++pictures;
     }
   }
@@ -421,49 +476,18 @@ std::vector<std::pair<std::string, std::array<double, 4>>> TextsOf(const InkLog&
 // the one before is the picture drawn afresh.
 TEST(LabelEngine, AtEveryStepOfAnEditEveryOwedLabelIsDrawnAndADrawingThatChangesNothingMovesNoLabel) {
   std::mt19937 random(20261215);
-  std::uniform_real_distribution<double> unit(0, 1);
   int steps = 0;
   for (int round = 0; round < 16; ++round) {
     const int count = 2 + static_cast<int>(random() % 19);
     RandomFamily family(random, count);
     const int width = round % 2 == 0 ? 1024 : 560, height = round % 2 == 0 ? 768 : 450;
     const std::uint16_t mode = static_cast<std::uint16_t>(std::array{LabelsFirst, LabelsLast, LabelsAuto}[round % 3]);
+    const std::uint16_t symbols = round % 4 < 2 ? 0 : 101;
     for (const bool antialiased : {false, true}) {
       LabelMemory memory;
       auto draw = [&](bool recall) {
-        InkLog log;
         memory.Recall(recall);
-        auto lines = [&](auto& a) {
-          a.XValues = &family.m->MeasuredMassFlow;
-          a.YValues = &family.m->MeasuredPressureRatio;
-          a.PointCount = family.m->PointsPerSpeedLine;
-          a.LineValues = family.m->SpeedValues;
-          a.FirstLine = 1, a.LastLine = static_cast<std::uint8_t>(count);
-          a.Title1 = "Edited family";
-          a.XTitle = "Flow", a.YTitle = "Pressure Ratio";
-          a.Right = width, a.Bottom = height;
-          a.GridMode = 1;
-        };
-        if (antialiased) {
-          test::GDITestContext c;
-          GDIClearPicture(c.g);
-          GDIDiagramArgs a;
-          lines(a);
-          a.LabelMode = mode == LabelsAuto ? 2 : mode;
-          c.surface.LogInk(&log);
-          const PictureLabelScope labels(c.surface, &memory);
-          GDIDiagram(c.g, a);
-        } else {
-          DiagramArgs a;
-          lines(a);
-          a.LabelMode = mode;
-          TPlotState ps;
-          RecordingSurface canvas;
-          canvas.LogInk(&log);
-          const PictureLabelScope labels(canvas, &memory);
-          Diagram(canvas, ps, *family.m, a);
-        }
-        return log;
+        return DrawFamily(family, count, antialiased, width, height, mode, symbols, &memory);
       };
       const std::string what = std::to_string(count) + " lines, " + (antialiased ? "anti-aliased" : "canvas") +
                                " (round " + std::to_string(round) + ")";
