@@ -153,12 +153,10 @@ struct LabelEngine::Entry {
   } grid;
 };
 
-// A label's place in a drawing, by the label's name there; and whether the
-// label was owed.
+// A label's place in a drawing, by the label's name there.
 struct LabelMemory::Kept {
   std::string name;
   Decision decision;
-  bool owed = false;
 };
 
 LabelMemory::LabelMemory() = default;
@@ -880,7 +878,6 @@ void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
     struct Layout {
       std::vector<Decision> decisions;
       std::vector<std::size_t> order;  // as they were taken
-      std::pair<int, int> missing;     // the owed labels left out, and all
     };
     auto layOut = [&](bool recall) {
       Layout out;
@@ -970,7 +967,6 @@ void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
         if (left < missing) decisions = last, turns = std::move(first), missing = left;
       }
       out.order.insert(out.order.end(), turns.begin(), turns.end());
-      out.missing = missing;
       return out;
     };
     Layout layout = layOut(!placedBefore.empty());
@@ -996,7 +992,7 @@ void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
       for (std::size_t n : order)
         if (entries[n].placed) writer.Write(entries[n], decisions[n], pass);
     if (memory_)
-      for (std::size_t n : order) memory_->kept_.push_back({entries[n].name, decisions[n], entries[n].label.Owed});
+      for (std::size_t n : order) memory_->kept_.push_back({entries[n].name, decisions[n]});
     // What finds no room is noted with its reason.
     for (std::size_t n : order) {
         const Entry& e = entries[n];
