@@ -27,6 +27,9 @@ const QImage& PaintBox::Image() {
 
 void PaintBox::Redraw() {
   const QSize size = this->size().expandedTo(QSize(1, 1));
+  // Drawn again at the same size (after a step), its labels stay where
+  // they still may stand.
+  labels_.Recall(image_.size() == size);
   if (image_.size() != size) image_ = QImage(size, QImage::Format_RGB32);
   due_ = false;
   drawn_ = QImage();
@@ -38,10 +41,6 @@ void PaintBox::Redraw() {
       inkLog_->Clear();
       surface.LogInk(inkLog_);
     }
-    // Drawn again at the same size (after a step), its labels stay where
-    // they still may stand.
-    labels_.Recall(labelsSize_ == size);
-    labelsSize_ = size;
     const PictureLabelScope labels(surface, &labels_);
     painter_(surface, size.width(), size.height());
   }

@@ -66,7 +66,6 @@ class PaintBox : public QWidget {
   bool painting_ = false;
   InkLog* inkLog_ = nullptr;
   LabelMemory labels_;  // where the picture's labels stood when it was last drawn
-  QSize labelsSize_;    // and the size it was drawn at
 };
 
 }  // namespace cambrel
