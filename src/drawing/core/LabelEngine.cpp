@@ -94,6 +94,9 @@ void Restore(DrawingSurface& s, const SurfaceState& state) {
 }
 
 
+// A text of blanks alone: nothing to write, and nothing left out.
+bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
 // Where a label goes: beside what it names at one of its places, there on a
 // ground, or at a free place with a leader; nowhere.
 struct Decision {
@@ -263,13 +266,28 @@ class Placer {
         Insert(e, k + 1, in, true);
       }
     }
-    if (!Clear(e, cover))
-      e.verdicts[k] = Taken;
-    else
-      e.verdicts[k] = e.label.DataLine <= 0 || judge_.AtItsLine(e.inks[k], e.label.DataLine, Height(cover))
-                          ? Free
-                          : AwayFromItsLine;
+    e.verdicts[k] = VerdictOf(e, cover, e.inks[k]);
     return static_cast<Verdict>(e.verdicts[k]);
+  }
+
+  // What the rule says of the label at a place, against the page's ink.
+  Verdict VerdictOf(const LabelEngine::Entry& e, const TextCover& cover, const TextCover& ink) const {
+    if (!Clear(e, cover)) return Taken;
+    return e.label.DataLine <= 0 || judge_.AtItsLine(ink, e.label.DataLine, Height(cover)) ? Free : AwayFromItsLine;
+  }
+
+  // A ground at the place would hide all the page's ink that takes it, and
+  // the label stays at its line there. A turned place takes an upright
+  // ground round its characters: only a label that lies on its own line (a
+  // contour's) has one there, and the whole ground is judged.
+  bool GroundHides(const LabelEngine::Entry& e, const LabelSpot& s, const TextCover& cover,
+                   const TextCover& ink) const {
+    const bool level = s.Dx == 0 && s.Dy == 0;
+    if (!level && !e.label.OnItsLine) return false;
+    // (As DrawGround covers it: a unit round the whole units it takes.)
+    const TextBox ground = level ? TextBox{} : Judge::Grown(ink.Box, 2);
+    return ClearOnGround(e, cover) && (level || ClearOnGround(e, TextCover::Upright(ground))) &&
+           (e.label.DataLine <= 0 || judge_.AtItsLine(ink, e.label.DataLine, Height(cover), ground));
   }
 
   // Further places where the label has them.
@@ -379,6 +397,30 @@ class Placer {
     return d;
   }
 
+  // The same on a ground, under its characters only (the blanks at its
+  // ends leave its own line's end showing).
+  Decision TakeOnGround(const LabelSpot& s, const TextCover& ink) {
+    judge_.Grounded(ink.Box);
+    Decision d = Take(Decision::OnGround, s, ink);
+    d.ground = ink.Box;
+    return d;
+  }
+
+  // The same with a leader.
+  Decision TakeLed(const LabelSpot& s, const TextCover& ink, const Segment& leader, bool overCurves) {
+    judge_.Led(leader);
+    Decision d = Take(Decision::Led, s, ink);
+    d.leader = leader, d.overCurves = overCurves;
+    return d;
+  }
+
+  // Where a leader from (x, y) joins the label: the characters' edge
+  // nearest it (in whole units on the canvas layer, which draws it there).
+  static TRealPoint LeaderEnd(const LabelEngine::Entry& e, const TextBox& ink, double x, double y) {
+    const TRealPoint end{std::clamp(x, ink.Left, ink.Right), std::clamp(y, ink.Top, ink.Bottom)};
+    return e.label.DrawLeader ? end : TRealPoint{std::round(end.x), std::round(end.y)};
+  }
+
   // The label at the nearest free place to (x, y), with a leader to (x, y)
   // (over other curves with `overCurves`); nowhere where none is free. The
   // open places are taken in rings of the grid around (x, y), each ring's
@@ -452,11 +494,7 @@ class Placer {
     if (memo_.ofPlaced.size() <= at) memo_.ofPlaced.resize(e.grid.open.size(), Unknown);
     if (memo_.ofPlaced[at] == Unknown) memo_.ofPlaced[at] = judge_.ClearOfPlaced(place.ink) ? Yes : No;
     if (memo_.ofPlaced[at] == No) return {};
-    // To the characters' edge nearest the line's end (in whole units on
-    // the canvas layer, which draws it there).
-    const TextBox& ink = place.ink.Box;
-    double ex = std::clamp(x, ink.Left, ink.Right), ey = std::clamp(y, ink.Top, ink.Bottom);
-    if (!e.label.DrawLeader) ex = std::round(ex), ey = std::round(ey);
+    const auto [ex, ey] = LeaderEnd(e, place.ink.Box, x, y);
     // (Clear of its own dot.)
     if (place.ink.Meets(Judge::Dot(x, y))) return {};
     if (offReserved && !judge_.OffReserved(place.ink, x, y, ex, ey)) return {};
@@ -471,10 +509,7 @@ class Placer {
     // (A place judged as moved is taken only where the layer measures it
     // so.)
     if (e.grid.slides && !SameCover(InkOf(e, place.spot, CoverOf(e, place.spot)), place.ink)) return {};
-    judge_.Led({x, y, ex, ey});
-    Decision d = Take(Decision::Led, place.spot, place.ink);
-    d.leader = {x, y, ex, ey}, d.overCurves = overCurves;
-    return d;
+    return TakeLed(place.spot, place.ink, {x, y, ex, ey}, overCurves);
   }
 
   // Where the label goes: the first of its places that is free; else, where
@@ -499,28 +534,9 @@ class Placer {
         // (A level place clear of the page's ink is taken by what a ground
         // does not hide: a label placed, or the nearness of another line.)
         if (e.verdicts[k] == Unjudged || (e.verdicts[k] != Taken && s.Dx == 0 && s.Dy == 0)) continue;
-        // A turned place takes an upright ground round its characters: only
-        // a label that lies on its own line (a contour's) has one there, and
-        // the whole ground is judged.
-        const bool level = s.Dx == 0 && s.Dy == 0;
-        if (!level && !e.label.OnItsLine) continue;
-        // (As DrawGround covers it: a unit round the whole units it takes.)
-        const TextBox ground = level ? TextBox{} : Judge::Grown(e.inks[k].Box, 2);
-        if (e.grounds[k] == Unknown) {
-          // (What the page's ink allows is judged once, for every round.)
-          const TextCover& cover = e.covers[k];
-          const bool hides = ClearOnGround(e, cover) && (level || ClearOnGround(e, TextCover::Upright(ground))) &&
-                             (e.label.DataLine <= 0 ||
-                              judge_.AtItsLine(e.inks[k], e.label.DataLine, Height(cover), ground));
-          e.grounds[k] = hides ? Yes : No;
-        }
-        if (e.grounds[k] == No || !judge_.ClearOfPlaced(e.inks[k])) continue;
-        // (Under its characters only: the blanks at its ends leave its own
-        // line's end showing.)
-        judge_.Grounded(e.inks[k].Box);
-        Decision d = Take(Decision::OnGround, s, e.inks[k]);
-        d.ground = e.inks[k].Box;
-        return d;
+        // (What the page's ink allows is judged once, for every round.)
+        if (e.grounds[k] == Unknown) e.grounds[k] = GroundHides(e, s, e.covers[k], e.inks[k]) ? Yes : No;
+        if (e.grounds[k] == Yes && judge_.ClearOfPlaced(e.inks[k])) return TakeOnGround(s, e.inks[k]);
       }
     if (!e.origins) e.origins = LeaderOrigins(judge_.Page(), e.label, e.frame);
     const std::vector<TRealPoint>& origins = *e.origins;
@@ -549,37 +565,23 @@ class Placer {
     if (FirstFreeBefore(e, s)) return {};
     const TextCover cover = CoverOf(e, s);
     const TextCover ink = InkOf(e, s, cover);
-    const int own = e.label.DataLine;
     switch (was.kind) {
       case Decision::AtPlace:
-        if (!Clear(e, cover) || (own > 0 && !judge_.AtItsLine(ink, own, Height(cover))) ||
+        if (VerdictOf(e, cover, ink) != Free || !judge_.ClearOfPlaced(ink)) return {};
+        return Take(Decision::AtPlace, s, ink);
+      case Decision::OnGround:
+        if (!e.label.Ground || e.ps->RecordPlotCommands || !GroundHides(e, s, cover, ink) ||
             !judge_.ClearOfPlaced(ink))
           return {};
-        return Take(Decision::AtPlace, s, ink);
-      case Decision::OnGround: {
-        const bool level = s.Dx == 0 && s.Dy == 0;
-        if (!e.label.Ground || e.ps->RecordPlotCommands || (!level && !e.label.OnItsLine)) return {};
-        const TextBox ground = level ? TextBox{} : Judge::Grown(ink.Box, 2);
-        if (!ClearOnGround(e, cover) || (!level && !ClearOnGround(e, TextCover::Upright(ground))) ||
-            (own > 0 && !judge_.AtItsLine(ink, own, Height(cover), ground)) || !judge_.ClearOfPlaced(ink))
-          return {};
-        judge_.Grounded(ink.Box);
-        Decision d = Take(Decision::OnGround, s, ink);
-        d.ground = ink.Box;
-        return d;
-      }
+        return TakeOnGround(s, ink);
       case Decision::Led: {
         const double x = was.leader.x0, y = was.leader.y0;
         if (!FromItsLine(e, x, y) || !Clear(e, cover) || ink.Meets(Judge::Dot(x, y))) return {};
-        double ex = std::clamp(x, ink.Box.Left, ink.Box.Right), ey = std::clamp(y, ink.Box.Top, ink.Box.Bottom);
-        if (!e.label.DrawLeader) ex = std::round(ex), ey = std::round(ey);
+        const auto [ex, ey] = LeaderEnd(e, ink.Box, x, y);
         if (!judge_.StartClear(x, y) || !judge_.ClearOfPlaced(ink) ||
-            !judge_.WayClear(x, y, ex, ey, own, was.overCurves))
+            !judge_.WayClear(x, y, ex, ey, e.label.DataLine, was.overCurves))
           return {};
-        judge_.Led({x, y, ex, ey});
-        Decision d = Take(Decision::Led, s, ink);
-        d.leader = {x, y, ex, ey}, d.overCurves = was.overCurves;
-        return d;
+        return TakeLed(s, ink, {x, y, ex, ey}, was.overCurves);
       }
       case Decision::Nowhere:
         break;
@@ -938,9 +940,7 @@ void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
         std::pair<int, int> missing{0, 0};
         for (std::size_t n : turns) {
           decisions[n] = placer.Plan(entries[n]);
-          if (decisions[n].kind != Decision::Nowhere ||
-              entries[n].label.Text.find_first_not_of(' ') == std::string::npos)
-            continue;
+          if (decisions[n].kind != Decision::Nowhere || Blank(entries[n].label.Text)) continue;
           if (entries[n].label.Owed) ++missing.first;
           ++missing.second;
         }
@@ -979,7 +979,7 @@ void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
       };
       for (std::size_t n = 0; n < entries.size(); ++n)
         if (entries[n].label.Owed && layout.decisions[n].kind == Decision::Nowhere &&
-            entries[n].label.Text.find_first_not_of(' ') != std::string::npos && drawnBefore(n)) {
+            !Blank(entries[n].label.Text) && drawnBefore(n)) {
           layout = layOut(false);
           break;
         }
@@ -997,7 +997,7 @@ void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
     for (std::size_t n : order) {
         const Entry& e = entries[n];
         InkLog* log = e.state.log;
-        if (!log || e.placed || e.label.Text.find_first_not_of(' ') == std::string::npos) continue;
+        if (!log || e.placed || Blank(e.label.Text)) continue;
         const bool fits = std::any_of(e.covers.begin(), e.covers.end(), [&](const TextCover& c) {
           return !c.Box.IsEmpty() && Holds(e.frame, c.Box);
         });
