@@ -80,19 +80,27 @@ class Judge {
     if (ends <= beside && readable::StandsAtItsLine(ends, NearestOther(ink, own, *line, ends), height, readable::NearerBy))
       return true;
     double near = ends;
-    page_.AnyLine(Grown(ink.Box, beside), [&](const LoggedLine& l) {
-      if (l.DataLine != own) return false;
-      double t0 = 0, t1 = 1;
-      if (hidden.IsEmpty() || !SegmentCrossesBox(hidden, l.X0, l.Y0, l.X1, l.Y1, &t0, &t1)) {
-        near = std::min(near, ink.Distance(l.X0, l.Y0, l.X1, l.Y1));
+    // The pieces of its line within `margin` of the ink (and some beyond).
+    auto nearest = [&](double margin) {
+      page_.AnyLine(Grown(ink.Box, margin), [&](const LoggedLine& l) {
+        if (l.DataLine != own) return false;
+        double t0 = 0, t1 = 1;
+        if (hidden.IsEmpty() || !SegmentCrossesBox(hidden, l.X0, l.Y0, l.X1, l.Y1, &t0, &t1)) {
+          near = std::min(near, ink.Distance(l.X0, l.Y0, l.X1, l.Y1));
+          return false;
+        }
+        // The pieces before and after the ground.
+        const double dx = l.X1 - l.X0, dy = l.Y1 - l.Y0;
+        if (t0 > 0) near = std::min(near, ink.Distance(l.X0, l.Y0, l.X0 + t0 * dx, l.Y0 + t0 * dy));
+        if (t1 < 1) near = std::min(near, ink.Distance(l.X0 + t1 * dx, l.Y0 + t1 * dy, l.X1, l.Y1));
         return false;
-      }
-      // The pieces before and after the ground.
-      const double dx = l.X1 - l.X0, dy = l.Y1 - l.Y0;
-      if (t0 > 0) near = std::min(near, ink.Distance(l.X0, l.Y0, l.X0 + t0 * dx, l.Y0 + t0 * dy));
-      if (t1 < 1) near = std::min(near, ink.Distance(l.X0 + t1 * dx, l.Y0 + t1 * dy, l.X1, l.Y1));
-      return false;
-    });
+      });
+    };
+    // Close round the ink first: a piece found there is nearer than any
+    // beyond, which lies farther than the margin.
+    const double close = std::min(beside, readable::NearerBy + 2);
+    nearest(close);
+    if (near > close) nearest(beside);
     // (No nearer than its ends: asked already.)
     if (near > beside || (near == ends && ends <= beside)) return false;
     return readable::StandsAtItsLine(near, NearestOther(ink, own, *line, near), height, readable::NearerBy);
