@@ -92,8 +92,11 @@ class BoxBins {
     if (cols_ == 0 || !(std::fabs(box.Left) < Far && std::fabs(box.Right) < Far && std::fabs(box.Top) < Far &&
                         std::fabs(box.Bottom) < Far))
       return false;
-    auto col = [&](double x) { return std::clamp(static_cast<int>(std::floor((x - left_) / cell_)), 0, cols_ - 1); };
-    auto row = [&](double y) { return std::clamp(static_cast<int>(std::floor((y - top_) / cell_)), 0, rows_ - 1); };
+    // (The whole part from below, within the cells: a floor that needs no
+    // call.)
+    auto whole = [](double q, int last) { return q <= 0 ? 0 : q >= last ? last : static_cast<int>(q); };
+    auto col = [&](double x) { return whole((x - left_) / cell_, cols_ - 1); };
+    auto row = [&](double y) { return whole((y - top_) / cell_, rows_ - 1); };
     c0 = col(box.Left), c1 = col(box.Right), r0 = row(box.Top), r1 = row(box.Bottom);
     return true;
   }

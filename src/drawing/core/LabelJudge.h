@@ -54,11 +54,12 @@ class Judge {
       for (int k = 0; k < 4; ++k)
         if (xs[k] < frame.Left || xs[k] > frame.Right || ys[k] < frame.Top || ys[k] > frame.Bottom) return false;
     }
+    // (The lines first: most places taken are taken by one.)
+    if (page_.AnyLine(cover.Box,
+                      [&](const LoggedLine& l) { return !mayCross(l) && cover.Crossed(l.X0, l.Y0, l.X1, l.Y1); }))
+      return false;
     if (texts_.Any(cover.Box, [&](const TextCover& t) { return readable::Overlap(cover, t); })) return false;
-    if (page_.AnySymbol(cover.Box, [&](const TextBox& s) { return cover.Meets(s); })) return false;
-    return !page_.AnyLine(cover.Box, [&](const LoggedLine& l) {
-      return !mayCross(l) && cover.Crossed(l.X0, l.Y0, l.X1, l.Y1);
-    });
+    return !page_.AnySymbol(cover.Box, [&](const TextBox& s) { return cover.Meets(s); });
   }
 
   // The label's ink stands at its own line `own`: beside it, nearer it than

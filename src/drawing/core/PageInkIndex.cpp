@@ -138,12 +138,11 @@ const PageInkIndex::Line* PageInkIndex::DataLine(int id) const {
 bool PageInkIndex::Cells(const TextBox& box, int& c0, int& r0, int& c1, int& r1) const {
   const double right = left_ + cols_ * cell_, bottom = top_ + rows_ * cell_;
   if (box.Right < left_ || box.Left > right || box.Bottom < top_ || box.Top > bottom) return false;
-  auto col = [&](double v) {
-    return static_cast<int>(std::clamp(std::floor((v - left_) / cell_), 0.0, static_cast<double>(cols_ - 1)));
-  };
-  auto row = [&](double v) {
-    return static_cast<int>(std::clamp(std::floor((v - top_) / cell_), 0.0, static_cast<double>(rows_ - 1)));
-  };
+  // (The whole part from below, within the cells: a floor that needs no
+  // call.)
+  auto whole = [](double q, int last) { return q <= 0 ? 0 : q >= last ? last : static_cast<int>(q); };
+  auto col = [&](double v) { return whole((v - left_) / cell_, cols_ - 1); };
+  auto row = [&](double v) { return whole((v - top_) / cell_, rows_ - 1); };
   c0 = col(box.Left), c1 = col(box.Right), r0 = row(box.Top), r1 = row(box.Bottom);
   return true;
 }
