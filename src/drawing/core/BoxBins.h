@@ -28,7 +28,6 @@ class BoxBins {
     cell_ = std::max({cell, (bounds.Right - bounds.Left) / MostSide, (bounds.Bottom - bounds.Top) / MostSide});
     cols_ = static_cast<int>(std::floor((bounds.Right - bounds.Left) / cell_)) + 1;
     rows_ = static_cast<int>(std::floor((bounds.Bottom - bounds.Top) / cell_)) + 1;
-    cells_.resize(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_));
   }
 
   void Add(const TextBox& box, T item) {
@@ -41,6 +40,9 @@ class BoxBins {
       everywhere_.push_back(k);
       return;
     }
+    // (The cells are laid with the first item: most bins of a picture stay
+    // empty, and are copied with the judge that holds them.)
+    if (cells_.empty()) cells_.resize(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_));
     for (int r = r0; r <= r1; ++r)
       for (int c = c0; c <= c1; ++c) cells_[Cell(c, r)].push_back(k);
   }
@@ -64,7 +66,6 @@ class BoxBins {
     };
     for (std::uint32_t k : everywhere_)
       if (once(k)) return true;
-    if (cells_.empty()) return false;
     int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
     if (!Cells(box, c0, r0, c1, r1)) {
       // Beyond any page: asked of every item.
@@ -72,6 +73,7 @@ class BoxBins {
         if (once(k)) return true;
       return false;
     }
+    if (cells_.empty()) return false;
     for (int r = r0; r <= r1; ++r)
       for (int c = c0; c <= c1; ++c)
         for (std::uint32_t k : cells_[Cell(c, r)])
@@ -90,8 +92,11 @@ class BoxBins {
     if (cols_ == 0 || !(std::fabs(box.Left) < Far && std::fabs(box.Right) < Far && std::fabs(box.Top) < Far &&
                         std::fabs(box.Bottom) < Far))
       return false;
-    auto col = [&](double x) { return std::clamp(static_cast<int>(std::floor((x - left_) / cell_)), 0, cols_ - 1); };
-    auto row = [&](double y) { return std::clamp(static_cast<int>(std::floor((y - top_) / cell_)), 0, rows_ - 1); };
+    // (The whole part from below, within the cells: a floor that needs no
+    // call.)
+    auto whole = [](double q, int last) { return q <= 0 ? 0 : q >= last ? last : static_cast<int>(q); };
+    auto col = [&](double x) { return whole((x - left_) / cell_, cols_ - 1); };
+    auto row = [&](double y) { return whole((y - top_) / cell_, rows_ - 1); };
     c0 = col(box.Left), c1 = col(box.Right), r0 = row(box.Top), r1 = row(box.Bottom);
     return true;
   }

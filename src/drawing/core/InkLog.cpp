@@ -76,20 +76,35 @@ void InkLog::NoteRun(const TextBox& box, double angle, const TextBox& along, std
 
 void InkLog::NoteCover(const TextBox& box) {
   if (box.IsEmpty()) return;
-  std::vector<LoggedLine> kept;
-  kept.reserve(Lines.size());
-  for (const LoggedLine& l : Lines) {
-    // The pieces before and after the box along the line.
-    const double dx = l.X1 - l.X0, dy = l.Y1 - l.Y0;
-    double t0 = 0, t1 = 1;
-    if (!SegmentCrossesBox(box, l.X0, l.Y0, l.X1, l.Y1, &t0, &t1)) {
-      kept.push_back(l);
-      continue;
+  // (A line whose box lies beside it is not asked.)
+  auto crosses = [&](const LoggedLine& l, double& t0, double& t1) {
+    if (std::max(l.X0, l.X1) < box.Left || std::min(l.X0, l.X1) > box.Right || std::max(l.Y0, l.Y1) < box.Top ||
+        std::min(l.Y0, l.Y1) > box.Bottom)
+      return false;
+    return SegmentCrossesBox(box, l.X0, l.Y0, l.X1, l.Y1, &t0, &t1);
+  };
+  // A box mostly crosses few of the lines, or none: the list is written
+  // again from the first it crosses.
+  std::size_t first = 0;
+  for (double t0 = 0, t1 = 1; first < Lines.size() && !crosses(Lines[first], t0, t1);) ++first;
+  if (first < Lines.size()) {
+    std::vector<LoggedLine> kept;
+    kept.reserve(Lines.size() + 8);
+    kept.insert(kept.end(), Lines.begin(), Lines.begin() + static_cast<std::ptrdiff_t>(first));
+    for (std::size_t k = first; k < Lines.size(); ++k) {
+      const LoggedLine& l = Lines[k];
+      // The pieces before and after the box along the line.
+      const double dx = l.X1 - l.X0, dy = l.Y1 - l.Y0;
+      double t0 = 0, t1 = 1;
+      if (!crosses(l, t0, t1)) {
+        kept.push_back(l);
+        continue;
+      }
+      if (t0 > 0) kept.push_back({l.Kind, l.X0, l.Y0, l.X0 + t0 * dx, l.Y0 + t0 * dy, l.DataLine});
+      if (t1 < 1) kept.push_back({l.Kind, l.X0 + t1 * dx, l.Y0 + t1 * dy, l.X1, l.Y1, l.DataLine});
     }
-    if (t0 > 0) kept.push_back({l.Kind, l.X0, l.Y0, l.X0 + t0 * dx, l.Y0 + t0 * dy, l.DataLine});
-    if (t1 < 1) kept.push_back({l.Kind, l.X0 + t1 * dx, l.Y0 + t1 * dy, l.X1, l.Y1, l.DataLine});
+    Lines.swap(kept);
   }
-  Lines.swap(kept);
   // What shows of each symbol: none under the box, the part beside it
   // where the box covers it across.
   std::erase_if(Symbols, [&](TextBox& s) {

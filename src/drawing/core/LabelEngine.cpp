@@ -500,12 +500,8 @@ class Placer {
     if (offReserved && !judge_.OffReserved(place.ink, x, y, ex, ey)) return {};
     const std::uint64_t key = (static_cast<std::uint64_t>(origin) << 33) | (static_cast<std::uint64_t>(at) << 1) |
                               (overCurves ? 1U : 0U);
-    const auto known = memo_.leaders.find(key);
-    const bool clear = known != memo_.leaders.end()
-                           ? known->second
-                           : memo_.leaders.emplace(key, judge_.WayClear(x, y, ex, ey, e.label.DataLine, overCurves))
-                                 .first->second;
-    if (!clear) return {};
+    if (!memo_.leaders.Of(key, [&] { return judge_.WayClear(x, y, ex, ey, e.label.DataLine, overCurves); }))
+      return {};
     // (A place judged as moved is taken only where the layer measures it
     // so.)
     if (e.grid.slides && !SameCover(InkOf(e, place.spot, CoverOf(e, place.spot)), place.ink)) return {};
@@ -540,7 +536,7 @@ class Placer {
       }
     if (!e.origins) e.origins = LeaderOrigins(judge_.Page(), e.label, e.frame);
     const std::vector<TRealPoint>& origins = *e.origins;
-    memo_ = {};
+    memo_.Reset();
     for (const bool offReserved : {true, false})
       for (const bool overCurves : {false, true}) {
         // (Nothing reserved: the pass that keeps off it is the other one.)
@@ -675,6 +671,8 @@ class Placer {
   std::int32_t OpenAt(LabelEngine::Entry& e, std::size_t k) {
     LabelEngine::Entry::OpenGrid& g = e.grid;
     if (g.slot[k] != Unasked) return g.slot[k];
+    // (Closed for every label of its shape: nothing to measure.)
+    if (g.shared && (*g.shared)[k] == GridPoint::Closed) return g.slot[k] = Closed;
     const std::size_t cols = g.xs.size();
     const LabelSpot s{15, g.height, std::round(g.xs[k % cols]), std::round(g.ys[k / cols]), 0, 0};
     LabelEngine::Entry::Open place{s, {}};
@@ -702,12 +700,60 @@ class Placer {
  private:
   static constexpr std::int32_t Unasked = -2, Closed = -1;
 
+  // Verdicts by a key: a table that keeps its room from one label to the
+  // next (a label's search judges hundreds of leaders, each once).
+  class Verdicts {
+   public:
+    void Clear() {
+      std::fill(keys_.begin(), keys_.end(), None);
+      size_ = 0;
+    }
+    // The verdict kept for the key, else `judge`'s, kept.
+    template <class JudgeIt>
+    bool Of(std::uint64_t key, JudgeIt judge) {
+      if (2 * (size_ + 1) > keys_.size()) Grow();
+      std::size_t k = Slot(key);
+      if (keys_[k] == key) return clear_[k] != 0;
+      const bool verdict = judge();
+      keys_[k] = key, clear_[k] = verdict ? 1 : 0, ++size_;
+      return verdict;
+    }
+
+   private:
+    static constexpr std::uint64_t None = ~std::uint64_t{0};
+    // Where the key is, or the free slot it goes to.
+    std::size_t Slot(std::uint64_t key) const {
+      const std::size_t mask = keys_.size() - 1;
+      std::size_t k = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 20) & mask;
+      while (keys_[k] != None && keys_[k] != key) k = (k + 1) & mask;
+      return k;
+    }
+    void Grow() {
+      std::vector<std::uint64_t> keys = std::move(keys_);
+      std::vector<std::uint8_t> clear = std::move(clear_);
+      keys_.assign(std::max<std::size_t>(256, 2 * keys.size()), None);
+      clear_.assign(keys_.size(), 0);
+      for (std::size_t k = 0; k < keys.size(); ++k)
+        if (keys[k] != None) {
+          const std::size_t to = Slot(keys[k]);
+          keys_[to] = keys[k], clear_[to] = clear[k];
+        }
+    }
+    std::vector<std::uint64_t> keys_;
+    std::vector<std::uint8_t> clear_;
+    std::size_t size_ = 0;
+  };
+
   // What one label's leader search has judged.
   struct Memo {
-    std::vector<std::uint8_t> ofPlaced;                // by open place: clear of the labels placed
-    std::unordered_map<std::uint64_t, bool> leaders;  // by origin, open place and pass: the leader clear
-    std::vector<std::uint8_t> start;                   // by origin: a leader may start there
-    int tried[2] = {0, 0};                             // by pass (over curves): the places tried
+    std::vector<std::uint8_t> ofPlaced;  // by open place: clear of the labels placed
+    Verdicts leaders;                    // by origin, open place and pass: the leader clear
+    std::vector<std::uint8_t> start;     // by origin: a leader may start there
+    int tried[2] = {0, 0};               // by pass (over curves): the places tried
+    void Reset() {
+      ofPlaced.clear(), leaders.Clear(), start.clear();
+      tried[0] = tried[1] = 0;
+    }
   } memo_;
   using Near = std::pair<double, std::size_t>;  // distance, grid point (row by row, as the grid is laid)
   std::vector<Near> nearest_;

@@ -54,11 +54,12 @@ class Judge {
       for (int k = 0; k < 4; ++k)
         if (xs[k] < frame.Left || xs[k] > frame.Right || ys[k] < frame.Top || ys[k] > frame.Bottom) return false;
     }
+    // (The lines first: most places taken are taken by one.)
+    if (page_.AnyLine(cover.Box,
+                      [&](const LoggedLine& l) { return !mayCross(l) && cover.Crossed(l.X0, l.Y0, l.X1, l.Y1); }))
+      return false;
     if (texts_.Any(cover.Box, [&](const TextCover& t) { return readable::Overlap(cover, t); })) return false;
-    if (page_.AnySymbol(cover.Box, [&](const TextBox& s) { return cover.Meets(s); })) return false;
-    return !page_.AnyLine(cover.Box, [&](const LoggedLine& l) {
-      return !mayCross(l) && cover.Crossed(l.X0, l.Y0, l.X1, l.Y1);
-    });
+    return !page_.AnySymbol(cover.Box, [&](const TextBox& s) { return cover.Meets(s); });
   }
 
   // The label's ink stands at its own line `own`: beside it, nearer it than
@@ -71,29 +72,50 @@ class Judge {
     auto shows = [&](double x, double y) {
       return hidden.IsEmpty() || x < hidden.Left || x > hidden.Right || y < hidden.Top || y > hidden.Bottom;
     };
-    double near = HUGE_VAL;
-    if (shows(line->X0, line->Y0)) near = ink.Distance(line->X0, line->Y0);
-    if (shows(line->X1, line->Y1)) near = std::min(near, ink.Distance(line->X1, line->Y1));
-    const TextBox around = Grown(ink.Box, beside);
-    page_.AnyLine(around, [&](const LoggedLine& l) {
-      if (l.DataLine != own) return false;
-      double t0 = 0, t1 = 1;
-      if (hidden.IsEmpty() || !SegmentCrossesBox(hidden, l.X0, l.Y0, l.X1, l.Y1, &t0, &t1)) {
-        near = std::min(near, ink.Distance(l.X0, l.Y0, l.X1, l.Y1));
+    // Its line's ends first: a label at an end mostly stands nearest that,
+    // and the nearer its line the likelier it stands at it, so where the
+    // ends show it does, the pieces between need not be asked.
+    double ends = HUGE_VAL;
+    if (shows(line->X0, line->Y0)) ends = ink.Distance(line->X0, line->Y0);
+    if (shows(line->X1, line->Y1)) ends = std::min(ends, ink.Distance(line->X1, line->Y1));
+    if (ends <= beside && readable::StandsAtItsLine(ends, NearestOther(ink, own, *line, ends), height, readable::NearerBy))
+      return true;
+    double near = ends;
+    // The pieces of its line within `margin` of the ink (and some beyond).
+    auto nearest = [&](double margin) {
+      page_.AnyLine(Grown(ink.Box, margin), [&](const LoggedLine& l) {
+        if (l.DataLine != own) return false;
+        double t0 = 0, t1 = 1;
+        if (hidden.IsEmpty() || !SegmentCrossesBox(hidden, l.X0, l.Y0, l.X1, l.Y1, &t0, &t1)) {
+          near = std::min(near, ink.Distance(l.X0, l.Y0, l.X1, l.Y1));
+          return false;
+        }
+        // The pieces before and after the ground.
+        const double dx = l.X1 - l.X0, dy = l.Y1 - l.Y0;
+        if (t0 > 0) near = std::min(near, ink.Distance(l.X0, l.Y0, l.X0 + t0 * dx, l.Y0 + t0 * dy));
+        if (t1 < 1) near = std::min(near, ink.Distance(l.X0 + t1 * dx, l.Y0 + t1 * dy, l.X1, l.Y1));
         return false;
-      }
-      // The pieces before and after the ground.
-      const double dx = l.X1 - l.X0, dy = l.Y1 - l.Y0;
-      if (t0 > 0) near = std::min(near, ink.Distance(l.X0, l.Y0, l.X0 + t0 * dx, l.Y0 + t0 * dy));
-      if (t1 < 1) near = std::min(near, ink.Distance(l.X0 + t1 * dx, l.Y0 + t1 * dy, l.X1, l.Y1));
-      return false;
-    });
-    if (near > beside) return false;
+      });
+    };
+    // Close round the ink first: a piece found there is nearer than any
+    // beyond, which lies farther than the margin.
+    const double close = std::min(beside, readable::NearerBy + 2);
+    nearest(close);
+    if (near > close) nearest(beside);
+    // (No nearer than its ends: asked already.)
+    if (near > beside || (near == ends && ends <= beside)) return false;
+    return readable::StandsAtItsLine(near, NearestOther(ink, own, *line, near), height, readable::NearerBy);
+  }
+
+  // How near the ink lies to another line of the family of `line` (its own,
+  // `own`, `near` from it), where that is near enough to count: beyond
+  // `near` and the margin it may say no more than that.
+  double NearestOther(const TextCover& ink, int own, const PageInkIndex::Line& line, double near) const {
     const double reach = near + readable::NearerBy;
     double other = HUGE_VAL;
     auto another = [&](int id) {
       const PageInkIndex::Line* d = page_.DataLine(id);
-      return d && id != own && d->Family == line->Family && !readable::Alike(d->Value, line->Value);
+      return d && id != own && d->Family == line.Family && !readable::Alike(d->Value, line.Value);
     };
     page_.AnyLine(Grown(ink.Box, reach + 1), [&](const LoggedLine& l) {
       if (l.DataLine > 0 && l.DataLine != own && another(l.DataLine))
@@ -106,7 +128,7 @@ class Judge {
         const PageInkIndex::Line* d = page_.DataLine(id);
         other = std::min({other, ink.Distance(d->X0, d->Y0), ink.Distance(d->X1, d->Y1)});
       }
-    return readable::StandsAtItsLine(near, other, height, readable::NearerBy);
+    return other;
   }
 
   // The characters of a label clear of those of the labels placed so far,

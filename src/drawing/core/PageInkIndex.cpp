@@ -93,11 +93,14 @@ PageInkIndex::PageInkIndex(const InkLog& page, std::vector<TextCover> texts, con
   };
   pairs.reserve(lines_.size() * 2);
   std::vector<std::pair<std::uint32_t, std::uint32_t>> edges;
+  // (Every line lies inside the cells: its column and row are whole parts.)
+  auto col = [&](double v) { return std::min(cols_ - 1, static_cast<int>((v - left_) / cell_)); };
+  auto row = [&](double v) { return std::min(rows_ - 1, static_cast<int>((v - top_) / cell_)); };
   for (std::size_t k = 0; k < lines_.size(); ++k) {
     const LoggedLine& l = lines_[k];
     const bool edge = l.Kind == LineInk::Frame || l.Kind == LineInk::Axis;
-    int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
-    Cells({std::min(l.X0, l.X1), std::min(l.Y0, l.Y1), std::max(l.X0, l.X1), std::max(l.Y0, l.Y1)}, c0, r0, c1, r1);
+    const int c0 = col(std::min(l.X0, l.X1)), c1 = col(std::max(l.X0, l.X1));
+    const int r0 = row(std::min(l.Y0, l.Y1)), r1 = row(std::max(l.Y0, l.Y1));
     for (int r = r0; r <= r1; ++r)
       for (int c = c0; c <= c1; ++c) {
         // A long slanted line goes into the cells it passes only.
@@ -135,12 +138,11 @@ const PageInkIndex::Line* PageInkIndex::DataLine(int id) const {
 bool PageInkIndex::Cells(const TextBox& box, int& c0, int& r0, int& c1, int& r1) const {
   const double right = left_ + cols_ * cell_, bottom = top_ + rows_ * cell_;
   if (box.Right < left_ || box.Left > right || box.Bottom < top_ || box.Top > bottom) return false;
-  auto col = [&](double v) {
-    return static_cast<int>(std::clamp(std::floor((v - left_) / cell_), 0.0, static_cast<double>(cols_ - 1)));
-  };
-  auto row = [&](double v) {
-    return static_cast<int>(std::clamp(std::floor((v - top_) / cell_), 0.0, static_cast<double>(rows_ - 1)));
-  };
+  // (The whole part from below, within the cells: a floor that needs no
+  // call.)
+  auto whole = [](double q, int last) { return q <= 0 ? 0 : q >= last ? last : static_cast<int>(q); };
+  auto col = [&](double v) { return whole((v - left_) / cell_, cols_ - 1); };
+  auto row = [&](double v) { return whole((v - top_) / cell_, rows_ - 1); };
   c0 = col(box.Left), c1 = col(box.Right), r0 = row(box.Top), r1 = row(box.Bottom);
   return true;
 }

@@ -1,9 +1,27 @@
 #include "drawing/core/TextBox.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace cambrel {
+
+namespace {
+
+// The cosine and sine of a text's turn: asked for again and again of the
+// few angles a picture's texts take (the labels along one line), so the last
+// is kept.
+void CosSin(double radians, double& c, double& s) {
+  // (Told apart by their bits: -0 turns as 0 but keeps its sign in the sine.)
+  thread_local std::uint64_t last = 0;
+  thread_local double lastC = 1, lastS = 0;
+  const auto bits = std::bit_cast<std::uint64_t>(radians);
+  if (bits != last) last = bits, lastC = std::cos(radians), lastS = std::sin(radians);
+  c = lastC, s = lastS;
+}
+
+}  // namespace
 
 bool SegmentCrossesBox(const TextBox& box, double x0, double y0, double x1, double y1, double* enter, double* leave) {
   if (box.IsEmpty()) return false;
@@ -30,7 +48,8 @@ bool SegmentCrossesBox(const TextBox& box, double x0, double y0, double x1, doub
 }
 
 TextBox TurnedBox(double x, double y, double w, double h, double radians) {
-  const double c = std::cos(radians), s = std::sin(radians);
+  double c = 0, s = 0;
+  CosSin(radians, c, s);
   // Along the text: (c, -s) on the page; down the glyphs: (s, c).
   const double xs[4] = {x, x + w * c, x + h * s, x + w * c + h * s};
   const double ys[4] = {y, y - w * s, y + h * c, y - w * s + h * c};
@@ -39,14 +58,16 @@ TextBox TurnedBox(double x, double y, double w, double h, double radians) {
 }
 
 TextCover TurnedCover(double x, double y, double w, double h, double radians) {
-  const double c = std::cos(radians), s = std::sin(radians);
+  double c = 0, s = 0;
+  CosSin(radians, c, s);
   const double u = x * c - y * s, v = x * s + y * c;
   return {TurnedBox(x, y, w, h, radians), radians, {u, v, u + w, v + h}};
 }
 
 void TextCover::Corners(double xs[4], double ys[4]) const {
   // Back from the turned frame: x = u cos + v sin, y = -u sin + v cos.
-  const double c = std::cos(Angle), s = std::sin(Angle);
+  double c = 0, s = 0;
+  CosSin(Angle, c, s);
   const double us[4] = {Along.Left, Along.Right, Along.Left, Along.Right};
   const double vs[4] = {Along.Top, Along.Top, Along.Bottom, Along.Bottom};
   for (int k = 0; k < 4; ++k) xs[k] = us[k] * c + vs[k] * s, ys[k] = -us[k] * s + vs[k] * c;
@@ -55,7 +76,8 @@ void TextCover::Corners(double xs[4], double ys[4]) const {
 bool TextCover::Meets(const TextBox& box) const {
   if (!Box.Meets(box)) return false;
   if (Angle == 0 || Along.IsEmpty()) return true;
-  const double c = std::cos(Angle), s = std::sin(Angle);
+  double c = 0, s = 0;
+  CosSin(Angle, c, s);
   TextBox inFrame;
   for (double x : {box.Left, box.Right})
     for (double y : {box.Top, box.Bottom}) {
@@ -87,13 +109,15 @@ double PointSegmentDistance(double x, double y, double x0, double y0, double x1,
 bool TextCover::Crossed(double x0, double y0, double x1, double y1) const {
   if (!SegmentCrossesBox(Box, x0, y0, x1, y1)) return false;
   if (Angle == 0 || Along.IsEmpty()) return true;
-  const double c = std::cos(Angle), s = std::sin(Angle);
+  double c = 0, s = 0;
+  CosSin(Angle, c, s);
   return SegmentCrossesBox(Along, x0 * c - y0 * s, x0 * s + y0 * c, x1 * c - y1 * s, x1 * s + y1 * c);
 }
 
 double TextCover::Distance(double x, double y) const {
   if (Angle == 0 || Along.IsEmpty()) return PointBoxDistance(Box, x, y);
-  const double c = std::cos(Angle), s = std::sin(Angle);
+  double c = 0, s = 0;
+  CosSin(Angle, c, s);
   return PointBoxDistance(Along, x * c - y * s, x * s + y * c);
 }
 
@@ -101,7 +125,8 @@ double TextCover::Distance(double x0, double y0, double x1, double y1) const {
   const bool turned = Angle != 0 && !Along.IsEmpty();
   const TextBox& b = turned ? Along : Box;
   if (turned) {
-    const double c = std::cos(Angle), s = std::sin(Angle);
+    double c = 0, s = 0;
+    CosSin(Angle, c, s);
     const double u0 = x0 * c - y0 * s, v0 = x0 * s + y0 * c, u1 = x1 * c - y1 * s, v1 = x1 * s + y1 * c;
     x0 = u0, y0 = v0, x1 = u1, y1 = v1;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -210,4 +211,54 @@ TEST(InkLog, ThePageKeepsWhatIsDrawnForItsLayoutWithoutALog) {
   EXPECT_TRUE(s.PageInk().Texts.empty());
   s.StartPageInk();
   EXPECT_TRUE(s.PageInk().Lines.empty());
+}
+
+namespace {
+
+// What a box covers, asked of every line: the pieces of each line outside
+// it, in the order drawn.
+std::vector<LoggedLine> UncoveredPieces(const std::vector<LoggedLine>& lines, const TextBox& box) {
+  std::vector<LoggedLine> shown;
+  for (const LoggedLine& l : lines) {
+    double t0 = 0, t1 = 1;
+    if (!SegmentCrossesBox(box, l.X0, l.Y0, l.X1, l.Y1, &t0, &t1)) {
+      shown.push_back(l);
+      continue;
+    }
+    const double dx = l.X1 - l.X0, dy = l.Y1 - l.Y0;
+    if (t0 > 0) shown.push_back({l.Kind, l.X0, l.Y0, l.X0 + t0 * dx, l.Y0 + t0 * dy, l.DataLine});
+    if (t1 < 1) shown.push_back({l.Kind, l.X0 + t1 * dx, l.Y0 + t1 * dy, l.X1, l.Y1, l.DataLine});
+  }
+  return shown;
+}
+
+}  // namespace
+
+TEST(InkLog, AFilledBoxLeavesOfEachLineThePiecesBesideItInTheOrderDrawn) {
+  // Random lines on a small grid of whole units, so that many end on, run
+  // along or touch a box's edges; random boxes laid over them one by one.
+  std::mt19937 random(20261214);
+  std::uniform_int_distribution<int> unit(0, 40);
+  for (int round = 0; round < 200; ++round) {
+    InkLog log;
+    for (int k = 0; k < 30; ++k)
+      log.Lines.push_back({LineInk::Curve, static_cast<double>(unit(random)), static_cast<double>(unit(random)),
+                           static_cast<double>(unit(random)), static_cast<double>(unit(random)), k + 1});
+    std::vector<LoggedLine> expected = log.Lines;
+    for (int b = 0; b < 3; ++b) {
+      const int x = unit(random), y = unit(random);
+      const TextBox box{static_cast<double>(x), static_cast<double>(y), static_cast<double>(x + unit(random) / 4),
+                        static_cast<double>(y + unit(random) / 4)};
+      expected = UncoveredPieces(expected, box);
+      log.NoteCover(box);
+      ASSERT_EQ(log.Lines.size(), expected.size()) << "round " << round << " box " << b;
+      for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(log.Lines[k].DataLine, expected[k].DataLine);
+        EXPECT_DOUBLE_EQ(log.Lines[k].X0, expected[k].X0);
+        EXPECT_DOUBLE_EQ(log.Lines[k].Y0, expected[k].Y0);
+        EXPECT_DOUBLE_EQ(log.Lines[k].X1, expected[k].X1);
+        EXPECT_DOUBLE_EQ(log.Lines[k].Y1, expected[k].Y1);
+      }
+    }
+  }
 }
