@@ -997,6 +997,8 @@ void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
       std::vector<bool> failed(entries.size(), false);
       std::vector<std::size_t> turns = order;
       std::vector<Decision> last = decisions;
+      std::vector<std::size_t> lastTurns = order;
+      bool lastReserved = false;
       for (int again = 1; again < Rounds && missing.second > 0; ++again) {
         bool more = false;
         for (std::size_t n : order)
@@ -1009,6 +1011,11 @@ void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
         for (std::size_t n : order)
           if (!failed[n] && (decisions[n].kind == Decision::AtPlace || decisions[n].kind == Decision::OnGround))
             reserved.push_back(decisions[n].ink);
+        // (In the same turns with nothing reserved, as a picture drawn
+        // again whose only labels to place are those that found no room
+        // before, a round would place every label as the last did.)
+        if (first == lastTurns && reserved.empty() && !lastReserved) break;
+        lastTurns = first, lastReserved = !reserved.empty();
         const std::pair<int, int> left = round(first, last, std::move(reserved));
         if (left < missing) decisions = last, turns = std::move(first), missing = left;
       }

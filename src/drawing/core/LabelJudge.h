@@ -262,11 +262,16 @@ class Judge {
   static bool CrossAway(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
     const double rx = bx - ax, ry = by - ay, sx = dx - cx, sy = dy - cy;
     const double denominator = rx * sy - ry * sx;
-    const double length = std::sqrt(rx * rx + ry * ry);
-    if (std::fabs(denominator) < 1e-12 || length < 1) return false;
+    if (std::fabs(denominator) < 1e-12) return false;
     const double qx = cx - ax, qy = cy - ay;
-    const double t = (qx * sy - qy * sx) / denominator, u = (qx * ry - qy * rx) / denominator;
-    return t > readable::Slack / length && t <= 1 && u >= 0 && u <= 1;
+    // (Most lines asked pass beside the other: where they meet is asked
+    // first, and the first one's length only of those that reach it.)
+    const double u = (qx * ry - qy * rx) / denominator;
+    if (!(u >= 0 && u <= 1)) return false;
+    const double length = std::sqrt(rx * rx + ry * ry);
+    if (length < 1) return false;
+    const double t = (qx * sy - qy * sx) / denominator;
+    return t > readable::Slack / length && t <= 1;
   }
 
   // The cells of the labels' grid, about a label's height.
