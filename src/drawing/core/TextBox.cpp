@@ -25,6 +25,10 @@ void CosSin(double radians, double& c, double& s) {
 
 bool SegmentCrossesBox(const TextBox& box, double x0, double y0, double x1, double y1, double* enter, double* leave) {
   if (box.IsEmpty()) return false;
+  // (A segment wholly to one side of it, as most asked are, is told at once.)
+  if ((x0 < box.Left && x1 < box.Left) || (x0 > box.Right && x1 > box.Right) || (y0 < box.Top && y1 < box.Top) ||
+      (y0 > box.Bottom && y1 > box.Bottom))
+    return false;
   const double dx = x1 - x0, dy = y1 - y0;
   double t0 = 0, t1 = 1;
   auto within = [&](double p, double q) {
