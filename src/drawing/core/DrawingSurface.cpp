@@ -214,7 +214,7 @@ void DrawingSurface::InkFilledBox(double x1, double y1, double x2, double y2) {
       box = {std::max(box.Left, clip.Left), std::max(box.Top, clip.Top), std::min(box.Right, clip.Right),
              std::min(box.Bottom, clip.Bottom)};
     if (inkLog_) inkLog_->NoteCover(box);
-    if (keepPageInk_) pageInk_.NoteCover(box);
+    if (keepPageInk_) pageInk_.NoteCoverLater(box);
   }
   InkBox(x1, y1, x2, y2);
 }

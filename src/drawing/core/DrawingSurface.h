@@ -191,7 +191,10 @@ class DrawingSurface {
   // here): a picture places a text where nothing lies by them. Until the
   // first StartPageInk nothing is kept.
   void StartPageInk();
-  const InkLog& PageInk() const { return pageInk_; }
+  const InkLog& PageInk() {
+    pageInk_.ApplyCovers();
+    return pageInk_;
+  }
   // The picture owes the data line a label (noted in the logs).
   void OweLabel(int dataLine);
 

@@ -74,7 +74,28 @@ void InkLog::NoteRun(const TextBox& box, double angle, const TextBox& along, std
   joining_ = depth_ > 0;
 }
 
-void InkLog::NoteCover(const TextBox& box) {
+void InkLog::NoteCover(const TextBox& box) { Cover(box, Lines.size(), Symbols.size()); }
+
+void InkLog::NoteCoverLater(const TextBox& box) {
+  if (!box.IsEmpty()) later_.push_back({box, Lines.size(), Symbols.size()});
+}
+
+void InkLog::ApplyCovers() {
+  // (A box before cut lines into pieces and took symbols away: the lines and
+  // symbols noted after it have moved by as many.)
+  std::ptrdiff_t lineShift = 0, symbolShift = 0;
+  for (const LaterCover& c : later_) {
+    const std::size_t lines = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(c.lines) + lineShift);
+    const std::size_t symbols = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(c.symbols) + symbolShift);
+    const std::size_t linesBefore = Lines.size(), symbolsBefore = Symbols.size();
+    Cover(c.box, lines, symbols);
+    lineShift += static_cast<std::ptrdiff_t>(Lines.size()) - static_cast<std::ptrdiff_t>(linesBefore);
+    symbolShift += static_cast<std::ptrdiff_t>(Symbols.size()) - static_cast<std::ptrdiff_t>(symbolsBefore);
+  }
+  later_.clear();
+}
+
+void InkLog::Cover(const TextBox& box, std::size_t lines, std::size_t symbols) {
   if (box.IsEmpty()) return;
   // (A line whose box lies beside it is not asked.)
   auto crosses = [&](const LoggedLine& l, double& t0, double& t1) {
@@ -86,12 +107,12 @@ void InkLog::NoteCover(const TextBox& box) {
   // A box mostly crosses few of the lines, or none: the list is written
   // again from the first it crosses.
   std::size_t first = 0;
-  for (double t0 = 0, t1 = 1; first < Lines.size() && !crosses(Lines[first], t0, t1);) ++first;
-  if (first < Lines.size()) {
+  for (double t0 = 0, t1 = 1; first < lines && !crosses(Lines[first], t0, t1);) ++first;
+  if (first < lines) {
     std::vector<LoggedLine> kept;
     kept.reserve(Lines.size() + 8);
     kept.insert(kept.end(), Lines.begin(), Lines.begin() + static_cast<std::ptrdiff_t>(first));
-    for (std::size_t k = first; k < Lines.size(); ++k) {
+    for (std::size_t k = first; k < lines; ++k) {
       const LoggedLine& l = Lines[k];
       // The pieces before and after the box along the line.
       const double dx = l.X1 - l.X0, dy = l.Y1 - l.Y0;
@@ -103,15 +124,17 @@ void InkLog::NoteCover(const TextBox& box) {
       if (t0 > 0) kept.push_back({l.Kind, l.X0, l.Y0, l.X0 + t0 * dx, l.Y0 + t0 * dy, l.DataLine});
       if (t1 < 1) kept.push_back({l.Kind, l.X0 + t1 * dx, l.Y0 + t1 * dy, l.X1, l.Y1, l.DataLine});
     }
+    // (Those noted after the box stay whole.)
+    kept.insert(kept.end(), Lines.begin() + static_cast<std::ptrdiff_t>(lines), Lines.end());
     Lines.swap(kept);
   }
   // What shows of each symbol: none under the box, the part beside it
   // where the box covers it across.
-  std::erase_if(Symbols, [&](TextBox& s) {
-    if (!s.Meets(box)) return false;
+  auto shows = [&](TextBox& s) {
+    if (!s.Meets(box)) return true;
     const bool acrossX = box.Left <= s.Left && box.Right >= s.Right;
     const bool acrossY = box.Top <= s.Top && box.Bottom >= s.Bottom;
-    if (acrossX && acrossY) return true;
+    if (acrossX && acrossY) return false;
     if (acrossX) {
       if (box.Top <= s.Top) s.Top = box.Bottom;
       else if (box.Bottom >= s.Bottom) s.Bottom = box.Top;
@@ -119,8 +142,13 @@ void InkLog::NoteCover(const TextBox& box) {
       if (box.Left <= s.Left) s.Left = box.Right;
       else if (box.Right >= s.Right) s.Right = box.Left;
     }
-    return s.IsEmpty();
-  });
+    return !s.IsEmpty();
+  };
+  std::size_t shown = 0;
+  for (std::size_t k = 0; k < symbols; ++k)
+    if (shows(Symbols[k])) Symbols[shown++] = Symbols[k];
+  Symbols.erase(Symbols.begin() + static_cast<std::ptrdiff_t>(shown),
+                Symbols.begin() + static_cast<std::ptrdiff_t>(symbols));
 }
 
 WholeText::WholeText(DrawingSurface& surface, double lineValue, int dataLine) : log_(surface.Ink()) {

@@ -12,6 +12,7 @@
 // and a label says which of them it names.
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -130,6 +131,12 @@ class InkLog {
   // An opaque box drawn on the device (not a symbol): the lines and symbols
   // noted so far no longer show where it lies.
   void NoteCover(const TextBox& box);
+  // The same, worked out when ApplyCovers is called, before the log is read:
+  // a log that is read once the labels are placed, if at all, does not cut
+  // its lines at each ground as the ground is drawn. Each box hides what was
+  // noted before it, as NoteCover would have.
+  void NoteCoverLater(const TextBox& box);
+  void ApplyCovers();
 
   // What the scopes say of the texts drawn now: their kind, and the value of
   // the line a label names (NaN: none).
@@ -140,6 +147,15 @@ class InkLog {
   friend class WholeText;
   friend class AxisNumberTexts;
   friend class InkTexts;
+  // The box hides the first `lines` lines and `symbols` symbols.
+  void Cover(const TextBox& box, std::size_t lines, std::size_t symbols);
+  // Boxes noted for later, each with the count of lines and symbols noted
+  // before it.
+  struct LaterCover {
+    TextBox box;
+    std::size_t lines = 0, symbols = 0;
+  };
+  std::vector<LaterCover> later_;
   int depth_ = 0;       // open WholeText scopes
   bool joining_ = false;  // a text of the open scope has been begun
   int axis_ = 0;

@@ -262,3 +262,53 @@ TEST(InkLog, AFilledBoxLeavesOfEachLineThePiecesBesideItInTheOrderDrawn) {
     }
   }
 }
+
+TEST(InkLog, BoxesWorkedOutLaterHideWhatTheyWouldHaveHiddenAtOnce) {
+  // Lines and symbols noted between random boxes: a log that works its
+  // boxes out when it is read holds what one that works each out as it is
+  // drawn holds, read after any box.
+  std::mt19937 random(20261215);
+  std::uniform_int_distribution<int> unit(0, 40);
+  auto at = [&] { return static_cast<double>(unit(random)); };
+  for (int round = 0; round < 200; ++round) {
+    InkLog now, later;
+    for (int step = 0; step < 12; ++step) {
+      switch (unit(random) % 3) {
+        case 0: {
+          const LoggedLine l{LineInk::Curve, at(), at(), at(), at(), step + 1};
+          now.Lines.push_back(l), later.Lines.push_back(l);
+          break;
+        }
+        case 1: {
+          const double x = at(), y = at();
+          const TextBox s{x, y, x + unit(random) / 8, y + unit(random) / 8};
+          now.Symbols.push_back(s), later.Symbols.push_back(s);
+          break;
+        }
+        default: {
+          const double x = at(), y = at();
+          const TextBox box{x, y, x + unit(random) / 4, y + unit(random) / 4};
+          now.NoteCover(box), later.NoteCoverLater(box);
+        }
+      }
+      // (Read now and then, as a picture's further diagram reads it.)
+      if (unit(random) % 5 != 0) continue;
+      later.ApplyCovers();
+      ASSERT_EQ(later.Lines.size(), now.Lines.size()) << "round " << round << " step " << step;
+      for (std::size_t k = 0; k < now.Lines.size(); ++k) {
+        EXPECT_EQ(later.Lines[k].DataLine, now.Lines[k].DataLine);
+        EXPECT_DOUBLE_EQ(later.Lines[k].X0, now.Lines[k].X0);
+        EXPECT_DOUBLE_EQ(later.Lines[k].Y0, now.Lines[k].Y0);
+        EXPECT_DOUBLE_EQ(later.Lines[k].X1, now.Lines[k].X1);
+        EXPECT_DOUBLE_EQ(later.Lines[k].Y1, now.Lines[k].Y1);
+      }
+      ASSERT_EQ(later.Symbols.size(), now.Symbols.size()) << "round " << round << " step " << step;
+      for (std::size_t k = 0; k < now.Symbols.size(); ++k) {
+        EXPECT_EQ(later.Symbols[k].Left, now.Symbols[k].Left);
+        EXPECT_EQ(later.Symbols[k].Top, now.Symbols[k].Top);
+        EXPECT_EQ(later.Symbols[k].Right, now.Symbols[k].Right);
+        EXPECT_EQ(later.Symbols[k].Bottom, now.Symbols[k].Bottom);
+      }
+    }
+  }
+}
