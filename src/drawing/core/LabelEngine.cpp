@@ -108,6 +108,63 @@ struct Decision {
   bool overCurves = false;  // the leader crosses curves
 };
 
+// Where a leader may join a label to what it names: the points the label
+// gives, then, for a label of a line hemmed in there by other labels, the
+// points of its line as drawn, nearest the first of them first (a few, a
+// text's height or more apart). Found as a search asks for them: most
+// labels are led from the first or the second.
+class LeaderOrigins {
+ public:
+  // The k-th of them, or null where there are no more.
+  const TRealPoint* At(const PageInkIndex& page, const LabelToPlace& l, const TextBox& frame, std::size_t k) {
+    while (found_.size() <= k) {
+      if (given_ < l.LeaderFrom.size()) {
+        const TRealPoint& p = l.LeaderFrom[given_++];
+        // (On its line as drawn: a contour's label place may lie a unit or
+        // two off it.)
+        const TRealPoint on = l.DataLine > 0 ? page.NearestOn(l.DataLine, p) : p;
+        if (Inside(frame, on)) found_.push_back(on);
+        continue;
+      }
+      if (line_) return nullptr;
+      line_ = true;
+      AlongItsLine(page, l, frame);
+    }
+    return &found_[k];
+  }
+
+ private:
+  // (On the plot's edge too, where a line may end.)
+  static bool Inside(const TextBox& frame, const TRealPoint& p) {
+    constexpr double Edge = 4;
+    return frame.IsEmpty() || (p.x >= frame.Left - Edge && p.x <= frame.Right + Edge && p.y >= frame.Top - Edge &&
+                               p.y <= frame.Bottom + Edge);
+  }
+
+  void AlongItsLine(const PageInkIndex& page, const LabelToPlace& l, const TextBox& frame) {
+    if (l.LeaderFrom.empty() || l.DataLine <= 0) return;
+    const double apart = l.Spots.empty() ? 10 : std::max(4.0, l.Spots.front().Height);
+    // (Squared distances: only their order and the nearness `apart` count.)
+    auto squared = [](const TRealPoint& a, const TRealPoint& b) {
+      return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+    };
+    const TRealPoint first = l.LeaderFrom.front();
+    std::vector<std::pair<double, TRealPoint>> line;
+    for (const TRealPoint& p : page.PointsOf(l.DataLine, apart)) line.emplace_back(squared(p, first), p);
+    std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [from, p] : line) {
+      if (found_.size() >= l.LeaderFrom.size() + LineOrigins) break;
+      if (Inside(frame, p) && std::none_of(found_.begin(), found_.end(),
+                                           [&](const TRealPoint& o) { return squared(p, o) < apart * apart; }))
+        found_.push_back(p);
+    }
+  }
+
+  std::vector<TRealPoint> found_;
+  std::size_t given_ = 0;  // the points the label gives, looked at
+  bool line_ = false;      // its line's points added
+};
+
 }  // namespace
 
 struct LabelEngine::Entry {
@@ -127,8 +184,8 @@ struct LabelEngine::Entry {
   bool placed = false;
   double blank = -1;  // the width of a blank at the label's height
   MarkedTextMeasures measures;  // of its text, as it is measured at its places
-  // Where a leader may join it to its line, found when it first needs one.
-  std::optional<std::vector<TRealPoint>> origins;
+  // Where a leader may join it to its line, found as its search asks.
+  LeaderOrigins origins;
   // The places it may take with a leader: the points of a grid over its
   // frame, each judged once it is asked for (the nearest the line's end
   // first).
@@ -166,43 +223,6 @@ LabelMemory::LabelMemory() = default;
 LabelMemory::~LabelMemory() = default;
 
 namespace {
-
-// Where a leader may join a label to what it names: the points the label
-// gives, then, for a label of a line hemmed in there by other labels, the
-// points of its line as drawn, nearest the first of them first (a few, a
-// text's height or more apart).
-std::vector<TRealPoint> LeaderOrigins(const PageInkIndex& page, const LabelToPlace& l, const TextBox& frame) {
-  // (On the plot's edge too, where a line may end.)
-  auto inside = [&](const TRealPoint& p) {
-    constexpr double Edge = 4;
-    return frame.IsEmpty() || (p.x >= frame.Left - Edge && p.x <= frame.Right + Edge && p.y >= frame.Top - Edge &&
-                               p.y <= frame.Bottom + Edge);
-  };
-  std::vector<TRealPoint> origins;
-  for (const TRealPoint& p : l.LeaderFrom) {
-    // On its line as drawn (a contour's label place may lie a unit or two
-    // off it).
-    const TRealPoint on = l.DataLine > 0 ? page.NearestOn(l.DataLine, p) : p;
-    if (inside(on)) origins.push_back(on);
-  }
-  if (l.LeaderFrom.empty() || l.DataLine <= 0) return origins;
-  const double apart = l.Spots.empty() ? 10 : std::max(4.0, l.Spots.front().Height);
-  // (Squared distances: only their order and the nearness `apart` count.)
-  auto squared = [](const TRealPoint& a, const TRealPoint& b) {
-    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
-  };
-  const TRealPoint first = l.LeaderFrom.front();
-  std::vector<std::pair<double, TRealPoint>> line;
-  for (const TRealPoint& p : page.PointsOf(l.DataLine, apart)) line.emplace_back(squared(p, first), p);
-  std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [from, p] : line) {
-    if (origins.size() >= l.LeaderFrom.size() + LineOrigins) break;
-    if (inside(p) && std::none_of(origins.begin(), origins.end(),
-                                  [&](const TRealPoint& o) { return squared(p, o) < apart * apart; }))
-      origins.push_back(p);
-  }
-  return origins;
-}
 
 // Which points of a grid of leader places the page's ink leaves open, kept
 // for every label of the same shape: the labels of a family's lines mostly
@@ -534,17 +554,14 @@ class Placer {
         if (e.grounds[k] == Unknown) e.grounds[k] = GroundHides(e, s, e.covers[k], e.inks[k]) ? Yes : No;
         if (e.grounds[k] == Yes && judge_.ClearOfPlaced(e.inks[k])) return TakeOnGround(s, e.inks[k]);
       }
-    if (!e.origins) e.origins = LeaderOrigins(judge_.Page(), e.label, e.frame);
-    const std::vector<TRealPoint>& origins = *e.origins;
     memo_.Reset();
     for (const bool offReserved : {true, false})
       for (const bool overCurves : {false, true}) {
         // (Nothing reserved: the pass that keeps off it is the other one.)
         if (offReserved && !judge_.AnyReserved()) continue;
         memo_.tried[overCurves ? 1 : 0] = 0;
-        for (std::size_t k = 0; k < origins.size(); ++k)
-          if (Decision d = Led(e, origins[k].x, origins[k].y, overCurves, offReserved, k); d.kind != Decision::Nowhere)
-            return d;
+        for (std::size_t k = 0; const TRealPoint* o = e.origins.At(judge_.Page(), e.label, e.frame, k); ++k)
+          if (Decision d = Led(e, o->x, o->y, overCurves, offReserved, k); d.kind != Decision::Nowhere) return d;
       }
     return {};
   }
