@@ -211,6 +211,19 @@ struct LabelEngine::Entry {
     TextCover covers[4], inks[4];
     std::vector<GridPoint>* shared = nullptr;
   } grid;
+  // The open places of the grid by their distance from each point a leader
+  // may start from (by its turn among them), as far as a search has asked:
+  // the next pass and the next round ask them again in the same order.
+  struct Nearest {
+    using Place = std::pair<double, std::size_t>;  // distance, grid point (row by row, as the grid is laid)
+    std::vector<Place> found;  // in order of distance, then grid point
+    std::vector<Place> heap;   // those of the rings scanned not yet in order
+    int ring = 0;              // the next ring of the grid to scan
+    double sure = -HUGE_VAL;   // no place of a ring not scanned lies nearer
+    int i0 = -1, j0 = -1;      // the grid point nearest the start, the rings' centre
+    int last = 0;              // the last ring
+  };
+  std::vector<Nearest> nearest;
 };
 
 // A label's place in a drawing, by the label's name there.
@@ -443,65 +456,81 @@ class Placer {
 
   // The label at the nearest free place to (x, y), with a leader to (x, y)
   // (over other curves with `overCurves`); nowhere where none is free. The
-  // open places are taken in rings of the grid around (x, y), each ring's
-  // in order of their distance once no later ring can hold a nearer one.
+  // open places are taken in order of their distance (NearestPlace).
   Decision Led(LabelEngine::Entry& e, double x, double y, bool overCurves, bool offReserved, std::size_t origin) {
     if (!std::isfinite(x) || !std::isfinite(y)) return {};
     LabelEngine::Entry::OpenGrid& g = OpenGridOf(e);
+    if (g.xs.empty() || g.ys.empty()) return {};
+    // (Where none may start, none is judged.)
+    if (memo_.start.size() <= origin) memo_.start.resize(origin + 1, Unknown);
+    if (memo_.start[origin] == Unknown) memo_.start[origin] = judge_.StartClear(x, y) ? Yes : No;
+    if (memo_.start[origin] == No) return {};
+    if (e.nearest.size() <= origin) e.nearest.resize(origin + 1);
+    LabelEngine::Entry::Nearest& near = e.nearest[origin];
+    // (A leader that crosses nothing is looked for near its start; a unit for
+    // the rounding of its end.)
+    const double reach = overCurves ? HUGE_VAL : Judge::ClearReach + 1;
+    int& tried = memo_.tried[overCurves ? 1 : 0];
+    for (std::size_t n = 0;; ++n) {
+      const LabelEngine::Entry::Nearest::Place* place = NearestPlace(e, near, x, y, n, reach);
+      if (!place || place->first >= reach) return {};
+      if (++tried > LeaderTries) return {};
+      const auto at = static_cast<std::size_t>(g.slot[place->second]);
+      if (Decision d = LedTo(e, at, x, y, overCurves, offReserved, origin); d.kind != Decision::Nowhere) return d;
+    }
+  }
+
+  // The n-th open place of the grid nearest (x, y), found by scanning the
+  // grid in rings around (x, y), each ring's places put in order once no
+  // later ring can hold a nearer one; none where no more lies nearer than
+  // `reach`.
+  const LabelEngine::Entry::Nearest::Place* NearestPlace(LabelEngine::Entry& e, LabelEngine::Entry::Nearest& near,
+                                                          double x, double y, std::size_t n, double reach) {
+    if (n < near.found.size()) return &near.found[n];
+    LabelEngine::Entry::OpenGrid& g = e.grid;
     const int cols = static_cast<int>(g.xs.size()), rows = static_cast<int>(g.ys.size());
-    if (cols == 0 || rows == 0) return {};
-    auto nearestOf = [](const std::vector<double>& v, double at) {
-      const auto it = std::lower_bound(v.begin(), v.end(), at);
-      if (it == v.begin()) return 0;
-      if (it == v.end()) return static_cast<int>(v.size()) - 1;
-      const int k = static_cast<int>(it - v.begin());
-      return at - v[static_cast<std::size_t>(k - 1)] <= v[static_cast<std::size_t>(k)] - at ? k - 1 : k;
-    };
-    const int i0 = nearestOf(g.xs, x), j0 = nearestOf(g.ys, y);
-    const int last = std::max({i0, cols - 1 - i0, j0, rows - 1 - j0});
-    // (A heap of the nearest first, in a buffer kept from one search to the
-    // next.)
-    std::vector<Near>& nearest = nearest_;
-    nearest.clear();
-    auto top = [&]() -> const Near& { return nearest.front(); };
-    auto pop = [&] {
-      std::pop_heap(nearest.begin(), nearest.end(), std::greater<>());
-      nearest.pop_back();
-    };
+    if (near.i0 < 0) {
+      auto nearestOf = [](const std::vector<double>& v, double at) {
+        const auto it = std::lower_bound(v.begin(), v.end(), at);
+        if (it == v.begin()) return 0;
+        if (it == v.end()) return static_cast<int>(v.size()) - 1;
+        const int k = static_cast<int>(it - v.begin());
+        return at - v[static_cast<std::size_t>(k - 1)] <= v[static_cast<std::size_t>(k)] - at ? k - 1 : k;
+      };
+      near.i0 = nearestOf(g.xs, x), near.j0 = nearestOf(g.ys, y);
+      near.last = std::max({near.i0, cols - 1 - near.i0, near.j0, rows - 1 - near.j0});
+    }
+    const int i0 = near.i0, j0 = near.j0, last = near.last;
+    // (A heap of the nearest first.)
+    std::vector<LabelEngine::Entry::Nearest::Place>& heap = near.heap;
     auto ask = [&](int i, int j) {
       if (i < 0 || j < 0 || i >= cols || j >= rows) return;
       const std::size_t k = static_cast<std::size_t>(j) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(i);
       const std::int32_t at = OpenAt(e, k);
       if (at < 0) return;
-      nearest.emplace_back(g.open[static_cast<std::size_t>(at)].ink.Distance(x, y), k);
-      std::push_heap(nearest.begin(), nearest.end(), std::greater<>());
+      heap.emplace_back(g.open[static_cast<std::size_t>(at)].ink.Distance(x, y), k);
+      std::push_heap(heap.begin(), heap.end(), std::greater<>());
     };
-    // (Where none may start, none is judged.)
-    if (memo_.start.size() <= origin) memo_.start.resize(origin + 1, Unknown);
-    if (memo_.start[origin] == Unknown) memo_.start[origin] = judge_.StartClear(x, y) ? Yes : No;
-    if (memo_.start[origin] == No) return {};
-    // (A leader that crosses nothing is looked for near its start; a unit for
-    // the rounding of its end.)
-    const double reach = overCurves ? HUGE_VAL : Judge::ClearReach + 1;
-    int& tried = memo_.tried[overCurves ? 1 : 0];
-    for (int ring = 0; ring <= last; ++ring) {
+    while (near.found.size() <= n) {
+      if (!heap.empty() && heap.front().first < near.sure) {
+        std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+        near.found.push_back(heap.back());
+        heap.pop_back();
+        continue;
+      }
+      // (Every ring scanned, and every place taken in order.)
+      if (near.ring > last) return nullptr;
+      // (None nearer than `reach` left: the rings beyond are not scanned.)
+      if (near.sure >= reach && (heap.empty() || heap.front().first >= reach)) return nullptr;
+      const int ring = near.ring++;
       if (ring == 0) ask(i0, j0);
       for (int d = -ring; d < ring; ++d) {
         ask(i0 + d, j0 - ring), ask(i0 + ring, j0 + d), ask(i0 - d, j0 + ring), ask(i0 - ring, j0 - d);
       }
       // (No place of a later ring lies nearer than this.)
-      const double sure = ring == last ? HUGE_VAL : (ring + 0.5) * g.step - g.reach;
-      if (sure >= reach && (nearest.empty() || top().first >= reach)) return {};
-      while (!nearest.empty() && top().first < sure) {
-        if (top().first >= reach) return {};
-        const std::size_t k = top().second;
-        pop();
-        if (++tried > LeaderTries) return {};
-        const auto at = static_cast<std::size_t>(g.slot[k]);
-        if (Decision d = LedTo(e, at, x, y, overCurves, offReserved, origin); d.kind != Decision::Nowhere) return d;
-      }
+      near.sure = ring == last ? HUGE_VAL : (ring + 0.5) * g.step - g.reach;
     }
-    return {};
+    return &near.found[n];
   }
 
   // The label at the open place with a leader to (x, y), where that is
@@ -772,8 +801,6 @@ class Placer {
       tried[0] = tried[1] = 0;
     }
   } memo_;
-  using Near = std::pair<double, std::size_t>;  // distance, grid point (row by row, as the grid is laid)
-  std::vector<Near> nearest_;
 
   DrawingSurface& surface_;
   Judge& judge_;
