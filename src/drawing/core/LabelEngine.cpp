@@ -546,11 +546,13 @@ class Placer {
     const auto [ex, ey] = LeaderEnd(e, place.ink.Box, x, y);
     // (Clear of its own dot.)
     if (place.ink.Meets(Judge::Dot(x, y))) return {};
-    if (offReserved && !judge_.OffReserved(place.ink, x, y, ex, ey)) return {};
+    // (The way first: its verdict is kept for the pass that does not keep
+    // off the reserved places, which asks the same leaders again.)
     const std::uint64_t key = (static_cast<std::uint64_t>(origin) << 33) | (static_cast<std::uint64_t>(at) << 1) |
                               (overCurves ? 1U : 0U);
     if (!memo_.leaders.Of(key, [&] { return judge_.WayClear(x, y, ex, ey, e.label.DataLine, overCurves); }))
       return {};
+    if (offReserved && !judge_.OffReserved(place.ink, x, y, ex, ey)) return {};
     // (A place judged as moved is taken only where the layer measures it
     // so.)
     if (e.grid.slides && !SameCover(InkOf(e, place.spot, CoverOf(e, place.spot)), place.ink)) return {};
