@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/core/GridCell.h"
 #include "drawing/core/TextBox.h"
 
 namespace cambrel {
@@ -92,11 +93,8 @@ class BoxBins {
     if (cols_ == 0 || !(std::fabs(box.Left) < Far && std::fabs(box.Right) < Far && std::fabs(box.Top) < Far &&
                         std::fabs(box.Bottom) < Far))
       return false;
-    // (The whole part from below, within the cells: a floor that needs no
-    // call.)
-    auto whole = [](double q, int last) { return q <= 0 ? 0 : q >= last ? last : static_cast<int>(q); };
-    auto col = [&](double x) { return whole((x - left_) / cell_, cols_ - 1); };
-    auto row = [&](double y) { return whole((y - top_) / cell_, rows_ - 1); };
+    auto col = [&](double x) { return GridCell((x - left_) / cell_, cols_ - 1); };
+    auto row = [&](double y) { return GridCell((y - top_) / cell_, rows_ - 1); };
     c0 = col(box.Left), c1 = col(box.Right), r0 = row(box.Top), r1 = row(box.Bottom);
     return true;
   }

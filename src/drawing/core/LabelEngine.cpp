@@ -6,7 +6,6 @@
 #include <deque>
 #include <iterator>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 
 #include "drawing/core/DisplayList.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "drawing/core/GridCell.h"
 #include "drawing/core/ReadablePicture.h"
 
 namespace cambrel {
@@ -138,11 +139,8 @@ const PageInkIndex::Line* PageInkIndex::DataLine(int id) const {
 bool PageInkIndex::Cells(const TextBox& box, int& c0, int& r0, int& c1, int& r1) const {
   const double right = left_ + cols_ * cell_, bottom = top_ + rows_ * cell_;
   if (box.Right < left_ || box.Left > right || box.Bottom < top_ || box.Top > bottom) return false;
-  // (The whole part from below, within the cells: a floor that needs no
-  // call.)
-  auto whole = [](double q, int last) { return q <= 0 ? 0 : q >= last ? last : static_cast<int>(q); };
-  auto col = [&](double v) { return whole((v - left_) / cell_, cols_ - 1); };
-  auto row = [&](double v) { return whole((v - top_) / cell_, rows_ - 1); };
+  auto col = [&](double v) { return GridCell((v - left_) / cell_, cols_ - 1); };
+  auto row = [&](double v) { return GridCell((v - top_) / cell_, rows_ - 1); };
   c0 = col(box.Left), c1 = col(box.Right), r0 = row(box.Top), r1 = row(box.Bottom);
   return true;
 }

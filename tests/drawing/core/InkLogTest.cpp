@@ -232,6 +232,18 @@ std::vector<LoggedLine> UncoveredPieces(const std::vector<LoggedLine>& lines, co
   return shown;
 }
 
+// The same lines, in the same order.
+void ExpectSameLines(const std::vector<LoggedLine>& got, const std::vector<LoggedLine>& expected) {
+  ASSERT_EQ(got.size(), expected.size());
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    EXPECT_EQ(got[k].DataLine, expected[k].DataLine);
+    EXPECT_DOUBLE_EQ(got[k].X0, expected[k].X0);
+    EXPECT_DOUBLE_EQ(got[k].Y0, expected[k].Y0);
+    EXPECT_DOUBLE_EQ(got[k].X1, expected[k].X1);
+    EXPECT_DOUBLE_EQ(got[k].Y1, expected[k].Y1);
+  }
+}
+
 }  // namespace
 
 TEST(InkLog, AFilledBoxLeavesOfEachLineThePiecesBesideItInTheOrderDrawn) {
@@ -251,14 +263,9 @@ TEST(InkLog, AFilledBoxLeavesOfEachLineThePiecesBesideItInTheOrderDrawn) {
                         static_cast<double>(y + unit(random) / 4)};
       expected = UncoveredPieces(expected, box);
       log.NoteCover(box);
-      ASSERT_EQ(log.Lines.size(), expected.size()) << "round " << round << " box " << b;
-      for (std::size_t k = 0; k < expected.size(); ++k) {
-        EXPECT_EQ(log.Lines[k].DataLine, expected[k].DataLine);
-        EXPECT_DOUBLE_EQ(log.Lines[k].X0, expected[k].X0);
-        EXPECT_DOUBLE_EQ(log.Lines[k].Y0, expected[k].Y0);
-        EXPECT_DOUBLE_EQ(log.Lines[k].X1, expected[k].X1);
-        EXPECT_DOUBLE_EQ(log.Lines[k].Y1, expected[k].Y1);
-      }
+      SCOPED_TRACE(testing::Message() << "round " << round << " box " << b);
+      ExpectSameLines(log.Lines, expected);
+      if (HasFatalFailure()) return;
     }
   }
 }
@@ -294,15 +301,10 @@ TEST(InkLog, BoxesWorkedOutLaterHideWhatTheyWouldHaveHiddenAtOnce) {
       // (Read now and then, as a picture's further diagram reads it.)
       if (unit(random) % 5 != 0) continue;
       later.ApplyCovers();
-      ASSERT_EQ(later.Lines.size(), now.Lines.size()) << "round " << round << " step " << step;
-      for (std::size_t k = 0; k < now.Lines.size(); ++k) {
-        EXPECT_EQ(later.Lines[k].DataLine, now.Lines[k].DataLine);
-        EXPECT_DOUBLE_EQ(later.Lines[k].X0, now.Lines[k].X0);
-        EXPECT_DOUBLE_EQ(later.Lines[k].Y0, now.Lines[k].Y0);
-        EXPECT_DOUBLE_EQ(later.Lines[k].X1, now.Lines[k].X1);
-        EXPECT_DOUBLE_EQ(later.Lines[k].Y1, now.Lines[k].Y1);
-      }
-      ASSERT_EQ(later.Symbols.size(), now.Symbols.size()) << "round " << round << " step " << step;
+      SCOPED_TRACE(testing::Message() << "round " << round << " step " << step);
+      ExpectSameLines(later.Lines, now.Lines);
+      if (HasFatalFailure()) return;
+      ASSERT_EQ(later.Symbols.size(), now.Symbols.size());
       for (std::size_t k = 0; k < now.Symbols.size(); ++k) {
         EXPECT_EQ(later.Symbols[k].Left, now.Symbols[k].Left);
         EXPECT_EQ(later.Symbols[k].Top, now.Symbols[k].Top);
