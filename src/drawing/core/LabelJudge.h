@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "drawing/core/BoxBins.h"
@@ -32,12 +33,13 @@ class Judge {
   Judge(const PageInkIndex& page, const TextBox& bounds)
       : page_(page),
         bounds_(bounds),
-        texts_(bounds, Cell),
         placed_(bounds, Cell),
         reserved_(bounds, Cell),
         leaders_(bounds, Cell),
         grounds_(bounds, Cell) {
-    for (const TextCover& t : page.Texts()) texts_.Add(t.Box, t);
+    auto texts = std::make_shared<BoxBins<TextCover>>(bounds, Cell);
+    for (const TextCover& t : page.Texts()) texts->Add(t.Box, t);
+    texts_ = std::move(texts);
   }
 
   const PageInkIndex& Page() const { return page_; }
@@ -54,11 +56,13 @@ class Judge {
       for (int k = 0; k < 4; ++k)
         if (xs[k] < frame.Left || xs[k] > frame.Right || ys[k] < frame.Top || ys[k] > frame.Bottom) return false;
     }
-    // (The lines first: most places taken are taken by one.)
-    if (page_.AnyLine(cover.Box,
-                      [&](const LoggedLine& l) { return !mayCross(l) && cover.Crossed(l.X0, l.Y0, l.X1, l.Y1); }))
-      return false;
-    if (texts_.Any(cover.Box, [&](const TextCover& t) { return readable::Overlap(cover, t); })) return false;
+    // (The lines first: most places taken are taken by one. The line that
+    // took the place judged last, first of all: the places asked one after
+    // another lie side by side, and mostly one line takes them all.)
+    auto takes = [&](const LoggedLine& l) { return !mayCross(l) && cover.Crossed(l.X0, l.Y0, l.X1, l.Y1); };
+    if (taker_ && takes(*taker_)) return false;
+    if (page_.AnyLine(cover.Box, [&](const LoggedLine& l) { return takes(l) && (taker_ = &l); })) return false;
+    if (texts_->Any(cover.Box, [&](const TextCover& t) { return readable::Overlap(cover, t); })) return false;
     return !page_.AnySymbol(cover.Box, [&](const TextBox& s) { return cover.Meets(s); });
   }
 
@@ -171,7 +175,7 @@ class Judge {
     // point share their dot).
     const TextCover dot = TextCover::Upright(Dot(x0, y0));
     auto overDot = [&](const TextCover& t) { return readable::Overlap(t, dot); };
-    if (texts_.Any(dot.Box, overDot) || placed_.Any(dot.Box, [&](const PlacedInk& p) { return overDot(p.ink); }))
+    if (texts_->Any(dot.Box, overDot) || placed_.Any(dot.Box, [&](const PlacedInk& p) { return overDot(p.ink); }))
       return false;
     if (leaders_.Any(Grown(dot.Box, DotReach + 1), [&](const Segment& s) {
           const bool shared = std::hypot(s.x0 - x0, s.y0 - y0) < 1;
@@ -196,7 +200,7 @@ class Judge {
             return !atStart && SegmentCrossesBox(s, x0, y0, x1, y1);
           }))
         return true;
-      if (texts_.Any(piece, crossedBy) || placed_.Any(piece, [&](const PlacedInk& p) { return crossedBy(p.ink); }))
+      if (texts_->Any(piece, crossedBy) || placed_.Any(piece, [&](const PlacedInk& p) { return crossedBy(p.ink); }))
         return true;
       return leaders_.Any(piece, [&](const Segment& s) { return CrossAway(x0, y0, x1, y1, s.x0, s.y0, s.x1, s.y1); });
     });
@@ -275,11 +279,15 @@ class Judge {
   }
 
   // The cells of the labels' grid, about a label's height.
-  static constexpr double Cell = 24;
+  static constexpr double Cell = 72;
 
   const PageInkIndex& page_;
+  // The page's line that took the last place judged taken by one.
+  mutable const LoggedLine* taker_ = nullptr;
   TextBox bounds_;
-  BoxBins<TextCover> texts_;
+  // The page's texts: the same for every copy of the judge, which each
+  // round of placing starts from.
+  std::shared_ptr<const BoxBins<TextCover>> texts_;
   // A label placed: its characters, and with its air along its line.
   struct PlacedInk {
     TextCover ink, apart;

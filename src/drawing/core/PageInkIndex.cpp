@@ -11,9 +11,10 @@ namespace cambrel {
 
 namespace {
 
-// Cells of at least this many device units (about a short label's height),
-// and no more than this many along either side.
-constexpr double SmallestCell = 24;
+// Cells of at least this many device units (a little more than a short
+// label's height: a place asks the few lines near it, in a handful of
+// cells), and no more than this many along either side.
+constexpr double SmallestCell = 16;
 constexpr int MostCells = 128;
 // Far beyond any page: what reaches there is left out.
 constexpr double Far = 1e5;
