@@ -173,6 +173,7 @@ struct LabelEngine::Entry {
   TextBox frame;
   SurfaceState state;
   std::vector<TextCover> covers, inks;
+  std::vector<bool> inked;  // the ink of the place is worked out
   std::vector<std::uint8_t> verdicts;
   // By place: a ground there hides all the page's ink that takes it, and
   // it stays at its line (unknown, yes, no).
@@ -286,7 +287,6 @@ class Placer {
     Resolve(e, k);
     const LabelSpot s = e.label.Spots[k];
     e.covers[k] = CoverOf(e, s);
-    e.inks[k] = InkOf(e, s, e.covers[k]);
     const TextCover& cover = e.covers[k];
     // Moved back inside the frame, it is tried next.
     if (e.label.MoveInside && !e.moved[k] && !cover.Box.IsEmpty()) {
@@ -298,28 +298,38 @@ class Placer {
         Insert(e, k + 1, in, true);
       }
     }
-    e.verdicts[k] = VerdictOf(e, cover, e.inks[k]);
+    e.verdicts[k] = VerdictOf(e, cover, [&]() -> const TextCover& { return InkAt(e, k); });
     return static_cast<Verdict>(e.verdicts[k]);
   }
 
-  // What the rule says of the label at a place, against the page's ink.
-  Verdict VerdictOf(const LabelEngine::Entry& e, const TextCover& cover, const TextCover& ink) const {
+  // The ink of the label's place k, judged: worked out where it is first
+  // asked for (most places are taken by what crosses their whole text).
+  const TextCover& InkAt(LabelEngine::Entry& e, std::size_t k) {
+    if (!e.inked[k]) e.inks[k] = InkOf(e, e.label.Spots[k], e.covers[k]), e.inked[k] = true;
+    return e.inks[k];
+  }
+
+  // What the rule says of the label at a place, against the page's ink
+  // (`ink` gives the characters' cover, asked for only where it counts).
+  template <class Ink>
+  Verdict VerdictOf(const LabelEngine::Entry& e, const TextCover& cover, Ink ink) const {
     if (!Clear(e, cover)) return Taken;
-    return e.label.DataLine <= 0 || judge_.AtItsLine(ink, e.label.DataLine, Height(cover)) ? Free : AwayFromItsLine;
+    return e.label.DataLine <= 0 || judge_.AtItsLine(ink(), e.label.DataLine, Height(cover)) ? Free : AwayFromItsLine;
   }
 
   // A ground at the place would hide all the page's ink that takes it, and
   // the label stays at its line there. A turned place takes an upright
   // ground round its characters: only a label that lies on its own line (a
   // contour's) has one there, and the whole ground is judged.
-  bool GroundHides(const LabelEngine::Entry& e, const LabelSpot& s, const TextCover& cover,
-                   const TextCover& ink) const {
+  template <class Ink>
+  bool GroundHides(const LabelEngine::Entry& e, const LabelSpot& s, const TextCover& cover, Ink ink) const {
     const bool level = s.Dx == 0 && s.Dy == 0;
     if (!level && !e.label.OnItsLine) return false;
+    if (!ClearOnGround(e, cover)) return false;
     // (As DrawGround covers it: a unit round the whole units it takes.)
-    const TextBox ground = level ? TextBox{} : Judge::Grown(ink.Box, 2);
-    return ClearOnGround(e, cover) && (level || ClearOnGround(e, TextCover::Upright(ground))) &&
-           (e.label.DataLine <= 0 || judge_.AtItsLine(ink, e.label.DataLine, Height(cover), ground));
+    const TextBox ground = level ? TextBox{} : Judge::Grown(ink().Box, 2);
+    return (level || ClearOnGround(e, TextCover::Upright(ground))) &&
+           (e.label.DataLine <= 0 || judge_.AtItsLine(ink(), e.label.DataLine, Height(cover), ground));
   }
 
   // Further places where the label has them.
@@ -333,8 +343,8 @@ class Placer {
 
   static void Grow(LabelEngine::Entry& e) {
     const std::size_t n = e.label.Spots.size();
-    e.covers.resize(n), e.inks.resize(n), e.verdicts.resize(n, Unjudged), e.grounds.resize(n, Unknown),
-        e.moved.resize(n, false);
+    e.covers.resize(n), e.inks.resize(n), e.inked.resize(n, false), e.verdicts.resize(n, Unjudged),
+        e.grounds.resize(n, Unknown), e.moved.resize(n, false);
   }
 
   bool Clear(const LabelEngine::Entry& e, const TextCover& cover) const {
@@ -407,6 +417,7 @@ class Placer {
     e.label.Spots.insert(e.label.Spots.begin() + static_cast<std::ptrdiff_t>(at), s);
     e.covers.insert(e.covers.begin() + static_cast<std::ptrdiff_t>(at), TextCover{});
     e.inks.insert(e.inks.begin() + static_cast<std::ptrdiff_t>(at), TextCover{});
+    e.inked.insert(e.inked.begin() + static_cast<std::ptrdiff_t>(at), false);
     e.verdicts.insert(e.verdicts.begin() + static_cast<std::ptrdiff_t>(at), Unjudged);
     e.grounds.insert(e.grounds.begin() + static_cast<std::ptrdiff_t>(at), Unknown);
     e.moved.insert(e.moved.begin() + static_cast<std::ptrdiff_t>(at), moved);
@@ -569,10 +580,10 @@ class Placer {
     if (e.label.Text.empty() || e.label.Spots.empty()) return {};
     if (e.label.Fixed) {
       JudgeSpot(e, 0);
-      return Take(Decision::AtPlace, e.label.Spots.front(), e.inks.front());
+      return Take(Decision::AtPlace, e.label.Spots.front(), InkAt(e, 0));
     }
     for (std::size_t k = 0; k < e.label.Spots.size() || More(e); ++k)
-      if (JudgeSpot(e, k) == Free && judge_.ClearOfPlaced(e.inks[k]))
+      if (JudgeSpot(e, k) == Free && judge_.ClearOfPlaced(InkAt(e, k)))
         return Take(Decision::AtPlace, e.label.Spots[k], e.inks[k]);
     if (e.label.Ground && !e.ps->RecordPlotCommands)
       for (std::size_t k = 0; k < e.label.Spots.size(); ++k) {
@@ -581,8 +592,9 @@ class Placer {
         // does not hide: a label placed, or the nearness of another line.)
         if (e.verdicts[k] == Unjudged || (e.verdicts[k] != Taken && s.Dx == 0 && s.Dy == 0)) continue;
         // (What the page's ink allows is judged once, for every round.)
-        if (e.grounds[k] == Unknown) e.grounds[k] = GroundHides(e, s, e.covers[k], e.inks[k]) ? Yes : No;
-        if (e.grounds[k] == Yes && judge_.ClearOfPlaced(e.inks[k])) return TakeOnGround(s, e.inks[k]);
+        if (e.grounds[k] == Unknown)
+          e.grounds[k] = GroundHides(e, s, e.covers[k], [&]() -> const TextCover& { return InkAt(e, k); }) ? Yes : No;
+        if (e.grounds[k] == Yes && judge_.ClearOfPlaced(InkAt(e, k))) return TakeOnGround(s, e.inks[k]);
       }
     memo_.Reset();
     for (const bool offReserved : {true, false})
@@ -610,10 +622,11 @@ class Placer {
     const TextCover ink = InkOf(e, s, cover);
     switch (was.kind) {
       case Decision::AtPlace:
-        if (VerdictOf(e, cover, ink) != Free || !judge_.ClearOfPlaced(ink)) return {};
+        if (VerdictOf(e, cover, [&]() -> const TextCover& { return ink; }) != Free || !judge_.ClearOfPlaced(ink))
+          return {};
         return Take(Decision::AtPlace, s, ink);
       case Decision::OnGround:
-        if (!e.label.Ground || e.ps->RecordPlotCommands || !GroundHides(e, s, cover, ink) ||
+        if (!e.label.Ground || e.ps->RecordPlotCommands || !GroundHides(e, s, cover, [&]() -> const TextCover& { return ink; }) ||
             !judge_.ClearOfPlaced(ink))
           return {};
         return TakeOnGround(s, ink);
@@ -639,7 +652,7 @@ class Placer {
       return a.Code == s.Code && a.Height == s.Height && a.X == s.X && a.Y == s.Y && a.Dx == s.Dx && a.Dy == s.Dy;
     };
     for (std::size_t k = 0; k < e.label.Spots.size() && k < EndPlaces; ++k) {
-      if (JudgeSpot(e, k) == Free && judge_.ClearOfPlaced(e.inks[k])) return !same(e.label.Spots[k]);
+      if (JudgeSpot(e, k) == Free && judge_.ClearOfPlaced(InkAt(e, k))) return !same(e.label.Spots[k]);
       if (same(e.label.Spots[k])) return false;
     }
     return false;
