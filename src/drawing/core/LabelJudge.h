@@ -50,7 +50,12 @@ class Judge {
   template <class MayCross>
   bool Clear(const TextCover& cover, const TextBox& frame, MayCross mayCross) const {
     if (cover.Box.IsEmpty()) return false;
-    if (!frame.IsEmpty()) {
+    // (Its corners lie in its box, but for the rounding of their turn: only
+    // a box that reaches out of the frame, or nearly, needs them.)
+    constexpr double Rounding = 1e-6;
+    const TextBox& b = cover.Box;
+    if (!frame.IsEmpty() && !(b.Left >= frame.Left + Rounding && b.Right <= frame.Right - Rounding &&
+                              b.Top >= frame.Top + Rounding && b.Bottom <= frame.Bottom - Rounding)) {
       double xs[4], ys[4];
       cover.Corners(xs, ys);
       for (int k = 0; k < 4; ++k)
