@@ -137,15 +137,6 @@ const PageInkIndex::Line* PageInkIndex::DataLine(int id) const {
   return l.Known ? &l : nullptr;
 }
 
-bool PageInkIndex::Cells(const TextBox& box, int& c0, int& r0, int& c1, int& r1) const {
-  const double right = left_ + cols_ * cell_, bottom = top_ + rows_ * cell_;
-  if (box.Right < left_ || box.Left > right || box.Bottom < top_ || box.Top > bottom) return false;
-  auto col = [&](double v) { return GridCell((v - left_) / cell_, cols_ - 1); };
-  auto row = [&](double v) { return GridCell((v - top_) / cell_, rows_ - 1); };
-  c0 = col(box.Left), c1 = col(box.Right), r0 = row(box.Top), r1 = row(box.Bottom);
-  return true;
-}
-
 bool PageInkIndex::Alike(int id, const Line& line) const {
   const Line* d = DataLine(id);
   return d && d->Family == line.Family && readable::Alike(d->Value, line.Value);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drawing/core/DrawingSurface.h"
+#include "drawing/core/GridCell.h"
 #include "drawing/core/InkLog.h"
 #include "drawing/core/TextBox.h"
 
@@ -102,7 +103,14 @@ class PageInkIndex {
     return false;
   }
   // The cells the box meets; false where it lies beyond all of them.
-  bool Cells(const TextBox& box, int& c0, int& r0, int& c1, int& r1) const;
+  bool Cells(const TextBox& box, int& c0, int& r0, int& c1, int& r1) const {
+    const double right = left_ + cols_ * cell_, bottom = top_ + rows_ * cell_;
+    if (box.Right < left_ || box.Left > right || box.Bottom < top_ || box.Top > bottom) return false;
+    auto col = [&](double v) { return GridCell((v - left_) / cell_, cols_ - 1); };
+    auto row = [&](double v) { return GridCell((v - top_) / cell_, rows_ - 1); };
+    c0 = col(box.Left), c1 = col(box.Right), r0 = row(box.Top), r1 = row(box.Bottom);
+    return true;
+  }
 
   std::vector<LoggedLine> lines_;
   std::vector<TextBox> symbols_;

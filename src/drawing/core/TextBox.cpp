@@ -23,12 +23,9 @@ void CosSin(double radians, double& c, double& s) {
 
 }  // namespace
 
-bool SegmentCrossesBox(const TextBox& box, double x0, double y0, double x1, double y1, double* enter, double* leave) {
-  if (box.IsEmpty()) return false;
-  // (A segment wholly to one side of it, as most asked are, is told at once.)
-  if ((x0 < box.Left && x1 < box.Left) || (x0 > box.Right && x1 > box.Right) || (y0 < box.Top && y1 < box.Top) ||
-      (y0 > box.Bottom && y1 > box.Bottom))
-    return false;
+// SegmentCrossesBox of a segment that reaches over the box's edges.
+bool SegmentCrossesBoxWithin(const TextBox& box, double x0, double y0, double x1, double y1, double* enter,
+                             double* leave) {
   const double dx = x1 - x0, dy = y1 - y0;
   double t0 = 0, t1 = 1;
   auto within = [&](double p, double q) {
@@ -110,9 +107,7 @@ double PointSegmentDistance(double x, double y, double x0, double y0, double x1,
 
 }  // namespace
 
-bool TextCover::Crossed(double x0, double y0, double x1, double y1) const {
-  if (!SegmentCrossesBox(Box, x0, y0, x1, y1)) return false;
-  if (Angle == 0 || Along.IsEmpty()) return true;
+bool TextCover::CrossedAlong(double x0, double y0, double x1, double y1) const {
   double c = 0, s = 0;
   CosSin(Angle, c, s);
   return SegmentCrossesBox(Along, x0 * c - y0 * s, x0 * s + y0 * c, x1 * c - y1 * s, x1 * s + y1 * c);

@@ -24,8 +24,18 @@ struct TextBox {
 // Whether the segment (x0, y0)-(x1, y1) passes through the inside of `box`;
 // where it does, enter and leave (when given) are the parameters 0..1 along
 // it where it comes in and goes out (Liang-Barsky).
-bool SegmentCrossesBox(const TextBox& box, double x0, double y0, double x1, double y1, double* enter = nullptr,
-                       double* leave = nullptr);
+bool SegmentCrossesBoxWithin(const TextBox& box, double x0, double y0, double x1, double y1, double* enter,
+                             double* leave);
+inline bool SegmentCrossesBox(const TextBox& box, double x0, double y0, double x1, double y1,
+                              double* enter = nullptr, double* leave = nullptr) {
+  if (box.IsEmpty()) return false;
+  // (A segment wholly to one side of it, as most asked are, is told at once,
+  // without a call.)
+  if ((x0 < box.Left && x1 < box.Left) || (x0 > box.Right && x1 > box.Right) || (y0 < box.Top && y1 < box.Top) ||
+      (y0 > box.Bottom && y1 > box.Bottom))
+    return false;
+  return SegmentCrossesBoxWithin(box, x0, y0, x1, y1, enter, leave);
+}
 
 // What a text turned by Angle (radians, counter-clockwise on the page)
 // covers: its upright Box, and Along, the box of its characters in the frame
@@ -42,7 +52,10 @@ struct TextCover {
   // Meets the upright box: they meet along the axes of both.
   bool Meets(const TextBox& box) const;
   // The segment passes through the inside of the characters' box.
-  bool Crossed(double x0, double y0, double x1, double y1) const;
+  bool Crossed(double x0, double y0, double x1, double y1) const {
+    if (!SegmentCrossesBox(Box, x0, y0, x1, y1)) return false;
+    return Angle == 0 || Along.IsEmpty() || CrossedAlong(x0, y0, x1, y1);
+  }
   // How far the point, or the nearest point of the segment, lies from the
   // characters' box (0 inside it).
   double Distance(double x, double y) const;
@@ -50,6 +63,10 @@ struct TextCover {
   // The cover less `front` at its start and `back` at its end along the
   // text (the blanks at a text's ends, which show no ink).
   TextCover Narrowed(double front, double back) const;
+
+ private:
+  // Crossed, of a turned text whose box the segment crosses.
+  bool CrossedAlong(double x0, double y0, double x1, double y1) const;
 };
 
 // The cover of a w x h rectangle whose top-left corner is at (x, y), turned
