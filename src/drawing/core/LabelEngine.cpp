@@ -198,6 +198,9 @@ struct LabelEngine::Entry {
     double step = 0, height = 0;
     double reach = 0;  // no point of a place's ink lies farther from its grid point
     std::vector<double> xs, ys;
+    // The grid's columns and rows in whole units, and whether each is odd.
+    std::vector<double> wholeXs, wholeYs;
+    std::vector<bool> oddXs, oddYs;
     std::vector<std::int32_t> slot;  // by grid point: Unasked, Closed, else the place in `open`
     std::vector<Open> open;
     // A level place of a label measured by the page's font is the same at
@@ -685,6 +688,14 @@ class Placer {
     g.step = std::max({4.0, 0.75 * text, std::sqrt(area / LeaderGrid)});
     for (double y = f.Top + g.step / 2; y < f.Bottom; y += g.step) g.ys.push_back(y);
     for (double x = f.Left + g.step / 2; x < f.Right; x += g.step) g.xs.push_back(x);
+    auto whole = [](const std::vector<double>& at, std::vector<double>& wholes, std::vector<bool>& odd) {
+      for (const double v : at) {
+        wholes.push_back(std::round(v));
+        odd.push_back(wholes.back() - 2 * std::floor(wholes.back() / 2) != 0);
+      }
+    };
+    whole(g.xs, g.wholeXs, g.oddXs);
+    whole(g.ys, g.wholeYs, g.oddYs);
     g.slot.assign(g.xs.size() * g.ys.size(), Unasked);
     g.open.reserve(256);
     // (Its ink's farthest corner from the point it is centred on, with the
@@ -710,7 +721,7 @@ class Placer {
       // is found out when it is taken).
       const std::size_t cols = g.xs.size(), middle = (g.ys.size() / 2) * cols + cols / 2;
       auto at = [&](std::size_t k) {
-        return LabelSpot{15, g.height, std::round(g.xs[k % cols]), std::round(g.ys[k / cols]), 0, 0};
+        return LabelSpot{15, g.height, g.wholeXs[k % cols], g.wholeYs[k / cols], 0, 0};
       };
       const LabelSpot a = at(middle), b = at(middle + 1 < g.slot.size() ? middle + 1 : 0);
       const TextCover atA = CoverOf(e, a), atB = CoverOf(e, b);
@@ -733,23 +744,21 @@ class Placer {
     if (g.slot[k] != Unasked) return g.slot[k];
     // (Closed for every label of its shape: nothing to measure.)
     if (g.shared && (*g.shared)[k] == GridPoint::Closed) return g.slot[k] = Closed;
-    const std::size_t cols = g.xs.size();
-    const LabelSpot s{15, g.height, std::round(g.xs[k % cols]), std::round(g.ys[k / cols]), 0, 0};
+    const std::size_t cols = g.xs.size(), col = k % cols, row = k / cols;
+    const LabelSpot s{15, g.height, g.wholeXs[col], g.wholeYs[row], 0, 0};
     LabelEngine::Entry::Open place{s, {}};
-    TextCover cover;
     if (g.shared) {
       // (The rounding of a half goes to the even unit: the parity of the
       // point decides it.)
-      const bool oddX = s.X - 2 * std::floor(s.X / 2) != 0, oddY = s.Y - 2 * std::floor(s.Y / 2) != 0;
-      const int parity = (oddX ? 1 : 0) + (oddY ? 2 : 0);
+      const int parity = (g.oddXs[col] ? 1 : 0) + (g.oddYs[row] ? 2 : 0);
       GridPoint& point = (*g.shared)[k];
       if (point == GridPoint::Closed) return g.slot[k] = Closed;
-      cover = Moved(g.covers[parity], s.X, s.Y);
-      place.ink = Moved(g.inks[parity], s.X, s.Y);
-      if (point == GridPoint::Unknown) point = Clear(e, cover) ? GridPoint::Open : GridPoint::Closed;
+      if (point == GridPoint::Unknown)
+        point = Clear(e, Moved(g.covers[parity], s.X, s.Y)) ? GridPoint::Open : GridPoint::Closed;
       if (point == GridPoint::Closed) return g.slot[k] = Closed;
+      place.ink = Moved(g.inks[parity], s.X, s.Y);
     } else {
-      cover = CoverOf(e, s);
+      const TextCover cover = CoverOf(e, s);
       if (!Clear(e, cover)) return g.slot[k] = Closed;
       place.ink = InkOf(e, s, cover);
     }

@@ -148,12 +148,6 @@ TextCover TextCover::Narrowed(double front, double back) const {
   return c;
 }
 
-TextBox Enclosing(const TextBox& a, const TextBox& b) {
-  if (a.IsEmpty()) return b;
-  if (b.IsEmpty()) return a;
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
-
 bool MeetsAny(const TextBox& box, std::span<const TextBox> boxes) {
   return std::any_of(boxes.begin(), boxes.end(), [&box](const TextBox& b) { return box.Meets(b); });
 }

@@ -3,6 +3,7 @@
 // line labels clear of the axis numbers. The numbers are placed first; a text
 // that the usual offsets would put over them is moved out by the overlap.
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -74,7 +75,11 @@ struct TextCover {
 TextCover TurnedCover(double x, double y, double w, double h, double radians);
 
 // The smallest box holding both (an empty box adds nothing).
-TextBox Enclosing(const TextBox& a, const TextBox& b);
+inline TextBox Enclosing(const TextBox& a, const TextBox& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
 
 // The box meets one of the boxes.
 bool MeetsAny(const TextBox& box, std::span<const TextBox> boxes);
