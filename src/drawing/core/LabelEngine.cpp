@@ -174,6 +174,7 @@ struct LabelEngine::Entry {
   SurfaceState state;
   std::vector<TextCover> covers, inks;
   std::vector<bool> inked;  // the ink of the place is worked out
+  std::vector<const LoggedLine*> takers;  // by place: the page's line that took it, if one did
   std::vector<std::uint8_t> verdicts;
   // By place: a ground there hides all the page's ink that takes it, and
   // it stays at its line (unknown, yes, no).
@@ -302,6 +303,7 @@ class Placer {
       }
     }
     e.verdicts[k] = VerdictOf(e, cover, [&]() -> const TextCover& { return InkAt(e, k); });
+    if (e.verdicts[k] == Taken) e.takers[k] = judge_.TakenBy();
     return static_cast<Verdict>(e.verdicts[k]);
   }
 
@@ -324,10 +326,13 @@ class Placer {
   // the label stays at its line there. A turned place takes an upright
   // ground round its characters: only a label that lies on its own line (a
   // contour's) has one there, and the whole ground is judged.
+  // (`taker`, if any: a line of the page known to cross the place.)
   template <class Ink>
-  bool GroundHides(const LabelEngine::Entry& e, const LabelSpot& s, const TextCover& cover, Ink ink) const {
+  bool GroundHides(const LabelEngine::Entry& e, const LabelSpot& s, const TextCover& cover, Ink ink,
+                   const LoggedLine* taker = nullptr) const {
     const bool level = s.Dx == 0 && s.Dy == 0;
     if (!level && !e.label.OnItsLine) return false;
+    if (taker && !UnderGround(e, KeptFamily(e), *taker)) return false;
     if (!ClearOnGround(e, cover)) return false;
     // (As DrawGround covers it: a unit round the whole units it takes.)
     const TextBox ground = level ? TextBox{} : Judge::Grown(ink().Box, 2);
@@ -346,8 +351,8 @@ class Placer {
 
   static void Grow(LabelEngine::Entry& e) {
     const std::size_t n = e.label.Spots.size();
-    e.covers.resize(n), e.inks.resize(n), e.inked.resize(n, false), e.verdicts.resize(n, Unjudged),
-        e.grounds.resize(n, Unknown), e.moved.resize(n, false);
+    e.covers.resize(n), e.inks.resize(n), e.inked.resize(n, false), e.takers.resize(n, nullptr),
+        e.verdicts.resize(n, Unjudged), e.grounds.resize(n, Unknown), e.moved.resize(n, false);
   }
 
   bool Clear(const LabelEngine::Entry& e, const TextCover& cover) const {
@@ -361,15 +366,23 @@ class Placer {
   // line's, or, for a label of no data line, than the lines of diagrams
   // (which stay whole).
   bool ClearOnGround(const LabelEngine::Entry& e, const TextCover& cover) const {
+    const LineFamily kept = KeptFamily(e);
+    return judge_.Clear(cover, e.frame, [&](const LoggedLine& l) { return UnderGround(e, kept, l); });
+  }
+
+  // The family whose lines a ground under the label leaves whole.
+  LineFamily KeptFamily(const LabelEngine::Entry& e) const {
+    const PageInkIndex::Line* own = judge_.Page().DataLine(e.label.DataLine);
+    return own ? own->Family : LineFamily::Diagram;
+  }
+
+  // A ground under the label hides the page's line.
+  bool UnderGround(const LabelEngine::Entry& e, LineFamily kept, const LoggedLine& l) const {
+    if (l.Kind != LineInk::Curve && l.Kind != LineInk::Marker) return false;
     const int own = e.label.DataLine;
-    const PageInkIndex::Line* ownLine = judge_.Page().DataLine(own);
-    const LineFamily kept = ownLine ? ownLine->Family : LineFamily::Diagram;
-    return judge_.Clear(cover, e.frame, [&](const LoggedLine& l) {
-      if (l.Kind != LineInk::Curve && l.Kind != LineInk::Marker) return false;
-      if (own > 0 && l.DataLine == own) return e.label.OnItsLine;
-      const PageInkIndex::Line* d = judge_.Page().DataLine(l.DataLine);
-      return !d || d->Family != kept;
-    });
+    if (own > 0 && l.DataLine == own) return e.label.OnItsLine;
+    const PageInkIndex::Line* d = judge_.Page().DataLine(l.DataLine);
+    return !d || d->Family != kept;
   }
 
   TextCover CoverOf(LabelEngine::Entry& e, const LabelSpot& s) {
@@ -421,6 +434,7 @@ class Placer {
     e.covers.insert(e.covers.begin() + static_cast<std::ptrdiff_t>(at), TextCover{});
     e.inks.insert(e.inks.begin() + static_cast<std::ptrdiff_t>(at), TextCover{});
     e.inked.insert(e.inked.begin() + static_cast<std::ptrdiff_t>(at), false);
+    e.takers.insert(e.takers.begin() + static_cast<std::ptrdiff_t>(at), nullptr);
     e.verdicts.insert(e.verdicts.begin() + static_cast<std::ptrdiff_t>(at), Unjudged);
     e.grounds.insert(e.grounds.begin() + static_cast<std::ptrdiff_t>(at), Unknown);
     e.moved.insert(e.moved.begin() + static_cast<std::ptrdiff_t>(at), moved);
@@ -596,7 +610,9 @@ class Placer {
         if (e.verdicts[k] == Unjudged || (e.verdicts[k] != Taken && s.Dx == 0 && s.Dy == 0)) continue;
         // (What the page's ink allows is judged once, for every round.)
         if (e.grounds[k] == Unknown)
-          e.grounds[k] = GroundHides(e, s, e.covers[k], [&]() -> const TextCover& { return InkAt(e, k); }) ? Yes : No;
+          e.grounds[k] =
+              GroundHides(e, s, e.covers[k], [&]() -> const TextCover& { return InkAt(e, k); }, e.takers[k]) ? Yes
+                                                                                                                : No;
         if (e.grounds[k] == Yes && judge_.ClearOfPlaced(InkAt(e, k))) return TakeOnGround(s, e.inks[k]);
       }
     memo_.Reset();

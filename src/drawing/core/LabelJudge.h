@@ -43,12 +43,16 @@ class Judge {
   }
 
   const PageInkIndex& Page() const { return page_; }
+  // The page's line that took the place the last Clear judged, where a line
+  // took it.
+  const LoggedLine* TakenBy() const { return takenBy_; }
 
   // The rule, but for the nearness to the line named: inside the frame,
   // over no text and no symbol, crossed by no line but those `mayCross`
   // lets through.
   template <class MayCross>
   bool Clear(const TextCover& cover, const TextBox& frame, MayCross mayCross) const {
+    takenBy_ = nullptr;
     if (cover.Box.IsEmpty()) return false;
     // (Its corners lie in its box, but for the rounding of their turn: only
     // a box that reaches out of the frame, or nearly, needs them.)
@@ -65,8 +69,12 @@ class Judge {
     // took the place judged last, first of all: the places asked one after
     // another lie side by side, and mostly one line takes them all.)
     auto takes = [&](const LoggedLine& l) { return !mayCross(l) && cover.Crossed(l.X0, l.Y0, l.X1, l.Y1); };
-    if (taker_ && takes(*taker_)) return false;
-    if (page_.AnyLine(cover.Box, [&](const LoggedLine& l) { return takes(l) && (taker_ = &l); })) return false;
+    if (taker_ && takes(*taker_)) {
+      takenBy_ = taker_;
+      return false;
+    }
+    if (page_.AnyLine(cover.Box, [&](const LoggedLine& l) { return takes(l) && (taker_ = takenBy_ = &l); }))
+      return false;
     if (texts_->Any(cover.Box, [&](const TextCover& t) { return readable::Overlap(cover, t); })) return false;
     return !page_.AnySymbol(cover.Box, [&](const TextBox& s) { return cover.Meets(s); });
   }
@@ -289,6 +297,7 @@ class Judge {
   const PageInkIndex& page_;
   // The page's line that took the last place judged taken by one.
   mutable const LoggedLine* taker_ = nullptr;
+  mutable const LoggedLine* takenBy_ = nullptr;
   TextBox bounds_;
   // The page's texts: the same for every copy of the judge, which each
   // round of placing starts from.

@@ -159,7 +159,9 @@ bool Place(const TPlotState& ps, int code, double height, double x, double y, do
   if (code < 11 || code > 19) return false;
   const int column = (code - 11) / 3, row = (code - 11) % 3;
   const double fw = column * 0.5, fh = 1.0 - row * 0.5;
-  const double sinA = std::sin(a), cosA = std::cos(a);
+  // (Level: the sine and cosine of 0 without a call.)
+  const bool level = a == 0 && !std::signbit(a);
+  const double sinA = level ? 0.0 : std::sin(a), cosA = level ? 1.0 : std::cos(a);
   p.x0 = x - fw * w * cosA - fh * h * sinA;
   p.y0 = y + fw * w * sinA - fh * h * cosA;
   p.h = h;

@@ -17,6 +17,11 @@ void CosSin(double radians, double& c, double& s) {
   thread_local std::uint64_t last = 0;
   thread_local double lastC = 1, lastS = 0;
   const auto bits = std::bit_cast<std::uint64_t>(radians);
+  // (Level texts, most of them, keep the turn kept for the others.)
+  if (bits == 0) {
+    c = 1, s = 0;
+    return;
+  }
   if (bits != last) last = bits, lastC = std::cos(radians), lastS = std::sin(radians);
   c = lastC, s = lastS;
 }
