@@ -291,11 +291,15 @@ class Judge {
     return t > readable::Slack / length && t <= 1;
   }
 
-  // The cells of the labels' grid, about a label's height.
+  // The cells of the labels' grid, a few labels' heights: the labels and
+  // leaders near a place lie in one or two of them, and a judge copied for
+  // each round copies few.
   static constexpr double Cell = 72;
 
   const PageInkIndex& page_;
-  // The page's line that took the last place judged taken by one.
+  // The page's line that took the last place a line took (asked first of
+  // the next), and the one that took the place the last Clear judged (none
+  // where no line did).
   mutable const LoggedLine* taker_ = nullptr;
   mutable const LoggedLine* takenBy_ = nullptr;
   TextBox bounds_;

@@ -25,6 +25,7 @@ struct TextBox {
 // Whether the segment (x0, y0)-(x1, y1) passes through the inside of `box`;
 // where it does, enter and leave (when given) are the parameters 0..1 along
 // it where it comes in and goes out (Liang-Barsky).
+// (Its answer for a segment that reaches over the box's edges.)
 bool SegmentCrossesBoxWithin(const TextBox& box, double x0, double y0, double x1, double y1, double* enter,
                              double* leave);
 inline bool SegmentCrossesBox(const TextBox& box, double x0, double y0, double x1, double y1,

@@ -1,0 +1,75 @@
+// What the label engine judges a place by: a place is judged alike whatever
+// places were judged before it (the judge asks first the line that took the
+// last one), and the line it names as having taken a place crosses it.
+#include "drawing/core/LabelJudge.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "drawing/core/InkLog.h"
+#include "drawing/core/PageInkIndex.h"
+#include "drawing/core/TextBox.h"
+
+namespace cambrel::label_engine {
+namespace {
+
+TEST(LabelJudge, APlaceIsJudgedAlikeWhateverWasJudgedBeforeAndItsTakerCrossesIt) {
+  std::mt19937 random(20261214);
+  std::uniform_real_distribution<double> at(0, 200), step(-8, 8), turn(-1.5, 1.5);
+  std::uniform_int_distribution<int> pick(0, 5);
+  const TextBox bounds{0, 0, 200, 200}, frame{5, 5, 195, 195};
+  for (int round = 0; round < 30; ++round) {
+    // Lines of short pieces, as curves are drawn (some pieces marks), a
+    // frame's line across, a few symbols and a text.
+    InkLog log;
+    for (int id = 1; id <= 6; ++id) {
+      double x = at(random), y = at(random);
+      for (int k = 0; k < 40; ++k) {
+        const double nx = x + step(random), ny = y + step(random);
+        log.Lines.push_back({k % 7 == 0 ? LineInk::Marker : LineInk::Curve, x, y, nx, ny, id});
+        x = nx, y = ny;
+      }
+    }
+    log.Lines.push_back({LineInk::Frame, 0, at(random), 200, at(random), 0});
+    for (int k = 0; k < 5; ++k) {
+      const double x = at(random), y = at(random);
+      log.Symbols.push_back({x, y, x + 4, y + 4});
+    }
+    const double tx = at(random), ty = at(random);
+    const PageInkIndex page(log, {TextCover::Upright({tx, ty, tx + 20, ty + 8})});
+    const Judge judge(page, bounds);
+    for (int n = 0; n < 400; ++n) {
+      // A place level or turned; the lines of one data line (or none) may
+      // cross it.
+      const double x = at(random), y = at(random);
+      const TextCover cover =
+          pick(random) % 2 == 0 ? TextCover::Upright({x, y, x + 30, y + 10}) : TurnedCover(x, y, 30, 10, turn(random));
+      const int through = pick(random);
+      auto mayCross = [&](const LoggedLine& l) { return through > 0 && l.DataLine == through; };
+      const Judge fresh(page, bounds);
+      const bool clear = judge.Clear(cover, frame, mayCross);
+      SCOPED_TRACE(testing::Message() << "round " << round << " place " << n);
+      ASSERT_EQ(clear, fresh.Clear(cover, frame, mayCross));
+      bool lineTakes = false;
+      for (const LoggedLine& l : log.Lines)
+        if (!mayCross(l) && cover.Crossed(l.X0, l.Y0, l.X1, l.Y1)) lineTakes = true;
+      double xs[4], ys[4];
+      cover.Corners(xs, ys);
+      bool inside = true;
+      for (int k = 0; k < 4; ++k)
+        inside = inside && xs[k] >= frame.Left && xs[k] <= frame.Right && ys[k] >= frame.Top && ys[k] <= frame.Bottom;
+      if (const LoggedLine* taker = judge.TakenBy()) {
+        EXPECT_FALSE(clear);
+        EXPECT_FALSE(mayCross(*taker));
+        EXPECT_TRUE(cover.Crossed(taker->X0, taker->Y0, taker->X1, taker->Y1));
+      } else if (inside) {
+        // (Within the frame the lines are asked, and none took it.)
+        EXPECT_FALSE(lineTakes);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cambrel::label_engine
