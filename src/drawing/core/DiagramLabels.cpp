@@ -257,7 +257,8 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a
         if (k + 1 == points.size() || Distance(points[k], apart.back()) >= h) apart.push_back(points[k]);
       for (std::size_t k = 0; k + 1 < apart.size(); ++k)
         if (nearAnEnd(apart[k]) || nearAnEnd(apart[k + 1])) pieces.emplace_back(apart[k], apart[k + 1]);
-      label.MoreSpots = [scale = TPlotScale(ps), pieces, h, offsets, ends, next = std::size_t{0}](
+      label.MoreSpots = [scale = TPlotScale(ps), pieces = std::move(pieces), h, offsets = std::move(offsets),
+                         ends = std::move(ends), next = std::size_t{0}](
                             std::vector<LabelSpot>& more) mutable {
         if (next < offsets.size()) {
           const double off = offsets[next++];
