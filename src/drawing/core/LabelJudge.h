@@ -104,7 +104,7 @@ class Judge {
         if (l.DataLine != own) return false;
         double t0 = 0, t1 = 1;
         if (hidden.IsEmpty() || !SegmentCrossesBox(hidden, l.X0, l.Y0, l.X1, l.Y1, &t0, &t1)) {
-          near = std::min(near, ink.Distance(l.X0, l.Y0, l.X1, l.Y1));
+          if (!NoNearer(ink.Box, l, near)) near = std::min(near, ink.Distance(l.X0, l.Y0, l.X1, l.Y1));
           return false;
         }
         // The pieces before and after the ground.
@@ -256,6 +256,14 @@ class Judge {
   static TextBox Grown(const TextBox& b, double by) { return {b.Left - by, b.Top - by, b.Right + by, b.Bottom + by}; }
 
  private:
+  // The line's box lies no nearer the box than `than`, and a little (for
+  // the rounding of a turned text's corners): the line lies no nearer a
+  // text whose box it is.
+  static bool NoNearer(const TextBox& box, const LoggedLine& l, double than) {
+    constexpr double Rounding = 1e-6;
+    return SquaredGapToSegmentBox(box, l.X0, l.Y0, l.X1, l.Y1) >= (than + Rounding) * (than + Rounding);
+  }
+
   // Asks for the boxes of short pieces of the segment in turn from its
   // start, each grown by a unit, until one is answered true; whether one
   // was. (What the segment passes through meets one of them.)

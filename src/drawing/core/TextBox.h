@@ -75,6 +75,14 @@ struct TextCover {
 // about that corner by `radians` counter-clockwise on the page.
 TextCover TurnedCover(double x, double y, double w, double h, double radians);
 
+// The square of how far apart the box and the segment's own box lie (0
+// where they meet): the segment lies no nearer a text whose box this is.
+inline double SquaredGapToSegmentBox(const TextBox& box, double x0, double y0, double x1, double y1) {
+  const double gx = std::max({0.0, std::min(x0, x1) - box.Right, box.Left - std::max(x0, x1)});
+  const double gy = std::max({0.0, std::min(y0, y1) - box.Bottom, box.Top - std::max(y0, y1)});
+  return gx * gx + gy * gy;
+}
+
 // The smallest box holding both (an empty box adds nothing).
 inline TextBox Enclosing(const TextBox& a, const TextBox& b) {
   if (a.IsEmpty()) return b;

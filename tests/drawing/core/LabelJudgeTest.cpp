@@ -1,10 +1,13 @@
 // What the label engine judges a place by: a place is judged alike whatever
 // places were judged before it (the judge asks first the line that took the
-// last one), and the line it names as having taken a place crosses it.
+// last one), the line it names as having taken a place crosses it, and no
+// line lies nearer a text than the gap between their boxes (a piece that far
+// is not measured).
 #include "drawing/core/LabelJudge.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "drawing/core/InkLog.h"
@@ -68,6 +71,21 @@ TEST(LabelJudge, APlaceIsJudgedAlikeWhateverWasJudgedBeforeAndItsTakerCrossesIt)
         EXPECT_FALSE(lineTakes);
       }
     }
+  }
+}
+
+TEST(LabelJudge, NoSegmentLiesNearerATextThanTheBoxesGapSays) {
+  // What lets a line's piece go unmeasured when a label's nearness to its
+  // line is looked for: random texts, level and turned, and segments.
+  std::mt19937 random(20261216);
+  std::uniform_real_distribution<double> at(0, 100), turn(-3.2, 3.2), size(1, 30);
+  for (int n = 0; n < 20000; ++n) {
+    const double x = at(random), y = at(random);
+    const TextCover text = n % 3 == 0 ? TextCover::Upright({x, y, x + size(random), y + size(random)})
+                                      : TurnedCover(x, y, size(random), size(random), turn(random));
+    const double x0 = at(random), y0 = at(random), x1 = at(random), y1 = at(random);
+    const double gap = std::sqrt(SquaredGapToSegmentBox(text.Box, x0, y0, x1, y1));
+    ASSERT_GE(text.Distance(x0, y0, x1, y1), gap - 1e-9) << "text " << n;
   }
 }
 
