@@ -285,6 +285,21 @@ class Placer {
  public:
   Placer(DrawingSurface& surface, Judge& judge, SharedGrids& grids) : surface_(surface), judge_(judge), grids_(grids) {}
 
+  // The ink of the label's place k, judged: worked out where it is first
+  // asked for (most places are taken by what crosses their whole text).
+  const TextCover& InkAt(LabelEngine::Entry& e, std::size_t k) {
+    if (!e.inked[k]) e.inks[k] = InkOf(e, e.label.Spots[k], e.covers[k]), e.inked[k] = true;
+    return e.inks[k];
+  }
+  // The same, for the judging routines that ask for a place's ink only
+  // where it counts; and an ink known already.
+  auto InkOfPlace(LabelEngine::Entry& e, std::size_t k) {
+    return [this, &e, k]() -> const TextCover& { return InkAt(e, k); };
+  }
+  static auto Known(const TextCover& ink) {
+    return [&ink]() -> const TextCover& { return ink; };
+  }
+
   // The label's place k, judged by the rule once (against the page's ink).
   Verdict JudgeSpot(LabelEngine::Entry& e, std::size_t k) {
     if (e.verdicts[k] != Unjudged) return static_cast<Verdict>(e.verdicts[k]);
@@ -302,16 +317,9 @@ class Placer {
         Insert(e, k + 1, in, true);
       }
     }
-    e.verdicts[k] = VerdictOf(e, cover, [&]() -> const TextCover& { return InkAt(e, k); });
+    e.verdicts[k] = VerdictOf(e, cover, InkOfPlace(e, k));
     if (e.verdicts[k] == Taken) e.takers[k] = judge_.TakenBy();
     return static_cast<Verdict>(e.verdicts[k]);
-  }
-
-  // The ink of the label's place k, judged: worked out where it is first
-  // asked for (most places are taken by what crosses their whole text).
-  const TextCover& InkAt(LabelEngine::Entry& e, std::size_t k) {
-    if (!e.inked[k]) e.inks[k] = InkOf(e, e.label.Spots[k], e.covers[k]), e.inked[k] = true;
-    return e.inks[k];
   }
 
   // What the rule says of the label at a place, against the page's ink
@@ -332,11 +340,12 @@ class Placer {
                    const LoggedLine* taker = nullptr) const {
     const bool level = s.Dx == 0 && s.Dy == 0;
     if (!level && !e.label.OnItsLine) return false;
-    if (taker && !UnderGround(e, KeptFamily(e), *taker)) return false;
-    if (!ClearOnGround(e, cover)) return false;
+    const LineFamily kept = KeptFamily(e);
+    if (taker && !UnderGround(e, kept, *taker)) return false;
+    if (!ClearOnGround(e, kept, cover)) return false;
     // (As DrawGround covers it: a unit round the whole units it takes.)
     const TextBox ground = level ? TextBox{} : Judge::Grown(ink().Box, 2);
-    return (level || ClearOnGround(e, TextCover::Upright(ground))) &&
+    return (level || ClearOnGround(e, kept, TextCover::Upright(ground))) &&
            (e.label.DataLine <= 0 || judge_.AtItsLine(ink(), e.label.DataLine, Height(cover), ground));
   }
 
@@ -363,10 +372,9 @@ class Placer {
   // As Clear, but for the curves and marks a ground of the page's colour
   // under the label hides: those of no data line (a beta, limit or surge
   // line, the dashed beta marks) and those of another family than its own
-  // line's, or, for a label of no data line, than the lines of diagrams
-  // (which stay whole).
-  bool ClearOnGround(const LabelEngine::Entry& e, const TextCover& cover) const {
-    const LineFamily kept = KeptFamily(e);
+  // line's (`kept`, KeptFamily), or, for a label of no data line, than the
+  // lines of diagrams (which stay whole).
+  bool ClearOnGround(const LabelEngine::Entry& e, LineFamily kept, const TextCover& cover) const {
     return judge_.Clear(cover, e.frame, [&](const LoggedLine& l) { return UnderGround(e, kept, l); });
   }
 
@@ -610,9 +618,7 @@ class Placer {
         if (e.verdicts[k] == Unjudged || (e.verdicts[k] != Taken && s.Dx == 0 && s.Dy == 0)) continue;
         // (What the page's ink allows is judged once, for every round.)
         if (e.grounds[k] == Unknown)
-          e.grounds[k] =
-              GroundHides(e, s, e.covers[k], [&]() -> const TextCover& { return InkAt(e, k); }, e.takers[k]) ? Yes
-                                                                                                                : No;
+          e.grounds[k] = GroundHides(e, s, e.covers[k], InkOfPlace(e, k), e.takers[k]) ? Yes : No;
         if (e.grounds[k] == Yes && judge_.ClearOfPlaced(InkAt(e, k))) return TakeOnGround(s, e.inks[k]);
       }
     memo_.Reset();
@@ -641,11 +647,10 @@ class Placer {
     const TextCover ink = InkOf(e, s, cover);
     switch (was.kind) {
       case Decision::AtPlace:
-        if (VerdictOf(e, cover, [&]() -> const TextCover& { return ink; }) != Free || !judge_.ClearOfPlaced(ink))
-          return {};
+        if (VerdictOf(e, cover, Known(ink)) != Free || !judge_.ClearOfPlaced(ink)) return {};
         return Take(Decision::AtPlace, s, ink);
       case Decision::OnGround:
-        if (!e.label.Ground || e.ps->RecordPlotCommands || !GroundHides(e, s, cover, [&]() -> const TextCover& { return ink; }) ||
+        if (!e.label.Ground || e.ps->RecordPlotCommands || !GroundHides(e, s, cover, Known(ink)) ||
             !judge_.ClearOfPlaced(ink))
           return {};
         return TakeOnGround(s, ink);
