@@ -207,15 +207,18 @@ class Judge {
         if (own > 0 && l.DataLine == own) return false;
         return CrossAway(x0, y0, x1, y1, l.X0, l.Y0, l.X1, l.Y1);
       };
+      // (The leaders and labels placed first: a leader stopped is mostly
+      // stopped by one of those at its start, where its line's end is
+      // crowded, and they are few; the page's lines there are many.)
+      if (leaders_.Any(piece, [&](const Segment& s) { return CrossAway(x0, y0, x1, y1, s.x0, s.y0, s.x1, s.y1); }))
+        return true;
+      if (placed_.Any(piece, [&](const PlacedInk& p) { return crossedBy(p.ink); }) || texts_->Any(piece, crossedBy))
+        return true;
       if (overCurves ? page_.AnyFrameOrAxis(piece, crosses) : page_.AnyLine(piece, crosses)) return true;
-      if (!overCurves && page_.AnySymbol(piece, [&](const TextBox& s) {
-            const bool atStart = x0 >= s.Left && x0 <= s.Right && y0 >= s.Top && y0 <= s.Bottom;
-            return !atStart && SegmentCrossesBox(s, x0, y0, x1, y1);
-          }))
-        return true;
-      if (texts_->Any(piece, crossedBy) || placed_.Any(piece, [&](const PlacedInk& p) { return crossedBy(p.ink); }))
-        return true;
-      return leaders_.Any(piece, [&](const Segment& s) { return CrossAway(x0, y0, x1, y1, s.x0, s.y0, s.x1, s.y1); });
+      return !overCurves && page_.AnySymbol(piece, [&](const TextBox& s) {
+        const bool atStart = x0 >= s.Left && x0 <= s.Right && y0 >= s.Top && y0 <= s.Bottom;
+        return !atStart && SegmentCrossesBox(s, x0, y0, x1, y1);
+      });
     });
   }
 
