@@ -222,6 +222,23 @@ class Judge {
     });
   }
 
+  // The segments cross, other than within a unit of the first one's start
+  // (where it leaves its line: a line that close lies under the pen).
+  static bool CrossAway(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
+    const double rx = bx - ax, ry = by - ay, sx = dx - cx, sy = dy - cy;
+    const double denominator = rx * sy - ry * sx;
+    if (std::fabs(denominator) < 1e-12) return false;
+    const double qx = cx - ax, qy = cy - ay;
+    // (Most lines asked pass beside the other: where they meet is asked
+    // first, and the first one's length only of those that reach it.)
+    const double u = (qx * ry - qy * rx) / denominator;
+    if (!(u >= 0 && u <= 1)) return false;
+    const double length = std::sqrt(rx * rx + ry * ry);
+    if (length < 1) return false;
+    const double t = (qx * sy - qy * sx) / denominator;
+    return t > readable::Slack / length && t <= 1;
+  }
+
   // How far from its start a leader that crosses no curve is looked for: a
   // longer one goes over curves, in the pass after.
   static constexpr double ClearReach = 160;
@@ -283,23 +300,6 @@ class Judge {
       px = qx, py = qy;
     }
     return false;
-  }
-
-  // The segments cross, other than within a unit of the first one's start
-  // (where it leaves its line: a line that close lies under the pen).
-  static bool CrossAway(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
-    const double rx = bx - ax, ry = by - ay, sx = dx - cx, sy = dy - cy;
-    const double denominator = rx * sy - ry * sx;
-    if (std::fabs(denominator) < 1e-12) return false;
-    const double qx = cx - ax, qy = cy - ay;
-    // (Most lines asked pass beside the other: where they meet is asked
-    // first, and the first one's length only of those that reach it.)
-    const double u = (qx * ry - qy * rx) / denominator;
-    if (!(u >= 0 && u <= 1)) return false;
-    const double length = std::sqrt(rx * rx + ry * ry);
-    if (length < 1) return false;
-    const double t = (qx * sy - qy * sx) / denominator;
-    return t > readable::Slack / length && t <= 1;
   }
 
   // The cells of the labels' grid, a few labels' heights: the labels and

@@ -2,7 +2,8 @@
 // places were judged before it (the judge asks first the line that took the
 // last one), the line it names as having taken a place crosses it, and no
 // line lies nearer a text than the gap between their boxes (a piece that far
-// is not measured).
+// is not measured), and a leader's way, asked piece by piece of what lies
+// near it in turn, is judged as asking everything would judge it.
 #include "drawing/core/LabelJudge.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,70 @@ TEST(LabelJudge, NoSegmentLiesNearerATextThanTheBoxesGapSays) {
     const double x0 = at(random), y0 = at(random), x1 = at(random), y1 = at(random);
     const double gap = std::sqrt(SquaredGapToSegmentBox(text.Box, x0, y0, x1, y1));
     ASSERT_GE(text.Distance(x0, y0, x1, y1), gap - 1e-9) << "text " << n;
+  }
+}
+
+TEST(LabelJudge, ALeadersWayIsJudgedAsAskingEverythingWould) {
+  std::mt19937 random(20261217);
+  std::uniform_real_distribution<double> at(0, 300), step(-10, 10), size(4, 30), turn(-1.5, 1.5);
+  std::uniform_int_distribution<int> pick(0, 5);
+  const TextBox bounds{0, 0, 300, 300};
+  for (int round = 0; round < 20; ++round) {
+    // The page: curves of short pieces (some marks), a frame's line and an
+    // axis, symbols and texts; labels placed (level and turned) and their
+    // leaders.
+    InkLog log;
+    for (int id = 1; id <= 5; ++id) {
+      double x = at(random), y = at(random);
+      for (int k = 0; k < 30; ++k) {
+        const double nx = x + step(random), ny = y + step(random);
+        log.Lines.push_back({k % 7 == 0 ? LineInk::Marker : LineInk::Curve, x, y, nx, ny, id});
+        x = nx, y = ny;
+      }
+    }
+    log.Lines.push_back({LineInk::Frame, 0, at(random), 300, at(random), 0});
+    log.Lines.push_back({LineInk::Axis, at(random), 0, at(random), 300, 0});
+    for (int k = 0; k < 8; ++k) {
+      const double x = at(random), y = at(random);
+      log.Symbols.push_back({x, y, x + 5, y + 5});
+    }
+    std::vector<TextCover> texts;
+    for (int k = 0; k < 3; ++k) {
+      const double x = at(random), y = at(random);
+      texts.push_back(TextCover::Upright({x, y, x + size(random), y + 8}));
+    }
+    const PageInkIndex page(log, texts);
+    Judge judge(page, bounds);
+    std::vector<TextCover> placed;
+    std::vector<Segment> leaders;
+    for (int k = 0; k < 6; ++k) {
+      const double x = at(random), y = at(random);
+      placed.push_back(k % 2 == 0 ? TextCover::Upright({x, y, x + size(random), y + 10})
+                                  : TurnedCover(x, y, size(random), 10, turn(random)));
+      judge.Placed(placed.back());
+      leaders.push_back({at(random), at(random), at(random), at(random)});
+      judge.Led(leaders.back());
+    }
+    for (int n = 0; n < 500; ++n) {
+      const double x0 = at(random), y0 = at(random), x1 = at(random), y1 = at(random);
+      const int own = pick(random);
+      const bool overCurves = n % 2 == 1;
+      bool crossed = false;
+      for (const LoggedLine& l : log.Lines) {
+        const bool stops = overCurves ? l.Kind == LineInk::Frame || l.Kind == LineInk::Axis : true;
+        if (stops && !(own > 0 && l.DataLine == own) && Judge::CrossAway(x0, y0, x1, y1, l.X0, l.Y0, l.X1, l.Y1))
+          crossed = true;
+      }
+      if (!overCurves)
+        for (const TextBox& s : log.Symbols) {
+          const bool atStart = x0 >= s.Left && x0 <= s.Right && y0 >= s.Top && y0 <= s.Bottom;
+          if (!atStart && SegmentCrossesBox(s, x0, y0, x1, y1)) crossed = true;
+        }
+      for (const TextCover& t : texts) crossed = crossed || t.Crossed(x0, y0, x1, y1);
+      for (const TextCover& p : placed) crossed = crossed || p.Crossed(x0, y0, x1, y1);
+      for (const Segment& s : leaders) crossed = crossed || Judge::CrossAway(x0, y0, x1, y1, s.x0, s.y0, s.x1, s.y1);
+      ASSERT_EQ(judge.WayClear(x0, y0, x1, y1, own, overCurves), !crossed) << "round " << round << " leader " << n;
+    }
   }
 }
 
