@@ -146,6 +146,11 @@ TextCover TextCover::Narrowed(double front, double back) const {
   TextCover c = *this;
   if (Along.IsEmpty() || front + back >= Along.Right - Along.Left) return c;
   c.Along.Left += front, c.Along.Right -= back;
+  // (Level, its frame is the page's: its box is what is left of it.)
+  if (Angle == 0) {
+    c.Box = c.Along;
+    return c;
+  }
   double xs[4], ys[4];
   c.Corners(xs, ys);
   c.Box = {*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(xs, xs + 4),
