@@ -5,6 +5,7 @@
 // near it. Used by LabelEngine.cpp alone.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -65,16 +66,24 @@ class Judge {
       for (int k = 0; k < 4; ++k)
         if (xs[k] < frame.Left || xs[k] > frame.Right || ys[k] < frame.Top || ys[k] > frame.Bottom) return false;
     }
-    // (The lines first: most places taken are taken by one. The line that
-    // took the place judged last, first of all: the places asked one after
-    // another lie side by side, and mostly one line takes them all.)
+    // (The lines first: most places taken are taken by one. The lines that
+    // took the places judged last, first of all, the latest first: the
+    // places asked one after another lie side by side, and mostly a few
+    // lines take them all.)
     auto takes = [&](const LoggedLine& l) { return !mayCross(l) && cover.Crossed(l.X0, l.Y0, l.X1, l.Y1); };
-    if (taker_ && takes(*taker_)) {
-      takenBy_ = taker_;
+    for (std::size_t n = 0; n < Takers; ++n) {
+      const LoggedLine* l = takers_[(latest_ + Takers - n) % Takers];
+      if (!l) break;
+      if (takes(*l)) {
+        takenBy_ = l;
+        return false;
+      }
+    }
+    if (page_.AnyLine(cover.Box, [&](const LoggedLine& l) { return takes(l) && (takenBy_ = &l); })) {
+      latest_ = (latest_ + 1) % Takers;
+      takers_[latest_] = takenBy_;
       return false;
     }
-    if (page_.AnyLine(cover.Box, [&](const LoggedLine& l) { return takes(l) && (taker_ = takenBy_ = &l); }))
-      return false;
     if (texts_->Any(cover.Box, [&](const TextCover& t) { return readable::Overlap(cover, t); })) return false;
     return !page_.AnySymbol(cover.Box, [&](const TextBox& s) { return cover.Meets(s); });
   }
@@ -308,10 +317,12 @@ class Judge {
   static constexpr double Cell = 72;
 
   const PageInkIndex& page_;
-  // The page's line that took the last place a line took (asked first of
-  // the next), and the one that took the place the last Clear judged (none
-  // where no line did).
-  mutable const LoggedLine* taker_ = nullptr;
+  // The page's lines that took the last places the index was asked for
+  // (asked first of the next; `latest_` the last of them), and the one that
+  // took the place the last Clear judged (none where no line did).
+  static constexpr std::size_t Takers = 2;
+  mutable std::array<const LoggedLine*, Takers> takers_{};
+  mutable std::size_t latest_ = 0;
   mutable const LoggedLine* takenBy_ = nullptr;
   TextBox bounds_;
   // The page's texts: the same for every copy of the judge, which each

@@ -1,6 +1,6 @@
 // What the label engine judges a place by: a place is judged alike whatever
-// places were judged before it (the judge asks first the line that took the
-// last one), the line it names as having taken a place crosses it, and no
+// places were judged before it (the judge asks first the lines that took the
+// last ones), the line it names as having taken a place crosses it, and no
 // line lies nearer a text than the gap between their boxes (a piece that far
 // is not measured), and a leader's way, asked piece by piece of what lies
 // near it in turn, is judged as asking everything would judge it.
