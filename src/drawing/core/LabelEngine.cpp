@@ -191,7 +191,7 @@ struct LabelEngine::Entry {
   // frame, each judged once it is asked for (the nearest the line's end
   // first).
   struct Open {
-    LabelSpot spot;
+    std::size_t point;  // the grid point (its place: OpenGrid::SpotAt)
     TextCover ink;
   };
   struct OpenGrid {
@@ -214,6 +214,11 @@ struct LabelEngine::Entry {
     bool slides = false;
     TextCover covers[4], inks[4];
     std::vector<GridPoint>* shared = nullptr;
+    // The label's place at grid point k.
+    LabelSpot SpotAt(std::size_t k) const {
+      const std::size_t cols = xs.size();
+      return {15, height, wholeXs[k % cols], wholeYs[k / cols], 0, 0};
+    }
   } grid;
   // The open places of the grid by their distance from each point a leader
   // may start from (by its turn among them), as far as a search has asked:
@@ -590,8 +595,9 @@ class Placer {
     if (offReserved && !judge_.OffReserved(place.ink, x, y, ex, ey)) return {};
     // (A place judged as moved is taken only where the layer measures it
     // so.)
-    if (e.grid.slides && !SameCover(InkOf(e, place.spot, CoverOf(e, place.spot)), place.ink)) return {};
-    return TakeLed(place.spot, place.ink, {x, y, ex, ey}, overCurves);
+    const LabelSpot spot = e.grid.SpotAt(place.point);
+    if (e.grid.slides && !SameCover(InkOf(e, spot, CoverOf(e, spot)), place.ink)) return {};
+    return TakeLed(spot, place.ink, {x, y, ex, ey}, overCurves);
   }
 
   // Where the label goes: the first of its places that is free; else, where
@@ -741,10 +747,7 @@ class Placer {
       // taken as moved at every point (one that moves off the axis numbers
       // is found out when it is taken).
       const std::size_t cols = g.xs.size(), middle = (g.ys.size() / 2) * cols + cols / 2;
-      auto at = [&](std::size_t k) {
-        return LabelSpot{15, g.height, g.wholeXs[k % cols], g.wholeYs[k / cols], 0, 0};
-      };
-      const LabelSpot a = at(middle), b = at(middle + 1 < g.slot.size() ? middle + 1 : 0);
+      const LabelSpot a = g.SpotAt(middle), b = g.SpotAt(middle + 1 < g.slot.size() ? middle + 1 : 0);
       const TextCover atA = CoverOf(e, a), atB = CoverOf(e, b);
       if (atA.Angle == 0 && SameCover(Moved(atA, b.X - a.X, b.Y - a.Y), atB)) {
         for (int k = 0; k < 4; ++k) {
@@ -766,8 +769,8 @@ class Placer {
     // (Closed for every label of its shape: nothing to measure.)
     if (g.shared && (*g.shared)[k] == GridPoint::Closed) return g.slot[k] = Closed;
     const std::size_t cols = g.xs.size(), col = k % cols, row = k / cols;
-    const LabelSpot s{15, g.height, g.wholeXs[col], g.wholeYs[row], 0, 0};
-    LabelEngine::Entry::Open place{s, {}};
+    const LabelSpot s = g.SpotAt(k);
+    LabelEngine::Entry::Open place{k, {}};
     if (g.shared) {
       // (The rounding of a half goes to the even unit: the parity of the
       // point decides it.)
