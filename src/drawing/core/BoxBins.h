@@ -56,6 +56,16 @@ class BoxBins {
   template <class Visit>
   bool Any(const TextBox& box, Visit visit) const {
     if (items_.empty() || box.IsEmpty()) return false;
+    int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
+    const bool inCells = Cells(box, c0, r0, c1, r1);
+    // (A box within one cell, most of those asked, meets each of its items
+    // once.)
+    if (inCells && c0 == c1 && r0 == r1 && everywhere_.empty()) {
+      if (cells_.empty()) return false;
+      for (std::uint32_t k : cells_[Cell(c0, r0)])
+        if (visit(items_[k])) return true;
+      return false;
+    }
     if (++stamp_ == 0) {
       std::fill(seen_.begin(), seen_.end(), 0);
       stamp_ = 1;
@@ -67,8 +77,7 @@ class BoxBins {
     };
     for (std::uint32_t k : everywhere_)
       if (once(k)) return true;
-    int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
-    if (!Cells(box, c0, r0, c1, r1)) {
+    if (!inCells) {
       // Beyond any page: asked of every item.
       for (std::uint32_t k = 0; k < items_.size(); ++k)
         if (once(k)) return true;
