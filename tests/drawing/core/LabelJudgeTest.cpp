@@ -18,6 +18,20 @@
 namespace cambrel::label_engine {
 namespace {
 
+// Curves of data lines 1 .. `lines`, each of `pieces` short pieces (every
+// seventh a mark), as curves are drawn.
+void AddCurves(InkLog& log, std::mt19937& random, std::uniform_real_distribution<double>& at,
+               std::uniform_real_distribution<double>& step, int lines, int pieces) {
+  for (int id = 1; id <= lines; ++id) {
+    double x = at(random), y = at(random);
+    for (int k = 0; k < pieces; ++k) {
+      const double nx = x + step(random), ny = y + step(random);
+      log.Lines.push_back({k % 7 == 0 ? LineInk::Marker : LineInk::Curve, x, y, nx, ny, id});
+      x = nx, y = ny;
+    }
+  }
+}
+
 TEST(LabelJudge, APlaceIsJudgedAlikeWhateverWasJudgedBeforeAndItsTakerCrossesIt) {
   std::mt19937 random(20261214);
   std::uniform_real_distribution<double> at(0, 200), step(-8, 8), turn(-1.5, 1.5);
@@ -27,14 +41,7 @@ TEST(LabelJudge, APlaceIsJudgedAlikeWhateverWasJudgedBeforeAndItsTakerCrossesIt)
     // Lines of short pieces, as curves are drawn (some pieces marks), a
     // frame's line across, a few symbols and a text.
     InkLog log;
-    for (int id = 1; id <= 6; ++id) {
-      double x = at(random), y = at(random);
-      for (int k = 0; k < 40; ++k) {
-        const double nx = x + step(random), ny = y + step(random);
-        log.Lines.push_back({k % 7 == 0 ? LineInk::Marker : LineInk::Curve, x, y, nx, ny, id});
-        x = nx, y = ny;
-      }
-    }
+    AddCurves(log, random, at, step, 6, 40);
     log.Lines.push_back({LineInk::Frame, 0, at(random), 200, at(random), 0});
     for (int k = 0; k < 5; ++k) {
       const double x = at(random), y = at(random);
@@ -100,14 +107,7 @@ TEST(LabelJudge, ALeadersWayIsJudgedAsAskingEverythingWould) {
     // axis, symbols and texts; labels placed (level and turned) and their
     // leaders.
     InkLog log;
-    for (int id = 1; id <= 5; ++id) {
-      double x = at(random), y = at(random);
-      for (int k = 0; k < 30; ++k) {
-        const double nx = x + step(random), ny = y + step(random);
-        log.Lines.push_back({k % 7 == 0 ? LineInk::Marker : LineInk::Curve, x, y, nx, ny, id});
-        x = nx, y = ny;
-      }
-    }
+    AddCurves(log, random, at, step, 5, 30);
     log.Lines.push_back({LineInk::Frame, 0, at(random), 300, at(random), 0});
     log.Lines.push_back({LineInk::Axis, at(random), 0, at(random), 300, 0});
     for (int k = 0; k < 8; ++k) {
