@@ -502,7 +502,7 @@ class Placer {
     LabelEngine::Entry::OpenGrid& g = OpenGridOf(e);
     if (g.xs.empty() || g.ys.empty()) return {};
     // (Where none may start, none is judged.)
-    if (memo_.start.size() <= origin) memo_.start.resize(origin + 1, Unknown);
+    if (memo_.start.size() <= origin) memo_.start.resize(origin + 1, Unknown), memo_.stoppers.resize(origin + 1);
     if (memo_.start[origin] == Unknown) memo_.start[origin] = judge_.StartClear(x, y) ? Yes : No;
     if (memo_.start[origin] == No) return {};
     if (e.nearest.size() <= origin) e.nearest.resize(origin + 1);
@@ -590,7 +590,8 @@ class Placer {
     // off the reserved places, which asks the same leaders again.)
     const std::uint64_t key = (static_cast<std::uint64_t>(origin) << 33) | (static_cast<std::uint64_t>(at) << 1) |
                               (overCurves ? 1U : 0U);
-    if (!memo_.leaders.Of(key, [&] { return judge_.WayClear(x, y, ex, ey, e.label.DataLine, overCurves); }))
+    if (!memo_.leaders.Of(
+            key, [&] { return judge_.WayClear(x, y, ex, ey, e.label.DataLine, overCurves, &memo_.stoppers[origin]); }))
       return {};
     if (offReserved && !judge_.OffReserved(place.ink, x, y, ex, ey)) return {};
     // (A place judged as moved is taken only where the layer measures it
@@ -842,9 +843,11 @@ class Placer {
     std::vector<std::uint8_t> ofPlaced;  // by open place: clear of the labels placed
     Verdicts leaders;                    // by origin, open place and pass: the leader clear
     std::vector<std::uint8_t> start;     // by origin: a leader may start there
+    std::vector<Judge::Stoppers> stoppers;  // by origin: what stopped leaders from it
     int tried[2] = {0, 0};               // by pass (over curves): the places tried
     void Reset() {
       ofPlaced.clear(), leaders.Clear(), start.clear();
+      for (Judge::Stoppers& s : stoppers) s.Clear();
       tried[0] = tried[1] = 0;
     }
   } memo_;

@@ -207,9 +207,40 @@ class Judge {
     return true;
   }
 
-  // The leader from (x0, y0) to (x1, y1) crosses nothing it may not.
-  bool WayClear(double x0, double y0, double x1, double y1, int own, bool overCurves) const {
+  // The labels, texts and leaders that stopped leaders from one point:
+  // asked first of the next leader from it (those from one point fan out,
+  // and are mostly stopped by the same few near it). They point into the
+  // judge: kept only while nothing is placed, as while one label is planned.
+  struct Stoppers {
+    std::vector<const Segment*> leaders;
+    std::vector<const TextCover*> texts;
+    void Clear() { leaders.clear(), texts.clear(); }
+  };
+
+  // The leader from (x0, y0) to (x1, y1) crosses nothing it may not (with
+  // `stoppers`: those from its start asked first, and what stops it kept
+  // there).
+  bool WayClear(double x0, double y0, double x1, double y1, int own, bool overCurves,
+                Stoppers* stoppers = nullptr) const {
     auto crossedBy = [&](const TextCover& t) { return t.Crossed(x0, y0, x1, y1); };
+    auto crossesLeader = [&](const Segment& s) { return CrossAway(x0, y0, x1, y1, s.x0, s.y0, s.x1, s.y1); };
+    if (stoppers) {
+      for (const Segment* s : stoppers->leaders)
+        if (crossesLeader(*s)) return false;
+      for (const TextCover* t : stoppers->texts)
+        if (crossedBy(*t)) return false;
+    }
+    // (What stops it, kept.)
+    auto leaderStops = [&](const Segment& s) {
+      if (!crossesLeader(s)) return false;
+      if (stoppers) stoppers->leaders.push_back(&s);
+      return true;
+    };
+    auto textStops = [&](const TextCover& t) {
+      if (!crossedBy(t)) return false;
+      if (stoppers) stoppers->texts.push_back(&t);
+      return true;
+    };
     return !AlongPieces(x0, y0, x1, y1, [&](const TextBox& piece) {
       // (Over curves, only a frame or an axis stops it.)
       auto crosses = [&](const LoggedLine& l) {
@@ -219,9 +250,8 @@ class Judge {
       // (The leaders and labels placed first: a leader stopped is mostly
       // stopped by one of those at its start, where its line's end is
       // crowded, and they are few; the page's lines there are many.)
-      if (leaders_.Any(piece, [&](const Segment& s) { return CrossAway(x0, y0, x1, y1, s.x0, s.y0, s.x1, s.y1); }))
-        return true;
-      if (placed_.Any(piece, [&](const PlacedInk& p) { return crossedBy(p.ink); }) || texts_->Any(piece, crossedBy))
+      if (leaders_.Any(piece, leaderStops)) return true;
+      if (placed_.Any(piece, [&](const PlacedInk& p) { return textStops(p.ink); }) || texts_->Any(piece, textStops))
         return true;
       if (overCurves ? page_.AnyFrameOrAxis(piece, crosses) : page_.AnyLine(piece, crosses)) return true;
       return !overCurves && page_.AnySymbol(piece, [&](const TextBox& s) {

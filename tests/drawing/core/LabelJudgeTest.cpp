@@ -131,8 +131,14 @@ TEST(LabelJudge, ALeadersWayIsJudgedAsAskingEverythingWould) {
       leaders.push_back({at(random), at(random), at(random), at(random)});
       judge.Led(leaders.back());
     }
+    // Leaders ten by ten from one point, with what stopped those before from
+    // it asked first, or one by one without.
+    Judge::Stoppers stoppers;
+    double x0 = 0, y0 = 0;
     for (int n = 0; n < 500; ++n) {
-      const double x0 = at(random), y0 = at(random), x1 = at(random), y1 = at(random);
+      if (n % 10 == 0) x0 = at(random), y0 = at(random), stoppers.Clear();
+      const double x1 = at(random), y1 = at(random);
+      const bool fromOnePoint = n % 100 < 50;
       const int own = pick(random);
       const bool overCurves = n % 2 == 1;
       bool crossed = false;
@@ -149,7 +155,8 @@ TEST(LabelJudge, ALeadersWayIsJudgedAsAskingEverythingWould) {
       for (const TextCover& t : texts) crossed = crossed || t.Crossed(x0, y0, x1, y1);
       for (const TextCover& p : placed) crossed = crossed || p.Crossed(x0, y0, x1, y1);
       for (const Segment& s : leaders) crossed = crossed || Judge::CrossAway(x0, y0, x1, y1, s.x0, s.y0, s.x1, s.y1);
-      ASSERT_EQ(judge.WayClear(x0, y0, x1, y1, own, overCurves), !crossed) << "round " << round << " leader " << n;
+      ASSERT_EQ(judge.WayClear(x0, y0, x1, y1, own, overCurves, fromOnePoint ? &stoppers : nullptr), !crossed)
+          << "round " << round << " leader " << n;
     }
   }
 }
