@@ -15,9 +15,10 @@ struct TextBox {
   double Left = 0, Top = 0, Right = -1, Bottom = -1;
 
   bool IsEmpty() const { return Right < Left || Bottom < Top; }
-  // Boxes that only share an edge do not meet.
+  // Boxes that only share an edge do not meet. (Apart first: most boxes
+  // asked are.)
   bool Meets(const TextBox& o) const {
-    return !IsEmpty() && !o.IsEmpty() && Left < o.Right && o.Left < Right && Top < o.Bottom && o.Top < Bottom;
+    return Left < o.Right && o.Left < Right && Top < o.Bottom && o.Top < Bottom && !IsEmpty() && !o.IsEmpty();
   }
   TextBox Moved(double dx, double dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
 };
@@ -30,11 +31,10 @@ bool SegmentCrossesBoxWithin(const TextBox& box, double x0, double y0, double x1
                              double* leave);
 inline bool SegmentCrossesBox(const TextBox& box, double x0, double y0, double x1, double y1,
                               double* enter = nullptr, double* leave = nullptr) {
-  if (box.IsEmpty()) return false;
   // (A segment wholly to one side of it, as most asked are, is told at once,
   // without a call.)
   if ((x0 < box.Left && x1 < box.Left) || (x0 > box.Right && x1 > box.Right) || (y0 < box.Top && y1 < box.Top) ||
-      (y0 > box.Bottom && y1 > box.Bottom))
+      (y0 > box.Bottom && y1 > box.Bottom) || box.IsEmpty())
     return false;
   return SegmentCrossesBoxWithin(box, x0, y0, x1, y1, enter, leave);
 }

@@ -1,5 +1,6 @@
 // A text's cover narrowed at its ends (its blanks) or widened (its air):
-// its box is the box of its corners, to the last bit for a level text.
+// its box is the box of its corners, to the last bit for a level text. An
+// empty box meets nothing and no segment crosses it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +39,22 @@ TEST(TextCover, ANarrowedCoversBoxIsTheBoxOfItsCorners) {
     const TextCover whole = cover.Narrowed(w, 1);
     ASSERT_EQ(whole.Box.Left, cover.Box.Left);
     ASSERT_EQ(whole.Box.Right, cover.Box.Right);
+  }
+}
+
+TEST(TextCover, AnEmptyBoxMeetsNothingAndNoSegmentCrossesIt) {
+  std::mt19937 random(20261220);
+  std::uniform_real_distribution<double> at(-20, 20);
+  for (int n = 0; n < 20000; ++n) {
+    // Boxes of random corners: about three in four of them empty.
+    const TextBox a{at(random), at(random), at(random), at(random)}, b{at(random), at(random), at(random), at(random)};
+    const bool overlap = a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+    SCOPED_TRACE(testing::Message() << "boxes " << n);
+    ASSERT_EQ(a.Meets(b), overlap && !a.IsEmpty() && !b.IsEmpty());
+    const double x0 = at(random), y0 = at(random), x1 = at(random), y1 = at(random);
+    if (a.IsEmpty()) {
+      ASSERT_FALSE(SegmentCrossesBox(a, x0, y0, x1, y1));
+    }
   }
 }
 
