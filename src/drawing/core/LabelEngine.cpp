@@ -769,25 +769,23 @@ class Placer {
     if (g.slot[k] != Unasked) return g.slot[k];
     // (Closed for every label of its shape: nothing to measure.)
     if (g.shared && (*g.shared)[k] == GridPoint::Closed) return g.slot[k] = Closed;
-    const std::size_t cols = g.xs.size(), col = k % cols, row = k / cols;
-    const LabelSpot s = g.SpotAt(k);
-    LabelEngine::Entry::Open place{k, {}};
     if (g.shared) {
       // (The rounding of a half goes to the even unit: the parity of the
       // point decides it.)
+      const std::size_t cols = g.xs.size(), col = k % cols, row = k / cols;
       const int parity = (g.oddXs[col] ? 1 : 0) + (g.oddYs[row] ? 2 : 0);
+      const double x = g.wholeXs[col], y = g.wholeYs[row];
       GridPoint& point = (*g.shared)[k];
-      if (point == GridPoint::Closed) return g.slot[k] = Closed;
       if (point == GridPoint::Unknown)
-        point = Clear(e, Moved(g.covers[parity], s.X, s.Y)) ? GridPoint::Open : GridPoint::Closed;
+        point = Clear(e, Moved(g.covers[parity], x, y)) ? GridPoint::Open : GridPoint::Closed;
       if (point == GridPoint::Closed) return g.slot[k] = Closed;
-      place.ink = Moved(g.inks[parity], s.X, s.Y);
+      g.open.push_back({k, Moved(g.inks[parity], x, y)});
     } else {
+      const LabelSpot s = g.SpotAt(k);
       const TextCover cover = CoverOf(e, s);
       if (!Clear(e, cover)) return g.slot[k] = Closed;
-      place.ink = InkOf(e, s, cover);
+      g.open.push_back({k, InkOf(e, s, cover)});
     }
-    g.open.push_back(place);
     return g.slot[k] = static_cast<std::int32_t>(g.open.size() - 1);
   }
 
