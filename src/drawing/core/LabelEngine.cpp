@@ -796,18 +796,21 @@ class Placer {
   // next (a label's search judges hundreds of leaders, each once).
   class Verdicts {
    public:
+    // (Only the slots taken: the table keeps the room of the largest search,
+    // and most searches fill little of it.)
     void Clear() {
-      std::fill(keys_.begin(), keys_.end(), None);
-      size_ = 0;
+      for (const std::size_t k : taken_) keys_[k] = None;
+      taken_.clear();
     }
     // The verdict kept for the key, else `judge`'s, kept.
     template <class JudgeIt>
     bool Of(std::uint64_t key, JudgeIt judge) {
-      if (2 * (size_ + 1) > keys_.size()) Grow();
+      if (2 * (taken_.size() + 1) > keys_.size()) Grow();
       std::size_t k = Slot(key);
       if (keys_[k] == key) return clear_[k] != 0;
       const bool verdict = judge();
-      keys_[k] = key, clear_[k] = verdict ? 1 : 0, ++size_;
+      keys_[k] = key, clear_[k] = verdict ? 1 : 0;
+      taken_.push_back(k);
       return verdict;
     }
 
@@ -825,15 +828,17 @@ class Placer {
       std::vector<std::uint8_t> clear = std::move(clear_);
       keys_.assign(std::max<std::size_t>(256, 2 * keys.size()), None);
       clear_.assign(keys_.size(), 0);
-      for (std::size_t k = 0; k < keys.size(); ++k)
-        if (keys[k] != None) {
-          const std::size_t to = Slot(keys[k]);
-          keys_[to] = keys[k], clear_[to] = clear[k];
-        }
+      std::vector<std::size_t> taken = std::move(taken_);
+      taken_.clear();
+      for (const std::size_t k : taken) {
+        const std::size_t to = Slot(keys[k]);
+        keys_[to] = keys[k], clear_[to] = clear[k];
+        taken_.push_back(to);
+      }
     }
     std::vector<std::uint64_t> keys_;
     std::vector<std::uint8_t> clear_;
-    std::size_t size_ = 0;
+    std::vector<std::size_t> taken_;  // the slots holding a key
   };
 
   // What one label's leader search has judged.
