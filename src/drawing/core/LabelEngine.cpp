@@ -502,7 +502,8 @@ class Placer {
     LabelEngine::Entry::OpenGrid& g = OpenGridOf(e);
     if (g.xs.empty() || g.ys.empty()) return {};
     // (Where none may start, none is judged.)
-    if (memo_.start.size() <= origin) memo_.start.resize(origin + 1, Unknown), memo_.stoppers.resize(origin + 1);
+    if (memo_.start.size() <= origin) memo_.start.resize(origin + 1, Unknown);
+    if (memo_.stoppers.size() <= origin) memo_.stoppers.resize(origin + 1);
     if (memo_.start[origin] == Unknown) memo_.start[origin] = judge_.StartClear(x, y) ? Yes : No;
     if (memo_.start[origin] == No) return {};
     if (e.nearest.size() <= origin) e.nearest.resize(origin + 1);
