@@ -57,10 +57,9 @@ class Judge {
     if (cover.Box.IsEmpty()) return false;
     // (Its corners lie in its box, but for the rounding of their turn: only
     // a box that reaches out of the frame, or nearly, needs them.)
-    constexpr double Rounding = 1e-6;
     const TextBox& b = cover.Box;
-    if (!frame.IsEmpty() && !(b.Left >= frame.Left + Rounding && b.Right <= frame.Right - Rounding &&
-                              b.Top >= frame.Top + Rounding && b.Bottom <= frame.Bottom - Rounding)) {
+    if (!frame.IsEmpty() && !(b.Left >= frame.Left + TurnRounding && b.Right <= frame.Right - TurnRounding &&
+                              b.Top >= frame.Top + TurnRounding && b.Bottom <= frame.Bottom - TurnRounding)) {
       double xs[4], ys[4];
       cover.Corners(xs, ys);
       for (int k = 0; k < 4; ++k)
@@ -315,12 +314,16 @@ class Judge {
   static TextBox Grown(const TextBox& b, double by) { return {b.Left - by, b.Top - by, b.Right + by, b.Bottom + by}; }
 
  private:
+  // How far a turned text's corners may lie outside its box, or its box
+  // from them, by the rounding of their turn.
+  static constexpr double TurnRounding = 1e-6;
+
   // The line's box lies no nearer the box than `than`, and a little (for
   // the rounding of a turned text's corners): the line lies no nearer a
   // text whose box it is.
   static bool NoNearer(const TextBox& box, const LoggedLine& l, double than) {
-    constexpr double Rounding = 1e-6;
-    return SquaredGapToSegmentBox(box, l.X0, l.Y0, l.X1, l.Y1) >= (than + Rounding) * (than + Rounding);
+    const double reach = than + TurnRounding;
+    return SquaredGapToSegmentBox(box, l.X0, l.Y0, l.X1, l.Y1) >= reach * reach;
   }
 
   // Asks for the boxes of short pieces of the segment in turn from its
