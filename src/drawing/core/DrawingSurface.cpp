@@ -219,13 +219,27 @@ void DrawingSurface::InkFilledBox(double x1, double y1, double x2, double y2) {
   InkBox(x1, y1, x2, y2);
 }
 
+namespace {
+// The corners of the polygon an ellipse's ink is noted as, on the unit
+// circle: worked out once (a page of symbols notes hundreds of ellipses).
+constexpr int EllipseSides = 16;
+struct UnitCircle {
+  double cos[EllipseSides + 1], sin[EllipseSides + 1];
+  UnitCircle() {
+    for (int i = 0; i <= EllipseSides; ++i) {
+      const double a = 2 * std::numbers::pi * i / EllipseSides;
+      cos[i] = std::cos(a), sin[i] = std::sin(a);
+    }
+  }
+};
+}  // namespace
+
 void DrawingSurface::InkEllipse(double x1, double y1, double x2, double y2) {
-  constexpr int Sides = 16;
+  static const UnitCircle circle;
   const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, rx = (x2 - x1) / 2, ry = (y2 - y1) / 2;
   double px = cx + rx, py = cy;
-  for (int i = 1; i <= Sides; ++i) {
-    const double a = 2 * std::numbers::pi * i / Sides;
-    const double qx = cx + rx * std::cos(a), qy = cy + ry * std::sin(a);
+  for (int i = 1; i <= EllipseSides; ++i) {
+    const double qx = cx + rx * circle.cos[i], qy = cy + ry * circle.sin[i];
     InkLine(px, py, qx, qy);
     px = qx, py = qy;
   }

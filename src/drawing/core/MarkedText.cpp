@@ -1,7 +1,9 @@
 #include "drawing/core/MarkedText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -136,8 +138,15 @@ struct Placement {
 bool Place(const TPlotState& ps, int code, double height, double x, double y, double dx, double dy,
            std::string_view text, Placement& p) {
   const double pi = std::numbers::pi;
+  // (The places of a label along its line mostly share its direction: the
+  // turn of the last direction is kept.)
+  thread_local double lastDx = 0, lastDy = 0, lastA = 0, lastSin = 0, lastCos = 1;
+  const bool same = std::bit_cast<std::uint64_t>(dx) == std::bit_cast<std::uint64_t>(lastDx) &&
+                    std::bit_cast<std::uint64_t>(dy) == std::bit_cast<std::uint64_t>(lastDy);
   double a = 0;
-  if (dx == 0 && dy == 0)
+  if (same)
+    a = lastA;
+  else if (dx == 0 && dy == 0)
     a = 0;
   else if (dx == 0)
     a = dy > 0 ? pi / 2 : 3 * pi / 2;
@@ -161,7 +170,8 @@ bool Place(const TPlotState& ps, int code, double height, double x, double y, do
   const double fw = column * 0.5, fh = 1.0 - row * 0.5;
   // (Level: the sine and cosine of 0 without a call.)
   const bool level = a == 0 && !std::signbit(a);
-  const double sinA = level ? 0.0 : std::sin(a), cosA = level ? 1.0 : std::cos(a);
+  if (!same && !level) lastDx = dx, lastDy = dy, lastA = a, lastSin = std::sin(a), lastCos = std::cos(a);
+  const double sinA = level ? 0.0 : lastSin, cosA = level ? 1.0 : lastCos;
   p.x0 = x - fw * w * cosA - fh * h * sinA;
   p.y0 = y + fw * w * sinA - fh * h * cosA;
   p.h = h;
