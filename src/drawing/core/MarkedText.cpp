@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "drawing/core/DisplayList.h"
 #include "drawing/core/FreePlace.h"
@@ -21,6 +22,34 @@ constexpr char SymbolMark = '$';
 constexpr char IndexMark = '\xA7';  // "§" in Windows-1252
 
 bool IsMarkup(char c) { return c == RunSeparator || c == SymbolMark || c == IndexMark; }
+
+// A run of a text to write or measure: a view into the text, or into the
+// runs it was split into.
+struct RunView {
+  std::string_view text;
+  RunFace face;
+};
+struct RunViews {
+  int count = 0;
+  std::array<RunView, MaxTextRuns + 1> at;  // used at 1..count
+};
+
+// The runs of a text: split where it is written upright and has a run
+// separator; else the whole text is one run in the page's font (a number,
+// most labels, needs no split). `split` holds the runs the views point
+// into.
+RunViews ViewRuns(std::string_view text, bool upright, std::optional<TextRuns>& split) {
+  RunViews views;
+  if (!upright || text.find(RunSeparator) == std::string_view::npos) {
+    views.count = 1;
+    views.at[1] = {text, RunFace::Arial};
+    return views;
+  }
+  WriteRuns(text, split.emplace());
+  views.count = split->NumRuns;
+  for (int j = 1; j <= views.count; ++j) views.at[j] = {split->Runs[j].Text, split->Runs[j].Face};
+  return views;
+}
 
 std::size_t StrippedLength(std::string_view text) {
   std::size_t n = 0;
@@ -215,23 +244,18 @@ MarkedTextMeasures::Measure MeasureMarkedText(DrawingSurface& canvas, const TPlo
   const bool upright = turn >= 0;
   TLogFont baseFont = logFont;
   baseFont.Escapement = 0;
-  TextRuns textRuns;
-  if (upright) {
-    WriteRuns(text, textRuns);
-  } else {
-    textRuns.NumRuns = 1;
-    textRuns.Runs[1].Text.assign(text);
-  }
+  std::optional<TextRuns> split;
+  const RunViews runs = ViewRuns(text, upright, split);
   const auto indexHeight = static_cast<int>(Round(0.75 * fullHeight));
   const int lower = indexHeight / 2;
   double along = 0, depth = 0;
-  for (int j = 1; j <= textRuns.NumRuns; ++j) {
-    const TextRun& run = textRuns.Runs[j];
-    const bool index = run.Face == RunFace::ArialIndex && j > 1;
-    const TextSize e = MeasureRun(canvas, baseFont, run.Text, run.Face, index ? indexHeight : fullHeight);
+  for (int j = 1; j <= runs.count; ++j) {
+    const RunView& run = runs.at[j];
+    const bool index = run.face == RunFace::ArialIndex && j > 1;
+    const TextSize e = MeasureRun(canvas, baseFont, run.text, run.face, index ? indexHeight : fullHeight);
     depth = std::max(depth, static_cast<double>(e.cy + (index && upright ? lower : 0)));
-    if (ps.RecordPlotCommands && j < textRuns.NumRuns && turn == 0) {
-      const double n = static_cast<double>(run.Text.size());
+    if (ps.RecordPlotCommands && j < runs.count && turn == 0) {
+      const double n = static_cast<double>(run.text.size());
       along += static_cast<double>(Round((n + 0.25) / n * e.cx));
     } else {
       along += e.cx;
@@ -306,13 +330,8 @@ void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont
   }
 
   const bool upright = degrees == 0 || degrees == 90;
-  TextRuns runs;
-  if (upright) {
-    WriteRuns(text, runs);
-  } else {
-    runs.NumRuns = 1;
-    runs.Runs[1].Text.assign(text);
-  }
+  std::optional<TextRuns> split;
+  const RunViews runs = ViewRuns(text, upright, split);
   const WholeText whole(canvas);
   TextBox written;
   const double radians = static_cast<double>(degrees) * std::numbers::pi / 180;
@@ -320,9 +339,13 @@ void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont
   const auto indexHeight = static_cast<int>(Round(0.75 * h));
   const int lower = indexHeight / 2;
   const int escapement = static_cast<int>(degrees * 10);
-  for (int j = 1; j <= runs.NumRuns; ++j) {
-    const TextRun& run = runs.Runs[j];
-    const bool index = run.Face == RunFace::ArialIndex && j > 1;
+  // The runs follow on from the first one's whole units, as the text is
+  // measured: each run's corner rounded on its own would stand a unit off
+  // where the text starts at a half (a half rounds to the even unit).
+  x0 = RoundPosition(x0), y0 = RoundPosition(y0);
+  for (int j = 1; j <= runs.count; ++j) {
+    const RunView& run = runs.at[j];
+    const bool index = run.face == RunFace::ArialIndex && j > 1;
     if (index) {
       // An index sits lower: down the page for horizontal text, to the right
       // for text that reads upwards.
@@ -331,10 +354,10 @@ void WriteString(DrawingSurface& canvas, TPlotState& ps, const TLogFont& logFont
       else if (degrees == 90)
         x0 += lower;
     }
-    const TextSize extent = TextOutRun(canvas, baseFont, RoundPosition(x0), RoundPosition(y0), escapement, run.Text,
-                                       run.Face, index ? indexHeight : fullHeight);
+    const TextSize extent = TextOutRun(canvas, baseFont, RoundPosition(x0), RoundPosition(y0), escapement, run.text,
+                                       run.face, index ? indexHeight : fullHeight);
     written = Enclosing(written, TurnedBox(RoundPosition(x0), RoundPosition(y0), extent.cx, extent.cy, radians));
-    if (j == runs.NumRuns) {
+    if (j == runs.count) {
       canvas.MoveTo(RoundPosition(x), RoundPosition(y));
       break;
     }

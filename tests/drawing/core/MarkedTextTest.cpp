@@ -168,3 +168,38 @@ TEST(MarkedText, BadAnchorIsReportedAfterThePaint) {
   EXPECT_TRUE(empty.ps.DrawingErrors.empty());
   EXPECT_EQ(empty.canvas.Size(), 0u);
 }
+
+// What a text is measured to cover is the box it is written in, whatever
+// its runs: plain or marked, level, upward, downward or turned along a
+// line, at every anchor, from whole and half units.
+TEST(MarkedText, TheCoverMeasuredIsTheBoxWritten) {
+  const std::string alphabet = "0123456789.-ab #$" IDX;
+  unsigned seed = 11;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  const double directions[][2] = {{0, 0}, {0, 1}, {0, -1}, {1, 0.3}, {-1, 0.7}, {1, -2}};
+  for (int k = 0; k < 3000; ++k) {
+    std::string text;
+    for (unsigned n = 1 + next(9); n > 0; --n) text.push_back(alphabet[next(static_cast<unsigned>(alphabet.size()))]);
+    const int code = 11 + static_cast<int>(next(9));
+    const double height = 8 + next(16) + 0.25 * next(4);
+    const double x = 100 + next(500) + 0.125 * next(8), y = 100 + next(500) + 0.125 * next(8);
+    const auto& d = directions[next(6)];
+    Writer w;
+    w.Write(code, height, x, y, d[0], d[1], text);
+    const TextBox measured =
+        MarkedTextCover(w.canvas, w.ps, w.logFont, code, height, x, y, d[0], d[1], text).Box;
+    // (A text of markup alone writes nothing and covers no room.)
+    if (w.ps.TextBoxes.empty()) {
+      EXPECT_TRUE(measured.Right <= measured.Left || measured.Bottom <= measured.Top) << text;
+      continue;
+    }
+    const TextBox& written = w.ps.TextBoxes.back();
+    EXPECT_NEAR(measured.Left, written.Left, 1e-9) << text << " " << code;
+    EXPECT_NEAR(measured.Top, written.Top, 1e-9) << text << " " << code;
+    EXPECT_NEAR(measured.Right, written.Right, 1e-9) << text << " " << code;
+    EXPECT_NEAR(measured.Bottom, written.Bottom, 1e-9) << text << " " << code;
+  }
+}
