@@ -172,14 +172,19 @@ struct LabelEngine::Entry {
   TPlotState* ps = nullptr;
   TextBox frame;
   SurfaceState state;
-  std::vector<TextCover> covers, inks;
-  std::vector<bool> inked;  // the ink of the place is worked out
-  std::vector<const LoggedLine*> takers;  // by place: the page's line that took it, if one did
-  std::vector<std::uint8_t> verdicts;
-  // By place: a ground there hides all the page's ink that takes it, and
-  // it stays at its line (unknown, yes, no).
-  std::vector<std::uint8_t> grounds;
-  std::vector<bool> moved;  // the spot is another moved back inside the frame
+  // What is known of each of its places (one array: a label has hundreds,
+  // each judged where it is asked for).
+  struct Place {
+    TextCover cover, ink;
+    const LoggedLine* taker = nullptr;  // the page's line that took it, if one did
+    Verdict verdict = Unjudged;
+    // A ground there hides all the page's ink that takes it, and it stays
+    // at its line.
+    Known ground = Unknown;
+    bool inked = false;  // its ink is worked out
+    bool moved = false;  // the spot is another moved back inside the frame
+  };
+  std::vector<Place> places;
   bool more = true;         // MoreSpots may add places
   int free = 0;
   bool placed = false;
@@ -293,8 +298,8 @@ class Placer {
   // The ink of the label's place k, judged: worked out where it is first
   // asked for (most places are taken by what crosses their whole text).
   const TextCover& InkAt(LabelEngine::Entry& e, std::size_t k) {
-    if (!e.inked[k]) e.inks[k] = InkOf(e, e.label.Spots[k], e.covers[k]), e.inked[k] = true;
-    return e.inks[k];
+    if (!e.places[k].inked) e.places[k].ink = InkOf(e, e.label.Spots[k], e.places[k].cover), e.places[k].inked = true;
+    return e.places[k].ink;
   }
   // The same, for the judging routines that ask for a place's ink only
   // where it counts; and an ink known already.
@@ -307,13 +312,13 @@ class Placer {
 
   // The label's place k, judged by the rule once (against the page's ink).
   Verdict JudgeSpot(LabelEngine::Entry& e, std::size_t k) {
-    if (e.verdicts[k] != Unjudged) return static_cast<Verdict>(e.verdicts[k]);
+    if (e.places[k].verdict != Unjudged) return e.places[k].verdict;
     Resolve(e, k);
     const LabelSpot s = e.label.Spots[k];
-    e.covers[k] = CoverOf(e, s);
-    const TextCover& cover = e.covers[k];
+    // (A copy: a place moved inside is inserted after this one.)
+    const TextCover cover = e.places[k].cover = CoverOf(e, s);
     // Moved back inside the frame, it is tried next.
-    if (e.label.MoveInside && !e.moved[k] && !cover.Box.IsEmpty()) {
+    if (e.label.MoveInside && !e.places[k].moved && !cover.Box.IsEmpty()) {
       double dx = 0, dy = 0;
       MoveInside(e.frame, cover.Box, dx, dy);
       if (dx != 0 || dy != 0) {
@@ -322,9 +327,9 @@ class Placer {
         Insert(e, k + 1, in, true);
       }
     }
-    e.verdicts[k] = VerdictOf(e, cover, InkOfPlace(e, k));
-    if (e.verdicts[k] == Taken) e.takers[k] = judge_.TakenBy();
-    return static_cast<Verdict>(e.verdicts[k]);
+    e.places[k].verdict = VerdictOf(e, cover, InkOfPlace(e, k));
+    if (e.places[k].verdict == Taken) e.places[k].taker = judge_.TakenBy();
+    return e.places[k].verdict;
   }
 
   // What the rule says of the label at a place, against the page's ink
@@ -365,8 +370,7 @@ class Placer {
 
   static void Grow(LabelEngine::Entry& e) {
     const std::size_t n = e.label.Spots.size();
-    e.covers.resize(n), e.inks.resize(n), e.inked.resize(n, false), e.takers.resize(n, nullptr),
-        e.verdicts.resize(n, Unjudged), e.grounds.resize(n, Unknown), e.moved.resize(n, false);
+    e.places.resize(n);
   }
 
   bool Clear(const LabelEngine::Entry& e, const TextCover& cover) const {
@@ -444,13 +448,9 @@ class Placer {
 
   void Insert(LabelEngine::Entry& e, std::size_t at, const LabelSpot& s, bool moved) {
     e.label.Spots.insert(e.label.Spots.begin() + static_cast<std::ptrdiff_t>(at), s);
-    e.covers.insert(e.covers.begin() + static_cast<std::ptrdiff_t>(at), TextCover{});
-    e.inks.insert(e.inks.begin() + static_cast<std::ptrdiff_t>(at), TextCover{});
-    e.inked.insert(e.inked.begin() + static_cast<std::ptrdiff_t>(at), false);
-    e.takers.insert(e.takers.begin() + static_cast<std::ptrdiff_t>(at), nullptr);
-    e.verdicts.insert(e.verdicts.begin() + static_cast<std::ptrdiff_t>(at), Unjudged);
-    e.grounds.insert(e.grounds.begin() + static_cast<std::ptrdiff_t>(at), Unknown);
-    e.moved.insert(e.moved.begin() + static_cast<std::ptrdiff_t>(at), moved);
+    LabelEngine::Entry::Place place;
+    place.moved = moved;
+    e.places.insert(e.places.begin() + static_cast<std::ptrdiff_t>(at), place);
   }
 
   // A place beyond what is drawn at the point it names.
@@ -617,17 +617,17 @@ class Placer {
     }
     for (std::size_t k = 0; k < e.label.Spots.size() || More(e); ++k)
       if (JudgeSpot(e, k) == Free && judge_.ClearOfPlaced(InkAt(e, k)))
-        return Take(Decision::AtPlace, e.label.Spots[k], e.inks[k]);
+        return Take(Decision::AtPlace, e.label.Spots[k], e.places[k].ink);
     if (e.label.Ground && !e.ps->RecordPlotCommands)
       for (std::size_t k = 0; k < e.label.Spots.size(); ++k) {
         const LabelSpot& s = e.label.Spots[k];
         // (A level place clear of the page's ink is taken by what a ground
         // does not hide: a label placed, or the nearness of another line.)
-        if (e.verdicts[k] == Unjudged || (e.verdicts[k] != Taken && s.Dx == 0 && s.Dy == 0)) continue;
+        if (e.places[k].verdict == Unjudged || (e.places[k].verdict != Taken && s.Dx == 0 && s.Dy == 0)) continue;
         // (What the page's ink allows is judged once, for every round.)
-        if (e.grounds[k] == Unknown)
-          e.grounds[k] = GroundHides(e, s, e.covers[k], InkOfPlace(e, k), e.takers[k]) ? Yes : No;
-        if (e.grounds[k] == Yes && judge_.ClearOfPlaced(InkAt(e, k))) return TakeOnGround(s, e.inks[k]);
+        if (e.places[k].ground == Unknown)
+          e.places[k].ground = GroundHides(e, s, e.places[k].cover, InkOfPlace(e, k), e.places[k].taker) ? Yes : No;
+        if (e.places[k].ground == Yes && judge_.ClearOfPlaced(InkAt(e, k))) return TakeOnGround(s, e.places[k].ink);
       }
     memo_.Reset();
     for (const bool offReserved : {true, false})
@@ -1149,8 +1149,8 @@ void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
         const Entry& e = entries[n];
         InkLog* log = e.state.log;
         if (!log || e.placed || Blank(e.label.Text)) continue;
-        const bool fits = std::any_of(e.covers.begin(), e.covers.end(), [&](const TextCover& c) {
-          return !c.Box.IsEmpty() && Holds(e.frame, c.Box);
+        const bool fits = std::any_of(e.places.begin(), e.places.end(), [&](const Entry::Place& p) {
+          return !p.cover.Box.IsEmpty() && Holds(e.frame, p.cover.Box);
         });
         log->LeftOut.push_back({e.label.Text, e.label.DataLine,
                                 fits ? "every place near it is taken" : "the plot has no room for it"});
