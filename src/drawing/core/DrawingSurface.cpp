@@ -200,6 +200,10 @@ void DrawingSurface::StartPageInk() {
 }
 
 void DrawingSurface::InkBox(double x1, double y1, double x2, double y2) {
+  if (SymbolBoxOnly()) {
+    const TRealPoint corners[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+    return EncloseInSymbol(std::span<const TRealPoint>(corners));
+  }
   InkLine(x1, y1, x2, y1);
   InkLine(x2, y1, x2, y2);
   InkLine(x2, y2, x1, y2);
@@ -237,6 +241,11 @@ struct UnitCircle {
 void DrawingSurface::InkEllipse(double x1, double y1, double x2, double y2) {
   static const UnitCircle circle;
   const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, rx = (x2 - x1) / 2, ry = (y2 - y1) / 2;
+  if (SymbolBoxOnly()) {
+    TRealPoint corners[EllipseSides + 1] = {{cx + rx, cy}};
+    for (int i = 1; i <= EllipseSides; ++i) corners[i] = {cx + rx * circle.cos[i], cy + ry * circle.sin[i]};
+    return EncloseInSymbol(std::span<const TRealPoint>(corners));
+  }
   double px = cx + rx, py = cy;
   for (int i = 1; i <= EllipseSides; ++i) {
     const double qx = cx + rx * circle.cos[i], qy = cy + ry * circle.sin[i];
@@ -246,7 +255,21 @@ void DrawingSurface::InkEllipse(double x1, double y1, double x2, double y2) {
 }
 
 template <class Point>
+void DrawingSurface::EncloseInSymbol(std::span<const Point> points) {
+  // (A single point is no edge.)
+  if (points.size() < 2) return;
+  const TRealPoint first = PointOnDevice(points[0].x, points[0].y);
+  TextBox box{first.x, first.y, first.x, first.y};
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const TRealPoint p = PointOnDevice(points[i].x, points[i].y);
+    box = {std::min(box.Left, p.x), std::min(box.Top, p.y), std::max(box.Right, p.x), std::max(box.Bottom, p.y)};
+  }
+  symbol_ = Enclosing(symbol_, box);
+}
+
+template <class Point>
 void DrawingSurface::InkPoints(std::span<const Point> points, bool closed) {
+  if (SymbolBoxOnly()) return EncloseInSymbol(points);
   for (std::size_t i = 1; i < points.size(); ++i)
     InkLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
   if (closed && points.size() > 2) InkLine(points.back().x, points.back().y, points.front().x, points.front().y);

@@ -267,6 +267,14 @@ class DrawingSurface {
 
   bool Inking() const { return inkLog_ || keepPageInk_; }
   void NoteSymbol(const TextBox& box);
+  // A symbol's figure is noted by its box alone (its lines are no ink of
+  // their own, and no clip cuts them): the box of its points is the box
+  // of its edges, each point taken onto the device once.
+  bool SymbolBoxOnly() const {
+    return Inking() && quiet_ == 0 && muted_ == 0 && symbolDepth_ > 0 && !symbolLines_ && !hasClip_;
+  }
+  template <class Point>
+  void EncloseInSymbol(std::span<const Point> points);
 
   int quiet_ = 0;  // the fractional calls drawn by whole-unit calls note once
   // What the ink scopes say of the lines drawn (InkLines, InkSymbol,

@@ -314,3 +314,45 @@ TEST(InkLog, BoxesWorkedOutLaterHideWhatTheyWouldHaveHiddenAtOnce) {
     }
   }
 }
+
+// A symbol's box is the box of its figure's edges, whether the edges are
+// noted too (a marker) or not: ellipses, rectangles, polygons and
+// polylines, under a transform that scales and moves, with and without a
+// clip.
+TEST(InkLog, ASymbolsBoxIsTheBoxOfItsEdgesWhetherTheyAreNotedOrNot) {
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> at(-40, 140), shape(0, 3), count(1, 6), coin(0, 1);
+  std::uniform_real_distribution<double> scale(0.3, 3), shift(-50, 50);
+  for (int k = 0; k < 2000; ++k) {
+    const int figure = shape(random);
+    std::vector<TPoint> points(static_cast<std::size_t>(count(random)));
+    for (TPoint& p : points) p = {at(random), at(random)};
+    const SurfaceTransform t{scale(random), 0, 0, coin(random) ? scale(random) : -scale(random), shift(random),
+                             shift(random)};
+    const bool clipped = coin(random) == 1;
+    auto boxOf = [&](InkSymbol::Kind kind) {
+      RecordingSurface s;
+      InkLog log;
+      s.LogInk(&log);
+      s.SetTransform(t);
+      if (clipped) s.SetClipRect(0, 0, 100, 100);
+      {
+        const InkSymbol symbol(s, kind);
+        const TPoint a = points.front(), b = points.back();
+        if (figure == 0) s.Ellipse(a.x, a.y, b.x + 3, b.y + 5);
+        if (figure == 1) s.Rectangle(a.x, a.y, b.x + 3, b.y + 5);
+        if (figure == 2) s.Polygon(points);
+        if (figure == 3) s.Polyline(points);
+      }
+      return log.Symbols.empty() ? TextBox{} : log.Symbols.front();
+    };
+    const TextBox alone = boxOf(InkSymbol::Symbol), marked = boxOf(InkSymbol::Marker);
+    ASSERT_EQ(alone.IsEmpty(), marked.IsEmpty()) << k;
+    if (alone.IsEmpty()) continue;
+    // (To the last bit: the same points on the device, the same extremes.)
+    EXPECT_EQ(alone.Left, marked.Left) << k;
+    EXPECT_EQ(alone.Top, marked.Top) << k;
+    EXPECT_EQ(alone.Right, marked.Right) << k;
+    EXPECT_EQ(alone.Bottom, marked.Bottom) << k;
+  }
+}
