@@ -715,9 +715,14 @@ class Placer {
     const double text = Height(cover);
     const double area = (f.Right - f.Left) * (f.Bottom - f.Top);
     g.step = std::max({4.0, 0.75 * text, std::sqrt(area / LeaderGrid)});
+    // (Room for the points the steps reach, and one for the rounding of the
+    // last.)
+    g.ys.reserve(static_cast<std::size_t>((f.Bottom - f.Top) / g.step) + 2);
+    g.xs.reserve(static_cast<std::size_t>((f.Right - f.Left) / g.step) + 2);
     for (double y = f.Top + g.step / 2; y < f.Bottom; y += g.step) g.ys.push_back(y);
     for (double x = f.Left + g.step / 2; x < f.Right; x += g.step) g.xs.push_back(x);
     auto whole = [](const std::vector<double>& at, std::vector<double>& wholes, std::vector<bool>& odd) {
+      wholes.reserve(at.size()), odd.reserve(at.size());
       for (const double v : at) {
         wholes.push_back(std::round(v));
         odd.push_back(wholes.back() - 2 * std::floor(wholes.back() / 2) != 0);
@@ -726,7 +731,6 @@ class Placer {
     whole(g.xs, g.wholeXs, g.oddXs);
     whole(g.ys, g.wholeYs, g.oddYs);
     g.slot.assign(g.xs.size() * g.ys.size(), Unasked);
-    g.open.reserve(256);
     // (Its ink's farthest corner from the point it is centred on, with the
     // rounding of that point to whole units.)
     double xs[4], ys[4];
