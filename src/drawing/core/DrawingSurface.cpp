@@ -200,14 +200,8 @@ void DrawingSurface::StartPageInk() {
 }
 
 void DrawingSurface::InkBox(double x1, double y1, double x2, double y2) {
-  if (SymbolBoxOnly()) {
-    const TRealPoint corners[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
-    return EncloseInSymbol(std::span<const TRealPoint>(corners));
-  }
-  InkLine(x1, y1, x2, y1);
-  InkLine(x2, y1, x2, y2);
-  InkLine(x2, y2, x1, y2);
-  InkLine(x1, y2, x1, y1);
+  const TRealPoint corners[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+  InkPoints(std::span<const TRealPoint>(corners), true);
 }
 
 void DrawingSurface::InkFilledBox(double x1, double y1, double x2, double y2) {
@@ -241,17 +235,11 @@ struct UnitCircle {
 void DrawingSurface::InkEllipse(double x1, double y1, double x2, double y2) {
   static const UnitCircle circle;
   const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, rx = (x2 - x1) / 2, ry = (y2 - y1) / 2;
-  if (SymbolBoxOnly()) {
-    TRealPoint corners[EllipseSides + 1] = {{cx + rx, cy}};
-    for (int i = 1; i <= EllipseSides; ++i) corners[i] = {cx + rx * circle.cos[i], cy + ry * circle.sin[i]};
-    return EncloseInSymbol(std::span<const TRealPoint>(corners));
-  }
-  double px = cx + rx, py = cy;
-  for (int i = 1; i <= EllipseSides; ++i) {
-    const double qx = cx + rx * circle.cos[i], qy = cy + ry * circle.sin[i];
-    InkLine(px, py, qx, qy);
-    px = qx, py = qy;
-  }
+  // (From the right-hand end round to a corner as near it: the last side
+  // ends where the turn of a whole circle, rounded, puts it.)
+  TRealPoint corners[EllipseSides + 1] = {{cx + rx, cy}};
+  for (int i = 1; i <= EllipseSides; ++i) corners[i] = {cx + rx * circle.cos[i], cy + ry * circle.sin[i]};
+  InkPoints(std::span<const TRealPoint>(corners), false);
 }
 
 template <class Point>
