@@ -172,19 +172,25 @@ struct LabelEngine::Entry {
   TPlotState* ps = nullptr;
   TextBox frame;
   SurfaceState state;
-  // What is known of each of its places (one array: a label has hundreds,
-  // each judged where it is asked for).
+  // What is known of each of its places (one array of a few words each: a
+  // label has hundreds, each judged where it is asked for, and on a crowded
+  // page nearly all are taken by a line that leaves nothing more to ask).
   struct Place {
-    TextCover cover, ink;
     const LoggedLine* taker = nullptr;  // the page's line that took it, if one did
+    std::int32_t kept = -1;             // its cover and ink in `kept`, where they may be asked again
     Verdict verdict = Unjudged;
     // A ground there hides all the page's ink that takes it, and it stays
     // at its line.
     Known ground = Unknown;
-    bool inked = false;  // its ink is worked out
     bool moved = false;  // the spot is another moved back inside the frame
+    bool fits = false;   // judged, its cover lies in the frame
   };
   std::vector<Place> places;
+  struct Kept {
+    TextCover cover, ink;
+    bool inked = false;  // its ink is worked out
+  };
+  std::vector<Kept> kept;
   bool more = true;         // MoreSpots may add places
   int free = 0;
   bool placed = false;
@@ -298,8 +304,9 @@ class Placer {
   // The ink of the label's place k, judged: worked out where it is first
   // asked for (most places are taken by what crosses their whole text).
   const TextCover& InkAt(LabelEngine::Entry& e, std::size_t k) {
-    if (!e.places[k].inked) e.places[k].ink = InkOf(e, e.label.Spots[k], e.places[k].cover), e.places[k].inked = true;
-    return e.places[k].ink;
+    LabelEngine::Entry::Kept& kept = KeptOf(e, k);
+    if (!kept.inked) kept.ink = InkOf(e, e.label.Spots[k], kept.cover), kept.inked = true;
+    return kept.ink;
   }
   // The same, for the judging routines that ask for a place's ink only
   // where it counts; and an ink known already.
@@ -309,14 +316,23 @@ class Placer {
   static auto Known(const TextCover& ink) {
     return [&ink]() -> const TextCover& { return ink; };
   }
-
+  // What is kept of the label's place k, judged: its cover (measured again
+  // where it was not kept).
+  LabelEngine::Entry::Kept& KeptOf(LabelEngine::Entry& e, std::size_t k) {
+    if (e.places[k].kept < 0) Keep(e, k, CoverOf(e, e.label.Spots[k]));
+    return e.kept[static_cast<std::size_t>(e.places[k].kept)];
+  }
+  void Keep(LabelEngine::Entry& e, std::size_t k, const TextCover& cover) {
+    e.kept.push_back({cover, {}, false});
+    e.places[k].kept = static_cast<std::int32_t>(e.kept.size() - 1);
+  }
   // The label's place k, judged by the rule once (against the page's ink).
   Verdict JudgeSpot(LabelEngine::Entry& e, std::size_t k) {
     if (e.places[k].verdict != Unjudged) return e.places[k].verdict;
     Resolve(e, k);
     const LabelSpot s = e.label.Spots[k];
-    // (A copy: a place moved inside is inserted after this one.)
-    const TextCover cover = e.places[k].cover = CoverOf(e, s);
+    const TextCover cover = CoverOf(e, s);
+    e.places[k].fits = !cover.Box.IsEmpty() && Holds(e.frame, cover.Box);
     // Moved back inside the frame, it is tried next.
     if (e.label.MoveInside && !e.places[k].moved && !cover.Box.IsEmpty()) {
       double dx = 0, dy = 0;
@@ -327,8 +343,13 @@ class Placer {
         Insert(e, k + 1, in, true);
       }
     }
-    e.places[k].verdict = VerdictOf(e, cover, InkOfPlace(e, k));
-    if (e.places[k].verdict == Taken) e.places[k].taker = judge_.TakenBy();
+    const bool clear = Clear(e, cover);
+    const LoggedLine* taker = clear ? nullptr : judge_.TakenBy();
+    // (Its cover is kept but where a line takes it that a ground would not
+    // hide: nothing more is asked of it.)
+    if (clear || !taker || UnderGround(e, KeptFamily(e), *taker)) Keep(e, k, cover);
+    e.places[k].taker = taker;
+    e.places[k].verdict = clear ? VerdictOfClear(e, cover, InkOfPlace(e, k)) : Taken;
     return e.places[k].verdict;
   }
 
@@ -336,7 +357,11 @@ class Placer {
   // (`ink` gives the characters' cover, asked for only where it counts).
   template <class Ink>
   Verdict VerdictOf(const LabelEngine::Entry& e, const TextCover& cover, Ink ink) const {
-    if (!Clear(e, cover)) return Taken;
+    return Clear(e, cover) ? VerdictOfClear(e, cover, ink) : Taken;
+  }
+  // The same of a place clear of the page's ink.
+  template <class Ink>
+  Verdict VerdictOfClear(const LabelEngine::Entry& e, const TextCover& cover, Ink ink) const {
     return e.label.DataLine <= 0 || judge_.AtItsLine(ink(), e.label.DataLine, Height(cover)) ? Free : AwayFromItsLine;
   }
 
@@ -344,19 +369,20 @@ class Placer {
   // the label stays at its line there. A turned place takes an upright
   // ground round its characters: only a label that lies on its own line (a
   // contour's) has one there, and the whole ground is judged.
-  // (`taker`, if any: a line of the page known to cross the place.)
-  template <class Ink>
-  bool GroundHides(const LabelEngine::Entry& e, const LabelSpot& s, const TextCover& cover, Ink ink,
+  // (`taker`, if any: a line of the page known to cross the place; `cover`
+  // gives the place's cover, asked for only where it counts.)
+  template <class Cover, class Ink>
+  bool GroundHides(const LabelEngine::Entry& e, const LabelSpot& s, Cover cover, Ink ink,
                    const LoggedLine* taker = nullptr) const {
     const bool level = s.Dx == 0 && s.Dy == 0;
     if (!level && !e.label.OnItsLine) return false;
     const LineFamily kept = KeptFamily(e);
     if (taker && !UnderGround(e, kept, *taker)) return false;
-    if (!ClearOnGround(e, kept, cover)) return false;
+    if (!ClearOnGround(e, kept, cover())) return false;
     // (As DrawGround covers it: a unit round the whole units it takes.)
     const TextBox ground = level ? TextBox{} : Judge::Grown(ink().Box, 2);
     return (level || ClearOnGround(e, kept, TextCover::Upright(ground))) &&
-           (e.label.DataLine <= 0 || judge_.AtItsLine(ink(), e.label.DataLine, Height(cover), ground));
+           (e.label.DataLine <= 0 || judge_.AtItsLine(ink(), e.label.DataLine, Height(cover()), ground));
   }
 
   // Further places where the label has them.
@@ -617,7 +643,7 @@ class Placer {
     }
     for (std::size_t k = 0; k < e.label.Spots.size() || More(e); ++k)
       if (JudgeSpot(e, k) == Free && judge_.ClearOfPlaced(InkAt(e, k)))
-        return Take(Decision::AtPlace, e.label.Spots[k], e.places[k].ink);
+        return Take(Decision::AtPlace, e.label.Spots[k], InkAt(e, k));
     if (e.label.Ground && !e.ps->RecordPlotCommands)
       for (std::size_t k = 0; k < e.label.Spots.size(); ++k) {
         const LabelSpot& s = e.label.Spots[k];
@@ -625,9 +651,11 @@ class Placer {
         // does not hide: a label placed, or the nearness of another line.)
         if (e.places[k].verdict == Unjudged || (e.places[k].verdict != Taken && s.Dx == 0 && s.Dy == 0)) continue;
         // (What the page's ink allows is judged once, for every round.)
-        if (e.places[k].ground == Unknown)
-          e.places[k].ground = GroundHides(e, s, e.places[k].cover, InkOfPlace(e, k), e.places[k].taker) ? Yes : No;
-        if (e.places[k].ground == Yes && judge_.ClearOfPlaced(InkAt(e, k))) return TakeOnGround(s, e.places[k].ink);
+        if (e.places[k].ground == Unknown) {
+          auto cover = [&]() -> const TextCover& { return KeptOf(e, k).cover; };
+          e.places[k].ground = GroundHides(e, s, cover, InkOfPlace(e, k), e.places[k].taker) ? Yes : No;
+        }
+        if (e.places[k].ground == Yes && judge_.ClearOfPlaced(InkAt(e, k))) return TakeOnGround(s, InkAt(e, k));
       }
     memo_.Reset();
     for (const bool offReserved : {true, false})
@@ -658,7 +686,7 @@ class Placer {
         if (VerdictOf(e, cover, Known(ink)) != Free || !judge_.ClearOfPlaced(ink)) return {};
         return Take(Decision::AtPlace, s, ink);
       case Decision::OnGround:
-        if (!e.label.Ground || e.ps->RecordPlotCommands || !GroundHides(e, s, cover, Known(ink)) ||
+        if (!e.label.Ground || e.ps->RecordPlotCommands || !GroundHides(e, s, Known(cover), Known(ink)) ||
             !judge_.ClearOfPlaced(ink))
           return {};
         return TakeOnGround(s, ink);
@@ -1153,9 +1181,8 @@ void LabelEngine::PlaceEntries(std::vector<Entry> entries) {
         const Entry& e = entries[n];
         InkLog* log = e.state.log;
         if (!log || e.placed || Blank(e.label.Text)) continue;
-        const bool fits = std::any_of(e.places.begin(), e.places.end(), [&](const Entry::Place& p) {
-          return !p.cover.Box.IsEmpty() && Holds(e.frame, p.cover.Box);
-        });
+        const bool fits =
+            std::any_of(e.places.begin(), e.places.end(), [](const Entry::Place& p) { return p.fits; });
         log->LeftOut.push_back({e.label.Text, e.label.DataLine,
                                 fits ? "every place near it is taken" : "the plot has no room for it"});
     }
