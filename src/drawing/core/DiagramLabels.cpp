@@ -261,6 +261,8 @@ void DrawLineLabels(DrawingSurface& canvas, TPlotState& ps, const DiagramArgs& a
                          ends = std::move(ends), next = std::size_t{0}](
                             std::vector<LabelSpot>& more) mutable {
         if (next < offsets.size()) {
+          // (Room for all the places to come, at once.)
+          if (next == 0) more.reserve(more.size() + 4 * pieces.size() * offsets.size() + ends.size());
           const double off = offsets[next++];
           for (const auto& [from, to] : pieces)
             for (bool above : {true, false}) BesideSpots(scale, from, to, above, off, h, more);

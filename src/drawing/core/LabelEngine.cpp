@@ -201,9 +201,11 @@ struct LabelEngine::Entry {
   // The places it may take with a leader: the points of a grid over its
   // frame, each judged once it is asked for (the nearest the line's end
   // first).
+  // (A grid point and where its ink is: of a shared grid, worked out from
+  // the point where asked, else in OpenGrid::inksAt; a label has hundreds.)
   struct Open {
-    std::size_t point;  // the grid point (its place: OpenGrid::SpotAt)
-    TextCover ink;
+    std::uint32_t point;  // the grid point (its place: OpenGrid::SpotAt)
+    std::int32_t ink;     // in OpenGrid::inksAt, or -1 (shared: the ink of the grid's shape moved there)
   };
   struct OpenGrid {
     bool made = false;
@@ -215,6 +217,7 @@ struct LabelEngine::Entry {
     std::vector<bool> oddXs, oddYs;
     std::vector<std::int32_t> slot;  // by grid point: Unasked, Closed, else the place in `open`
     std::vector<Open> open;
+    std::vector<TextCover> inksAt;  // of the open places of a grid not shared
     // A level place of a label measured by the page's font is the same at
     // every point but for the rounding of its corner: it is measured once
     // for each parity of the point's whole units, kept as at the grid's
@@ -229,6 +232,20 @@ struct LabelEngine::Entry {
     LabelSpot SpotAt(std::size_t k) const {
       const std::size_t cols = xs.size();
       return {15, height, wholeXs[k % cols], wholeYs[k / cols], 0, 0};
+    }
+    // The parity of grid point k's whole units (the rounding of a half goes
+    // to the even unit: it decides where the label's corner goes).
+    int Parity(std::size_t k) const {
+      const std::size_t cols = xs.size();
+      return (oddXs[k % cols] ? 1 : 0) + (oddYs[k / cols] ? 2 : 0);
+    }
+    // The ink of an open place.
+    TextCover InkOf(const Open& o) const {
+      if (o.ink >= 0) return inksAt[static_cast<std::size_t>(o.ink)];
+      const std::size_t cols = xs.size();
+      const TextCover& c = inks[Parity(o.point)];
+      const double x = wholeXs[o.point % cols], y = wholeYs[o.point / cols];
+      return {c.Box.Moved(x, y), c.Angle, c.Along.Moved(x, y)};
     }
   } grid;
   // The open places of the grid by their distance from each point a leader
@@ -394,9 +411,11 @@ class Placer {
     return e.label.Spots.size() > before;
   }
 
+  // (As much room as the label's places have: a layer that makes them in
+  // turn gives room for those to come.)
   static void Grow(LabelEngine::Entry& e) {
-    const std::size_t n = e.label.Spots.size();
-    e.places.resize(n);
+    e.places.reserve(e.label.Spots.capacity());
+    e.places.resize(e.label.Spots.size());
   }
 
   bool Clear(const LabelEngine::Entry& e, const TextCover& cover) const {
@@ -575,7 +594,7 @@ class Placer {
       const std::size_t k = static_cast<std::size_t>(j) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(i);
       const std::int32_t at = OpenAt(e, k);
       if (at < 0) return;
-      heap.emplace_back(g.open[static_cast<std::size_t>(at)].ink.Distance(x, y), k);
+      heap.emplace_back(g.InkOf(g.open[static_cast<std::size_t>(at)]).Distance(x, y), k);
       std::push_heap(heap.begin(), heap.end(), std::greater<>());
     };
     while (near.found.size() <= n) {
@@ -604,15 +623,16 @@ class Placer {
   // clear.
   Decision LedTo(LabelEngine::Entry& e, std::size_t at, double x, double y, bool overCurves, bool offReserved,
                  std::size_t origin) {
-    const LabelEngine::Entry::Open& place = e.grid.open[at];
+    const LabelEngine::Entry::Open place = e.grid.open[at];
+    const TextCover ink = e.grid.InkOf(place);
     // (What is placed stays while one label is planned: each place and each
     // leader is judged once for all the passes.)
     if (memo_.ofPlaced.size() <= at) memo_.ofPlaced.resize(e.grid.open.size(), Unknown);
-    if (memo_.ofPlaced[at] == Unknown) memo_.ofPlaced[at] = judge_.ClearOfPlaced(place.ink) ? Yes : No;
+    if (memo_.ofPlaced[at] == Unknown) memo_.ofPlaced[at] = judge_.ClearOfPlaced(ink) ? Yes : No;
     if (memo_.ofPlaced[at] == No) return {};
-    const auto [ex, ey] = LeaderEnd(e, place.ink.Box, x, y);
+    const auto [ex, ey] = LeaderEnd(e, ink.Box, x, y);
     // (Clear of its own dot.)
-    if (place.ink.Meets(Judge::Dot(x, y))) return {};
+    if (ink.Meets(Judge::Dot(x, y))) return {};
     // (The way first: its verdict is kept for the pass that does not keep
     // off the reserved places, which asks the same leaders again.)
     const std::uint64_t key = (static_cast<std::uint64_t>(origin) << 33) | (static_cast<std::uint64_t>(at) << 1) |
@@ -620,12 +640,12 @@ class Placer {
     if (!memo_.leaders.Of(
             key, [&] { return judge_.WayClear(x, y, ex, ey, e.label.DataLine, overCurves, &memo_.stoppers[origin]); }))
       return {};
-    if (offReserved && !judge_.OffReserved(place.ink, x, y, ex, ey)) return {};
+    if (offReserved && !judge_.OffReserved(ink, x, y, ex, ey)) return {};
     // (A place judged as moved is taken only where the layer measures it
     // so.)
     const LabelSpot spot = e.grid.SpotAt(place.point);
-    if (e.grid.slides && !SameCover(InkOf(e, spot, CoverOf(e, spot)), place.ink)) return {};
-    return TakeLed(spot, place.ink, {x, y, ex, ey}, overCurves);
+    if (e.grid.slides && !SameCover(InkOf(e, spot, CoverOf(e, spot)), ink)) return {};
+    return TakeLed(spot, ink, {x, y, ex, ey}, overCurves);
   }
 
   // Where the label goes: the first of its places that is free; else, where
@@ -802,22 +822,22 @@ class Placer {
     if (g.slot[k] != Unasked) return g.slot[k];
     // (Closed for every label of its shape: nothing to measure.)
     if (g.shared && (*g.shared)[k] == GridPoint::Closed) return g.slot[k] = Closed;
+    const auto point = static_cast<std::uint32_t>(k);
     if (g.shared) {
-      // (The rounding of a half goes to the even unit: the parity of the
-      // point decides it.)
-      const std::size_t cols = g.xs.size(), col = k % cols, row = k / cols;
-      const int parity = (g.oddXs[col] ? 1 : 0) + (g.oddYs[row] ? 2 : 0);
-      const double x = g.wholeXs[col], y = g.wholeYs[row];
-      GridPoint& point = (*g.shared)[k];
-      if (point == GridPoint::Unknown)
-        point = Clear(e, Moved(g.covers[parity], x, y)) ? GridPoint::Open : GridPoint::Closed;
-      if (point == GridPoint::Closed) return g.slot[k] = Closed;
-      g.open.push_back({k, Moved(g.inks[parity], x, y)});
+      GridPoint& state = (*g.shared)[k];
+      if (state == GridPoint::Unknown) {
+        const std::size_t cols = g.xs.size();
+        const TextCover cover = Moved(g.covers[g.Parity(k)], g.wholeXs[k % cols], g.wholeYs[k / cols]);
+        state = Clear(e, cover) ? GridPoint::Open : GridPoint::Closed;
+      }
+      if (state == GridPoint::Closed) return g.slot[k] = Closed;
+      g.open.push_back({point, -1});
     } else {
       const LabelSpot s = g.SpotAt(k);
       const TextCover cover = CoverOf(e, s);
       if (!Clear(e, cover)) return g.slot[k] = Closed;
-      g.open.push_back({k, InkOf(e, s, cover)});
+      g.inksAt.push_back(InkOf(e, s, cover));
+      g.open.push_back({point, static_cast<std::int32_t>(g.inksAt.size() - 1)});
     }
     return g.slot[k] = static_cast<std::int32_t>(g.open.size() - 1);
   }
