@@ -201,11 +201,9 @@ struct LabelEngine::Entry {
   // The places it may take with a leader: the points of a grid over its
   // frame, each judged once it is asked for (the nearest the line's end
   // first).
-  // (A grid point and where its ink is: of a shared grid, worked out from
-  // the point where asked, else in OpenGrid::inksAt; a label has hundreds.)
   struct Open {
-    std::uint32_t point;  // the grid point (its place: OpenGrid::SpotAt)
-    std::int32_t ink;     // in OpenGrid::inksAt, or -1 (shared: the ink of the grid's shape moved there)
+    std::size_t point;  // the grid point (its place: OpenGrid::SpotAt)
+    TextCover ink;
   };
   struct OpenGrid {
     bool made = false;
@@ -217,7 +215,6 @@ struct LabelEngine::Entry {
     std::vector<bool> oddXs, oddYs;
     std::vector<std::int32_t> slot;  // by grid point: Unasked, Closed, else the place in `open`
     std::vector<Open> open;
-    std::vector<TextCover> inksAt;  // of the open places of a grid not shared
     // A level place of a label measured by the page's font is the same at
     // every point but for the rounding of its corner: it is measured once
     // for each parity of the point's whole units, kept as at the grid's
@@ -232,20 +229,6 @@ struct LabelEngine::Entry {
     LabelSpot SpotAt(std::size_t k) const {
       const std::size_t cols = xs.size();
       return {15, height, wholeXs[k % cols], wholeYs[k / cols], 0, 0};
-    }
-    // The parity of grid point k's whole units (the rounding of a half goes
-    // to the even unit: it decides where the label's corner goes).
-    int Parity(std::size_t k) const {
-      const std::size_t cols = xs.size();
-      return (oddXs[k % cols] ? 1 : 0) + (oddYs[k / cols] ? 2 : 0);
-    }
-    // The ink of an open place.
-    TextCover InkOf(const Open& o) const {
-      if (o.ink >= 0) return inksAt[static_cast<std::size_t>(o.ink)];
-      const std::size_t cols = xs.size();
-      const TextCover& c = inks[Parity(o.point)];
-      const double x = wholeXs[o.point % cols], y = wholeYs[o.point / cols];
-      return {c.Box.Moved(x, y), c.Angle, c.Along.Moved(x, y)};
     }
   } grid;
   // The open places of the grid by their distance from each point a leader
@@ -364,7 +347,7 @@ class Placer {
     const LoggedLine* taker = clear ? nullptr : judge_.TakenBy();
     // (Its cover is kept but where a line takes it that a ground would not
     // hide: nothing more is asked of it.)
-    if (clear || !taker || UnderGround(e, KeptFamily(e), *taker)) Keep(e, k, cover);
+    if (clear || !taker || (MayHide(*taker) && UnderGround(e, KeptFamily(e), *taker))) Keep(e, k, cover);
     e.places[k].taker = taker;
     e.places[k].verdict = clear ? VerdictOfClear(e, cover, InkOfPlace(e, k)) : Taken;
     return e.places[k].verdict;
@@ -438,9 +421,12 @@ class Placer {
     return own ? own->Family : LineFamily::Diagram;
   }
 
+  // A ground may hide the line: a curve or a marker.
+  static bool MayHide(const LoggedLine& l) { return l.Kind == LineInk::Curve || l.Kind == LineInk::Marker; }
+
   // A ground under the label hides the page's line.
   bool UnderGround(const LabelEngine::Entry& e, LineFamily kept, const LoggedLine& l) const {
-    if (l.Kind != LineInk::Curve && l.Kind != LineInk::Marker) return false;
+    if (!MayHide(l)) return false;
     const int own = e.label.DataLine;
     if (own > 0 && l.DataLine == own) return e.label.OnItsLine;
     const PageInkIndex::Line* d = judge_.Page().DataLine(l.DataLine);
@@ -594,7 +580,7 @@ class Placer {
       const std::size_t k = static_cast<std::size_t>(j) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(i);
       const std::int32_t at = OpenAt(e, k);
       if (at < 0) return;
-      heap.emplace_back(g.InkOf(g.open[static_cast<std::size_t>(at)]).Distance(x, y), k);
+      heap.emplace_back(g.open[static_cast<std::size_t>(at)].ink.Distance(x, y), k);
       std::push_heap(heap.begin(), heap.end(), std::greater<>());
     };
     while (near.found.size() <= n) {
@@ -623,16 +609,15 @@ class Placer {
   // clear.
   Decision LedTo(LabelEngine::Entry& e, std::size_t at, double x, double y, bool overCurves, bool offReserved,
                  std::size_t origin) {
-    const LabelEngine::Entry::Open place = e.grid.open[at];
-    const TextCover ink = e.grid.InkOf(place);
+    const LabelEngine::Entry::Open& place = e.grid.open[at];
     // (What is placed stays while one label is planned: each place and each
     // leader is judged once for all the passes.)
     if (memo_.ofPlaced.size() <= at) memo_.ofPlaced.resize(e.grid.open.size(), Unknown);
-    if (memo_.ofPlaced[at] == Unknown) memo_.ofPlaced[at] = judge_.ClearOfPlaced(ink) ? Yes : No;
+    if (memo_.ofPlaced[at] == Unknown) memo_.ofPlaced[at] = judge_.ClearOfPlaced(place.ink) ? Yes : No;
     if (memo_.ofPlaced[at] == No) return {};
-    const auto [ex, ey] = LeaderEnd(e, ink.Box, x, y);
+    const auto [ex, ey] = LeaderEnd(e, place.ink.Box, x, y);
     // (Clear of its own dot.)
-    if (ink.Meets(Judge::Dot(x, y))) return {};
+    if (place.ink.Meets(Judge::Dot(x, y))) return {};
     // (The way first: its verdict is kept for the pass that does not keep
     // off the reserved places, which asks the same leaders again.)
     const std::uint64_t key = (static_cast<std::uint64_t>(origin) << 33) | (static_cast<std::uint64_t>(at) << 1) |
@@ -640,12 +625,12 @@ class Placer {
     if (!memo_.leaders.Of(
             key, [&] { return judge_.WayClear(x, y, ex, ey, e.label.DataLine, overCurves, &memo_.stoppers[origin]); }))
       return {};
-    if (offReserved && !judge_.OffReserved(ink, x, y, ex, ey)) return {};
+    if (offReserved && !judge_.OffReserved(place.ink, x, y, ex, ey)) return {};
     // (A place judged as moved is taken only where the layer measures it
     // so.)
     const LabelSpot spot = e.grid.SpotAt(place.point);
-    if (e.grid.slides && !SameCover(InkOf(e, spot, CoverOf(e, spot)), ink)) return {};
-    return TakeLed(spot, ink, {x, y, ex, ey}, overCurves);
+    if (e.grid.slides && !SameCover(InkOf(e, spot, CoverOf(e, spot)), place.ink)) return {};
+    return TakeLed(spot, place.ink, {x, y, ex, ey}, overCurves);
   }
 
   // Where the label goes: the first of its places that is free; else, where
@@ -822,22 +807,22 @@ class Placer {
     if (g.slot[k] != Unasked) return g.slot[k];
     // (Closed for every label of its shape: nothing to measure.)
     if (g.shared && (*g.shared)[k] == GridPoint::Closed) return g.slot[k] = Closed;
-    const auto point = static_cast<std::uint32_t>(k);
     if (g.shared) {
-      GridPoint& state = (*g.shared)[k];
-      if (state == GridPoint::Unknown) {
-        const std::size_t cols = g.xs.size();
-        const TextCover cover = Moved(g.covers[g.Parity(k)], g.wholeXs[k % cols], g.wholeYs[k / cols]);
-        state = Clear(e, cover) ? GridPoint::Open : GridPoint::Closed;
-      }
-      if (state == GridPoint::Closed) return g.slot[k] = Closed;
-      g.open.push_back({point, -1});
+      // (The rounding of a half goes to the even unit: the parity of the
+      // point decides it.)
+      const std::size_t cols = g.xs.size(), col = k % cols, row = k / cols;
+      const int parity = (g.oddXs[col] ? 1 : 0) + (g.oddYs[row] ? 2 : 0);
+      const double x = g.wholeXs[col], y = g.wholeYs[row];
+      GridPoint& point = (*g.shared)[k];
+      if (point == GridPoint::Unknown)
+        point = Clear(e, Moved(g.covers[parity], x, y)) ? GridPoint::Open : GridPoint::Closed;
+      if (point == GridPoint::Closed) return g.slot[k] = Closed;
+      g.open.push_back({k, Moved(g.inks[parity], x, y)});
     } else {
       const LabelSpot s = g.SpotAt(k);
       const TextCover cover = CoverOf(e, s);
       if (!Clear(e, cover)) return g.slot[k] = Closed;
-      g.inksAt.push_back(InkOf(e, s, cover));
-      g.open.push_back({point, static_cast<std::int32_t>(g.inksAt.size() - 1)});
+      g.open.push_back({k, InkOf(e, s, cover)});
     }
     return g.slot[k] = static_cast<std::int32_t>(g.open.size() - 1);
   }
