@@ -347,7 +347,7 @@ class Placer {
     const LoggedLine* taker = clear ? nullptr : judge_.TakenBy();
     // (Its cover is kept but where a line takes it that a ground would not
     // hide: nothing more is asked of it.)
-    if (clear || !taker || (MayHide(*taker) && UnderGround(e, KeptFamily(e), *taker))) Keep(e, k, cover);
+    if (clear || !taker || UnderGround(e, KeptFamily(e), *taker)) Keep(e, k, cover);
     e.places[k].taker = taker;
     e.places[k].verdict = clear ? VerdictOfClear(e, cover, InkOfPlace(e, k)) : Taken;
     return e.places[k].verdict;
@@ -421,12 +421,9 @@ class Placer {
     return own ? own->Family : LineFamily::Diagram;
   }
 
-  // A ground may hide the line: a curve or a marker.
-  static bool MayHide(const LoggedLine& l) { return l.Kind == LineInk::Curve || l.Kind == LineInk::Marker; }
-
   // A ground under the label hides the page's line.
   bool UnderGround(const LabelEngine::Entry& e, LineFamily kept, const LoggedLine& l) const {
-    if (!MayHide(l)) return false;
+    if (l.Kind != LineInk::Curve && l.Kind != LineInk::Marker) return false;
     const int own = e.label.DataLine;
     if (own > 0 && l.DataLine == own) return e.label.OnItsLine;
     const PageInkIndex::Line* d = judge_.Page().DataLine(l.DataLine);
